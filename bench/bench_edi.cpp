@@ -248,12 +248,12 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
     restoreSnapshot();
     QElapsedTimer firstRun;
     firstRun.start();
-    CommRun::RunCommunication();
+    (void)CommRun::RunCommunication();
     const double firstMs = Bench::elapsedMs(firstRun);
     const double ms = Bench::median(
         [&] {
             Bench::StatementCounter c(true);
-            CommRun::RunCommunication();
+            (void)CommRun::RunCommunication();
             statements = c.count();
             recorded = c.statements();
         },

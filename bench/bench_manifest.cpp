@@ -7,7 +7,7 @@
 //     the median of reopening it);
 //   - DOKMANIF.FLT of a manifest of 1,000 pos written to a diskette file;
 //   - a RESMANIF file of 1,000 answers read and applied.
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -79,7 +79,7 @@ void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
     frmManifest* w = nullptr;
     EditMode::instance().setActiveWindowProvider([&w] { return static_cast<QObject*>(w); });
     auto open = [&] {
-        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
         if (!w)
             fail(QStringLiteral("no manifest window"));
@@ -192,7 +192,7 @@ void memoryFigure(const QString& car)
         const double before = residentMb();
         const double beforeAnon = anonymousMb();
         const double cacheBefore = sqliteCacheMb();
-        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
         if (!w)
             fail(QStringLiteral("no manifest window"));
@@ -283,18 +283,12 @@ void messageWindowFigure(Bench::SqliteAlone& alone, const QString& car, const QS
     const QString target = QDir(home).filePath(QStringLiteral("disket/DOKMANIF.FLT"));
     QDir().mkpath(QFileInfo(target).path());
     QDir().mkpath(QDir(home).filePath(QStringLiteral("TRENVIK")));
-    MainState& m = MainState::instance();
-    m.strPChannel = QStringLiteral("DISKET");
-    m.strPJnManf = QStringLiteral("IN");
-    m.strKodeKirim = QStringLiteral("Original");
-    m.Pis09i = false;
+    ManifestMessageMode mode;
+    mode.direction = ManifestDirection::Inward;
+    mode.channel = ManifestMessageChannel::Disket;
+    mode.kind = ManifestMessageKind::Original;
     auto* w = new FrmFlatmanf;
-    const QStringList tables = FrmFlatmanf::Tables(QStringLiteral("IN"));
-    w->tblManh = tables.value(0);
-    w->tblMand = tables.value(1);
-    w->tblManc = tables.value(2);
-    w->tblMandk = tables.value(3);
-    w->FillManifestList();
+    w->open(mode);
     w->show();
     QApplication::processEvents();
     auto* list = w->findChild<QListWidget*>(QStringLiteral("ListInManhReady"));
@@ -439,7 +433,7 @@ int main(int argc, char** argv)
     std::printf("working database: %d RKSPs, %d JKSPs, %d manifests, %d pos, %d containers (built in %.0f ms)\n",
                 s.rksp, s.jksp, s.manifests, s.manifestPos, s.containers, home.buildMs());
     WriteSetting(17, s.userAgent);
-    MainState::instance().var_mKdagen = s.userAgent;
+    SessionCarryOver::instance().var_mKdagen = s.userAgent;
     Bench::SqliteAlone alone(home.databaseFile());
 
     // KAV_BENCH_FIGURES=message,window runs only those (message, window,

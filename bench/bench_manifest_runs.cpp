@@ -14,7 +14,7 @@
 //     report laid out and painted to PDF.
 #include "shell/maintoolbar.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "gateway/clientimport.h"
 #include "gateway/gatewaymanifestfile.h"
@@ -193,7 +193,6 @@ void posListScrollFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& 
 void listFigures(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
 {
     listWindowFigure<frmListmanif>(QStringLiteral("Browse > Manifest, inward manifests opened"), alone, [](frmListmanif* w) {
-        MainState::instance().strPJnManf = QStringLiteral("IN");
         w->set_trans = QStringLiteral("In");
         w->set_child = true;
     });
@@ -468,7 +467,8 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
         try {
             QElapsedTimer t;
             t.start();
-            const Report report = ManifestPrintRun::Prepare(r, now);
+            Notices told;
+            const Report report = ManifestPrintRun::Prepare(r, told, now);
             fillMs = Bench::elapsedMs(t);
             const ReportDocument doc = ReportOutput::paginate(report);
             layoutMs = Bench::elapsedMs(t) - fillMs;
@@ -505,7 +505,8 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
     };
     auto show = [&] {
         try {
-            preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, now));
+            Notices told;
+            preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, told, now));
             QApplication::processEvents();
             preview->repaint();
         } catch (const KavError& e) {
@@ -540,7 +541,7 @@ int main(int argc, char** argv)
     std::printf("working database: %d RKSPs, %d JKSPs, %d manifests, %d pos, %d containers (built in %.0f ms)\n",
                 s.rksp, s.jksp, s.manifests, s.manifestPos, s.containers, home.buildMs());
     WriteSetting(17, s.userAgent);
-    MainState::instance().var_mKdagen = s.userAgent;
+    SessionCarryOver::instance().var_mKdagen = s.userAgent;
     Bench::SqliteAlone alone(home.databaseFile());
 
     auto* main = new QMainWindow;

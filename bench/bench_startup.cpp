@@ -16,13 +16,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 #include <QStandardPaths>
@@ -33,17 +36,23 @@
 
 namespace {
 
-// The child: what main() does, up to the login window on screen.
+// The child: what main() does (the early thread before the application,
+// the font list read beside the open), up to the login window on screen.
 int probe(int argc, char** argv)
 {
     QElapsedTimer t;
     t.start();
+    QThread::currentThread();
+    AppStart::beginEarly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
+    GuiBackend::installProgramFont();
+    std::thread fonts([] { QFontDatabase::families(); });
     GuiBackend::install();
     AppWiring::install();
     const double appMs = Bench::elapsedMs(t);
     QWidget* first = AppStart::run({});
+    fonts.join();
     const double runMs = Bench::elapsedMs(t);
     if (!first || first->objectName() != QLatin1String("frmLogin")) {
         std::printf("probe-failed %s\n", first ? qPrintable(first->objectName()) : "none");

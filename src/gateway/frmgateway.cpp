@@ -7,7 +7,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "gateway/dropbox.h"
 #include "gateway/frmgateway_com.h"
 #include "gateway/gatewayrun.h"
@@ -199,7 +198,6 @@ void frmGateway::Timer1_Timer()
         ui->lbl_lst_com->setText(t.toString(kClock));
         Timer1->stop();
         Timer2->start();
-        SilentFlags::instance().blnSilent = true;
         fullRun(true);
         computeNext();
         ui->Check1->setChecked(true);
@@ -243,7 +241,6 @@ void frmGateway::fullRun(bool automatic)
             MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
     }
     showLog();
-    SilentFlags::instance().blnSilent = false;
     refreshLists();
     ui->cmd_ext->setEnabled(true);
     armTimer1();

@@ -27,6 +27,9 @@ public:
     explicit frmGateway(QWidget* parent = nullptr);
     ~frmGateway() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGateway& widgets() const { return *ui; }
+
     // Tests set the clock the window reads; empty: the system clock.
     static void setClock(std::function<QDateTime()> clock);
 

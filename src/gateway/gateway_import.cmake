@@ -2,6 +2,3 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/clientimport.cpp ${CMAKE_CURRENT_LIST_DIR}/clientimport.h
 )
-target_sources(kavrindolo_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/gatewayrun.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewayrun.h
-)

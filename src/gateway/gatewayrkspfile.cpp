@@ -7,8 +7,6 @@
 #include <QSqlRecord>
 #include <QTime>
 
-#include "common/dialogs/dialogseam.h"
-#include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
@@ -193,12 +191,12 @@ QByteArray Encode(const QStringList& lines)
     return bytes;
 }
 
-bool WriteRkspGatewayFile(const QString& path, const QString& car)
+bool WriteRkspGatewayFile(const QString& path, const QString& car, Notices& notices)
 {
     try {
         if (!Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car}).next()) {
-            ShowMBox(QStringLiteral("Identitas data pengguna telah berubah.\r\nData ini tidak dapat diproses."),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+            notices << Notice::mbox(QStringLiteral("Identitas data pengguna telah berubah.\r\nData ini tidak dapat diproses."),
+                                    4, QStringLiteral("Informasi"));
             return false;
         }
         const QByteArray bytes = Encode(Lines(car));
@@ -214,7 +212,7 @@ bool WriteRkspGatewayFile(const QString& path, const QString& car)
         DropBox::WriteWhole(path, content + bytes);
         return true;
     } catch (const KavError& e) {
-        ShowNotice(FlatFileErrorNotice(e, QStringLiteral("WriteRkspGatewayFile at frmRKSP")));
+        notices << FlatFileErrorNotice(e, QStringLiteral("WriteRkspGatewayFile at frmRKSP"));
         return false;
     }
 }

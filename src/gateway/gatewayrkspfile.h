@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/data/notice.h"
+
 // The RKSP document file "<car>.<n>.rcln" as a client hands it to the
 // gateway: per RKSP one "<HDR>" line of its header (tblHeaderPKK) and one
 // "<DTL>" line per arrival row (tblDetilPKK), every field at the position
@@ -25,9 +27,10 @@ QStringList Lines(const QString& car);
 QByteArray Encode(const QStringList& lines);
 
 // Appends the RKSP to the file at path (written under a temporary name and
-// renamed into place). Shows its own message and writes nothing when the
-// RKSP is gone or cannot be written; answers whether it wrote.
-bool WriteRkspGatewayFile(const QString& path, const QString& car);
+// renamed into place). Writes nothing when the RKSP is gone or cannot be
+// written, and leaves the message for the user in notices; answers whether
+// it wrote.
+bool WriteRkspGatewayFile(const QString& path, const QString& car, Notices& notices);
 
 // Positions (from 1) of the fields the lines carry, shared with the reader.
 namespace Hdr {

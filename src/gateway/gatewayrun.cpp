@@ -10,7 +10,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
-#include "common/data/mainstate.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
 #include "edi/exchange/queuejournal.h"
@@ -42,18 +41,14 @@ struct FlagScope
     ~FlagScope() { flag = false; }
 };
 
-void sendManifests(bool inward, bool automatic, QStringList* sent, QStringList* notes)
+void sendManifests(bool inward, QStringList* sent, QStringList* notes)
 {
-    MainState& s = MainState::instance();
-    s.strPJnManf = inward ? QStringLiteral("IN") : QStringLiteral("OUT");
-    s.strPChannel = QStringLiteral("EDI");
-    s.Pis09i = false;
-    s.strKodeKirim = QStringLiteral("Original");
     FlagScope quiet(ManifestQueue::blnGatewayQueue);
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
-        if (automatic)
-            SilentFlags::instance().blnSilent = true;
-        const ManifestMessage::Result built = ManifestMessage::Build(ManifestMessage::Request::FromMainState(car));
+        // The gateway sends original messages on the EDI channel, never of group 09I.
+        const ManifestMessageMode mode{inward ? ManifestDirection::Inward : ManifestDirection::Outward,
+                                       ManifestMessageChannel::Edi, ManifestMessageKind::Original, false};
+        const ManifestMessage::Result built = ManifestMessage::Build(ManifestMessage::Request::For(car, mode));
         ShowNotices(built.notices);
         if (built.handedOn)
             *sent << car;
@@ -95,9 +90,7 @@ void ClearStatusFiles(const QString& outbox)
 
 QStringList Communicate(const QString& outbox)
 {
-    SilentFlags::instance().blnSilent = true;
-    CommRun::RunCommunication();
-    SilentFlags::instance().blnSilent = false;
+    ShowNotices(CommRun::RunCommunication(CommRun::Prompts::Quiet));
     // Each status file is replaced whole by this run's; a file of the last
     // run goes only once the new ones are in place, so a run that fails on
     // the way leaves the clients the statuses they had.
@@ -190,11 +183,8 @@ Result FullRun(const QString& outbox, bool automatic)
         r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
         r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
         const QStringList ready = ReadyRksp();
-        for (const QString& car : ready) {
-            if (automatic)
-                SilentFlags::instance().blnSilent = true;
-            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true}));
-        }
+        for (const QString& car : ready)
+            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic}));
         // What the silent queue did not take is said in the run's result.
         const QStringList still = ReadyRksp();
         for (const QString& car : ready) {
@@ -203,8 +193,8 @@ Result FullRun(const QString& outbox, bool automatic)
             else
                 r.rkspSent << car;
         }
-        sendManifests(true, automatic, &r.manifestsSent, &r.notes);
-        sendManifests(false, automatic, &r.manifestsSent, &r.notes);
+        sendManifests(true, &r.manifestsSent, &r.notes);
+        sendManifests(false, &r.manifestsSent, &r.notes);
         r.statusFiles = Communicate(outbox);
     } catch (const KavError& e) {
         // Also an outbox the marker cannot be written into: the run is
@@ -212,7 +202,6 @@ Result FullRun(const QString& outbox, bool automatic)
         r.ran = true;
         r.error = e.description();
     }
-    SilentFlags::instance().blnSilent = false;
     if (unattended)
         r.notes << unattended->messages();
     try {

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
@@ -129,7 +130,12 @@ bool SendRksp(const QString& car, const QString& status)
         [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
         // Appends to an earlier copy of the same car; shows its own message
         // and writes nothing when it fails.
-        [&](const QString& path) { return GatewayRkspFile::WriteRkspGatewayFile(path, car); },
+        [&](const QString& path) {
+            Notices notices;
+            const bool wrote = GatewayRkspFile::WriteRkspGatewayFile(path, car, notices);
+            ShowNotices(notices);
+            return wrote;
+        },
         QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"));
 }
 

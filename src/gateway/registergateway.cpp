@@ -1,7 +1,5 @@
 #include "gateway/registergateway.h"
 
-#include <QLineEdit>
-
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
 #include "gateway/frmgateway.h"
@@ -15,10 +13,7 @@ void registerGatewayWindows()
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("frmGateway"), [](QWidget* parent) { return new frmGateway(parent); });
     r.registerWindow(QStringLiteral("frmGateway_res"), [](QWidget* parent) { return new frmGateway_res(parent); });
-    frmRKSP::setGatewaySend([](frmRKSP* w) {
-        const QLineEdit* status = w->findChild<QLineEdit*>(QStringLiteral("txtStatus"));
-        GatewaySend::SendRksp(w->currentCar(), status ? status->text() : QString());
-    });
+    frmRKSP::setGatewaySend([](const QString& car, const QString& status) { GatewaySend::SendRksp(car, status); });
     frmManifest::setGatewaySend([](const QString& car, bool inward, const QString& status) {
         GatewaySend::SendManifest(car, inward, status);
     });

@@ -1,7 +1,7 @@
 #include "shell/mainmenus.h"
 #include "common/data/documentcodes.h"
 
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/documentbrowselist.h"
 #include "shell/menuopenedwindow.h"
 #include "shell/windowregistry.h"
@@ -33,17 +33,6 @@ struct Command
     void (MainWindowCommands::*handler)() = nullptr;
 };
 
-void manifestMessage(const char* direction, const char* channel, bool pis09i, const char* kind)
-{
-    MainState& s = MainState::instance();
-    s.strPJnManf = QLatin1String(direction);
-    s.strPChannel = QLatin1String(channel);
-    s.Pis09i = pis09i;
-    s.strKodeKirim = QLatin1String(kind);
-}
-
-void direction(const char* d) { MainState::instance().strPJnManf = QLatin1String(d); }
-
 Command show(const char* target, bool placed, std::function<void()> members = {},
              std::function<void(QWidget*)> targetSet = {})
 {
@@ -65,28 +54,31 @@ const QHash<QString, Command>& commands()
 {
     static const QHash<QString, Command> table = [] {
         QHash<QString, Command> t;
-        auto listManif = [](const char* dir, MenuOpening how) {
-            return show("frmListmanif", false, [dir] { direction(dir); }, opening(how));
+        auto listManif = [](MenuOpening how) { return show("frmListmanif", false, {}, opening(how)); };
+        // The print dialog is told its direction and pos-range mode; the
+        // pos-range mode is also kept for the entry window's print.
+        auto printManif = [](MenuOpening how) {
+            return show("FrmCetakManifes", true, [how] {
+                SessionCarryOver::instance().manifestPrintPosRange = how == MenuOpening::ManifestPrintInwardPosRange;
+            }, opening(how));
         };
-        auto printManif = [](const char* dir, bool posTertentu) {
-            return show("FrmCetakManifes", true, [dir, posTertentu] {
-                direction(dir);
-                MainState::instance().bCetakPosTertentu = posTertentu;
-            });
+        // The manifest entry window loads in the mode chosen last.
+        auto entryMode = [](ManifestEntryMode mode) {
+            return [mode] { SessionCarryOver::instance().manifestEntryMode = mode; };
         };
         // Aplikasi
         t.insert("mnurksp", show("frmRKSP", false));
         t.insert("mnuJKSP", show("frmJKSP", false));
         t.insert("mnuPerekamanInman",
-                 show("frmManifest", false, [] { MainState::instance().ManForm = QStringLiteral("RekamManifest"); },
+                 show("frmManifest", false, entryMode(ManifestEntryMode::Inward),
                       opening(MenuOpening::ManifestRecording)));
         t.insert("mnuOutward",
-                 show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("OutWardManifest"); }));
+                 show("frmManifest", true, entryMode(ManifestEntryMode::Outward)));
         t.insert("mnuPrintRKSP", show("frmPrintRKSP", true));
         t.insert("mnuPrintJKSP", show("frmPrintJKSP", true));
-        t.insert("mnuPrintManifest", printManif("IN", false));
-        t.insert("mnprintimpos", printManif("IN", true));
-        t.insert("mnuPrintOutward", printManif("OUT", false));
+        t.insert("mnuPrintManifest", printManif(MenuOpening::ManifestPrintInward));
+        t.insert("mnprintimpos", printManif(MenuOpening::ManifestPrintInwardPosRange));
+        t.insert("mnuPrintOutward", printManif(MenuOpening::ManifestPrintOutward));
         t.insert("mnuPrintManifestkonsol", show("frmManifest_konsol", true));
         t.insert("mnuCtkSSPCP", show("frmCetakSSPCP", false));
         t.insert("mnuBkrBayplan", show("frmBkrBayplan", true));
@@ -96,27 +88,23 @@ const QHash<QString, Command>& commands()
         t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
         t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {}, {}});
-        t.insert("bs_mnf_in", listManif("IN", MenuOpening::InwardManifestList));
-        t.insert("bs_mnf_out", listManif("OUT", MenuOpening::OutwardManifestList));
+        t.insert("bs_mnf_in", listManif(MenuOpening::InwardManifestList));
+        t.insert("bs_mnf_out", listManif(MenuOpening::OutwardManifestList));
         t.insert("bpl_mn", show("frmStatusBayplanBkr", true));
         // Transfer EDI
         t.insert("mnuKonstrukRKSP", show("frmGenRKSP", true));
         t.insert("mnuKonstrukJKSP", show("frmGenJKSP", true));
-        t.insert("mnkio", show("FrmFlatmanf", true, [] { manifestMessage("IN", "EDI", false, "Original"); }));
-        t.insert("mnkol", show("FrmFlatmanf", true, [] { manifestMessage("OUT", "EDI", false, "Original"); }));
-        t.insert("mnkp", show("FrmFlatmanfPerubahan", true, [] { manifestMessage("OUT", "EDI", false, "Perubahan"); }));
+        t.insert("mnkio", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageInward)));
+        t.insert("mnkol", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageOutward)));
+        t.insert("mnkp", show("FrmFlatmanfPerubahan", true, {}, opening(MenuOpening::ManifestChangeOutward)));
         t.insert("mnuUnqueuedRKSP", show("frmDokunq", true));
-        t.insert("mnuUnqueuedManifes",
-                 show("FrmStatusDokumen", true, [] { MainState::instance().strJob = QStringLiteral("UnQueued"); }));
+        t.insert("mnuUnqueuedManifes", show("FrmStatusDokumen", true, {}, opening(MenuOpening::ManifestUnqueue)));
         t.insert("mnuKomunikasi", show("frmKom", true));
         t.insert("mnuLog", show("frmLogKom", true));
         t.insert("mnuResponBC10", show("frmBC10", true));
-        t.insert("mnuResponmanifes",
-                 show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
+        t.insert("mnuResponmanifes", show("FrmShowRespon", true));
         t.insert("mnuResUmum", show("frmResUmum", false));
-        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, [] {
-                     MainState::instance().strJob = QStringLiteral("Semua yang berstatus komunikasi silakan tampil");
-                 }));
+        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, {}, opening(MenuOpening::ManifestStatusDisplay)));
         t.insert("mnuDisplayRKSP", show("frmPKKStatus", true));
         t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
         t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
@@ -133,20 +121,20 @@ const QHash<QString, Command>& commands()
         t.insert("mnuRestorePPKB", show("frmLihatTransferPPKB", true));
         t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
         t.insert("mnurksptxt", show("frmTran2Disc", true, {}, opening(MenuOpening::ArrivalDiskExport)));
-        t.insert("mndiskIn", show("FrmFlatmanf", false, [] { manifestMessage("IN", "DISKET", false, "Original"); }));
-        t.insert("mndiskOut", show("FrmFlatmanf", false, [] { manifestMessage("OUT", "DISKET", true, "Original"); }));
-        t.insert("mndiskIn2", listManif("IN", MenuOpening::InwardManifestList));
-        t.insert("mndiskOut2", listManif("OUT", MenuOpening::OutwardManifestList));
+        t.insert("mndiskIn", show("FrmFlatmanf", false, {}, opening(MenuOpening::ManifestDisketteInward)));
+        t.insert("mndiskOut", show("FrmFlatmanf", false, {}, opening(MenuOpening::ManifestDisketteOutward)));
+        t.insert("mndiskIn2", listManif(MenuOpening::InwardManifestList));
+        t.insert("mndiskOut2", listManif(MenuOpening::OutwardManifestList));
         t.insert("mnuUploadPPKB", show("frmTrans2DiskPPKB", true));
         t.insert("mnuUploadBayplanBkr", show("frmTrans2DiskBayplanBkr", true));
         t.insert("mnu_Rksp", show("frmExtImptPKK", false));
         // The backup and restore windows caption themselves by the direction.
-        t.insert("mn_manif_In", show("frmExtImptManifest", false, [] { direction("IN"); }));
-        t.insert("mn_manif_Out", show("frmExtImptManifest", false, [] { direction("OUT"); }));
+        t.insert("mn_manif_In", show("frmExtImptManifest", false, {}, opening(MenuOpening::ManifestBackupInward)));
+        t.insert("mn_manif_Out", show("frmExtImptManifest", false, {}, opening(MenuOpening::ManifestBackupOutward)));
         t.insert("mn_res_rksp", show("frmExtImptPKKImp", false));
         t.insert("mnu_jksp", show("frmExtImptJKSP", false));
-        t.insert("man_res_in", show("frmExtImptManifestimp", false, [] { direction("IN"); }));
-        t.insert("man_res_Out", show("frmExtImptManifestimp", false, [] { direction("OUT"); }));
+        t.insert("man_res_in", show("frmExtImptManifestimp", false, {}, opening(MenuOpening::ManifestBackupInward)));
+        t.insert("man_res_Out", show("frmExtImptManifestimp", false, {}, opening(MenuOpening::ManifestBackupOutward)));
         t.insert("mnuCompact", handler(&MainWindowCommands::mnuCompact_Click));
         // Data Referensi
         t.insert("mn_hs", show("frmman_hs", false));
@@ -164,12 +152,9 @@ const QHash<QString, Command>& commands()
         t.insert("mnuBisnisPartner", show("frmPartner", true));
         t.insert("mngateWay", show("frmGateway", false));
         t.insert("mn_get_sts", Command{Kind::ShowUnload, QStringLiteral("frmGateway_res"), true, {}, {}});
-        auto ediFact = [](const char* table) {
-            return show("frmEdiFact", true, [table] { MainState::instance().EdiFact = QLatin1String(table); });
-        };
-        t.insert("mnuNegara", ediFact("Negara"));
-        t.insert("mnuPelabuhan", ediFact("Pelabuhan"));
-        t.insert("mnuKemasan", ediFact("Kemasan"));
+        t.insert("mnuNegara", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactCountries)));
+        t.insert("mnuPelabuhan", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactPorts)));
+        t.insert("mnuKemasan", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactPackages)));
         t.insert("mnuDataUser", show("frmUser", true));
         t.insert("mnuPindah", show("frmPindah2", true));
         // Help
@@ -180,7 +165,7 @@ const QHash<QString, Command>& commands()
         // On the main toolbar; the manifest pos split and the three message
         // variants below are reached from it only.
         t.insert("mnuPecahPosInman",
-                 show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("PecahPosManifest"); }));
+                 show("frmManifest", true, entryMode(ManifestEntryMode::PosSplit)));
         t.insert("mnuPPKBD", show("frmPPKBD", true));
         t.insert("mnuNota", show("frmNota", true));
         t.insert("mnuPrintNota", show("frmPrintNota", true));
@@ -188,10 +173,9 @@ const QHash<QString, Command>& commands()
         t.insert("mnuPrintPUP68", show("frmPrintPUP68", true));
         t.insert("mnuPrintRambu", show("frmPrintRambu", true));
         t.insert("mnuPrintBayplanBkr", show("frmPrintBayplanBkr", true));
-        t.insert("mnkiperubahan",
-                 show("FrmFlatmanfPerubahan", false, [] { manifestMessage("IN", "EDI", false, "Perubahan"); }));
-        t.insert("mnkipecah", show("FrmFlatmanfPerubahan", false, [] { manifestMessage("IN", "EDI", false, "PecahPos"); }));
-        t.insert("mnuKo9i", show("FrmFlatmanf", true, [] { manifestMessage("OUT", "EDI", true, "Original"); }));
+        t.insert("mnkiperubahan", show("FrmFlatmanfPerubahan", false, {}, opening(MenuOpening::ManifestChangeInward)));
+        t.insert("mnkipecah", show("FrmFlatmanfPerubahan", false, {}, opening(MenuOpening::ManifestPosSplitInward)));
+        t.insert("mnuKo9i", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageOutward09I)));
         t.insert("mnuKonstrukPPKB", show("frmGenEdiPPKB", true));
         t.insert("mnuKonstrukBayplanBkr", show("frmGenBayplanBkr", true));
         t.insert("mnuUnqueuedPPKB", show("frmPPKBunq", true));
@@ -232,7 +216,7 @@ void run(QMainWindow* main, const QString& name)
             return;
         // The list shows itself and returns at once; its answer is not used.
         list->setOpenedByEntry(false);
-        list->GetMyCar(QString(DocumentCode::Rksp), MainState::instance().var_mKdagen);
+        list->GetMyCar(QString(DocumentCode::Rksp), SessionCarryOver::instance().var_mKdagen);
         return;
     }
     case Kind::ShowThenSet: {

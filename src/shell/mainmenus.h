@@ -20,11 +20,10 @@ public:
 };
 
 // The menu bar of the main window: the whole tree of menus, every item a
-// QAction under its design name, and the commands behind them. A command sets
-// the main window's members that choose a variant of its target window (see
-// MainState), loads the target through the window registry, sets the
-// target's own members and controls, places it where the placement rule says,
-// and shows it. The commands that have no visible menu item (reached from the
+// QAction under its design name, and the commands behind them. A command
+// keeps what a later window relies on (SessionCarryOver), loads the target
+// through the window registry, tells it the variant it is opened in
+// (MenuOpenedWindow), places it where the placement rule says, and shows it. The commands that have no visible menu item (reached from the
 // main toolbar only) are actions of the main window too.
 //
 // A command whose window is not registered is disabled; the states follow

@@ -4,14 +4,17 @@
 #include "app/start/appstart.h"
 #include "app/start/frmabout.h"
 #include "app/start/frmlogin.h"
+#include "app/start/ui_frmlogin.h"
 #include "app/start/frmregistrasi.h"
+#include "app/start/ui_frmregistrasi.h"
 #include "app/start/fversion.h"
 #include "app/start/identitysave.h"
 #include "arrival/print/printtexts.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
+#include "common/dialogs/shownchecks.h"
 #include "app/start/logincheck.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "app/start/helpcommands.h"
@@ -98,6 +101,16 @@ void addUser(TestHome& home, const QString& name, const QString& password, const
 void closeMain()
 {
     delete mdiMain::existing();
+}
+
+// Login windows, shown or not: the start builds one beside the database's
+// open and drops it when another window (or none) comes first.
+int loginWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<frmLogin*>(w) != nullptr;
+    return n;
 }
 
 QList<QWidget*> visibleWindows()
@@ -205,6 +218,7 @@ void TestAppWindows::firstStartThroughLogin()
     QWidget* first = AppStart::run({});
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
+    QCOMPARE(loginWindows(), 0);
     QCOMPARE(first->windowTitle(), QStringLiteral("Identitas User"));
     QVERIFY(first->isVisible());
     QCOMPARE(child<QLabel>(first, "lblHeader")->text(), QStringLiteral("User  Identification"));
@@ -243,7 +257,7 @@ void TestAppWindows::firstStartThroughLogin()
     QVERIFY(!mdiMain::existing()->isVisible());
     QVERIFY(logIn(*login, QStringLiteral("MASTER"), QStringLiteral("KELOMBIT")));
     QVERIFY(mdiMain::existing()->isVisible());
-    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AGX"));
+    QCOMPARE(SessionCarryOver::instance().var_mKdagen, QStringLiteral("AGX"));
 
     Database::closeMain();
     qunsetenv("KAVRINDOLO_HOME");
@@ -265,6 +279,7 @@ void TestAppWindows::startupFailures()
         QVERIFY(script.last().prompt.contains(QStringLiteral("-2147217843")));
         QVERIFY(script.last().prompt.contains(QStringLiteral("Not a valid password.")));
         QVERIFY(visibleWindows().isEmpty());
+        QCOMPARE(loginWindows(), 0);
         QVERIFY(!Database::main().isOpen());
     }
     {
@@ -313,6 +328,7 @@ void TestAppWindows::startupFailures()
                  qPrintable(script.last().prompt));
         QVERIFY(!script.last().prompt.contains(QStringLiteral("UPDATE")));
         QVERIFY(visibleWindows().isEmpty());
+        QCOMPARE(loginWindows(), 0);
         QVERIFY(db.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), before);
     }
@@ -417,7 +433,7 @@ void TestAppWindows::login()
     home.addSettingsRow();
     addUser(home, QStringLiteral("ANI"), QStringLiteral("RAHASIA"), QStringLiteral("AG7"));
     WriteSetting(17, QStringLiteral("PREV"));
-    MainState::instance().var_mKdagen = QStringLiteral("PREV");
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("PREV");
     DialogScript script;
     frmLogin login;
     login.show();
@@ -437,8 +453,8 @@ void TestAppWindows::login()
     QVERIFY(!main->isVisible());
 
     // Typed in lower case, the boxes upper-case their text.
-    QLineEdit* user = child<QLineEdit>(&login, "txtUsername");
-    QLineEdit* password = child<QLineEdit>(&login, "txtPassword");
+    QLineEdit* user = login.widgets().txtUsername;
+    QLineEdit* password = login.widgets().txtPassword;
     user->clear();
     QTest::keyClicks(user, QStringLiteral("ani"));
     QCOMPARE(user->text(), QStringLiteral("ANI"));
@@ -449,7 +465,7 @@ void TestAppWindows::login()
     QVERIFY(!login.isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(ReadSetting(17), QStringLiteral("AG7"));
-    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AG7"));
+    QCOMPARE(SessionCarryOver::instance().var_mKdagen, QStringLiteral("AG7"));
     QCOMPARE(main->panelText(3), QStringLiteral("ANI"));
     for (int panel : {4, 5, 6})
         QVERIFY(!main->isPanelVisible(panel));
@@ -474,12 +490,12 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(r.buttonSet, 0);
     QCOMPARE(r.icon, 3);
     QCOMPARE(r.title, QStringLiteral("Informasi"));
-    QCOMPARE(child<QLineEdit>(&window, "txtNofax")->text(), QStringLiteral("  "));  // nothing changed
+    QCOMPARE(window.widgets().txtNofax->text(), QStringLiteral("  "));  // nothing changed
     // Tab goes through the fields in screen order, then "&Simpan" and
     // "&Batal"; the city comes last, and leaving it goes on to "&Simpan".
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QWidget>(&window, "cboIdentitas")->setFocus();
+    window.widgets().cboIdentitas->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -495,17 +511,17 @@ void TestAppWindows::identityWindowRefusals()
     // A failing save says why and writes nothing.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('ZZZ', '012345678901234')"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('AGX', 'P1')"));
-    child<QLineEdit>(&window, "txtIdentitas")->setText(QStringLiteral("01.234.567.8-901.234"));
+    window.widgets().txtIdentitas->setText(QStringLiteral("01.234.567.8-901.234"));
     QVERIFY(!window.cmdSimpan_Click());
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: ")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QVERIFY(window.isVisible());
 
-    child<QComboBox>(&window, "cboIdentitas")->setEditText(QStringLiteral("5-NPWP (15 digit)"));
+    window.widgets().cboIdentitas->setEditText(QStringLiteral("5-NPWP (15 digit)"));
 
     // "&Batal" and Escape end the program.
-    child<QPushButton>(&window, "cmdBatal")->click();
+    window.widgets().cmdBatal->click();
     QCOMPARE(g_ends, 1);
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(g_ends, 2);
@@ -516,7 +532,7 @@ void TestAppWindows::identityWindowRefusals()
     home.exec(QStringLiteral("DELETE FROM tblShipping"));
     home.exec(QStringLiteral("DROP TABLE tblconfigurasi"));
     closeMain();
-    child<QLineEdit>(&window, "txtIdentitas")->setText(QStringLiteral("01.234.567.8-901.234"));
+    window.widgets().txtIdentitas->setText(QStringLiteral("01.234.567.8-901.234"));
     script.clear();
     QVERIFY(window.cmdSimpan_Click());
     QCOMPARE(script.count(), 0);
@@ -579,7 +595,7 @@ void TestAppWindows::menuItemsByConfiguration()
     QCOMPARE(visible("mnuMasterKapal"), pesawat);
     QCOMPARE(visible("mngateWay"), gateway);
     QCOMPARE(visible("mn_get_sts"), !gateway);
-    QCOMPARE(MainState::instance().flg_media, mark003);
+    QCOMPARE(SessionCarryOver::instance().flg_media, mark003);
     QCOMPARE(script.count(), 0);
     QCOMPARE(main->objectName(), QStringLiteral("mdiMain"));
     for (const char* name : {"Toolbar1", "tbEditing", "tbNavigasi"}) {
@@ -609,10 +625,10 @@ void TestAppWindows::exitQuestion()
     QCOMPARE(r.icon, int(MsgBoxFlag::Information));
 
     script.answer(int(MsgBoxResult::No));
-    QVERIFY(QMetaObject::invokeMethod(main, "mnuKeluar_Click"));
+    main->mnuKeluar_Click();
     QCOMPARE(g_ends, 0);
     script.answer(int(MsgBoxResult::Yes));
-    QVERIFY(QMetaObject::invokeMethod(main, "mnuKeluar_Click"));
+    main->mnuKeluar_Click();
     QCOMPARE(g_ends, 1);
     script.answer(int(MsgBoxResult::Yes));
     main->close();
@@ -630,7 +646,7 @@ void TestAppWindows::compaction()
     const int rows = home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping")).toInt();
     mdiMain* main = mdiMain::instance();
     DialogScript script;
-    QVERIFY(QMetaObject::invokeMethod(main, "mnuCompact_Click"));
+    main->mnuCompact_Click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().prompt, QStringLiteral("Proses Compact DataBase berhasil !!!"));
     QCOMPARE(script.last().title, MsgTitle());
@@ -644,7 +660,7 @@ void TestAppWindows::compaction()
     // A compaction that cannot write its copy: the error box, and work goes on.
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Vuzu.mdb/x")));
     script.clear();
-    QVERIFY(QMetaObject::invokeMethod(main, "mnuCompact_Click"));
+    main->mnuCompact_Click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(!frmA_bar::openInstance());

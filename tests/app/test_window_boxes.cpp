@@ -18,6 +18,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmmanifest.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
@@ -562,9 +563,10 @@ void TestWindowBoxes::everyEllipsisButtonOpensSomething()
         QPointer<QWidget> w = WindowRegistry::instance().show(QStringLiteral("frmManifest"), true);
         settle();
         QVERIFY(w);
-        w->setProperty("car_find", ManifestFixture::kCarA);
-        QVERIFY(QMetaObject::invokeMethod(w, "get_car"));
-        QVERIFY(QMetaObject::invokeMethod(w, "ToDetil", Q_ARG(QString, QStringLiteral("01I - D")), Q_ARG(QString, QString())));
+        auto* manifest = qobject_cast<frmManifest*>(w.data());
+        QVERIFY(manifest);
+        manifest->showManifest(ManifestFixture::kCarA);
+        manifest->ToDetil(QStringLiteral("01I - D"), QString());
         settle();
         // The date buttons answer while a pos is being changed.
         EditDispatch::EditingButtonClick(EditingButton::Edit);

@@ -18,9 +18,10 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
+#include "manifest/entry/frmmanifest.h"
 #include "reference/companies/frmlistagen.h"
 #include "reference/companies/frmlistpbm.h"
 #include "reference/places/frmgettambat.h"
@@ -436,11 +437,10 @@ void TestWindowFit::manifestPosPageFits()
     DialogScript script;
     MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
     settle();
-    QWidget* w = WindowRegistry::instance().window(QStringLiteral("frmManifest"));
+    auto* w = qobject_cast<frmManifest*>(WindowRegistry::instance().window(QStringLiteral("frmManifest")));
     QVERIFY(w);
-    w->setProperty("car_find", ManifestFixture::kCarA);
-    QVERIFY(QMetaObject::invokeMethod(w, "get_car"));
-    QVERIFY(QMetaObject::invokeMethod(w, "ToDetil", Q_ARG(QString, QStringLiteral("01I - D")), Q_ARG(QString, QString())));
+    w->showManifest(ManifestFixture::kCarA);
+    w->ToDetil(QStringLiteral("01I - D"), QString());
     settle();
     QWidget* page = w->findChild<QWidget*>(QStringLiteral("picManifest_1"));
     QVERIFY(page && page->isVisible());
@@ -451,7 +451,7 @@ void TestWindowFit::manifestPosPageFits()
         if (QWidget* c = w->findChild<QWidget*>(QLatin1String(name)))
             QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
     // Back on the header page the window holds the whole page again.
-    QVERIFY(QMetaObject::invokeMethod(w, "cmdGoToHeaderr_Click"));
+    w->cmdGoToHeaderr_Click();
     settle();
     QWidget* header = w->findChild<QWidget*>(QStringLiteral("picManifest_0"));
     QVERIFY(header && header->isVisible());

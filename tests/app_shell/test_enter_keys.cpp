@@ -10,7 +10,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/enterkey.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 
 #include <QApplication>
@@ -59,12 +59,8 @@ void TestEnterKeys::everyRegisteredWindow()
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
     WriteSetting(17, QStringLiteral("AG1"));
-    MainState::instance().var_mKdagen = QStringLiteral("AG1");
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiMain"));
-    auto* area = new QMdiArea(&main);
-    area->setObjectName(QStringLiteral("mdiClient"));
-    main.setCentralWidget(area);
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    TestMainWindow main;
     MainToolbar::install(&main);
     main.resize(1280, 1000);
     main.show();
@@ -107,7 +103,7 @@ void TestEnterKeys::everyRegisteredWindow()
     QVERIFY(opened > 80);
     QVERIFY(checked > 80);
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral(", "))));
-    MainState::instance().var_mKdagen.clear();
+    SessionCarryOver::instance().var_mKdagen.clear();
 }
 
 void TestEnterKeys::tabLeavesEveryMemo()
@@ -115,11 +111,7 @@ void TestEnterKeys::tabLeavesEveryMemo()
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
     WriteSetting(17, QStringLiteral("AG1"));
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiMain"));
-    auto* area = new QMdiArea(&main);
-    area->setObjectName(QStringLiteral("mdiClient"));
-    main.setCentralWidget(area);
+    TestMainWindow main;
     MainToolbar::install(&main);
     main.resize(1280, 1000);
     main.show();

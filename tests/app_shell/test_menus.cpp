@@ -5,7 +5,7 @@
 #include "guitest.h"
 #include "app/start/appwiring.h"
 #include "testhome.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/maintoolbar.h"
 #include "shell/editmode.h"
 #include "shell/windowregistry.h"
@@ -53,8 +53,8 @@ public:
     static constexpr QPoint kUnplaced{-7777, -7777};
 };
 
-// The main window's own commands.
-class MainWindow : public QMainWindow, public MainWindowCommands
+// The main window's own commands, and the client area placing uses.
+class MainWindow : public QMainWindow, public MainWindowCommands, public MainWindowParts
 {
     Q_OBJECT
 public:
@@ -69,7 +69,10 @@ public:
     void mnuRunKORVU_Click() override { calls << QStringLiteral("mnuRunKORVU_Click"); }
     void mnuHistory_Click() override { calls << QStringLiteral("mnuHistory_Click"); }
     void mnuAbout_Click() override { calls << QStringLiteral("mnuAbout_Click"); }
+    QMdiArea* childFormArea() const override { return nullptr; }
+    QWidget* clientArea() const override { return client; }
     QStringList calls;
+    QWidget* client = nullptr;
 };
 
 class TestMenus : public WindowTest
@@ -138,11 +141,10 @@ void TestMenus::registerAll()
 
 void TestMenus::resetState()
 {
-    // Values no command sets, so that a member a command leaves alone shows.
-    MainState& s = MainState::instance();
-    s.strPJnManf = s.strPChannel = s.strKodeKirim = s.strJob = s.ManForm = s.EdiFact = QStringLiteral("?");
-    s.Pis09i = false;
-    s.bCetakPosTertentu = false;
+    // What outlives the windows, at values the commands that set it change.
+    SessionCarryOver& s = SessionCarryOver::instance();
+    s.manifestEntryMode = ManifestEntryMode::None;
+    s.manifestPrintPosRange = true;
     shown.clear();
 }
 
@@ -173,75 +175,75 @@ void TestMenus::commands_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("placed");
-    // The members the command sets ("Pis09i" and "bCetakPosTertentu" as "1"/"0").
+    // What the command tells the window ("opening", the MenuOpening) and what
+    // it keeps for later windows ("entryMode": the ManifestEntryMode;
+    // "posRange": "1"/"0").
     QTest::addColumn<QVariantMap>("members");
-    auto m = [](std::initializer_list<std::pair<const char*, const char*>> list) {
-        QVariantMap map;
-        for (const auto& [k, v] : list)
-            map.insert(QLatin1String(k), QLatin1String(v));
+    auto told = [](MenuOpening how, std::initializer_list<std::pair<const char*, QVariant>> kept = {}) {
+        QVariantMap map{{QStringLiteral("opening"), int(how)}};
+        for (const auto& [k, v] : kept)
+            map.insert(QLatin1String(k), v);
         return map;
     };
-    auto msg = [&m](const char* dir, const char* channel, const char* pis, const char* kind) {
-        return m({{"strPJnManf", dir}, {"strPChannel", channel}, {"Pis09i", pis}, {"strKodeKirim", kind}});
-    };
+    auto entry = [](ManifestEntryMode mode) { return QVariantMap{{QStringLiteral("entryMode"), int(mode)}}; };
     const QVariantMap none;
     auto row = [](const char* c, const char* w, bool placed, const QVariantMap& members) {
         QTest::newRow(c) << QString::fromLatin1(c) << QString::fromLatin1(w) << placed << members;
     };
     row("mnurksp", "frmRKSP", false, none);
     row("mnuJKSP", "frmJKSP", false, none);
-    row("mnuPerekamanInman", "frmManifest", false, m({{"ManForm", "RekamManifest"}}));
-    row("mnuOutward", "frmManifest", true, m({{"ManForm", "OutWardManifest"}}));
+    row("mnuPerekamanInman", "frmManifest", false,
+        told(MenuOpening::ManifestRecording, {{"entryMode", int(ManifestEntryMode::Inward)}}));
+    row("mnuOutward", "frmManifest", true, entry(ManifestEntryMode::Outward));
     row("mnuPrintRKSP", "frmPrintRKSP", true, none);
     row("mnuPrintJKSP", "frmPrintJKSP", true, none);
-    row("mnuPrintManifest", "FrmCetakManifes", true, m({{"strPJnManf", "IN"}, {"bCetakPosTertentu", "0"}}));
-    row("mnprintimpos", "FrmCetakManifes", true, m({{"strPJnManf", "IN"}, {"bCetakPosTertentu", "1"}}));
-    row("mnuPrintOutward", "FrmCetakManifes", true, m({{"strPJnManf", "OUT"}, {"bCetakPosTertentu", "0"}}));
+    row("mnuPrintManifest", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintInward, {{"posRange", "0"}}));
+    row("mnprintimpos", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintInwardPosRange, {{"posRange", "1"}}));
+    row("mnuPrintOutward", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintOutward, {{"posRange", "0"}}));
     row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
     row("mnuBkrBayplan", "frmBkrBayplan", true, none);
     row("mnuPUP15", "frmNotaPUP15", true, none);
     row("mnuPUP68", "frmNotaPUP68", true, none);
     row("mnuRambu", "frmNotaRambu", true, none);
-    row("bs_mnf_in", "frmListmanif", false, m({{"strPJnManf", "IN"}}));
-    row("bs_mnf_out", "frmListmanif", false, m({{"strPJnManf", "OUT"}}));
+    row("bs_mnf_in", "frmListmanif", false, told(MenuOpening::InwardManifestList));
+    row("bs_mnf_out", "frmListmanif", false, told(MenuOpening::OutwardManifestList));
     row("mnuKonstrukRKSP", "frmGenRKSP", true, none);
     row("mnuKonstrukJKSP", "frmGenJKSP", true, none);
-    row("mnkio", "FrmFlatmanf", true, msg("IN", "EDI", "0", "Original"));
-    row("mnkol", "FrmFlatmanf", true, msg("OUT", "EDI", "0", "Original"));
-    row("mnkp", "FrmFlatmanfPerubahan", true, msg("OUT", "EDI", "0", "Perubahan"));
+    row("mnkio", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageInward));
+    row("mnkol", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageOutward));
+    row("mnkp", "FrmFlatmanfPerubahan", true, told(MenuOpening::ManifestChangeOutward));
     row("mnuUnqueuedRKSP", "frmDokunq", true, none);
-    row("mnuUnqueuedManifes", "FrmStatusDokumen", true, m({{"strJob", "UnQueued"}}));
+    row("mnuUnqueuedManifes", "FrmStatusDokumen", true, told(MenuOpening::ManifestUnqueue));
     row("mnuKomunikasi", "frmKom", true, none);
     row("mnuLog", "frmLogKom", true, none);
     row("mnuResponBC10", "frmBC10", true, none);
-    row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
+    row("mnuResponmanifes", "FrmShowRespon", true, none);
     row("mnuResUmum", "frmResUmum", false, none);
-    row("mnuDisplayManIn", "FrmStatusDokumen", true,
-        m({{"strJob", "Semua yang berstatus komunikasi silakan tampil"}}));
+    row("mnuDisplayManIn", "FrmStatusDokumen", true, told(MenuOpening::ManifestStatusDisplay));
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuDisplayPPKB", "frmPPKBStatus", true, none);
     row("mn_ppkb", "frmPPKBStatus", true, none);
     row("bpl_mn", "frmStatusBayplanBkr", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
-    row("upload_in_satu", "frmDepan_bgt", false, none);
-    row("upload_out_satu", "frmDepan_bgt", false, none);
+    row("upload_in_satu", "frmDepan_bgt", false, told(MenuOpening::UploadOneFileInward));
+    row("upload_out_satu", "frmDepan_bgt", false, told(MenuOpening::UploadOneFileOutward));
     row("mnuAngkatFFMan", "frmDepan_bgt", true, none);
     row("mnuRestorePPKB", "frmLihatTransferPPKB", true, none);
     row("mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr", true, none);
-    row("mnurksptxt", "frmTran2Disc", true, none);
-    row("mndiskIn", "FrmFlatmanf", false, msg("IN", "DISKET", "0", "Original"));
-    row("mndiskOut", "FrmFlatmanf", false, msg("OUT", "DISKET", "1", "Original"));
-    row("mndiskIn2", "frmListmanif", false, m({{"strPJnManf", "IN"}}));
-    row("mndiskOut2", "frmListmanif", false, m({{"strPJnManf", "OUT"}}));
+    row("mnurksptxt", "frmTran2Disc", true, told(MenuOpening::ArrivalDiskExport));
+    row("mndiskIn", "FrmFlatmanf", false, told(MenuOpening::ManifestDisketteInward));
+    row("mndiskOut", "FrmFlatmanf", false, told(MenuOpening::ManifestDisketteOutward));
+    row("mndiskIn2", "frmListmanif", false, told(MenuOpening::InwardManifestList));
+    row("mndiskOut2", "frmListmanif", false, told(MenuOpening::OutwardManifestList));
     row("mnuUploadPPKB", "frmTrans2DiskPPKB", true, none);
     row("mnuUploadBayplanBkr", "frmTrans2DiskBayplanBkr", true, none);
     row("mnu_Rksp", "frmExtImptPKK", false, none);
-    row("mn_manif_In", "frmExtImptManifest", false, m({{"strPJnManf", "IN"}}));
-    row("mn_manif_Out", "frmExtImptManifest", false, m({{"strPJnManf", "OUT"}}));
+    row("mn_manif_In", "frmExtImptManifest", false, told(MenuOpening::ManifestBackupInward));
+    row("mn_manif_Out", "frmExtImptManifest", false, told(MenuOpening::ManifestBackupOutward));
     row("mn_res_rksp", "frmExtImptPKKImp", false, none);
     row("mnu_jksp", "frmExtImptJKSP", false, none);
-    row("man_res_in", "frmExtImptManifestimp", false, m({{"strPJnManf", "IN"}}));
-    row("man_res_Out", "frmExtImptManifestimp", false, m({{"strPJnManf", "OUT"}}));
+    row("man_res_in", "frmExtImptManifestimp", false, told(MenuOpening::ManifestBackupInward));
+    row("man_res_Out", "frmExtImptManifestimp", false, told(MenuOpening::ManifestBackupOutward));
     row("mn_hs", "frmman_hs", false, none);
     row("mnuShowKapal", "frmKapal", true, none);
     row("mnuMasterKapal", "frmPesawat", false, none);
@@ -254,9 +256,9 @@ void TestMenus::commands_data()
     row("mnuBisnisPartner", "frmPartner", true, none);
     row("mngateWay", "frmGateway", false, none);
     row("mn_get_sts", "frmGateway_res", true, none);
-    row("mnuNegara", "frmEdiFact", true, m({{"EdiFact", "Negara"}}));
-    row("mnuPelabuhan", "frmEdiFact", true, m({{"EdiFact", "Pelabuhan"}}));
-    row("mnuKemasan", "frmEdiFact", true, m({{"EdiFact", "Kemasan"}}));
+    row("mnuNegara", "frmEdiFact", true, told(MenuOpening::EdiFactCountries));
+    row("mnuPelabuhan", "frmEdiFact", true, told(MenuOpening::EdiFactPorts));
+    row("mnuKemasan", "frmEdiFact", true, told(MenuOpening::EdiFactPackages));
     row("mnuDataUser", "frmUser", true, none);
     row("mnuPindah", "frmPindah2", true, none);
     row("mnuPrintManifestkonsol", "frmManifest_konsol", true, none);
@@ -274,14 +276,14 @@ void TestMenus::commands_data()
     row("mnuKonstrukBayplanBkr", "frmGenBayplanBkr", true, none);
     row("mnuUnqueuedPPKB", "frmPPKBunq", true, none);
     row("mnuUnqBayplanBkr", "frmUnqBayplanBkr", true, none);
-    row("mnuRestoreRKSP", "frmTran2Disc", true, none);
+    row("mnuRestoreRKSP", "frmTran2Disc", true, told(MenuOpening::ArrivalDiskImport));
     row("mnuTransDiskAP", "frmTransMan", true, none);
     row("mnuAngkatDiskAP", "frmAngkatTransfer", true, none);
     // Without a menu item.
-    row("mnuPecahPosInman", "frmManifest", true, m({{"ManForm", "PecahPosManifest"}}));
-    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "Perubahan"));
-    row("mnkipecah", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "PecahPos"));
-    row("mnuKo9i", "FrmFlatmanf", true, msg("OUT", "EDI", "1", "Original"));
+    row("mnuPecahPosInman", "frmManifest", true, entry(ManifestEntryMode::PosSplit));
+    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, told(MenuOpening::ManifestChangeInward));
+    row("mnkipecah", "FrmFlatmanfPerubahan", false, told(MenuOpening::ManifestPosSplitInward));
+    row("mnuKo9i", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageOutward09I));
 }
 
 void TestMenus::commands()
@@ -301,15 +303,16 @@ void TestMenus::commands()
     if (command != QLatin1String("mn_get_sts"))
         QCOMPARE(made.value(window)->pos() != TargetWindow::kUnplaced, placed);
 
-    const MainState& s = MainState::instance();
+    const SessionCarryOver& s = SessionCarryOver::instance();
+    const QList<MenuOpening> openings = made.value(window)->openings;
+    QVERIFY(openings.size() <= 1);
     const QVariantMap now = {
-        {"strPJnManf", s.strPJnManf}, {"strPChannel", s.strPChannel}, {"strKodeKirim", s.strKodeKirim},
-        {"strJob", s.strJob}, {"ManForm", s.ManForm}, {"EdiFact", s.EdiFact},
-        {"Pis09i", s.Pis09i ? "1" : "0"}, {"bCetakPosTertentu", s.bCetakPosTertentu ? "1" : "0"},
+        {"opening", openings.isEmpty() ? QVariant(-1) : QVariant(int(openings.first()))},
+        {"entryMode", int(s.manifestEntryMode)},
+        {"posRange", s.manifestPrintPosRange ? "1" : "0"},
     };
     const QVariantMap untouched = {
-        {"strPJnManf", "?"}, {"strPChannel", "?"}, {"strKodeKirim", "?"}, {"strJob", "?"}, {"ManForm", "?"},
-        {"EdiFact", "?"}, {"Pis09i", "0"}, {"bCetakPosTertentu", "0"},
+        {"opening", -1}, {"entryMode", int(ManifestEntryMode::None)}, {"posRange", "1"},
     };
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
         const QVariant want = members.contains(it.key()) ? members.value(it.key()) : untouched.value(it.key());
@@ -380,7 +383,7 @@ void TestMenus::getStatusLeavesNoWindow()
 
 void TestMenus::browseRksp()
 {
-    MainState::instance().var_mKdagen = QStringLiteral("QAV");
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("QAV");
     MainMenus::trigger(main, QStringLiteral("bs_rksp"));
     TargetWindow* list = made.value("frmListPKK");
     QVERIFY(list);
@@ -413,7 +416,7 @@ void TestMenus::childPlacesItselfInClientArea()
     // loads; it keeps that place when the registry makes it a window of its
     // own: below the main window's bars, where a window placed after loading lies.
     auto* client = new QWidget(main);
-    client->setObjectName(QStringLiteral("mdiClient"));
+    main->client = client;
     main->setCentralWidget(client);
     main->move(40, 30);
     main->show();

@@ -112,7 +112,8 @@ struct Asker
     const char* name;
     int prompt, set, enter;
 };
-const Asker kAskers[] = {{"ShowMBox", 0, 2, 5}, {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1}, {"Notice::question", 0, 1, 4}};
+const Asker kAskers[] = {{"ShowMBox", 0, 2, 5},         {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1},
+                         {"Notice::question", 0, 1, 4}, {"Notice::msgBox", 0, 1, 1}};
 
 // The source with its comments blanked; strings and characters kept.
 QString withoutComments(const QString& t)
@@ -210,7 +211,8 @@ QStringList msgBoxCaptions(const QString& flags)
 QString enterAnswer(const Asker& asker, const QStringList& args, bool* question)
 {
     *question = false;
-    if (QLatin1String(asker.name) == QLatin1String("MsgBox")) {
+    // The platform box, shown at once or left as a notice.
+    if (QLatin1String(asker.name) == QLatin1String("MsgBox") || QLatin1String(asker.name) == QLatin1String("Notice::msgBox")) {
         const QString flags = args.value(asker.set);
         const QStringList captions = msgBoxCaptions(flags);
         if (captions.isEmpty())

@@ -2,8 +2,9 @@
 #include "guitest.h"
 
 #include "app/start/frmuser.h"
+#include "app/start/ui_frmuser.h"
 #include "app/start/logincheck.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "app/start/userrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -46,7 +47,7 @@ private:
     void login(const QString& code, const QString& user)
     {
         WriteSetting(17, code);
-        MainState::instance().userName = user;
+        SessionCarryOver::instance().userName = user;
     }
     QLineEdit* box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); }
     void click(frmUser& w, int index) { w.findChild<QToolButton*>(QStringLiteral("cmdNavigasi_%1").arg(index))->click(); }
@@ -70,7 +71,7 @@ void TestUsers::init()
 
 void TestUsers::cleanup()
 {
-    MainState::instance().userName.clear();
+    SessionCarryOver::instance().userName.clear();
     home.reset();
 }
 
@@ -112,15 +113,16 @@ void TestUsers::newUserLogsIn()
 {
     addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
     // A user of one agent adds users of the installation's agent, named as the settings name it.
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QVERIFY(ui.txtKode->isReadOnly());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT CONTOH"));
     QVERIFY(!enabled(w, 9));
-    box(&w, "txtUser")->setText(QStringLiteral("OPERATOR1"));
-    box(&w, "txtPassword")->setText(QStringLiteral("RAHASIA1"));
+    ui.txtUser->setText(QStringLiteral("OPERATOR1"));
+    ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
     click(w, 7);
     QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
@@ -128,7 +130,7 @@ void TestUsers::newUserLogsIn()
     QVERIFY(enabled(w, 9));
     QVERIFY(!enabled(w, 7));
     // The first row of the list is shown again.
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("MASTER"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
 
     const QString hash = stored("mypassword", QStringLiteral("OPERATOR1")).toString();
     QVERIFY(PasswordHash::verify(QStringLiteral("RAHASIA1"), hash));
@@ -143,16 +145,17 @@ void TestUsers::refusedCheckKeepsEditState()
 {
     addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
-    box(&w, "txtUser")->setText(QStringLiteral("ABC"));
-    box(&w, "txtPassword")->setText(QStringLiteral("RAHASIA1"));
+    ui.txtUser->setText(QStringLiteral("ABC"));
+    ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
     click(w, 7);
     QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama user/pengguna minimal 6 karakter."}));
     QCOMPARE(script.last().icon, 4);
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QVERIFY(enabled(w, 7));
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("ABC"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("ABC"));
     QCOMPARE(UserRules::userCount(), 1);
 }
 
@@ -161,33 +164,35 @@ void TestUsers::answerNoCancels()
     addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     addUser(QStringLiteral("KEDUAX"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
-    box(&w, "txtUser")->setText(QStringLiteral("OPERATOR1"));
-    box(&w, "txtPassword")->setText(QStringLiteral("RAHASIA1"));
+    ui.txtUser->setText(QStringLiteral("OPERATOR1"));
+    ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
     script.answer(1);
     click(w, 7);
     QCOMPARE(UserRules::userCount(), 2);
     QVERIFY(enabled(w, 4));
-    QVERIFY(box(&w, "txtUser")->isReadOnly());
+    QVERIFY(ui.txtUser->isReadOnly());
     // After a cancel the last row is shown.
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("KEDUAX"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("KEDUAX"));
 }
 
 void TestUsers::passwordIsNeverShown()
 {
     addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     frmUser w;
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("MASTER"));
-    QCOMPARE(box(&w, "txtPassword")->text(), QString());
-    QCOMPARE(box(&w, "txtPassword")->echoMode(), QLineEdit::Password);
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
+    QCOMPARE(ui.txtPassword->text(), QString());
+    QCOMPARE(ui.txtPassword->echoMode(), QLineEdit::Password);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT AGEN SATU"));
     DialogScript script;
     click(w, 5);
-    QCOMPARE(box(&w, "txtPassword")->text(), QString());
-    QVERIFY(!box(&w, "txtPassword")->isReadOnly());
-    QVERIFY(box(&w, "txtUser")->isReadOnly());
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(ui.txtPassword->text(), QString());
+    QVERIFY(!ui.txtPassword->isReadOnly());
+    QVERIFY(ui.txtUser->isReadOnly());
+    QVERIFY(ui.txtKode->isReadOnly());
 }
 
 void TestUsers::rights()
@@ -197,6 +202,7 @@ void TestUsers::rights()
     // An all-agents user of an installation of agent AG1.
     login(QStringLiteral("QAV"), QStringLiteral("SUPERVISOR"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
     click(w, 6);
@@ -205,7 +211,7 @@ void TestUsers::rights()
     QCOMPARE(UserRules::userCount(), 2);
     // Another user's password is not his to change.
     click(w, 0);
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("MASTER"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
     script.clear();
     click(w, 5);
     QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak mengubah password user ini."});
@@ -219,15 +225,16 @@ void TestUsers::ownPasswordChange()
     addUser(QStringLiteral("OPERATOR"), QStringLiteral("LAMA123"), QStringLiteral("QAV"));
     login(QStringLiteral("QAV"), QStringLiteral("OPERATOR"));
     frmUser w;
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("OPERATOR"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("OPERATOR"));
     DialogScript script;
     click(w, 5);
     QVERIFY(script.prompts().isEmpty());
     // The length check holds for a new password too.
-    box(&w, "txtPassword")->setText(QStringLiteral("BARU"));
+    ui.txtPassword->setText(QStringLiteral("BARU"));
     click(w, 7);
     QCOMPARE(script.prompts().last(), QStringLiteral("Password minimal 6 karakter."));
-    box(&w, "txtPassword")->setText(QStringLiteral("BARU123"));
+    ui.txtPassword->setText(QStringLiteral("BARU123"));
     click(w, 7);
     QCOMPARE(UserRules::userCount(), 2);
     const QString hash = stored("mypassword", QStringLiteral("OPERATOR")).toString();
@@ -239,10 +246,10 @@ void TestUsers::ownPasswordChange()
     addUser(QStringLiteral("KASIR01"), QStringLiteral("LAMA123"), QStringLiteral("AG1"));
     login(QStringLiteral("AG1"), QStringLiteral("MASTER"));
     frmUser admin;
-    QCOMPARE(box(&admin, "txtUser")->text(), QStringLiteral("KASIR01"));
+    QCOMPARE(admin.widgets().txtUser->text(), QStringLiteral("KASIR01"));
     script.clear();
     click(admin, 5);
-    box(&admin, "txtPassword")->setText(QStringLiteral("RESET99"));
+    admin.widgets().txtPassword->setText(QStringLiteral("RESET99"));
     click(admin, 7);
     QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
     QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("RESET99")));
@@ -260,7 +267,8 @@ void TestUsers::lastUserCannotBeDeleted()
     }
     addUser(QStringLiteral("OPERATOR"), QStringLiteral("RAHASIA"), QStringLiteral("AG1"));
     frmUser w;
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("OPERATOR"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("OPERATOR"));
     DialogScript script;
     script.answer(1);  // "Tidak"
     click(w, 6);
@@ -268,7 +276,7 @@ void TestUsers::lastUserCannotBeDeleted()
     click(w, 6);  // "Ya"
     QCOMPARE(script.prompts(), (QStringList{"Anda yakin mau menghapus data ini ?", "Anda yakin mau menghapus data ini ?"}));
     QCOMPARE(UserRules::userCount(), 1);
-    QCOMPARE(box(&w, "txtUser")->text(), QStringLiteral("MASTER"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
     QVERIFY(!UserRules::deleteUser(home->scalar(QStringLiteral("SELECT rowid FROM tblUser")).toLongLong()));
 }
 
@@ -276,10 +284,11 @@ void TestUsers::duplicateName()
 {
     addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
-    box(&w, "txtUser")->setText(QStringLiteral("MASTER"));
-    box(&w, "txtPassword")->setText(QStringLiteral("LAINNYA"));
+    ui.txtUser->setText(QStringLiteral("MASTER"));
+    ui.txtPassword->setText(QStringLiteral("LAINNYA"));
     click(w, 7);
     QCOMPARE(script.prompts().last(), QStringLiteral("Nama user ini sudah ada."));
     QCOMPARE(UserRules::userCount(), 1);
@@ -298,23 +307,25 @@ void TestUsers::agentScope()
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
     login(QStringLiteral("QAV"), QStringLiteral("SUPERVISOR"));
     frmUser w;
+    const auto& ui = w.widgets();
     DialogScript script;
     click(w, 4);
-    QVERIFY(!box(&w, "txtKode")->isReadOnly());
-    QCOMPARE(box(&w, "txtKode")->text(), QString());
-    box(&w, "txtUser")->setText(QStringLiteral("ORANGTIGA"));
-    box(&w, "txtPassword")->setText(QStringLiteral("RAHASIA"));
-    box(&w, "txtKode")->setText(QStringLiteral("ZZ9"));
+    QVERIFY(!ui.txtKode->isReadOnly());
+    QCOMPARE(ui.txtKode->text(), QString());
+    ui.txtUser->setText(QStringLiteral("ORANGTIGA"));
+    ui.txtPassword->setText(QStringLiteral("RAHASIA"));
+    ui.txtKode->setText(QStringLiteral("ZZ9"));
     click(w, 7);
     QCOMPARE(UnshiftText(stored("kdagen", QStringLiteral("ORANGTIGA")).toString()), QStringLiteral("ZZ9"));
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QVERIFY(ui.txtKode->isReadOnly());
 }
 
 void TestUsers::emptyList()
 {
     addUser(QStringLiteral("ORANGDUA"), QStringLiteral("MASTER1"), QStringLiteral("AG2"));
     frmUser w;
-    QCOMPARE(box(&w, "txtUser")->text(), QString());
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QString());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QString());
     DialogScript script;
     for (int i = 0; i <= 3; ++i)

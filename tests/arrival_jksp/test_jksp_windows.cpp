@@ -5,8 +5,11 @@
 
 #include "shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/ui_frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
+#include "arrival/lists/registerlists.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace JkspFixture;
@@ -33,7 +37,6 @@ using GuiTest::child;
 
 namespace {
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
 QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 // A button of the window's bar: one every document entry window has, or one
 // of its own after "Batal" (JkspButton).
@@ -45,7 +48,6 @@ QPushButton* nav(QWidget* w, JkspButton b) { return navAt(w, int(b)); }
 constexpr int kCekButton = -1;
 constexpr int kArrivalRowAdd = -2;
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
 
 // The field loses the focus to the next one, as a Tab would make it.
 void leave(QWidget* w)
@@ -55,12 +57,16 @@ void leave(QWidget* w)
     QCoreApplication::processEvents();
 }
 
-void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+void type(QLineEdit* b, const QString& text, bool thenLeave = false)
 {
-    QLineEdit* b = box(w, name);
     b->setText(text);
     if (thenLeave)
         leave(b);
+}
+
+void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+{
+    type(box(w, name), text, thenLeave);
 }
 
 void f1(QWidget* target)
@@ -124,6 +130,7 @@ private slots:
     void pickersWriteBack();
     void entryOpensEveryTypedBox();
     void registration();
+    void listChoiceShownInTheWindow();
     void staleStatusRefusals_data();
     void staleStatusRefusals();
     void selectionWaitsForTheEdit();
@@ -149,32 +156,33 @@ void TestJkspWindows::tambahOffersTheCounter()
     WriteSetting(9, counter);
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), counter);
+    QCOMPARE(ui.txtNoaju->text(), counter);
     QCOMPARE(ReadSetting(9), stored);
     QVERIFY(w.entryFlag());
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
-    QVERIFY(!box(&w, "txtNoaju")->isReadOnly());
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
-    QCOMPARE(label(&w, "lblNmagen")->text(), QStringLiteral("PT AGEN SATU"));
-    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("BUDI"));
-    QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
-    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("1 - Vessel"));
-    QVERIFY(!panel(&w, "pic_laut")->isHidden());
-    QVERIFY(panel(&w, "pic_Udara")->isHidden());
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
+    QVERIFY(!ui.txtNoaju->isReadOnly());
+    QVERIFY(ui.txtKode->isReadOnly());
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("BUDI"));
+    QCOMPARE(ui.txtInformer->text(), QStringLiteral("BUDI"));
+    QCOMPARE(ui.cboModa->currentText(), QStringLiteral("1 - Vessel"));
+    QVERIFY(!ui.pic_laut->isHidden());
+    QVERIFY(ui.pic_Udara->isHidden());
     QVERIFY(nav(&w, SaveButton)->isEnabled() && nav(&w, CancelButton)->isEnabled());
     QVERIFY(!nav(&w, AddButton)->isEnabled() && !nav(&w, JkspButton::ArrivalRows)->isEnabled()
-            && !button(&w, "cmdCek")->isEnabled());
+            && !ui.cmdCek->isEnabled());
 
     // "Tidak" to the save question drops the new document; the number stays taken.
     script.answer(1);
     nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());
-    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+    QCOMPARE(ui.txtNoaju->text(), QString());
     QCOMPARE(ReadSetting(9), stored);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
-    QVERIFY(box(&w, "txtKdkpbc")->isReadOnly());
+    QVERIFY(ui.txtKdkpbc->isReadOnly());
 }
 
 void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
@@ -183,19 +191,20 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     setUp(home);
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
-    type(&w, "txtKdkpbc", kOffice, true);
-    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    ui.dtpTgaju->setDate(kTgaju);
+    type(ui.txtKdkpbc, kOffice, true);
+    QCOMPARE(ui.lblDesKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
     chooseShip(&w, QStringLiteral("[ R001 ] KAPAL CONTOH"));
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R001"));
-    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
-    QCOMPARE(box(&w, "txtLOA")->text(), QStringLiteral("120.00"));
-    QCOMPARE(box(&w, "txtHaluan")->text(), QString());  // drafts come only from the stored row
-    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
-    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
-    type(&w, "txtPelbkr", QStringLiteral("IDTPP"), true);
-    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("TANJUNG PRIOK"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R001"));
+    QCOMPARE(ui.txtGrt->text(), QStringLiteral("1000.50"));
+    QCOMPARE(ui.txtLOA->text(), QStringLiteral("120.00"));
+    QCOMPARE(ui.txtHaluan->text(), QString());  // drafts come only from the stored row
+    QCOMPARE(ui.txtFlagvoy->text(), QStringLiteral("ID"));
+    QCOMPARE(ui.lblCountry->text(), QStringLiteral("DODERAZOZN"));
+    type(ui.txtPelbkr, QStringLiteral("IDTPP"), true);
+    QCOMPARE(ui.lblPelbkr->text(), QStringLiteral("TANJUNG PRIOK"));
 
     script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
     nav(&w, SaveButton)->click();
@@ -214,26 +223,26 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
                             "\r\n- Detil kedatangan kapal belum diisi."));
     QVERIFY(!w.entryFlag());
     QCOMPARE(w.currentCar(), car);
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
-    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("0"));
 
     // The arrival rows.
     nav(&w, JkspButton::ArrivalRows)->click();
     frmDetJKSP* d = detailWindow();
     QVERIFY(d);
     QVERIFY(!w.isEnabled());
-    QCOMPARE(child<QLabel>(d, QStringLiteral("lblCar"))->text(), car);
-    QCOMPARE(box(d, "txtTgaju")->text(), QStringLiteral("03-03-2021"));
-    button(d, "cmdDetJKSP_4")->click();
-    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000041"));
-    QVERIFY(!child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
-    type(d, "txtNovoy", QStringLiteral("v01a"));
-    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V01A"));
-    type(d, "txtJamtiba", QStringLiteral("8:5"), true);
-    type(d, "txtJamjalan", QStringLiteral("23:59"), true);
+    QCOMPARE(d->widgets().lblCar->text(), car);
+    QCOMPARE(d->widgets().txtTgaju->text(), QStringLiteral("03-03-2021"));
+    d->widgets().cmdDetJKSP_4->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
+    QVERIFY(!d->widgets().frm_edt->isHidden());
+    type(d->widgets().txtNovoy, QStringLiteral("v01a"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V01A"));
+    type(d->widgets().txtJamtiba, QStringLiteral("8:5"), true);
+    type(d->widgets().txtJamjalan, QStringLiteral("23:59"), true);
     script.clear();
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || '|' || jamtiba || '|' || jamjalan || '|' || tgvoy FROM "
                                         "tblDetilPKK WHERE car = ? AND nodatang = '000041'"),
@@ -241,45 +250,45 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
                  .toString(),
              QStringLiteral("V01A|08:05|23:59|") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     QCOMPARE(ReadSetting(10), QStringLiteral("000042"));
-    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
-    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    QVERIFY(d->widgets().frm_edt->isHidden());
+    auto* list = d->widgets().lst_detjksp;
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("V01A"));
 
     // A wrong arrival time is refused and nothing is stored.
-    button(d, "cmdDetJKSP_4")->click();
-    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000042"));
-    type(d, "txtNovoy", QStringLiteral("V02"));
-    type(d, "txtJamtiba", QStringLiteral("24:00"), true);
-    type(d, "txtJamjalan", QStringLiteral("10:00"), true);
+    d->widgets().cmdDetJKSP_4->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000042"));
+    type(d->widgets().txtNovoy, QStringLiteral("V02"));
+    type(d->widgets().txtJamtiba, QStringLiteral("24:00"), true);
+    type(d->widgets().txtJamjalan, QStringLiteral("10:00"), true);
     script.clear();
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Pengisian jam tiba salah.\r\nFormat = HH:mm"));
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QCOMPARE(script.last().icon, 3);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 1);
     QCOMPARE(ReadSetting(10), QStringLiteral("000042"));
-    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
-    QVERIFY(!button(d, "cmdDetJKSP_10")->isEnabled());
+    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
+    QVERIFY(!d->widgets().cmdDetJKSP_10->isEnabled());
 
     // A missing item.
-    type(d, "txtJamtiba", QString());
+    type(d->widgets().txtJamtiba, QString());
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Detil JKSP belum lengkap."));
 
-    button(d, "cmdDetJKSP_8")->click();
-    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
-    button(d, "cmdDetJKSP_10")->click();
+    d->widgets().cmdDetJKSP_8->click();
+    QVERIFY(d->widgets().frm_edt->isHidden());
+    d->widgets().cmdDetJKSP_10->click();
     QCoreApplication::processEvents();
     QVERIFY(w.isEnabled());
 
     // "Cek" now finds nothing missing.
     script.clear();
-    button(&w, "cmdCek")->click();
+    ui.cmdCek->click();
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
     QCOMPARE(mboxPrompts(script, DialogRequest::StatusText),
              QStringList{"Status dokumen = READY\r\n=====================\r\n"});
 }
@@ -295,26 +304,26 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
     QVERIFY(d);
-    button(d, "cmdDetJKSP_4")->click();
-    type(d, "txtNovoy", QStringLiteral("NEW"));
-    type(d, "txtJamtiba", QStringLiteral("01:00"));
-    type(d, "txtJamjalan", QStringLiteral("02:00"));
+    d->widgets().cmdDetJKSP_4->click();
+    type(d->widgets().txtNovoy, QStringLiteral("NEW"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor referensi kedatangan ini sudah ada."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V1"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
-    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
+    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
 
     // Changing the stored row by a double-click stores the change.
-    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    auto* list = d->widgets().lst_detjksp;
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000001"));
-    QCOMPARE(box(d, "txtJamtiba")->text(), QStringLiteral("10:00"));
-    type(d, "txtNovoy", QStringLiteral("v9"));
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000001"));
+    QCOMPARE(d->widgets().txtJamtiba->text(), QStringLiteral("10:00"));
+    type(d->widgets().txtNovoy, QStringLiteral("v9"));
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V9"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
@@ -338,46 +347,46 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     d->show();
     QApplication::setActiveWindow(d);
     QVERIFY(QTest::qWaitForWindowActive(d));
-    QWidget* entry = child<QWidget>(d, QStringLiteral("frm_edt"));
-    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    QWidget* entry = d->widgets().frm_edt;
+    auto* list = d->widgets().lst_detjksp;
     const QString closeQuestion = QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?");
 
-    button(d, "cmdDetJKSP_4")->click();
-    auto* last = child<DateBox>(d, QStringLiteral("dtpTgjalan"));
+    d->widgets().cmdDetJKSP_4->click();
+    auto* last = d->widgets().dtpTgjalan;
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), button(d, "cmdDetJKSP_7"));
+    QCOMPARE(QApplication::focusWidget(), d->widgets().cmdDetJKSP_7);
 
     // Typed data: the small close button asks, and Enter keeps the row open.
-    type(d, "txtNovoy", QStringLiteral("V7"));
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
     script.clear();
     script.answer(int(MBoxDefault::Tidak));
-    button(d, "cmd_cls_edt")->click();
+    d->widgets().cmd_cls_edt->click();
     QCOMPARE(script.prompts(), QStringList{closeQuestion});
     QCOMPARE(script.last().defaultButton, int(MBoxDefault::Tidak));
     QVERIFY(!entry->isHidden());
-    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
-    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V7"));
+    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
     // Opening another line abandons the row typed: asked the same way.
     script.answer(int(MBoxDefault::Tidak));
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(script.last().prompt, closeQuestion);
-    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V7"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
     // "Ya" closes it.
     script.answer(int(MBoxDefault::Ya));
-    button(d, "cmd_cls_edt")->click();
+    d->widgets().cmd_cls_edt->click();
     QVERIFY(entry->isHidden());
-    QVERIFY(!button(d, "cmdDetJKSP_7")->isEnabled());
+    QVERIFY(!d->widgets().cmdDetJKSP_7->isEnabled());
 
     // Nothing typed: the entry closes without a question.
-    button(d, "cmdDetJKSP_4")->click();
+    d->widgets().cmdDetJKSP_4->click();
     script.clear();
-    button(d, "cmd_cls_edt")->click();
+    d->widgets().cmd_cls_edt->click();
     QCOMPARE(script.count(), 0);
     QVERIFY(entry->isHidden());
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
     script.clear();
-    button(d, "cmd_cls_edt")->click();
+    d->widgets().cmd_cls_edt->click();
     QCOMPARE(script.count(), 0);
 
     // The delete question answers Enter with "No".
@@ -398,10 +407,11 @@ void TestJkspWindows::queuedDocumentRefusals()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("02"));
     DialogScript script;
     frmJKSP w;
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     nav(&w, EditButton)->click();
     nav(&w, DeleteButton)->click();
-    button(&w, "cmdCek")->click();
+    ui.cmdCek->click();
     QCOMPARE(mboxPrompts(script), (QStringList{"Dokumen sudah tidak dapat diubah lagi.", "Dokumen ini tidak dapat dihapus.",
                                                "Status dokumen : QUEUED\r\nDokumen ini siap dikirim."}));
     QCOMPARE(script.shown()[0].title, QStringLiteral("Informasi"));
@@ -413,19 +423,19 @@ void TestJkspWindows::queuedDocumentRefusals()
     // row, no change of a row (it can still be opened to be read), no delete.
     frmDetJKSP* d = w.openDetail();
     script.clear();
-    button(d, "cmdDetJKSP_4")->click();
+    d->widgets().cmdDetJKSP_4->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
-    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
-    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    QVERIFY(d->widgets().frm_edt->isHidden());
+    auto* list = d->widgets().lst_detjksp;
     QCOMPARE(list->topLevelItemCount(), 1);
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-    QVERIFY(!child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
-    type(d, "txtNovoy", QStringLiteral("V9"));
+    QVERIFY(!d->widgets().frm_edt->isHidden());
+    type(d->widgets().txtNovoy, QStringLiteral("V9"));
     script.clear();
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});  // nothing asked
-    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V9"));  // kept in view until "Batal"
-    button(d, "cmdDetJKSP_8")->click();
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V9"));  // kept in view until "Batal"
+    d->widgets().cmdDetJKSP_8->click();
     script.clear();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
@@ -442,11 +452,12 @@ void TestJkspWindows::emptyWindow()
     setUp(home);
     DialogScript script;
     frmJKSP w;
-    QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
-    QVERIFY(!panel(&w, "pic_laut")->isHidden());  // the configured kind's panel
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.cboModa->currentText(), QString());
+    QVERIFY(!ui.pic_laut->isHidden());  // the configured kind's panel
     nav(&w, EditButton)->click();
     nav(&w, DeleteButton)->click();
-    button(&w, "cmdCek")->click();
+    ui.cmdCek->click();
     nav(&w, JkspButton::List)->click();
     QCOMPARE(mboxPrompts(script), (QStringList{"Tidak ada dokumen yang siap diedit.", "Tidak ada dokumen siap dihapus."}));
     nav(&w, JkspButton::ArrivalRows)->click();
@@ -468,16 +479,17 @@ void TestJkspWindows::browseDeleteAndSelection()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdagen = 'AG2' WHERE car = ?"), {first});
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.currentCar(), second);
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
-    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU PRIOK"));
-    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SINGAPORE"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("BC 1.0"));
+    QCOMPARE(ui.lblDesKPBC->text(), QStringLiteral("KPU PRIOK"));
+    QCOMPARE(ui.lblPelasal->text(), QStringLiteral("SINGAPORE"));
     nav(&w, NextRow)->click();
     QCOMPARE(w.currentCar(), second);
     nav(&w, PreviousRow)->click();
     nav(&w, PreviousRow)->click();
     QCOMPARE(w.currentCar(), first);
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
 
     w.strCar = second;
     w.get_selection();
@@ -498,9 +510,9 @@ void TestJkspWindows::browseDeleteAndSelection()
     // A car that no row has: empty fields, the navigation does nothing.
     w.strCar = QStringLiteral("X");
     w.get_selection();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+    QCOMPARE(ui.txtNoaju->text(), QString());
     nav(&w, FirstRow)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+    QCOMPARE(ui.txtNoaju->text(), QString());
 }
 
 void TestJkspWindows::editAndSaveComplete()
@@ -511,27 +523,28 @@ void TestJkspWindows::editAndSaveComplete()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
-    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
-    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
-    QVERIFY(!box(&w, "txtKdkpbc")->isReadOnly());
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
-    type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
+    QVERIFY(ui.txtNoaju->isReadOnly());
+    QVERIFY(!ui.dtpTgaju->isEnabled());
+    QVERIFY(!ui.txtKdkpbc->isReadOnly());
+    QVERIFY(ui.txtKode->isReadOnly());
+    type(ui.txtPelnext, QStringLiteral("IDSRG"), true);
     script.answer(0);
     nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
     QCOMPARE(mboxPrompts(script, DialogRequest::StatusText), QStringList());
     QCOMPARE(w.currentCar(), car);
 
     // "Batal" of an edit keeps the stored values.
     nav(&w, EditButton)->click();
-    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
     nav(&w, CancelButton)->click();
-    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSRG"));
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
 }
 
@@ -543,6 +556,7 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -551,8 +565,8 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
     // A new document: "Tidak" to saving it incomplete keeps the entry open
     // with nothing stored; "Batal" also puts the cursor on the agenda number.
     nav(&w, AddButton)->click();
-    const QString noaju = box(&w, "txtNoaju")->text();
-    box(&w, "txtPelbkr")->setFocus();
+    const QString noaju = ui.txtNoaju->text();
+    ui.txtPelbkr->setFocus();
     script.answer(0).answer(1);
     nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
@@ -565,8 +579,8 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
     nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
     QVERIFY(w.entryFlag());
-    QCOMPARE(box(&w, "txtNoaju")->text(), noaju);
-    QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
+    QCOMPARE(ui.txtNoaju->text(), noaju);
+    QCOMPARE(QApplication::focusWidget(), ui.txtNoaju);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     nav(&w, CancelButton)->click();
     QVERIFY(!w.entryFlag());
@@ -575,13 +589,13 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
     QCOMPARE(w.currentCar(), car);
     nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
-    type(&w, "txtPelbkr", QString());
-    box(&w, "txtPelbkr")->setFocus();
+    type(ui.txtPelbkr, QString());
+    ui.txtPelbkr->setFocus();
     script.answer(0).answer(2);
     nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
     QVERIFY(w.entryFlag());
-    QCOMPARE(QApplication::focusWidget(), box(&w, "txtKdkpbc"));
+    QCOMPARE(QApplication::focusWidget(), ui.txtKdkpbc);
     QCOMPARE(headerColumn(home, "pelbkr", car), QStringLiteral("IDTPP"));
 }
 
@@ -591,43 +605,44 @@ void TestJkspWindows::fieldRules()
     setUp(home);
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
 
-    type(&w, "txtNoaju", QStringLiteral("7"), true);
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000007"));
-    type(&w, "txtNoaju", QString(), true);
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000000"));
+    type(ui.txtNoaju, QStringLiteral("7"), true);
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000007"));
+    type(ui.txtNoaju, QString(), true);
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000000"));
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor aju tidak boleh 0."));
 
     script.clear();
-    type(&w, "txtFlagvoy", QStringLiteral("zz"), true);
-    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ZZ"));
+    type(ui.txtFlagvoy, QStringLiteral("zz"), true);
+    QCOMPARE(ui.txtFlagvoy->text(), QStringLiteral("ZZ"));
     QCOMPARE(mboxPrompts(script), QStringList{"Tidak ada kode negara tersebut."});
 
-    type(&w, "txtPelasal", QStringLiteral("XXXXX"), true);
-    QCOMPARE(box(&w, "txtPelasal")->text(), QString());
-    type(&w, "txtPelasal", QStringLiteral("SGSIN"), true);
-    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SINGAPORE"));
+    type(ui.txtPelasal, QStringLiteral("XXXXX"), true);
+    QCOMPARE(ui.txtPelasal->text(), QString());
+    type(ui.txtPelasal, QStringLiteral("SGSIN"), true);
+    QCOMPARE(ui.lblPelasal->text(), QStringLiteral("SINGAPORE"));
     QCOMPARE(mboxPrompts(script).size(), 1);
 
     chooseShip(&w, QStringLiteral("[ R002 ] KAPAL LAIN"));
     QCOMPARE(script.last().prompt, QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."));
-    QCOMPARE(combo(&w, "cboNmkapal")->currentText(), QString());
+    QCOMPARE(ui.cboNmkapal->currentText(), QString());
 
     // The kind switches the panels; a kind typed by hand only when it begins with 1, 2 or 3.
-    combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
-    QVERIFY(panel(&w, "pic_laut")->isHidden());
-    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
-    combo(&w, "cboModa")->setEditText(QStringLiteral("X"));
-    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
-    combo(&w, "cboModa")->setEditText(QStringLiteral("3 - Land Tools"));
-    QVERIFY(panel(&w, "pic_laut")->isHidden() && panel(&w, "pic_Udara")->isHidden());
+    ui.cboModa->setEditText(QStringLiteral("2 - Air Craft"));
+    QVERIFY(ui.pic_laut->isHidden());
+    QVERIFY(!ui.pic_Udara->isHidden());
+    ui.cboModa->setEditText(QStringLiteral("X"));
+    QVERIFY(!ui.pic_Udara->isHidden());
+    ui.cboModa->setEditText(QStringLiteral("3 - Land Tools"));
+    QVERIFY(ui.pic_laut->isHidden() && ui.pic_Udara->isHidden());
 
     // In browse mode the agenda and flag rules rest.
     script.answer(1);
     nav(&w, CancelButton)->click();
     script.clear();
-    type(&w, "txtFlagvoy", QStringLiteral("zz"), true);
+    type(ui.txtFlagvoy, QStringLiteral("zz"), true);
     QCOMPARE(script.count(), 0);
 }
 
@@ -637,33 +652,34 @@ void TestJkspWindows::allAgentsUser()
     setUp(home, QStringLiteral("QAV"));
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QVERIFY(!box(&w, "txtKode")->isReadOnly());
-    QCOMPARE(box(&w, "txtKode")->text(), QString());
-    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QString());
+    QVERIFY(!ui.txtKode->isReadOnly());
+    QCOMPARE(ui.txtKode->text(), QString());
+    QCOMPARE(ui.txtNmnahkoda->text(), QString());
 
-    type(&w, "txtKode", QStringLiteral("ZZZ"), true);
+    type(ui.txtKode, QStringLiteral("ZZZ"), true);
     QCOMPARE(script.last().prompt, QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."));
-    QCOMPARE(box(&w, "txtKode")->text(), QString());
+    QCOMPARE(ui.txtKode->text(), QString());
 
     // F1 takes the agent the last search kept.
     script.act([](QObject*) { LastSearch::kept().code = QStringLiteral("AG2"); });
-    f1(box(&w, "txtKode"));
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
-    leave(box(&w, "txtKode"));
-    QCOMPARE(label(&w, "lblNmagen")->text(), QStringLiteral("PT AGEN DUA"));
-    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("SITI"));
-    QCOMPARE(combo(&w, "cboNmkapal")->count(), 1);
+    f1(ui.txtKode);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    leave(ui.txtKode);
+    QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN DUA"));
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("SITI"));
+    QCOMPARE(ui.cboNmkapal->count(), 1);
     chooseShip(&w, QStringLiteral("[ R002 ] KAPAL LAIN"));
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R002"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R002"));
 
     // The document carries the chosen agent's number.
-    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    ui.dtpTgaju->setDate(kTgaju);
     script.answer(0).answer(0);
     nav(&w, SaveButton)->click();
     const QString car = QStringLiteral("040100") + QStringLiteral("654321") + QStringLiteral("20210303700041");
     QCOMPARE(headerColumn(home, "kdagen", car), QStringLiteral("AG2"));
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QVERIFY(ui.txtKode->isReadOnly());
 }
 
 void TestJkspWindows::pickersWriteBack()
@@ -672,6 +688,7 @@ void TestJkspWindows::pickersWriteBack()
     setUp(home);
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
 
     script.act([](QObject* picker) {
@@ -679,21 +696,21 @@ void TestJkspWindows::pickersWriteBack()
         p->myPort = QStringLiteral("IDTPP");
         p->ket = QStringLiteral("Tanjung Priok");
     });
-    f1(box(&w, "txtPelbkr"));
-    QCOMPARE(box(&w, "txtPelbkr")->text(), QStringLiteral("IDTPP"));
-    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("Tanjung Priok"));
+    f1(ui.txtPelbkr);
+    QCOMPARE(ui.txtPelbkr->text(), QStringLiteral("IDTPP"));
+    QCOMPARE(ui.lblPelbkr->text(), QStringLiteral("Tanjung Priok"));
 
     // Any key in the carrier box opens the carrier list.
-    combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
+    ui.cboModa->setEditText(QStringLiteral("2 - Air Craft"));
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         list->selectKey(QStringLiteral("R002"));
         list->Keynya = QStringLiteral("R002");
     });
-    QTest::keyClick(box(&w, "txtcarier"), Qt::Key_A);
-    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R002"));
-    QCOMPARE(box(&w, "txtcarier")->text(), QStringLiteral("KAPAL LAIN"));
-    QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("SG"));
+    QTest::keyClick(ui.txtcarier, Qt::Key_A);
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R002"));
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("KAPAL LAIN"));
+    QCOMPARE(ui.txt_flag->text(), QStringLiteral("SG"));
 
     // A carrier the list hands over is written whole, however long its
     // registration (a merged vessel list) or name: a cut registration would
@@ -707,14 +724,14 @@ void TestJkspWindows::pickersWriteBack()
         list->Keynya = QStringLiteral("PK12345");
     });
     const int shown = script.count();
-    QTest::keyClick(box(&w, "txtcariereg"), Qt::Key_B);
+    QTest::keyClick(ui.txtcariereg, Qt::Key_B);
     QCOMPARE(script.count(), shown + 1);
-    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("PK12345"));
-    QCOMPARE(box(&w, "txtcarier")->text(), longName);
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("PK12345"));
+    QCOMPARE(ui.txtcarier->text(), longName);
     // Typing still stops at the box's maximum.
-    box(&w, "txtInformer")->clear();
-    QTest::keyClicks(box(&w, "txtInformer"), QString(35, u'A'));
-    QCOMPARE(box(&w, "txtInformer")->text(), QString(30, u'A'));
+    ui.txtInformer->clear();
+    QTest::keyClicks(ui.txtInformer, QString(35, u'A'));
+    QCOMPARE(ui.txtInformer->text(), QString(30, u'A'));
 }
 
 // "Tambah" opens every box the clerk types into; the boxes the ship choice
@@ -726,6 +743,7 @@ void TestJkspWindows::entryOpensEveryTypedBox()
     setUp(home);
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -733,7 +751,7 @@ void TestJkspWindows::entryOpensEveryTypedBox()
     const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtHaluan", "txtBuritan", "txtStatus", "txtKode"};
     for (const bool air : {false, true}) {
         if (air)
-            combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
+            ui.cboModa->setEditText(QStringLiteral("2 - Air Craft"));
         for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
             const QString name = b->objectName();
             // The carrier boxes' keys open the carrier list.
@@ -769,6 +787,45 @@ void TestJkspWindows::registration()
     WindowRegistry::instance().reset();
 }
 
+// "Lihat" in the list the window's own list button opens shows the chosen
+// document in the window, although the list kept the window disabled while
+// it was open.
+void TestJkspWindows::listChoiceShownInTheWindow()
+{
+    TestHome home;
+    setUp(home);
+    const QString first = carOf(QStringLiteral("700001"));
+    const QString second = carOf(QStringLiteral("700002"));
+    addDocument(home, first, QStringLiteral("700001"), QStringLiteral("00"));
+    addDocument(home, second, QStringLiteral("700002"), QStringLiteral("05"));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalJkspWindows();
+    registerArrivalListWindows();
+    DialogScript script;
+    auto* w = qobject_cast<frmJKSP*>(registry.load(QStringLiteral("frmJKSP")));
+    QVERIFY(w);
+    QCOMPARE(w->currentCar(), second);
+    nav(w, JkspButton::List)->click();
+    QWidget* list = registry.window(QStringLiteral("frmListJKSP"));
+    QVERIFY(list);
+    QVERIFY(!w->isEnabled());
+    auto* rows = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    int row = -1;
+    for (int r = 0; r < rows->model()->rowCount(); ++r)
+        if (rows->model()->index(r, 0).data().toString() == QLatin1String("700001"))
+            row = r;
+    QVERIFY(row >= 0);
+    rows->setCurrentIndex(rows->model()->index(row, 0));
+    button(list, "cmdProses")->click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(w->currentCar(), first);
+    QVERIFY(w->isEnabled());
+    delete list;
+    delete w;
+    registry.reset();
+}
+
 QTEST_MAIN(TestJkspWindows)
 // Every gated button reads the stored status: a document changed behind the
 // window is refused with the message for what is stored, and shown again.
@@ -792,14 +849,15 @@ void TestJkspWindows::staleStatusRefusals()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
     DialogScript script;
     frmJKSP w;
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
     frmDetJKSP* d = button == kArrivalRowAdd ? w.openDetail() : nullptr;
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
     script.answer(0);
     if (d)
-        GuiTest::child<QPushButton>(d, QStringLiteral("cmdDetJKSP_4"))->click();
+        d->widgets().cmdDetJKSP_4->click();
     else if (button == kCekButton)
-        GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+        ui.cmdCek->click();
     else
         navAt(&w, button)->click();
     QCOMPARE(mboxPrompts(script), QStringList{message});
@@ -807,10 +865,10 @@ void TestJkspWindows::staleStatusRefusals()
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 1);
     if (d) {
-        QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+        QVERIFY(d->widgets().frm_edt->isHidden());
         d->close();
     } else {
-        QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+        QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     }
 }
 
@@ -826,9 +884,10 @@ void TestJkspWindows::selectionWaitsForTheEdit()
     addDocument(home, second, QStringLiteral("700002"), QStringLiteral("05"));
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     nav(&w, FirstRow)->click();
     nav(&w, EditButton)->click();
-    type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
+    type(ui.txtPelnext, QStringLiteral("IDSRG"), true);
     script.clear();
     w.strCar = second;
     w.get_selection();
@@ -842,7 +901,7 @@ void TestJkspWindows::selectionWaitsForTheEdit()
     // Shown again when a run changed it.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {first});
     DocumentEvents::notify(DocumentEvents::arrival(), {first});
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
 }
 
 // A new installation's first JKSP, typed as a clerk types it: keys into the
@@ -858,6 +917,7 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     WriteSetting(9, QStringLiteral("700000"));  // as a new installation starts it
     DialogScript script;
     frmJKSP w;
+    const auto& ui = w.widgets();
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -869,25 +929,25 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     };
 
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("700001"));
-    QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
-    QTest::keyClick(box(&w, "txtNoaju"), Qt::Key_Return);
-    keys(box(&w, "txtKdkpbc"), kOffice, Qt::Key_Return);
-    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
-    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("1 - Vessel"));
-    keys(box(&w, "txtPelasal"), QStringLiteral("sgsin"));
-    keys(box(&w, "txtPelbkr"), QStringLiteral("idtpp"), Qt::Key_Return);
-    QCOMPARE(box(&w, "txtPelbkr")->text(), QStringLiteral("IDTPP"));
-    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("TANJUNG PRIOK"));
-    QComboBox* ship = combo(&w, "cboNmkapal");
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("700001"));
+    QCOMPARE(QApplication::focusWidget(), ui.txtNoaju);
+    QTest::keyClick(ui.txtNoaju, Qt::Key_Return);
+    keys(ui.txtKdkpbc, kOffice, Qt::Key_Return);
+    QCOMPARE(ui.lblDesKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(ui.cboModa->currentText(), QStringLiteral("1 - Vessel"));
+    keys(ui.txtPelasal, QStringLiteral("sgsin"));
+    keys(ui.txtPelbkr, QStringLiteral("idtpp"), Qt::Key_Return);
+    QCOMPARE(ui.txtPelbkr->text(), QStringLiteral("IDTPP"));
+    QCOMPARE(ui.lblPelbkr->text(), QStringLiteral("TANJUNG PRIOK"));
+    QComboBox* ship = ui.cboNmkapal;
     ship->setFocus();
     for (int i = 0; i < 3 && !ship->currentText().contains(QStringLiteral("KAPAL CONTOH")); ++i)
         QTest::keyClick(ship, Qt::Key_Down);
     QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R001"));
-    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
-    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
-    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R001"));
+    QCOMPARE(ui.txtGrt->text(), QStringLiteral("1000.50"));
+    QCOMPARE(ui.txtFlagvoy->text(), QStringLiteral("ID"));
+    QCOMPARE(ui.lblCountry->text(), QStringLiteral("DODERAZOZN"));
 
     script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
     nav(&w, SaveButton)->click();
@@ -895,31 +955,31 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
     QVERIFY(!w.entryFlag());
     QCOMPARE(w.currentCar(), car);
-    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
-    QCOMPARE(box(&w, "txtBuritan")->text(), QStringLiteral("0"));
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("0"));
+    QCOMPARE(ui.txtBuritan->text(), QStringLiteral("0"));
 
     nav(&w, JkspButton::ArrivalRows)->click();
     frmDetJKSP* d = detailWindow();
     QVERIFY(d);
     QApplication::setActiveWindow(d);
     QVERIFY(QTest::qWaitForWindowActive(d));
-    button(d, "cmdDetJKSP_4")->click();
-    keys(box(d, "txtNovoy"), QStringLiteral("v01"));
-    keys(box(d, "txtJamtiba"), QStringLiteral("08:00"));
-    keys(box(d, "txtJamjalan"), QStringLiteral("18:00"));
+    d->widgets().cmdDetJKSP_4->click();
+    keys(d->widgets().txtNovoy, QStringLiteral("v01"));
+    keys(d->widgets().txtJamtiba, QStringLiteral("08:00"));
+    keys(d->widgets().txtJamjalan, QStringLiteral("18:00"));
     script.answer(0);
-    button(d, "cmdDetJKSP_7")->click();
+    d->widgets().cmdDetJKSP_7->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
-    button(d, "cmdDetJKSP_10")->click();
+    d->widgets().cmdDetJKSP_10->click();
     QCoreApplication::processEvents();
     QVERIFY(w.isEnabled());
 
     script.clear();
-    button(&w, "cmdCek")->click();
+    ui.cmdCek->click();
     QCOMPARE(mboxPrompts(script, DialogRequest::StatusText),
              QStringList{"Status dokumen = READY\r\n=====================\r\n"});
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 }
 
 #include "test_jksp_windows.moc"

@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/jksp/ui_frmjksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/windows/frmlistview.h"
@@ -22,10 +23,8 @@ using GuiTest::child;
 
 namespace {
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 // A button of the window's bar, as every document entry window has it.
 QPushButton* nav(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
-QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
 
 void typeAndLeave(QWidget* w, const char* name, const QString& text)
 {
@@ -61,15 +60,16 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
     DialogScript script;
     frmJKSP w;
-    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
-    QVERIFY(panel(&w, "pic_laut")->isHidden());
-    QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
+    const auto& ui = w.widgets();
+    QVERIFY(!ui.pic_Udara->isHidden());
+    QVERIFY(ui.pic_laut->isHidden());
+    QCOMPARE(ui.cboModa->currentText(), QString());
 
     nav(&w, AddButton)->click();
-    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("2 - Air Craft"));
-    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
-    QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
-    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    QCOMPARE(ui.cboModa->currentText(), QStringLiteral("2 - Air Craft"));
+    QVERIFY(!ui.pic_Udara->isHidden());
+    QCOMPARE(ui.txtInformer->text(), QStringLiteral("BUDI"));
+    ui.dtpTgaju->setDate(kTgaju);
     typeAndLeave(&w, "txtKdkpbc", kOffice);
     typeAndLeave(&w, "txtPelbkr", QStringLiteral("IDTPP"));
     script.act([](QObject* window) {
@@ -77,8 +77,8 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
         list->selectKey(QStringLiteral("R001"));
         list->Keynya = QStringLiteral("R001");
     });
-    QTest::keyClick(box(&w, "txtcarier"), Qt::Key_K);
-    QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("ID"));
+    QTest::keyClick(ui.txtcarier, Qt::Key_K);
+    QCOMPARE(ui.txt_flag->text(), QStringLiteral("ID"));
 
     script.answer(0).answer(0);  // save it, incomplete (no arrival rows yet)
     nav(&w, SaveButton)->click();
@@ -96,10 +96,10 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
              QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Detil kedatangan kapal belum diisi."));
 
     // The shown document, then an edit that clears the registration: empty, not "-", and the same car.
-    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R001"));
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R001"));
     nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
-    box(&w, "txtcariereg")->clear();
+    ui.txtcariereg->clear();
     script.answer(0).answer(0);
     nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());

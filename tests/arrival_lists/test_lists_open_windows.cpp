@@ -9,9 +9,10 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "arrival/lists/registerlists.h"
+#include "arrival/rksp/frmrksp.h"
 #include "arrival/rksp/registerrksp.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -31,7 +32,8 @@ using namespace ListsFixture;
 using GuiTest::child;
 
 namespace {
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A button of the RKSP window's own bar, by its name there.
+QPushButton* nav(QWidget* w, RkspButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 
 void flushDeletes()
 {
@@ -57,22 +59,22 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
                              "'040300', '123456')"));
     addStandardDocs(home.db());
     DialogScript script;
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiMain"));
+    TestMainWindow main(false);
     MainMenus::install(&main);
-    main.addToolBar(QStringLiteral("Toolbar1"))->setObjectName(QStringLiteral("Toolbar1"));
+    main.toolbar = main.addToolBar(QStringLiteral("Toolbar1"));
+    main.toolbar->setObjectName(QStringLiteral("Toolbar1"));
     WindowRegistry& registry = WindowRegistry::instance();
     registry.reset();
     registerArrivalRkspWindows();
     registerArrivalListWindows();
     MainMenus::refresh(&main);
-    MainState::instance().var_mKdagen = QStringLiteral("AG1");
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
 
     QWidget* entry = registry.show(QStringLiteral("frmRKSP"), false);
     QVERIFY(entry);
     QVERIFY(!child<QLineEdit>(entry, QStringLiteral("txtNoaju"))->text().isEmpty());
     // The window's own "List RKSP": the list opens and the window waits.
-    nav(entry, 9)->click();
+    nav(entry, RkspButton::List)->click();
     QPointer<QWidget> list = registry.window(QStringLiteral("frmListPKK"));
     QVERIFY(list && list->isVisible());
     QVERIFY(!entry->isEnabled());
@@ -92,7 +94,7 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
     MainMenus::trigger(&main, QStringLiteral("bs_rksp"));
     list = registry.window(QStringLiteral("frmListPKK"));
     QVERIFY(list && entry->isEnabled());
-    nav(entry, 9)->click();
+    nav(entry, RkspButton::List)->click();
     QVERIFY(!entry->isEnabled());
     list->close();
     flushDeletes();

@@ -7,6 +7,7 @@
 #include "arrival/lists/arrivalbrowselist.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/rksppickercaller.h"
 #include "arrival/lists/frmlistjksp.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "arrival/lists/frmpindahbc10.h"
@@ -16,13 +17,14 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
@@ -62,6 +64,20 @@ int rows(QTreeView* v) { return v->model()->rowCount(); }
 QString cell(QTreeView* v, int row, int c) { return v->model()->index(row, c).data().toString(); }
 QString current(QTreeView* v, int c) { return cell(v, v->currentIndex().row(), c); }
 void select(QTreeView* v, int row) { v->setCurrentIndex(v->model()->index(row, 0)); }
+
+// The upload window as the RKSP picker sees it: its direction, and what the
+// picker does to it.
+class FakeUpload : public QWidget, public RkspPickerCaller
+{
+public:
+    bool inward = false;
+    bool manualTicked = false;
+    QString office;
+    bool inwardOptionTicked() const override { return inward; }
+    void tickManualEntry() override { manualTicked = true; }
+    void typeCustomsOffice(const QString& code) override { office = code; }
+    void closeWithPicker() override { close(); }
+};
 
 QStringList column(QTreeView* t, int c)
 {
@@ -323,7 +339,12 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     QWidget* list = reg.load(QStringLiteral("frmListPKK"));
     openList(list, "781", "AG1");
     int printed = 0;
-    reg.registerAction(QStringLiteral("CetakRKSP"), [&printed] { ++printed; });
+    ArrivalPrint::RkspPrintParameters s;
+    ArrivalPrint::setRkspPrinter([&printed, &s](const ArrivalPrint::RkspPrintParameters& p) {
+        ++printed;
+        s = p;
+    });
+    const auto restore = qScopeGuard([] { ArrivalPrint::setRkspPrinter({}); });
     DialogScript script;
     // An empty list has nothing to print.
     button(list, "cmd_cetak")->click();
@@ -336,7 +357,6 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     select(lv, 2);
     button(list, "cmd_cetak")->click();
     QCOMPARE(printed, 1);
-    const MainState& s = MainState::instance();
     QCOMPARE(s.strCetakNoaju, QStringLiteral("000102"));
     QCOMPARE(s.strCetakTgaju, QStringLiteral("15-03-2011"));
     QCOMPARE(s.strCetakAgen, QStringLiteral("AG1"));
@@ -447,12 +467,11 @@ void TestListsWindows::bc10Picker()
     QCOMPARE(listed, 0);
     // Through the registry, as the other windows reach it.
     registryWith("frmRKSP");
-    QWidget* w = WindowRegistry::instance().load(QStringLiteral("frmGetBC10"));
+    auto* w = qobject_cast<frmGetBC10*>(WindowRegistry::instance().load(QStringLiteral("frmGetBC10")));
+    QVERIFY(w);
     script.act(pickRow(QStringLiteral("654321")));
-    QString viaName;
-    QVERIFY(QMetaObject::invokeMethod(w, "GetBC10", Q_RETURN_ARG(QString, viaName), Q_ARG(QString, QStringLiteral("R0002"))));
-    QCOMPARE(viaName.left(6), QStringLiteral("654321"));
-    QVERIFY(w->property("mClick").toBool());
+    QCOMPARE(w->GetBC10(QStringLiteral("R0002")).left(6), QStringLiteral("654321"));
+    QVERIFY(w->mClick);
     flushDeletes();
 }
 
@@ -463,11 +482,8 @@ void TestListsWindows::rkspPicker()
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nmangk, regkapal, tgtiba, kodeagen, lengkap) VALUES "
                              "(?, 'KM SATU', 'R1', '2011-08-20', 'AG1', -1)"),
               {m1});
-    QWidget depan;
-    depan.setObjectName(QStringLiteral("frmDepan"));
-    auto* inward = new QRadioButton(&depan);
-    inward->setObjectName(QStringLiteral("optInward"));
-    inward->setChecked(true);
+    FakeUpload depan;
+    depan.inward = true;
     depan.show();
 
     frmGetRKSP::str_add = true;
@@ -487,7 +503,7 @@ void TestListsWindows::rkspPicker()
         choose(w);
         button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
     });
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
     QCOMPARE(boxPrompts(script), QStringList{"Agen kavrindolo tidak terdaftar !!! "});
     QCOMPARE(script.shown().at(1).title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
     QVERIFY(frmGetRKSP::mClick);
@@ -497,13 +513,14 @@ void TestListsWindows::rkspPicker()
     // With the agent registered: the manifest's own stored number.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG1', '040100', '111111')"));
     script.act(choose);
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), m1);
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), m1);
 
     // "&Tutup" after the chooser's "PENGGABUNGAN" closes the upload window too.
     frmGetRKSP::str_ccl = false;
     script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
     QVERIFY(!depan.isVisible());
+    QVERIFY(!depan.manualTicked && depan.office.isEmpty());
 }
 
 // The arrival layout over the manifest headers with their RKSP ("ALL"):
@@ -522,16 +539,13 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
                                  "('04030099999920110801000003', '04030011111120110804000200', 'KM ALFA', 'R1', "
                                  "'2011-08-20', 'AG1')")
                       .arg(QLatin1String(table)));
-    QWidget depan;
-    depan.setObjectName(QStringLiteral("frmDepan"));
-    auto* inward = new QRadioButton(&depan);
-    inward->setObjectName(QStringLiteral("optInward"));
+    FakeUpload depan;
     depan.show();
     frmGetRKSP::str_add = false;
     frmGetRKSP::str_ccl = true;
     DialogScript script;
     for (bool in : {true, false}) {
-        inward->setChecked(in);
+        depan.inward = in;
         int sorted = 0;
         script.act([&](QObject* w) {
             QTreeView* lv = view(qobject_cast<QWidget*>(w), "lvRKSP");
@@ -559,7 +573,7 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
             }
             button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
         });
-        QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+        QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
         QCOMPARE(sorted, 6);
     }
 }

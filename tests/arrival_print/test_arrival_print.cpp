@@ -22,6 +22,16 @@
 using namespace PrintFixture;
 
 namespace {
+// The notice of a response as the BC 1.0 window reads it; the gateway flag
+// always reads here, so nothing is left for the window to show.
+std::optional<Report> responseNotice(const QString& car, const QString& nodatang)
+{
+    Notices notices;
+    std::optional<Report> notice = Bc10Response::notice(car, nodatang, notices);
+    if (!notices.isEmpty())
+        QTest::qFail("the notice left a box to show", __FILE__, __LINE__);
+    return notice;
+}
 RkspPrint::ListRow listRow(const QString& moda = QStringLiteral("1"))
 {
     RkspPrint::ListRow r;
@@ -567,7 +577,7 @@ void TestArrivalPrint::bc10Notice()
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = '040300', carrespon = '040300ABC12320110320999888', "
                              "tgrespon = '20-03-2011', jamrespon = '09:10', note1 = 'CATATAN SATU', note2 = NULL"));
 
-    std::optional<Report> n = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    std::optional<Report> n = responseNotice(kRkspCar, QStringLiteral("000123"));
     QVERIFY(n);
     QCOMPARE(caption(*n, "Detil", "lblHeader2"), QStringLiteral("DIREKTORAT JENDERAL BEA & CUKAI"));
     QCOMPARE(caption(*n, "Detil", "lblHeader3"), QStringLiteral("KANTOR WILAYAH KANTOR PELAYANAN VOVUDEV ARUZE"));
@@ -589,23 +599,23 @@ void TestArrivalPrint::bc10Notice()
     // The response date as the response reader stores it, and as older rows hold it.
     QCOMPARE(caption(*n, "Detil", "lblTgrespon"), QStringLiteral("20-03-2011"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgrespon = '2011-03-20'"));
-    std::optional<Report> iso = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    std::optional<Report> iso = responseNotice(kRkspCar, QStringLiteral("000123"));
     QVERIFY(iso);
     QCOMPARE(caption(*iso, "Detil", "lblTgrespon"), QStringLiteral("20-03-2011"));
 
     // Short and empty response numbers, a blank flag, a Null ship name.
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET carrespon = 'ABC'"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET flagvoy = '  ', nmkapal = NULL"));
-    n = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    n = responseNotice(kRkspCar, QStringLiteral("000123"));
     QCOMPARE(caption(*n, "Detil", "lblCar"), QStringLiteral("ABC---ABC"));
     QCOMPARE(caption(*n, "Detil", "lblBendera"), QString());
     QCOMPARE(caption(*n, "Detil", "lblNmkapal"), QString());
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET carrespon = NULL"));
-    n = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    n = responseNotice(kRkspCar, QStringLiteral("000123"));
     QCOMPARE(caption(*n, "Detil", "lblCar"), QStringLiteral("---"));
 
-    QVERIFY(!Bc10Response::notice(kRkspCar, QStringLiteral("999999")));
-    QVERIFY(!Bc10Response::notice(QStringLiteral("NOSUCHCAR"), QStringLiteral("000123")));
+    QVERIFY(!responseNotice(kRkspCar, QStringLiteral("999999")));
+    QVERIFY(!responseNotice(QStringLiteral("NOSUCHCAR"), QStringLiteral("000123")));
 }
 
 void TestArrivalPrint::bc10FromGateway()
@@ -629,7 +639,7 @@ void TestArrivalPrint::bc10FromGateway()
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
               {QDir::toNativeSeparators(home.file(QStringLiteral("gateway/Kavrindolo.exe")))});
-    std::optional<Report> n = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    std::optional<Report> n = responseNotice(kRkspCar, QStringLiteral("000123"));
     QVERIFY(n);
     QCOMPARE(caption(*n, "Detil", "lblNobc"), QStringLiteral("GW0001"));
     QCOMPARE(caption(*n, "Detil", "lblNmkapal"), QStringLiteral("KAPAL GATEWAY"));
@@ -637,14 +647,14 @@ void TestArrivalPrint::bc10FromGateway()
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("cnGatewayBC10")));  // the connection is dropped
 
     // A document the gateway does not hold prints nothing.
-    QVERIFY(!Bc10Response::notice(QStringLiteral("040300ABC12320110314000124"), QStringLiteral("000124")));
+    QVERIFY(!responseNotice(QStringLiteral("040300ABC12320110314000124"), QStringLiteral("000124")));
 
     // No gateway database: an error, not a silent fallback to the local one.
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
               {home.file(QStringLiteral("nowhere/Kavrindolo.exe"))});
-    QVERIFY_THROWS_EXCEPTION(KavError, Bc10Response::notice(kRkspCar, QStringLiteral("000123")));
+    QVERIFY_THROWS_EXCEPTION(KavError, responseNotice(kRkspCar, QStringLiteral("000123")));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '' WHERE code = '002'"));
-    QVERIFY_THROWS_EXCEPTION(KavError, Bc10Response::notice(kRkspCar, QStringLiteral("000123")));
+    QVERIFY_THROWS_EXCEPTION(KavError, responseNotice(kRkspCar, QStringLiteral("000123")));
 }
 
 void TestArrivalPrint::statusSheet()
@@ -655,8 +665,10 @@ void TestArrivalPrint::statusSheet()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgkirim = 'T', jamkirim = 'J', snrf = 'S'"));
     addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
 
-    QCOMPARE(StatusSheet::rebuildCar(QStringLiteral("000123"), QStringLiteral("14-03-2011"), QStringLiteral("AG01")),
+    Notices notices;
+    QCOMPARE(StatusSheet::rebuildCar(QStringLiteral("000123"), QStringLiteral("14-03-2011"), QStringLiteral("AG01"), notices),
              kRkspCar);
+    QVERIFY(notices.isEmpty());
     std::optional<Report> sheet = StatusSheet::build(QStringLiteral("RKSP"), kRkspCar);
     QVERIFY(sheet);
     QCOMPARE(caption(*sheet, "Section3", "lblKirim"), QStringLiteral("Dikirim pada T // J // SNRF : S // Status : QUEUED"));

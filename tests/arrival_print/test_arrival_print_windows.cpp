@@ -10,7 +10,7 @@
 #include "arrival/print/registerprint.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "arrival/print/bc10response.h"
 #include "arrival/print/jkspprint.h"
@@ -204,13 +204,12 @@ void TestArrivalPrintWindows::cetakRkspAction()
     TestHome home;
     addAgent(home);
     addRksp(home, QStringLiteral("01"));
-    MainState& s = MainState::instance();
-    s.strCetakNoaju = QStringLiteral("000123");
-    s.strCetakTgaju = QStringLiteral("14-03-2011");
-    s.strCetakKpbc = QStringLiteral("040300");
-    s.strCetakAgen = QStringLiteral("AG01");
+    const ArrivalPrint::RkspPrintParameters chosen{.strCetakNoaju = QStringLiteral("000123"),
+                                                   .strCetakTgaju = QStringLiteral("14-03-2011"),
+                                                   .strCetakAgen = QStringLiteral("AG01"),
+                                                   .strCetakKpbc = QStringLiteral("040300")};
     DialogScript script;
-    QVERIFY(WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP")));
+    ArrivalPrint::PrintRksp(chosen);
     const QString text = shownText();
     QVERIFY2(text.contains(QStringLiteral("040300-ABC123-20110314-000123")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("Dikirim")));  // status 01: no sending line
@@ -219,7 +218,7 @@ void TestArrivalPrintWindows::cetakRkspAction()
     // The agent's registration changed since: refused.
     previews()[0]->close();
     home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'XYZ999' WHERE kodeagen = 'AG01'"));
-    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    ArrivalPrint::PrintRksp(chosen);
     QCOMPARE(script.prompts(),
              QStringList({QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.")}));
     QCOMPARE(previews().size(), 0);
@@ -228,7 +227,7 @@ void TestArrivalPrintWindows::cetakRkspAction()
     home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'ABC123'"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = 'X'"));
     script.clear();
-    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    ArrivalPrint::PrintRksp(chosen);
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
@@ -523,7 +522,9 @@ void TestArrivalPrintWindows::longValuesPrintWhole()
     const JkspPrint::Result jksp = JkspPrint::print(req, kNow);
     QCOMPARE(layoutFaults(jksp.report), QStringList());
 
-    const std::optional<Report> notice = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    Notices notices;
+    const std::optional<Report> notice = Bc10Response::notice(kRkspCar, QStringLiteral("000123"), notices);
+    QVERIFY(notices.isEmpty());
     QVERIFY(notice);
     QCOMPARE(layoutFaults(*notice), QStringList());
 }

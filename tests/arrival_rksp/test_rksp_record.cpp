@@ -746,7 +746,9 @@ void TestRkspRecord::identityNumberCutToItsField()
     QCOMPARE(home.scalar(QStringLiteral("SELECT idagen FROM tblHeaderPKK")).toString(),
              QStringLiteral("431750123456789012"));
     QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
-    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(car));
+    Notices notices;
+    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(car, notices));
+    QVERIFY(notices.isEmpty());
     QFile written(home.file(QStringLiteral("TEMP.FLT")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("HREP0301CG 4317501234567890PT AGEN SATU"));
@@ -814,10 +816,11 @@ void TestRkspRecord::renumber()
     const QString jksp = carOf(QStringLiteral("700001"));
     addDocument(home, jksp, QStringLiteral("700001"), QStringLiteral("00"), QStringLiteral("957"));
 
-    DialogScript script;
-    QVERIFY(AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"), QDate(2024, 3, 5),
-                                     QStringLiteral("000050"), QDate(2024, 4, 1)));
-    QCOMPARE(script.count(), 0);
+    const AgendaRenumber::Outcome done = AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"),
+                                                                  QDate(2024, 3, 5), QStringLiteral("000050"),
+                                                                  QDate(2024, 4, 1));
+    QVERIFY(done.renumbered);
+    QVERIFY(done.notices.isEmpty());
     const QString newCar = oldCar.left(12) + QStringLiteral("20240401000050");
     QCOMPARE(home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
              QStringLiteral("000050"));
@@ -829,7 +832,8 @@ void TestRkspRecord::renumber()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {oldCar}).toInt(), 0);
 
     QVERIFY(AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("700001"), QDate(2024, 3, 5),
-                                     QStringLiteral("700002"), QDate(2024, 3, 5)));
+                                     QStringLiteral("700002"), QDate(2024, 3, 5))
+                .renumbered);
     QCOMPARE(home.scalar(QStringLiteral("SELECT kddok FROM tblHeaderPKK WHERE noaju = '700002'")).toString(),
              QStringLiteral("957"));
 }
@@ -840,13 +844,17 @@ void TestRkspRecord::renumberRefusals_data()
     QTest::addColumn<QString>("oldNo");
     QTest::addColumn<QString>("newNo");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no agent") << "  " << "000001" << "000050" << "Kode agen sodravemi belum diisi.";
-    QTest::newRow("agent without row") << "AGX" << "000001" << "000050" << "Tidak ada nomor agenda tersebut.";
-    QTest::newRow("without leading zeros") << "AG1" << "1" << "000050" << "Tidak ada nomor agenda tersebut.";
-    QTest::newRow("queued") << "AG1" << "000002" << "000050" << "Nomor agenda tersebut sudah tidak dapat diupdate.";
-    QTest::newRow("short new number") << "AG1" << "000001" << "00050" << "Nomor agenda baru harus 6 karakter.";
-    QTest::newRow("empty new number") << "AG1" << "000001" << "" << "Nomor agenda baru harus 6 karakter.";
-    QTest::newRow("same number") << "AG1" << "000001" << "000001" << "Nomor agenda baru sudah pernah ada.";
+    QTest::addColumn<AgendaRenumber::Field>("focus");
+    using F = AgendaRenumber::Field;
+    QTest::newRow("no agent") << "  " << "000001" << "000050" << "Kode agen sodravemi belum diisi." << F::Agent;
+    QTest::newRow("agent without row") << "AGX" << "000001" << "000050" << "Tidak ada nomor agenda tersebut." << F::None;
+    QTest::newRow("without leading zeros") << "AG1" << "1" << "000050" << "Tidak ada nomor agenda tersebut." << F::None;
+    QTest::newRow("queued") << "AG1" << "000002" << "000050" << "Nomor agenda tersebut sudah tidak dapat diupdate."
+                            << F::None;
+    QTest::newRow("short new number") << "AG1" << "000001" << "00050" << "Nomor agenda baru harus 6 karakter."
+                                      << F::NewNumber;
+    QTest::newRow("empty new number") << "AG1" << "000001" << "" << "Nomor agenda baru harus 6 karakter." << F::NewNumber;
+    QTest::newRow("same number") << "AG1" << "000001" << "000001" << "Nomor agenda baru sudah pernah ada." << F::None;
 }
 
 void TestRkspRecord::renumberRefusals()
@@ -855,15 +863,19 @@ void TestRkspRecord::renumberRefusals()
     QFETCH(QString, oldNo);
     QFETCH(QString, newNo);
     QFETCH(QString, message);
+    QFETCH(AgendaRenumber::Field, focus);
     TestHome home;
     addReference(home);
     addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
     addDocument(home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("02"));
-    DialogScript script;
-    QVERIFY(!AgendaRenumber::Renumber(agent, oldNo, QDate(2024, 3, 5), newNo, QDate(2024, 3, 5)));
-    QCOMPARE(script.prompts(), QStringList{message});
-    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
-    QCOMPARE(script.last().icon, 3);
+    const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(agent, oldNo, QDate(2024, 3, 5), newNo, QDate(2024, 3, 5));
+    QVERIFY(!out.renumbered);
+    QCOMPARE(out.notices.size(), 1);
+    QCOMPARE(out.notices.first().text, message);
+    QCOMPARE(out.notices.first().title, QStringLiteral("Informasi"));
+    QCOMPARE(out.notices.first().icon, 3);
+    QCOMPARE(out.notices.first().buttons, int(MBoxButtons::OK));
+    QCOMPARE(out.focus, focus);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car IN (?, ?)"),
                          {carOf(QStringLiteral("000001")), carOf(QStringLiteral("000002"))})
                  .toInt(),
@@ -877,10 +889,14 @@ void TestRkspRecord::renumberIsOneTransaction()
     const QString oldCar = carOf(QStringLiteral("000001"));
     addDocument(home, oldCar, QStringLiteral("000001"), QStringLiteral("00"));
     breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("UPDATE"));
-    DialogScript script;
-    QVERIFY(!AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"), QDate(2024, 3, 5),
-                                      QStringLiteral("000050"), QDate(2024, 3, 5)));
-    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"),
+                                                                 QDate(2024, 3, 5), QStringLiteral("000050"),
+                                                                 QDate(2024, 3, 5));
+    QVERIFY(!out.renumbered);
+    // The standard error box of the database's refusal.
+    QCOMPARE(out.notices.size(), 1);
+    QCOMPARE(out.notices.first().box, Notice::Box::Error);
+    QVERIFY(out.notices.first().error);
     QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblHeaderPKK")).toString(), oldCar);
 }
 

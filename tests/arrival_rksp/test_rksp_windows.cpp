@@ -4,20 +4,25 @@
 #include "testhome.h"
 
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "arrival/rksp/frmrksp_memo.h"
+#include "arrival/rksp/ui_frmrksp_memo.h"
 #include "arrival/rksp/frmupdate.h"
 #include "arrival/rksp/registerrksp.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
+#include "common/windows/ui_frmlistview.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
+
+#include "arrival/print/arrivalprint.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -46,7 +51,7 @@ namespace {
 struct Fixture
 {
     TestHome home;
-    QMainWindow main;
+    TestMainWindow main{false};
     QToolBar* toolbar = nullptr;
     QMenu* menu = nullptr;
 
@@ -56,12 +61,11 @@ struct Fixture
         WriteSetting(17, user);
         WriteSetting(10, QStringLiteral("000123"));
         addReference(home);
-        main.setObjectName(QStringLiteral("mdiMain"));
         toolbar = main.addToolBar(QStringLiteral("Toolbar1"));
         toolbar->setObjectName(QStringLiteral("Toolbar1"));
+        main.toolbar = toolbar;
         MainToolbar::setMainBar(toolbar);
         menu = main.menuBar()->addMenu(QStringLiteral("Aplikasi"));
-        menu->setObjectName(QStringLiteral("mnuAplikasi"));
     }
     bool barsEnabled() const { return toolbar->isEnabled() && menu->menuAction()->isEnabled(); }
 };
@@ -84,29 +88,33 @@ void leave(QWidget* w)
     QCoreApplication::processEvents();
 }
 
-void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+void type(QLineEdit* b, const QString& text, bool thenLeave = false)
 {
-    QLineEdit* b = box(w, name);
     b->setText(text);
     if (thenLeave)
         leave(b);
 }
 
+void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+{
+    type(box(w, name), text, thenLeave);
+}
+
 // Fills a new vessel document of AG1 so that nothing is missing.
 void fillComplete(frmRKSP* w)
 {
-    type(w, "txtKdkpbc", kOffice, true);
-    auto* ship = child<QComboBox>(w, QStringLiteral("cboNmkapal"));
+    type(w->widgets().txtKdkpbc, kOffice, true);
+    auto* ship = w->widgets().cboNmkapal;
     ship->setCurrentIndex(0);
     Q_EMIT ship->activated(0);
-    type(w, "txtHaluan", QStringLiteral("7"));
-    type(w, "txtBuritan", QStringLiteral("8"));
-    type(w, "txtKade", QStringLiteral("K01"));
-    type(w, "txtNovoy", QStringLiteral("V001"));
-    type(w, "txtPelasal", QStringLiteral("SGSIN"), true);
-    type(w, "txtPelbkr", QStringLiteral("IDTPP"), true);
-    type(w, "txtJamtiba", QStringLiteral("10:00"));
-    type(w, "txtJamjalan", QStringLiteral("18:00"));
+    type(w->widgets().txtHaluan, QStringLiteral("7"));
+    type(w->widgets().txtBuritan, QStringLiteral("8"));
+    type(w->widgets().txtKade, QStringLiteral("K01"));
+    type(w->widgets().txtNovoy, QStringLiteral("V001"));
+    type(w->widgets().txtPelasal, QStringLiteral("SGSIN"), true);
+    type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"), true);
+    type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
+    type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
 }
 
 // Passes an event on to the next relay, or runs its action: event dispatches
@@ -157,6 +165,7 @@ private slots:
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
+    void gatewayButtonHandsCarAndStatus();
     void berthNameWhateverTheCase();
     void longBerthCodeKeptWhole();
     void entryOpensEveryTypedBox();
@@ -189,18 +198,19 @@ void TestRkspWindows::tambahTakesTheCounter()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000123"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000123"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
-    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT AGEN SATU"));
-    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("BUDI"));
-    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
-    QVERIFY(!child<QWidget>(&w, QStringLiteral("pic_laut"))->isHidden());
-    QVERIFY(child<QWidget>(&w, QStringLiteral("pic_Udara"))->isHidden());
-    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboNmkapal"))->itemText(0), QStringLiteral("[ R0001 ] KAPAL CONTOH"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QVERIFY(ui.txtKode->isReadOnly());
+    QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("BUDI"));
+    QCOMPARE(ui.cbomoda->currentText(), QStringLiteral("1 - Vessel"));
+    QVERIFY(!ui.pic_laut->isHidden());
+    QVERIFY(ui.pic_Udara->isHidden());
+    QCOMPARE(ui.cboNmkapal->itemText(0), QStringLiteral("[ R0001 ] KAPAL CONTOH"));
     QVERIFY(!fx.barsEnabled());
     QVERIFY(nav(&w, SaveButton)->isEnabled());
     QVERIFY(!nav(&w, AddButton)->isEnabled());
@@ -214,7 +224,7 @@ void TestRkspWindows::tambahTakesTheCounter()
     QVERIFY(nav(&w, AddButton)->isEnabled());
     QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000124"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000124"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -224,8 +234,9 @@ void TestRkspWindows::tambahWrapsTheCounter()
     WriteSetting(10, QStringLiteral("A99999"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("A99999"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("A99999"));
     QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
 }
 
@@ -238,8 +249,9 @@ void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
     addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000125"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000125"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
     QCOMPARE(script.count(), 0);
 }
@@ -249,19 +261,20 @@ void TestRkspWindows::tambahForAllAgentsUser()
     Fixture fx(QStringLiteral("QAV"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QVERIFY(box(&w, "txtKode")->text().isEmpty());
-    QVERIFY(!box(&w, "txtKode")->isReadOnly());
+    QVERIFY(ui.txtKode->text().isEmpty());
+    QVERIFY(!ui.txtKode->isReadOnly());
     // The agent typed decides the ship list and the notifier.
-    type(&w, "txtKode", QStringLiteral("AG2"), true);
-    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT AGEN DUA"));
-    auto* ship = child<QComboBox>(&w, QStringLiteral("cboNmkapal"));
+    type(ui.txtKode, QStringLiteral("AG2"), true);
+    QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT AGEN DUA"));
+    auto* ship = ui.cboNmkapal;
     QCOMPARE(ship->count(), 1);
     QCOMPARE(ship->itemText(0), QStringLiteral("[ R0002 ] KAPAL LAIN"));
     ship->setCurrentIndex(0);
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R0002"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R0002"));
     // Another agent: the ship chosen is put back, fails the test and goes.
-    type(&w, "txtKode", QStringLiteral("AG1"), true);
+    type(ui.txtKode, QStringLiteral("AG1"), true);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
     QVERIFY(ship->currentText().isEmpty());
 }
@@ -272,13 +285,14 @@ void TestRkspWindows::tambahAirMode()
     fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
-    QCOMPARE(label(&w, "lbl_moa")->text(), QStringLiteral("Air Craft"));
-    QVERIFY(child<QWidget>(&w, QStringLiteral("pic_laut"))->isHidden());
-    QVERIFY(!child<QWidget>(&w, QStringLiteral("pic_Udara"))->isHidden());
+    QCOMPARE(ui.cbomoda->currentText(), QStringLiteral("2 - Air Craft"));
+    QCOMPARE(ui.lbl_moa->text(), QStringLiteral("Air Craft"));
+    QVERIFY(ui.pic_laut->isHidden());
+    QVERIFY(!ui.pic_Udara->isHidden());
     // With the air panel shown the ship box is not tested.
-    child<QComboBox>(&w, QStringLiteral("cboNmkapal"))->setEditText(QStringLiteral("X"));
+    ui.cboNmkapal->setEditText(QStringLiteral("X"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -287,10 +301,11 @@ void TestRkspWindows::simpanCompleteDocumentIsReady()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
     fillComplete(&w);
-    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
-    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(ui.txtGrt->text(), QStringLiteral("1000.50"));
+    QCOMPARE(ui.lblCountry->text(), QStringLiteral("DODERAZOZN"));
     QCOMPARE(script.count(), 0);
     nav(&w, SaveButton)->click();  // "Ya" is the first button
     QCOMPARE(script.shown().first().prompt, QStringLiteral("Apakah data akan disimpan ?"));
@@ -299,14 +314,14 @@ void TestRkspWindows::simpanCompleteDocumentIsReady()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("01"));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral("KAPAL CONTOH"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
     QCOMPARE(w.currentCar(), car);
     QVERIFY(!w.entryMode());
     QVERIFY(nav(&w, AddButton)->isEnabled());
     QVERIFY(fx.barsEnabled());
     // Shown again, the document keeps the status the check gave it.
     nav(&w, FirstRow)->click();
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 }
 
 void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
@@ -314,14 +329,15 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
     fillComplete(&w);
-    box(&w, "txtKdkpbc")->clear();
+    ui.txtKdkpbc->clear();
     nav(&w, SaveButton)->click();
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
 }
 
 void TestRkspWindows::simpanRefusedRunsNoCheck()
@@ -331,16 +347,17 @@ void TestRkspWindows::simpanRefusedRunsNoCheck()
                 QStringLiteral("00"), QStringLiteral("957"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
     fillComplete(&w);
-    type(&w, "txtNoaju", QStringLiteral("700001"));
-    box(&w, "txtKade")->setFocus();
+    type(ui.txtNoaju, QStringLiteral("700001"));
+    ui.txtKade->setFocus();
     nav(&w, SaveButton)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
                                             QStringLiteral("Agenda Number Already Exist.")}));
     // The window shows the record's refusal and sends the user to its field.
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
-    QCOMPARE(w.focusWidget(), box(&w, "txtNoaju"));
+    QCOMPARE(w.focusWidget(), ui.txtNoaju);
     QVERIFY(statusTexts(script).isEmpty());
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     // Still entering, and the main window usable again.
@@ -355,6 +372,7 @@ void TestRkspWindows::simpanAnswerNoDropsTheEntry()
     addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
     fillComplete(&w);
     script.answer(1);  // "Tidak"
@@ -362,7 +380,7 @@ void TestRkspWindows::simpanAnswerNoDropsTheEntry()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     QVERIFY(!w.entryMode());
     QCOMPARE(w.currentCar(), carOf(QStringLiteral("000001")));
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
     QVERIFY(fx.barsEnabled());
 }
 
@@ -388,16 +406,39 @@ void TestRkspWindows::opensOnNewestDocumentAndNavigates()
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '2024-01-01' WHERE noaju = '000050'"));
     DialogScript script;
     frmRKSP w;
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000009"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("REJECT"));
     nav(&w, NextRow)->click();  // past the end: stays on the last
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000009"));
     nav(&w, FirstRow)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000050"));
     nav(&w, PreviousRow)->click();  // before the start: stays on the first
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000050"));
     nav(&w, LastRow)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000009"));
+}
+
+// The gateway button hands the exchange the car of the document shown and
+// the status its box shows; without the exchange it does nothing.
+void TestRkspWindows::gatewayButtonHandsCarAndStatus()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000009")), QStringLiteral("000009"), QStringLiteral("07"));
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    ui.cmd_gate->click();
+    QStringList sent;
+    frmRKSP::setGatewaySend([&sent](const QString& car, const QString& status) { sent << car << status; });
+    ui.cmd_gate->click();
+    nav(&w, FirstRow)->click();
+    ui.cmd_gate->click();
+    frmRKSP::setGatewaySend({});
+    QCOMPARE(sent, (QStringList{carOf(QStringLiteral("000009")), QStringLiteral("REJECT"),
+                                carOf(QStringLiteral("000002")), QStringLiteral("EDIT")}));
+    QCOMPARE(script.count(), 0);
 }
 
 // A berth code is found whatever the case it was stored in: the berth
@@ -411,14 +452,15 @@ void TestRkspWindows::berthNameWhateverTheCase()
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'JICT'"));
     DialogScript script;
     frmRKSP w;
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("JICT"));
-    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("JICT"));
+    QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     nav(&w, EditButton)->click();
-    type(&w, "txtKade", QStringLiteral("k01"), true);
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K01"));
-    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA SATU"));
+    type(ui.txtKade, QStringLiteral("k01"), true);
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("K01"));
+    QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA SATU"));
     nav(&w, CancelButton)->click();
-    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -432,22 +474,23 @@ void TestRkspWindows::longBerthCodeKeptWhole()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, EditButton)->click();
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list);
         list->selectKey(QStringLiteral("K1234"));
-        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
-    QTest::keyClick(box(&w, "txtKade"), Qt::Key_F1);
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
-    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
-    leave(box(&w, "txtKade"));
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
+    QTest::keyClick(ui.txtKade, Qt::Key_F1);
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("K1234"));
+    QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA PANJANG"));
+    leave(ui.txtKade);
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("K1234"));
     nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("K1234"));
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
-    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("K1234"));
+    QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA PANJANG"));
 }
 
 // "Tambah" opens every box the clerk types into; the boxes the ship choice
@@ -458,6 +501,7 @@ void TestRkspWindows::entryOpensEveryTypedBox()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -468,7 +512,7 @@ void TestRkspWindows::entryOpensEveryTypedBox()
     const QStringList digits{"txtNoaju", "txtKdkpbc", "txtHaluan", "txtBuritan", "txtJamtiba", "txtJamjalan"};
     for (const bool air : {false, true}) {
         if (air)
-            child<QComboBox>(&w, QStringLiteral("cbomoda"))->setEditText(QStringLiteral("2 - Air Craft"));
+            ui.cbomoda->setEditText(QStringLiteral("2 - Air Craft"));
         for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
             if (!b->isVisibleTo(&w) || b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_"))
                 || b->objectName().startsWith(QLatin1String("dtp")) || b->objectName() == QLatin1String("txtkapalmabur"))
@@ -493,11 +537,12 @@ void TestRkspWindows::emptyListRefusals()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, FirstRow)->click();
     nav(&w, EditButton)->click();
     nav(&w, DeleteButton)->click();
     nav(&w, RkspButton::List)->click();
-    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    ui.Command1->click();
     nav(&w, RkspButton::Bc10)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Tidak ada dokumen siap diedit."),
                                             QStringLiteral("Tidak ada dokumen siap dihapus."),
@@ -510,11 +555,12 @@ void TestRkspWindows::statusGates()
     addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("02"));
     DialogScript script;
     frmRKSP w;
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     nav(&w, EditButton)->click();
     nav(&w, DeleteButton)->click();
     nav(&w, RkspButton::Bc10)->click();
-    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();  // a queued document is not checked
+    ui.cmdCek->click();  // a queued document is not checked
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Dokumen sudah tidak dapat diubah lagi."),
                                             QStringLiteral("Dokumen ini tidak dapat dihapus."),
                                             QStringLiteral("Dokumen ini belum dikirim.")}));
@@ -535,14 +581,15 @@ void TestRkspWindows::editStoresAgain()
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '99'"));
     script.clear();
     frmRKSP w;
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("ERRORS"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("ERRORS"));
     nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
-    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
-    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
+    QVERIFY(ui.txtNoaju->isReadOnly());
+    QVERIFY(!ui.dtpTgaju->isEnabled());
     QVERIFY(!fx.barsEnabled());
-    type(&w, "txtNovoy", QStringLiteral("v9"));
-    QCOMPARE(box(&w, "txtNovoy")->text(), QStringLiteral("V9"));
+    type(ui.txtNovoy, QStringLiteral("v9"));
+    QCOMPARE(ui.txtNovoy->text(), QStringLiteral("V9"));
     nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK")).toString(), QStringLiteral("V9"));
     // The stored ship name without brackets is no longer tested against the agent: READY again.
@@ -557,6 +604,7 @@ void TestRkspWindows::deleteAsksAndRemoves()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("99"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     script.answer(1);  // "Tidak"
     nav(&w, DeleteButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 2);
@@ -565,7 +613,7 @@ void TestRkspWindows::deleteAsksAndRemoves()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toInt(),
              0);
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
 }
 
 void TestRkspWindows::bc10Entry()
@@ -575,20 +623,21 @@ void TestRkspWindows::bc10Entry()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("06"));
     DialogScript script;
     frmRKSP w;
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("REJECT"));
     nav(&w, RkspButton::Bc10)->click();
-    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
-    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgbc"))->isHidden());
+    QVERIFY(!ui.txtNoBC->isReadOnly());
+    QVERIFY(!ui.dtpTgbc->isHidden());
     QVERIFY(nav(&w, SaveButton)->isEnabled());
     QVERIFY(!nav(&w, AddButton)->isEnabled());
     QVERIFY(!w.close());  // not while a number is entered
     // Blanks only: refused, the entry stays open.
-    type(&w, "txtNoBC", QStringLiteral("   "));
+    type(ui.txtNoBC, QStringLiteral("   "));
     nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor BC 1.0 belum diisi."));
-    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
-    type(&w, "txtNoBC", QStringLiteral(" 1234"));
-    child<DateBox>(&w, QStringLiteral("dtpTgbc"))->setDate(QDate(2024, 3, 20));
+    QVERIFY(!ui.txtNoBC->isReadOnly());
+    type(ui.txtNoBC, QStringLiteral(" 1234"));
+    ui.dtpTgbc->setDate(QDate(2024, 3, 20));
     nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toString(),
@@ -596,19 +645,19 @@ void TestRkspWindows::bc10Entry()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toString(),
              QStringLiteral("05"));
-    QVERIFY(box(&w, "txtNoBC")->isReadOnly());
+    QVERIFY(ui.txtNoBC->isReadOnly());
     // The list is read again: the first document is shown.
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
     nav(&w, LastRow)->click();
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
-    QCOMPARE(box(&w, "txtTgBC")->text(), QStringLiteral("20/03/2024"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("BC 1.0"));
+    QCOMPARE(ui.txtTgBC->text(), QStringLiteral("20/03/2024"));
     nav(&w, RkspButton::Bc10)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("RKSP ini sudah memiliki nomor BC 1.0"));
     // "Tambah" from there: the new document shows no BC 1.0 of the old one.
-    QVERIFY(!box(&w, "txtNoBC")->text().trimmed().isEmpty());
+    QVERIFY(!ui.txtNoBC->text().trimmed().isEmpty());
     nav(&w, AddButton)->click();
-    QCOMPARE(box(&w, "txtNoBC")->text(), QString());
-    QCOMPARE(box(&w, "txtTgBC")->text(), QString());
+    QCOMPARE(ui.txtNoBC->text(), QString());
+    QCOMPARE(ui.txtTgBC->text(), QString());
 }
 
 // More documents than the window reads from the end of its list at first:
@@ -623,18 +672,19 @@ void TestRkspWindows::bc10StoredShowsFirstOfLongList()
     }
     DialogScript script;
     frmRKSP w;
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000070"));
     nav(&w, RkspButton::Bc10)->click();
-    type(&w, "txtNoBC", QStringLiteral("777777"));
+    type(ui.txtNoBC, QStringLiteral("777777"));
     nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE noaju = '000070'")).toString(),
              QStringLiteral("05"));
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
     nav(&w, NextRow)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000002"));
     nav(&w, LastRow)->click();
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000070"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("BC 1.0"));
 }
 
 void TestRkspWindows::cekButton()
@@ -643,15 +693,17 @@ void TestRkspWindows::cekButton()
     DialogScript script;
     {
         frmRKSP w;
+        const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
         fillComplete(&w);
-        box(&w, "txtKade")->clear();
+        ui.txtKade->clear();
         nav(&w, SaveButton)->click();
     }
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     script.clear();
     frmRKSP w;
-    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    const auto& ui = w.widgets();
+    ui.cmdCek->click();
     // Shown again from the database, the ship text has no register: the ownership test is by name.
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
@@ -664,26 +716,24 @@ void TestRkspWindows::getSelection()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
-    w.setProperty("strCar", carOf(QStringLiteral("000001")));
-    QVERIFY(QMetaObject::invokeMethod(&w, "get_selection"));
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    const auto& ui = w.widgets();
+    w.strCar = carOf(QStringLiteral("000001"));
+    w.get_selection();
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
     // The main toolbar's print takes the document on show.
     QStringList printed;
-    WindowRegistry::instance().registerAction(QStringLiteral("CetakRKSP"), [&printed] {
-        const MainState& s = MainState::instance();
-        printed << s.strCetakNoaju << s.strCetakTgaju << s.strCetakAgen << s.strCetakKpbc;
+    ArrivalPrint::setRkspPrinter([&printed](const ArrivalPrint::RkspPrintParameters& p) {
+        printed << p.strCetakNoaju << p.strCetakTgaju << p.strCetakAgen << p.strCetakKpbc;
     });
     w.PrintDocument();
-    QCOMPARE(printed, (QStringList{QStringLiteral("000001"), box(&w, "dtpTgaju")->text(), box(&w, "txtKode")->text(),
-                                   box(&w, "txtKdkpbc")->text()}));
+    ArrivalPrint::setRkspPrinter({});
+    QCOMPARE(printed, (QStringList{QStringLiteral("000001"), ui.dtpTgaju->text(), ui.txtKode->text(),
+                                   ui.txtKdkpbc->text()}));
     QVERIFY(!printed.at(1).isEmpty());
     w.strCar = QStringLiteral("NOSUCHCAR");
     w.get_selection();
-    QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
-    QString port;
-    QVERIFY(QMetaObject::invokeMethod(&w, "GetData", Q_RETURN_ARG(QString, port), Q_ARG(QString, QStringLiteral("Port")),
-                                      Q_ARG(QString, QStringLiteral("IDTPP"))));
-    QCOMPARE(port, QStringLiteral("TANJUNG PRIOK"));
+    QVERIFY(ui.txtNoaju->text().isEmpty());
+    QCOMPARE(w.GetData(QStringLiteral("Port"), QStringLiteral("IDTPP")), QStringLiteral("TANJUNG PRIOK"));
 }
 
 void TestRkspWindows::fieldRules()
@@ -691,16 +741,17 @@ void TestRkspWindows::fieldRules()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    type(&w, "txtNoaju", QStringLiteral("12"), true);
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000012"));
-    type(&w, "txtNoaju", QString(), true);
-    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000000"));
+    type(ui.txtNoaju, QStringLiteral("12"), true);
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000012"));
+    type(ui.txtNoaju, QString(), true);
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000000"));
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor aju tidak boleh 0."));
 
     // A typed ship text is tested at once against the agent.
     script.clear();
-    auto* ship = child<QComboBox>(&w, QStringLiteral("cboNmkapal"));
+    auto* ship = ui.cboNmkapal;
     ship->setEditText(QStringLiteral("K"));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
     QVERIFY(ship->currentText().isEmpty());
@@ -708,36 +759,36 @@ void TestRkspWindows::fieldRules()
     // Drafts against the ship's maxima (fore 8, aft 9).
     ship->setCurrentIndex(0);
     script.clear();
-    type(&w, "txtHaluan", QStringLiteral("9"), true);
-    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("9.00"));
+    type(ui.txtHaluan, QStringLiteral("9"), true);
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("9.00"));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : 8")});
-    type(&w, "txtHaluan", QStringLiteral("8"), true);
-    type(&w, "txtBuritan", QStringLiteral("9"), true);
-    QCOMPARE(box(&w, "txtBuritan")->text(), QStringLiteral("9"));
+    type(ui.txtHaluan, QStringLiteral("8"), true);
+    type(ui.txtBuritan, QStringLiteral("9"), true);
+    QCOMPARE(ui.txtBuritan->text(), QStringLiteral("9"));
     QCOMPARE(script.count(), 1);
 
     // Typing stops at a box's maximum and is upper-cased.
-    box(&w, "txtFlagvoy")->clear();
-    QTest::keyClicks(box(&w, "txtFlagvoy"), QStringLiteral("idn"));
-    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
+    ui.txtFlagvoy->clear();
+    QTest::keyClicks(ui.txtFlagvoy, QStringLiteral("idn"));
+    QCOMPARE(ui.txtFlagvoy->text(), QStringLiteral("ID"));
 
     // Berth codes are upper-cased and typed up to four characters; unknown codes go.
-    box(&w, "txtKade")->clear();
-    QTest::keyClicks(box(&w, "txtKade"), QStringLiteral("abcde"));
-    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("ABCD"));
-    type(&w, "txtPelasal", QStringLiteral("XXXXX"), true);
-    QVERIFY(box(&w, "txtPelasal")->text().isEmpty());
-    type(&w, "txtPelasal", QStringLiteral("IDSUB"), true);
-    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SURABAYA"));
+    ui.txtKade->clear();
+    QTest::keyClicks(ui.txtKade, QStringLiteral("abcde"));
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("ABCD"));
+    type(ui.txtPelasal, QStringLiteral("XXXXX"), true);
+    QVERIFY(ui.txtPelasal->text().isEmpty());
+    type(ui.txtPelasal, QStringLiteral("IDSUB"), true);
+    QCOMPARE(ui.lblPelasal->text(), QStringLiteral("SURABAYA"));
 
     // Hints show only while entering.
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
-    QCOMPARE(label(&w, "lblKeterangan")->text(), QStringLiteral("Kode KPBC - F1"));
+    QCoreApplication::sendEvent(ui.txtKdkpbc, &in);
+    QCOMPARE(ui.lblKeterangan->text(), QStringLiteral("Kode KPBC - F1"));
     nav(&w, CancelButton)->click();
-    QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
-    QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
-    QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
+    QVERIFY(ui.lblKeterangan->text().isEmpty());
+    QCoreApplication::sendEvent(ui.txtKdkpbc, &in);
+    QVERIFY(ui.lblKeterangan->text().isEmpty());
 }
 
 void TestRkspWindows::timeAndDateRules()
@@ -745,23 +796,24 @@ void TestRkspWindows::timeAndDateRules()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    type(&w, "txtJamtiba", QStringLiteral("10:00"), true);
-    type(&w, "txtJamjalan", QStringLiteral("0800"), true);
+    type(ui.txtJamtiba, QStringLiteral("10:00"), true);
+    type(ui.txtJamjalan, QStringLiteral("0800"), true);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian")});
-    QVERIFY(box(&w, "txtJamjalan")->text().isEmpty());
+    QVERIFY(ui.txtJamjalan->text().isEmpty());
     script.clear();
-    type(&w, "txtJamjalan", QStringLiteral("1000"), true);
-    QCOMPARE(box(&w, "txtJamjalan")->text(), QStringLiteral("10:00"));
+    type(ui.txtJamjalan, QStringLiteral("1000"), true);
+    QCOMPARE(ui.txtJamjalan->text(), QStringLiteral("10:00"));
     QCOMPARE(script.count(), 0);
-    type(&w, "txtJamtiba", QStringLiteral("25:00"), true);
+    type(ui.txtJamtiba, QStringLiteral("25:00"), true);
     QCOMPARE(script.last().prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
-    QVERIFY(box(&w, "txtJamtiba")->text().isEmpty());
+    QVERIFY(ui.txtJamtiba->text().isEmpty());
 
     // Different days: the times are not compared; a departure before the arrival is refused.
     script.clear();
-    auto* tiba = child<DateBox>(&w, QStringLiteral("dtpTgtiba"));
-    auto* jalan = child<DateBox>(&w, QStringLiteral("dtpTgjalan"));
+    auto* tiba = ui.dtpTgtiba;
+    auto* jalan = ui.dtpTgjalan;
     tiba->setDate(QDate(2024, 3, 10));
     jalan->setDate(QDate(2024, 3, 9));
     leave(jalan);
@@ -775,32 +827,33 @@ void TestRkspWindows::carrierListAndF1()
     addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     // Any key in the carrier box opens the list of every ship, also while a document is only shown.
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list);
         QCOMPARE(list->rowCount(), 2);
         list->selectKey(QStringLiteral("R0002"));
-        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
-    QTest::keyClick(box(&w, "txtkapalmabur"), Qt::Key_A);
-    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R0002"));
-    QCOMPARE(box(&w, "txtkapalmabur")->text(), QStringLiteral("KAPAL LAIN"));
+    QTest::keyClick(ui.txtkapalmabur, Qt::Key_A);
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R0002"));
+    QCOMPARE(ui.txtkapalmabur->text(), QStringLiteral("KAPAL LAIN"));
 
     // F1 on a box without a reference table, and on the office box.
     script.clear();
-    QTest::keyClick(child<DateBox>(&w, QStringLiteral("dtpTgtiba")), Qt::Key_F1);
+    QTest::keyClick(ui.dtpTgtiba, Qt::Key_F1);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada tabel bantuan")});
     script.clear();
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list);
         QVERIFY(list->rowCount() > 1);
-        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
-    QTest::keyClick(box(&w, "txtKdkpbc"), Qt::Key_F1);
+    QTest::keyClick(ui.txtKdkpbc, Qt::Key_F1);
     QCOMPARE(script.count(), 1);
-    QVERIFY(!label(&w, "lblDesKPBC")->text().isEmpty());
+    QVERIFY(!ui.lblDesKPBC->text().isEmpty());
 }
 
 void TestRkspWindows::memoWindow()
@@ -810,34 +863,35 @@ void TestRkspWindows::memoWindow()
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET description = 'OLD NOTE'"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     QString shownCar;
     script.act([&shownCar](QObject* window) {
         auto* memo = qobject_cast<frmRksp_memo*>(window);
         QVERIFY(memo);
         shownCar = memo->car_memo;
-        auto* note = child<QPlainTextEdit>(memo, QStringLiteral("txt_memo"));
+        auto* note = memo->widgets().txt_memo;
         QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
         QVERIFY(note->isReadOnly());
-        QVERIFY(child<QPushButton>(memo, QStringLiteral("cmd_sv"))->isHidden());
-        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        QVERIFY(memo->widgets().cmd_sv->isHidden());
+        memo->widgets().cmd_edt->click();
         QVERIFY(!note->isReadOnly());
         note->setPlainText(QStringLiteral("DISCARDED"));
-        child<QPushButton>(memo, QStringLiteral("cmd_ccl"))->click();
+        memo->widgets().cmd_ccl->click();
         QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
-        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        memo->widgets().cmd_edt->click();
         note->setPlainText(QStringLiteral("Captain's \"note\""));
         // "Tutup" is hidden while editing: Escape keeps the typed note.
         QTest::keyClick(memo, Qt::Key_Escape);
         QCOMPARE(memo->car_memo, shownCar);
         QCOMPARE(note->toPlainText(), QStringLiteral("Captain's \"note\""));
-        child<QPushButton>(memo, QStringLiteral("cmd_sv"))->click();
+        memo->widgets().cmd_sv->click();
         QCOMPARE(memo->edt_var, QStringLiteral("Captain's \"note\""));
         memo->kondisi(QStringLiteral("EDIT"));  // other case: nothing
         QVERIFY(!memo->editable());
         QTest::keyClick(memo, Qt::Key_Escape);
         QCOMPARE(memo->car_memo, QStringLiteral("0"));
     });
-    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    ui.Command1->click();
     QCOMPARE(shownCar, carOf(QStringLiteral("000001")));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(),
              QStringLiteral("Captain's \"note\""));
@@ -849,8 +903,9 @@ void TestRkspWindows::memoRefusals()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    ui.Command1->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Create RKSP First")});
     // A memo of a document that is gone asks to try again.
     script.clear();
@@ -876,10 +931,20 @@ void TestRkspWindows::renumberWindow()
     type(w.get(), "txtNobaru", QStringLiteral("000060"));
     child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate.")});
+    QCOMPARE(script.last().icon, int(MBoxIcon::NoEntry));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QVERIFY(w->isVisible());
+    // A new number of five characters: refused, and the cursor goes to it.
     type(w.get(), "txtNolama", QStringLiteral("000002"));
+    type(w.get(), "txtNobaru", QStringLiteral("00006"));
+    box(w.get(), "txtNolama")->setFocus();
     child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
-    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Nomor agenda baru harus 6 karakter."));
+    QCOMPARE(w->focusWidget(), box(w.get(), "txtNobaru"));
+    type(w.get(), "txtNobaru", QStringLiteral("000060"));
+    script.clear();
+    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    QCOMPARE(script.count(), 0);
     QVERIFY(!w->isVisible());
     const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
@@ -944,11 +1009,12 @@ void TestRkspWindows::staleWindowQueuesOnce()
     QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
     fillComplete(&w);
     nav(&w, SaveButton)->click();
     const QString car = w.currentCar();
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 
     // Queued where the window was not told (another installation, say).
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET regkapal = 'R001' WHERE car = ?"), {car});
@@ -961,15 +1027,15 @@ void TestRkspWindows::staleWindowQueuesOnce()
     const QString snrf =
         fx.home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
     QVERIFY(!snrf.isEmpty());
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 
     script.clear();
-    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    ui.cmdCek->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nDokumen ini siap dikirim.")});
     QCOMPARE(statusTexts(script), QStringList());
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("02"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
 
     // A list read before the queue still offers it: the queue refuses.
     script.clear();
@@ -990,7 +1056,7 @@ void TestRkspWindows::staleWindowQueuesOnce()
                                         "Pembatalan dokumen EDIFACT tidak dapat diproses.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("03") + snrf);
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
 }
 
 // Every gated button reads the stored status: a document changed behind the
@@ -1024,18 +1090,19 @@ void TestRkspWindows::staleStatusRefusals()
                 button == int(RkspButton::Bc10) ? QStringLiteral("03") : QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {stored, car});
     if (button == int(RkspButton::Bc10))
         fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '000777' WHERE car = ?"), {car});
     script.answer(0);
     if (button == kCekButton)
-        child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+        ui.cmdCek->click();
     else
         navAt(&w, button)->click();
     QCOMPARE(script.prompts(), QStringList{message});
     QVERIFY(!w.entryMode());
-    QVERIFY(box(&w, "txtNoBC")->isReadOnly());
-    QCOMPARE(box(&w, "txtStatus")->text(), word);
+    QVERIFY(ui.txtNoBC->isReadOnly());
+    QCOMPARE(ui.txtStatus->text(), word);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(), stored);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
 }
@@ -1049,9 +1116,10 @@ void TestRkspWindows::staleSaveWritesNothing()
     addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
-    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
     script.clear();
     script.answer(0);
@@ -1062,8 +1130,8 @@ void TestRkspWindows::staleSaveWritesNothing()
              QStringLiteral("02/"));
     QVERIFY(!w.entryMode());
     QVERIFY(fx.barsEnabled());
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
-    QCOMPARE(box(&w, "txtPelnext")->text(), QString());
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
+    QCOMPARE(ui.txtPelnext->text(), QString());
 }
 
 // Browse > "Lihat" while a document is edited (or its BC 1.0 number entered):
@@ -1077,16 +1145,17 @@ void TestRkspWindows::selectionWaitsForTheEdit()
     addDocument(fx.home, approved, QStringLiteral("000002"), QStringLiteral("05"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, FirstRow)->click();
     nav(&w, EditButton)->click();
-    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
     script.clear();
     w.strCar = approved;
     w.get_selection();
     QCOMPARE(script.prompts(), QStringList{SelectionWhileEditingMessage()});
     QVERIFY(w.entryMode());
     QCOMPARE(w.currentCar(), first);
-    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
     script.answer(0);
     nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK WHERE car = ?"), {first}).toString(),
@@ -1102,7 +1171,7 @@ void TestRkspWindows::selectionWaitsForTheEdit()
     w.strCar = first;
     w.get_selection();
     nav(&w, RkspButton::Bc10)->click();
-    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
+    QVERIFY(!ui.txtNoBC->isReadOnly());
     script.clear();
     w.strCar = approved;
     w.get_selection();
@@ -1121,32 +1190,33 @@ void TestRkspWindows::changedDocumentsShownAgain()
     addDocument(fx.home, other, QStringLiteral("000002"), QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
+    const auto& ui = w.widgets();
     nav(&w, FirstRow)->click();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
     DocumentEvents::notify(DocumentEvents::arrival(), {other});
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));  // not this document
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));  // not this document
     DocumentEvents::notify(DocumentEvents::arrival(), {car});
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
 
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03'"));
     DocumentEvents::notify(QStringLiteral("ppkb"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     w.show();
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&w, &activate);
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
 
     // While an edit is open the typed values stay.
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06'"));
     QCoreApplication::sendEvent(&w, &activate);
     nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
-    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelnext = 'SGSIN'"));
     DocumentEvents::notify(DocumentEvents::all());
     QCoreApplication::sendEvent(&w, &activate);
     QVERIFY(w.entryMode());
-    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
     nav(&w, CancelButton)->click();
 }
 

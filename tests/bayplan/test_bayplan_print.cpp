@@ -90,7 +90,9 @@ private slots:
         BayplanCargo::InsertFirst(kNo, kTg, b);
         BayplanCargo::InsertFurtherCell(kNo, kTg, b, "0300106");
 
-        BayplanPrint::BuildBayplanPrintRows(kNo, kTg);
+        Notices notices;
+        BayplanPrint::BuildBayplanPrintRows(kNo, kTg, notices);
+        QVERIFY(notices.isEmpty());
         const QList<QStringList> rows = tempRows(home);
         QCOMPARE(rows.size(), 5);
         // Breakbulk first, then the container, then breakbulk in containers.
@@ -107,7 +109,8 @@ private slots:
 
         // The report with its captions; a second print keeps only its own rows.
         DialogScript script;
-        const auto report = BayplanPrint::Compose(kNo, kTg, QDateTime(QDate(2026, 3, 5), QTime(9, 5, 7)));
+        const auto report = BayplanPrint::Compose(kNo, kTg, QDateTime(QDate(2026, 3, 5), QTime(9, 5, 7)), notices);
+        QVERIFY(notices.isEmpty());
         QVERIFY(report);
         const QString path = home.file("bayplan.txt");
         report->exportText(path);
@@ -118,7 +121,8 @@ private slots:
         QVERIFY(text.contains("Dikirim :  //  // Status : QUEUED"));
         QVERIFY(text.contains("0000000041 / 05-03-2026"));
 
-        QVERIFY(!BayplanPrint::Compose("0000000099", kTg, QDateTime::currentDateTime()));
+        Notices none;
+        QVERIFY(!BayplanPrint::Compose("0000000099", kTg, QDateTime::currentDateTime(), none));
         QCOMPARE(tempRows(home).size(), 0);
     }
 };

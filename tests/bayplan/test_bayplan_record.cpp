@@ -96,17 +96,30 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        QVERIFY(BayplanRecord::CheckBayplan(completeHeader()).isEmpty());
+        Notices notices;
+        QVERIFY(BayplanRecord::CheckBayplan(completeHeader(), notices).isEmpty());
+        QVERIFY(notices.isEmpty());
 
         BayplanHeader h = completeHeader();
         h.kdto.clear();
         h.bendera = QStringLiteral("XX");
         h.jamjalan = QStringLiteral("  ");
-        QCOMPARE(BayplanRecord::CheckBayplan(h),
+        QCOMPARE(BayplanRecord::CheckBayplan(h, notices),
                  QStringList({"- Kode Terminal Operasi (TO) belum diisi.",
                               "- Kode Terminal Operasi (TO) tidak terdaftar.",
                               "- Kode negara bendera kapal tidak terdaftar.",
                               "- Jam keberangkatan kapal belum diisi."}));
+        QVERIFY(notices.isEmpty());
+
+        // A flag whose country has no name: the lookup's error is left for
+        // the window to show, and the flag counts as not registered.
+        home.exec("UPDATE tblCountry SET nmcountry = NULL WHERE kdcountry = ?", {completeHeader().bendera});
+        QCOMPARE(BayplanRecord::CheckBayplan(completeHeader(), notices),
+                 QStringList({"- Kode negara bendera kapal tidak terdaftar."}));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().box, Notice::Box::MsgBox);
+        QCOMPARE(notices.first().text, QStringLiteral("94 - Invalid use of Null"));
+        QCOMPARE(notices.first().title, AppTitle());
         QCOMPARE(BayplanRecord::StatusReport({"- a"}, 21, "Status dokumen = EDIT"),
                  QString("Status dokumen = EDIT\r\n=====================\r\n- a"));
     }
@@ -285,7 +298,9 @@ private slots:
         h.kdto = QStringLiteral("TO001");
         h.nobc10 = QStringLiteral("000123");
         h.tgbc10 = QStringLiteral("01-03-2026");
-        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h));
+        Notices notices;
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices));
+        QVERIFY(notices.isEmpty());
         QCOMPARE(h.novoy, QString("V2"));  // the row read last wins
         QCOMPARE(h.tgtiba, QString("08-03-2026"));
         QCOMPARE(h.tgjalan, QString());

@@ -5,13 +5,21 @@
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "bayplan/windows/frmbkrbayplan.h"
+#include "bayplan/windows/ui_frmbkrbayplan.h"
 #include "bayplan/windows/frmdetilbayplan.h"
+#include "bayplan/windows/ui_frmdetilbayplan.h"
 #include "bayplan/windows/frmgenbayplanbkr.h"
+#include "bayplan/windows/ui_frmgenbayplanbkr.h"
 #include "bayplan/windows/frmlihattransferbayplanbkr.h"
+#include "bayplan/windows/ui_frmlihattransferbayplanbkr.h"
 #include "bayplan/windows/frmtrans2diskbayplanbkr.h"
+#include "bayplan/windows/ui_frmtrans2diskbayplanbkr.h"
 #include "bayplan/windows/frmprintbayplanbkr.h"
+#include "bayplan/windows/ui_frmprintbayplanbkr.h"
 #include "bayplan/windows/frmstatusbayplanbkr.h"
+#include "bayplan/windows/ui_frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
+#include "bayplan/windows/ui_frmunqbayplanbkr.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -100,11 +108,12 @@ private slots:
         WriteSetting(12, "0000000041");
         DialogScript script;
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
-        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000041"));
+        QCOMPARE(ui.txtNoaju->text(), QString("0000000041"));
         QCOMPARE(ReadSetting(12), QString("0000000042"));
-        QVERIFY(box(&w, "txtKdagen")->isReadOnly());
-        QCOMPARE(box(&w, "txtNmagen")->text(), QString("AGEN SATU"));
+        QVERIFY(ui.txtKdagen->isReadOnly());
+        QCOMPARE(ui.txtNmagen->text(), QString("AGEN SATU"));
         QVERIFY(!nav(&w, FirstRow)->isEnabled() && nav(&w, SaveButton)->isEnabled());
         fill(&w, completeHeader());
 
@@ -116,15 +125,15 @@ private slots:
         QVERIFY(script.prompts().contains("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"));
         QVERIFY(script.last().prompt.endsWith("- Belum ada detil barang."));
         QCOMPARE(status(&w), QString("EDIT"));
-        QVERIFY(box(&w, "txtNoRKSP")->isReadOnly());
+        QVERIFY(ui.txtNoRKSP->isReadOnly());
 
         // "Cek" looks at the header only.
-        child<QPushButton>(&w, "cmdCek")->click();
+        ui.cmdCek->click();
         QCOMPARE(status(&w), QString("READY"));
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
 
         // The cargo buttons open the cargo window for a new cell.
-        child<QPushButton>(&w, "cmdDetil_0")->click();
+        ui.cmdDetil_0->click();
         QCOMPARE(g_lastCell, QString());
     }
 
@@ -136,17 +145,18 @@ private slots:
         BayplanRecord::Insert(completeHeader("0000000002"), "00");
         DialogScript script;
         frmBkrBayplan w;
-        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         nav(&w, EditButton)->click();
         QVERIFY(w.isEditing());
-        box(&w, "txtNovoy")->setText("V99");
+        ui.txtNovoy->setText("V99");
 
         // Another bay plan chosen in a list: refused, the typed values stay.
         QVERIFY(!w.ShowDocument("0000000001", "05-03-2026"));
         QCOMPARE(script.last().prompt,
                  QString("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
-        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
-        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V99"));
+        QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
+        QCOMPARE(ui.txtNovoy->text(), QString("V99"));
         QVERIFY(w.isEditing());
 
         // "Simpan" saves to the bay plan the values were typed for.
@@ -160,7 +170,7 @@ private slots:
 
         // Browsing, the choice is taken.
         QVERIFY(w.ShowDocument("0000000001", "05-03-2026"));
-        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000001"));
+        QCOMPARE(ui.txtNoaju->text(), QString("0000000001"));
     }
 
     void storedStatusDecidesEditDeleteAndSave()
@@ -173,6 +183,7 @@ private slots:
         };
         DialogScript script;
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         QCOMPARE(status(&w), QString("EDIT"));
 
         // Queued behind the window's back: "Ubah" and "Hapus" are refused
@@ -198,7 +209,7 @@ private slots:
         QVERIFY(w.isEditing());
 
         // Queued while the edit was open: "Simpan" writes nothing.
-        box(&w, "txtNovoy")->setText("V99");
+        ui.txtNovoy->setText("V99");
         storedAs("02");
         script.clear();
         script.answer(0);
@@ -208,14 +219,14 @@ private slots:
         QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("02V12"));
         QVERIFY(!w.isEditing());
         QCOMPARE(status(&w), QString("QUEUED"));
-        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V12"));
+        QCOMPARE(ui.txtNovoy->text(), QString("V12"));
 
         // "Cek" on a shown EDIT that is READY in the store stores nothing.
         storedAs("00");
         QCoreApplication::sendEvent(&w, &activate);
         QCOMPARE(status(&w), QString("EDIT"));
         storedAs("02");
-        child<QPushButton>(&w, "cmdCek")->click();
+        ui.cmdCek->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("02"));
         QCOMPARE(status(&w), QString("QUEUED"));
     }
@@ -235,12 +246,12 @@ private slots:
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '00' WHERE noaju = '0000000001'");
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '03' WHERE noaju = '0000000002'");
         script.answer(0);
-        child<QPushButton>(&g, "cmdProses")->click();
+        g.widgets().cmdProses->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
-        QCOMPARE(child<QTreeView>(&g, "lvBayplan")->model()->rowCount(), 0);
+        QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 0);
         script.answer(0);
-        child<QPushButton>(&u, "cmdProses")->click();
+        u.widgets().cmdProses->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         QCOMPARE(home.scalar("SELECT status || snrf FROM tblHeaderBayplanBkr WHERE noaju = '0000000002'").toString(),
                  QString("0312345678"));
@@ -249,7 +260,7 @@ private slots:
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&g, &activate);
-        QCOMPARE(child<QTreeView>(&g, "lvBayplan")->model()->rowCount(), 2);
+        QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 2);
     }
 
     void escapeInCargoWindowCancelsTypingFirst()
@@ -267,27 +278,28 @@ private slots:
         n.strnoaju = "1";
         n.strtgaju = "d";
         QSignalSpy closed(&n, &QDialog::finished);
-        child<QComboBox>(&n, "cboJnsBarang")->setEditText("Container");
-        box(&n, "txtLokasiSel")->setText("0300102");
+        n.widgets().cboJnsBarang->setEditText("Container");
+        n.widgets().txtLokasiSel->setText("0300102");
         QTest::keyClick(&n, Qt::Key_Escape);
         QCOMPARE(closed.count(), 0);
-        QVERIFY(box(&n, "txtLokasiSel")->text().isEmpty());
-        QCOMPARE(child<QComboBox>(&n, "cboJnsBarang")->currentText(), QString("- Pilih Jenis Barang -"));
-        QVERIFY(box(&n, "txtNama")->isEnabled());
+        QVERIFY(n.widgets().txtLokasiSel->text().isEmpty());
+        QCOMPARE(n.widgets().cboJnsBarang->currentText(), QString("- Pilih Jenis Barang -"));
+        QVERIFY(n.widgets().txtNama->isEnabled());
         QTest::keyClick(&n, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
 
         // A stored cell: Escape brings back the stored values.
         frmDetilBayplan w;
+        const auto& ui = w.widgets();
         w.strnoaju = "1";
         w.strtgaju = "d";
         w.strFirstSel = "0200102";
         w.LoadDetil("1", "d", "0200102");
         QSignalSpy closedToo(&w, &QDialog::finished);
-        box(&w, "txtBerat")->setText("99");
+        ui.txtBerat->setText("99");
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(closedToo.count(), 0);
-        QCOMPARE(box(&w, "txtBerat")->text(), QString("1235"));
+        QCOMPARE(ui.txtBerat->text(), QString("1235"));
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(closedToo.count(), 1);
     }
@@ -297,11 +309,12 @@ private slots:
         TestHome home;
         addReference(home);
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
         nav(&w, CancelButton)->click();
         QCOMPARE(ReadSetting(12), QString("0000000002"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
-        QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
+        QVERIFY(ui.txtNoaju->text().isEmpty());
     }
 
     void statusGatesAndDelete()
@@ -315,8 +328,9 @@ private slots:
         BayplanCargo::InsertFirst("0000000001", "05-03-2026", f);
         DialogScript script;
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         QCOMPARE(status(&w), QString("QUEUED"));
-        QCOMPARE(child<QTreeWidget>(&w, "lvDetil")->topLevelItem(0)->text(1), QString("CONTAINER: "));
+        QCOMPARE(ui.lvDetil->topLevelItem(0)->text(1), QString("CONTAINER: "));
         nav(&w, EditButton)->click();
         QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat diedit."));
         nav(&w, DeleteButton)->click();
@@ -328,7 +342,7 @@ private slots:
         nav(&w2, DeleteButton)->click();
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
-        QVERIFY(box(&w2, "txtNoaju")->text().isEmpty());
+        QVERIFY(w2.widgets().txtNoaju->text().isEmpty());
         const int shown = script.count();
         nav(&w2, EditButton)->click();  // nothing shown on an empty window
         QCOMPARE(script.count(), shown);
@@ -342,11 +356,13 @@ private slots:
         BayplanRecord::Insert(completeHeader("0000000002", "AG2"), "00");
         {
             frmBkrBayplan w;  // the installation's own agent sees all
-            QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
+            const auto& ui = w.widgets();
+            QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         }
         WriteSetting(17, "QAV");
         frmBkrBayplan w;
-        QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
+        const auto& ui = w.widgets();
+        QVERIFY(ui.txtNoaju->text().isEmpty());
     }
 
     void fieldRules()
@@ -356,21 +372,22 @@ private slots:
         frmBkrBayplan::setBc10Picker(&noChoice);
         DialogScript script;
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
-        box(&w, "txtNoRKSP")->setText("123");
-        leave(box(&w, "txtNoRKSP"));
-        QCOMPARE(box(&w, "txtNoRKSP")->text(), QString("000123"));
-        box(&w, "txtTgRKSP")->setText("01-03-2026");
-        box(&w, "txtNovoy")->setText("V1");
-        f1(box(&w, "txtNoRKSP"));
-        QVERIFY(box(&w, "txtNoRKSP")->text().isEmpty() && box(&w, "txtTgRKSP")->text().isEmpty());
-        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V1"));
-        box(&w, "txtBendera")->setText("XX");
-        leave(box(&w, "txtBendera"));
-        QVERIFY(child<QLabel>(&w, "lblBendera")->text().isEmpty());
-        box(&w, "txtJamtiba")->setText("0930");
-        leave(box(&w, "txtJamtiba"));
-        QCOMPARE(box(&w, "txtJamtiba")->text(), QString("09:30"));
+        ui.txtNoRKSP->setText("123");
+        leave(ui.txtNoRKSP);
+        QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
+        ui.txtTgRKSP->setText("01-03-2026");
+        ui.txtNovoy->setText("V1");
+        f1(ui.txtNoRKSP);
+        QVERIFY(ui.txtNoRKSP->text().isEmpty() && ui.txtTgRKSP->text().isEmpty());
+        QCOMPARE(ui.txtNovoy->text(), QString("V1"));
+        ui.txtBendera->setText("XX");
+        leave(ui.txtBendera);
+        QVERIFY(ui.lblBendera->text().isEmpty());
+        ui.txtJamtiba->setText("0930");
+        leave(ui.txtJamtiba);
+        QCOMPARE(ui.txtJamtiba->text(), QString("09:30"));
     }
 
     void cargoWindowLoadsAndSaves()
@@ -384,39 +401,40 @@ private slots:
         BayplanCargo::InsertFirst("1", "d", b);
         home.exec("UPDATE tblDetilBayplanBkr SET overremark = NULL");
         frmDetilBayplan w;
+        const auto& ui = w.widgets();
         w.strnoaju = "1";
         w.strtgaju = "d";
         w.LoadDetil("1", "d", "0200102");
-        QCOMPARE(child<QComboBox>(&w, "cboOverweight")->currentText(), QString("- Pilih Keterangan -"));
-        QCOMPARE(child<QComboBox>(&w, "cboMode")->currentText(), QString("FULL"));
-        QVERIFY(!child<QComboBox>(&w, "cboMode")->isEnabled());
-        QCOMPARE(box(&w, "txtBerat")->text(), QString("1235"));
+        QCOMPARE(ui.cboOverweight->currentText(), QString("- Pilih Keterangan -"));
+        QCOMPARE(ui.cboMode->currentText(), QString("FULL"));
+        QVERIFY(!ui.cboMode->isEnabled());
+        QCOMPARE(ui.txtBerat->text(), QString("1235"));
 
         // A further container is stored at once and listed.
         DialogScript script;
         script.answer(0);
-        box(&w, "txtNextSelCT")->setText("0200104");
-        box(&w, "txtNomor")->setText("ABCU0000001");
-        child<QPushButton>(&w, "cmdAddCont")->click();
-        QCOMPARE(child<QTreeWidget>(&w, "lvContainer")->topLevelItemCount(), 1);
-        QVERIFY(box(&w, "txtNomor")->text().isEmpty());
+        ui.txtNextSelCT->setText("0200104");
+        ui.txtNomor->setText("ABCU0000001");
+        ui.cmdAddCont->click();
+        QCOMPARE(ui.lvContainer->topLevelItemCount(), 1);
+        QVERIFY(ui.txtNomor->text().isEmpty());
 
         // Simpan of a kind in the wrong case stores nothing and says so; done
         // is said only once the row is stored.
         frmDetilBayplan n;
         n.strnoaju = "1";
         n.strtgaju = "d";
-        child<QComboBox>(&n, "cboJnsBarang")->setEditText("container");
-        box(&n, "txtLokasiSel")->setText("0300102");
+        n.widgets().cboJnsBarang->setEditText("container");
+        n.widgets().txtLokasiSel->setText("0300102");
         script.answer(0).answer(0);
-        child<QPushButton>(&n, "cmdDetil_0")->click();
+        n.widgets().cmdDetil_0->click();
         QVERIFY2(script.last().prompt.startsWith(QString("Jenis Barang tidak dikenal.")), qPrintable(script.last().prompt));
         QVERIFY(!script.prompts().contains(QString("Proses simpan selesai.")));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
-        child<QComboBox>(&n, "cboJnsBarang")->setEditText("Container");
+        n.widgets().cboJnsBarang->setEditText("Container");
         script.clear();
         script.answer(0).answer(0);
-        child<QPushButton>(&n, "cmdDetil_0")->click();
+        n.widgets().cmdDetil_0->click();
         QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
@@ -449,7 +467,7 @@ private slots:
             // "Tidak" changes nothing.
             DialogScript script;
             script.answer(1);
-            child<QPushButton>(&u, "cmdProses")->click();
+            u.widgets().cmdProses->click();
             QCOMPARE(script.last().prompt,
                      QString("Dokumen bayplan no/tgl aju : 0000000003/02-01-2026 akan batal dikirim.\r\nAnda yakin ?"));
             QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000003'").toString(),
@@ -461,7 +479,7 @@ private slots:
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");
         frmGenBayplanBkr empty;
         DialogScript script;
-        child<QPushButton>(&empty, "cmdProses")->click();
+        empty.widgets().cmdProses->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         // The print list takes every status.
         frmPrintBayplanBkr p;
@@ -477,13 +495,13 @@ private slots:
         QVERIFY(QDir().mkpath(home.file("diskette")));
         DialogScript script;
         frmTrans2DiskBayplanBkr t;
-        QAbstractItemModel* list = child<QTreeView>(&t, "lvBayplan")->model();
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
         const QModelIndex first = list->index(0, 0);
         QCOMPARE(list->rowCount(), 1);
         {
             // A ship's name of the longest the field holds shows whole, so
             // does every heading.
-            QHeaderView* header = child<QTreeView>(&t, "lvBayplan")->header();
+            QHeaderView* header = t.widgets().lvBayplan->header();
             const QFontMetrics fm(header->font());
             const int name = fm.horizontalAdvance(QStringLiteral("KM SINAR BAHARI J")) + 6;
             QVERIFY2(header->sectionSize(3) >= name, qPrintable(QString::number(header->sectionSize(3))));
@@ -491,11 +509,11 @@ private slots:
                 QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
         }
         QVERIFY(list->flags(first) & Qt::ItemIsUserCheckable);
-        child<QPushButton>(&t, "cmdProses")->click();
+        t.widgets().cmdProses->click();
         QCOMPARE(script.last().prompt, QString("Belum ada dokumen bayplan dipilih."));
         QVERIFY(list->setData(first, Qt::Checked, Qt::CheckStateRole));
         script.answer(0);
-        child<QPushButton>(&t, "cmdProses")->click();
+        t.widgets().cmdProses->click();
         QVERIFY(script.prompts().contains("Transfer Selesai."));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")));
@@ -507,33 +525,33 @@ private slots:
         list->setData(first, Qt::Checked, Qt::CheckStateRole);
         script.answer(0);                          // transfer
         script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
-        child<QPushButton>(&t, "cmdProses")->click();
+        t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
 
         // Restored here after the original is deleted: READY again.
         BayplanRecord::Delete("0000000001", "05-03-2026");
         frmLihatTransferBayplanBkr r;
-        child<QPushButton>(&r, "cmdShow")->click();
-        QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER BAYPLAN DISKET"));
+        r.widgets().cmdShow->click();
+        QVERIFY(r.widgets().RTxtReport->toPlainText().contains("LEMBAR PENGANTAR TRANSFER BAYPLAN DISKET"));
         script.clear();
         script.answer(0);
-        child<QPushButton>(&r, "cmdRestore")->click();
+        r.widgets().cmdRestore->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toString(),
                  QString("01"));
         QCOMPARE(script.count(), 1);  // the question only: a finished restore says nothing
         // The same file again: the bay plan is there, said in words, nothing doubled.
         script.clear();
         script.answer(0);
-        child<QPushButton>(&r, "cmdRestore")->click();
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts().size(), 2);
         QCOMPARE(script.last().prompt, QString("Bay plan 0000000001 / 05-03-2026 sudah ada dan dilewati."));
         QCOMPARE(script.last().title, QString("Informasi"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 2);
         QFile::remove(home.file("diskette/BAYPLAN.FLT"));
-        child<QPushButton>(&r, "cmdRestore")->click();
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada file hasil transfer."));
         // A drive that cannot be read is said to be not ready.
-        child<QComboBox>(&r, "Drive1")->setEditText(home.file("no-such-drive"));
+        r.widgets().Drive1->setEditText(home.file("no-such-drive"));
         for (const char* button : {"cmdShow", "cmdRestore"}) {
             script.clear();
             child<QPushButton>(&r, button)->click();
@@ -550,8 +568,9 @@ private slots:
         addReference(home);
         DialogScript script;
         frmBkrBayplan w;
+        const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
-        QLineEdit* date = box(&w, "txtTgaju");
+        QLineEdit* date = ui.txtTgaju;
         const QString given = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
         QCOMPARE(date->text(), given);
         QTest::keyClick(date, Qt::Key_Return);
@@ -573,7 +592,7 @@ private slots:
         addReference(home);
         frmPrintBayplanBkr p;
         DialogScript script;
-        child<QPushButton>(&p, "cmdCetak")->click();
+        p.widgets().cmdCetak->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dicetak."));
     }
 };

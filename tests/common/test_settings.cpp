@@ -78,23 +78,29 @@ void TestSettings::configFlags()
 {
     TestHome home;
     DialogScript script;
+    Notices notices;
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ' 2 ' WHERE code = '001'"));
-    QVERIFY(GatewayClientFlag());
+    QVERIFY(GatewayClientFlag(notices));
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code IN ('004','005','001')"));
-    QVERIFY(!GatewayClientFlag());
+    QVERIFY(!GatewayClientFlag(notices));
     bool defaulted = false;
-    QCOMPARE(TranslatorKindFlag(&defaulted), QStringLiteral("1"));
+    QCOMPARE(TranslatorKindFlag(notices, &defaulted), QStringLiteral("1"));
     QVERIFY(defaulted);
-    QCOMPARE(ConnectionKindFlag(), QStringLiteral("Leased Line"));
+    QCOMPARE(ConnectionKindFlag(notices), QStringLiteral("Leased Line"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
-    QCOMPARE(TransportModeFlag(), QStringLiteral("2"));
-    // A flag that cannot be read is shown and gives its default.
+    QCOMPARE(TransportModeFlag(notices), QStringLiteral("2"));
+    QVERIFY(notices.isEmpty());
+    // A flag that cannot be read is told (for the window to show) and gives
+    // its default.
     home.exec(QStringLiteral("ALTER TABLE tblconfigurasi RENAME TO tblconfigurasi_away"));
-    QCOMPARE(TransportModeFlag(), QStringLiteral("1"));
-    QCOMPARE(script.count(), 1);
-    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Try to update !")));
+    QCOMPARE(TransportModeFlag(notices), QStringLiteral("1"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.last().box, Notice::Box::MsgBox);
+    QVERIFY(notices.last().text.endsWith(QStringLiteral("\r\n\r\nTry to update !")));
+    QCOMPARE(notices.last().flags, int(MsgBoxFlag::OKOnly | MsgBoxFlag::Critical));
+    QVERIFY(notices.last().title.isNull());
     home.exec(QStringLiteral("ALTER TABLE tblconfigurasi_away RENAME TO tblconfigurasi"));
-    script.clear();
+    QCOMPARE(script.count(), 0);
     // A missing or non-numeric 006 does not stop anything.
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '006'"));
     LoadConfigMarks();

@@ -1,7 +1,6 @@
 #include "testcases.h"
 
 #include "common/text/datetimehelpers.h"
-#include "common/dialogs/dialogseam.h"
 #include "common/text/regional.h"
 
 #include <QTest>
@@ -51,18 +50,18 @@ void TestDateTimeHelpers::validateDateBox()
     QFETCH(bool, accepted);
     QFETCH(QString, box);
     QFETCH(QString, message);
-    DialogScript script;
+    Notices notices;
     QString text = typed;
-    QCOMPARE(ValidateDateBox(text), accepted);
+    QCOMPARE(ValidateDateBox(text, notices), accepted);
     QCOMPARE(text, box);
     if (message.isEmpty()) {
-        QCOMPARE(script.count(), 0);
+        QCOMPARE(notices.size(), 0);
     } else {
-        QCOMPARE(script.count(), 1);
-        QCOMPARE(script.last().kind, DialogRequest::MsgBox);
-        QCOMPARE(script.last().prompt, message);
-        QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
-        QCOMPARE(script.last().icon, 0);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.last().box, Notice::Box::MsgBox);
+        QCOMPARE(notices.last().text, message);
+        QCOMPARE(notices.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+        QCOMPARE(notices.last().flags, int(MsgBoxFlag::OKOnly));
     }
 }
 
@@ -90,11 +89,9 @@ void TestDateTimeHelpers::validateDateText()
     QFETCH(QString, typed);
     QFETCH(bool, valid);
     QFETCH(QString, box);
-    DialogScript script;
     QString text = typed;
     QCOMPARE(ValidateDateText(text), valid);
     QCOMPARE(text, box);
-    QCOMPARE(script.count(), 0);
 }
 
 void TestDateTimeHelpers::validateTimeText_data()
@@ -119,18 +116,18 @@ void TestDateTimeHelpers::validateTimeText()
     QFETCH(bool, accepted);
     QFETCH(QString, box);
     QFETCH(bool, message);
-    DialogScript script;
+    Notices notices;
     QString text = typed;
-    QCOMPARE(ValidateTimeText(text), accepted);
+    QCOMPARE(ValidateTimeText(text, notices), accepted);
     QCOMPARE(text, box);
-    QCOMPARE(script.count(), message ? 1 : 0);
+    QCOMPARE(notices.size(), message ? 1 : 0);
     if (message) {
-        const DialogRequest& r = script.last();
-        QCOMPARE(r.kind, DialogRequest::MBox);
-        QCOMPARE(r.prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
+        const Notice& r = notices.last();
+        QCOMPARE(r.box, Notice::Box::MBox);
+        QCOMPARE(r.text, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
         QCOMPARE(r.title, QStringLiteral("Error"));
         QCOMPARE(r.style, 7);
-        QCOMPARE(r.buttonSet, 0);
+        QCOMPARE(r.buttons, 0);
         QCOMPARE(r.icon, 4);
     }
 }

@@ -1,7 +1,6 @@
 #include "testcases.h"
 #include "testhome.h"
 
-#include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
 
 #include <QDir>
@@ -80,17 +79,15 @@ void TestDiskServices::refusals()
         s.error = error;
         return s;
     });
-    DialogScript script;
-    QVERIFY(!CheckDiskSpace(QStringLiteral("/media/floppy"), m_file));
+    const std::optional<Notice> r = DiskSpaceRefusal(QStringLiteral("/media/floppy"), m_file);
     QCOMPARE(asked, QStringLiteral("/media/floppy"));
-    QCOMPARE(script.count(), 1);
-    const DialogRequest& r = script.last();
-    QCOMPARE(r.kind, DialogRequest::MBox);
-    QCOMPARE(r.prompt, message);
-    QCOMPARE(r.title, QStringLiteral("Informasi"));
-    QCOMPARE(r.style, 7);
-    QCOMPARE(r.buttonSet, 0);
-    QCOMPARE(r.icon, 8);
+    QVERIFY(r);
+    QCOMPARE(r->box, Notice::Box::MBox);
+    QCOMPARE(r->text, message);
+    QCOMPARE(r->title, QStringLiteral("Informasi"));
+    QCOMPARE(r->style, 7);
+    QCOMPARE(r->buttons, 0);
+    QCOMPARE(r->icon, 8);
 }
 
 void TestDiskServices::freeSpaceMustExceedTheFile()
@@ -102,13 +99,11 @@ void TestDiskServices::freeSpaceMustExceedTheFile()
         s.bytesAvailable = free;
         return s;
     });
-    DialogScript script;
-    QVERIFY(!CheckDiskSpace(QStringLiteral("x"), m_file));  // exactly the file's size
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Space di disket tidak mencukupi!")});
-    script.clear();
+    const std::optional<Notice> full = DiskSpaceRefusal(QStringLiteral("x"), m_file);  // exactly the file's size
+    QVERIFY(full);
+    QCOMPARE(full->text, QStringLiteral("Space di disket tidak mencukupi!"));
     free = 101;
-    QVERIFY(CheckDiskSpace(QStringLiteral("x"), m_file));
-    QCOMPARE(script.count(), 0);
+    QVERIFY(!DiskSpaceRefusal(QStringLiteral("x"), m_file));
 }
 
 void TestDiskServices::missingFileIsAnError()
@@ -119,38 +114,36 @@ void TestDiskServices::missingFileIsAnError()
         s.bytesAvailable = 1 << 20;
         return s;
     });
-    DialogScript script;
-    QVERIFY(!CheckDiskSpace(QStringLiteral("x"), m_dir.filePath(QStringLiteral("missing.flt"))));
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().title, QStringLiteral("Error"));
-    // The standard box with the error's number and description, as every
-    // handler passes them: the description stands before and after the stop.
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 53\r\nFile not found.File not found")));
-    QCOMPARE(script.last().icon, 4);
+    const std::optional<Notice> r = DiskSpaceRefusal(QStringLiteral("x"), m_dir.filePath(QStringLiteral("missing.flt")));
+    // The standard error box of error 53 "File not found".
+    QVERIFY(r);
+    QCOMPARE(r->box, Notice::Box::Error);
+    QVERIFY(r->error);
+    QCOMPARE(r->error->number(), 53);
+    QCOMPARE(r->error->description(), QStringLiteral("File not found"));
 }
 
 void TestDiskServices::realFolders()
 {
     TestHome home(false);
-    DialogScript script;
     // The default folder is "diskette" in the program folder, made when it
     // is first asked for: a fresh program folder proposes a ready diskette.
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("diskette"))));
     QCOMPARE(DiskServices::defaultFolder(), home.file(QStringLiteral("diskette")));
     QVERIFY(QFileInfo(home.file(QStringLiteral("diskette"))).isDir());
     QVERIFY(QDir(home.path()).rmdir(QStringLiteral("diskette")));
-    QVERIFY(CheckDiskSpace(QString(), m_file));
-    QCOMPARE(script.count(), 0);
+    QVERIFY(!DiskSpaceRefusal(QString(), m_file));
 
     // A folder the user chose is taken as it is: missing, it is not ready.
-    QVERIFY(!CheckDiskSpace(home.file(QStringLiteral("gone")), m_file));
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
+    const std::optional<Notice> gone = DiskSpaceRefusal(home.file(QStringLiteral("gone")), m_file);
+    QVERIFY(gone);
+    QCOMPARE(gone->text, QStringLiteral("Disket belum siap!"));
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("gone"))));
-    script.clear();
 
     // A file where the folder should be is no drive either.
-    QVERIFY(!CheckDiskSpace(m_file, m_file));
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
+    const std::optional<Notice> file = DiskSpaceRefusal(m_file, m_file);
+    QVERIFY(file);
+    QCOMPARE(file->text, QStringLiteral("Disket belum siap!"));
 }
 
 QObject* newDiskServicesTest() { return new TestDiskServices; }

@@ -1,7 +1,6 @@
 #include "testcases.h"
 #include "testhome.h"
 
-#include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
 #include "common/data/recordset.h"
@@ -77,11 +76,11 @@ void TestLookups::lookupKinds()
     QFETCH(QString, kind);
     QFETCH(QString, code);
     QFETCH(QString, expected);
-    DialogScript script;
-    QCOMPARE(GetLookupValue(kind, code), expected);
-    QCOMPARE(script.count(), 0);
+    Notices notices;
+    QCOMPARE(GetLookupValue(kind, code, notices), expected);
+    QVERIFY(notices.isEmpty());
     if (kind == u"ID" && code == u"AG1")
-        QCOMPARE(FormatNPWP(GetLookupValue(kind, code)), QStringLiteral("12.345.678.9-012.345"));
+        QCOMPARE(FormatNPWP(GetLookupValue(kind, code, notices)), QStringLiteral("12.345.678.9-012.345"));
 }
 
 void TestLookups::lookupErrorsAreShown_data()
@@ -99,25 +98,25 @@ void TestLookups::lookupErrorsAreShown()
     QFETCH(QString, kind);
     QFETCH(QString, code);
     QFETCH(QString, prompt);
-    DialogScript script;
-    QCOMPARE(GetLookupValue(kind, code), QString());
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
-    QCOMPARE(script.last().prompt, prompt);
-    QCOMPARE(script.last().title, AppTitle());
-    QCOMPARE(script.last().style, int(MsgBoxFlag::OKOnly));
+    Notices notices;
+    QCOMPARE(GetLookupValue(kind, code, notices), QString());
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.last().box, Notice::Box::MsgBox);
+    QCOMPARE(notices.last().text, prompt);
+    QCOMPARE(notices.last().title, AppTitle());
+    QCOMPARE(notices.last().flags, int(MsgBoxFlag::OKOnly));
 }
 
 void TestLookups::valuesAreBound()
 {
-    DialogScript script;
     // A code that would rewrite a statement built as text finds nothing.
-    QCOMPARE(GetLookupValue(QStringLiteral("Name"), QStringLiteral("x' OR '1'='1")), QString());
+    Notices notices;
+    QCOMPARE(GetLookupValue(QStringLiteral("Name"), QStringLiteral("x' OR '1'='1"), notices), QString());
+    QVERIFY(notices.isEmpty());
     QCOMPARE(GetFieldValue(QStringLiteral("x' OR '1'='1"), QStringLiteral("tblShipping"), QStringLiteral("kodeagen"),
                            QStringLiteral("namaagen")),
              QString());
     QCOMPARE(GetUraian(QStringLiteral("01' OR '1'='1"), QStringLiteral("00")), QString());
-    QCOMPARE(script.count(), 0);
 }
 
 void TestLookups::fieldValue()
@@ -185,7 +184,9 @@ void TestLookups::execSqlAndEscapeQuote()
 {
     ExecSQL(QStringLiteral("UPDATE tblShipping SET alamat = ? WHERE kodeagen = ?"),
             {QStringLiteral("JL. D'ARTAGNAN"), QStringLiteral("AG1")});
-    QCOMPARE(GetLookupValue(QStringLiteral("Address"), QStringLiteral("AG1")), QStringLiteral("JL. D'ARTAGNAN"));
+    Notices notices;
+    QCOMPARE(GetLookupValue(QStringLiteral("Address"), QStringLiteral("AG1"), notices), QStringLiteral("JL. D'ARTAGNAN"));
+    QVERIFY(notices.isEmpty());
     QVERIFY(errorNumberOf([] { ExecSQL(QStringLiteral("UPDATE nosuchtable SET x = 1")); }) != 0);
     // It runs on the working connection: inside the caller's transaction.
     {
@@ -215,7 +216,9 @@ void TestLookups::referenceTables()
                  .toInt(),
              0);
     // Codes compare without regard to case, as the older Jet database did.
-    QCOMPARE(GetLookupValue(QStringLiteral("Bendera"), QStringLiteral("id")), QStringLiteral("DODERAZOZN"));
+    Notices notices;
+    QCOMPARE(GetLookupValue(QStringLiteral("Bendera"), QStringLiteral("id"), notices), QStringLiteral("DODERAZOZN"));
+    QVERIFY(notices.isEmpty());
     QCOMPARE(GetFieldValue(QStringLiteral("pk"), QStringLiteral("tblKemasan1"), QStringLiteral("kdEdi"),
                            QStringLiteral("urEdi")),
              QStringLiteral("PACKAGE"));

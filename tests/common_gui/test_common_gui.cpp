@@ -64,6 +64,21 @@ void whenModal(std::function<void(QWidget*)> action)
     timer->start();
 }
 
+// A main window as placing and the modal rules see it: its client area, its
+// first toolbar and its top-level menus.
+class PartsWindow : public QWidget, public MainWindowParts
+{
+public:
+    PartsWindow() { setObjectName(QStringLiteral("mdiMain")); }
+    QMdiArea* childFormArea() const override { return nullptr; }
+    QWidget* clientArea() const override { return client; }
+    QWidget* mainToolbar() const override { return toolbar; }
+    QList<QAction*> mainMenus() const override { return menus; }
+    QWidget* client = nullptr;
+    QWidget* toolbar = nullptr;
+    QList<QAction*> menus;
+};
+
 QWidget* button(QWidget* box, int i) { return box->findChild<QWidget*>(QStringLiteral("But1_%1").arg(i)); }
 QLabel* caption(QWidget* box, int i) { return box->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)); }
 
@@ -376,8 +391,7 @@ void TestCommonGui::placement()
     QVERIFY(ChildFormOriginTwips(12000, 9000, 6000, 12000).y() < -450);
 
     QCOMPARE(MainWindowWidget(), nullptr);
-    QWidget main;
-    main.setObjectName(QStringLiteral("mdiMain"));
+    PartsWindow main;
     main.setGeometry(100, 50, 900, 600);
     QWidget child;
     child.resize(300, 200);
@@ -390,20 +404,17 @@ void TestCommonGui::placement()
     // With a client area (below the menus and toolbars) the window lies in it,
     // never over the main window's bars.
     {
-        QWidget withClient;
-        withClient.setObjectName(QStringLiteral("mdiMain"));
+        PartsWindow withClient;
         withClient.setGeometry(100, 50, 900, 600);
-        auto* client = new QWidget(&withClient);
-        client->setObjectName(QStringLiteral("mdiClient"));
-        client->setGeometry(0, 70, 900, 510);
+        withClient.client = new QWidget(&withClient);
+        withClient.client->setGeometry(0, 70, 900, 510);
         main.setObjectName(QString());
         PlaceChildForm(&child);
         QCOMPARE(child.pos(), QPoint(100 + 300, 50 + 70 + 100 - 30));
         main.setObjectName(QStringLiteral("mdiMain"));
     }
-    auto* toolbar = new QWidget(&main);
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setGeometry(0, 0, 900, 33);
+    main.toolbar = new QWidget(&main);
+    main.toolbar->setGeometry(0, 0, 900, 33);
     CenterFormBelowToolbar(&child);
     QCOMPARE(child.y(), 47 + 33);
     CenterFormTop(&child);
@@ -546,20 +557,20 @@ void TestCommonGui::formKeyPress()
 
 void TestCommonGui::mainMenus()
 {
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiMain"));
+    PartsWindow main;
+    QMenuBar bar(&main);
     const QStringList names = {"mnuAplikasi",  "mn_bs",          "mnuTransfer", "mn_dt_bkp_res",
                                "mnuReference", "mnuMaintenance", "mnuHelp"};
     for (const QString& n : names)
-        main.menuBar()->addMenu(n)->setObjectName(n);
-    QMenu* other = main.menuBar()->addMenu(QStringLiteral("Lain"));
+        main.menus << bar.addMenu(n)->menuAction();
+    QMenu* other = bar.addMenu(QStringLiteral("Lain"));
     EnableMainMenus(false);
-    for (const QString& n : names)
-        QVERIFY(!main.findChild<QMenu*>(n)->menuAction()->isEnabled());
+    for (QAction* menu : main.menus)
+        QVERIFY(!menu->isEnabled());
     QVERIFY(other->menuAction()->isEnabled());
     EnableMainMenus(true);
-    for (const QString& n : names)
-        QVERIFY(main.findChild<QMenu*>(n)->menuAction()->isEnabled());
+    for (QAction* menu : main.menus)
+        QVERIFY(menu->isEnabled());
 
     QWidget w;
     SetBusyCursor(true, &w);

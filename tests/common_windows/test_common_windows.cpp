@@ -1,7 +1,7 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/caridata.h"
 #include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
@@ -11,9 +11,12 @@
 #include "common/windows/frmgetdirectory.h"
 #include "common/windows/frmlist.h"
 #include "common/windows/frmlistview.h"
+#include "common/windows/ui_frmlistview.h"
 #include "common/data/sqllistmodel.h"
 #include "common/windows/frmsetadv.h"
+#include "common/windows/ui_frmsetadv.h"
 #include "common/windows/frmsetting.h"
+#include "common/windows/ui_frmsetting.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
@@ -137,29 +140,31 @@ void TestCommonWindows::settingsFill()
     DialogScript script;
     {
         frmSetting w;
+        const auto& ui = w.widgets();
         QCOMPARE(w.windowTitle(), QStringLiteral("Setting Zezaz"));
-        QCOMPARE(box(&w, "txt_nomanif")->text(), QStringLiteral("000001"));
-        QCOMPARE(box(&w, "txtNojksp")->text(), QStringLiteral("700000"));
-        QVERIFY(child<QRadioButton>(&w, QStringLiteral("optKoneksi_1"))->isChecked());
-        QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboNetwork"))->currentText(), QStringLiteral("Tradanet"));
-        QVERIFY(!box(&w, "txtNetwork")->isEnabled());
-        child<QComboBox>(&w, QStringLiteral("cboNetwork"))->setCurrentIndex(2);  // "Lainnya"
-        QVERIFY(box(&w, "txtNetwork")->isEnabled());
-        QCOMPARE(box(&w, "txtKota")->text(), QStringLiteral("JAKARTA"));
+        QCOMPARE(ui.txt_nomanif->text(), QStringLiteral("000001"));
+        QCOMPARE(ui.txtNojksp->text(), QStringLiteral("700000"));
+        QVERIFY(ui.optKoneksi_1->isChecked());
+        QCOMPARE(ui.cboNetwork->currentText(), QStringLiteral("Tradanet"));
+        QVERIFY(!ui.txtNetwork->isEnabled());
+        ui.cboNetwork->setCurrentIndex(2);  // "Lainnya"
+        QVERIFY(ui.txtNetwork->isEnabled());
+        QCOMPARE(ui.txtKota->text(), QStringLiteral("JAKARTA"));
         QCOMPARE(script.count(), 0);
     }
     // A connection kind that is neither 0 nor 1 stops the filling with the
     // error box; the later fields stay empty.
     home.exec(QStringLiteral("UPDATE tblSetting SET mode='2'"));
     frmSetting w;
+    const auto& ui = w.widgets();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     // The standard box with the error's number and description.
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340\r\nControl array element '2' doesn't "
                                                            "exist.Control array element '2' doesn't exist")));
-    QCOMPARE(box(&w, "txtPortEdinumber")->text(), QStringLiteral("PORTEDI"));
-    QCOMPARE(box(&w, "txtURL")->text(), QString());
-    QCOMPARE(box(&w, "txtKota")->text(), QString());
+    QCOMPARE(ui.txtPortEdinumber->text(), QStringLiteral("PORTEDI"));
+    QCOMPARE(ui.txtURL->text(), QString());
+    QCOMPARE(ui.txtKota->text(), QString());
 }
 
 void TestCommonWindows::settingsCounters_data()
@@ -189,16 +194,17 @@ void TestCommonWindows::settingsCounters()
     fillSettings(home);
     DialogScript script;
     frmSetting w;
+    const auto& ui = w.widgets();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QLineEdit* counter = child<QLineEdit>(&w, name);
     counter->setFocus();
     counter->setText(typed);
-    box(&w, "txtKota")->setFocus();  // leave the box
+    ui.txtKota->setFocus();  // leave the box
     QCOMPARE(counter->text(), shown);
     if (message.isEmpty()) {
         QCOMPARE(script.count(), 0);
-        QCOMPARE(QApplication::focusWidget(), box(&w, "txtKota"));
+        QCOMPARE(QApplication::focusWidget(), ui.txtKota);
     } else {
         QCOMPARE(script.prompts(), QStringList(message));
         QCOMPARE(script.last().title, QStringLiteral("Informasi"));
@@ -215,10 +221,11 @@ void TestCommonWindows::settingsSave()
     {
         // "Tidak" writes nothing and keeps the window open.
         frmSetting w;
+        const auto& ui = w.widgets();
         w.show();
-        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        ui.txtURL->setText(QStringLiteral("other.example"));
         script.answer(1);
-        button(&w, "cmdSave")->click();
+        ui.cmdSave->click();
         QCOMPARE(script.last().prompt, QStringLiteral("Anda ingin menyimpan setting ini ?"));
         QCOMPARE(script.last().buttons, QStringList({QStringLiteral("Ya"), QStringLiteral("Tidak")}));
         QVERIFY(w.isVisible());
@@ -226,36 +233,37 @@ void TestCommonWindows::settingsSave()
 
         // A failed check names its field; nothing is written.
         script.clear();
-        box(&w, "txtPortEdinumber")->setText(QStringLiteral("  "));
+        ui.txtPortEdinumber->setText(QStringLiteral("  "));
         script.answer(0);
-        button(&w, "cmdSave")->click();
+        ui.cmdSave->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("EDI Number Pelabuhan belum diisi."));
         QCOMPARE(script.last().icon, 4);
         QVERIFY(w.isVisible());
         QCOMPARE(ReadSetting(14), QStringLiteral("PORTEDI"));
 
         script.clear();
-        box(&w, "txtPortEdinumber")->setText(QStringLiteral("PORT2"));
-        box(&w, "txtKORVUDir")->setText(QStringLiteral("C:\\TRANS"));
+        ui.txtPortEdinumber->setText(QStringLiteral("PORT2"));
+        ui.txtKORVUDir->setText(QStringLiteral("C:\\TRANS"));
         script.answer(0);
-        button(&w, "cmdSave")->click();
+        ui.cmdSave->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("Direktori Korvu belum benar."));
         QCOMPARE(ReadSetting(13), QStringLiteral("TRENVIK/"));
     }
     // A complete save writes every field and closes the window without a word.
     frmSetting w;
+    const auto& ui = w.widgets();
     w.show();
     script.clear();
-    box(&w, "txtNoagenda")->setText(QStringLiteral("000123"));
-    box(&w, "txtNojksp")->setText(QStringLiteral("700045"));
-    box(&w, "txtKORVUDir")->setText(QStringLiteral("/opt/trenvik"));
-    box(&w, "txtURL")->setText(QStringLiteral("https://port.example"));
-    box(&w, "txtNetwork")->setText(QStringLiteral("IGNORED"));
-    child<QRadioButton>(&w, QStringLiteral("optKoneksi_0"))->setChecked(true);
-    box(&w, "txtKota")->setText(QStringLiteral("surabaya"));
-    QCOMPARE(box(&w, "txtKota")->text(), QStringLiteral("SURABAYA"));
+    ui.txtNoagenda->setText(QStringLiteral("000123"));
+    ui.txtNojksp->setText(QStringLiteral("700045"));
+    ui.txtKORVUDir->setText(QStringLiteral("/opt/trenvik"));
+    ui.txtURL->setText(QStringLiteral("https://port.example"));
+    ui.txtNetwork->setText(QStringLiteral("IGNORED"));
+    ui.optKoneksi_0->setChecked(true);
+    ui.txtKota->setText(QStringLiteral("surabaya"));
+    QCOMPARE(ui.txtKota->text(), QStringLiteral("SURABAYA"));
     script.answer(0);
-    button(&w, "cmdSave")->click();
+    ui.cmdSave->click();
     QCOMPARE(script.count(), 1);
     QVERIFY(!w.isVisible());
     QCOMPARE(ReadSetting(10), QStringLiteral("000123"));
@@ -275,6 +283,7 @@ void TestCommonWindows::settingsFolderPickerAndAdvanced()
     QTemporaryDir picked;
     DialogScript script;
     frmSetting w;
+    const auto& ui = w.widgets();
     // A folder of this platform keeps its letter case.
     const QString folder = picked.path() + QStringLiteral("/Trenvik");
     QVERIFY(QDir().mkpath(folder));
@@ -284,15 +293,15 @@ void TestCommonWindows::settingsFolderPickerAndAdvanced()
         QVERIFY(picker->setPath(folder));
         picker->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
     });
-    button(&w, "cmdGetDir")->click();
-    QCOMPARE(box(&w, "txtKORVUDir")->text(), folder + QStringLiteral("/"));
+    ui.cmdGetDir->click();
+    QCOMPARE(ui.txtKORVUDir->text(), folder + QStringLiteral("/"));
     // A cancelled picker leaves the folder as it was.
-    button(&w, "cmdGetDir")->click();
-    QCOMPARE(box(&w, "txtKORVUDir")->text(), folder + QStringLiteral("/"));
+    ui.cmdGetDir->click();
+    QCOMPARE(ui.txtKORVUDir->text(), folder + QStringLiteral("/"));
 
     // The advanced window opens beside it, once.
-    button(&w, "cmd_adv")->click();
-    button(&w, "cmd_adv")->click();
+    ui.cmd_adv->click();
+    ui.cmd_adv->click();
     QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
     QVERIFY(adv);
     QVERIFY(adv->isVisible());
@@ -312,9 +321,10 @@ void TestCommonWindows::advancedFoldersAndList()
     DialogScript script;
     {
         frmSetAdv w;
+        const auto& ui = w.widgets();
         QVERIFY(QFileInfo(home.file(QStringLiteral("outbox"))).isDir());
         QVERIFY(QFileInfo(home.file(QStringLiteral("respon"))).isDir());
-        auto* list = child<QTreeWidget>(&w, QStringLiteral("lst_adv"));
+        auto* list = ui.lst_adv;
         QCOMPARE(list->topLevelItemCount(), 6);
         QCOMPARE(list->topLevelItem(2)->text(0), QStringLiteral("003"));
         QCOMPARE(list->topLevelItem(2)->text(1), QStringLiteral("1"));
@@ -322,8 +332,8 @@ void TestCommonWindows::advancedFoldersAndList()
         // A double click takes the row into the boxes.
         list->setCurrentItem(list->topLevelItem(4));
         emit list->itemDoubleClicked(list->topLevelItem(4), 0);
-        QCOMPARE(box(&w, "txt_ad_0")->text(), QStringLiteral("005"));
-        QCOMPARE(child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"))->toPlainText(), QStringLiteral("Leased Line"));
+        QCOMPARE(ui.txt_ad_0->text(), QStringLiteral("005"));
+        QCOMPARE(ui.txt_ad_1->toPlainText(), QStringLiteral("Leased Line"));
     }
     // Folders spelled in other letter case count: nothing new is made.
     QDir(home.path()).rmdir(QStringLiteral("outbox"));
@@ -341,13 +351,14 @@ void TestCommonWindows::advancedSaveAndDelete()
 {
     TestHome home;
     DialogScript script;
-    MainState::instance().flg_media = QStringLiteral("1");
+    SessionCarryOver::instance().flg_media = QStringLiteral("1");
     frmSetAdv w;
-    auto* code = box(&w, "txt_ad_0");
-    auto* mark = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"));
-    auto* desc = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_2"));
-    auto* list = child<QTreeWidget>(&w, QStringLiteral("lst_adv"));
-    auto save = [&] { button(&w, "cmdSave")->click(); };
+    const auto& ui = w.widgets();
+    auto* code = ui.txt_ad_0;
+    auto* mark = ui.txt_ad_1;
+    auto* desc = ui.txt_ad_2;
+    auto* list = ui.lst_adv;
+    auto save = [&] { ui.cmdSave->click(); };
     auto count = [&] { return home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(); };
 
     // Blank boxes are refused, the first one named by the focus.
@@ -368,7 +379,7 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("2"));
-    QCOMPARE(MainState::instance().flg_media, QStringLiteral("2"));
+    QCOMPARE(SessionCarryOver::instance().flg_media, QStringLiteral("2"));
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));
@@ -382,7 +393,7 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("1"));
-    QCOMPARE(MainState::instance().flg_media, QStringLiteral("1"));
+    QCOMPARE(SessionCarryOver::instance().flg_media, QStringLiteral("1"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET code = '003 ' WHERE code = '003'"));
     code->setText(QStringLiteral("003"));
     mark->setPlainText(QStringLiteral("2"));
@@ -417,7 +428,7 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(code->text(), QStringLiteral("0045"));
 
     // "New" empties the boxes.
-    button(&w, "cmd_add")->click();
+    ui.cmd_add->click();
     QVERIFY(code->text().isEmpty() && mark->toPlainText().isEmpty() && desc->toPlainText().isEmpty());
 }
 
@@ -430,12 +441,13 @@ void TestCommonWindows::advancedConnectionAndGateway()
     pbk.close();
     DialogScript script;
     frmSetAdv w;
+    const auto& ui = w.widgets();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* code = box(&w, "txt_ad_0");
-    auto* mark = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"));
-    auto* desc = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_2"));
-    auto* dun = child<QComboBox>(&w, QStringLiteral("cbo_dun"));
+    auto* code = ui.txt_ad_0;
+    auto* mark = ui.txt_ad_1;
+    auto* desc = ui.txt_ad_2;
+    auto* dun = ui.cbo_dun;
     QCOMPARE(dun->count(), 3);
     QCOMPARE(dun->itemText(0), QStringLiteral("Leased Line"));
     QCOMPARE(dun->itemText(2), QStringLiteral(" Cadangan "));
@@ -641,11 +653,12 @@ void TestCommonWindows::databaseTroublesAreToldInWindows()
     {
         // The settings saved on a file that became read-only.
         frmSetting w;
+        const auto& ui = w.widgets();
         w.show();
         Database::exec(QStringLiteral("PRAGMA query_only = ON"));
-        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        ui.txtURL->setText(QStringLiteral("other.example"));
         script.answer(0);
-        button(&w, "cmdSave")->click();
+        ui.cmdSave->click();
         Database::exec(QStringLiteral("PRAGMA query_only = OFF"));
         const QString told = script.prompts().last();
         QVERIFY2(told.startsWith(QStringLiteral("File database hanya dapat dibaca: ") + file)
@@ -661,12 +674,13 @@ void TestCommonWindows::databaseTroublesAreToldInWindows()
         FaultPoint::installFailure(fullDiskArmed);
         Database::openMain();
         frmSetting w;
+        const auto& ui = w.widgets();
         w.show();
-        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        ui.txtURL->setText(QStringLiteral("other.example"));
         script.clear();
         script.answer(0);
         g_diskFull = true;
-        button(&w, "cmdSave")->click();
+        ui.cmdSave->click();
         g_diskFull = false;
         FaultPoint::installFailure(nullptr);
         const QString told = script.prompts().last();
@@ -817,13 +831,14 @@ void TestCommonWindows::referenceListCutsNoCellOrHeading()
                              "('R1','KM SINAR BAHARI NUSANTARA JAYA ABADI',12), ('R2','BETA',120)"));
     DialogScript script;
     frmListView w;
+    const auto& ui = w.widgets();
     w.FillListView(QStringLiteral("select regkapal, nmkapal from tblKapal order by regkapal"),
                    {{QStringLiteral("Nomor Registrasi Kapal"), 300, QStringLiteral("regkapal")},
                     {QStringLiteral("Nama"), 1000, QStringLiteral("nmkapal")},
                     {QStringLiteral("X"), 3000, QStringLiteral("regkapal")}});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* view = child<QTreeView>(&w, QStringLiteral("lsvData"));
+    auto* view = ui.lsvData;
     const QFontMetrics fm(view->font());
     QVERIFY(view->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("Nomor Registrasi Kapal")));
     QVERIFY(view->columnWidth(1) >= fm.horizontalAdvance(QStringLiteral("KM SINAR BAHARI NUSANTARA JAYA ABADI")));
@@ -863,13 +878,14 @@ void TestCommonWindows::referenceListFilterAndSort()
                              "('R1','ALPHA',12), ('R2','BETA',120), ('R3','GAMMA 12',5)"));
     DialogScript script;
     frmListView w;
+    const auto& ui = w.widgets();
     w.FillListView(QStringLiteral("select nmkapal, grtkapal from tblKapal order by regkapal"),
                    {{QStringLiteral("Nama"), 3000, QStringLiteral("nmkapal")},
                     {QStringLiteral("GRT"), 1500, QStringLiteral("grtkapal")}});
-    auto* find = child<QComboBox>(&w, QStringLiteral("cboFind"));
-    auto* text = box(&w, "txtFind");
-    auto* go = button(&w, "cmdGo");
-    auto* count = child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"));
+    auto* find = ui.cboFind;
+    auto* text = ui.txtFind;
+    auto* go = ui.cmdGo;
+    auto* count = ui.lblNJumlahRecord;
     QCOMPARE(find->count(), 3);
     QCOMPARE(find->itemText(2), QStringLiteral("No Filter"));
     QCOMPARE(count->text(), QStringLiteral("3"));
@@ -924,7 +940,7 @@ void TestCommonWindows::referenceListFilterAndSort()
 
     // OK takes the first column of the selected row.
     w.setCurrentRow(1);
-    button(&w, "cmdOK")->click();
+    ui.cmdOK->click();
     QCOMPARE(w.Keynya, QStringLiteral("ALPHA"));
 }
 
@@ -935,6 +951,7 @@ void TestCommonWindows::referenceListRowLimit()
                              "INSERT INTO tblKapal (regkapal, nmkapal) SELECT 'R' || i, 'SHIP ' || i FROM n"));
     DialogScript script;
     frmListView w;
+    const auto& ui = w.widgets();
     w.FillListView(QStringLiteral("select regkapal as kd, nmkapal as ur from tblKapal"),
                    {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")},
                     {QStringLiteral("Uraian"), 5000, QStringLiteral("Ur")}});
@@ -942,19 +959,19 @@ void TestCommonWindows::referenceListRowLimit()
     // scrolls; no cap and no message.
     QCOMPARE(w.rowCount(), 5001);
     QVERIFY(script.prompts().isEmpty());
-    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"))->text(), QStringLiteral("5001"));
+    QCOMPARE(ui.lblNJumlahRecord->text(), QStringLiteral("5001"));
     QCOMPARE(w.model()->rowCount(), SqlListModel::kPageRows);
     QVERIFY(w.selectKey(QStringLiteral("R4999")));
     QCOMPARE(w.currentText(1), QStringLiteral("SHIP 4999"));
     QVERIFY(w.model()->rowCount() < 5001);
-    button(&w, "cmdOK")->click();
+    ui.cmdOK->click();
     QCOMPARE(w.Keynya, QStringLiteral("R4999"));
 
     // A query that fails leaves the columns and no rows.
     frmListView broken;
     broken.FillListView(QStringLiteral("select nothing from nowhere"), {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")}});
     QCOMPARE(broken.rowCount(), 0);
-    QCOMPARE(child<QComboBox>(&broken, QStringLiteral("cboFind"))->count(), 2);
+    QCOMPARE(broken.widgets().cboFind->count(), 2);
     // No box, as the list window skips a step that fails; but the failure
     // is kept in the program's error log, not dropped.
     QFile log(ErrorLogFile());
@@ -968,7 +985,6 @@ void TestCommonWindows::listDialog()
 {
     DialogScript script;
     AddingWindow manifest;
-    manifest.setObjectName(QStringLiteral("frmManifest"));
     {
         frmList w;
         w.key_jdl = QStringLiteral("Daftar RKSP");

@@ -55,25 +55,36 @@ inline void leave(QWidget* b)
     QCoreApplication::processEvents();
 }
 
-// Typed into a box, then the box is left.
-inline void type(QWidget* w, const char* name, const QString& text)
+// Typed into a box, then the box is left (the boxes of a window's form,
+// widgets(), or a box by its name).
+inline void type(QLineEdit* b, const QString& text)
 {
-    // A box of several lines (remarks) is typed the same way.
-    if (auto* m = GuiTest::child<QPlainTextEdit>(w, QString::fromLatin1(name))) {
-        QVERIFY2(!m->isReadOnly() && m->isEnabled(), name);
-        m->setFocus();
-        m->clear();
-        QTest::keyClicks(m, text);
-        leave(m);
-        return;
-    }
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    QVERIFY2(!b->isReadOnly() && b->isEnabled(), name);
+    QVERIFY2(!b->isReadOnly() && b->isEnabled(), qPrintable(b->objectName()));
     b->setFocus();
     b->clear();
     QTest::keyClicks(b, text);
     leave(b);
+}
+
+// A box of several lines (remarks) is typed the same way.
+inline void type(QPlainTextEdit* m, const QString& text)
+{
+    QVERIFY2(!m->isReadOnly() && m->isEnabled(), qPrintable(m->objectName()));
+    m->setFocus();
+    m->clear();
+    QTest::keyClicks(m, text);
+    leave(m);
+}
+
+inline void type(QWidget* w, const char* name, const QString& text)
+{
+    if (auto* m = GuiTest::child<QPlainTextEdit>(w, QString::fromLatin1(name))) {
+        type(m, text);
+        return;
+    }
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    type(b, text);
 }
 
 // The buttons of a window's own bar (cmdNavigasi_0 ...) by name: the ones
@@ -89,6 +100,9 @@ inline QPushButton* nav(QWidget* w, Button b)
 }
 
 // The text a box, label or combo box of a window shows.
+inline QString shownText(const QLineEdit* b) { return b->text(); }
+inline QString shownText(const QLabel* l) { return l->text(); }
+inline QString shownText(const QComboBox* c) { return c->currentText(); }
 inline QString shownText(QWidget* w, const char* name)
 {
     const QString n = QString::fromLatin1(name);
@@ -102,13 +116,18 @@ inline QString shownText(QWidget* w, const char* name)
 }
 
 // A button is pressed as the user presses it: only a shown, enabled one can be.
+inline void click(QAbstractButton* b)
+{
+    QVERIFY2(b->isVisibleTo(b->window()), qPrintable(b->objectName()));
+    QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    b->click();
+}
+
 inline void click(QWidget* w, const char* name)
 {
     QPushButton* b = button(w, name);
     QVERIFY2(b, name);
-    QVERIFY2(b->isVisibleTo(b->window()), name);
-    QVERIFY2(b->isEnabled(), name);
-    b->click();
+    click(b);
 }
 
 // A button of a window's own navigation bar (cmdNavigasi_0 ...).
@@ -123,12 +142,17 @@ inline void clickNav(QWidget* w, Button i)
 }
 
 // F1 released in a box: its lookup opens.
+inline void pressF1(QLineEdit* b)
+{
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_F1);
+}
+
 inline void pressF1(QWidget* w, const char* name)
 {
     QLineEdit* b = box(w, name);
     QVERIFY2(b, name);
-    b->setFocus();
-    QTest::keyClick(b, Qt::Key_F1);
+    pressF1(b);
 }
 
 // The window brought to the front, as the user's click on it does; the
@@ -140,10 +164,8 @@ inline void activate(QWidget* w)
 }
 
 // A click on a label that acts on it (the group labels, the containers label).
-inline void clickLabel(QWidget* w, const char* name)
+inline void clickLabel(QLabel* l)
 {
-    QLabel* l = label(w, name);
-    QVERIFY2(l, name);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(l, &press);
@@ -151,6 +173,13 @@ inline void clickLabel(QWidget* w, const char* name)
                         Qt::NoModifier);
     QCoreApplication::sendEvent(l, &release);
     QCoreApplication::processEvents();
+}
+
+inline void clickLabel(QWidget* w, const char* name)
+{
+    QLabel* l = label(w, name);
+    QVERIFY2(l, name);
+    clickLabel(l);
 }
 
 // A window of the registry by name, when it is shown.

@@ -6,22 +6,42 @@
 // Every modal question goes through the dialog seam.
 #include "guitest.h"
 #include "roadsupport.h"
+#include "arrival/exchange/frmdokunq.h"
+#include "arrival/exchange/ui_frmdokunq.h"
+#include "arrival/print/frmbc10.h"
+#include "arrival/print/ui_frmbc10.h"
+#include "edi/comm/frmlogkom.h"
+#include "edi/comm/ui_frmlogkom.h"
+#include "edi/comm/frmkom.h"
+#include "edi/comm/ui_frmkom.h"
+#include "reference/places/frmkade.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/companies/frmpartner.h"
+#include "reference/companies/ui_frmpartner.h"
+#include "reference/companies/frmshipping.h"
+#include "reference/companies/ui_frmshipping.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/ui_frmkapal.h"
 #include "testhome.h"
 
 #include "app/start/appstart.h"
 #include "app/start/appwiring.h"
 #include "app/start/frmlogin.h"
+#include "app/start/ui_frmlogin.h"
 #include "app/start/frmregistrasi.h"
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/ui_frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "reports/reportpreview.h"
 
@@ -110,28 +130,28 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Rencana Kedatangan Sarana Kavrindolo (RKSP)"));
     clickNav(w, AddButton);  // Tambah
-    QCOMPARE(box(w, "txtNoaju")->text(), expectedNoaju);
-    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("EDIT"));
-    QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
+    QCOMPARE(w->widgets().txtNoaju->text(), expectedNoaju);
+    QCOMPARE(w->widgets().txtStatus->text(), QStringLiteral("EDIT"));
+    QCOMPARE(w->widgets().txtKode->text(), QStringLiteral("AG1"));
     // The main window's bars wait while the document is being entered.
     QVERIFY(!main->findChild<QMenu*>(QStringLiteral("mnuAplikasi"))->menuAction()->isEnabled());
-    type(w, "txtKdkpbc", kOffice);
-    QComboBox* ship = combo(w, "cboNmkapal");
+    type(w->widgets().txtKdkpbc, kOffice);
+    QComboBox* ship = w->widgets().cboNmkapal;
     const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
     QVERIFY2(at >= 0, qPrintable(QStringLiteral("ships offered: %1").arg(ship->count())));
     ship->setCurrentIndex(at);
     Q_EMIT ship->activated(at);
-    QCOMPARE(box(w, "txtRegkapal")->text(), QStringLiteral("R001"));
-    QCOMPARE(box(w, "txtGrt")->text(), QStringLiteral("1500.00"));
-    type(w, "txtHaluan", QStringLiteral("7"));
-    type(w, "txtBuritan", QStringLiteral("8"));
-    type(w, "txtKade", QStringLiteral("K01"));
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lblKade"))->text(), QStringLiteral("DERMAGA SATU"));
-    type(w, "txtNovoy", QStringLiteral("V001"));
-    type(w, "txtPelasal", QStringLiteral("SGSIN"));
-    type(w, "txtPelbkr", QStringLiteral("IDTPP"));
-    type(w, "txtJamtiba", QStringLiteral("10:00"));
-    type(w, "txtJamjalan", QStringLiteral("18:00"));
+    QCOMPARE(w->widgets().txtRegkapal->text(), QStringLiteral("R001"));
+    QCOMPARE(w->widgets().txtGrt->text(), QStringLiteral("1500.00"));
+    type(w->widgets().txtHaluan, QStringLiteral("7"));
+    type(w->widgets().txtBuritan, QStringLiteral("8"));
+    type(w->widgets().txtKade, QStringLiteral("K01"));
+    QCOMPARE(w->widgets().lblKade->text(), QStringLiteral("DERMAGA SATU"));
+    type(w->widgets().txtNovoy, QStringLiteral("V001"));
+    type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
+    type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
+    type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
+    type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
     QCOMPARE(script.count(), 0);
 
     script.answer(0);  // "Ya" to saving
@@ -141,7 +161,7 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
              QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
     const QString car = carOf(expectedNoaju);
     QCOMPARE(w->currentCar(), car);
-    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(w->widgets().txtStatus->text(), QStringLiteral("READY"));
     QCOMPARE(header("status", car), QStringLiteral("01"));
     QCOMPARE(header("kddok", car), QStringLiteral("781"));
     QCOMPARE(header("nmkapal", car), QStringLiteral("KM SAMUDRA"));
@@ -150,7 +170,7 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
 
     // "Cek" finds nothing missing.
     script.clear();
-    click(w, "cmdCek");
+    click(w->widgets().cmdCek);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
     QCOMPARE(header("status", car), QStringLiteral("01"));
     closeWindow(w);
@@ -234,41 +254,41 @@ void TestArrivalRoad::arrivalRoad()
     QVERIFY(main);
     QVERIFY(!main->isVisible());
     // A wrong password is refused; the configured first password lets MASTER in.
-    type(login, "txtUsername", QStringLiteral("master"));
-    type(login, "txtPassword", QStringLiteral("salah"));
-    click(login, "cmdLogin");
+    type(login->widgets().txtUsername, QStringLiteral("master"));
+    type(login->widgets().txtPassword, QStringLiteral("salah"));
+    click(login->widgets().cmdLogin);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nama user atau password salah.")});
     QVERIFY(!main->isVisible());
     script.clear();
-    type(login, "txtPassword", QStringLiteral("kelombit"));
-    click(login, "cmdLogin");
+    type(login->widgets().txtPassword, QStringLiteral("kelombit"));
+    click(login->widgets().cmdLogin);
     QCOMPARE(script.count(), 0);
     QVERIFY(main->isVisible());
     QCOMPARE(main->panelText(3), QStringLiteral("MASTER"));
-    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AG1"));
+    QCOMPARE(SessionCarryOver::instance().var_mKdagen, QStringLiteral("AG1"));
     QCOMPARE(ReadSetting(17), QStringLiteral("AG1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // 2. The reference data: a ship, another agent, the customs office's EDI partner.
     {
-        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        auto* w = qobject_cast<frmKapal*>(openFromMenu(main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Master Kapal"));
         clickNav(w, AddButton);  // Tambah
-        QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
-        type(w, "txtRegkapal", QStringLiteral("r001"));
-        type(w, "txtNmkapal", QStringLiteral("km samudra"));
-        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
-        type(w, "txtGrtkapal", QStringLiteral("1500"));
-        type(w, "txtLoakapal", QStringLiteral("120"));
-        type(w, "txtHaluan", QStringLiteral("8"));
-        type(w, "txtBuritan", QStringLiteral("9"));
-        type(w, "txtDwt", QStringLiteral("2000"));
-        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
-        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        QCOMPARE(w->widgets().txtKode->text(), QStringLiteral("AG1"));
+        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
+        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
+        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
+        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
+        type(w->widgets().txtLoakapal, QStringLiteral("120"));
+        type(w->widgets().txtHaluan, QStringLiteral("8"));
+        type(w->widgets().txtBuritan, QStringLiteral("9"));
+        type(w->widgets().txtDwt, QStringLiteral("2000"));
+        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
+        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
         script.answer(0);
         clickNav(w, SaveButton);  // Simpan
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -281,21 +301,21 @@ void TestArrivalRoad::arrivalRoad()
         script.clear();
     }
     {
-        QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
+        auto* w = qobject_cast<frmShipping*>(openFromMenu(main, "mnuAgenSodravemi", "frmShipping"));
         QVERIFY(w);
         // The user's own agent, as the identity stored it.
-        QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
+        QCOMPARE(w->widgets().txtKode->text(), QStringLiteral("AG1"));
         clickNav(w, AddButton);  // Tambah Baru
-        combo(w, "cboId")->setCurrentText(QStringLiteral("Passport"));
-        type(w, "txtID", QStringLiteral("A 77"));
-        type(w, "txtKode", QStringLiteral("ag2"));
-        type(w, "txtNama", QStringLiteral("PT AGEN DUA"));
-        type(w, "txtAlamat", QStringLiteral("JL DUA 2"));
-        type(w, "txtPemberitahu", QStringLiteral("ANI"));
-        type(w, "txtKdkpbc", QStringLiteral("040100"));
-        type(w, "txtNoregistrasi", QStringLiteral("12"));
-        type(w, "txtNotelp", QStringLiteral("022"));
-        type(w, "txtNoAcc", QStringLiteral("ACC2"));
+        w->widgets().cboId->setCurrentText(QStringLiteral("Passport"));
+        type(w->widgets().txtID, QStringLiteral("A 77"));
+        type(w->widgets().txtKode, QStringLiteral("ag2"));
+        type(w->widgets().txtNama, QStringLiteral("PT AGEN DUA"));
+        type(w->widgets().txtAlamat, QStringLiteral("JL DUA 2"));
+        type(w->widgets().txtPemberitahu, QStringLiteral("ANI"));
+        type(w->widgets().txtKdkpbc, QStringLiteral("040100"));
+        type(w->widgets().txtNoregistrasi, QStringLiteral("12"));
+        type(w->widgets().txtNotelp, QStringLiteral("022"));
+        type(w->widgets().txtNoAcc, QStringLiteral("ACC2"));
         script.answer(0);
         clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
@@ -307,13 +327,13 @@ void TestArrivalRoad::arrivalRoad()
         script.clear();
     }
     {
-        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        auto* w = qobject_cast<frmPartner*>(openFromMenu(main, "mnuBisnisPartner", "frmPartner"));
         QVERIFY(w);
         clickNav(w, PartnerButton::Add);  // Tambah
-        type(w, "txtKdkpbc", kOffice);
-        type(w, "txtNamalokal", kPartner);
-        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
-        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        type(w->widgets().txtNamalokal, kPartner);
+        type(w->widgets().txtEdinumber, QStringLiteral("IDJKTBC001"));
+        type(w->widgets().txtKeterangan, QStringLiteral("KPU TANJUNG PRIOK"));
         script.answer(0);
         clickNav(w, PartnerButton::Save);  // Simpan
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
@@ -325,11 +345,11 @@ void TestArrivalRoad::arrivalRoad()
 
     {
         // The berth the RKSP names.
-        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        auto* w = qobject_cast<frmKade*>(openFromMenu(main, "mnuKade", "frmKade"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        type(w, "txtKdKade", QStringLiteral("K01"));
-        type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
+        type(w->widgets().txtKdKade, QStringLiteral("K01"));
+        type(w->widgets().txtUrKade, QStringLiteral("DERMAGA SATU"));
         clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = 'K01'")).toString(),
@@ -349,18 +369,18 @@ void TestArrivalRoad::arrivalRoad()
         QVERIFY(w);
         clickNav(w, AddButton);  // Tambah
         // A new installation's JKSP counter (700000) offers the first number of the range.
-        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("700001"));
-        type(w, "txtKdkpbc", kOffice);
-        QComboBox* ship = combo(w, "cboNmkapal");
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("700001"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        QComboBox* ship = w->widgets().cboNmkapal;
         const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
         QVERIFY(at >= 0);
         ship->setCurrentIndex(at);
         Q_EMIT ship->activated(at);
-        QCOMPARE(box(w, "txtRegkapal")->text(), QStringLiteral("R001"));
+        QCOMPARE(w->widgets().txtRegkapal->text(), QStringLiteral("R001"));
         // The drafts are never typed here: they come from the stored row.
-        QVERIFY(box(w, "txtHaluan")->isReadOnly() && box(w, "txtBuritan")->isReadOnly());
-        type(w, "txtPelasal", QStringLiteral("SGSIN"));
-        type(w, "txtPelbkr", QStringLiteral("IDTPP"));
+        QVERIFY(w->widgets().txtHaluan->isReadOnly() && w->widgets().txtBuritan->isReadOnly());
+        type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
+        type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
         // "Ya" to saving, "Ya" to saving it without arrival rows.
         script.answer(0).answer(0);
         clickNav(w, SaveButton);
@@ -373,35 +393,35 @@ void TestArrivalRoad::arrivalRoad()
                                             "- Draft depan (haluan) kapal belum diisi.\r\n"
                                             "- Draft belakang (buritan) kapal belum diisi.\r\n"
                                             "- Detil kedatangan kapal belum diisi.")});
-        QCOMPARE(box(w, "txtHaluan")->text(), QStringLiteral("0"));
+        QCOMPARE(w->widgets().txtHaluan->text(), QStringLiteral("0"));
         script.clear();
 
         clickNav(w, JkspButton::ArrivalRows);  // the arrival rows
         auto* d = shown<frmDetJKSP>();
         QVERIFY(d);
         QVERIFY(!w->isEnabled());
-        click(d, "cmdDetJKSP_4");
-        QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000002"));
-        type(d, "txtNovoy", QStringLiteral("v01a"));
-        type(d, "txtJamtiba", QStringLiteral("08:00"));
-        type(d, "txtJamjalan", QStringLiteral("20:00"));
+        click(d->widgets().cmdDetJKSP_4);
+        QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000002"));
+        type(d->widgets().txtNovoy, QStringLiteral("v01a"));
+        type(d->widgets().txtJamtiba, QStringLiteral("08:00"));
+        type(d->widgets().txtJamjalan, QStringLiteral("20:00"));
         script.answer(0);
-        click(d, "cmdDetJKSP_7");
+        click(d->widgets().cmdDetJKSP_7);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang || '|' || novoy || '|' || jamtiba || '|' || jamjalan "
                                             "FROM tblDetilPKK WHERE car = ?"),
                              {jksp})
                      .toString(),
                  QStringLiteral("000002|V01A|08:00|20:00"));
-        click(d, "cmdDetJKSP_10");
+        click(d->widgets().cmdDetJKSP_10);
         QCoreApplication::processEvents();
         QVERIFY(w->isEnabled());
         script.clear();
-        click(w, "cmdCek");
+        click(w->widgets().cmdCek);
         QCOMPARE(texts(script, DialogRequest::StatusText),
                  QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
         QCOMPARE(header("status", jksp), QStringLiteral("01"));
-        QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+        QCOMPARE(w->widgets().txtStatus->text(), QStringLiteral("READY"));
         closeWindow(w);
         script.clear();
     }
@@ -415,14 +435,14 @@ void TestArrivalRoad::arrivalRoad()
     const QString jkspSnrf = header("snrf", jksp);
     QVERIFY(rkspSnrf != jkspSnrf);
     {
-        QWidget* w = openFromMenu(main, "mnuKomunikasi", "frmKom");
+        auto* w = qobject_cast<frmKom*>(openFromMenu(main, "mnuKomunikasi", "frmKom"));
         QVERIFY(w);
-        auto* list = child<QTreeWidget>(w, QStringLiteral("lvQueued"));
+        auto* list = w->widgets().lvQueued;
         QCOMPARE(rows(list),
                  QStringList({QStringLiteral("RKSP|000001|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), rkspSnrf),
                               QStringLiteral("JKSP|700001|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), jkspSnrf)}));
         script.answer(0);
-        click(w, "cmdProses");
+        click(w->widgets().cmdProses);
         QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
                                                 QStringLiteral("Ada respon RKSP/JKSP diterima."),
                                                 QStringLiteral("Proses komunikasi selesai.")}));
@@ -440,12 +460,12 @@ void TestArrivalRoad::arrivalRoad()
     QVERIFY(!QFileInfo::exists(QDir(translator).filePath(QStringLiteral("RESRKSP.DAT"))));
     {
         // The communication log: both documents sent, the BC 1.0 and the rejection received.
-        QWidget* w = openFromMenu(main, "mnuLog", "frmLogKom");
+        auto* w = qobject_cast<frmLogKom*>(openFromMenu(main, "mnuLog", "frmLogKom"));
         QVERIFY(w);
-        auto* entries = child<QTreeView>(w, QStringLiteral("lvWaktu"));
+        auto* entries = w->widgets().lvWaktu;
         QCOMPARE(entries->model()->rowCount(), 1);
         entries->setCurrentIndex(entries->model()->index(0, 0));
-        const QStringList lines = rows(child<QTreeView>(w, QStringLiteral("lvDetil")));
+        const QStringList lines = rows(w->widgets().lvDetil);
         for (const QString& expected :
              {QStringLiteral("KIRIM:|RKSP|000001|%1|SENT").arg(today("dd-MM-yyyy")),
               QStringLiteral("KIRIM:|JKSP|700001|%1|SENT").arg(today("dd-MM-yyyy")),
@@ -458,10 +478,10 @@ void TestArrivalRoad::arrivalRoad()
 
     // 5. The BC 1.0 number shown and its notice printed to a text file.
     {
-        QWidget* w = openFromMenu(main, "mnuResponBC10", "frmBC10");
+        auto* w = qobject_cast<frmBC10*>(openFromMenu(main, "mnuResponBC10", "frmBC10"));
         QVERIFY(w);
-        auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
-        auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+        auto* docs = w->widgets().lvDocument;
+        auto* resp = w->widgets().lvRespon;
         QCOMPARE(rows(docs), QStringList({QStringLiteral("000001|%1|040300|AG1|BC 1.0").arg(today("dd-MM-yyyy")),
                                           QStringLiteral("700001|%1|040300|AG1|REJECT").arg(today("dd-MM-yyyy"))}));
         // The rejected JKSP shows the office's note.
@@ -471,7 +491,7 @@ void TestArrivalRoad::arrivalRoad()
         QCOMPARE(resp->topLevelItem(0)->text(4), kRejectNote);
         docs->setCurrentIndex(docs->model()->index(0, 0));
         QCOMPARE(rows(resp), QStringList{QStringLiteral("000001|%1|000500|%1|").arg(today("dd-MM-yyyy"))});
-        click(w, "cmdPrint");
+        click(w->widgets().cmdPrint);
         QCOMPARE(script.count(), 0);
         auto* preview = shown<ReportPreview>();
         QVERIFY(preview);
@@ -508,14 +528,14 @@ void TestArrivalRoad::arrivalRoad()
     const QString thirdSnrf = header("snrf", third);
     QVERIFY(QFileInfo::exists(QDir(translator).filePath(QStringLiteral("queue"))));
     {
-        QWidget* w = openFromMenu(main, "mnuUnqueuedRKSP", "frmDokunq");
+        auto* w = qobject_cast<frmDokunq*>(openFromMenu(main, "mnuUnqueuedRKSP", "frmDokunq"));
         QVERIFY(w);
-        auto* list = child<QTreeView>(w, QStringLiteral("lvQueued"));
+        auto* list = w->widgets().lvQueued;
         QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000003|%1|KM SAMUDRA|040300|AG1|%2|QUEUED")
                                              .arg(today("dd-MM-yyyy"), thirdSnrf)});
         list->setCurrentIndex(list->model()->index(0, 0));
         script.answer(0);
-        click(w, "cmdProses");
+        click(w->widgets().cmdProses);
         QCOMPARE(script.prompts(),
                  QStringList({QStringLiteral("Dokumen no/tgl aju : 000003/%1 batal dikirim.\r\nAnda yakin ?")
                                   .arg(today("dd-MM-yyyy")),

@@ -8,21 +8,38 @@
 // home. Every modal question goes through the dialog seam.
 #include "guitest.h"
 #include "roadsupport.h"
+#include "manifest/message/frmstatusdokumen.h"
+#include "manifest/message/ui_frmstatusdokumen.h"
+#include "gateway/frmgateway.h"
+#include "gateway/ui_frmgateway.h"
+#include "reference/companies/frmshipping.h"
+#include "reference/companies/ui_frmshipping.h"
+#include "reference/companies/frmpartner.h"
+#include "reference/companies/ui_frmpartner.h"
+#include "reference/places/frmkade.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/ui_frmkapal.h"
+#include "common/windows/frmsetting.h"
+#include "common/windows/ui_frmsetting.h"
 
 #include "app/start/appstart.h"
 #include "app/start/appwiring.h"
 #include "app/start/frmlogin.h"
+#include "app/start/ui_frmlogin.h"
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
@@ -228,9 +245,9 @@ mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* 
     mdiMain* main = mdiMain::existing();
     if (!login || !main)
         return nullptr;
-    type(login, "txtUsername", QStringLiteral("master"));
-    type(login, "txtPassword", QStringLiteral("kelombit"));
-    click(login, "cmdLogin");
+    type(login->widgets().txtUsername, QStringLiteral("master"));
+    type(login->widgets().txtPassword, QStringLiteral("kelombit"));
+    click(login->widgets().cmdLogin);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!main->isVisible()) {
         qWarning("%s: no main window after the login: %s", i.name(), qPrintable(m_script->prompts().join(u'|')));
@@ -245,13 +262,13 @@ mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* 
 // and the gateway's program file.
 void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
 {
-    QWidget* w = openFromMenu(main, "mnuSetting", "frmSetting");
+    auto* w = qobject_cast<frmSetting*>(openFromMenu(main, "mnuSetting", "frmSetting"));
     QVERIFY(w);
-    type(w, "txtNoagenda", QStringLiteral("200001"));
-    type(w, "txtPortEdinumber", QStringLiteral("IDTPPPORT"));
-    type(w, "txtURL", QStringLiteral("www.pelabuhan.example"));
+    type(w->widgets().txtNoagenda, QStringLiteral("200001"));
+    type(w->widgets().txtPortEdinumber, QStringLiteral("IDTPPPORT"));
+    type(w->widgets().txtURL, QStringLiteral("www.pelabuhan.example"));
 
-    click(w, "cmd_adv");
+    click(w->widgets().cmd_adv);
     QCoreApplication::processEvents();
     QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
     QVERIFY(adv);
@@ -286,7 +303,7 @@ void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
     click(adv, "cmdKeluar");
 
     m_script->answer(0);  // "Ya" to saving
-    click(w, "cmdSave");
+    click(w->widgets().cmdSave);
     QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda ingin menyimpan setting ini ?")});
     QCOMPARE(ReadSetting(10), QStringLiteral("200001"));
     QCOMPARE(ConfigMark(QStringLiteral("001")), QStringLiteral("2"));
@@ -298,22 +315,22 @@ void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
 void TestGatewayRoad::shipAndBerth(mdiMain* main)
 {
     {
-        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        auto* w = qobject_cast<frmKapal*>(openFromMenu(main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         clickNav(w, AddButton);  // Tambah
-        type(w, "txtRegkapal", QStringLiteral("r001"));
-        type(w, "txtNmkapal", QStringLiteral("km samudra"));
-        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
-        type(w, "txtGrtkapal", QStringLiteral("1500"));
-        type(w, "txtLoakapal", QStringLiteral("120"));
-        type(w, "txtHaluan", QStringLiteral("8"));
-        type(w, "txtBuritan", QStringLiteral("9"));
-        type(w, "txtDwt", QStringLiteral("2000"));
-        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
-        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
+        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
+        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
+        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
+        type(w->widgets().txtLoakapal, QStringLiteral("120"));
+        type(w->widgets().txtHaluan, QStringLiteral("8"));
+        type(w->widgets().txtBuritan, QStringLiteral("9"));
+        type(w->widgets().txtDwt, QStringLiteral("2000"));
+        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
+        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
         m_script->answer(0);
         clickNav(w, SaveButton);  // Simpan
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -321,11 +338,11 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
         m_script->clear();
     }
     {
-        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        auto* w = qobject_cast<frmKade*>(openFromMenu(main, "mnuKade", "frmKade"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        type(w, "txtKdKade", QStringLiteral("K01"));
-        type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
+        type(w->widgets().txtKdKade, QStringLiteral("K01"));
+        type(w->widgets().txtUrKade, QStringLiteral("DERMAGA SATU"));
         clickNav(w, SaveButton);
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
@@ -337,13 +354,13 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
 void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
 {
     {
-        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        auto* w = qobject_cast<frmPartner*>(openFromMenu(main, "mnuBisnisPartner", "frmPartner"));
         QVERIFY(w);
         clickNav(w, PartnerButton::Add);  // Tambah
-        type(w, "txtKdkpbc", kOffice);
-        type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
-        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
-        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        type(w->widgets().txtNamalokal, QStringLiteral("KPPBC TPK"));
+        type(w->widgets().txtEdinumber, QStringLiteral("IDJKTBC001"));
+        type(w->widgets().txtKeterangan, QStringLiteral("KPU TANJUNG PRIOK"));
         m_script->answer(0);
         clickNav(w, PartnerButton::Save);  // Simpan
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
@@ -351,19 +368,19 @@ void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
         m_script->clear();
     }
     if (agent) {
-        QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
+        auto* w = qobject_cast<frmShipping*>(openFromMenu(main, "mnuAgenSodravemi", "frmShipping"));
         QVERIFY(w);
         clickNav(w, AddButton);  // Tambah Baru
-        combo(w, "cboId")->setCurrentText(QStringLiteral("NPWP (15 digit)"));
-        type(w, "txtID", QStringLiteral("012345678901000"));
-        type(w, "txtKode", QStringLiteral("ag1"));
-        type(w, "txtNama", QStringLiteral("PT SAMUDERA RAYA"));
-        type(w, "txtAlamat", QStringLiteral("JL PELABUHAN 1"));
-        type(w, "txtPemberitahu", QStringLiteral("BUDI"));
-        type(w, "txtKdkpbc", kOffice);
-        type(w, "txtNoregistrasi", kRegistration);
-        type(w, "txtNotelp", QStringLiteral("021"));
-        type(w, "txtNoAcc", QStringLiteral("ACC1"));
+        w->widgets().cboId->setCurrentText(QStringLiteral("NPWP (15 digit)"));
+        type(w->widgets().txtID, QStringLiteral("012345678901000"));
+        type(w->widgets().txtKode, QStringLiteral("ag1"));
+        type(w->widgets().txtNama, QStringLiteral("PT SAMUDERA RAYA"));
+        type(w->widgets().txtAlamat, QStringLiteral("JL PELABUHAN 1"));
+        type(w->widgets().txtPemberitahu, QStringLiteral("BUDI"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        type(w->widgets().txtNoregistrasi, kRegistration);
+        type(w->widgets().txtNotelp, QStringLiteral("021"));
+        type(w->widgets().txtNoAcc, QStringLiteral("ACC1"));
         m_script->answer(0);
         clickNav(w, SaveButton);
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
@@ -380,27 +397,27 @@ QString TestGatewayRoad::enterRksp(mdiMain* main)
         return {};
     clickNav(w, AddButton);  // Tambah
     // The client's own first digit begins the agenda number.
-    if (box(w, "txtNoaju")->text() != QLatin1String("200001")) {
-        qWarning("agenda number %s", qPrintable(box(w, "txtNoaju")->text()));
+    if (w->widgets().txtNoaju->text() != QLatin1String("200001")) {
+        qWarning("agenda number %s", qPrintable(w->widgets().txtNoaju->text()));
         return {};
     }
-    type(w, "txtKdkpbc", kOffice);
-    QComboBox* ship = combo(w, "cboNmkapal");
+    type(w->widgets().txtKdkpbc, kOffice);
+    QComboBox* ship = w->widgets().cboNmkapal;
     const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
     if (at < 0)
         return {};
     ship->setCurrentIndex(at);
     Q_EMIT ship->activated(at);
-    type(w, "txtHaluan", QStringLiteral("7"));
-    type(w, "txtBuritan", QStringLiteral("8"));
-    type(w, "txtKade", QStringLiteral("K01"));
-    type(w, "txtNovoy", QStringLiteral("V001"));
-    type(w, "txtPelasal", QStringLiteral("SGSIN"));
-    type(w, "txtPelbkr", QStringLiteral("IDTPP"));
-    type(w, "txtPelakhir", QStringLiteral("IDTPP"));
-    type(w, "txtPelnext", QStringLiteral("IDSUB"));
-    type(w, "txtJamtiba", QStringLiteral("10:00"));
-    type(w, "txtJamjalan", QStringLiteral("18:00"));
+    type(w->widgets().txtHaluan, QStringLiteral("7"));
+    type(w->widgets().txtBuritan, QStringLiteral("8"));
+    type(w->widgets().txtKade, QStringLiteral("K01"));
+    type(w->widgets().txtNovoy, QStringLiteral("V001"));
+    type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
+    type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
+    type(w->widgets().txtPelakhir, QStringLiteral("IDTPP"));
+    type(w->widgets().txtPelnext, QStringLiteral("IDSUB"));
+    type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
+    type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
     m_script->answer(0);  // "Ya" to saving
     clickNav(w, SaveButton);       // Simpan
     const QStringList status = texts(*m_script, DialogRequest::StatusText);
@@ -409,7 +426,7 @@ QString TestGatewayRoad::enterRksp(mdiMain* main)
         return {};
     }
     m_script->clear();
-    click(w, "cmdCek");
+    click(w->widgets().cmdCek);
     m_script->clear();
     return w->currentCar();
 }
@@ -422,9 +439,9 @@ void TestGatewayRoad::sendRksp(mdiMain* main, const QString& car, const QString&
         w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
     QVERIFY(w);
     QCOMPARE(w->currentCar(), car);
-    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(w->widgets().txtStatus->text(), QStringLiteral("READY"));
     m_script->answer(MsgBoxResult::Yes);
-    click(w, "cmd_gate");
+    click(w->widgets().cmd_gate);
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Kirim RKSP ke Zezaz Sodravemi Gateway ?"),
                                                QStringLiteral("\nFinished Send RKSP \ncar : ") + car}));
     QVERIFY2(entries(outbox).contains(car + QStringLiteral(".2.rcln")), qPrintable(entries(outbox).join(u' ')));
@@ -453,35 +470,35 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
         return {};
     }
     const QString car = kOffice + kRegistration + today("yyyyMMdd") + QStringLiteral("000001");
-    if (child<QLabel>(w, QStringLiteral("txtNoaju"))->text() != QLatin1String("000001") || box(w, "txt_bc10")->text() != QLatin1String("000500")) {
-        qWarning("new manifest %s with BC 1.0 %s", qPrintable(child<QLabel>(w, QStringLiteral("txtNoaju"))->text()),
-                 qPrintable(box(w, "txt_bc10")->text()));
+    if (w->widgets().txtNoaju->text() != QLatin1String("000001") || w->widgets().txt_bc10->text() != QLatin1String("000500")) {
+        qWarning("new manifest %s with BC 1.0 %s", qPrintable(w->widgets().txtNoaju->text()),
+                 qPrintable(w->widgets().txt_bc10->text()));
         return {};
     }
     m_script->clear();
 
     // The pos, with its B/L, ports, parties and packages.
-    clickLabel(w, "lblI01I");
+    clickLabel(w->widgets().lblI01I);
     toolbar(main, w, EditingButton::New);
-    if (box(w, "txtnopos")->text() != QLatin1String("0001"))
+    if (w->widgets().txtnopos->text() != QLatin1String("0001"))
         return {};
-    type(w, "txtNoBL", QStringLiteral("BL-001"));
-    type(w, "txt_tgBl", today("ddMMyyyy"));
-    type(w, "txtdPelMuat", QStringLiteral("SGSIN"));
-    type(w, "txtKpbcMuat", QStringLiteral("SGSIN"));
-    type(w, "txtdPelBkr", QStringLiteral("IDTPP"));
-    type(w, "txtKpbcBkr", QStringLiteral("IDTPP"));
-    type(w, "txtNmShipper", QStringLiteral("PT PENGIRIM"));
-    type(w, "txtAlShipper", QStringLiteral("SINGAPORE"));
-    type(w, "txtNmConsg", QStringLiteral("PT PENERIMA"));
-    type(w, "txtAlConsg", QStringLiteral("JAKARTA"));
-    type(w, "txtNmNotify", QStringLiteral("PT NOTIFY"));
-    type(w, "txtAlNotify", QStringLiteral("JAKARTA"));
-    type(w, "txtJmlKemas", QStringLiteral("100"));
-    type(w, "txtJnKemas", QStringLiteral("CT"));
-    type(w, "txtJmlCont", QStringLiteral("1"));
-    type(w, "txtBruto", QStringLiteral("1250.5"));
-    type(w, "txtVolume", QStringLiteral("12"));
+    type(w->widgets().txtNoBL, QStringLiteral("BL-001"));
+    type(w->widgets().txt_tgBl, today("ddMMyyyy"));
+    type(w->widgets().txtdPelMuat, QStringLiteral("SGSIN"));
+    type(w->widgets().txtKpbcMuat, QStringLiteral("SGSIN"));
+    type(w->widgets().txtdPelBkr, QStringLiteral("IDTPP"));
+    type(w->widgets().txtKpbcBkr, QStringLiteral("IDTPP"));
+    type(w->widgets().txtNmShipper, QStringLiteral("PT PENGIRIM"));
+    type(w->widgets().txtAlShipper, QStringLiteral("SINGAPORE"));
+    type(w->widgets().txtNmConsg, QStringLiteral("PT PENERIMA"));
+    type(w->widgets().txtAlConsg, QStringLiteral("JAKARTA"));
+    type(w->widgets().txtNmNotify, QStringLiteral("PT NOTIFY"));
+    type(w->widgets().txtAlNotify, QStringLiteral("JAKARTA"));
+    type(w->widgets().txtJmlKemas, QStringLiteral("100"));
+    type(w->widgets().txtJnKemas, QStringLiteral("CT"));
+    type(w->widgets().txtJmlCont, QStringLiteral("1"));
+    type(w->widgets().txtBruto, QStringLiteral("1250.5"));
+    type(w->widgets().txtVolume, QStringLiteral("12"));
     toolbar(main, w, EditingButton::Save);
     if (w->blnAdd) {
         qWarning("pos not stored: %s", qPrintable(m_script->prompts().join(u'|')));
@@ -490,7 +507,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     m_script->clear();
 
     // Its container.
-    clickLabel(w, "lblEditCont");
+    clickLabel(w->widgets().lblEditCont);
     frmContainerV* cv = shown<frmContainerV>();
     if (!cv)
         return {};
@@ -510,15 +527,15 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     }
 
     // Back on the header: "Cek" finds nothing missing.
-    click(w, "cmdGoToHeaderr");
+    click(w->widgets().cmdGoToHeaderr);
     QStringList errors;
     m_script->act([&](QObject* window) {
         auto* list = qobject_cast<frmList*>(window);
         for (int i = 0; list && i < list->lstKesalahan()->count(); ++i)
             errors << list->lstKesalahan()->item(i)->text();
     });
-    click(w, "cmdCek");
-    if (box(w, "txtsts")->text() != QLatin1String("READY")) {
+    click(w->widgets().cmdCek);
+    if (w->widgets().txtsts->text() != QLatin1String("READY")) {
         qWarning("check: %s | %s", qPrintable(errors.join(u'|')), qPrintable(m_script->prompts().join(u'|')));
         return {};
     }
@@ -542,11 +559,11 @@ void TestGatewayRoad::sendManifest(frmManifest* w, const QString& car, const QSt
 // Setting ▸ GateWay, "Jalankan Manual"; the window closed after the run.
 void TestGatewayRoad::gatewayRun(mdiMain* main, const QStringList& expectedPrompts)
 {
-    QWidget* w = openFromMenu(main, "mngateWay", "frmGateway");
+    auto* w = qobject_cast<frmGateway*>(openFromMenu(main, "mngateWay", "frmGateway"));
     QVERIFY(w);
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_status"))->text(), QStringLiteral("Gateway Off"));
+    QCOMPARE(w->widgets().lbl_status->text(), QStringLiteral("Gateway Off"));
     m_script->clear();
-    click(w, "cmd_trans");
+    click(w->widgets().cmd_trans);
     // A run without refusals shows nothing; a refusal is said.
     const QStringList prompts = m_script->prompts();
     QVERIFY2(prompts == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
@@ -655,7 +672,7 @@ void TestGatewayRoad::gatewayRoad()
         auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
         QVERIFY(w);
         QCOMPARE(w->currentCar(), rksp);
-        QCOMPARE(box(w, "txtNoBC")->text(), QStringLiteral("000500"));
+        QCOMPARE(w->widgets().txtNoBC->text(), QStringLiteral("000500"));
         closeWindow(w);
         m_script->clear();
     }
@@ -702,9 +719,9 @@ void TestGatewayRoad::gatewayRoad()
              QStringLiteral("21|000123"));
     {
         // Transfer EDI ▸ Tampilkan Status Dokumen ▸ Manifes: its message, answered.
-        QWidget* w = openFromMenu(main, "mnuDisplayManIn", "FrmStatusDokumen");
+        auto* w = qobject_cast<FrmStatusDokumen*>(openFromMenu(main, "mnuDisplayManIn", "FrmStatusDokumen"));
         QVERIFY(w);
-        auto* list = child<QAbstractItemView>(w, QStringLiteral("ListStatusDokumen"));
+        auto* list = w->widgets().ListStatusDokumen;
         QVERIFY(list && list->model());
         QStringList shown;
         for (int i = 0; i < list->model()->rowCount(); ++i)

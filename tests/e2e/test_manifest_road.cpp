@@ -8,6 +8,21 @@
 // print. The stand-in translator answers for the customs office; every
 // modal question goes through the dialog seam.
 #include "roadsupport.h"
+#include "manifest/message/frmshowrespon.h"
+#include "manifest/message/ui_frmshowrespon.h"
+#include "manifest/message/frmstatusdokumen.h"
+#include "manifest/message/frmflatmanf.h"
+#include "manifest/message/ui_frmflatmanf.h"
+#include "edi/comm/frmkom.h"
+#include "edi/comm/ui_frmkom.h"
+#include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/ui_frmgenrksp.h"
+#include "reference/places/frmkade.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/companies/frmpartner.h"
+#include "reference/companies/ui_frmpartner.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/ui_frmkapal.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -15,13 +30,17 @@
 #include "app/start/appwiring.h"
 #include "shell/editmode.h"
 #include "app/start/frmlogin.h"
+#include "app/start/ui_frmlogin.h"
 #include "app/start/programend.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "common/windows/frmlist.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "reports/reportpreview.h"
 
 #include <QDateTime>
@@ -161,12 +180,12 @@ void TestManifestRoad::startAndLogIn()
     QTRY_VERIFY(mdiMain::existing());
     m_main = mdiMain::existing();
     QVERIFY(m_main);
-    type(login, "txtUsername", QStringLiteral("master"));
-    type(login, "txtPassword", QStringLiteral("kelombit"));
-    click(login, "cmdLogin");
+    type(login->widgets().txtUsername, QStringLiteral("master"));
+    type(login->widgets().txtPassword, QStringLiteral("kelombit"));
+    click(login->widgets().cmdLogin);
     QCOMPARE(m_script->count(), 0);
     QVERIFY(m_main->isVisible());
-    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AG1"));
+    QCOMPARE(SessionCarryOver::instance().var_mKdagen, QStringLiteral("AG1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -174,51 +193,51 @@ void TestManifestRoad::startAndLogIn()
 void TestManifestRoad::referenceData()
 {
     {
-        QWidget* w = openFromMenu(m_main, "mnuShowKapal", "frmKapal");
+        auto* w = qobject_cast<frmKapal*>(openFromMenu(m_main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
-        click(w, "cmdNavigasi_4");  // Tambah
-        type(w, "txtRegkapal", QStringLiteral("r001"));
-        type(w, "txtNmkapal", QStringLiteral("km samudra"));
-        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
-        type(w, "txtGrtkapal", QStringLiteral("1500"));
-        type(w, "txtLoakapal", QStringLiteral("120"));
-        type(w, "txtHaluan", QStringLiteral("8"));
-        type(w, "txtBuritan", QStringLiteral("9"));
-        type(w, "txtDwt", QStringLiteral("2000"));
-        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
-        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        click(w->widgets().cmdNavigasi_4);  // Tambah
+        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
+        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
+        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
+        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
+        type(w->widgets().txtLoakapal, QStringLiteral("120"));
+        type(w->widgets().txtHaluan, QStringLiteral("8"));
+        type(w->widgets().txtBuritan, QStringLiteral("9"));
+        type(w->widgets().txtDwt, QStringLiteral("2000"));
+        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
+        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
         m_script->answer(0);
-        click(w, "cmdNavigasi_7");  // Simpan
+        click(w->widgets().cmdNavigasi_7);  // Simpan
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT nmkapal FROM tblKapal WHERE regkapal = 'R001'")).toString(),
                  QStringLiteral("KM SAMUDRA"));
         closeWindow(w);
         m_script->clear();
     }
     {
-        QWidget* w = openFromMenu(m_main, "mnuBisnisPartner", "frmPartner");
+        auto* w = qobject_cast<frmPartner*>(openFromMenu(m_main, "mnuBisnisPartner", "frmPartner"));
         QVERIFY(w);
-        click(w, "cmdNavigasi_0");  // Tambah
-        type(w, "txtKdkpbc", kOffice);
-        type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
-        type(w, "txtEdinumber", kPartnerEdi);
-        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        click(w->widgets().cmdNavigasi_0);  // Tambah
+        type(w->widgets().txtKdkpbc, kOffice);
+        type(w->widgets().txtNamalokal, QStringLiteral("KPPBC TPK"));
+        type(w->widgets().txtEdinumber, kPartnerEdi);
+        type(w->widgets().txtKeterangan, QStringLiteral("KPU TANJUNG PRIOK"));
         m_script->answer(0);
-        click(w, "cmdNavigasi_3");  // Simpan
+        click(w->widgets().cmdNavigasi_3);  // Simpan
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ?"), {kOffice}).toString(),
                  kPartnerEdi);
         closeWindow(w);
         m_script->clear();
     }
     {
-        QWidget* w = openFromMenu(m_main, "mnuKade", "frmKade");
+        auto* w = qobject_cast<frmKade*>(openFromMenu(m_main, "mnuKade", "frmKade"));
         QVERIFY(w);
-        click(w, "cmdNavigasi_4");
-        type(w, "txtKdKade", QStringLiteral("K01"));
-        type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
-        click(w, "cmdNavigasi_7");
+        click(w->widgets().cmdNavigasi_4);
+        type(w->widgets().txtKdKade, QStringLiteral("K01"));
+        type(w->widgets().txtUrKade, QStringLiteral("DERMAGA SATU"));
+        click(w->widgets().cmdNavigasi_7);
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
         m_script->clear();
@@ -232,33 +251,33 @@ void TestManifestRoad::rkspWithBc10()
     {
         auto* w = qobject_cast<frmRKSP*>(openFromMenu(m_main, "mnurksp", "frmRKSP"));
         QVERIFY(w);
-        click(w, "cmdNavigasi_4");  // Tambah
-        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("000001"));
-        type(w, "txtKdkpbc", kOffice);
-        QComboBox* ship = combo(w, "cboNmkapal");
+        click(w->widgets().cmdNavigasi_4);  // Tambah
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000001"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        QComboBox* ship = w->widgets().cboNmkapal;
         const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
         QVERIFY(at >= 0);
         ship->setCurrentIndex(at);
         Q_EMIT ship->activated(at);
-        type(w, "txtHaluan", QStringLiteral("7"));
-        type(w, "txtBuritan", QStringLiteral("8"));
-        type(w, "txtKade", QStringLiteral("K01"));
-        type(w, "txtNovoy", QStringLiteral("V001"));
-        type(w, "txtPelasal", QStringLiteral("SGSIN"));
-        type(w, "txtPelbkr", QStringLiteral("IDTPP"));
-        type(w, "txtPelakhir", QStringLiteral("IDTPP"));
-        type(w, "txtPelnext", QStringLiteral("IDSUB"));
-        type(w, "txtJamtiba", QStringLiteral("10:00"));
-        type(w, "txtJamjalan", QStringLiteral("18:00"));
+        type(w->widgets().txtHaluan, QStringLiteral("7"));
+        type(w->widgets().txtBuritan, QStringLiteral("8"));
+        type(w->widgets().txtKade, QStringLiteral("K01"));
+        type(w->widgets().txtNovoy, QStringLiteral("V001"));
+        type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
+        type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
+        type(w->widgets().txtPelakhir, QStringLiteral("IDTPP"));
+        type(w->widgets().txtPelnext, QStringLiteral("IDSUB"));
+        type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
+        type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
         m_script->answer(0);
-        click(w, "cmdNavigasi_7");  // Simpan
+        click(w->widgets().cmdNavigasi_7);  // Simpan
         QCOMPARE(w->currentCar(), m_rksp);
         QCOMPARE(value("tblHeaderPKK", "status", m_rksp), QStringLiteral("01"));
         closeWindow(w);
         m_script->clear();
     }
     {
-        QWidget* w = openFromMenu(m_main, "mnuKonstrukRKSP", "frmGenRKSP");
+        auto* w = qobject_cast<frmGenRKSP*>(openFromMenu(m_main, "mnuKonstrukRKSP", "frmGenRKSP"));
         QVERIFY(w);
         auto* list = w->findChild<QTreeView*>();
         QVERIFY(list);
@@ -266,7 +285,7 @@ void TestManifestRoad::rkspWithBc10()
         QVERIFY2(row >= 0, qPrintable(rows(list).join(u'\n')));
         list->setCurrentIndex(list->model()->index(row, 0));
         m_script->answer(0);
-        click(w, "cmdProses");
+        click(w->widgets().cmdProses);
         QVERIFY2(m_script->prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")),
                  qPrintable(m_script->prompts().join(u'\n')));
         QCOMPARE(value("tblHeaderPKK", "status", m_rksp), QStringLiteral("02"));
@@ -395,21 +414,21 @@ void TestManifestRoad::addPos(frmManifest* w, const char* groupLabel, const char
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
     for (const Container& c : containers) {
-        click(cv, "cmdTambah");
+        click(cv->widgets().cmdTambah);
         QVERIFY(cv->adding());
-        type(cv, "txtNoCont1", QLatin1String(c.owner));
-        type(cv, "txtNoCont2", QLatin1String(c.serial));
+        type(cv->widgets().txtNoCont1, QLatin1String(c.owner));
+        type(cv->widgets().txtNoCont2, QLatin1String(c.serial));
         // A right check digit passes without a word.
         QCOMPARE(m_script->count(), 0);
-        combo(cv, "cmbUkCont")->setEditText(QLatin1String(c.size));
-        combo(cv, "cmbTipeCont")->setEditText(QLatin1String(c.type));
-        type(cv, "txtSealNum", QLatin1String(c.seal));
-        click(cv, "cmdUbah");  // "Simpan"
+        cv->widgets().cmbUkCont->setEditText(QLatin1String(c.size));
+        cv->widgets().cmbTipeCont->setEditText(QLatin1String(c.type));
+        type(cv->widgets().txtSealNum, QLatin1String(c.seal));
+        click(cv->widgets().cmdUbah);  // "Simpan"
         QVERIFY2(!cv->adding(), qPrintable(m_script->prompts().join(u'\n')));
     }
-    QCOMPARE(GuiTest::child<QTreeWidget>(cv, QStringLiteral("lsvCon"))->topLevelItemCount(), int(containers.size()));
+    QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), int(containers.size()));
     // As many as declared: closed without a question.
-    click(cv, "cmdClose");
+    click(cv->widgets().cmdClose);
     QCOMPARE(m_script->count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!shown<frmContainerV>());
@@ -440,14 +459,14 @@ QStringList TestManifestRoad::check(frmManifest* w)
 // under the translator's reference, which lands in *snrf.
 void TestManifestRoad::queueMessage(const char* command, const QString& car, const char* table, QString* snrf)
 {
-    QWidget* w = openFromMenu(m_main, command, "FrmFlatmanf");
+    auto* w = qobject_cast<FrmFlatmanf*>(openFromMenu(m_main, command, "FrmFlatmanf"));
     QVERIFY(w);
     const int at = lineWith(w, "ListInManhReady", car);
     QVERIFY2(at >= 0, qPrintable(lines(w, "ListInManhReady").join(u'\n')));
     chooseLine(w, "ListInManhReady", at);
     m_script->clear();
     m_script->answer(MsgBoxResult::Yes);
-    click(w, "cmdproses");
+    click(w->widgets().cmdproses);
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + car + QStringLiteral("\r\n"),
                                                QStringLiteral("Pembentukan Edifact / Add Queued berhasil")}));
     // A plain Enter does not queue the manifest: "No" is the question's answer to it.
@@ -464,13 +483,13 @@ void TestManifestRoad::queueMessage(const char* command, const QString& car, con
 // Transfer EDI > Komunikasi: everything queued is sent and the answers read.
 void TestManifestRoad::communicate(const QStringList& expectedPrompts)
 {
-    QWidget* w = openFromMenu(m_main, "mnuKomunikasi", "frmKom");
+    auto* w = qobject_cast<frmKom*>(openFromMenu(m_main, "mnuKomunikasi", "frmKom"));
     QVERIFY(w);
     m_script->clear();
     m_script->answer(0);
-    click(w, "cmdProses");
+    click(w->widgets().cmdProses);
     QCOMPARE(m_script->prompts(), expectedPrompts);
-    QCOMPARE(GuiTest::child<QTreeWidget>(w, QStringLiteral("lvQueued"))->topLevelItemCount(), 0);
+    QCOMPARE(w->widgets().lvQueued->topLevelItemCount(), 0);
     closeWindow(w);
     m_script->clear();
 }
@@ -478,7 +497,7 @@ void TestManifestRoad::communicate(const QStringList& expectedPrompts)
 // Transfer EDI > Tampilkan Status Dokumen > Manifes: every message with its status word.
 QStringList TestManifestRoad::statusList()
 {
-    QWidget* w = openFromMenu(m_main, "mnuDisplayManIn", "FrmStatusDokumen");
+    auto* w = qobject_cast<FrmStatusDokumen*>(openFromMenu(m_main, "mnuDisplayManIn", "FrmStatusDokumen"));
     if (!w)
         return {};
     const QStringList out = lines(w, "ListStatusDokumen");
@@ -632,7 +651,7 @@ void TestManifestRoad::manifestRoad()
     }
     // The response window shows the answer, and its print opens in the preview.
     {
-        QWidget* w = openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon");
+        auto* w = qobject_cast<FrmShowRespon*>(openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon"));
         QVERIFY(w);
         const int at = lineWith(w, "ListStatusDokumen", inward);
         QVERIFY2(at >= 0, qPrintable(lines(w, "ListStatusDokumen").join(u'\n')));
@@ -645,11 +664,11 @@ void TestManifestRoad::manifestRoad()
                  qPrintable(answers.first()));
         // "Cetak" before an answer is chosen says what it needs.
         script.clear();
-        click(w, "cmdprint");
+        click(w->widgets().cmdprint);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pilih dulu respon yang akan dicetak.")});
         chooseLine(w, "ListResponManifes", 0);
         script.clear();
-        click(w, "cmdprint");
+        click(w->widgets().cmdprint);
         QCOMPARE(script.prompts(), QStringList());
         auto* preview = shown<ReportPreview>();
         QVERIFY(preview);
@@ -688,7 +707,7 @@ void TestManifestRoad::manifestRoad()
                {{"CSQU", "3054383", "20", "FCL", "SL100"}});
         if (QTest::currentTestFailed())
             return;
-        click(w, "cmdGoToHeaderr");
+        click(w->widgets().cmdGoToHeaderr);
         QCOMPARE(check(w), QStringList());
         QCOMPARE(value("tblOutManHeader", "status", outward), QStringLiteral("01"));
         closeWindow(w);
@@ -709,7 +728,7 @@ void TestManifestRoad::manifestRoad()
                  .toString(),
              QStringLiteral("48|") + kRejectNote);
     {
-        QWidget* w = openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon");
+        auto* w = qobject_cast<FrmShowRespon*>(openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon"));
         QVERIFY(w);
         const int at = lineWith(w, "ListStatusDokumen", outward);
         QVERIFY(at >= 0);
@@ -728,8 +747,8 @@ void TestManifestRoad::manifestRoad()
     {
         frmManifest* w = openManifest("mnuOutward", QStringLiteral("Outward Manifest - Header"));
         QVERIFY(w);
-        QCOMPARE(label(w, "txtNoaju")->text(), QStringLiteral("000002"));
-        QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("REJECT"));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000002"));
+        QCOMPARE(w->widgets().txtsts->text(), QStringLiteral("REJECT"));
         script.clear();
         pressKey(m_main, EditingButton::Edit);
         QVERIFY(!w->blnEdit);

@@ -9,21 +9,38 @@
 // through the dialog seam.
 #include "guitest.h"
 #include "roadsupport.h"
+#include "ppkb/message/frmppkbstatus.h"
+#include "ppkb/message/ui_frmppkbstatus.h"
+#include "ppkb/message/frmgenedippkb.h"
+#include "ppkb/message/ui_frmgenedippkb.h"
+#include "edi/comm/frmkom.h"
+#include "edi/comm/ui_frmkom.h"
+#include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/ui_frmgenrksp.h"
+#include "reference/places/frmkade.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/companies/frmpartner.h"
+#include "reference/companies/ui_frmpartner.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/ui_frmkapal.h"
 #include "testhome.h"
 
 #include "app/start/appstart.h"
 #include "app/start/appwiring.h"
 #include "app/start/frmlogin.h"
+#include "app/start/ui_frmlogin.h"
 #include "shell/mainmenus.h"
 #include "shell/maintoolbar.h"
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmppkbd.h"
+#include "ppkb/entry/ui_frmppkbd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,9 +143,9 @@ void TestPpkbRoad::installation(DialogScript& script)
 
     auto* login = shown<frmLogin>();
     QVERIFY(login);
-    type(login, "txtUsername", QStringLiteral("master"));
-    type(login, "txtPassword", QStringLiteral("kelombit"));
-    click(login, "cmdLogin");
+    type(login->widgets().txtUsername, QStringLiteral("master"));
+    type(login->widgets().txtPassword, QStringLiteral("kelombit"));
+    click(login->widgets().cmdLogin);
     QCOMPARE(script.count(), 0);
     QVERIFY(mdiMain::existing() && mdiMain::existing()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -138,22 +155,22 @@ void TestPpkbRoad::installation(DialogScript& script)
 void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
 {
     {
-        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        auto* w = qobject_cast<frmKapal*>(openFromMenu(main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        type(w, "txtRegkapal", QStringLiteral("r001"));
-        type(w, "txtNmkapal", QStringLiteral("km samudra"));
-        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
-        type(w, "txtGrtkapal", QStringLiteral("1500"));
-        type(w, "txtLoakapal", QStringLiteral("120"));
-        type(w, "txtHaluan", QStringLiteral("8"));
-        type(w, "txtBuritan", QStringLiteral("9"));
-        type(w, "txtDwt", QStringLiteral("2000"));
-        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
-        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
+        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
+        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
+        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
+        type(w->widgets().txtLoakapal, QStringLiteral("120"));
+        type(w->widgets().txtHaluan, QStringLiteral("8"));
+        type(w->widgets().txtBuritan, QStringLiteral("9"));
+        type(w->widgets().txtDwt, QStringLiteral("2000"));
+        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
+        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
         script.answer(0);
         clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -164,13 +181,13 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
         script.clear();
     }
     {
-        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        auto* w = qobject_cast<frmPartner*>(openFromMenu(main, "mnuBisnisPartner", "frmPartner"));
         QVERIFY(w);
         clickNav(w, PartnerButton::Add);
-        type(w, "txtKdkpbc", kOffice);
-        type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
-        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
-        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        type(w->widgets().txtNamalokal, QStringLiteral("KPPBC TPK"));
+        type(w->widgets().txtEdinumber, QStringLiteral("IDJKTBC001"));
+        type(w->widgets().txtKeterangan, QStringLiteral("KPU TANJUNG PRIOK"));
         script.answer(0);
         clickNav(w, PartnerButton::Save);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
@@ -178,11 +195,11 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
         script.clear();
     }
     for (const auto& [code, name] : {std::pair{"K01", "DERMAGA SATU"}, std::pair{"L00", "L A U T"}}) {
-        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        auto* w = qobject_cast<frmKade*>(openFromMenu(main, "mnuKade", "frmKade"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        type(w, "txtKdKade", QString::fromLatin1(code));
-        type(w, "txtUrKade", QString::fromLatin1(name));
+        type(w->widgets().txtKdKade, QString::fromLatin1(code));
+        type(w->widgets().txtUrKade, QString::fromLatin1(name));
         clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
@@ -202,24 +219,24 @@ void TestPpkbRoad::arrivalWithBc10(mdiMain* main, DialogScript& script)
         auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("000001"));
-        type(w, "txtKdkpbc", kOffice);
-        QComboBox* ship = combo(w, "cboNmkapal");
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000001"));
+        type(w->widgets().txtKdkpbc, kOffice);
+        QComboBox* ship = w->widgets().cboNmkapal;
         const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
         QVERIFY(at >= 0);
         ship->setCurrentIndex(at);
         Q_EMIT ship->activated(at);
-        type(w, "txtHaluan", QStringLiteral("7"));
-        type(w, "txtBuritan", QStringLiteral("8"));
-        type(w, "txtKade", QStringLiteral("K01"));
-        type(w, "txtNovoy", QStringLiteral("V001"));
-        type(w, "txtPelasal", QStringLiteral("SGSIN"));
-        type(w, "txtPelbkr", QStringLiteral("IDTPP"));
-        type(w, "txtPelnext", QStringLiteral("IDBLW"));
-        type(w, "dtpTgtiba", day(2));
-        type(w, "txtJamtiba", QStringLiteral("10:00"));
-        type(w, "dtpTgjalan", day(4));
-        type(w, "txtJamjalan", QStringLiteral("18:00"));
+        type(w->widgets().txtHaluan, QStringLiteral("7"));
+        type(w->widgets().txtBuritan, QStringLiteral("8"));
+        type(w->widgets().txtKade, QStringLiteral("K01"));
+        type(w->widgets().txtNovoy, QStringLiteral("V001"));
+        type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
+        type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
+        type(w->widgets().txtPelnext, QStringLiteral("IDBLW"));
+        type(w->widgets().dtpTgtiba, day(2));
+        type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
+        type(w->widgets().dtpTgjalan, day(4));
+        type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
         script.answer(0);
         clickNav(w, SaveButton);
         QCOMPARE(texts(script, DialogRequest::StatusText),
@@ -229,23 +246,23 @@ void TestPpkbRoad::arrivalWithBc10(mdiMain* main, DialogScript& script)
         script.clear();
     }
     {
-        QWidget* w = openFromToolbar(main, "Bentuk EDIFACT...", "R K S P", "frmGenRKSP");
+        auto* w = qobject_cast<frmGenRKSP*>(openFromToolbar(main, "Bentuk EDIFACT...", "R K S P", "frmGenRKSP"));
         QVERIFY(w);
         auto* list = w->findChild<QTreeView*>();
         const int row = rowWith(list, 0, QStringLiteral("000001"));
         QVERIFY2(row >= 0, qPrintable(rows(list).join(u'\n')));
         list->setCurrentIndex(list->model()->index(row, 0));
         script.answer(0);
-        click(w, "cmdProses");
+        click(w->widgets().cmdProses);
         QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'\n')));
         closeWindow(w);
         script.clear();
     }
     {
-        QWidget* w = openFromToolbar(main, "Komunikasi", nullptr, "frmKom");
+        auto* w = qobject_cast<frmKom*>(openFromToolbar(main, "Komunikasi", nullptr, "frmKom"));
         QVERIFY(w);
         script.answer(0);
-        click(w, "cmdProses");
+        click(w->widgets().cmdProses);
         QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
                                                 QStringLiteral("Ada respon RKSP/JKSP diterima."),
                                                 QStringLiteral("Proses komunikasi selesai.")}));
@@ -268,7 +285,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     auto* w = qobject_cast<frmPPKBD*>(openFromToolbar(main, "PPKB/D", nullptr, "frmPPKBD"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
-    QCOMPARE(shownText(w, "lblKdagen"), QStringLiteral("___ -"));
+    QCOMPARE(shownText(w->widgets().lblKdagen), QStringLiteral("___ -"));
 
     // "Tambah": the kind dialog, an initial arrival of the ship.
     QStringList ships;
@@ -287,17 +304,17 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     QCOMPARE(ships, QStringList{QStringLiteral("KM SAMUDRA [R001]")});
     QVERIFY(!followUpOffered);
     QVERIFY(w->entering());
-    QCOMPARE(shownText(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(shownText(w->widgets().txtNoaju), QStringLiteral("000001"));
     QCOMPARE(ReadSetting(11), QStringLiteral("000002"));
-    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("EDIT"));
-    QCOMPARE(shownText(w, "cboJnsPPKB"), QStringLiteral("Dokumen Awal"));
-    QCOMPARE(shownText(w, "cboJnsGerakan"), QStringLiteral("Kedatangan"));
-    QCOMPARE(shownText(w, "txtNmkapal"), QStringLiteral("KM SAMUDRA"));
-    QCOMPARE(shownText(w, "txtGT"), QStringLiteral("1500.00"));
-    QCOMPARE(shownText(w, "lblBendera"), QStringLiteral("DODERAZOZN"));
-    QCOMPARE(shownText(w, "lblJnsSodravemi"), QStringLiteral("Luar Negeri"));
-    QCOMPARE(shownText(w, "txtPosisiKapal"), QStringLiteral("L A U T"));
-    QCOMPARE(shownText(w, "txtLokasi"), QStringLiteral("L A U T"));
+    QCOMPARE(shownText(w->widgets().lblStatus), QStringLiteral("EDIT"));
+    QCOMPARE(shownText(w->widgets().cboJnsPPKB), QStringLiteral("Dokumen Awal"));
+    QCOMPARE(shownText(w->widgets().cboJnsGerakan), QStringLiteral("Kedatangan"));
+    QCOMPARE(shownText(w->widgets().txtNmkapal), QStringLiteral("KM SAMUDRA"));
+    QCOMPARE(shownText(w->widgets().txtGT), QStringLiteral("1500.00"));
+    QCOMPARE(shownText(w->widgets().lblBendera), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(shownText(w->widgets().lblJnsSodravemi), QStringLiteral("Luar Negeri"));
+    QCOMPARE(shownText(w->widgets().txtPosisiKapal), QStringLiteral("L A U T"));
+    QCOMPARE(shownText(w->widgets().txtLokasi), QStringLiteral("L A U T"));
 
     // F1 in the BC 1.0 number: the picker lists the ship's arrival; choosing
     // it brings drafts, ports, arrival and departure, and the agent.
@@ -309,41 +326,41 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
         list->setCurrentIndex(list->model()->index(0, 0));
         click(picker, "cmdPilih");
     });
-    pressF1(w, "txtNoBC10");
+    pressF1(w->widgets().txtNoBC10);
     QCOMPARE(offered.size(), 1);
     QVERIFY2(offered.first().startsWith(QStringLiteral("000500|%1|KM SAMUDRA|R001").arg(day(0))), qPrintable(offered.first()));
-    QCOMPARE(shownText(w, "txtNoBC10"), QStringLiteral("000500"));
-    QCOMPARE(shownText(w, "txtTgBC10"), day(0));
-    QCOMPARE(shownText(w, "lblKdagen"), QStringLiteral("AG1 -"));
-    QCOMPARE(shownText(w, "txtNmAgen"), QStringLiteral("PT SAMUDERA RAYA"));
-    QCOMPARE(shownText(w, "txtPemberitahu"), QStringLiteral("BUDI"));
-    QCOMPARE(shownText(w, "txtDraftDpn"), QStringLiteral("7.00"));
-    QCOMPARE(shownText(w, "txtDraftBlk"), QStringLiteral("8.00"));
-    QCOMPARE(shownText(w, "txtPelAsal"), QStringLiteral("SGSIN"));
-    QCOMPARE(shownText(w, "lblPelAsal"), QStringLiteral("SINGAPORE"));
-    QCOMPARE(shownText(w, "txtPelTujuan"), QStringLiteral("IDBLW"));
-    QCOMPARE(shownText(w, "lblPelTujuan"), QStringLiteral("BELAWAN"));
-    QCOMPARE(shownText(w, "txtTgtiba"), day(2));
-    QCOMPARE(shownText(w, "txtJamTiba"), QStringLiteral("10:00"));
-    QCOMPARE(shownText(w, "txtTgjalan"), day(4));
-    QCOMPARE(shownText(w, "txtJamJalan"), QStringLiteral("18:00"));
+    QCOMPARE(shownText(w->widgets().txtNoBC10), QStringLiteral("000500"));
+    QCOMPARE(shownText(w->widgets().txtTgBC10), day(0));
+    QCOMPARE(shownText(w->widgets().lblKdagen), QStringLiteral("AG1 -"));
+    QCOMPARE(shownText(w->widgets().txtNmAgen), QStringLiteral("PT SAMUDERA RAYA"));
+    QCOMPARE(shownText(w->widgets().txtPemberitahu), QStringLiteral("BUDI"));
+    QCOMPARE(shownText(w->widgets().txtDraftDpn), QStringLiteral("7.00"));
+    QCOMPARE(shownText(w->widgets().txtDraftBlk), QStringLiteral("8.00"));
+    QCOMPARE(shownText(w->widgets().txtPelAsal), QStringLiteral("SGSIN"));
+    QCOMPARE(shownText(w->widgets().lblPelAsal), QStringLiteral("SINGAPORE"));
+    QCOMPARE(shownText(w->widgets().txtPelTujuan), QStringLiteral("IDBLW"));
+    QCOMPARE(shownText(w->widgets().lblPelTujuan), QStringLiteral("BELAWAN"));
+    QCOMPARE(shownText(w->widgets().txtTgtiba), day(2));
+    QCOMPARE(shownText(w->widgets().txtJamTiba), QStringLiteral("10:00"));
+    QCOMPARE(shownText(w->widgets().txtTgjalan), day(4));
+    QCOMPARE(shownText(w->widgets().txtJamJalan), QStringLiteral("18:00"));
     QCOMPARE(script.pending(), 0);
 
     // The RPK-OP: its number typed, its date from the date picker.
-    type(w, "txtNoRTKOP", QStringLiteral("rpk12345678"));
-    QCOMPARE(shownText(w, "txtNoRTKOP"), QStringLiteral("RPK12345678"));
+    type(w->widgets().txtNoRTKOP, QStringLiteral("rpk12345678"));
+    QCOMPARE(shownText(w->widgets().txtNoRTKOP), QStringLiteral("RPK12345678"));
     script.act([](QObject* o) {
         auto* cal = static_cast<QWidget*>(o)->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
         QVERIFY(cal);
         Q_EMIT cal->clicked(QDate::currentDate());
     });
-    pressF1(w, "txtTgrtkop");
-    QCOMPARE(shownText(w, "txtTgrtkop"), day(0));
+    pressF1(w->widgets().txtTgrtkop);
+    QCOMPARE(shownText(w->widgets().txtTgrtkop), day(0));
 
     // The cargo: the kind unloaded, the package loaded from the package list.
-    type(w, "txtPBM", QStringLiteral("pt bongkar muat"));
-    QCOMPARE(shownText(w, "txtPBM"), QStringLiteral("PT BONGKAR MUAT"));
-    type(w, "txtJnsBongkar", QStringLiteral("semen"));
+    type(w->widgets().txtPBM, QStringLiteral("pt bongkar muat"));
+    QCOMPARE(shownText(w->widgets().txtPBM), QStringLiteral("PT BONGKAR MUAT"));
+    type(w->widgets().txtJnsBongkar, QStringLiteral("semen"));
     script.act([](QObject* o) {
         auto* d = static_cast<QWidget*>(o);
         QCOMPARE(d->windowTitle(), QStringLiteral("Kode Kemasan"));
@@ -353,23 +370,23 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
         list->setCurrentIndex(list->model()->index(bag, 0));
         click(d, "Command1");
     });
-    pressF1(w, "txtJnsMuat");
-    leave(box(w, "txtJnsMuat"));
-    QCOMPARE(shownText(w, "txtJnsMuat"), QStringLiteral("BG"));
-    QCOMPARE(shownText(w, "lblKemasan"), QStringLiteral("BAG"));
-    type(w, "txtBongkar", QStringLiteral("120"));
-    type(w, "txtMuat", QStringLiteral("40"));
-    type(w, "txtABK", QStringLiteral("21"));
-    type(w, "txtTonB1", QStringLiteral("120"));
-    type(w, "txtBoxM3", QStringLiteral("40"));
-    type(w, "txtJmlBongkar1", QStringLiteral("70"));
-    type(w, "txtJmlBongkar2", QStringLiteral("50"));
-    type(w, "txtJmlMuat1", QStringLiteral("40"));
-    QCOMPARE(shownText(w, "lblJmlBongkar"), QStringLiteral("120"));
-    QCOMPARE(shownText(w, "lblJmlMuat"), QStringLiteral("40"));
-    QCOMPARE(shownText(w, "lblJmlBM1"), QStringLiteral("110"));
-    QCOMPARE(shownText(w, "lblJmlBM"), QStringLiteral("160"));
-    child<QRadioButton>(w, QStringLiteral("optBahaya_1"))->click();
+    pressF1(w->widgets().txtJnsMuat);
+    leave(w->widgets().txtJnsMuat);
+    QCOMPARE(shownText(w->widgets().txtJnsMuat), QStringLiteral("BG"));
+    QCOMPARE(shownText(w->widgets().lblKemasan), QStringLiteral("BAG"));
+    type(w->widgets().txtBongkar, QStringLiteral("120"));
+    type(w->widgets().txtMuat, QStringLiteral("40"));
+    type(w->widgets().txtABK, QStringLiteral("21"));
+    type(w->widgets().txtTonB1, QStringLiteral("120"));
+    type(w->widgets().txtBoxM3, QStringLiteral("40"));
+    type(w->widgets().txtJmlBongkar1, QStringLiteral("70"));
+    type(w->widgets().txtJmlBongkar2, QStringLiteral("50"));
+    type(w->widgets().txtJmlMuat1, QStringLiteral("40"));
+    QCOMPARE(shownText(w->widgets().lblJmlBongkar), QStringLiteral("120"));
+    QCOMPARE(shownText(w->widgets().lblJmlMuat), QStringLiteral("40"));
+    QCOMPARE(shownText(w->widgets().lblJmlBM1), QStringLiteral("110"));
+    QCOMPARE(shownText(w->widgets().lblJmlBM), QStringLiteral("160"));
+    w->widgets().optBahaya_1->click();
 
     // The destination berth from the berth list; its quay metres follow the ship's length.
     script.act([](QObject* o) {
@@ -380,11 +397,11 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
         list->setCurrentIndex(list->model()->index(quay, 0));
         click(d, "cmdPilih");
     });
-    pressF1(w, "txtTujuan");
-    leave(box(w, "txtTujuan"));
-    QCOMPARE(shownText(w, "txtTujuan"), QStringLiteral("DERMAGA SATU"));
-    type(w, "txtTujuanMtr1", QStringLiteral("100"));
-    QCOMPARE(shownText(w, "txtTujuanMtr2"), QStringLiteral("230"));
+    pressF1(w->widgets().txtTujuan);
+    leave(w->widgets().txtTujuan);
+    QCOMPARE(shownText(w->widgets().txtTujuan), QStringLiteral("DERMAGA SATU"));
+    type(w->widgets().txtTujuanMtr1, QStringLiteral("100"));
+    QCOMPARE(shownText(w->widgets().txtTujuanMtr2), QStringLiteral("230"));
 
     // The requested services, each well ahead and before the departure.
     const QList<std::tuple<const char*, const char*, QString, const char*>> requests = {
@@ -397,11 +414,11 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
         type(w, time, QString::fromLatin1(t).remove(u':'));
         QCOMPARE(shownText(w, time), QString::fromLatin1(t));
     }
-    type(w, "txtJmlAir", QStringLiteral("25"));
-    QComboBox* medium = combo(w, "cboSatair");
+    type(w->widgets().txtJmlAir, QStringLiteral("25"));
+    QComboBox* medium = w->widgets().cboSatair;
     medium->setCurrentIndex(medium->findText(QStringLiteral("Pipa")));
     Q_EMIT medium->activated(medium->currentIndex());
-    type(w, "txtKeterangan", QStringLiteral("SANDAR DI DERMAGA SATU"));
+    type(w->widgets().txtKeterangan, QStringLiteral("SANDAR DI DERMAGA SATU"));
     // Only the kind dialog and the four lookups were shown: no message.
     QCOMPARE(script.count(), 5);
     QCOMPARE(texts(script, DialogRequest::MBox), QStringList());
@@ -413,8 +430,8 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     clickNav(w, SaveButton);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
     QVERIFY(!w->entering());
-    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("READY"));
-    QCOMPARE(shownText(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(shownText(w->widgets().lblStatus), QStringLiteral("READY"));
+    QCOMPARE(shownText(w->widgets().txtNoaju), QStringLiteral("000001"));
     QCOMPARE(m_home
                  ->scalar(QStringLiteral("SELECT status || '|' || kdagen || '|' || allop || '|' || regkapal || '|' || "
                                          "norksp || '|' || tgrksp || '|' || jnsmuat || '|' || tujuan || '|' || "
@@ -433,7 +450,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
 
     // "Cek" on a READY document only tells its status.
     script.clear();
-    click(w, "cmdCek");
+    click(w->widgets().cmdCek);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen: READY.")});
     script.clear();
 }
@@ -478,13 +495,13 @@ void TestPpkbRoad::ppkbRoad()
 
     // 3. Built and queued from the toolbar: BRMAN98B.FLT, QUEUED under a reference.
     {
-        QWidget* g = openFromToolbar(main, "Bentuk EDIFACT...", "P P K B / D", "frmGenEdiPPKB");
+        auto* g = qobject_cast<frmGenEdiPPKB*>(openFromToolbar(main, "Bentuk EDIFACT...", "P P K B / D", "frmGenEdiPPKB"));
         QVERIFY(g);
-        auto* list = child<QTreeWidget>(g, QStringLiteral("lvPPKB"));
+        auto* list = g->widgets().lvPPKB;
         QCOMPARE(rows(list), QStringList{QStringLiteral("%1|%2|KM SAMUDRA|Kedatangan|AG1|READY").arg(kNoaju, day(0))});
         list->setCurrentItem(list->topLevelItem(0));
         script.answer(0);
-        click(g, "cmdProses");
+        click(g->widgets().cmdProses);
         QCOMPARE(script.prompts(),
                  QStringList({QStringLiteral("Dokumen PPKB no/tgl aju : %1/%2 akan dikirim.\r\nAnda yakin ?").arg(kNoaju, day(0)),
                               QStringLiteral("Bentuk EDIFACT sukses.")}));
@@ -504,19 +521,19 @@ void TestPpkbRoad::ppkbRoad()
         QVERIFY2(text.contains("AG1000001"), text.left(400).constData());
     }
     // The open window heard of the queue: QUEUED, no determination yet.
-    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("QUEUED"));
+    QCOMPARE(shownText(w->widgets().lblStatus), QStringLiteral("QUEUED"));
     clickNav(w, PpkbButton::PortDecision);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("PPKB ini belum menerima penetapan.")});
     script.clear();
 
     // 4. The communication run sends it; the port's answer refuses it.
     {
-        QWidget* k = openFromToolbar(main, "Komunikasi", nullptr, "frmKom");
+        auto* k = qobject_cast<frmKom*>(openFromToolbar(main, "Komunikasi", nullptr, "frmKom"));
         QVERIFY(k);
-        auto* list = child<QTreeWidget>(k, QStringLiteral("lvQueued"));
+        auto* list = k->widgets().lvQueued;
         QCOMPARE(rows(list), QStringList{QStringLiteral("PPKB|%1|%2|KM SAMUDRA||%3|QUEUED").arg(kNoaju, day(0), snrf)});
         script.answer(0);
-        click(k, "cmdProses");
+        click(k->widgets().cmdProses);
         QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
                                                 QStringLiteral("Proses komunikasi selesai.")}));
         QCOMPARE(list->topLevelItemCount(), 0);
@@ -528,7 +545,7 @@ void TestPpkbRoad::ppkbRoad()
     QCOMPARE(ppkb("tgkirim").isEmpty(), false);
 
     // 5. The window shows the refusal; the determination view opens on it.
-    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("DITOLAK"));
+    QCOMPARE(shownText(w->widgets().lblStatus), QStringLiteral("DITOLAK"));
     QStringList determination;
     script.act([&determination](QObject* o) {
         auto* v = static_cast<QWidget*>(o);
@@ -551,9 +568,9 @@ void TestPpkbRoad::ppkbRoad()
 
     // 6. Transfer EDI > Tampilkan Status Dokumen > P P K B / D lists it.
     {
-        QWidget* s = openFromMenu(main, "mnuDisplayPPKB", "frmPPKBStatus");
+        auto* s = qobject_cast<frmPPKBStatus*>(openFromMenu(main, "mnuDisplayPPKB", "frmPPKBStatus"));
         QVERIFY(s);
-        QCOMPARE(rows(child<QTreeView>(s, QStringLiteral("lvPPKB"))),
+        QCOMPARE(rows(s->widgets().lvPPKB),
                  QStringList{QStringLiteral("%1|%2|Dokumen Awal|Kedatangan|KM SAMUDRA|||REJECT").arg(kNoaju, day(0))});
         closeWindow(s);
     }

@@ -10,6 +10,20 @@
 #include "../ppkb_messages/ppkbmessagefixture.h"
 #include "guitest.h"
 #include "roadsupport.h"
+#include "bayplan/windows/frmlihattransferbayplanbkr.h"
+#include "bayplan/windows/ui_frmlihattransferbayplanbkr.h"
+#include "ppkb/message/frmlihattransferppkb.h"
+#include "ppkb/message/ui_frmlihattransferppkb.h"
+#include "transfer/diskette/frmlihattransfer.h"
+#include "transfer/diskette/ui_frmlihattransfer.h"
+#include "bayplan/windows/frmtrans2diskbayplanbkr.h"
+#include "bayplan/windows/ui_frmtrans2diskbayplanbkr.h"
+#include "ppkb/message/frmtrans2diskppkb.h"
+#include "ppkb/message/ui_frmtrans2diskppkb.h"
+#include "transfer/diskette/frmtransman.h"
+#include "transfer/diskette/ui_frmtransman.h"
+#include "transfer/diskette/frmtran2disc.h"
+#include "transfer/diskette/ui_frmtran2disc.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
@@ -26,10 +40,15 @@
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backupwindows/backuplistpanel.h"
 #include "transfer/backupwindows/frmextimptjksp.h"
+#include "transfer/backupwindows/ui_frmextimptjksp.h"
 #include "transfer/backupwindows/frmextimptmanifest.h"
+#include "transfer/backupwindows/ui_frmextimptmanifest.h"
 #include "transfer/backupwindows/frmextimptmanifestimp.h"
+#include "transfer/backupwindows/ui_frmextimptmanifestimp.h"
 #include "transfer/backupwindows/frmextimptpkk.h"
+#include "transfer/backupwindows/ui_frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/backupwindows/ui_frmextimptpkkimp.h"
 #include "transfer/backupwindows/manifestbackuppanel.h"
 
 #include <QAction>
@@ -300,10 +319,10 @@ void TestTransferRoad::transferRoad()
         // Data Management > Generate Flat File > RKSP / JKSP: every document
         // but the EDIT one, all ticked, written as the pair "kirim".
         {
-            QWidget* w = openFromMenu(main, "mnurksptxt", "frmTran2Disc");
+            auto* w = qobject_cast<frmTran2Disc*>(openFromMenu(main, "mnurksptxt", "frmTran2Disc"));
             QVERIFY(w);
-            QVERIFY(button(w, "cmd_get")->isHidden());
-            auto* list = child<QTreeWidget>(w, QStringLiteral("lvTran2Disc"));
+            QVERIFY(w->widgets().cmd_get->isHidden());
+            auto* list = w->widgets().lvTran2Disc;
             QVERIFY(list);
             QStringList listed;
             for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -313,7 +332,7 @@ void TestTransferRoad::transferRoad()
             QCOMPARE(listed, (QStringList{QStringLiteral("000001 BC 1.0"), QStringLiteral("000002 READY"),
                                           QStringLiteral("700001 BC 1.0")}));
             script.answer(0).answer(QDir(diskette.path()).filePath(QStringLiteral("kirim")));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Transfer 3 dokumen yang Anda pilih ke disket. Anda yakin ?"),
                                                     QStringLiteral("All Flat Files"), QStringLiteral("Transfer Selesai.")}));
             QFile flat(QDir(diskette.path()).filePath(QStringLiteral("kirim.flt")));
@@ -334,15 +353,15 @@ void TestTransferRoad::transferRoad()
         // The main toolbar's "Upload ke Disket..." > "Manifes": the manifest
         // and its cover letter on the diskette.
         {
-            QWidget* w = openFromToolbar(main, QStringLiteral("Upload ke Disket..."), "Manifes", "frmTransMan");
+            auto* w = qobject_cast<frmTransMan*>(openFromToolbar(main, QStringLiteral("Upload ke Disket..."), "Manifes", "frmTransMan"));
             QVERIFY(w);
-            auto* list = child<QListWidget>(w, QStringLiteral("lstMan"));
+            auto* list = w->widgets().lstMan;
             QCOMPARE(list->count(), 1);
             QVERIFY(list->item(0)->text().startsWith(kManifest));
             list->setCurrentRow(0);
-            child<QComboBox>(w, QStringLiteral("cboDrive"))->setEditText(disk);
+            w->widgets().cboDrive->setEditText(disk);
             script.answer(int(MsgBoxResult::Yes));
-            click(w, "cmdOK");
+            click(w->widgets().cmdOK);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Transfer data ini ke disket ?"), QStringLiteral("Selesai.")}));
             QVERIFY(QFileInfo::exists(QDir(diskette.path()).filePath(QStringLiteral("Manifest.TRF"))));
             QFile letter(QDir(diskette.path()).filePath(QStringLiteral("Manifest.txt")));
@@ -357,15 +376,15 @@ void TestTransferRoad::transferRoad()
         // Data Management > Generate Flat File > Kepelabuhanan > P P K B: the
         // ready PPKB and its cover list on the diskette.
         {
-            QWidget* w = openFromMenu(main, "mnuUploadPPKB", "frmTrans2DiskPPKB");
+            auto* w = qobject_cast<frmTrans2DiskPPKB*>(openFromMenu(main, "mnuUploadPPKB", "frmTrans2DiskPPKB"));
             QVERIFY(w);
-            auto* list = child<QTreeWidget>(w, QStringLiteral("lvPPKB"));
+            auto* list = w->widgets().lvPPKB;
             QCOMPARE(list->topLevelItemCount(), 1);
             QCOMPARE(list->topLevelItem(0)->text(0), kPpkb);
             list->topLevelItem(0)->setCheckState(0, Qt::Checked);
-            child<QComboBox>(w, QStringLiteral("Drive1"))->setEditText(disk);
+            w->widgets().Drive1->setEditText(disk);
             script.answer(0);
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Anda yakin akan mentransfer 1 dokumen PPKB ke disket ?"),
                                                     QStringLiteral("Transfer Selesai.")}));
             QVERIFY(QFileInfo::exists(QDir(diskette.path()).filePath(QStringLiteral("EDIPPKB.FLT"))));
@@ -377,15 +396,15 @@ void TestTransferRoad::transferRoad()
 
         // Data Management > Generate Flat File > Kepelabuhanan > Bayplan.
         {
-            QWidget* w = openFromMenu(main, "mnuUploadBayplanBkr", "frmTrans2DiskBayplanBkr");
+            auto* w = qobject_cast<frmTrans2DiskBayplanBkr*>(openFromMenu(main, "mnuUploadBayplanBkr", "frmTrans2DiskBayplanBkr"));
             QVERIFY(w);
-            QAbstractItemModel* list = child<QTreeView>(w, QStringLiteral("lvBayplan"))->model();
+            QAbstractItemModel* list = w->widgets().lvBayplan->model();
             QCOMPARE(list->rowCount(), 1);
             QCOMPARE(list->index(0, 0).data().toString(), kBayplan);
             QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-            child<QComboBox>(w, QStringLiteral("Drive1"))->setEditText(disk);
+            w->widgets().Drive1->setEditText(disk);
             script.answer(0);
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Anda yakin akan mentransfer 1 dokumen bayplan ke disket ?"),
                                                     QStringLiteral("Transfer Selesai.")}));
             QVERIFY(QFileInfo::exists(QDir(diskette.path()).filePath(QStringLiteral("BAYPLAN.FLT"))));
@@ -412,7 +431,7 @@ void TestTransferRoad::transferRoad()
             QCOMPARE(list->text(row, 6), QStringLiteral("BC 1.0"));
             check(list, row);
             script.answer(int(MsgBoxResult::Yes));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Hapus data setelah di Backup?"),
                                                     QStringLiteral("Proses backup selesai ... ")}));
             QCOMPARE(rowWith(list, 7, kRksp), -1);
@@ -432,7 +451,7 @@ void TestTransferRoad::transferRoad()
             QVERIFY2(row >= 0, qPrintable(QString::number(list->rowCount())));
             check(list, row);
             script.answer(int(MsgBoxResult::Yes));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Hapus data setelah di Restore?"),
                                                     QStringLiteral("Proses Restore selesai ... ")}));
             QCOMPARE(rowWith(list, 7, kRksp), -1);
@@ -457,7 +476,7 @@ void TestTransferRoad::transferRoad()
                 }
             QCOMPARE(arrivals, (QStringList{QStringLiteral("000004"), QStringLiteral("000005")}));
             script.answer(home.file(QStringLiteral("maret"))).answer(int(MsgBoxResult::Yes));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.last().prompt, QStringLiteral("Success create file \r\n") + QDir::toNativeSeparators(backupFile)
                                                + QStringLiteral("\r\nDelete Data? "));
             QVERIFY(QFileInfo::exists(backupFile));
@@ -467,7 +486,7 @@ void TestTransferRoad::transferRoad()
             script.clear();
 
             script.answer(backupFile);
-            click(w, "cmd_Restore");
+            click(w->widgets().cmd_Restore);
             // A restore that passes rows over says so (one that adds every row says nothing).
             QCOMPARE(script.last().prompt, QStringLiteral("3 baris ditambahkan, 1 baris sudah ada dan dilewati."));
             QCOMPARE(rowWith(list, 7, kJksp) >= 0, true);
@@ -488,7 +507,7 @@ void TestTransferRoad::transferRoad()
             QCOMPARE(list->key(0), kManifest);
             check(list, 0);
             script.answer(int(MsgBoxResult::Yes));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Hapus data setelah di Backup?"),
                                                     QStringLiteral("Proses backup selesai ... "),
                                                     QStringLiteral("Data is empty")}));
@@ -505,7 +524,7 @@ void TestTransferRoad::transferRoad()
             QCOMPARE(list->key(0), kManifest);
             check(list, 0);
             script.answer(int(MsgBoxResult::Yes));
-            click(w, "cmdProses");
+            click(w->widgets().cmdProses);
             QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Hapus data setelah di Restore?"),
                                                     QStringLiteral("Proses Restore selesai ... "),
                                                     QStringLiteral("Data is empty")}));
@@ -539,18 +558,18 @@ void TestTransferRoad::transferRoad()
     // Data Management > Load Flat File > RKSP / JKSP: the letter found on the
     // diskette, looked at, and its flat file loaded.
     {
-        QWidget* w = openFromMenu(main, "mnuUploadRKSP", "frmLihatTransfer");
+        auto* w = qobject_cast<frmLihatTransfer*>(openFromMenu(main, "mnuUploadRKSP", "frmLihatTransfer"));
         QVERIFY(w);
-        auto* drive = child<QComboBox>(w, QStringLiteral("Drive1"));
+        auto* drive = w->widgets().Drive1;
         QVERIFY(drive && drive->isEditable());
         drive->setEditText(disk);
         QTest::keyClick(drive->lineEdit(), Qt::Key_Return);
-        auto* files = child<QListWidget>(w, QStringLiteral("File1"));
+        auto* files = w->widgets().File1;
         const QList<QListWidgetItem*> letters = files->findItems(QStringLiteral("kirim.txt"), Qt::MatchFixedString);
         QCOMPARE(letters.size(), 1);
         files->setCurrentItem(letters.first());
         script.answer(0);
-        click(w, "cmdRestore");
+        click(w->widgets().cmdRestore);
         QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"),
                                                 QStringLiteral("Proses loading selesai.")}));
         closeWindow(w);
@@ -615,13 +634,13 @@ void TestTransferRoad::transferRoad()
     // Data Management > Load Flat File > Kepelabuhanan > P P K B: the cover
     // list looked at, the PPKB taken in.
     {
-        QWidget* w = openFromMenu(main, "mnuRestorePPKB", "frmLihatTransferPPKB");
+        auto* w = qobject_cast<frmLihatTransferPPKB*>(openFromMenu(main, "mnuRestorePPKB", "frmLihatTransferPPKB"));
         QVERIFY(w);
-        child<QComboBox>(w, QStringLiteral("Drive1"))->setEditText(disk);
-        click(w, "cmdShow");
-        QVERIFY(child<QTextEdit>(w, QStringLiteral("RTxtReport"))->toPlainText().contains(kPpkb));
+        w->widgets().Drive1->setEditText(disk);
+        click(w->widgets().cmdShow);
+        QVERIFY(w->widgets().RTxtReport->toPlainText().contains(kPpkb));
         script.answer(0);
-        click(w, "cmdRestore");
+        click(w->widgets().cmdRestore);
         QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?"),
                                                 QStringLiteral("Transfer data PPKB disket selesai.")}));
         closeWindow(w);
@@ -640,13 +659,13 @@ void TestTransferRoad::transferRoad()
 
     // Data Management > Load Flat File > Kepelabuhanan > Bayplan.
     {
-        QWidget* w = openFromMenu(main, "mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr");
+        auto* w = qobject_cast<frmLihatTransferBayplanBkr*>(openFromMenu(main, "mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr"));
         QVERIFY(w);
-        child<QComboBox>(w, QStringLiteral("Drive1"))->setEditText(disk);
-        click(w, "cmdShow");
-        QVERIFY(child<QTextEdit>(w, QStringLiteral("RTxtReport"))->toPlainText().contains(kBayplan));
+        w->widgets().Drive1->setEditText(disk);
+        click(w->widgets().cmdShow);
+        QVERIFY(w->widgets().RTxtReport->toPlainText().contains(kBayplan));
         script.answer(0);
-        click(w, "cmdRestore");
+        click(w->widgets().cmdRestore);
         QCOMPARE(script.prompts().value(0), QStringLiteral("Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?"));
         closeWindow(w);
         script.clear();

@@ -12,8 +12,7 @@
 #include "killpoints.h"
 #include "testhome.h"
 
-#include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsefile.h"
@@ -104,6 +103,26 @@ using KillPoints::killAt;
 using KillPoints::HelperRun;
 }
 
+namespace {
+// What the runs of a test left for their window, read as the window would
+// show it: the texts in order, the last box.
+struct Told
+{
+    Notices notices;
+    void add(const Notices& more) { notices << more; }
+    QStringList prompts() const
+    {
+        QStringList out;
+        for (const Notice& n : notices)
+            out << n.text;
+        return out;
+    }
+    int count() const { return int(notices.size()); }
+    const Notice& last() const { return notices.last(); }
+    void clear() { notices.clear(); }
+};
+}  // namespace
+
 class TestEdiComm : public QObject
 {
     Q_OBJECT
@@ -155,6 +174,7 @@ private Q_SLOTS:
     void manifestResponsesGoToTheirReader_data();
     void manifestResponsesGoToTheirReader();
     void unreadableResponseIsReported();
+    void runReturnsWhatItTellsInOrder();
     void arrivalResponsesWaitForTheirReader_data();
     void arrivalResponsesWaitForTheirReader();
     void responseFileMarkAndErrlog();
@@ -176,10 +196,7 @@ void TestEdiComm::initTestCase()
     qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
 }
 
-void TestEdiComm::init()
-{
-    SilentFlags::instance().blnSilent = false;
-}
+void TestEdiComm::init() {}
 
 // ---------------------------------------------------------------- the log
 
@@ -858,11 +875,11 @@ void TestEdiComm::kind2RunDelivered()
     addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
 
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
-    QCOMPARE(script.last().title, QStringLiteral("Komunikasi"));
-    QCOMPARE(script.last().icon, 2);
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QCOMPARE(runs.last().title, QStringLiteral("Komunikasi"));
+    QCOMPARE(runs.last().icon, 2);
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(), QStringLiteral("11/12/26"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT jamkirim FROM tblHeaderPKK")).toString(), QStringLiteral("10:15:30"));
@@ -901,9 +918,9 @@ void TestEdiComm::runWithoutFamiliesKnowsNoDocument()
         const Registered without;
         QVERIFY(!CommRun::hasHandler(QStringLiteral("DOKRKSP")));
         QVERIFY(!CommRun::hasHandler(QStringLiteral("BERMAN")));
-        DialogScript script;
-        CommRun::RunCommunication();
-        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
         CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;P1;BERMAN;11/12/2026;10:15:30.00;COMPLETED")));
     }
     QCOMPARE(status(home, kCar), QStringLiteral("02"));
@@ -926,10 +943,10 @@ void TestEdiComm::kind2RunFailure()
     addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[fail]\nconnect = 2\n");
 
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Komunikasi gagal.\r\nError no.: 2.")});
-    QCOMPARE(script.last().icon, 4);
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Komunikasi gagal.\r\nError no.: 2.")});
+    QCOMPARE(runs.last().icon, 4);
     QCOMPARE(status(home, kCar), QStringLiteral("02"));
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
@@ -952,13 +969,13 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
                              "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
 
     {
-        DialogScript script;
-        CommRun::RunCommunication();
-        QCOMPARE(script.prompts().size(), 2);
-        told = script.prompts().at(0);
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QCOMPARE(runs.prompts().size(), 2);
+        told = runs.prompts().at(0);
         QVERIFY2(told.contains(QStringLiteral(" baris status dari log komunikasi tidak dapat diproses")), qPrintable(told));
-        QCOMPARE(script.prompts().at(1), QStringLiteral("Proses komunikasi selesai."));
-        QCOMPARE(script.shown().at(0).title, QStringLiteral("Komunikasi"));
+        QCOMPARE(runs.prompts().at(1), QStringLiteral("Proses komunikasi selesai."));
+        QCOMPARE(runs.notices.at(0).title, QStringLiteral("Komunikasi"));
     }
     QCOMPARE(status(home, kCar), QStringLiteral("02"));
     const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDCOM-*.LOG")}, QDir::Files);
@@ -978,10 +995,10 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
     // The row takes the write again: the next run's start applies the line.
     home.exec(QStringLiteral("DROP TRIGGER test_locked"));
     {
-        DialogScript script;
-        CommRun::RunCommunication();
-        QVERIFY2(!script.prompts().join(u'|').contains(QStringLiteral("tidak dapat diproses")),
-                 qPrintable(script.prompts().join(u'|')));
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QVERIFY2(!runs.prompts().join(u'|').contains(QStringLiteral("tidak dapat diproses")),
+                 qPrintable(runs.prompts().join(u'|')));
     }
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
@@ -996,9 +1013,9 @@ void TestEdiComm::kind2RunWithBc10Response()
     addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
 
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
                                             QStringLiteral("Proses komunikasi selesai.")}));
     QCOMPARE(status(home, kCar), QStringLiteral("05"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000500"));
@@ -1019,9 +1036,9 @@ void TestEdiComm::kind1RunWithBc10Response()
     QVERIFY(!snrf.isEmpty());
     addDocument(home, kCar, QStringLiteral("02"), snrf);
 
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
                                             QStringLiteral("Proses komunikasi selesai.")}));
     QCOMPARE(status(home, kCar), QStringLiteral("05"));
     // Kind 1 keeps the date as the translator wrote it.
@@ -1060,17 +1077,17 @@ void TestEdiComm::manifestResponsesGoToTheirReader()
     writeFile(path, file);
     int called = 0;
     if (reader) {
-        CommRun::setManifestResponseReader([&called, path](const QString& p) {
+        CommRun::setManifestResponseReader([&called, path](const QString& p, Notices&) {
             ++called;
             return p == path;
         });
     }
-    DialogScript script;
-    CommRun::RunCommunication();
+    Told runs;
+    runs.add(CommRun::RunCommunication());
     CommRun::setManifestResponseReader({});
     QCOMPARE(called, calls);
     QCOMPARE(QFileInfo::exists(path), kept);
-    QCOMPARE(script.prompts(), prompts);
+    QCOMPARE(runs.prompts(), prompts);
 }
 
 void TestEdiComm::unreadableResponseIsReported()
@@ -1084,21 +1101,46 @@ void TestEdiComm::unreadableResponseIsReported()
     // A response file left from before, with a malformed BC 1.0 date.
     placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
 
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
-    CommRun::RunCommunication();
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
     // Told even in the unattended cycle: the file waits in errlog/.
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 8")),
-             qPrintable(script.last().prompt));
-    QVERIFY(script.last().prompt.contains(home.file(QStringLiteral("errlog"))));
+    QCOMPARE(runs.count(), 1);
+    QVERIFY2(runs.last().text.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 8")),
+             qPrintable(runs.last().text));
+    QVERIFY(runs.last().text.contains(home.file(QStringLiteral("errlog"))));
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.DAT"))));
     QCOMPARE(QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files).size(), 1);
     // The first response of the file names this document's office,
     // registration and arrival number: it was applied before the malformed one.
     QCOMPARE(status(home, kCar), QStringLiteral("05"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000101"));
-    QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+// The run returns what the user is to see, in order: the reader's refusal
+// first, then what the run says of the answers and its end, each as the
+// system's box titled "Komunikasi" (the console shows them).
+void TestEdiComm::runReturnsWhatItTellsInOrder()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
+
+    const Notices told = CommRun::RunCommunication();
+    QCOMPARE(told.size(), 3);
+    QVERIFY(told[0].text.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 8")));
+    QCOMPARE(told[0].icon, int(MBoxIcon::Warning));
+    QCOMPARE(told[1].text, QStringLiteral("Ada respon RKSP/JKSP diterima."));
+    QCOMPARE(told[1].icon, int(MBoxIcon::Information));
+    QCOMPARE(told[2].text, QStringLiteral("Proses komunikasi selesai."));
+    for (const Notice& n : told) {
+        QCOMPARE(n.box, Notice::Box::MBox);
+        QCOMPARE(n.title, QStringLiteral("Komunikasi"));
+        QCOMPARE(n.buttons, int(MBoxButtons::OK));
+    }
 }
 
 // The run reads arrival responses through the reader the arrival family
@@ -1131,17 +1173,17 @@ void TestEdiComm::arrivalResponsesWaitForTheirReader()
     const QString car = kind == 1 ? kCar : kA;
 
     CommRun::setArrivalResponseReader({});
-    DialogScript script;
-    CommRun::RunCommunication();
+    Told runs;
+    runs.add(CommRun::RunCommunication());
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
     QVERIFY(status(home, car) != QLatin1String("05"));
 
     ResponseReader::registerWithCommRun();
-    script.clear();
-    CommRun::RunCommunication();
+    runs.clear();
+    runs.add(CommRun::RunCommunication());
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(script.prompts().contains(QStringLiteral("Ada respon RKSP/JKSP diterima.")));
+    QVERIFY(runs.prompts().contains(QStringLiteral("Ada respon RKSP/JKSP diterima.")));
     QCOMPARE(status(home, car), QStringLiteral("05"));
 }
 
@@ -1187,15 +1229,14 @@ void TestEdiComm::cutResponseFileIsReportedWhole()
     const QByteArray bc10 = response(kCar, QStringLiteral("000010"));
     placeBytes(home, bc10.left(bc10.indexOf("RES00701") + 21));
 
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 4: "
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    QCOMPARE(runs.count(), 1);
+    QVERIFY2(runs.last().text.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 4: "
                                                             "baris terpotong (tanpa akhir baris), file tidak lengkap.\r\n"
                                                             "Tidak ada respon dari file ini yang diproses. File respon disimpan di ")
                                                  + home.file(QStringLiteral("errlog"))),
-             qPrintable(script.last().prompt));
+             qPrintable(runs.last().text));
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.DAT"))));
     QVERIFY(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).isNull());
     QVERIFY(status(home, kCar) != QStringLiteral("05"));
@@ -1206,12 +1247,10 @@ void TestEdiComm::missingSupportFiles()
     TestHome home;
     QVERIFY(install(home));
     QVERIFY(QFile::remove(home.file(QStringLiteral("ext/STDXtrac.EXT"))));
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan file pendukung komunikasi.")});
-    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
-    QVERIFY(!SilentFlags::instance().blnSilent);
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Tidak ditemukan file pendukung komunikasi.")});
+    QCOMPARE(runs.last().title, QStringLiteral("Informasi"));
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("STDCOM.STA"))));
 }
 
@@ -1220,11 +1259,9 @@ void TestEdiComm::otherKindDoesNothing()
     TestHome home;
     QVERIFY(install(home));
     setKind(home, QStringLiteral("01"));
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.count(), 0);
-    QVERIFY(SilentFlags::instance().blnSilent);
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    QCOMPARE(runs.count(), 0);
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("STDCOM.STA"))));
 }
 
@@ -1234,12 +1271,10 @@ void TestEdiComm::silentFailure()
     QVERIFY(install(home));
     addPartner(home);
     writeAuthorities(home, "[fail]\nconnect = 2\n");
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.count(), 0);
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    QCOMPARE(runs.count(), 0);
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
-    QVERIFY(!SilentFlags::instance().blnSilent);
 }
 
 void TestEdiComm::killedRunLosesNoStatus_data()
@@ -1267,9 +1302,9 @@ void TestEdiComm::killedRunLosesNoStatus()
 
     // The translator reports the message once; the next run still moves the
     // document and logs it as sent, exactly once.
-    DialogScript script;
-    CommRun::RunCommunication();
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 2);

@@ -16,13 +16,18 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "arrival/exchange/frmdokunq.h"
+#include "arrival/exchange/ui_frmdokunq.h"
 #include "arrival/exchange/registerarrivalexchange.h"
 #include "arrival/exchange/frmgenjksp.h"
+#include "arrival/exchange/ui_frmgenjksp.h"
 #include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/ui_frmgenrksp.h"
 #include "edi/comm/frmkom.h"
+#include "edi/comm/ui_frmkom.h"
 #include "edi/comm/frmlogkom.h"
+#include "edi/comm/ui_frmlogkom.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/registeredi.h"
 
@@ -104,9 +109,10 @@ void TestEdiWindows::logWindowShowsEntriesAndLines()
 
     DialogScript script;
     frmLogKom w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.windowTitle(), QStringLiteral("Log Komunikasi"));
-    QTreeView* entries = child<QTreeView>(&w, QStringLiteral("lvWaktu"));
-    QTreeView* lines = child<QTreeView>(&w, QStringLiteral("lvDetil"));
+    QTreeView* entries = ui.lvWaktu;
+    QTreeView* lines = ui.lvDetil;
     QCOMPARE(rows(entries), QStringList({QStringLiteral("11-12-2026|16:30|2"), QStringLiteral("10-12-2026|09:05|1")}));
     QCOMPARE(count(lines), 0);
 
@@ -142,8 +148,9 @@ void TestEdiWindows::generationWindows()
     DialogScript script;
     {
         frmGenRKSP w;
+        const auto& ui = w.widgets();
         QCOMPARE(w.windowTitle(), QStringLiteral("Bentuk EDIFACT Dokumen RKSP"));
-        QCOMPARE(rows(child<QTreeView>(&w, QStringLiteral("lvRKSP"))),
+        QCOMPARE(rows(ui.lvRKSP),
                  QStringList{QStringLiteral("000123|05-03-2024|KM CONTOH|10-03-2024|040300|AG1|READY")});
         // "Tidak": nothing changes.
         script.answer(1);
@@ -157,7 +164,8 @@ void TestEdiWindows::generationWindows()
     script.clear();
     {
         frmGenJKSP w;
-        QTreeView* list = child<QTreeView>(&w, QStringLiteral("lvJKSP"));
+        const auto& ui = w.widgets();
+        QTreeView* list = ui.lvJKSP;
         // The fourth column is the port of origin; an empty agent shows empty.
         QCOMPARE(rows(list), QStringList{QStringLiteral("700001|06-03-2024|KM CONTOH|SGSIN|040300||READY")});
         // A double-click on the JKSP list starts nothing.
@@ -193,7 +201,8 @@ void TestEdiWindows::cancelWindowLists()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = NULL WHERE kddok = '957'"));
     script.clear();
     frmDokunq w;
-    QCOMPARE(rows(child<QTreeView>(&w, QStringLiteral("lvQueued"))),
+    const auto& ui = w.widgets();
+    QCOMPARE(rows(ui.lvQueued),
              QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|AG1|S1|QUEUED"),
                           QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|AG1||QUEUED")}));
     script.answer(1);
@@ -214,7 +223,8 @@ void TestEdiWindows::cancelWindowCancelsThroughTranslator()
 
     DialogScript script;
     frmDokunq w;
-    QTreeView* list = child<QTreeView>(&w, QStringLiteral("lvQueued"));
+    const auto& ui = w.widgets();
+    QTreeView* list = ui.lvQueued;
     QCOMPARE(count(list), 1);
     script.answer(0);
     // A double-click does what "Proses" does.
@@ -249,8 +259,9 @@ void TestEdiWindows::consoleListsEveryFamily()
 
     DialogScript script;
     frmKom w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.windowTitle(), QStringLiteral("Komunikasi: Pengiriman dan Penerimaan Dokumen"));
-    QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvQueued"))),
+    QCOMPARE(rows(ui.lvQueued),
              QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|S1|QUEUED"),
                           QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|S2|QUEUED"),
                           QStringLiteral("OM Perubahan|000046|17/01/2024|KM KELUAR |040300|M1|QUEUED"),
@@ -296,7 +307,7 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
     script.clear();
     {
         frmGenRKSP gen;
-        QTreeView* list = child<QTreeView>(&gen, QStringLiteral("lvRKSP"));
+        QTreeView* list = gen.widgets().lvRKSP;
         QCOMPARE(count(list), 1);
         script.answer(0);
         click(&gen, "cmdProses");
@@ -311,7 +322,7 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
     script.clear();
     {
         frmKom kom;
-        QTreeWidget* list = child<QTreeWidget>(&kom, QStringLiteral("lvQueued"));
+        QTreeWidget* list = kom.widgets().lvQueued;
         QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000123|05-03-2024|KAPAL EMPAT|040300|") + snrf
                                          + QStringLiteral("|QUEUED")});
         script.answer(0);
@@ -330,10 +341,10 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
 
     // And the log shows the run with the document sent and its answer.
     frmLogKom log;
-    QTreeView* entries = child<QTreeView>(&log, QStringLiteral("lvWaktu"));
+    QTreeView* entries = log.widgets().lvWaktu;
     QCOMPARE(count(entries), 1);
     entries->setCurrentIndex(entries->model()->index(0, 0));
-    QCOMPARE(rows(child<QTreeView>(&log, QStringLiteral("lvDetil"))),
+    QCOMPARE(rows(log.widgets().lvDetil),
              QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
                           QStringLiteral("TERIMA:|BC 1.0|000001|11-12-2026|TRANSLATED")}));
 }

@@ -4,7 +4,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "common/text/flatfields.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
@@ -28,6 +28,17 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// The texts of what a run left for the user, in order.
+QStringList texts(const Notices& notices)
+{
+    QStringList out;
+    for (const Notice& n : notices)
+        out << n.text;
+    return out;
+}
+}
 
 namespace {
 const QString kRksp = QStringLiteral("04030012345620240115000123");
@@ -181,10 +192,7 @@ void TestEdiExchange::initTestCase()
     qputenv("TRENVIK_NOW", "2024-01-20T10:15:30");
 }
 
-void TestEdiExchange::init()
-{
-    SilentFlags::instance().blnSilent = false;
-}
+void TestEdiExchange::init() {}
 
 void TestEdiExchange::statusWords_data()
 {
@@ -453,12 +461,14 @@ void TestEdiExchange::goldenFiles()
         QCOMPARE(column(h, QStringLiteral("jamkirim"), car), QStringLiteral("10:15"));
         QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
     } else if (writer == QLatin1String("diskette")) {
-        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kRksp));
-        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp));
-        QCOMPARE(script.count(), 0);
+        Notices notices;
+        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kRksp, notices));
+        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp, notices));
+        QVERIFY(notices.isEmpty());
     } else {
-        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(h.file(output), kRksp));
-        QCOMPARE(script.count(), 0);
+        Notices notices;
+        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(h.file(output), kRksp, notices));
+        QVERIFY(notices.isEmpty());
     }
     compareGolden(h.file(output), golden);
 }
@@ -498,12 +508,14 @@ void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
 
     // The diskette file keeps what it held and gets nothing of the refused document.
-    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp));
+    Notices notices;
+    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp, notices));
+    QVERIFY(notices.isEmpty());
     const QByteArray before = readBytes(h.file(QStringLiteral("TEMP.FLT")));
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 12345678 WHERE car = ?"), {kRksp});
-    script.clear();
-    QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(kRksp));
-    QCOMPARE(script.count(), 1);
+    QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(kRksp, notices));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().box, Notice::Box::MsgBox);
     QCOMPARE(readBytes(h.file(QStringLiteral("TEMP.FLT"))), before);
 }
 
@@ -520,11 +532,8 @@ void TestEdiExchange::missingDocumentAndPartner()
     ShowNotices(ArrivalMessage::Gen_Rksp(kJksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     script.clear();
-    SilentFlags::instance().blnSilent = true;
-    ShowNotices(ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR")));
+    ShowNotices(ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR"), ArrivalQueueRun{.unattended = true}));
     QCOMPARE(script.count(), 0);
-    QVERIFY(!SilentFlags::instance().blnSilent);
-    SilentFlags::instance().blnSilent = true;
     ShowNotices(ArrivalMessage::Gen_Jksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     QCOMPARE(ArrivalQueue::GetPartnerEdiNumber(QStringLiteral("NOSUCHCAR")), QString());
@@ -546,16 +555,20 @@ void TestEdiExchange::appendingKeepsEarlierDocuments()
     configure(h, QStringLiteral("2"), QStringLiteral("0"));
     const QString path = h.file(QStringLiteral("outbox/") + kRksp + QStringLiteral(".1.rcln"));
     QVERIFY(QDir().mkpath(h.file(QStringLiteral("outbox"))));
-    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp));
+    Notices notices;
+    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp, notices));
     const QByteArray once = readBytes(path);
-    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp));
+    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp, notices));
     QCOMPARE(readBytes(path), once + once);
+    QVERIFY(notices.isEmpty());
     // No folder: said so, nothing written.
-    DialogScript script;
-    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(h.file(QStringLiteral("nofolder/x.rcln")), kRksp));
-    QCOMPARE(script.count(), 1);
-    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(path, QStringLiteral("NOSUCHCAR")));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini tidak dapat diproses.")));
+    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(h.file(QStringLiteral("nofolder/x.rcln")), kRksp, notices));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(path, QStringLiteral("NOSUCHCAR"), notices));
+    QCOMPARE(notices.size(), 2);
+    QVERIFY(notices.last().text.startsWith(QStringLiteral("Data ini tidak dapat diproses.")));
+    QCOMPARE(notices.last().icon, int(MBoxIcon::Warning));
+    QCOMPARE(notices.last().title, QStringLiteral("Informasi"));
     QVERIFY(QDir(h.file(QStringLiteral("outbox"))).entryList(QDir::Files).size() == 1);
 }
 
@@ -802,11 +815,20 @@ void TestEdiExchange::loadSkipsPresentDocumentAndInsertsTheNext()
     configure(h, QStringLiteral("2"), QStringLiteral("1"));
     h.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {kJksp});
     h.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kJksp});
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(QFINDTESTDATA("data/diskette.FLT"));
-    QCOMPARE(script.prompts(),
+    const QStringList told = texts(r.notices);
+    QCOMPARE(told,
              (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp + QStringLiteral("' sudah ada di database!"),
                           QStringLiteral("Proses loading selesai.")}));
+    // Each as the system's box "Informasi": the refusal with the no-entry
+    // picture, the end with the computer's.
+    QCOMPARE(r.notices.first().icon, int(MBoxIcon::NoEntry));
+    QCOMPARE(r.notices.last().icon, int(MBoxIcon::Computer));
+    for (const Notice& n : r.notices) {
+        QCOMPARE(n.box, Notice::Box::MBox);
+        QCOMPARE(n.title, QStringLiteral("Informasi"));
+        QCOMPARE(n.buttons, int(MBoxButtons::OK));
+    }
     QCOMPARE(r.inserted, 1);
     QCOMPARE(r.skipped, 1);
     QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("00"));
@@ -843,7 +865,6 @@ void TestEdiExchange::loadRoundTrip()
     h.addSettingsRow();
     configure(h, QStringLiteral("2"), QStringLiteral("1"));
     QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), written));
-    DialogScript script;
     QCOMPARE(ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt"))).inserted, 2);
     QStringList after;
     for (const QString& car : {kRksp, kJksp}) {
@@ -872,7 +893,6 @@ void TestEdiExchange::loadManyArrivalRows()
     h.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
     h.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     QVERIFY(writeBytes(h.file(QStringLiteral("many.flt")), bytes));
-    DialogScript script;
     QCOMPARE(ArrivalLoader::LoadPKK(h.file(QStringLiteral("many.flt"))).inserted, 1);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 150);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
@@ -915,18 +935,18 @@ void TestEdiExchange::loadRefusesDocumentWithMalformedLine()
     lines.removeLast();
     lines[lineNo - 1] = text;
     QVERIFY(writeBytes(h.file(QStringLiteral("bad.flt")), ArrivalFlatFile::Encode(lines)));
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("bad.flt")));
+    const QStringList told = texts(r.notices);
     QVERIFY(!r.failed);
     QCOMPARE(r.refused, 1);
     QCOMPARE(r.inserted, 1);
-    QCOMPARE(script.count(), 2);
-    const QString refusal = script.shown()[0].prompt;
+    QCOMPARE(told.size(), 2);
+    const QString refusal = told[0];
     QVERIFY2(refusal.startsWith(QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
                                 + QStringLiteral("' tidak dapat dimuat: bad.flt, ")),
              qPrintable(refusal));
     QVERIFY2(refusal.endsWith(message), qPrintable(refusal));
-    QCOMPARE(script.last().prompt,
+    QCOMPARE(told.last(),
              QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kRksp}).toInt(), 0);
@@ -952,10 +972,10 @@ void TestEdiExchange::loadReadsShortNameVoyageRecord()
     }
     QCOMPARE(shortened, 3);
     QVERIFY(writeBytes(h.file(QStringLiteral("short.flt")), ArrivalFlatFile::Encode(lines)));
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("short.flt")));
+    const QStringList told = texts(r.notices);
     QCOMPARE(r.inserted, 2);
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses loading selesai.")});
+    QCOMPARE(told, QStringList{QStringLiteral("Proses loading selesai.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT nmkapal || '|' || flagvoy FROM tblHeaderPKK WHERE car = ?"), {kRksp})
                  .toString(),
              QStringLiteral("KM SINAR JAYA|ID"));
@@ -977,11 +997,11 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
             noRow << lines[i];
     QVERIFY(writeBytes(h.file(QStringLiteral("norow.flt")), ArrivalFlatFile::Encode(noRow)));
     {
-        DialogScript script;
         const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("norow.flt")));
+        const QStringList told = texts(r.notices);
         QCOMPARE(r.refused, 1);
         QCOMPARE(r.inserted, 1);
-        QCOMPARE(script.prompts(),
+        QCOMPARE(told,
                  (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
                                   + QStringLiteral("' (norow.flt, baris 1) tidak memiliki data kedatangan (HREP0401) dan "
                                                    "tidak dimuat."),
@@ -995,16 +1015,16 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
     h.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tblDetilPKK WHEN NEW.car = '%1' "
                           "BEGIN SELECT RAISE(ABORT, 'ditolak'); END").arg(kRksp));
     QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), ArrivalFlatFile::Encode(lines)));
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt")));
+    const QStringList told = texts(r.notices);
     QCOMPARE(r.refused, 1);
     QCOMPARE(r.inserted, 1);
-    QCOMPARE(script.count(), 2);
-    QVERIFY2(script.shown()[0].prompt.startsWith(QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told[0].startsWith(QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
                                                  + QStringLiteral("' (in.flt, baris 1) tidak dapat dimuat: ")),
-             qPrintable(script.shown()[0].prompt));
-    QVERIFY(script.shown()[0].prompt.contains(QStringLiteral("ditolak")));
-    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
+             qPrintable(told[0]));
+    QVERIFY(told[0].contains(QStringLiteral("ditolak")));
+    QCOMPARE(told.last(), QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
     // Nothing of the refused document stays, not even its header.
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 2);
@@ -1021,11 +1041,11 @@ void TestEdiExchange::loadReportsIncompleteDocument()
     while (!lines.last().startsWith(QStringLiteral("HREP0401")))
         lines.removeLast();
     QVERIFY(writeBytes(h.file(QStringLiteral("cut.flt")), ArrivalFlatFile::Encode(lines)));
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("cut.flt")));
+    const QStringList told = texts(r.notices);
     QCOMPARE(r.inserted, 1);
     QCOMPARE(r.incomplete, 1);
-    QCOMPARE(script.prompts(),
+    QCOMPARE(told,
              (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kJksp
                               + QStringLiteral("' tidak lengkap dan tidak dimuat."),
                           QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
@@ -1059,13 +1079,14 @@ void TestEdiExchange::loadOfAFileWithoutDocumentsSaysSo()
     h.addSettingsRow();
     configure(h, QStringLiteral("2"), QStringLiteral("1"));
     QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), bytes));
-    DialogScript script;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt")));
+    const QStringList told = texts(r.notices);
     QVERIFY(r.failed);
     QCOMPARE(r.inserted, 0);
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Tidak ada dokumen yang dimuat.\r\nFile in.flt ") + why),
-             qPrintable(script.last().prompt));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.last().startsWith(QStringLiteral("Tidak ada dokumen yang dimuat.\r\nFile in.flt ") + why),
+             qPrintable(told.last()));
+    QCOMPARE(r.notices.last().icon, int(MBoxIcon::Skull));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
 }
 

@@ -331,10 +331,11 @@ void TestGatewayImport::rkspArrivalForm()
                                    " '2024-01-21', '08:00')"),
                     {car});
         const QString path = client.file(QStringLiteral("x.rcln"));
-        DialogScript script;
-        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, car));
+        Notices notices;
+        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, car, notices));
         client.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA II'"));
-        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, car));
+        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, car, notices));
+        QVERIFY(notices.isEmpty());
         file = readBytes(path);
     }
     TestHome gw;
@@ -498,13 +499,13 @@ void TestGatewayImport::rkspRoundTrip()
                         " '07:05', '2024-01-20', '14:15', '2024-01-21', '08:00', '040300', '2024-01-16', '11:12',"
                         " '04030012345620240116000001', 'CATATAN SATU', 'CATATAN DUA', '2024-01-22')"),
                     {car});
-        DialogScript script;
+        Notices notices;
         client.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM LAMA'"));
         const QString path = client.file(QStringLiteral("x.rcln"));
-        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car));
+        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car, notices));
         client.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA ABADI SENTOSA 12'"));
-        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car));
-        QCOMPARE(script.count(), 0);
+        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car, notices));
+        QCOMPARE(notices.size(), 0);
         file = readBytes(path);
         header = columnsOf(QStringLiteral("tblHeaderPKK"), car, QStringLiteral("car"));
         rows = columnsOf(QStringLiteral("tblDetilPKK"), car, QStringLiteral("nodatang"));

@@ -52,6 +52,12 @@ private Q_SLOTS:
     void rambuCurrency();
     void printMissingNote();
     void printText();
+    // With the reference rows in place no lookup fails: nothing is left
+    // for a window to show.
+    void cleanup() { QVERIFY(m_notices.isEmpty()); }
+
+private:
+    Notices m_notices;
 };
 
 void TestCalcNotes::viewerScopeAndOrder_data()
@@ -85,7 +91,7 @@ void TestCalcNotes::viewerTextsPUP15()
     home.exec(QStringLiteral("INSERT INTO tblPUP15 (nonota, tgnota, nokasa, nmkapal, bendera, grtkapal, kdagen, nmagen, "
                              "pelasal, ketpup1, pup1, ketpup3, pup3, total) VALUES ('P-1', '2026-03-05', ' K1 ', 'KM A', 'QQ', "
                              "1234.5, 'AG1', 'PT A', 'QQTST', 'LABUH', 1500, '  ', 99, 2500)"));
-    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::PUP15, noteRecord(home, CalcNote::Kind::PUP15, QStringLiteral("P-1")));
+    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::PUP15, noteRecord(home, CalcNote::Kind::PUP15, QStringLiteral("P-1")), m_notices);
     QCOMPARE(textOf(t, F::Number), QStringLiteral("P-1"));
     QCOMPARE(textOf(t, F::Date), QStringLiteral("05-03-2026"));
     QCOMPARE(textOf(t, F::Kassa), QStringLiteral("K1"));
@@ -105,7 +111,7 @@ void TestCalcNotes::viewerTextsPUP15()
 void TestCalcNotes::viewerTextsEmpty()
 {
     TestHome home;
-    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::Rambu, QSqlRecord());
+    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::Rambu, QSqlRecord(), m_notices);
     QVERIFY(has(t, F::Number));
     QVERIFY(has(t, F::LineAmount, 0));
     QVERIFY(!has(t, F::Total));
@@ -149,7 +155,7 @@ void TestCalcNotes::pup68Currency()
     home.exec(QStringLiteral("INSERT INTO tblPUP68 (nonota, kdagen, nmagen, regkapal, ketpup6, pup6, ketpup8, pup8, valuta, total) "
                              "VALUES ('P-8', 'AG1', 'PT A', 'CALL1', 'JASA 6', 10, ?, 1234.5, 'IDR', 2000.125)"),
               {ket8});
-    const QMap<QString, QString> c = CalcNote::printCaptions(CalcNote::Kind::PUP68, noteRecord(home, CalcNote::Kind::PUP68, QStringLiteral("P-8")));
+    const QMap<QString, QString> c = CalcNote::printCaptions(CalcNote::Kind::PUP68, noteRecord(home, CalcNote::Kind::PUP68, QStringLiteral("P-8")), m_notices);
     QCOMPARE(c.value(QStringLiteral("lblPUP6")), QStringLiteral("10.00"));
     QCOMPARE(c.value(QStringLiteral("lblPUP8")), pup8);
     QCOMPARE(c.value(QStringLiteral("lblValuta")), valuta);
@@ -181,7 +187,7 @@ void TestCalcNotes::rambuCurrency()
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblRambu (nonota, ketrambu, rambu, valuta, total) VALUES ('R-1', ?, 1234.567, ?, 1234.567)"),
               {ket, valuta});
-    const QMap<QString, QString> c = CalcNote::printCaptions(CalcNote::Kind::Rambu, noteRecord(home, CalcNote::Kind::Rambu, QStringLiteral("R-1")));
+    const QMap<QString, QString> c = CalcNote::printCaptions(CalcNote::Kind::Rambu, noteRecord(home, CalcNote::Kind::Rambu, QStringLiteral("R-1")), m_notices);
     QCOMPARE(c.value(QStringLiteral("lblRambu1")), amount);
     QCOMPARE(c.value(QStringLiteral("lblValuta1")), sign);
     QCOMPARE(c.value(QStringLiteral("lblValuta")), sign);
@@ -191,8 +197,8 @@ void TestCalcNotes::rambuCurrency()
 void TestCalcNotes::printMissingNote()
 {
     TestHome home;
-    QVERIFY(!CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("NONE")).has_value());
-    QVERIFY(!CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("' OR '1'='1")).has_value());
+    QVERIFY(!CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("NONE"), m_notices).has_value());
+    QVERIFY(!CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("' OR '1'='1"), m_notices).has_value());
 }
 
 void TestCalcNotes::printText()
@@ -200,7 +206,7 @@ void TestCalcNotes::printText()
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblPUP15 (nonota, tgnota, nmkapal, kdagen, nmagen, ketpup1, pup1, total, ttd) VALUES "
                              "('P-1', '2026-03-05', 'KM A', 'AG1', 'PT A', 'LABUH', 1500, 1500, 'SITI')"));
-    const std::optional<Report> r = CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("P-1"));
+    const std::optional<Report> r = CalcNote::print(home.db(), CalcNote::Kind::PUP15, QStringLiteral("P-1"), m_notices);
     QVERIFY(r.has_value());
     QCOMPARE(r->title(), QStringLiteral("Nota Perhitungan PUP"));
     const QString text = r->toText();
@@ -208,7 +214,7 @@ void TestCalcNotes::printText()
     for (const char* s : {"NOTA PERHITUNGAN PUP", "KM A", "AG1 - PT A", "LABUH", "1,500.00", "SITI", "VOVUDEV ARUZE",
                           "05-03-2026", "4. Lembar Keempat (Jingga) untuk Arsip"})
         QVERIFY2(text.contains(QString::fromLatin1(s)), s);
-    QCOMPARE(CalcNote::print(home.db(), CalcNote::Kind::PUP68, QStringLiteral("P-1")).has_value(), false);
+    QCOMPARE(CalcNote::print(home.db(), CalcNote::Kind::PUP68, QStringLiteral("P-1"), m_notices).has_value(), false);
 }
 
 QTEST_GUILESS_MAIN(TestCalcNotes)

@@ -4,12 +4,19 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "invoices/nota/frmlistnota.h"
+#include "invoices/nota/ui_frmlistnota.h"
 #include "invoices/nota/frmnota.h"
+#include "invoices/nota/ui_frmnota.h"
 #include "invoices/calcnotes/frmnotapup15.h"
+#include "invoices/calcnotes/ui_frmnotapup15.h"
 #include "invoices/calcnotes/frmnotapup68.h"
+#include "invoices/calcnotes/ui_frmnotapup68.h"
 #include "invoices/calcnotes/frmnotarambu.h"
+#include "invoices/calcnotes/ui_frmnotarambu.h"
 #include "invoices/nota/frmprintnota.h"
+#include "invoices/nota/ui_frmprintnota.h"
 #include "invoices/calcnotes/frmprintpup68.h"
+#include "invoices/calcnotes/ui_frmprintpup68.h"
 #include "reports/reportpreview.h"
 
 #include <QApplication>
@@ -76,6 +83,7 @@ void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
     addThree(home);
     DialogScript script;
     frmNota w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.windowTitle(), QStringLiteral("Nota Tagihan Jasa Kapal"));
     // Rows come in the database's order (insertion here): N-002, N-001, N-003.
     QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
@@ -87,15 +95,15 @@ void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
     w.cmdNavigasi_Click(2);
     QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
-    QCOMPARE(labelText(&w, QStringLiteral("lblTjnota")), QStringLiteral("05-03-2026"));
-    QCOMPARE(labelText(&w, QStringLiteral("lblNamaAgen")), QStringLiteral("PT AG1"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtJumPerhitungan_0")), QStringLiteral("1,234,567.50"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtJumPerhitungan_1")), QStringLiteral("1,234,567.50"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtBeaForm")), QStringLiteral("5,000.00"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtTotUangAir")), QString());
+    QCOMPARE(ui.lblTjnota->text(), QStringLiteral("05-03-2026"));
+    QCOMPARE(ui.lblNamaAgen->text(), QStringLiteral("PT AG1"));
+    QCOMPARE(ui.txtJumPerhitungan_0->text(), QStringLiteral("1,234,567.50"));
+    QCOMPARE(ui.txtJumPerhitungan_1->text(), QStringLiteral("1,234,567.50"));
+    QCOMPARE(ui.txtBeaForm->text(), QStringLiteral("5,000.00"));
+    QCOMPARE(ui.txtTotUangAir->text(), QString());
     QCOMPARE(script.count(), 0);
     // The way back to the main menu says so in Indonesian.
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_6"))->text(), QStringLiteral("Keluar"));
+    QCOMPARE(ui.cmdNavigasi_6->text(), QStringLiteral("Keluar"));
 }
 
 void TestInvoicesWindows::viewerShowsCurrencyAndBalance()
@@ -107,10 +115,11 @@ void TestInvoicesWindows::viewerShowsCurrencyAndBalance()
     addNota(home, {QStringLiteral("OTHER"), QStringLiteral("AG2"), QStringLiteral("2026-03-06")});
     DialogScript script;
     frmNota w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QStringLiteral("U-1"));
     for (int i = 0; i < 16; ++i)
         QCOMPARE(labelText(&w, QStringLiteral("lblValuta_%1").arg(i)), QStringLiteral("US$"));
-    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("10. SISA UPER"));
+    QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("10. SISA UPER"));
 }
 
 void TestInvoicesWindows::viewerEmptyState()
@@ -120,9 +129,10 @@ void TestInvoicesWindows::viewerEmptyState()
     addThree(home);
     DialogScript script;
     frmNota w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QString());
-    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("PIUTANG/UPER"));
-    QCOMPARE(labelText(&w, QStringLiteral("lblValuta_0")), QString());
+    QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("PIUTANG/UPER"));
+    QCOMPARE(ui.lblValuta_0->text(), QString());
     w.cmdNavigasi_Click(5);  // "List" does nothing
     QCOMPARE(script.count(), 0);
     w.cmdNavigasi_Click(4);
@@ -139,6 +149,7 @@ void TestInvoicesWindows::viewerDelete()
     addThree(home);
     DialogScript script;
     frmNota w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
     script.answer(1);  // "Tidak"
     w.cmdNavigasi_Click(4);
@@ -155,7 +166,7 @@ void TestInvoicesWindows::viewerDelete()
     script.answer(0);
     w.cmdNavigasi_Click(4);
     QCOMPARE(w.shownNota(), QString());
-    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("PIUTANG/UPER"));
+    QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("PIUTANG/UPER"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv")).toInt(), 2);
 }
 
@@ -221,13 +232,14 @@ void TestInvoicesWindows::printNotaWindow()
     takePreviews();
     DialogScript script;
     frmPrintNota w;
-    auto* lv = w.findChild<QTreeView*>(QStringLiteral("lvNota"));
+    const auto& ui = w.widgets();
+    auto* lv = ui.lvNota;
     QCOMPARE(lv->model()->rowCount(), 3);  // the installation's own code sees every agent
-    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optNota_0"))->isChecked());
-    click(&w, QStringLiteral("cmdCetak"));
+    QVERIFY(ui.optNota_0->isChecked());
+    ui.cmdCetak->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Resume Nota Tagihan Jasa Kapal")});
-    w.findChild<QRadioButton*>(QStringLiteral("optNota_1"))->setChecked(true);
-    click(&w, QStringLiteral("cmdCetak"));
+    ui.optNota_1->setChecked(true);
+    ui.cmdCetak->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Detil Nota Tagihan Jasa Kapal")});
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintDetil")).toInt(), 2);
     QCOMPARE(script.count(), 0);
@@ -242,16 +254,18 @@ void TestInvoicesWindows::printNotaEmptyAndMissing()
     DialogScript script;
     {
         frmPrintNota w;
-        click(&w, QStringLiteral("cmdCetak"));
+        const auto& ui = w.widgets();
+        ui.cmdCetak->click();
         QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada dokumen Nota Penjualan Jasa Kapal."));
         QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     }
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
     frmPrintNota w;
+    const auto& ui = w.widgets();
     // Deleted after the list was filled: the print ends in the error box.
     home.exec(QStringLiteral("DELETE FROM tblHeaderInv"));
     script.clear();
-    click(&w, QStringLiteral("cmdCetak"));
+    ui.cmdCetak->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(takePreviews().isEmpty());
@@ -267,17 +281,18 @@ void TestInvoicesWindows::calcNoteViewer()
     takePreviews();
     DialogScript script;
     frmNotaPUP15 w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.windowTitle(), QStringLiteral("Nota Perhitungan PUP 1, PUP 2, PUP 3, PUP 4, dan PUP 5"));
     QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtJumlah")), QStringLiteral("20.00"));
+    QCOMPARE(ui.txtJumlah->text(), QStringLiteral("20.00"));
     w.cmdNavigasi_Click(2);
     QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
     w.cmdNavigasi_Click(1);
     QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
     w.cmdNavigasi_Click(1);
     QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
-    QCOMPARE(boxText(&w, QStringLiteral("txtPUP1")), QStringLiteral("10.00"));
-    QCOMPARE(labelText(&w, QStringLiteral("lblValuta_1")), QStringLiteral("= Rp"));
+    QCOMPARE(ui.txtPUP1->text(), QStringLiteral("10.00"));
+    QCOMPARE(ui.lblValuta_1->text(), QStringLiteral("= Rp"));
     w.cmdNavigasi_Click(4);
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);
@@ -290,8 +305,9 @@ void TestInvoicesWindows::calcNoteViewerEmpty()
     takePreviews();
     DialogScript script;
     frmNotaRambu w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QString());
-    QCOMPARE(boxText(&w, QStringLiteral("txtRambu")), QString());
+    QCOMPARE(ui.txtRambu->text(), QString());
     w.cmdNavigasi_Click(3);
     w.cmdNavigasi_Click(4);
     QVERIFY(takePreviews().isEmpty());
@@ -345,7 +361,7 @@ void TestInvoicesWindows::calcNoteViewerBoxes()
         home.exec(QStringLiteral("DELETE FROM tblPUP68"));
         frmNotaPUP68 empty;
         QCOMPARE(boxText(&empty, numberBox), QString());
-        QCOMPARE(labelText(&empty, QStringLiteral("lblValuta")), QStringLiteral("= Rp"));
+        QCOMPARE(empty.widgets().lblValuta->text(), QStringLiteral("= Rp"));
     }
 }
 
@@ -393,18 +409,19 @@ void TestInvoicesWindows::calcNotePrintList()
     DialogScript script;
     {
         frmPrintPUP68 empty;
-        click(&empty, QStringLiteral("cmdCetak"));
+        empty.widgets().cmdCetak->click();
         QVERIFY(takePreviews().isEmpty());
     }
     home.exec(QStringLiteral("INSERT INTO tblPUP68 (nonota, tgnota, kdagen, ketpup8, pup8, total) VALUES "
                              "('Q-1','2026-03-01','AG1','JASA',1.5,1.5), ('Q-2','2026-03-02','AG2','',0,0)"));
     frmPrintPUP68 w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.windowTitle(), QStringLiteral("Pencetakan Nota Perhitungan PUP  (PUP 6, PUP 7, dan PUP 8)"));
-    auto* lv = w.findChild<QTreeView*>(QStringLiteral("lvNota"));
+    auto* lv = ui.lvNota;
     QCOMPARE(lv->model()->rowCount(), 2);
     QCOMPARE(lv->model()->index(0, 6).data().toString(), QStringLiteral("1.50"));
     QCOMPARE(lv->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Total Nilai Nota"));
-    click(&w, QStringLiteral("cmdCetak"));
+    ui.cmdCetak->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);
 }

@@ -14,9 +14,14 @@
 #   - receiver->setProperty(...), receiver->property(...) (also with "."), and
 #     setWindowMember(...): a member by its name on an object other than the
 #     caller itself. A bare setProperty(...) sets the caller's own.
+#   - receiver->findChild<T>(...) and receiver->findChildren<T>(...) on an
+#     object other than the caller itself (a bare call, this->) or one of its
+#     own Designer controls (ui->box->findChildren...): a window finds only its
+#     own children, and reaches its own controls through its ui pointers.
 # What remains on purpose is listed below, one regular expression per entry,
-# matched against "<file>: <receiver>.<call>(<first argument>", with the
-# reason it stays.
+# matched against "<file>: <receiver>.<call>(<first argument>" (for a lookup
+# "<file>: <receiver>.findChild<T>(<first argument>"), with the reason it
+# stays. The list may only shrink.
 set(KAV_ALLOWED
   # Bookkeeping tags of the input rules and the window frames on the controls
   # they look after (never a member of a window).
@@ -31,6 +36,45 @@ set(KAV_ALLOWED
   # The registry's remembered members, set on a window as it loads.
   "^shell/windowregistry\\.cpp: w\\.setProperty\\((member\\.first\\.constData\\(|member)$"
   "^shell/windowregistry\\.(h|cpp): \\.setWindowMember\\("
+
+  # --- Lookups on an object other than the caller (findChild, findChildren)
+  # Rules applied to whatever window they are given, walking it by type: the
+  # input and key rules, the field rules, the window frames, a backup run
+  # that locks a window's controls while it works.
+  "^common/dialogs/inputbehaviour\\.cpp: (window|form)\\.findChild(ren)?<(QAbstractItemView|QWidget|QMenuBar)\\*>\\((QString\\(|)$"
+  "^common/dialogs/openwindow\\.cpp: (window|top)\\.findChildren<(QAbstractItemView|QWidget)\\*>\\($"
+  "^common/dialogs/openwindow\\.cpp: view\\.findChild<ColumnFit\\*>\\(QString\\($"
+  "^common/dialogs/fieldrules\\.cpp: window\\.findChildren<QLineEdit\\*>\\($"
+  "^common/dialogs/entryrows\\.cpp: window\\.findChildren<QWidget\\*>\\($"
+  "^transfer/backupwindows/backuprun\\.cpp: window\\.findChildren<QWidget\\*>\\($"
+  # The program-wide Escape rule presses the window's own cancel button,
+  # which every window names cmdCancel (the preview cmdClose).
+  "^common/dialogs/inputbehaviour\\.cpp: window\\.findChildren<QAbstractButton\\*>\\(n$"
+  # The bar of numbered buttons (cmdNavigasi_0, _1, ...) that a window hands
+  # to the shared set-up with itself; a missing one is reported by name.
+  "^common/dialogs/entryrows\\.cpp: window\\.findChild<QPushButton\\*>\\(name$"
+  "^reference/ui/refui\\.cpp: window\\.findChild<QPushButton\\*>\\(QStringLiteral\\(\"cmdNavigasi_\"$"
+  # The F1 lookup: its table names the controls a reference serves (box,
+  # label, agent box) in the window that asks, which passes itself.
+  "^common/windows/mdlreferences\\.cpp: window\\.findChild<(QLineEdit|QLabel)\\*>\\((QStringLiteral\\(\"txtKodeAgen\"|target\\.textBox|target\\.label)$"
+  # A window's helpers over its own frames and boxes, handed the window or
+  # a frame of it.
+  "^manifest/entry/frmmanifest_header\\.cpp: frame\\.findChildren<QLabel\\*>\\($"
+  "^arrival/rksp/frmrksp_local\\.h: window\\.findChildren<QLineEdit\\*>\\($"
+  "^ppkb/entry/ppkblook\\.h: band\\.findChildren<QLabel\\*>\\($"
+  "^app/start/mdimain\\.cpp: viewport\\.findChildren<QWidget\\*>\\($"
+  # The upload check names the field to focus by its control name (to
+  # become an enum the window maps).
+  "^manifest/upload/frmdepantransfer\\.cpp: w\\.findChild<QWidget\\*>\\(name$"
+  # The program's own marker objects on the application.
+  "^common/dialogs/(inputbehaviour|datenames)\\.cpp: qApp\\.findChild<QObject\\*>\\(QStringLiteral\\(\"kav(KeyboardRules|IndonesianDateNames)\"$"
+  # Qt's own file dialog, whose parts Qt names.
+  "^common/dialogs/filedialognames\\.cpp: dialog\\.findChild<(QTreeView|QListView|QSplitter)\\*>\\(QStringLiteral\\(\"(treeView|sidebar|splitter)\"$"
+  # The shell keeps the main window's menus and toolbars, which it made
+  # itself under the names of its one menu tree and toolbar list, and finds
+  # the MDI area and its sub-windows by type.
+  "^shell/(mainmenus|maintoolbar)\\.cpp: main\\.findChild<(QAction|QMenu|QToolBar)\\*>\\(name$"
+  "^shell/windowregistry\\.cpp: m_main\\.findChild(ren)?<(QMdiSubWindow|QMdiArea)\\*>\\($"
 )
 
 set(found "")
@@ -57,6 +101,17 @@ foreach(f ${files})
     endif()
     list(APPEND candidates "${f}: ${key}")
   endforeach()
+  # A lookup of children on another object: the receiver is the caller's
+  # own (this->, or a ui-> control) or it is listed.
+  string(REGEX MATCHALL "([A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*->[ \t\r\n]*)?[A-Za-z_][A-Za-z0-9_]*(\\(\\))?[ \t\r\n]*(->|\\.)[ \t\r\n]*findChild(ren)?[ \t\r\n]*<[^>]*>[ \t\r\n]*\\([^,)]*" calls "${text}")
+  foreach(c ${calls})
+    string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
+    if(c MATCHES "^(this|ui)->")
+      continue()
+    endif()
+    string(REGEX REPLACE "^([A-Za-z0-9_]+->)?([A-Za-z0-9_]+(\\(\\))?)(->|\\.)(findChild.*)$" "\\2.\\5" key "${c}")
+    list(APPEND candidates "${f}: ${key}")
+  endforeach()
   string(REGEX MATCHALL "setWindowMember[ \t\r\n]*\\([^,)]*" calls "${text}")
   foreach(c ${calls})
     string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
@@ -76,7 +131,11 @@ foreach(c ${candidates})
     endif()
   endforeach()
   if(NOT allowed)
-    list(APPEND found "${c}: sets or reads a member by its name")
+    if(c MATCHES ": [^ ]*\\.findChild")
+      list(APPEND found "${c}: looks into another object's children")
+    else()
+      list(APPEND found "${c}: sets or reads a member by its name")
+    endif()
   endif()
 endforeach()
 
@@ -95,4 +154,4 @@ endforeach()
 if(found)
   message(FATAL_ERROR "A window reaches another by a name the compiler cannot check (above).")
 endif()
-message(STATUS "string coupling: no method called by its name, no member set by its name on another window")
+message(STATUS "string coupling: no method called by its name, no member set by its name on another window, no lookup into another window's children")

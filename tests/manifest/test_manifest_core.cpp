@@ -77,19 +77,19 @@ void TestManifestCore::statusWords()
 
 void TestManifestCore::modes()
 {
-    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
     QCOMPARE(in.caption, QStringLiteral("Inward Manifest - Header"));
     QVERIFY(in.inward());
     QCOMPARE(in.tables.tblHeader, QStringLiteral("tblInmanHeader"));
     QCOMPARE(in.dateColumn(), QStringLiteral("tgTiba"));
-    const ManifestMode split = ManifestMode::fromManForm(QStringLiteral("PecahPosManifest"));
+    const ManifestMode split = ManifestMode::of(ManifestEntryMode::PosSplit);
     QCOMPARE(split.caption, QStringLiteral("Pecah Pos Inward Manifest - Header"));
     QVERIFY(split.inward() && split.splitMode);
-    const ManifestMode out = ManifestMode::fromManForm(QStringLiteral("OutWardManifest"));
+    const ManifestMode out = ManifestMode::of(ManifestEntryMode::Outward);
     QCOMPARE(out.caption, QStringLiteral("Outward Manifest - Header"));
     QCOMPARE(out.tables.v_tblhisContainer, QStringLiteral("tblhisOutmanContainer"));
     QCOMPARE(out.timeColumn(), QStringLiteral("jamJalan"));
-    const ManifestMode other = ManifestMode::fromManForm(QStringLiteral("rekammanifest"));
+    const ManifestMode other = ManifestMode::of(ManifestEntryMode::None);
     QVERIFY(!other.known && other.inward());
     QCOMPARE(other.caption, QStringLiteral("Header Manifest"));
 }

@@ -10,9 +10,10 @@
 #include "common/windows/frmlist.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/errorlog.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/frmflatmanf.h"
 
@@ -42,11 +43,11 @@ struct Fixture
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit Fixture(const QString& user = QStringLiteral("AG1"), const QString& mode = QStringLiteral("RekamManifest"))
+    explicit Fixture(const QString& user = QStringLiteral("AG1"), ManifestEntryMode mode = ManifestEntryMode::Inward)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, user);
-        MainState::instance().var_mKdagen = user;
+        SessionCarryOver::instance().var_mKdagen = user;
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
         home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('040300ABC12320110314000123', '781')"));
@@ -58,7 +59,7 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = mode;
+        SessionCarryOver::instance().manifestEntryMode = mode;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~Fixture()
@@ -66,10 +67,12 @@ struct Fixture
         EditMode::instance().setActiveWindowProvider({});
         delete main;
         WindowRegistry::instance().reset();
-        MainState::instance().var_mKdagen.clear();
+        SessionCarryOver::instance().var_mKdagen.clear();
     }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+    // The manifest window's boxes, labels and buttons by their names.
+    const Ui::frmManifest& ui() const { return w->widgets(); }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void show(const QString& car)
     {
@@ -79,10 +82,10 @@ struct Fixture
         w->get_car();
     }
     // The user leaves the box for the next field.
-    void leave(const char* name)
+    void leave(QWidget* box)
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box(name), &out);
+        QCoreApplication::sendEvent(box, &out);
     }
     bool saveEnabled() const { return EditMode::instance().button(EditingButton::Save) && EditMode::instance().button(EditingButton::Save)->isEnabled(); }
     int headers() { return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(); }
@@ -125,11 +128,11 @@ void TestManifestHeader::newHeaderFromToolbar()
     WriteSetting(8, QStringLiteral("000041"));
     f.press(EditingButton::New);
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
-    f.box("txtKdkpbc")->setText(QStringLiteral("040300"));
-    f.box("txtNmAngk")->setText(QStringLiteral("km baru"));
-    f.box("txt_bc10")->setText(QStringLiteral("000777"));
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
-    f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
+    f.ui().txtKdkpbc->setText(QStringLiteral("040300"));
+    f.ui().txtNmAngk->setText(QStringLiteral("km baru"));
+    f.ui().txt_bc10->setText(QStringLiteral("000777"));
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
+    f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
     f.press(EditingButton::Save);
 
     const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
@@ -142,7 +145,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
     // The check ran on the new header: its BC 1.0 number is in the RKSP data.
     QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
-    QCOMPARE(f.box("txtsts")->text(), QStringLiteral("READY"));
+    QCOMPARE(f.ui().txtsts->text(), QStringLiteral("READY"));
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
     QVERIFY(!f.w->blnAdd);
     QVERIFY(!f.w->isNew);
@@ -157,18 +160,18 @@ void TestManifestHeader::refusedSaveFocusesItsBox()
     f.w->show();
     QApplication::setActiveWindow(f.w);
     f.press(EditingButton::Edit);
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("01132004"));
-    f.box("txtKade")->setFocus();
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("01132004"));
+    f.ui().txtKade->setFocus();
     f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
-    QCOMPARE(QApplication::focusWidget(), f.box("txtTgTibaJalan"));
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtTgTibaJalan);
 
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("29022004"));
-    f.box("txtJamTibaJalan")->setText(QStringLiteral("2460"));
-    f.box("txtKade")->setFocus();
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("29022004"));
+    f.ui().txtJamTibaJalan->setText(QStringLiteral("2460"));
+    f.ui().txtKade->setFocus();
     f.press(EditingButton::Save);
     QVERIFY2(f.script.last().prompt.startsWith(QStringLiteral("Jam tidak valid.")), qPrintable(f.script.last().prompt));
-    QCOMPARE(QApplication::focusWidget(), f.box("txtJamTibaJalan"));
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtJamTibaJalan);
 }
 
 void TestManifestHeader::refusedSaveKeepsTheEdit()
@@ -177,8 +180,8 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
     f.show(kCarA);
     const QVariant statusA = f.stored(kCarA, "status");
     f.press(EditingButton::New);
-    f.box("txtKodeAgen")->setText(QString());
-    f.box("txtNmAngk")->setText(QStringLiteral("KM DIKETIK"));
+    f.ui().txtKodeAgen->setText(QString());
+    f.ui().txtNmAngk->setText(QStringLiteral("KM DIKETIK"));
 
     // No: nothing is written, the edit goes on.
     f.script.answer(MsgBoxResult::No);
@@ -194,7 +197,7 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
     QVERIFY(f.w->isNew);
     QVERIFY(f.w->blnSaveBatal);
     QVERIFY(f.saveEnabled());
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM DIKETIK"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM DIKETIK"));
     // No check ran on the manifest shown before.
     QCOMPARE(f.stored(kCarA, "status"), statusA);
     QCOMPARE(f.stored(kCarA, "lengkap").toInt(), 0);
@@ -204,21 +207,21 @@ void TestManifestHeader::allAgentsUserTypesTheAgent()
 {
     Fixture f(QStringLiteral("QAV"));
     f.press(EditingButton::New);
-    f.box("txtKodeAgen")->setText(QString());
+    f.ui().txtKodeAgen->setText(QString());
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 2);
     QVERIFY(f.w->blnAdd);
     QVERIFY(f.saveEnabled());
-    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
+    QVERIFY(!f.ui().txtKodeAgen->isReadOnly());
 }
 
 void TestManifestHeader::usedBc10Question()
 {
     Fixture f;
     f.press(EditingButton::New);
-    f.box("txt_bc10")->setText(QStringLiteral("000123"));  // manifest A's
-    f.box("txtNmAngk")->setText(QStringLiteral("KM KEDUA"));
+    f.ui().txt_bc10->setText(QStringLiteral("000123"));  // manifest A's
+    f.ui().txtNmAngk->setText(QStringLiteral("KM KEDUA"));
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt,
@@ -238,14 +241,14 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
     f.show(kCarA);
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.box("txtNmAngk")->setText(QStringLiteral("KM GAGAL"));
+    f.ui().txtNmAngk->setText(QStringLiteral("KM GAGAL"));
     f.home.exec(QStringLiteral("CREATE TRIGGER break_update BEFORE UPDATE OF nmangk ON tblInManHeader "
                                "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     f.press(EditingButton::Save);
     QVERIFY(f.script.last().prompt.contains(QStringLiteral("rusak")) || f.script.last().title == QStringLiteral("Error"));
     QVERIFY(f.w->blnEdit);
     QVERIFY(f.saveEnabled());
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM GAGAL"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM GAGAL"));
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM CONTOH"));
 
     f.home.exec(QStringLiteral("DROP TRIGGER break_update"));
@@ -264,7 +267,7 @@ void TestManifestHeader::changeAfterCancelledNew()
     QVERIFY(!f.w->isNew);
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    f.box("txtNmAngk")->setText(QStringLiteral("KM DIUBAH"));
+    f.ui().txtNmAngk->setText(QStringLiteral("KM DIUBAH"));
     f.press(EditingButton::Save);
     // The manifest on show changed; no header was added, the counter kept.
     QCOMPARE(f.headers(), 2);
@@ -275,9 +278,9 @@ void TestManifestHeader::changeAfterCancelledNew()
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     f.press(EditingButton::New);
     child<QLabel>(f.w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
-    f.box("txtNmAngk")->setText(QStringLiteral("KM TANGAN"));
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
-    f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
+    f.ui().txtNmAngk->setText(QStringLiteral("KM TANGAN"));
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
+    f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
     f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 3);
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
@@ -327,18 +330,15 @@ void TestManifestHeader::changeDropsAnswersOfRejections()
 
 void TestManifestHeader::rejectedOutwardOfferedAgain()
 {
-    Fixture f(QStringLiteral("AG1"), QStringLiteral("OutWardManifest"));
+    Fixture f(QStringLiteral("AG1"), ManifestEntryMode::Outward);
     f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '48', lengkap = -1 WHERE car = ?"), {kCarC});
     // The original outward message, answered "48": its status row stays at "03".
     f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, kodekirim, status) "
                                "VALUES (?, 'OUT', 'Original', '03')"),
                 {kCarC});
-    MainState& s = MainState::instance();
-    s.strPChannel = QStringLiteral("EDI");
-    s.strPJnManf = QStringLiteral("OUT");
-    s.strKodeKirim = QStringLiteral("Original");
     auto offered = [] {
         FrmFlatmanf list;
+        list.open({ManifestDirection::Outward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
         return child<QListWidget>(&list, QStringLiteral("ListInManhReady"))->count();
     };
     QCOMPARE(offered(), 0);
@@ -347,9 +347,6 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
     QVERIFY(!f.w->blnEdit);
     QVERIFY(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")));
     QCOMPARE(offered(), 1);
-    s.strPChannel.clear();
-    s.strPJnManf.clear();
-    s.strKodeKirim.clear();
 }
 
 void TestManifestHeader::headerBoxRules()
@@ -358,51 +355,51 @@ void TestManifestHeader::headerBoxRules()
     f.show(kCarA);
     f.press(EditingButton::Edit);
     // BC 1.0 number: zero-filled; found in an arrival row, its date comes and is locked.
-    f.box("txt_bc10")->setText(QStringLiteral("777"));
-    f.leave("txt_bc10");
-    QCOMPARE(f.box("txt_bc10")->text(), QStringLiteral("000777"));
-    QCOMPARE(f.box("txttglBC10")->text(), QStringLiteral("15/03/2011"));
-    QVERIFY(f.box("txttglBC10")->isReadOnly());
-    f.box("txt_bc10")->setText(QStringLiteral("12345"));
-    f.leave("txt_bc10");
-    QCOMPARE(f.box("txt_bc10")->text(), QStringLiteral("012345"));
-    QVERIFY(!f.box("txttglBC10")->isReadOnly());
+    f.ui().txt_bc10->setText(QStringLiteral("777"));
+    f.leave(f.ui().txt_bc10);
+    QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("000777"));
+    QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("15/03/2011"));
+    QVERIFY(f.ui().txttglBC10->isReadOnly());
+    f.ui().txt_bc10->setText(QStringLiteral("12345"));
+    f.leave(f.ui().txt_bc10);
+    QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("012345"));
+    QVERIFY(!f.ui().txttglBC10->isReadOnly());
 
     // Time: 2430 shown 24:30; 2460 refused and emptied.
-    f.box("txtJamTibaJalan")->setText(QStringLiteral("2430"));
-    f.leave("txtJamTibaJalan");
-    QCOMPARE(f.box("txtJamTibaJalan")->text(), QStringLiteral("24:30"));
-    f.box("txtJamTibaJalan")->setText(QStringLiteral("2460"));
-    f.leave("txtJamTibaJalan");
+    f.ui().txtJamTibaJalan->setText(QStringLiteral("2430"));
+    f.leave(f.ui().txtJamTibaJalan);
+    QCOMPARE(f.ui().txtJamTibaJalan->text(), QStringLiteral("24:30"));
+    f.ui().txtJamTibaJalan->setText(QStringLiteral("2460"));
+    f.leave(f.ui().txtJamTibaJalan);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
     QCOMPARE(f.script.last().title, QStringLiteral("Error"));
-    QCOMPARE(f.box("txtJamTibaJalan")->text(), QString());
+    QCOMPARE(f.ui().txtJamTibaJalan->text(), QString());
 
     // Dates typed as eight digits, shown dd/mm/yyyy; a wrong one stays as typed.
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("29022004"));
-    f.leave("txtTgTibaJalan");
-    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("29/02/2004"));
-    f.box("txtTgTibaJalan")->setText(QStringLiteral("01132004"));
-    f.leave("txtTgTibaJalan");
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("29022004"));
+    f.leave(f.ui().txtTgTibaJalan);
+    QCOMPARE(f.ui().txtTgTibaJalan->text(), QStringLiteral("29/02/2004"));
+    f.ui().txtTgTibaJalan->setText(QStringLiteral("01132004"));
+    f.leave(f.ui().txtTgTibaJalan);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
-    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("01132004"));
+    QCOMPARE(f.ui().txtTgTibaJalan->text(), QStringLiteral("01132004"));
 
     // Upper case and the limits (code 006 not set: the short ship name).
-    f.box("txtKade")->clear();
-    QTest::keyClicks(f.box("txtKade"), QStringLiteral("abcde"));
-    QCOMPARE(f.box("txtKade")->text(), QStringLiteral("ABCD"));
-    f.box("txtNmAngk")->setText(QStringLiteral("km nama kapal panjang"));
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM NAMA KAPAL PAN"));
+    f.ui().txtKade->clear();
+    QTest::keyClicks(f.ui().txtKade, QStringLiteral("abcde"));
+    QCOMPARE(f.ui().txtKade->text(), QStringLiteral("ABCD"));
+    f.ui().txtNmAngk->setText(QStringLiteral("km nama kapal panjang"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM NAMA KAPAL PAN"));
     // A port without a row: erased in a clearing box, kept in a keeping box.
-    f.box("txtPelasal")->setText(QStringLiteral("xxxxx"));
-    f.leave("txtPelasal");
-    QCOMPARE(f.box("txtPelasal")->text(), QString());
-    f.box("txtPelnext")->setText(QStringLiteral("xxxxx"));
-    f.leave("txtPelnext");
-    QCOMPARE(f.box("txtPelnext")->text(), QStringLiteral("XXXXX"));
+    f.ui().txtPelasal->setText(QStringLiteral("xxxxx"));
+    f.leave(f.ui().txtPelasal);
+    QCOMPARE(f.ui().txtPelasal->text(), QString());
+    f.ui().txtPelnext->setText(QStringLiteral("xxxxx"));
+    f.leave(f.ui().txtPelnext);
+    QCOMPARE(f.ui().txtPelnext->text(), QStringLiteral("XXXXX"));
     // F1 in a date box: no list.
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.box("txtTgTibaJalan"), &f1);
+    QCoreApplication::sendEvent(f.ui().txtTgTibaJalan, &f1);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
 }
 
@@ -415,10 +412,10 @@ void TestManifestHeader::pickedCodesKeptWhole()
     f.home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDTPP1', 'PELABUHAN PANJANG')"));
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    const struct { const char* box; const char* label; const char* key; const char* name; } picks[] = {
-        {"txtKade", "lblKade", "K1234", "KADE PANJANG"},
-        {"txtVoyFlag", "lblVoyFlag", "IDX", "NEGERI PANJANG"},
-        {"txtPelbkr", "lblPelBkr", "IDTPP1", "PELABUHAN PANJANG"},
+    const struct { QLineEdit* box; QLabel* label; const char* key; const char* name; } picks[] = {
+        {f.ui().txtKade, f.ui().lblKade, "K1234", "KADE PANJANG"},
+        {f.ui().txtVoyFlag, f.ui().lblVoyFlag, "IDX", "NEGERI PANJANG"},
+        {f.ui().txtPelbkr, f.ui().lblPelBkr, "IDTPP1", "PELABUHAN PANJANG"},
     };
     for (const auto& p : picks) {
         const QString key = QLatin1String(p.key);
@@ -428,11 +425,11 @@ void TestManifestHeader::pickedCodesKeptWhole()
             list->Keynya = list->currentText(0);
         });
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.box(p.box), &f1);
-        QCOMPARE(f.box(p.box)->text(), key);
+        QCoreApplication::sendEvent(p.box, &f1);
+        QCOMPARE(p.box->text(), key);
         f.leave(p.box);
-        QCOMPARE(f.box(p.box)->text(), key);
-        QCOMPARE(child<QLabel>(f.w, QLatin1String(p.label))->text(), QLatin1String(p.name));
+        QCOMPARE(p.box->text(), key);
+        QCOMPARE(p.label->text(), QLatin1String(p.name));
     }
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "kade").toString(), QStringLiteral("K1234"));
@@ -440,7 +437,7 @@ void TestManifestHeader::pickedCodesKeptWhole()
     // A stored code shows whole.
     f.show(kCarB);
     f.show(kCarA);
-    QCOMPARE(f.box("txtKade")->text(), QStringLiteral("K1234"));
+    QCOMPARE(f.ui().txtKade->text(), QStringLiteral("K1234"));
 }
 
 // The ship chosen in the F1 list of the ship box brings its flag, the
@@ -462,10 +459,10 @@ void TestManifestHeader::shipPickFillsFlagAndRegister()
         list->Keynya = list->currentText(0);
     });
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.box("txtNmAngk"), &f1);
+    QCoreApplication::sendEvent(f.ui().txtNmAngk, &f1);
     QCOMPARE(listed, 1);  // the agent's ships only
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM PILIHAN"));
-    QCOMPARE(f.box("txtVoyFlag")->text(), QStringLiteral("QQ"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM PILIHAN"));
+    QCOMPARE(f.ui().txtVoyFlag->text(), QStringLiteral("QQ"));
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblVoyFlag"))->text(), QStringLiteral("TESTLAND"));
     QCOMPARE(f.w->NoRegis, QStringLiteral("R0009"));
     f.press(EditingButton::Save);
@@ -479,22 +476,22 @@ void TestManifestHeader::agentCodeChange()
     f.show(kCarA);
     // A typed agent code fills nothing on a header on show.
     WriteSetting(0, QStringLiteral("QAV"));
-    f.box("txtKodeAgen")->setReadOnly(false);
-    f.box("txtKodeAgen")->setText(QStringLiteral("AG"));
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+    f.ui().txtKodeAgen->setReadOnly(false);
+    f.ui().txtKodeAgen->setText(QStringLiteral("AG"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM CONTOH"));
 
     // While changing (all-agents installation: the box takes typing): the
     // agent's identity comes and the chosen ship goes.
     f.press(EditingButton::Edit);
-    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
-    f.box("txtVoyFlag")->setText(QStringLiteral("ID"));
-    f.box("txtKodeAgen")->setText(QStringLiteral("ag1"));
-    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));
-    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
-    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
+    QVERIFY(!f.ui().txtKodeAgen->isReadOnly());
+    f.ui().txtVoyFlag->setText(QStringLiteral("ID"));
+    f.ui().txtKodeAgen->setText(QStringLiteral("ag1"));
+    QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));
+    QCOMPARE(f.ui().txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
     QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
-    QCOMPARE(f.box("txtNmAngk")->text(), QString());
-    QCOMPARE(f.box("txtVoyFlag")->text(), QString());
+    QCOMPARE(f.ui().txtNmAngk->text(), QString());
+    QCOMPARE(f.ui().txtVoyFlag->text(), QString());
     QVERIFY(f.w->NoRegis.isEmpty());
 }
 
@@ -509,7 +506,7 @@ void TestManifestHeader::partyList()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     // A locked pos opens no list.
-    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
     QCOMPARE(f.script.count(), 0);
 
     f.w->IsLock(false);
@@ -525,18 +522,18 @@ void TestManifestHeader::partyList()
         };
     };
     f.script.act(choose(0));
-    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
     QCOMPARE(listed.size(), 2);  // kind "1" only
-    QCOMPARE(f.box("txtNmShipper")->text(), longName.left(40));
-    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PANJANG 1"));
+    QCOMPARE(f.ui().txtNmShipper->text(), longName.left(40));
+    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PANJANG 1"));
     f.script.act(choose(1));
-    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
-    QCOMPARE(f.box("txtNmShipper")->text(), QStringLiteral("PT PENDEK") + QString(31, u' '));
-    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+    QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
+    QCOMPARE(f.ui().txtNmShipper->text(), QStringLiteral("PT PENDEK") + QString(31, u' '));
+    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PENDEK 2"));
     // Closed without a choice: both boxes stay.
     f.script.act([](QObject*) {});
-    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
-    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+    QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
+    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PENDEK 2"));
 }
 
 void TestManifestHeader::partialShipmentChecks()
@@ -546,37 +543,37 @@ void TestManifestHeader::partialShipmentChecks()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
     child<QCheckBox>(f.w, QStringLiteral("chkExcept"))->setChecked(true);
-    f.box("txtPartialTot")->setText(QStringLiteral("10"));
-    f.box("txtPartialG")->clear();
-    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("1"));
+    f.ui().txtPartialTot->setText(QStringLiteral("10"));
+    f.ui().txtPartialG->clear();
+    QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("1"));
     QCOMPARE(f.script.count(), 0);
-    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("2"));
+    QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("2"));
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Partial Good melebihi jumlah Kemas Pos"));
     QCOMPARE(f.script.last().title, QStringLiteral("Zezaz Kavrindolo 4.0 - Beta Version"));
-    QCOMPARE(f.box("txtPartialG")->text(), QString());
-    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("10"));
-    QCOMPARE(f.box("txtPartialG")->text(), QStringLiteral("10"));
+    QCOMPARE(f.ui().txtPartialG->text(), QString());
+    QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("10"));
+    QCOMPARE(f.ui().txtPartialG->text(), QStringLiteral("10"));
     // Digits only.
-    QTest::keyClicks(f.box("txtPartialTot"), QStringLiteral("x"));
-    QCOMPARE(f.box("txtPartialTot")->text(), QStringLiteral("10"));
+    QTest::keyClicks(f.ui().txtPartialTot, QStringLiteral("x"));
+    QCOMPARE(f.ui().txtPartialTot->text(), QStringLiteral("10"));
 
     // The total lowered below what is carried: emptied on leaving.
-    f.box("txtPartialTot")->setText(QStringLiteral("9"));
-    f.leave("txtPartialTot");
+    f.ui().txtPartialTot->setText(QStringLiteral("9"));
+    f.leave(f.ui().txtPartialTot);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Kemasan Total Lebih Kecil Dari Jumlah Kemasan Loaded"));
-    QCOMPARE(f.box("txtPartialTot")->text(), QString());
+    QCOMPARE(f.ui().txtPartialTot->text(), QString());
 
     // Containers: 4 of 3 refused, 3 pass; counts beyond small numbers.
-    f.box("txtPartialCTot")->setText(QStringLiteral("3"));
-    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("4"));
+    f.ui().txtPartialCTot->setText(QStringLiteral("3"));
+    QTest::keyClicks(f.ui().txtPartialC, QStringLiteral("4"));
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Container Partial lebih besar dari Jumlah Container POS"));
-    QCOMPARE(f.box("txtPartialC")->text(), QString());
-    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("3"));
-    QCOMPARE(f.box("txtPartialC")->text(), QStringLiteral("3"));
-    f.box("txtPartialTot")->setText(QStringLiteral("40000"));
-    f.box("txtPartialG")->clear();
+    QCOMPARE(f.ui().txtPartialC->text(), QString());
+    QTest::keyClicks(f.ui().txtPartialC, QStringLiteral("3"));
+    QCOMPARE(f.ui().txtPartialC->text(), QStringLiteral("3"));
+    f.ui().txtPartialTot->setText(QStringLiteral("40000"));
+    f.ui().txtPartialG->clear();
     const int shown = f.script.count();
-    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("39999"));
+    QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("39999"));
     QCOMPARE(f.script.count(), shown);
 }
 
@@ -587,32 +584,32 @@ void TestManifestHeader::posBoxRules()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
     // The B/L number: 20 characters without code 006, upper case.
-    f.box("txtNoBL")->setText(QStringLiteral("bl-1234567890123456789012"));
-    QCOMPARE(f.box("txtNoBL")->text(), QStringLiteral("BL-12345678901234567"));
-    f.box("txt_moher_vsl")->setText(QString(30, u'm'));
-    QCOMPARE(f.box("txt_moher_vsl")->text(), QString(20, u'M'));
+    f.ui().txtNoBL->setText(QStringLiteral("bl-1234567890123456789012"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-12345678901234567"));
+    f.ui().txt_moher_vsl->setText(QString(30, u'm'));
+    QCOMPARE(f.ui().txt_moher_vsl->text(), QString(20, u'M'));
     // Gross weight: four decimals and the thousands separator on leaving.
-    f.box("txtBruto")->setText(QStringLiteral("1250"));
-    f.leave("txtBruto");
-    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("1,250.0000"));
-    f.box("txtBruto")->clear();
-    f.leave("txtBruto");
-    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("0.0000"));
+    f.ui().txtBruto->setText(QStringLiteral("1250"));
+    f.leave(f.ui().txtBruto);
+    QCOMPARE(f.ui().txtBruto->text(), QStringLiteral("1,250.0000"));
+    f.ui().txtBruto->clear();
+    f.leave(f.ui().txtBruto);
+    QCOMPARE(f.ui().txtBruto->text(), QStringLiteral("0.0000"));
     // The B/L date: eight digits shown dd/mm/yyyy; a day not in the calendar stays.
-    f.box("txt_tgBl")->setText(QStringLiteral("15032011"));
-    f.leave("txt_tgBl");
-    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("15/03/2011"));
-    f.box("txt_tgBl")->setText(QStringLiteral("30022011"));
-    f.leave("txt_tgBl");
+    f.ui().txt_tgBl->setText(QStringLiteral("15032011"));
+    f.leave(f.ui().txt_tgBl);
+    QCOMPARE(f.ui().txt_tgBl->text(), QStringLiteral("15/03/2011"));
+    f.ui().txt_tgBl->setText(QStringLiteral("30022011"));
+    f.leave(f.ui().txt_tgBl);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tanggal tidak ada dalam kalender "));
-    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("30022011"));
+    QCOMPARE(f.ui().txt_tgBl->text(), QStringLiteral("30022011"));
     // A package code without a row is erased; one with a row shows its name.
-    f.box("txtJnKemas")->setText(QStringLiteral("ba"));
-    f.leave("txtJnKemas");
+    f.ui().txtJnKemas->setText(QStringLiteral("ba"));
+    f.leave(f.ui().txtJnKemas);
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblJnKemas"))->text(), QStringLiteral("BARREL"));
-    f.box("txtJnKemas")->setText(QStringLiteral("zz"));
-    f.leave("txtJnKemas");
-    QCOMPARE(f.box("txtJnKemas")->text(), QString());
+    f.ui().txtJnKemas->setText(QStringLiteral("zz"));
+    f.leave(f.ui().txtJnKemas);
+    QCOMPARE(f.ui().txtJnKemas->text(), QString());
 }
 
 QTEST_MAIN(TestManifestHeader)
@@ -624,8 +621,8 @@ void TestManifestHeader::headerValueNotShownIsLogged()
     // manifest was not shown, and why.
     f.home.exec(QStringLiteral("ALTER TABLE tblTabel RENAME TO tblTabelGone"));
     f.show(kCarA);
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
-    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM CONTOH"));
+    QCOMPARE(f.ui().txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
     QFile log(ErrorLogFile());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());

@@ -245,7 +245,7 @@ void TestManifestRecord::newFromRksp()
     home.addSettingsRow();
     addRksps(home);
     WriteSetting(8, QStringLiteral("000041"));
-    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
     QVERIFY(!ManifestNew::rkspUsed(in.tables, kRksp));
     const auto made = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
     QCOMPARE(made.car, QStringLiteral("040300ABC12320110320000042"));
@@ -271,7 +271,7 @@ void TestManifestRecord::newFromRksp()
     // identity, an identity card number longer than the message's field,
     // comes whole: the manifest's check names it, nothing cuts it.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '431750123456789012' WHERE car = ?"), {kRksp});
-    const ManifestMode out = ManifestMode::fromManForm(QStringLiteral("OutWardManifest"));
+    const ManifestMode out = ManifestMode::of(ManifestEntryMode::Outward);
     QVERIFY(!ManifestNew::rkspUsed(out.tables, kRksp));
     const auto outward = ManifestNew::create(out, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
     QCOMPARE(outward.car, QStringLiteral("040300ABC12320110320000043"));
@@ -293,7 +293,7 @@ void TestManifestRecord::newFromUsedRksp()
     TestHome home;
     home.addSettingsRow();
     addRksps(home);
-    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
     const QString other = QStringLiteral("040300XYZ78920110301000001");
     const QDate day(2011, 3, 20);
     const auto agent = ManifestNew::create(in, other, true, QStringLiteral("AG2"), day);
@@ -311,7 +311,7 @@ void TestManifestRecord::newFromRkspRefusedOrFailing()
     home.addSettingsRow();
     addRksps(home);
     WriteSetting(8, QStringLiteral("000041"));
-    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
     // An RKSP whose agent had no registration; an installation without one.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('04030020110301000009', '781')"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('04030020110301000009', '1')"));

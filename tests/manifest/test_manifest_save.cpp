@@ -72,7 +72,7 @@ ManifestSave::HeaderInput typed()
 
 const ManifestMode& inward()
 {
-    static const ManifestMode m = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    static const ManifestMode m = ManifestMode::of(ManifestEntryMode::Inward);
     return m;
 }
 
@@ -396,7 +396,7 @@ void TestManifestSave::headerCheck()
     QCOMPARE(column(home, kCarB, "nihil").toInt(), -1);
     // Outward manifests have no BC 1.0 number to find.
     home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '00' WHERE car = ?"), {kCarC});
-    QVERIFY(ManifestSave::checkHeader(ManifestMode::fromManForm(QStringLiteral("OutWardManifest")), kCarC).isEmpty());
+    QVERIFY(ManifestSave::checkHeader(ManifestMode::of(ManifestEntryMode::Outward), kCarC).isEmpty());
     QCOMPARE(column(home, kCarC, "status", QStringLiteral("tblOutManHeader")).toString(), QStringLiteral("01"));
 }
 

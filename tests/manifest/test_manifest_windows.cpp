@@ -12,14 +12,17 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/entry/ui_frmmanifest_memo.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/entry/registermanifestcheck.h"
+#include "manifest/print/frmcetakmanifes.h"
 #include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 
@@ -58,11 +61,11 @@ struct Fixture
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit Fixture(const QString& manForm, const QString& installation = QStringLiteral("AG1"), bool manifests = true)
+    explicit Fixture(ManifestEntryMode mode, const QString& installation = QStringLiteral("AG1"), bool manifests = true)
     {
         home.addSettingsRow(installation);
         WriteSetting(17, QStringLiteral("AG1"));
-        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
         if (manifests)
@@ -72,7 +75,7 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = manForm;
+        SessionCarryOver::instance().manifestEntryMode = mode;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~Fixture()
@@ -88,17 +91,19 @@ struct Fixture
         return child<T>(w, QString::fromLatin1(name));
     }
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
+    // The manifest window's boxes, labels and buttons by their names.
+    const Ui::frmManifest& ui() const { return w->widgets(); }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void show(const QString& car)
     {
         w->car_find = car;
         w->get_car();
     }
-    void clickLabel(const char* name)
+    void clickLabel(QLabel* label)
     {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(c<QLabel>(name), &press);
+        QCoreApplication::sendEvent(label, &press);
     }
     void activate()
     {
@@ -153,7 +158,7 @@ private slots:
 
 void TestManifestWindows::opensInEachMode_data()
 {
-    QTest::addColumn<QString>("manForm");
+    QTest::addColumn<ManifestEntryMode>("mode");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("inward");
     QTest::addColumn<QStringList>("shortNames");
@@ -171,61 +176,66 @@ void TestManifestWindows::opensInEachMode_data()
                              "Barang Ekspor yang dimuat di Kantor Pabean setempat",
                              "Barang Diangkut Melalui Luar Daerah Pabean",
                              "Kontainer Kosong"};
-    QTest::newRow("inward") << "RekamManifest" << "Inward Manifest - Header" << true << in << "Tgl / Jam Tiba" << "000002" << "IN";
-    QTest::newRow("pos split") << "PecahPosManifest" << "Pecah Pos Inward Manifest - Header" << true << in
+    QTest::newRow("inward") << ManifestEntryMode::Inward << "Inward Manifest - Header" << true << in << "Tgl / Jam Tiba"
+                            << "000002" << "IN";
+    QTest::newRow("pos split") << ManifestEntryMode::PosSplit << "Pecah Pos Inward Manifest - Header" << true << in
                                << "Tgl / Jam Tiba" << "000002" << "OUT";
-    QTest::newRow("outward") << "OutWardManifest" << "Outward Manifest - Header" << false << out << "Tgl / Jam Brgkt"
+    QTest::newRow("outward") << ManifestEntryMode::Outward << "Outward Manifest - Header" << false << out << "Tgl / Jam Brgkt"
                              << "000003" << "OUT";
-    QTest::newRow("other") << "Lain" << "Header Manifest" << true << QStringList() << "Tgl / Jam Tiba" << "000002"
+    QTest::newRow("other") << ManifestEntryMode::None << "Header Manifest" << true << QStringList() << "Tgl / Jam Tiba" << "000002"
                            << "OUT";
 }
 
 void TestManifestWindows::opensInEachMode()
 {
-    QFETCH(QString, manForm);
+    QFETCH(ManifestEntryMode, mode);
     QFETCH(QString, caption);
     QFETCH(bool, inward);
     QFETCH(QStringList, shortNames);
     QFETCH(QString, arrival);
     QFETCH(QString, agenda);
     QFETCH(QString, printed);
-    Fixture f(manForm);
+    Fixture f(mode);
     QVERIFY(f.w);
     QCOMPARE(f.w->windowTitle(), caption);
-    QCOMPARE(f.c("fraInward")->isHidden(), !inward);
-    QCOMPARE(f.c("fraOutward")->isHidden(), inward);
-    QCOMPARE(f.c<QGroupBox>("fraInward")->title(), QStringLiteral("Kelompok Pos  Manifes "));
-    QCOMPARE(f.c<QGroupBox>("fraOutward")->title(), QStringLiteral(" Kelompok Pos Manifest"));
-    QCOMPARE(f.c<QGroupBox>("frmDatangPergi")->title(), QStringLiteral("Pelabuhan :"));
-    QCOMPARE(f.c<QLabel>("lblI05I")->text(), QStringLiteral("Barang Ekspor Angkut Terus - 05E - "));
-    QCOMPARE(f.c<QLabel>("lblO09I")->text(), QStringLiteral("Barang Ekspor yang dimuat di Kantor Pabean setempat - 10E - "));
-    QCOMPARE(f.c<QLabel>("lblI08I")->toolTip(), QStringLiteral("Barang Kontainer kosong"));
-    auto* chooser = f.c<QComboBox>("Combo1");
+    QCOMPARE(f.ui().fraInward->isHidden(), !inward);
+    QCOMPARE(f.ui().fraOutward->isHidden(), inward);
+    QCOMPARE(f.ui().fraInward->title(), QStringLiteral("Kelompok Pos  Manifes "));
+    QCOMPARE(f.ui().fraOutward->title(), QStringLiteral(" Kelompok Pos Manifest"));
+    QCOMPARE(f.ui().frmDatangPergi->title(), QStringLiteral("Pelabuhan :"));
+    QCOMPARE(f.ui().lblI05I->text(), QStringLiteral("Barang Ekspor Angkut Terus - 05E - "));
+    QCOMPARE(f.ui().lblO09I->text(), QStringLiteral("Barang Ekspor yang dimuat di Kantor Pabean setempat - 10E - "));
+    QCOMPARE(f.ui().lblI08I->toolTip(), QStringLiteral("Barang Kontainer kosong"));
+    auto* chooser = f.ui().Combo1;
     QStringList names;
     for (int i = 0; i < chooser->count(); ++i)
         names << chooser->itemText(i);
     QCOMPARE(names, shortNames);
-    QCOMPARE(f.c<QComboBox>("cboKdGrup")->count(), shortNames.size());
-    QCOMPARE(f.c("txt_bc10")->isHidden(), !inward);
-    QCOMPARE(f.c("lblBC10")->isHidden(), !inward);
-    QCOMPARE(f.c<QLabel>("lblTibaJalan")->text(), arrival);
+    QCOMPARE(f.ui().cboKdGrup->count(), shortNames.size());
+    QCOMPARE(f.ui().txt_bc10->isHidden(), !inward);
+    QCOMPARE(f.ui().lblBC10->isHidden(), !inward);
+    QCOMPARE(f.ui().lblTibaJalan->text(), arrival);
     // The last header of the direction by agenda number is on show.
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), agenda);
+    QCOMPARE(f.ui().txtNoaju->text(), agenda);
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
     // The main toolbar's print opens the manifest print of the window's direction.
-    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"), [](QWidget* parent) { return new QWidget(parent); });
-    MainState::instance().bCetakPosTertentu = true;
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
+                                              [](QWidget* parent) { return new FrmCetakManifes(parent); });
+    SessionCarryOver::instance().manifestPrintPosRange = true;
     MainToolbar::ButtonClick(8);
-    QCOMPARE(MainState::instance().strPJnManf, printed);
-    QVERIFY(!MainState::instance().bCetakPosTertentu);
-    QVERIFY(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
-    QCOMPARE(f.w->property("tblHeader").toString(), inward ? QStringLiteral("tblInmanHeader") : QStringLiteral("tblOutmanHeader"));
-    QCOMPARE(f.c<QComboBox>("cboKdmoang")->currentText(), QStringLiteral("1 - Vessel"));
+    auto* print = qobject_cast<ManifestPrintDialog*>(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
+    QVERIFY(print);
+    QCOMPARE(print->opening().direction,
+             printed == QLatin1String("IN") ? ManifestDirection::Inward : ManifestDirection::Outward);
+    QVERIFY(!print->opening().posRange);
+    QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
+    QCOMPARE(f.w->tblHeader(), inward ? QStringLiteral("tblInmanHeader") : QStringLiteral("tblOutmanHeader"));
+    QCOMPARE(f.ui().cboKdmoang->currentText(), QStringLiteral("1 - Vessel"));
 
     // The toolbars follow the window; the pos split hands button 1 to the split.
     EditMode::instance().activated(f.w);
     QCOMPARE(EditMode::key(EditMode::instance().button(EditingButton::New)),
-             manForm == QLatin1String("PecahPosManifest") ? QStringLiteral("PecahPos") : QStringLiteral("Baru"));
+             mode == ManifestEntryMode::PosSplit ? QStringLiteral("PecahPos") : QStringLiteral("Baru"));
 }
 
 void TestManifestWindows::menuItemsOpenTheWindowInItsModes()
@@ -275,11 +285,7 @@ void TestManifestWindows::posSplitButtonFromTheFirstPress()
     DialogScript script;
     home.addSettingsRow();
     addManifests(home);
-    auto main = std::make_unique<QMainWindow>();
-    main->setObjectName(QStringLiteral("mdiMain"));
-    auto* area = new QMdiArea(main.get());
-    area->setObjectName(QStringLiteral("mdiClient"));
-    main->setCentralWidget(area);
+    auto main = std::make_unique<TestMainWindow>();
     MainMenus::install(main.get());
     MainToolbar::install(main.get());
     registerManifestWindows();
@@ -308,7 +314,7 @@ void TestManifestWindows::posSplitButtonFromTheFirstPress()
 
 void TestManifestWindows::headerPageLocks()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     const char* const fields[] = {"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag",
                                   "txtPelasal", "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan",
@@ -318,12 +324,12 @@ void TestManifestWindows::headerPageLocks()
             QVERIFY2(f.box(n)->isReadOnly() == !editing, n);
         for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"})
             QVERIFY2(f.box(n)->isReadOnly(), n);
-        QVERIFY(!f.c("cboIdPguna")->isEnabled());
-        QVERIFY(!f.c("cboKdmoang")->isEnabled());
+        QVERIFY(!f.ui().cboIdPguna->isEnabled());
+        QVERIFY(!f.ui().cboKdmoang->isEnabled());
         for (const char* n : {"cmd_memo", "Command1", "cmd_gate"})
             QVERIFY2(f.c(n)->isEnabled() == !editing, n);
         // "Cek" follows the status word (EDIT here), not the editing state.
-        QVERIFY(f.c("cmdCek")->isEnabled());
+        QVERIFY(f.ui().cmdCek->isEnabled());
     };
     check(false);
     f.press(EditingButton::Edit);
@@ -332,7 +338,7 @@ void TestManifestWindows::headerPageLocks()
     f.press(EditingButton::Cancel);
     QVERIFY(!f.w->blnEdit);
     check(false);
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM CONTOH"));
 }
 
 // The window knows nothing of the gateway: its send button hands the
@@ -340,35 +346,35 @@ void TestManifestWindows::headerPageLocks()
 // installed, and does nothing without it.
 void TestManifestWindows::gatewayButtonHandsOnTheManifestShown()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     QStringList sent;
     frmManifest::setGatewaySend([&sent](const QString& car, bool inward, const QString& status) {
         sent << car + (inward ? QStringLiteral("|IN|") : QStringLiteral("|OUT|")) + status;
     });
-    f.c<QPushButton>("cmd_gate")->click();
+    f.ui().cmd_gate->click();
     frmManifest::setGatewaySend({});
-    f.c<QPushButton>("cmd_gate")->click();
+    f.ui().cmd_gate->click();
     QCOMPARE(sent, QStringList{kCarA + QStringLiteral("|IN|EDIT")});
 }
 
 void TestManifestWindows::headerPageLocksForAllAgents()
 {
-    Fixture f(QStringLiteral("RekamManifest"), QStringLiteral("QAV"));
+    Fixture f(ManifestEntryMode::Inward, QStringLiteral("QAV"));
     f.show(kCarA);
     f.w->IsLock(true);
     for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna"})
         QVERIFY2(!f.box(n)->isReadOnly(), n);
-    QVERIFY(f.c("cboIdPguna")->isEnabled());
-    QVERIFY(f.box("txtAlmtPguna")->isReadOnly());
-    QVERIFY(!f.c("cboKdmoang")->isEnabled());
+    QVERIFY(f.ui().cboIdPguna->isEnabled());
+    QVERIFY(f.ui().txtAlmtPguna->isReadOnly());
+    QVERIFY(!f.ui().cboKdmoang->isEnabled());
 }
 
 void TestManifestWindows::detailPageLocks()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
-    f.clickLabel("lblI01I");
+    f.clickLabel(f.ui().lblI01I);
     QCOMPARE(f.w->IndexMan, 1);
     const char* const fields[] = {"txtNoBL", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
                                   "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify",
@@ -381,8 +387,8 @@ void TestManifestWindows::detailPageLocks()
         for (const char* n : {"txt_tgBl", "pic_bl", "chkConsole", "chkExcept"})
             QVERIFY2(f.c(n)->isEnabled() == editing, n);
         // The group can be chosen only while browsing.
-        QCOMPARE(f.c("Combo1")->isEnabled(), !editing);
-        QCOMPARE(f.c("cboKdGrup")->isEnabled(), !editing);
+        QCOMPARE(f.ui().Combo1->isEnabled(), !editing);
+        QCOMPARE(f.ui().cboKdGrup->isEnabled(), !editing);
     };
     check(false);
     f.press(EditingButton::Edit);
@@ -394,7 +400,7 @@ void TestManifestWindows::detailPageLocks()
 // Every box the page lock opens takes what is typed, key by key.
 void TestManifestWindows::typingReachesEveryOpenBox()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.w->show();
     f.show(kCarA);
     f.press(EditingButton::Edit);
@@ -411,7 +417,7 @@ void TestManifestWindows::typingReachesEveryOpenBox()
     typeInto({"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag", "txtPelasal",
               "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan", "txtJamTibaJalan", "txtKade"});
     f.press(EditingButton::Cancel);
-    f.clickLabel("lblI01I");
+    f.clickLabel(f.ui().lblI01I);
     f.press(EditingButton::Edit);
     typeInto({"txtNoBL", "txt_tgBl", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
               "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify", "txtJmlKemas",
@@ -423,7 +429,7 @@ void TestManifestWindows::typingReachesEveryOpenBox()
 // own row, left of its box.
 void TestManifestWindows::masterBillCaptions()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     for (const auto& [label, box, caption] : {std::tuple{"Label48", "txtMJmlKemas", "Jumlah Kemas :"},
                                               std::tuple{"Label49", "txtMJmlCont", "Container :"}}) {
         auto* l = f.w->findChild<QLabel*>(QLatin1String(label));
@@ -438,35 +444,35 @@ void TestManifestWindows::masterBillCaptions()
 
 void TestManifestWindows::pageChangeRefusedWhileEditing()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    f.clickLabel("lblI01I");
+    f.clickLabel(f.ui().lblI01I);
     QCOMPARE(f.lastPrompt(), kRefused);
     QCOMPARE(f.w->IndexMan, 0);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
     f.press(EditingButton::Cancel);
 
-    f.clickLabel("lblI01I");
+    f.clickLabel(f.ui().lblI01I);
     QCOMPARE(f.w->IndexMan, 1);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Detil"));
     f.press(EditingButton::Edit);
     f.script.clear();
-    f.c<QPushButton>("cmdGoToHeaderr")->click();
+    f.ui().cmdGoToHeaderr->click();
     QCOMPARE(f.lastPrompt(), kRefused);
     QCOMPARE(f.w->IndexMan, 1);
     // Nor is another pos taken from the list.
-    auto* list = f.c<QTableView>("lvPos");
+    auto* list = f.ui().lvPos;
     f.script.clear();
     Q_EMIT list->clicked(list->model()->index(2, 0));
     QCOMPARE(f.lastPrompt(), kRefused);
     QCOMPARE(f.w->rsDMan()->AbsolutePosition(), 0);
-    QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("00"));
+    QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("00"));
 
     f.press(EditingButton::Cancel);
     Q_EMIT list->clicked(list->model()->index(2, 0));
-    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0002"));
-    f.c<QPushButton>("cmdGoToHeaderr")->click();
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    f.ui().cmdGoToHeaderr->click();
     QCOMPARE(f.w->IndexMan, 0);
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
@@ -474,7 +480,7 @@ void TestManifestWindows::pageChangeRefusedWhileEditing()
 
 void TestManifestWindows::closeRefusedWhileEditing()
 {
-    Fixture f(QStringLiteral("OutWardManifest"));
+    Fixture f(ManifestEntryMode::Outward);
     f.w->IsLock(true);
     f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '00'"));
     f.activate();
@@ -504,63 +510,63 @@ void TestManifestWindows::statusBox()
 {
     QFETCH(QVariant, status);
     QFETCH(QString, word);
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     // The window reads its header again when it comes to the front.
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"),
                 {status.isValid() ? status : QVariant(QMetaType(QMetaType::QString)), kCarA});
     f.activate();
-    QCOMPARE(f.box("txtsts")->text(), word);
-    QCOMPARE(f.c("cmdCek")->isEnabled(), word != QLatin1String("QUEUED"));
+    QCOMPARE(f.ui().txtsts->text(), word);
+    QCOMPARE(f.ui().cmdCek->isEnabled(), word != QLatin1String("QUEUED"));
 }
 
 void TestManifestWindows::headerDisplay()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
-    QCOMPARE(f.c<QLabel>("txtTgAju")->text(), QStringLiteral("01-03-2024"));
-    QCOMPARE(f.box("txtKdkpbc")->text(), QStringLiteral("040300"));
-    QCOMPARE(f.c<QLabel>("lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
-    QCOMPARE(f.box("txtTgvoy")->text(), QStringLiteral("01-01-2024"));  // stored month 13
-    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("02/03/2024"));
-    QCOMPARE(f.box("txtJamTibaJalan")->text(), QStringLiteral("10:30"));
-    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
-    QCOMPARE(f.c<QLabel>("lblJmBL")->text(), QStringLiteral("1,234"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000001"));
+    QCOMPARE(f.ui().txtTgAju->text(), QStringLiteral("01-03-2024"));
+    QCOMPARE(f.ui().txtKdkpbc->text(), QStringLiteral("040300"));
+    QCOMPARE(f.ui().lblDesKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(f.ui().txtTgvoy->text(), QStringLiteral("01-01-2024"));  // stored month 13
+    QCOMPARE(f.ui().txtTgTibaJalan->text(), QStringLiteral("02/03/2024"));
+    QCOMPARE(f.ui().txtJamTibaJalan->text(), QStringLiteral("10:30"));
+    QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
+    QCOMPARE(f.ui().lblJmBL->text(), QStringLiteral("1,234"));
     QCOMPARE(f.w->NoRegis, QStringLiteral("R0001"));
     QCOMPARE(f.w->v_bc10, QStringLiteral("000123"));
-    QVERIFY(f.c("Shape2")->isHidden());
+    QVERIFY(f.ui().Shape2->isHidden());
 
     f.show(kCarB);
-    QCOMPARE(f.box("txtKdkpbc")->text(), QString());
-    QCOMPARE(f.c<QLabel>("lblJmBL")->text(), QString());
-    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));  // the user's agent, from the clearing
-    QCOMPARE(f.c<QComboBox>("cboIdPguna")->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+    QCOMPARE(f.ui().txtKdkpbc->text(), QString());
+    QCOMPARE(f.ui().lblJmBL->text(), QString());
+    QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));  // the user's agent, from the clearing
+    QCOMPARE(f.ui().cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
     // A car that is not among the headers leaves the page as it was.
     f.show(QStringLiteral("X"));
     QVERIFY(f.w->rsHMan()->EOF_());
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
 }
 
 void TestManifestWindows::storedIdentityShownInEachMode_data()
 {
-    QTest::addColumn<QString>("manForm");
-    QTest::newRow("inward") << "RekamManifest";
-    QTest::newRow("pos split") << "PecahPosManifest";
+    QTest::addColumn<ManifestEntryMode>("mode");
+    QTest::newRow("inward") << ManifestEntryMode::Inward;
+    QTest::newRow("pos split") << ManifestEntryMode::PosSplit;
 }
 
 void TestManifestWindows::storedIdentityShownInEachMode()
 {
-    QFETCH(QString, manForm);
-    Fixture f(manForm);
+    QFETCH(ManifestEntryMode, mode);
+    Fixture f(mode);
     // The last header is on show as the window opens.
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET idpguna = '3', npwppguna = '098765432109876' WHERE car = ?"), {kCarB});
     delete f.w;
     WindowRegistry::instance().reset();
     registerManifestWindows();
     f.w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
-    auto* kind = f.c<QComboBox>("cboIdPguna");
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    auto* kind = f.ui().cboIdPguna;
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
     QCOMPARE(kind->currentText(), QStringLiteral("3-PASSPORT"));
     f.activate();
     QCOMPARE(kind->currentText(), QStringLiteral("3-PASSPORT"));
@@ -572,77 +578,77 @@ void TestManifestWindows::storedIdentityShownInEachMode()
 
 void TestManifestWindows::bc11PanelLeavesTheOfficeRow_data()
 {
-    QTest::addColumn<QString>("manForm");
+    QTest::addColumn<ManifestEntryMode>("mode");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("car");
-    QTest::newRow("inward") << "RekamManifest" << "tblInManHeader" << kCarA;
-    QTest::newRow("pos split") << "PecahPosManifest" << "tblInManHeader" << kCarA;
-    QTest::newRow("outward") << "OutWardManifest" << "tblOutManHeader" << kCarC;
+    QTest::newRow("inward") << ManifestEntryMode::Inward << "tblInManHeader" << kCarA;
+    QTest::newRow("pos split") << ManifestEntryMode::PosSplit << "tblInManHeader" << kCarA;
+    QTest::newRow("outward") << ManifestEntryMode::Outward << "tblOutManHeader" << kCarC;
 }
 
 void TestManifestWindows::bc11PanelLeavesTheOfficeRow()
 {
-    QFETCH(QString, manForm);
+    QFETCH(ManifestEntryMode, mode);
     QFETCH(QString, table);
     QFETCH(QString, car);
-    Fixture f(manForm);
+    Fixture f(mode);
     f.home.exec(QStringLiteral("UPDATE %1 SET nobc11 = '000456', tgbc11 = '04/03/2024' WHERE car = ?").arg(table), {car});
     f.w->show();
     f.activate();
     f.show(car);
-    QCOMPARE(f.c<QLabel>("lblNobc11")->text(), QStringLiteral("000456"));
-    QCOMPARE(f.c<QLabel>("lblTgbc11")->text(), QStringLiteral("04-03-2024"));
-    QVERIFY(f.c("Shape2")->isVisible());
+    QCOMPARE(f.ui().lblNobc11->text(), QStringLiteral("000456"));
+    QCOMPARE(f.ui().lblTgbc11->text(), QStringLiteral("04-03-2024"));
+    QVERIFY(f.ui().Shape2->isVisible());
     QStringList rows = {"Label6", "txtKdkpbc", "lblDesKPBC"};
-    if (f.c("txt_bc10")->isVisible())
+    if (f.ui().txt_bc10->isVisible())
         rows << "lblBC10" << "txt_bc10" << "txttglBC10";
     for (const char* panel : {"Shape2", "Label20", "lblNobc11", "lblTgbc11"})
         for (const QString& other : rows)
             QVERIFY2(!f.c(panel)->geometry().intersects(child<QWidget>(f.w, other)->geometry()),
                      qPrintable(QString::fromLatin1(panel) + " covers " + other));
     for (const char* inside : {"Label20", "lblNobc11", "lblTgbc11"})
-        QVERIFY2(f.c("Shape2")->geometry().contains(f.c(inside)->geometry()), inside);
+        QVERIFY2(f.ui().Shape2->geometry().contains(f.c(inside)->geometry()), inside);
     // The office code takes a click where the frame used to lie.
-    QCOMPARE(f.c("fraRespon")->childAt(f.c("txtKdkpbc")->geometry().bottomLeft() + QPoint(5, -2)), f.c("txtKdkpbc"));
+    QCOMPARE(f.ui().fraRespon->childAt(f.ui().txtKdkpbc->geometry().bottomLeft() + QPoint(5, -2)), f.ui().txtKdkpbc);
 }
 
 void TestManifestWindows::groupLabelsAndChooser()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     for (const char* n : {"lblI01I", "lblI02I", "lblI03I", "lblI08I"})
         QVERIFY2(bold(f.c<QLabel>(n)), n);
     for (const char* n : {"lblI04I", "lblI05I", "lblI07I"})
         QVERIFY2(!bold(f.c<QLabel>(n)), n);
-    QVERIFY(f.c("lblNihilI")->isHidden());
+    QVERIFY(f.ui().lblNihilI->isHidden());
     f.show(kCarB);
-    QVERIFY(!f.c("lblNihilI")->isHidden());
-    QVERIFY(!bold(f.c<QLabel>("lblI01I")));
+    QVERIFY(!f.ui().lblNihilI->isHidden());
+    QVERIFY(!bold(f.ui().lblI01I));
     f.show(kCarA);
 
-    f.clickLabel("lblI08I");
-    QCOMPARE(f.c<QComboBox>("cboKdGrup")->currentText(), QStringLiteral("08X - D"));
-    QCOMPARE(f.c<QComboBox>("Combo1")->currentText(), QStringLiteral("Kontainer Kosong"));
+    f.clickLabel(f.ui().lblI08I);
+    QCOMPARE(f.ui().cboKdGrup->currentText(), QStringLiteral("08X - D"));
+    QCOMPARE(f.ui().Combo1->currentText(), QStringLiteral("Kontainer Kosong"));
     QCOMPARE(f.w->currentGroup(), QStringLiteral("08X"));
-    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0001"));
-    QVERIFY(f.c("CmdDok")->isHidden());
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    QVERIFY(f.ui().CmdDok->isHidden());
     QVERIFY(!f.w->manif_hdr);
     QCOMPARE(f.w->topRS(), f.w->rsDMan());
-    QCOMPARE(f.c<QLabel>("txtNoAjuD")->text(), QStringLiteral("000001"));
+    QCOMPARE(f.ui().txtNoAjuD->text(), QStringLiteral("000001"));
 
     // The chooser opens another group; the toolbar moves through its rows.
-    auto* chooser = f.c<QComboBox>("Combo1");
+    auto* chooser = f.ui().Combo1;
     chooser->setCurrentIndex(0);
     Q_EMIT chooser->activated(0);
     QCOMPARE(f.w->currentGroup(), QStringLiteral("01I"));
     QCOMPARE(f.w->rsDMan()->RecordCount(), 3);
-    QCOMPARE(f.c<QTableView>("lvPos")->model()->rowCount(), 3);
-    QVERIFY(f.c("txtsubpos")->isHidden());
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 3);
+    QVERIFY(f.ui().txtsubpos->isHidden());
     NavDispatch::NavigationButtonClick(QStringLiteral("Next"));
-    QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("01"));
-    QVERIFY(!f.c("txtsubpos")->isHidden());
-    QCOMPARE(f.c<QTableView>("lvPos")->currentIndex().row(), 1);
-    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("150.0000"));
+    QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("01"));
+    QVERIFY(!f.ui().txtsubpos->isHidden());
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 1);
+    QCOMPARE(f.ui().txtBruto->text(), QStringLiteral("150.0000"));
 
     // A group without rows opens an empty pos page; an export group offers
     // its customs documents.
@@ -650,7 +656,7 @@ void TestManifestWindows::groupLabelsAndChooser()
     Q_EMIT chooser->activated(4);
     QCOMPARE(f.w->currentGroup(), QStringLiteral("05E"));
     QVERIFY(f.w->rsDMan()->EOF_());
-    QCOMPARE(f.box("txtnopos")->text(), QString());
+    QCOMPARE(f.ui().txtnopos->text(), QString());
 }
 
 // A group of hundreds of pos: the list beside the pos page reads its first
@@ -658,7 +664,7 @@ void TestManifestWindows::groupLabelsAndChooser()
 // shows the pos of the same place in both.
 void TestManifestWindows::posListReadsPages()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     {
         Transaction tx;
         for (int i = 3; i <= 252; ++i)
@@ -668,38 +674,38 @@ void TestManifestWindows::posListReadsPages()
         tx.commit();
     }
     f.show(kCarA);
-    f.clickLabel("lblI01I");
-    auto* list = f.c<QTableView>("lvPos");
+    f.clickLabel(f.ui().lblI01I);
+    auto* list = f.ui().lvPos;
     QCOMPARE(f.w->rsDMan()->RecordCount(), 253);
     QCOMPARE(list->model()->rowCount(), SqlListModel::kPageRows);
-    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0001"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
     NavDispatch::NavigationButtonClick(QStringLiteral("Bottom"));
-    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0252"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0252"));
     QCOMPARE(list->currentIndex().row(), 252);
     QCOMPARE(list->model()->index(252, 3).data().toString(), QStringLiteral("BL252"));
     Q_EMIT list->clicked(list->model()->index(150, 0));
-    QCOMPARE(f.box("txtnopos")->text(), list->model()->index(150, 0).data().toString());
-    QCOMPARE(f.box("txtNoBL")->text(), list->model()->index(150, 3).data().toString());
+    QCOMPARE(f.ui().txtnopos->text(), list->model()->index(150, 0).data().toString());
+    QCOMPARE(f.ui().txtNoBL->text(), list->model()->index(150, 3).data().toString());
 }
 
 void TestManifestWindows::groupLabelWithoutManifest()
 {
     // With no manifest on show a label says so and opens nothing.
-    Fixture empty(QStringLiteral("RekamManifest"), QStringLiteral("AG1"), false);
-    empty.clickLabel("lblI01I");
+    Fixture empty(ManifestEntryMode::Inward, QStringLiteral("AG1"), false);
+    empty.clickLabel(empty.ui().lblI01I);
     QCOMPARE(empty.lastPrompt(), QStringLiteral("Data Kosong"));
     QCOMPARE(empty.w->IndexMan, 0);
-    QCOMPARE(empty.c<QComboBox>("Combo1")->currentIndex(), -1);
+    QCOMPARE(empty.ui().Combo1->currentIndex(), -1);
 }
 
 void TestManifestWindows::groupChoosersCancelTypedKeys()
 {
-    Fixture f(QStringLiteral("OutWardManifest"));
-    f.clickLabel("lblO09I");
+    Fixture f(ManifestEntryMode::Outward);
+    f.clickLabel(f.ui().lblO09I);
     QCOMPARE(f.w->currentGroup(), QStringLiteral("10E"));
-    QVERIFY(!f.c("CmdDok")->isHidden());
-    auto* chooser = f.c<QComboBox>("Combo1");
-    auto* keys = f.c<QComboBox>("cboKdGrup");
+    QVERIFY(!f.ui().CmdDok->isHidden());
+    auto* chooser = f.ui().Combo1;
+    auto* keys = f.ui().cboKdGrup;
     QVERIFY(chooser->isEnabled());
     for (QComboBox* combo : {chooser, keys}) {
         for (Qt::Key key : {Qt::Key_B, Qt::Key_K, Qt::Key_0, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Space})
@@ -713,7 +719,7 @@ void TestManifestWindows::groupChoosersCancelTypedKeys()
 
 void TestManifestWindows::summaryWindowFigures()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     QStringList shown;
     bool cancelHidden = false;
@@ -724,7 +730,7 @@ void TestManifestWindows::summaryWindowFigures()
             shown << list->lstData()->item(i)->text();
         cancelHidden = list->cmdCancel()->isHidden();
     });
-    f.c<QPushButton>("Command1")->click();
+    f.ui().Command1->click();
     QVERIFY(cancelHidden);
     QSqlQuery header = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kCarA});
     QVERIFY(header.next());
@@ -739,15 +745,15 @@ void TestManifestWindows::summaryWindowFigures()
 
 void TestManifestWindows::summaryWithoutManifest()
 {
-    Fixture f(QStringLiteral("OutWardManifest"), QStringLiteral("AG1"), false);
-    f.c<QPushButton>("Command1")->click();
+    Fixture f(ManifestEntryMode::Outward, QStringLiteral("AG1"), false);
+    f.ui().Command1->click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data !"));
     QCOMPARE(f.script.last().kind, DialogRequest::MsgBox);
 }
 
 void TestManifestWindows::notesWindow()
 {
-    Fixture f(QStringLiteral("OutWardManifest"));
+    Fixture f(ManifestEntryMode::Outward);
     f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = 'LAMA'"));
     const QString notes = QStringLiteral("Muatan 'curah' O'Neil\nbaris dua");
     QString carShown;
@@ -755,21 +761,21 @@ void TestManifestWindows::notesWindow()
     f.script.act([&](QObject* window) {
         auto* memo = qobject_cast<frmManifest_memo*>(window);
         QVERIFY(memo);
-        carShown = child<QLabel>(memo, QStringLiteral("lbl_car"))->text();
-        auto* box = child<QPlainTextEdit>(memo, QStringLiteral("txt_memo"));
+        carShown = memo->widgets().lbl_car->text();
+        auto* box = memo->widgets().txt_memo;
         QTest::keyClicks(box, QStringLiteral("XYZ"));
         beforeEdit = box->toPlainText();
-        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        memo->widgets().cmd_edt->click();
         QVERIFY(memo->editing());
         box->setPlainText(notes);
-        child<QPushButton>(memo, QStringLiteral("cmd_sv"))->click();
+        memo->widgets().cmd_sv->click();
         QVERIFY(!memo->editing());
         // Typed after the save and closed: not stored.
         box->setPlainText(QStringLiteral("hilang"));
-        child<QPushButton>(memo, QStringLiteral("cmd_ext"))->click();
+        memo->widgets().cmd_ext->click();
         QCOMPARE(memo->car_memo.toInt(), 0);
     });
-    f.c<QPushButton>("cmd_memo")->click();
+    f.ui().cmd_memo->click();
     QCOMPARE(carShown, kCarC);
     QCOMPARE(beforeEdit, QStringLiteral("LAMA"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT description FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
@@ -780,20 +786,20 @@ void TestManifestWindows::notesWindow()
 void TestManifestWindows::notesWithoutManifest()
 {
     // No manifest on show: the error box.
-    Fixture empty(QStringLiteral("OutWardManifest"), QStringLiteral("AG1"), false);
-    empty.c<QPushButton>("cmd_memo")->click();
+    Fixture empty(ManifestEntryMode::Outward, QStringLiteral("AG1"), false);
+    empty.ui().cmd_memo->click();
     QCOMPARE(empty.lastPrompt(), QStringLiteral("E r r o r ! "));
 }
 
 void TestManifestWindows::deleteFromToolbar()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     // No: nothing goes.
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Delete);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000001"));
 
     // Queued meanwhile by another window: kept, and said so.
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
@@ -801,7 +807,7 @@ void TestManifestWindows::deleteFromToolbar()
     f.press(EditingButton::Delete);
     QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000001"));
 
     // Yes on an editable manifest: every row of it goes, the last header shows.
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
@@ -810,13 +816,13 @@ void TestManifestWindows::deleteFromToolbar()
     f.press(EditingButton::Delete);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 0);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
-    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
 }
 
 void TestManifestWindows::newFromRkspAndUsedQuestion()
 {
-    Fixture f(QStringLiteral("RekamManifest"));
+    Fixture f(ManifestEntryMode::Inward);
     const QString rksp = QStringLiteral("040300XYZ78920110314000123");
     f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
                 {rksp});
@@ -832,7 +838,7 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     f.script.act(choose);
     f.press(EditingButton::LoadRksp);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"), {car + "000042"}).toString(), rksp);
-    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM RKSP"));
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM RKSP"));
     QVERIFY(!f.w->blnAdd);
 
     // Used now: the question; No writes nothing, Yes takes the installation's registration.
@@ -847,7 +853,7 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"),
                            {QStringLiteral("040300ABC123") + car.mid(12) + "000043"}).toString(), rksp);
-    QCOMPARE(f.box("txtsts")->text(), QStringLiteral("EDIT"));
+    QCOMPARE(f.ui().txtsts->text(), QStringLiteral("EDIT"));
 
     // A list closed without a choice ends the adding too: the group labels
     // open their pages again.
@@ -855,14 +861,14 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     f.press(EditingButton::LoadRksp);
     QVERIFY(!f.w->blnAdd);
     f.script.clear();
-    f.clickLabel("lblI01I");
+    f.clickLabel(f.ui().lblI01I);
     QVERIFY(!f.script.prompts().contains(kRefused));
     QCOMPARE(f.w->IndexMan, 1);
     // The new header takes its first pos.
     f.press(EditingButton::New);
     QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
     QVERIFY(f.w->blnAdd);
-    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
 }
 
 namespace {
@@ -872,19 +878,15 @@ namespace {
 struct MdiFixture
 {
     TestHome home;
-    QMainWindow main;
-    QMdiArea* area = nullptr;
+    TestMainWindow main;
+    QMdiArea* area = main.area;
     frmManifest* w = nullptr;
 
     MdiFixture()
     {
         home.addSettingsRow(QStringLiteral("AG1"));
-        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         addManifests(home);
-        main.setObjectName(QStringLiteral("mdiMain"));
-        area = new QMdiArea(&main);
-        area->setObjectName(QStringLiteral("mdiClient"));
-        main.setCentralWidget(area);
         MainToolbar::install(&main);
         registerManifestWindows();
         registerManifestCheckWindows();
@@ -896,12 +898,14 @@ struct MdiFixture
     }
     ~MdiFixture()
     {
-        MainState::instance().var_mKdagen.clear();
+        SessionCarryOver::instance().var_mKdagen.clear();
         WindowRegistry::instance().reset();
     }
+    // The manifest window's boxes, labels and buttons by their names.
+    const Ui::frmManifest& ui() const { return w->widgets(); }
     bool open()
     {
-        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
         if (!w)
             return false;
@@ -909,7 +913,7 @@ struct MdiFixture
         w->get_car();
         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(child<QLabel>(w, QStringLiteral("lblI01I")), &click);
+        QCoreApplication::sendEvent(w->widgets().lblI01I, &click);
         return w->IndexMan == 1;
     }
     // The main window comes to the front again (after a box or another program).
@@ -941,10 +945,13 @@ void TestManifestWindows::activationNeverAsks()
     QCOMPARE(script.prompts(), QStringList());
 
     // The HS window over the pos: an unknown code gives its own message, once.
-    child<QPushButton>(f.w, QStringLiteral("cmd_hs"))->click();
+    f.ui().cmd_hs->click();
     QWidget* hs = registry.window(QStringLiteral("frmman_hs_cld"));
     QVERIFY(hs && hs->isVisible());
     QCOMPARE(registry.activeChild(), hs);
+    // Over its codes, the car of the pos the entry window shows.
+    QVERIFY(!f.w->rsDMan()->text(QStringLiteral("car")).trimmed().isEmpty());
+    QCOMPARE(child<QLabel>(hs, QStringLiteral("lbl_hs"))->text(), f.w->rsDMan()->text(QStringLiteral("car")).trimmed());
     child<QLineEdit>(hs, QStringLiteral("txt_hs_0"))->setText(QStringLiteral("99999999"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(child<QLineEdit>(hs, QStringLiteral("txt_hs_0")), &out);
@@ -970,7 +977,7 @@ void TestManifestWindows::hsCodeFromTheF1List()
     f.home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('8471300000', 'LAPTOP COMPUTERS'), "
                                "('0101', 'KUDA')"));
     QVERIFY(f.open());
-    child<QPushButton>(f.w, QStringLiteral("cmd_hs"))->click();
+    f.ui().cmd_hs->click();
     QWidget* hs = WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
     QVERIFY(hs);
     script.act([](QObject* window) {
@@ -999,7 +1006,7 @@ void TestManifestWindows::enterOnThePosPage()
     QVERIFY(QTest::qWaitForWindowActive(&f.main));
     EditDispatch::EditingButtonClick(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    auto* bl = child<QLineEdit>(f.w, QStringLiteral("txtNoBL"));
+    auto* bl = f.ui().txtNoBL;
     bl->setFocus();
     QCOMPARE(QApplication::focusWidget(), bl);
     bl->selectAll();

@@ -8,11 +8,14 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmman_hs.h"
+#include "manifest/entry/ui_frmman_hs.h"
 #include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
@@ -49,20 +52,19 @@ struct ManifestWindow
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit ManifestWindow(const QString& manForm, const QString& status)
+    explicit ManifestWindow(ManifestEntryMode mode, const QString& status)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, QStringLiteral("AG1"));
-        MainState::instance().var_mKdagen = QStringLiteral("AG1");
-        addHeader(home, manForm == QLatin1String("OutWardManifest") ? QStringLiteral("tblOutManHeader")
-                                                                   : QStringLiteral("tblInManHeader"),
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+        addHeader(home, mode == ManifestEntryMode::Outward ? QStringLiteral("tblOutManHeader") : QStringLiteral("tblInManHeader"),
                   QString(), status);
         main = new QMainWindow;
         main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = manForm;
+        SessionCarryOver::instance().manifestEntryMode = mode;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~ManifestWindow()
@@ -188,7 +190,7 @@ void TestManifestCheckWindows::checkShowsFindings()
     QFETCH(QString, nobc10);
     QFETCH(QStringList, errors);
     QFETCH(QString, word);
-    ManifestWindow f(QStringLiteral("RekamManifest"), QStringLiteral("21"));
+    ManifestWindow f(ManifestEntryMode::Inward, QStringLiteral("21"));
     if (!nobc10.isEmpty())
         f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = ?"), {nobc10});
     f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('R1', '781')"));
@@ -234,7 +236,7 @@ void TestManifestCheckWindows::splitInWindow()
     QFETCH(QVariant, answer);
     QFETCH(QStringList, prompts);
     QFETCH(int, parts);
-    ManifestWindow f(QStringLiteral("PecahPosManifest"), status);
+    ManifestWindow f(ManifestEntryMode::PosSplit, status);
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
     addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
     f.w->rsHMan()->Requery();
@@ -265,7 +267,7 @@ void TestManifestCheckWindows::splitInWindow()
 
 void TestManifestCheckWindows::splitOnHeaderPage()
 {
-    ManifestWindow f(QStringLiteral("PecahPosManifest"), QStringLiteral("21"));
+    ManifestWindow f(ManifestEntryMode::PosSplit, QStringLiteral("21"));
     f.w->ShowFieldsHeader();
     f.script.clear();
     RunPecahPos(f.w);
@@ -313,11 +315,11 @@ void TestManifestCheckWindows::documentKindsDelivered()
     auto kinds = [] {
         frmDok dok;
         dok.setPos(kIn, pos(QStringLiteral("0001")));
-        auto* box = child<QComboBox>(&dok, QStringLiteral("cboJnDok"));
+        auto* box = dok.widgets().cboJnDok;
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        return items << column(child<QTreeWidget>(&dok, QStringLiteral("lsvDok")), 2);
+        return items << column(dok.widgets().lsvDok, 2);
     };
     QCOMPARE(kinds(), (QStringList{"1-PEB", "2-SAD", "3-PBB", "4-PKB", "2-SAD"}));
 
@@ -347,7 +349,7 @@ void TestManifestCheckWindows::documentsOfOwnPos()
 
     frmDok dok;
     dok.setPos(kIn, pos(QStringLiteral("0001")));
-    auto* list = child<QTreeWidget>(&dok, QStringLiteral("lsvDok"));
+    auto* list = dok.widgets().lsvDok;
     QCOMPARE(column(list, 1), (QStringList{"000555", "000555"}));
     QCOMPARE(column(list, 2), (QStringList{"3-PIB", "1-BC 1.2"}));
 
@@ -358,10 +360,10 @@ void TestManifestCheckWindows::documentsOfOwnPos()
 
     // A new document goes to this pos, with its sub numbers.
     dok.cmdNavigasi_Click(0);
-    child<QComboBox>(&dok, QStringLiteral("cboJnDok"))->setEditText(QStringLiteral("1-BC 1.2"));
-    child<QLineEdit>(&dok, QStringLiteral("txtKdKantor"))->setText(QStringLiteral("040300"));
-    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000777"));
-    child<QLineEdit>(&dok, QStringLiteral("txtTgDok"))->setText(QStringLiteral("02/03/2024"));
+    dok.widgets().cboJnDok->setEditText(QStringLiteral("1-BC 1.2"));
+    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
+    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
+    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(2);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000555", "0001/01 3 000555"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT subsubpos FROM tblInManDokumen WHERE dokno = '000777'")).toString(),
@@ -372,7 +374,7 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("000555"));
     dok.cmdNavigasi_Click(4);
     QCOMPARE(dok.stat, QStringLiteral("EDIT"));
-    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000556"));
+    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
     dok.cmdNavigasi_Click(2);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000556", "0001/01 3 000555"}));
     QCOMPARE(script.count(), 0);
@@ -381,11 +383,11 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     dok.cmdNavigasi_Click(0);
     dok.cmdNavigasi_Click(2);
     QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
-    QVERIFY(child<QPushButton>(&dok, QStringLiteral("cmdNavigasi_2"))->isEnabled());
+    QVERIFY(dok.widgets().cmdNavigasi_2->isEnabled());
     // So is one whose boxes are filled but whose document kind is not.
-    child<QLineEdit>(&dok, QStringLiteral("txtKdKantor"))->setText(QStringLiteral("040300"));
-    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000888"));
-    child<QLineEdit>(&dok, QStringLiteral("txtTgDok"))->setText(QStringLiteral("02/03/2024"));
+    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
+    dok.widgets().txtNoDok->setText(QStringLiteral("000888"));
+    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(2);
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
@@ -400,7 +402,7 @@ void TestManifestCheckWindows::documentsRefusedByStatus()
     addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
     frmDok dok;
     dok.setPos(kIn, pos(QStringLiteral("0001")));
-    QCOMPARE(child<QTreeWidget>(&dok, QStringLiteral("lsvDok"))->topLevelItemCount(), 1);
+    QCOMPARE(dok.widgets().lsvDok->topLevelItemCount(), 1);
     for (int button : {0, 1, 3, 4})
         dok.cmdNavigasi_Click(button);
     QCOMPARE(script.prompts(), QStringList(4, QStringLiteral("Maaf Data tidak dapat diubah")));
@@ -447,9 +449,9 @@ void TestManifestCheckWindows::hsOfPosAndSubPos()
     // A pos whose sub-pos number is blank lists the codes of its sub-pos too.
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
-    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
-    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
-    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+    auto* list = hs.widgets().lst_hs;
+    auto* code = hs.widgets().txt_hs_0;
+    auto* description = hs.widgets().txt_hs_m;
     QCOMPARE(column(list, 0), (QStringList{"0101", "0101", "0101210000"}));
 
     // The beginning of a listed code is a code of its own, added to the pos.
@@ -495,8 +497,8 @@ void TestManifestCheckWindows::hsDescriptionFromMaster()
     hs.show();
     QApplication::setActiveWindow(&hs);
     QVERIFY(QTest::qWaitForWindowActive(&hs));
-    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
-    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+    auto* code = hs.widgets().txt_hs_0;
+    auto* description = hs.widgets().txt_hs_m;
     code->setFocus();
     QTest::keyClicks(code, QStringLiteral("8471300000"));
     // Leaving the code fills the master's description; typing replaces it.
@@ -507,7 +509,7 @@ void TestManifestCheckWindows::hsDescriptionFromMaster()
     QTest::keyClicks(description, QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
     QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
     // What the user typed stays when the box is entered again.
-    child<QTreeWidget>(&hs, QStringLiteral("lst_hs"))->setFocus();
+    hs.widgets().lst_hs->setFocus();
     description->setFocus();
     QTest::qWait(0);
     QTest::keyClicks(description, QStringLiteral(" X"));
@@ -524,8 +526,8 @@ void TestManifestCheckWindows::hsCodeFromTheListKeptWhole()
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
     hs.show();
-    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
-    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
+    auto* list = hs.widgets().lst_hs;
+    auto* code = hs.widgets().txt_hs_0;
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(code->text(), QStringLiteral("847130000012"));
@@ -555,12 +557,12 @@ void TestManifestCheckWindows::escapeClosesTheSmallWindows()
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
     hs.show();
-    QTest::keyClick(child<QLineEdit>(&hs, QStringLiteral("txt_hs_0")), Qt::Key_Escape);
+    QTest::keyClick(hs.widgets().txt_hs_0, Qt::Key_Escape);
     QVERIFY(!hs.isVisible());
     // The HS master list and the notes window ("&Tutup" is the notes' cancel button).
     frmman_hs master;
     master.show();
-    QTest::keyClick(child<QLineEdit>(&master, QStringLiteral("txt_hs_0")), Qt::Key_Escape);
+    QTest::keyClick(master.widgets().txt_hs_0, Qt::Key_Escape);
     QVERIFY(!master.isVisible());
     frmManifest_memo memo(kIn.tblHeader);
     memo.show();
@@ -578,18 +580,18 @@ void TestManifestCheckWindows::listColumnsHoldTheirLongestValues()
     dok.setPos(kIn, pos(QStringLiteral("0001")));
     dok.show();
     // The longest document kind the window offers.
-    auto* kinds = child<QComboBox>(&dok, QStringLiteral("cboJnDok"));
+    auto* kinds = dok.widgets().cboJnDok;
     QString kind;
     for (int i = 0; i < kinds->count(); ++i)
         if (kinds->itemText(i).size() > kind.size())
             kind = kinds->itemText(i);
-    QStringList cut = ColumnsCut(child<QTreeWidget>(&dok, QStringLiteral("lsvDok")), {"999", "888888", kind, "88/88/8888"});
+    QStringList cut = ColumnsCut(dok.widgets().lsvDok, {"999", "888888", kind, "88/88/8888"});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
     hs.show();
-    cut = ColumnsCut(child<QTreeWidget>(&hs, QStringLiteral("lst_hs")), {"888888888888"});
+    cut = ColumnsCut(hs.widgets().lst_hs, {"888888888888"});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
@@ -601,9 +603,9 @@ void TestManifestCheckWindows::hsStatus()
     addHs(home, QStringLiteral("0001"), QString(), "0101", "HEWAN");
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
-    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
-    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
-    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+    auto* list = hs.widgets().lst_hs;
+    auto* code = hs.widgets().txt_hs_0;
+    auto* description = hs.widgets().txt_hs_m;
 
     // QUEUED: a new code is refused, a listed one still gets its description.
     code->setText(QStringLiteral("0202"));
@@ -635,9 +637,9 @@ void TestManifestCheckWindows::hsMaster()
     TestHome home;
     DialogScript script;
     frmman_hs master;
-    auto* list = child<QTreeView>(&master, QStringLiteral("lst_hs"));
-    auto* code = child<QLineEdit>(&master, QStringLiteral("txt_hs_0"));
-    auto* description = child<QPlainTextEdit>(&master, QStringLiteral("txt_hs_1"));
+    auto* list = master.widgets().lst_hs;
+    auto* code = master.widgets().txt_hs_0;
+    auto* description = master.widgets().txt_hs_1;
 
     for (const char* c : {"0201", "0101"}) {
         code->setText(QLatin1String(c));

@@ -8,12 +8,15 @@
 #include "shell/windowregistry.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/ui_frmlistmanif.h"
 #include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/ui_frmlistmanifdtl.h"
 #include "manifest/lists/frmmanifest_konsol.h"
+#include "manifest/lists/ui_frmmanifest_konsol.h"
 #include "manifest/entry/registermanifest.h"
 
 #include <QApplication>
@@ -118,12 +121,11 @@ void TestManifestListWindows::browseFlatFile()
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
     auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
     QVERIFY(list && list->isVisible());
-    QCOMPARE(MainState::instance().strPJnManf, QStringLiteral("IN"));
     QVERIFY(list->inward());
-    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    auto* view = list->widgets().lvRKSP;
     QCOMPARE(view->model()->rowCount(), 2);
     QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("14-03-2013 | 000123"));
-    auto* flat = child<QPushButton>(list, QStringLiteral("cmd_flat"));
+    auto* flat = list->widgets().cmd_flat;
 
     // An EDIT manifest is refused.
     view->setCurrentIndex(view->model()->index(1, 0));
@@ -155,8 +157,8 @@ void TestManifestListWindows::browseFlatFile()
     flat->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
     // An empty list has nothing to write.
-    child<QLineEdit>(list, QStringLiteral("txt_find_0"))->setText(QStringLiteral("TIDAK ADA"));
-    child<QPushButton>(list, QStringLiteral("cmd_fil"))->click();
+    list->widgets().txt_find_0->setText(QStringLiteral("TIDAK ADA"));
+    list->widgets().cmd_fil->click();
     QCOMPARE(view->model()->rowCount(), 0);
     script.clear();
     flat->click();
@@ -177,29 +179,29 @@ void TestManifestListWindows::browsePosListAndBack()
     QVERIFY(pos && pos->isVisible());
     // The row's stored car, though its agent has no agents' row.
     QCOMPARE(pos->to_detil, kReady);
-    QCOMPARE(child<QLabel>(pos, QStringLiteral("lbl_car"))->text(), kReady);
+    QCOMPARE(pos->widgets().lbl_car->text(), kReady);
     QVERIFY(!list->isVisible());
     QVERIFY(!list->isEnabled());
-    auto* view = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
+    auto* view = pos->widgets().lst_dtl;
     QCOMPARE(view->model()->rowCount(), 2);
     // "Filter" with every box blank: the group of the group box.
-    child<QPushButton>(pos, QStringLiteral("cmd_fil"))->click();
+    pos->widgets().cmd_fil->click();
     QCOMPARE(view->model()->rowCount(), 1);
     QCOMPARE(view->model()->index(0, 4).data().toString(), QStringLiteral("BL-1"));
     // A quote typed in a box is a value like any other.
-    child<QLineEdit>(pos, QStringLiteral("txt_find_0"))->setText(QStringLiteral("O'HARA"));
-    child<QPushButton>(pos, QStringLiteral("cmd_fil"))->click();
+    pos->widgets().txt_find_0->setText(QStringLiteral("O'HARA"));
+    pos->widgets().cmd_fil->click();
     QCOMPARE(view->model()->rowCount(), 0);
     QVERIFY(script.prompts().isEmpty());
     // "&Cetak" on an empty list.
-    child<QPushButton>(pos, QStringLiteral("cmd_print"))->click();
+    pos->widgets().cmd_print->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Detail Tidak Ada...!")});
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
-    child<QPushButton>(pos, QStringLiteral("Command2"))->click();
+    pos->widgets().Command2->click();
     QCOMPARE(view->model()->rowCount(), 2);
     // "&Tutup" brings the browse list back.
-    child<QPushButton>(pos, QStringLiteral("cmdKeluar"))->click();
+    pos->widgets().cmdKeluar->click();
     flushDeletes();
     QVERIFY(list && list->isVisible() && list->isEnabled());
 }
@@ -223,7 +225,7 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     flushDeletes();
     QVERIFY(list.isNull());
     QVERIFY(entry);
-    QCOMPARE(MainState::instance().ManForm, QStringLiteral("RekamManifest"));
+    QCOMPARE(SessionCarryOver::instance().manifestEntryMode, ManifestEntryMode::Inward);
     QCOMPARE(entry->calls, QStringList{QStringLiteral("get_car ") + kEdit});
 
     // From the pos list: the manifest, the row's group, then the pos.
@@ -258,10 +260,10 @@ void TestManifestListWindows::browseFromEntryWindow()
     QVERIFY(list);
     QVERIFY(!list->inward());
     QCOMPARE(list->set_trans, QStringLiteral("Out"));
-    QVERIFY(!child<QPushButton>(list, QStringLiteral("cmd_detil"))->isVisible());
+    QVERIFY(!list->widgets().cmd_detil->isVisible());
     QVERIFY(!entry->isEnabled());
-    QCOMPARE(child<QTreeView>(list, QStringLiteral("lvRKSP"))->model()->rowCount(), 1);
-    QCOMPARE(child<QComboBox>(list, QStringLiteral("cboKdGrup"))->currentText(),
+    QCOMPARE(list->widgets().lvRKSP->model()->rowCount(), 1);
+    QCOMPARE(list->widgets().cboKdGrup->currentText(),
              QStringLiteral("09E - D - Barang Ekspor yang didaftar dan dimuat di KPBC setempat"));
     list->close();
     flushDeletes();
@@ -280,7 +282,7 @@ void TestManifestListWindows::browseFollowsChangedManifests()
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
     auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
     QVERIFY(list);
-    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    auto* view = list->widgets().lvRKSP;
     QCOMPARE(view->model()->rowCount(), 2);
     view->setCurrentIndex(view->model()->index(1, 0));
     QCOMPARE(list->selectedCar(), kEdit);
@@ -294,7 +296,7 @@ void TestManifestListWindows::browseFollowsChangedManifests()
     QVERIFY(list->model()->rowTexts(2).join(u'|').contains(QStringLiteral("MV SINAR BINTANG")));
 
     // A filter stays while the list follows a change made elsewhere.
-    child<QLineEdit>(list, QStringLiteral("txt_find_3"))->setText(QStringLiteral("KM "));
+    list->widgets().txt_find_3->setText(QStringLiteral("KM "));
     list->Filter();
     QCOMPARE(view->model()->rowCount(), 2);
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, lengkap, kodeagen, nmangk, kdmoang) "
@@ -313,8 +315,8 @@ void TestManifestListWindows::browseStatusBoxLeadsToFilter()
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
     auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
     QVERIFY(list);
-    auto* status = child<QComboBox>(list, QStringLiteral("cbo_sts"));
-    auto* filter = child<QPushButton>(list, QStringLiteral("cmd_fil"));
+    auto* status = list->widgets().cbo_sts;
+    auto* filter = list->widgets().cmd_fil;
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QCoreApplication::sendEvent(status, &popup);
     QCoreApplication::processEvents();
@@ -393,11 +395,11 @@ void TestManifestListWindows::consolidationWindow()
     QVERIFY(WindowRegistry::instance().isRegistered(QStringLiteral("frmManifest_konsol")));
     auto* w = qobject_cast<frmManifest_konsol*>(WindowRegistry::instance().show(QStringLiteral("frmManifest_konsol"), true));
     QVERIFY(w);
-    auto* view = child<QTreeView>(w, QStringLiteral("lst_konsol_manif"));
-    auto* cars = child<QComboBox>(w, QStringLiteral("cbo_car"));
-    auto* partners = child<QComboBox>(w, QStringLiteral("cbo_ship"));
+    auto* view = w->widgets().lst_konsol_manif;
+    auto* cars = w->widgets().cbo_car;
+    auto* partners = w->widgets().cbo_ship;
     QCOMPARE(partners->count(), 2);
-    child<QRadioButton>(w, QStringLiteral("Option1"))->click();
+    w->widgets().Option1->click();
     QCOMPARE(cars->count(), 1);
     cars->setCurrentIndex(0);
     w->CarChosen();
@@ -410,12 +412,12 @@ void TestManifestListWindows::consolidationWindow()
     w->PartnerChosen();
     QCOMPARE(view->model()->rowCount(), 1);
     // The files: cancelled, nothing; named, both files and the message.
-    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    w->widgets().cmn_flat->click();
     QCOMPARE(script.last().kind, DialogRequest::SaveFile);
     QVERIFY(!QFile::exists(home.file(QStringLiteral("KONSOL_detil.txt"))));
     script.clear();
     script.answer(home.file(QStringLiteral("KONSOL")));
-    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    w->widgets().cmn_flat->click();
     QVERIFY(QFile::exists(home.file(QStringLiteral("KONSOL_detil.txt"))));
     QVERIFY(QFile::exists(home.file(QStringLiteral("KONSOL_cont.txt"))));
     QCOMPARE(script.prompts().last(), QStringLiteral("File Create : KONSOL _detil.txt dan  KONSOL_cont.txt"));
@@ -424,7 +426,7 @@ void TestManifestListWindows::consolidationWindow()
     // A failed write is said, not passed for success.
     script.clear();
     script.answer(home.file(QStringLiteral("nowhere/KONSOL")));
-    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    w->widgets().cmn_flat->click();
     QVERIFY(script.prompts().last().contains(QStringLiteral("tidak dapat ditulis")));
 }
 

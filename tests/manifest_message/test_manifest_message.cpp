@@ -4,7 +4,7 @@
 // process, and the manifest lines of the communication run.
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
 #include "common/text/regional.h"
@@ -39,6 +39,16 @@ const QString kOut = QStringLiteral("04030012345620240303000003");
 const QDateTime kNow(QDate(2024, 3, 10), QTime(9, 5));
 const QString kQueued = QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+// The texts of what a build, a queue or a cancel left for its window, in
+// order.
+QStringList texts(const Notices& notices)
+{
+    QStringList out;
+    for (const Notice& n : notices)
+        out << n.text;
+    return out;
+}
 
 QByteArray readBytes(const QString& path)
 {
@@ -298,7 +308,6 @@ void TestManifestMessage::initTestCase()
 void TestManifestMessage::init()
 {
     ManifestQueue::blnGatewayQueue = false;
-    SilentFlags::instance().blnSilent = false;
     ManifestComm::registerCommHandler();
 }
 
@@ -692,9 +701,8 @@ void TestManifestMessage::goldenFiles()
         r.currentEntry = 3;
         r.posDipilih = QStringLiteral("01I 0003 01 ");
     }
-    DialogScript script;
     const ManifestMessage::Result result = ManifestMessage::Build(r);
-    QCOMPARE(script.prompts(), QStringList{kQueued});
+    QCOMPARE(texts(result.notices), QStringList{kQueued});
     QVERIFY(result.written && result.handedOn);
     compareGolden(flatPath(h), golden);
     // Queued: the status row with the translator's reference, and the header.
@@ -714,8 +722,7 @@ void TestManifestMessage::partnerLineExamples()
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
-    ManifestMessage::Build(request(kIn));
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("ENV00101EDI001              DOKMANIF  2"));
     QVERIFY(lines.contains(QStringLiteral("HCAR070110 00000000000120000")));
@@ -746,7 +753,6 @@ void TestManifestMessage::longTextsCutAndMeasuresCut()
     h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 0 WHERE kdgrup = '01I'"));
     h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 0.12345 WHERE kdgrup = '01I' AND nopos = '0001'"));
     h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 12.5 WHERE kdgrup = '01I' AND nopos = '0002'"));
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"));
     const QString user = lines.filter(QRegularExpression(QStringLiteral("^HCAR0301"))).value(0);
@@ -770,7 +776,6 @@ void TestManifestMessage::changeWithHeaderOnly()
     r.kdmsg = QStringLiteral("33");
     r.posList = {{"04E 0001  ", true}};
     r.currentEntry = 0;
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(r).handedOn);
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(lines[1].startsWith(QStringLiteral("HCAR0101") + kOut + QStringLiteral("33OS        242")));
@@ -787,7 +792,6 @@ void TestManifestMessage::splitWithoutSubPosWritesNoPos()
     ManifestMessage::Request r = request(kIn, QStringLiteral("IN"), QStringLiteral("PecahPos"));
     r.posList = {{"01I 0001  ", false}, {"01I 0003  ", true}};
     r.posDipilih = QStringLiteral("01I 0003  ");
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(r).handedOn);
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Every row of the manifest is read, group records may come, no pos block.
@@ -936,7 +940,7 @@ void TestManifestMessage::diskette()
     r.diskTarget = target;
     DialogScript script;
     const ManifestMessage::Result result = ManifestMessage::Build(r);
-    QCOMPARE(script.count(), 0);
+    QVERIFY(result.notices.isEmpty());
     QVERIFY(result.handedOn);
     compareGolden(target, QStringLiteral("dokmanif_original_in.flt"), "UNZ00101\r\n");
     compareGolden(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT")), QStringLiteral("dokmanif_original_in.flt"), "UNZ00101\r\n");
@@ -976,9 +980,9 @@ void TestManifestMessage::diskette()
     // Without a target nothing is written.
     r.diskTarget.clear();
     QVERIFY(QFile::remove(target));
-    script.clear();
-    QVERIFY(!ManifestMessage::Build(r).written);
-    QCOMPARE(script.prompts(), (QStringList{"File tujuan disket belum dipilih.", kNotReady}));
+    const ManifestMessage::Result untargeted = ManifestMessage::Build(r);
+    QVERIFY(!untargeted.written);
+    QCOMPARE(texts(untargeted.notices), (QStringList{"File tujuan disket belum dipilih.", kNotReady}));
 }
 
 void TestManifestMessage::readinessRefusals_data()
@@ -1012,9 +1016,14 @@ void TestManifestMessage::readinessRefusals()
     QVERIFY(installTranslator(h));
     if (!change.isEmpty())
         h.exec(change);
-    DialogScript script;
     const ManifestMessage::Result r = ManifestMessage::Build(request(car));
-    QCOMPARE(script.prompts(), prompts);
+    QCOMPARE(texts(r.notices), prompts);
+    // Each as the platform's box of information under the program's title.
+    for (const Notice& n : r.notices) {
+        QCOMPARE(n.box, Notice::Box::MsgBox);
+        QCOMPARE(n.flags, MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+        QCOMPARE(n.title, MsgTitle());
+    }
     QVERIFY(!r.written);
     QVERIFY(!QFileInfo::exists(flatPath(h)));
     QCOMPARE(statusRows(h), 0);
@@ -1028,18 +1037,16 @@ void TestManifestMessage::refusedBuildKeepsEarlierFile()
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QByteArray before = readBytes(flatPath(h));
     h.exec(QStringLiteral("UPDATE tblInManHeader SET kodeagen = 'XX9', nobc10 = NULL WHERE car = ?"), {kNil});
-    script.clear();
-    QVERIFY(!ManifestMessage::Build(request(kNil)).written);
-    QCOMPARE(script.prompts(),
+    const ManifestMessage::Result refused = ManifestMessage::Build(request(kNil));
+    QVERIFY(!refused.written);
+    QCOMPARE(texts(refused.notices),
              (QStringList{"Data Shipping Agent XX9 belum direkam", "No BC 1.0 belum di rekam", kNotReady}));
     QCOMPARE(readBytes(flatPath(h)), before);
     // An outward manifest needs no BC 1.0 number.
     h.exec(QStringLiteral("UPDATE tblOutManHeader SET nobc10 = NULL"));
-    script.clear();
     QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
 }
 
@@ -1076,6 +1083,7 @@ void TestManifestMessage::tooWideValueIsRefused()
     QVERIFY(r.ready && !r.written);
     // Build leaves the refusal for its window to show.
     QCOMPARE(script.count(), 0);
+    QCOMPARE(r.notices.size(), 1);
     ShowNotices(r.notices);
     QCOMPARE(script.count(), 1);
     // The builder's own message, naming the field.
@@ -1114,14 +1122,19 @@ void TestManifestMessage::statusRowsOfEachKind()
     addManifests(h);
     configure(h, QStringLiteral("2"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
-    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QStringList told;
+    auto build = [&told](const ManifestMessage::Request& r) {
+        const ManifestMessage::Result result = ManifestMessage::Build(r);
+        told << texts(result.notices);
+        return result.handedOn;
+    };
+    QVERIFY(build(request(kIn)));
     const QString first = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
     // Rejected and queued again: the one row of the first sending takes the
     // new reference.
     h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '05'"));
     h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '05' WHERE car = ?"), {kIn});
-    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QVERIFY(build(request(kIn)));
     QCOMPARE(statusRows(h), 1);
     const QString second = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
     QVERIFY(second != first);
@@ -1135,20 +1148,20 @@ void TestManifestMessage::statusRowsOfEachKind()
     QCOMPARE(row, (QStringList{kIn, "", "0000", "", "02", "10/03/2024", "0905", "040300", "IN", "Original"}));
 
     // The outward twin, a change and a pos split each add a row.
-    QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
+    QVERIFY(build(request(kOut, QStringLiteral("OUT"))));
     ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
     change.kdmsg = QStringLiteral("33");
-    QVERIFY(ManifestMessage::Build(change).handedOn);
+    QVERIFY(build(change));
     ManifestMessage::Request split = request(kIn, QStringLiteral("IN"), QStringLiteral("PecahPos"));
     split.posList = {{"01I 0003 01 ", true}};
     split.posDipilih = QStringLiteral("01I 0003 01");
     split.group09i = true;
-    QVERIFY(ManifestMessage::Build(split).handedOn);
+    QVERIFY(build(split));
     QCOMPARE(statusRows(h), 4);
     QCOMPARE(value(h, QStringLiteral("SELECT group_concat(kodekirim || '/' || jndokumen || '/' || ifnull(kdgrup,''), ' ') "
                                      "FROM (SELECT * FROM tblStatusKom ORDER BY rowid)")),
              QStringLiteral("Original/IN/ Original/OUT/ Perubahan/IN/ PecahPos/IN/09I"));
-    QCOMPARE(script.prompts(), QStringList(5, kQueued));
+    QCOMPARE(told, QStringList(5, kQueued));
     QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("02"));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
 }
@@ -1163,14 +1176,12 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
     QVERIFY(QFile::remove(flatPath(h)));
-    script.clear();
     const ManifestMessage::Result again = ManifestMessage::Build(request(kIn));
     QVERIFY(!again.written && !again.handedOn);
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
+    QCOMPARE(texts(again.notices), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
                                                           "translator dengan nomor referensi %1.\r\nBentuk EDIFACT dibatalkan.")
                                                .arg(snrf)});
     QVERIFY(!QFileInfo::exists(flatPath(h)));
@@ -1179,10 +1190,10 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
 
     // The gateway's unattended run is refused the same way, without a box.
     ManifestQueue::blnGatewayQueue = true;
-    script.clear();
-    QVERIFY(!ManifestMessage::Build(request(kIn)).handedOn);
+    const ManifestMessage::Result quiet = ManifestMessage::Build(request(kIn));
     ManifestQueue::blnGatewayQueue = false;
-    QCOMPARE(script.count(), 0);
+    QVERIFY(!quiet.handedOn);
+    QVERIFY(quiet.notices.isEmpty());
     QCOMPARE(KillPoints::waitingMessages(h), 1);
 
     // The answer of a run that queued it meanwhile keeps the row it finds.
@@ -1191,17 +1202,18 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
     m.kdkpbc = QStringLiteral("040300");
     m.direction = QStringLiteral("IN");
     m.kind = QStringLiteral("Original");
-    script.clear();
-    QVERIFY(!ManifestQueue::RecordQueuedManifest(m, QStringLiteral("00000777")));
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.contains(QStringLiteral("00000777")), qPrintable(script.last().prompt));
+    const ManifestQueue::Outcome kept = ManifestQueue::RecordQueuedManifest(m, QStringLiteral("00000777"));
+    QVERIFY(!kept.done);
+    QCOMPARE(kept.notices.size(), 1);
+    QVERIFY2(kept.notices[0].text.contains(QStringLiteral("00000777")), qPrintable(kept.notices[0].text));
+    QCOMPARE(kept.notices[0].flags, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
     QCOMPARE(value(h, QStringLiteral("SELECT group_concat(snrf || ' ' || status) FROM tblStatusKom")),
              snrf + QStringLiteral(" 02"));
     // A header QUEUED without its row is not queued again either.
     h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
-    script.clear();
-    QVERIFY(!ManifestMessage::Build(request(kIn)).written);
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
+    const ManifestMessage::Result headerQueued = ManifestMessage::Build(request(kIn));
+    QVERIFY(!headerQueued.written);
+    QCOMPARE(texts(headerQueued.notices), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
                                                           "translator.\r\nBentuk EDIFACT dibatalkan.")});
     QCOMPARE(KillPoints::waitingMessages(h), 1);
 }
@@ -1242,13 +1254,13 @@ void TestManifestMessage::queueFailures()
         QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")), QFile::ReadOwner | QFile::WriteOwner));
     else
         QVERIFY(QFile::remove(h.file(QStringLiteral("STDQ.ESP"))));
-    DialogScript script;
     const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
     QVERIFY(r.written && !r.handedOn);
     const QStringList expected = (prompt.contains(u'%') ? prompt.arg(folder) : prompt).split(u'|');
-    QCOMPARE(script.count(), expected.size());
+    const QStringList told = texts(r.notices);
+    QCOMPARE(told.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(script.prompts()[i].startsWith(expected[i]), qPrintable(script.prompts()[i]));
+        QVERIFY2(told[i].startsWith(expected[i]), qPrintable(told[i]));
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 }
@@ -1263,9 +1275,9 @@ void TestManifestMessage::unattendedQueueRecordsNamedMessage()
     QVERIFY(installTranslator(h));
     QVERIFY(fakeEsp(h, "127", "10/03/2024 09:05 00000042 DOKMANIF IN QUEUED\\r\\n"));
     ManifestQueue::blnGatewayQueue = true;
-    DialogScript script;
-    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
-    QCOMPARE(script.count(), 0);
+    const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+    QVERIFY(r.handedOn);
+    QVERIFY(r.notices.isEmpty());
     QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }
@@ -1287,7 +1299,6 @@ void TestManifestMessage::killedQueueRunQueuesOnce()
         [&](TestHome& h, int n) {
             const QString at = QStringLiteral("point %1").arg(n);
             afterTranslator += KillPoints::waitingMessages(h) == 1 ? 1 : 0;
-            DialogScript script;
             // The window lists only a manifest without a status row of its
             // first sending; one recorded already is not offered again.
             if (statusRows(h) == 0)
@@ -1322,7 +1333,7 @@ void TestManifestMessage::killedQueueRunThenCommunicationRun()
             const bool queued = KillPoints::waitingMessages(h) == 1;
             afterTranslator += queued ? 1 : 0;
             DialogScript script;
-            CommRun::RunCommunication();
+            (void)CommRun::RunCommunication();
             QVERIFY2(KillPoints::waitingMessages(h) == 0, qPrintable(at));
             QVERIFY2(statusRows(h) == (queued ? 1 : 0), qPrintable(at));
             if (queued)
@@ -1339,26 +1350,24 @@ void TestManifestMessage::cancel()
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
-    script.clear();
-    QVERIFY(ManifestQueue::CancelManifest(snrf));
-    QCOMPARE(script.prompts(), QStringList{"Pembatalan Status Queued berhasil"});
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf);
+    QVERIFY(cancelled.done);
+    QCOMPARE(texts(cancelled.notices), QStringList{"Pembatalan Status Queued berhasil"});
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_unq.log"))));
 
     // Gone: a second cancel changes nothing.
-    script.clear();
-    QVERIFY(!ManifestQueue::CancelManifest(snrf));
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(snrf)});
+    const ManifestQueue::Outcome gone = ManifestQueue::CancelManifest(snrf);
+    QVERIFY(!gone.done);
+    QCOMPARE(texts(gone.notices), QStringList{QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(snrf)});
 
     // A message the run has sent meanwhile stays.
-    script.clear();
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '03'"));
-    QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))));
+    QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))).done);
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }
@@ -1371,23 +1380,23 @@ void TestManifestMessage::cancelToldEveryFailedCheck()
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
     h.exec(QStringLiteral("DELETE FROM tblPartner"));
-    script.clear();
-    QVERIFY(!ManifestQueue::CancelManifest(snrf));
-    QCOMPARE(script.prompts(), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Data Edinumber Trading Partner tidak ditemukan"}));
-    QCOMPARE(script.shown().first().buttons.size(), 3);  // Abort, Retry, Ignore
+    const ManifestQueue::Outcome refused = ManifestQueue::CancelManifest(snrf);
+    QVERIFY(!refused.done);
+    QCOMPARE(texts(refused.notices),
+             (QStringList{"Data Nomor Edi Dokumen tidak ada", "Data Edinumber Trading Partner tidak ditemukan"}));
+    QCOMPARE(refused.notices.first().flags, MsgBoxFlag::AbortRetryIgnore | MsgBoxFlag::DefaultButton1);
 
     // With the folder setting empty and the cancel script missing as well.
     h.exec(QStringLiteral("UPDATE tblSetting SET korvudir = ''"));
     for (const QString& name : QDir(h.path()).entryList(QDir::Files))
         if (name.compare(QLatin1String("STDUNQ.ESP"), Qt::CaseInsensitive) == 0)
             QVERIFY(QFile::remove(h.path() + u'/' + name));
-    script.clear();
-    QVERIFY(!ManifestQueue::CancelManifest(snrf));
-    QCOMPARE(script.prompts(), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Seting direktory KORVU tidak benar",
+    const ManifestQueue::Outcome again = ManifestQueue::CancelManifest(snrf);
+    QVERIFY(!again.done);
+    QCOMPARE(texts(again.notices), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Seting direktory KORVU tidak benar",
                                             "Tdk ada STDUnQ.ESP (File pendukung KORVU)",
                                             "Data Edinumber Trading Partner tidak ditemukan"}));
     QCOMPARE(statusRows(h), 1);
@@ -1406,7 +1415,7 @@ void TestManifestMessage::communicationRun()
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
     script.clear();
-    CommRun::RunCommunication();
+    (void)CommRun::RunCommunication();
     QCOMPARE(value(h, QStringLiteral("SELECT group_concat(status, ' ') FROM tblStatusKom")), QStringLiteral("03 03"));
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("03"));
     QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("03"));

@@ -9,11 +9,12 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/windows/frmgetdate.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
@@ -51,7 +52,7 @@ struct Fixture
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, QStringLiteral("AG1"));
-        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         if (outward) {
             // An outward manifest with one pos of group 04E carrying its origin document.
             home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, g04e, nihil, kodeagen) "
@@ -75,7 +76,7 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = outward ? QStringLiteral("OutWardManifest") : QStringLiteral("RekamManifest");
+        SessionCarryOver::instance().manifestEntryMode = outward ? ManifestEntryMode::Outward : ManifestEntryMode::Inward;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~Fixture()
@@ -96,6 +97,8 @@ struct Fixture
         return child<T>(in ? in : w, QString::fromLatin1(name));
     }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
+    // The manifest window's boxes, labels and buttons by their names.
+    const Ui::frmManifest& ui() const { return w->widgets(); }
     void click(QWidget* label)
     {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -158,23 +161,23 @@ void TestManifestPosWindows::posDisplay()
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 3, pjmlkemas = 4, "
                                "pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
     f.openGroup();
-    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QStringLiteral("1,234,567"));
-    QCOMPARE(f.c<QLineEdit>("txtBruto")->text(), QStringLiteral(".5000"));
-    QCOMPARE(f.c<QLineEdit>("txtVolume")->text(), QStringLiteral("1,234.5000"));
-    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("0"));
-    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QString());
-    QCOMPARE(f.c<QLineEdit>("txtUrBrg1")->text(), QString(120, u'A'));
-    QCOMPARE(f.c<QLineEdit>("txtUrBrg2")->text(), QString(118, u'B'));
-    QVERIFY(!f.c<QCheckBox>("chkExcept")->isChecked());
+    QCOMPARE(f.ui().txtJmlKemas->text(), QStringLiteral("1,234,567"));
+    QCOMPARE(f.ui().txtBruto->text(), QStringLiteral(".5000"));
+    QCOMPARE(f.ui().txtVolume->text(), QStringLiteral("1,234.5000"));
+    QCOMPARE(f.ui().txtPartialG->text(), QStringLiteral("0"));
+    QCOMPARE(f.ui().txtPartialTot->text(), QString());
+    QCOMPARE(f.ui().txtUrBrg1->text(), QString(120, u'A'));
+    QCOMPARE(f.ui().txtUrBrg2->text(), QString(118, u'B'));
+    QVERIFY(!f.ui().chkExcept->isChecked());
 
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
-    QVERIFY(f.c<QCheckBox>("chkExcept")->isChecked());
-    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QString());
-    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QStringLiteral("12"));
-    QCOMPARE(f.c<QLineEdit>("txtPartialCTot")->text(), QStringLiteral("3"));
-    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
-    QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
+    QVERIFY(f.ui().chkExcept->isChecked());
+    QCOMPARE(f.ui().txtJmlKemas->text(), QString());
+    QCOMPARE(f.ui().txtPartialTot->text(), QStringLiteral("12"));
+    QCOMPARE(f.ui().txtPartialCTot->text(), QStringLiteral("3"));
+    QCOMPARE(f.ui().txtPartialG->text(), QStringLiteral("4"));
+    QCOMPARE(f.ui().txtPJnsKemas->text(), QStringLiteral("CT"));
     QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
 }
 
@@ -187,7 +190,7 @@ void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
     f.openGroup();
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
-    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL9"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL9"));
     f.press(EditingButton::Edit);
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
@@ -217,7 +220,7 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     f.openGroup();
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.c<QLineEdit>("txtKodeAgen")->setText(QString());
+    f.ui().txtKodeAgen->setText(QString());
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Save);
     QCOMPARE(f.lastPrompt(), QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
@@ -236,9 +239,9 @@ void TestManifestPosWindows::masterBillFrame()
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = 'MBL1', mtgbl = ' ' WHERE subpos = '01'"));
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = '  ', mtgbl = '01/03/2024' WHERE nopos = '0002'"));
     f.openGroup();
-    auto* frame = f.c<QGroupBox>("fraMaster");
-    auto* number = f.c<QLineEdit>("txtNoMasBl");
-    auto* date = f.c<QLineEdit>("txttgMasBl");
+    auto* frame = f.ui().fraMaster;
+    auto* number = f.ui().txtNoMasBl;
+    auto* date = f.ui().txttgMasBl;
     const struct
     {
         int row;
@@ -271,34 +274,34 @@ void TestManifestPosWindows::customsDocumentFrame()
         // Inward: the frame and its caption stay hidden; the kind list is refilled.
         Fixture f;
         f.openGroup();
-        QVERIFY(f.c("Frame9")->isHidden());
-        QVERIFY(f.c("lblPEB")->isHidden());
-        QCOMPARE(items(f.c<QComboBox>("cboDokKode")), kinds);
+        QVERIFY(f.ui().Frame9->isHidden());
+        QVERIFY(f.ui().lblPEB->isHidden());
+        QCOMPARE(items(f.ui().cboDokKode), kinds);
         f.w->ClrTxtDokumen();
-        QCOMPARE(f.c<QComboBox>("cboDokKode")->count(), 0);
+        QCOMPARE(f.ui().cboDokKode->count(), 0);
         f.w->ClrTxtDetilD();
-        QCOMPARE(items(f.c<QComboBox>("cboDokKode")), (QStringList{"PKBE", "PEB"}));
+        QCOMPARE(items(f.ui().cboDokKode), (QStringList{"PKBE", "PEB"}));
     }
     Fixture f(QStringLiteral("00"), true);
-    f.click(f.c<QLabel>("lblO09E"));
-    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
+    f.click(f.ui().lblO09E);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
     // Outward: the caption is shown within the frame, which the window never shows;
     // the origin document waits in the hidden boxes and the document boxes are empty.
-    QVERIFY(f.c("Frame9")->isHidden());
-    QVERIFY(!f.c("lblPEB")->isHidden());
-    QCOMPARE(f.c<QLabel>("lblPEB")->text(), QStringLiteral("No./Tgl. Dokumen"));
-    QCOMPARE(f.c<QGroupBox>("Frame9")->title(), QStringLiteral("Dokumen Pabean"));
-    QCOMPARE(items(f.c<QComboBox>("cboDokKode")), kinds);
-    QCOMPARE(f.c<QComboBox>("cboDokKode")->currentIndex(), -1);
-    QCOMPARE(f.c<QLineEdit>("txtNoDokAsal")->text(), QStringLiteral("PEB1"));
-    QCOMPARE(f.c<QLineEdit>("txtTglDokAsal")->text(), QStringLiteral("05/03/2019"));
-    QVERIFY(f.c("txtNoDokAsal")->isHidden());
-    QVERIFY(f.c("txtTglDokAsal")->isHidden());
-    QCOMPARE(f.c<QLineEdit>("txtDokNo")->text(), QString());
-    QCOMPARE(f.c<QLineEdit>("txtDokTg")->text(), QString());
+    QVERIFY(f.ui().Frame9->isHidden());
+    QVERIFY(!f.ui().lblPEB->isHidden());
+    QCOMPARE(f.ui().lblPEB->text(), QStringLiteral("No./Tgl. Dokumen"));
+    QCOMPARE(f.ui().Frame9->title(), QStringLiteral("Dokumen Pabean"));
+    QCOMPARE(items(f.ui().cboDokKode), kinds);
+    QCOMPARE(f.ui().cboDokKode->currentIndex(), -1);
+    QCOMPARE(f.ui().txtNoDokAsal->text(), QStringLiteral("PEB1"));
+    QCOMPARE(f.ui().txtTglDokAsal->text(), QStringLiteral("05/03/2019"));
+    QVERIFY(f.ui().txtNoDokAsal->isHidden());
+    QVERIFY(f.ui().txtTglDokAsal->isHidden());
+    QCOMPARE(f.ui().txtDokNo->text(), QString());
+    QCOMPARE(f.ui().txtDokTg->text(), QString());
     // A change of the B/L keeps the origin document stored with the pos.
     f.press(EditingButton::Edit);
-    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL1X"));
+    f.ui().txtNoBL->setText(QStringLiteral("BL1X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || nodokasal || '|' || tgdokasal FROM tblOutManDetil").toString(),
              QStringLiteral("BL1X|PEB1|05/03/2019"));
@@ -309,21 +312,21 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     Fixture f;
     f.openGroup();
     QCOMPARE(f.w->IndexMan, 1);
-    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
 
     f.press(EditingButton::New);
-    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0003"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
     QVERIFY(f.w->blnAdd);
-    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
+    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
     // The stored row is on show, and the header counts it.
-    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
 
     f.press(EditingButton::Edit);
-    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3X"));
+    f.ui().txtNoBL->setText(QStringLiteral("BL3X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.posRows().last(), QStringLiteral("0003/=BL3X"));
     QVERIFY(!f.w->blnEdit);
@@ -331,11 +334,11 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     // Deleting pos 0002 moves 0003 down and shows it.
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
-    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0002"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL3X"}));
-    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3X"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3X"));
 }
 
 void TestManifestPosWindows::failedSaveKeepsEditMode()
@@ -344,11 +347,11 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     f.openGroup();
     f.home.exec(QStringLiteral("CREATE TRIGGER failPos BEFORE INSERT ON tblInManDetil BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     f.press(EditingButton::New);
-    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
+    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
     f.script.clear();
     f.press(EditingButton::Save);
     QVERIFY(f.w->blnAdd);
-    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
     QVERIFY(f.script.count() >= 1);
     QCOMPARE(f.script.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(f.posRows().size(), 3);
@@ -361,7 +364,7 @@ void TestManifestPosWindows::deleteSplitParentFromToolbar()
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
-    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 1);
 }
 
@@ -398,8 +401,8 @@ void TestManifestPosWindows::blDateButtonOpensThePicker()
 {
     Fixture f;
     f.openGroup();
-    auto* button = f.c<QToolButton>("pic_bl");
-    auto* box = f.c<QLineEdit>("txt_tgBl");
+    auto* button = f.ui().pic_bl;
+    auto* box = f.ui().txt_tgBl;
     // Enter on "Tgl. BL" goes on to its button, the next stop of the tab order.
     QWidget* next = box->nextInFocusChain();
     while (next && !(next->focusPolicy() & Qt::TabFocus))
@@ -435,8 +438,8 @@ void TestManifestPosWindows::containerWindow()
     f.openGroup();
     f.w->rsDMan()->setAbsolutePosition(2);  // pos 0002, two containers allowed
     f.w->ShowFields();
-    QCOMPARE(f.c<QLineEdit>("txtJmlCont")->text(), QStringLiteral("2"));
-    f.click(f.c<QLabel>("lblEditCont"));
+    QCOMPARE(f.ui().txtJmlCont->text(), QStringLiteral("2"));
+    f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
@@ -463,7 +466,7 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(!cv->adding());
     QCOMPARE(f.home.scalar("SELECT nocont || ukcont || tipecont || sealnum || nopos FROM tblInManContainer").toString(),
              QStringLiteral("CSQU305438420FS10002"));
-    QCOMPARE(f.c<QLabel>("lblJmlCont")->text(), QStringLiteral("1"));
+    QCOMPARE(f.ui().lblJmlCont->text(), QStringLiteral("1"));
     QCOMPARE(f.home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 1);
 
     // A right check digit passes silently.
@@ -486,7 +489,7 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     f.c<QPushButton>("cmdHapus", cv)->click();
     QCOMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(f.c<QLabel>("lblJmlCont")->text(), QStringLiteral("1"));
+    QCOMPARE(f.ui().lblJmlCont->text(), QStringLiteral("1"));
 
     // Fewer than the limit: closing asks; No keeps the window open.
     f.script.answer(MsgBoxResult::No);
@@ -504,13 +507,13 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
     f.w->show();
     f.openGroup();
     // The pos list: pos numbers and the longest B/L number of the installation.
-    auto* pos = f.c<QAbstractItemView>("lvPos");
+    auto* pos = f.ui().lvPos;
     QStringList cut = ColumnsCut(pos, {"8888", "88", "88", QString(20, u'W')});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     // The containers: the line number, a whole container number, size and type.
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
-    f.click(f.c<QLabel>("lblEditCont"));
+    f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
     QVERIFY(cv);
     cut = ColumnsCut(f.c<QTreeWidget>("lsvCon", cv), {"999", "WWWW88888888", "45", "Empty"});
@@ -523,7 +526,7 @@ void TestManifestPosWindows::containerWindowWithoutPos()
     Fixture f;
     f.home.exec(QStringLiteral("DELETE FROM tblInManDetil"));
     f.openGroup();
-    f.click(f.c<QLabel>("lblEditCont"));
+    f.click(f.ui().lblEditCont);
     QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data Pos Manifest"));
     QVERIFY(!f.containers());
 }
@@ -565,8 +568,8 @@ void TestManifestPosWindows::checkButton()
     if (answer)
         f.script.answer(answer);
     f.script.clear();
-    f.c<QPushButton>("cmdCek")->setEnabled(true);
-    f.c<QPushButton>("cmdCek")->click();
+    f.ui().cmdCek->setEnabled(true);
+    f.ui().cmdCek->click();
     if (!prompt.isEmpty())
         QVERIFY2(f.script.prompts().contains(prompt), qPrintable(f.script.prompts().join(u'|')));
     // The check writes EDIT or READY; a manifest not checked keeps its status.
@@ -588,7 +591,7 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     f.openGroup();
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
-    f.click(f.c<QLabel>("lblEditCont"));
+    f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
     QVERIFY(cv);
     cv->show();
@@ -624,12 +627,12 @@ void TestManifestPosWindows::enterFromBlDateReachesItsPicker()
     QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
     f.openGroup();
     f.press(EditingButton::Edit);
-    auto* box = f.c<QLineEdit>("txt_tgBl");
+    auto* box = f.ui().txt_tgBl;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("05032024"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
-    QCOMPARE(QApplication::focusWidget(), f.c("pic_bl"));
+    QCOMPARE(QApplication::focusWidget(), f.ui().pic_bl);
     bool opened = false;
     f.script.act([&opened](QObject* window) {
         auto* picker = qobject_cast<frmGetDate*>(window);
@@ -637,7 +640,7 @@ void TestManifestPosWindows::enterFromBlDateReachesItsPicker()
         if (picker)
             emit picker->mvGetDate()->clicked(QDate(2024, 3, 6));
     });
-    QTest::keyClick(f.c("pic_bl"), Qt::Key_Return);
+    QTest::keyClick(f.ui().pic_bl, Qt::Key_Return);
     QVERIFY(opened);
     QCOMPARE(box->text(), QStringLiteral("06/03/2024"));
     f.press(EditingButton::Cancel);

@@ -1,7 +1,6 @@
 // The manifest print: the scratch rows of a group print, the captions and
 // totals of its report, the nil print, the entry window's own print, and the
 // text export of a whole group print.
-#include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "manifest/print/manifestprintrun.h"
 #include "manifestfixture.h"
@@ -106,6 +105,21 @@ QString caption(Report& r, const char* section, const char* name)
 }
 
 const QDateTime kNow(QDate(2024, 3, 9), QTime(8, 0));
+
+// Prepares a print at kNow; what it leaves for its window to show is added
+// to told.
+Report prepare(const Request& request, Notices& told)
+{
+    return ManifestPrintRun::Prepare(request, told, kNow);
+}
+
+QStringList texts(const Notices& notices)
+{
+    QStringList out;
+    for (const Notice& n : notices)
+        out << n.text;
+    return out;
+}
 }  // namespace
 
 class TestManifestPrintRows : public QObject
@@ -126,9 +140,9 @@ void TestManifestPrintRows::groupPrintRows()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
-    ManifestPrintRun::Prepare(groupPrint(), kNow);
-    QCOMPARE(script.count(), 0);
+    Notices told;
+    prepare(groupPrint(), told);
+    QVERIFY(told.isEmpty());
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 3);
 
     const QStringList split = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
@@ -163,14 +177,14 @@ void TestManifestPrintRows::groupPrintRows()
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2' WHERE car = ?"), {kCarA});
     home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ' AWB1' WHERE car = ? AND nopos = '0002'"), {kCarA});
     setTransportMark(home, QStringLiteral("2"));
-    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    prepare(groupPrint(), told);
     QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1),
              QStringLiteral("No. AWB :  AWB1\rTg. AWB : \r\r"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT Urcont FROM tblTmpCont")).toString(),
              QStringLiteral("** 2 Kontainer **\rABCU1234567; \rSeal Number:S1\rXYZU7654321; \rSeal Number:S2\r"));
     // Any other mode leaves the B/L block empty.
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '3' WHERE car = ?"), {kCarA});
-    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    prepare(groupPrint(), told);
     QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1), QString());
     setTransportMark(home, QStringLiteral("1"));
 }
@@ -179,8 +193,8 @@ void TestManifestPrintRows::groupPrintCaptions()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
-    Report r = ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Notices told;
+    Report r = prepare(groupPrint(), told);
     QCOMPARE(r.layout().name, QStringLiteral("RptManifesDetil"));
     QCOMPARE(caption(r, "Header", "lblJudul"), QStringLiteral("INWARD MANIFES"));
     QCOMPARE(caption(r, "Header", "lblCAR"), QStringLiteral("No.Pengajuan : 040300-123456-20240301-000001\r"
@@ -216,7 +230,7 @@ void TestManifestPrintRows::groupPrintCaptions()
     air.media = QStringLiteral("2");
     air.posRangeMode = true;
     air.range = {QStringLiteral("08X"), QStringLiteral("Grup"), {}, {}, {}};
-    r = ManifestPrintRun::Prepare(air, kNow);
+    r = prepare(air, told);
     QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral("040000/Kantor Pelayanan Vovudev Aruze"));
     QCOMPARE(caption(r, "Header", "Label5"), QStringLiteral("No. Flight "));
     QCOMPARE(caption(r, "Header", "Label8"), QStringLiteral("Jml. AWB"));
@@ -229,9 +243,11 @@ void TestManifestPrintRows::groupPrintCaptions()
     // No header row: the two messages, the totals of nothing, no rows.
     Request none = groupPrint();
     none.car = QStringLiteral("X");
-    r = ManifestPrintRun::Prepare(none, kNow);
-    QCOMPARE(script.prompts(), (QStringList{"Data header Manifes ini tidak ada", "  Not Found  BC 1.0 Number "}));
-    QCOMPARE(script.shown().at(0).icon, int(MsgBoxFlag::Critical));
+    r = prepare(none, told);
+    QCOMPARE(texts(told), (QStringList{"Data header Manifes ini tidak ada", "  Not Found  BC 1.0 Number "}));
+    QCOMPARE(told.at(0).flags, int(MsgBoxFlag::Critical));
+    QCOMPARE(told.at(0).title, MsgTitle());
+    QCOMPARE(told.at(1).flags, int(MsgBoxFlag::Information));
     QCOMPARE(caption(r, "Header", "lblCAR"), QStringLiteral("No.Pengajuan: XXXXXX-XXXXXX-XXXXXXXX-XXXXXX"));
     QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("0"));
     QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("0"));
@@ -246,8 +262,8 @@ void TestManifestPrintRows::groupPrintText()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
-    const Report r = ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Notices told;
+    const Report r = prepare(groupPrint(), told);
     QCOMPARE(r.toText(), readText(QFINDTESTDATA("data/manifest_group_01I.txt")));
 }
 
@@ -255,13 +271,14 @@ void TestManifestPrintRows::entryWindowPrint()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
+    Notices told;
     Request e = groupPrint();
     e.style = Style::EntryWindow;
     e.range.kdgrup = QStringLiteral("01I");
-    Report r = ManifestPrintRun::Prepare(e, kNow);
-    QCOMPARE(script.prompts(), QStringList{"Data RKSP/JKSP tidak ditemukan"});
-    QCOMPARE(script.last().icon, 0);
+    Report r = prepare(e, told);
+    QCOMPARE(texts(told), QStringList{"Data RKSP/JKSP tidak ditemukan"});
+    QCOMPARE(told.last().flags, 0);
+    QVERIFY(told.last().title.isNull());  // the platform box's own title
     QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: 01I - "));
     QCOMPARE(caption(r, "Header", "lblGrupManifes"),
              QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r"
@@ -290,15 +307,15 @@ void TestManifestPrintRows::entryWindowPrint()
     // With the manifest's arrival in its RKSP no message; the nil print's
     // group line and footer.
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('040300123456xxxxxxxxxxxxxx', '000002')"));
-    script.clear();
+    told.clear();
     Request nil = e;
     nil.car = kCarB;
     nil.agenda = QStringLiteral("000002");
     nil.nihil = true;
     nil.group = QStringLiteral("Nihil");
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdkpbc = '040300' WHERE car = ?"), {kCarB});
-    r = ManifestPrintRun::Prepare(nil, kNow);
-    QCOMPARE(script.count(), 0);
+    r = prepare(nil, told);
+    QVERIFY(told.isEmpty());
     QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: Nihil - "));
     QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r  (Nihil)"));
 }
@@ -307,12 +324,12 @@ void TestManifestPrintRows::nilPrint()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
-    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Notices told;
+    prepare(groupPrint(), told);
     Request nil = groupPrint(QStringLiteral("Nihil"));
     nil.car = kCarB;
     nil.nihil = true;
-    Report r = ManifestPrintRun::Prepare(nil, kNow);
+    Report r = prepare(nil, told);
     QCOMPARE(r.layout().name, QStringLiteral("RptManifesNihil"));
     QVERIFY(r.layout().landscape);
     QCOMPARE(r.data().rowCount(), 1);
@@ -332,11 +349,11 @@ void TestManifestPrintRows::selections()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
+    Notices told;
     Request range = groupPrint();
     range.posRangeMode = true;
     range.range = {QStringLiteral("01I"), QStringLiteral("Nopos"), QStringLiteral("0002"), {}, {}};
-    Report r = ManifestPrintRun::Prepare(range, kNow);
+    Report r = prepare(range, told);
     QCOMPARE(r.data().rowCount(), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
 
@@ -344,22 +361,22 @@ void TestManifestPrintRows::selections()
     list.source = ManifestPrint::Source::PosList;
     list.posRangeMode = true;  // the pos list keeps its own filter
     list.posListSql = {QStringLiteral("nobl LIKE ?"), {QStringLiteral("%000101%")}};
-    r = ManifestPrintRun::Prepare(list, kNow);
+    r = prepare(list, told);
     QCOMPARE(r.data().rowCount(), 1);
     QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("0"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
     list.posListSql = {QStringLiteral("nobl LIKE ?"), {QStringLiteral("%000100%")}};
-    r = ManifestPrintRun::Prepare(list, kNow);
+    r = prepare(list, told);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdokman")).toInt(), 1);
     list.posListSql = {QStringLiteral("nobl = ?"), {QStringLiteral("x' OR '1'='1")}};
-    r = ManifestPrintRun::Prepare(list, kNow);
+    r = prepare(list, told);
     QCOMPARE(r.data().rowCount(), 0);
 
     for (int i = 1; i <= 1500; ++i)
         ManifestFixture::addPos(home, QStringLiteral("tblInManDetil"), kCarA, QStringLiteral("02I"),
                                 QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("00"), 1, 1, 1, 0);
-    r = ManifestPrintRun::Prepare(groupPrint(QStringLiteral("02I")), kNow);
+    r = prepare(groupPrint(QStringLiteral("02I")), told);
     QCOMPARE(r.data().rowCount(), 1500);
     QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("1500"));
 }
@@ -369,15 +386,15 @@ void TestManifestPrintRows::refillIsWholeOrNothing()
 {
     TestHome home;
     addPrintable(home);
-    DialogScript script;
-    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Notices told;
+    prepare(groupPrint(), told);
     Request broken = groupPrint(QStringLiteral("08X"));
     broken.tables.hs = QStringLiteral("tblNoSuchHS");
-    QVERIFY_THROWS_EXCEPTION(KavError, ManifestPrintRun::Prepare(broken, kNow));
+    QVERIFY_THROWS_EXCEPTION(KavError, prepare(broken, told));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 3);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 1);
     // A second manifest's print leaves none of the first's rows.
-    ManifestPrintRun::Prepare(groupPrint(QStringLiteral("08X")), kNow);
+    prepare(groupPrint(QStringLiteral("08X")), told);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE kdgrup <> '08X'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
 }

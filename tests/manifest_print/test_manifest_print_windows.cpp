@@ -5,13 +5,17 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "guitest.h"
 #include "manifest/print/frmcetakmanifes.h"
+#include "manifest/print/ui_frmcetakmanifes.h"
 #include "manifest/print/frmcetaksspcp.h"
+#include "manifest/print/ui_frmcetaksspcp.h"
 #include "manifest/print/frmmanifescetak.h"
+#include "manifest/print/ui_frmmanifescetak.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifestfixture.h"
 #include "reports/reportpreview.h"
@@ -58,7 +62,7 @@ struct PrintFixture
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, QStringLiteral("AG1"));
-        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
         ManifestFixture::addManifests(home);
@@ -112,14 +116,14 @@ void TestManifestPrintWindows::sspcpWindow()
     auto* w = qobject_cast<frmCetakSSPCP*>(WindowRegistry::instance().show(QStringLiteral("frmCetakSSPCP"), true));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Percetakan SSPCP"));
-    auto* lv = child<QTreeWidget>(w, QStringLiteral("lvManifest"));
+    auto* lv = w->widgets().lvManifest;
     QCOMPARE(lv->topLevelItemCount(), 2);  // the inward headers, by number
     QCOMPARE(lv->topLevelItem(0)->text(0), kCarA);
     QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("KM CONTOH"));
     QCOMPARE(lv->topLevelItem(0)->text(2), QStringLiteral("EDIT"));
     QCOMPARE(lv->topLevelItem(1)->text(2), QStringLiteral("READY"));
 
-    auto* txt = child<QLineEdit>(w, QStringLiteral("txtCar"));
+    auto* txt = w->widgets().txtCar;
     txt->setText(QStringLiteral("0302"));
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 1);
@@ -128,7 +132,7 @@ void TestManifestPrintWindows::sspcpWindow()
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 2);
 
-    auto* combo = child<QComboBox>(w, QStringLiteral("cmbJnsManif"));
+    auto* combo = w->widgets().cmbJnsManif;
     combo->setCurrentIndex(1);
     w->FillManifestList();
     QCOMPARE(lv->topLevelItemCount(), 1);
@@ -164,6 +168,21 @@ void TestManifestPrintWindows::printDialogFromMenus()
     // The outward manifest is not complete.
     QCOMPARE(f.script.prompts(), QStringList{"Data siap cetak (telah berstatus Ready) tidak ada"});
     QCOMPARE(f.script.last().icon, int(MsgBoxFlag::Information));
+
+    // The open dialog follows the next print item: it loads again for that
+    // item's direction and pos-range mode, and the entry window's print
+    // opens with the pos-range mode last chosen.
+    FrmCetakManifes* w = f.open("mnuPrintOutward");
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Outward Manifest"));
+    QCOMPARE(f.open("mnprintimpos"), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
+    QCOMPARE(child<QListWidget>(w, QStringLiteral("ListManhReady"))->count(), 2);
+    QVERIFY(!child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QVERIFY(SessionCarryOver::instance().manifestPrintPosRange);
+    QCOMPARE(f.open("mnuPrintManifest"), w);
+    QVERIFY(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
+    w->close();
 }
 
 void TestManifestPrintWindows::printDialogPrints()
@@ -240,42 +259,47 @@ void TestManifestPrintWindows::printFromEntryWindow()
 {
     PrintFixture f;
     WindowRegistry& registry = WindowRegistry::instance();
-    MainState::instance().ManForm = QStringLiteral("RekamManifest");
-    MainState::instance().bCetakPosTertentu = false;
+    SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
+    SessionCarryOver::instance().manifestPrintPosRange = false;
     auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest")));
     EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
     QVERIFY(m);
     m->car_find = ManifestFixture::kCarA;
     m->get_car();
     QCOMPARE(m->windowTitle(), QStringLiteral("Inward Manifest - Header"));
-    MainState::instance().strPJnManf = QStringLiteral("OUT");
-    child<QPushButton>(m, QStringLiteral("cmd_print"))->click();
+    m->widgets().cmd_print->click();
     auto* d = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
     QVERIFY(d);
     QVERIFY(d->isVisible());
-    QCOMPARE(MainState::instance().strPJnManf, QStringLiteral("IN"));
+    QCOMPARE(d->opening().direction, ManifestDirection::Inward);
+    QVERIFY(!d->opening().posRange);
     QCOMPARE(d->carCtk(), ManifestFixture::kCarA);
-    QCOMPARE(child<QLabel>(d, QStringLiteral("Label7"))->text(), QStringLiteral("Cetak Dokumen Manifes"));
+    QCOMPARE(d->widgets().Label7->text(), QStringLiteral("Cetak Dokumen Manifes"));
     // Only its manifest, chosen at once, its groups listed.
-    auto* manifests = child<QListWidget>(d, QStringLiteral("ListManhReady"));
-    auto* groups = child<QListWidget>(d, QStringLiteral("ListGrupinManifes"));
+    auto* manifests = d->widgets().ListManhReady;
+    auto* groups = d->widgets().ListGrupinManifes;
     QCOMPARE(manifests->count(), 1);
     QCOMPARE(manifests->currentRow(), 0);
     QCOMPARE(groups->count(), 3);
-    QVERIFY(!child<QLineEdit>(d, QStringLiteral("txtnopos"))->isHidden());
+    QVERIFY(!d->widgets().txtnopos->isHidden());
 
     groups->setCurrentRow(2);
     f.script.answer(MsgBoxResult::OK);
-    child<QPushButton>(d, QStringLiteral("cmdproses"))->click();
+    d->widgets().cmdproses->click();
     QCOMPARE(f.script.prompts(),
              (QStringList{"Apakah Manifes kelompok 08X akan dicetak? ", "Data RKSP/JKSP tidak ditemukan"}));
+    // The print's notice as the platform box with OK alone and its own title.
+    QCOMPARE(f.script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(f.script.last().buttons.size(), 1);
+    QCOMPARE(f.script.last().icon, 0);
+    QCOMPARE(f.script.last().title, AppTitle());
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE kdgrup = '08X'")).toInt(), 1);
     QCOMPARE(f.previews(), 1);
 
     // Another manifest while the dialog is open is followed.
     m->car_find = ManifestFixture::kCarB;
     m->get_car();
-    child<QPushButton>(m, QStringLiteral("cmd_print"))->click();
+    m->widgets().cmd_print->click();
     QCOMPARE(manifests->count(), 1);
     QVERIFY(manifests->item(0)->text().endsWith(ManifestFixture::kCarB));
     QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});

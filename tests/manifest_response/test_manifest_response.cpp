@@ -2,7 +2,7 @@
 // response on the manifest tables, the status log and the communication log,
 // and the translator's status words for manifest messages.
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponsestatus.h"
 #include "manifest/message/resmaniffile.h"
@@ -245,19 +245,21 @@ void TestManifestResponse::damagedResponse_keptAndOthersApplied()
 {
     TestHome home;
     prepare(home);
-    SilentFlags::instance().blnSilent = true;
-    DialogScript script;
     const QString path = place(home, QStringLiteral("RESMANIF_three_one_damaged.FLT"));
-    QVERIFY(ResManifReader::ReadForRun(path));
-    SilentFlags::instance().blnSilent = false;
+    const ResManifReader::RunOutcome read = ResManifReader::ReadForRun(path);
+    QVERIFY(read.consumed);
 
     // The user is told, in the unattended cycle too, where the damaged response waits.
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().title, QStringLiteral("Komunikasi"));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
-    QVERIFY(script.last().prompt.contains(QStringLiteral("RESMANIF.FLT, baris 8")));
-    QVERIFY(script.last().prompt.contains(QStringLiteral("Respon lain dalam file sudah diproses.")));
-    QVERIFY(script.last().prompt.contains(kCarC));
+    QCOMPARE(read.notices.size(), 1);
+    const Notice& told = read.notices.first();
+    QCOMPARE(told.box, Notice::Box::MBox);
+    QCOMPARE(told.icon, MBoxIcon::Warning);
+    QCOMPARE(told.buttons, MBoxButtons::OK);
+    QCOMPARE(told.title, QStringLiteral("Komunikasi"));
+    QVERIFY(told.text.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
+    QVERIFY(told.text.contains(QStringLiteral("RESMANIF.FLT, baris 8")));
+    QVERIFY(told.text.contains(QStringLiteral("Respon lain dalam file sudah diproses.")));
+    QVERIFY(told.text.contains(kCarC));
 
     const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
     QCOMPARE(kept.size(), 1);
@@ -319,16 +321,16 @@ void TestManifestResponse::cutOrUnreadable_refusedAndKept()
     f.write(bytes);
     f.close();
 
-    DialogScript script;
-    QVERIFY(ResManifReader::ReadForRun(path));  // kept in errlog/, so the caller may remove it
-    QCOMPARE(script.count(), 1);
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
-    QVERIFY2(script.last().prompt.contains(error.isEmpty() ? QStringLiteral("tidak berisi respon yang dapat dibaca")
-                                                           : error),
-             qPrintable(script.last().prompt));
+    const ResManifReader::RunOutcome read = ResManifReader::ReadForRun(path);
+    QVERIFY(read.consumed);  // kept in errlog/, so the caller may remove it
+    QCOMPARE(read.notices.size(), 1);
+    const QString told = read.notices.first().text;
+    QVERIFY(told.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
+    QVERIFY2(told.contains(error.isEmpty() ? QStringLiteral("tidak berisi respon yang dapat dibaca") : error),
+             qPrintable(told));
     const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
     QCOMPARE(kept.size(), 1);
-    QVERIFY(script.last().prompt.contains(kept.first()));
+    QVERIFY(told.contains(kept.first()));
     if (error.isEmpty())
         QCOMPARE(readBytes(QDir(home.file(QStringLiteral("errlog"))).filePath(kept.first())), bytes);
 
@@ -565,11 +567,11 @@ void TestManifestResponse::print_golden()
     QFETCH(QString, golden);
     TestHome home;
     preparePrint(home);
-    DialogScript script;
+    Notices told;
     const std::optional<Report> report =
-        ManifestResponsePrint::Prepare({car, code, wkres, tgres}, QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
+        ManifestResponsePrint::Prepare({car, code, wkres, tgres}, told, QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
     QVERIFY(report.has_value());
-    QCOMPARE(script.count(), 0);
+    QVERIFY(told.isEmpty());
     QCOMPARE(report->layout().maximized, true);
     const QString text = report->toText();
     const QString expected = QString::fromLatin1(readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden)));
@@ -587,22 +589,28 @@ void TestManifestResponse::print_missingHeaderAndCodesWithoutLayout()
     TestHome home;
     preparePrint(home);
     {
-        DialogScript script;
+        Notices told;
         const QString noHeader = QStringLiteral("04030012345620240301009999");
-        QVERIFY(!ManifestResponsePrint::Prepare({noHeader, QStringLiteral("21"), QStringLiteral("1405"), kToday}));
-        QCOMPARE(script.prompts(),
-                 QStringList({QStringLiteral("Data Manifes untuk Respon ini tidak adatblInmanHeader"),
-                              QStringLiteral("Data RKSP/JKSP tidak ditemukan"),
-                              QStringLiteral("Data tidak lengkap. Respon tidak bisa dicetak")}));
-        QCOMPARE(script.shown().first().title, QStringLiteral("Sodravemi"));
+        QVERIFY(!ManifestResponsePrint::Prepare({noHeader, QStringLiteral("21"), QStringLiteral("1405"), kToday}, told));
+        QStringList texts;
+        for (const Notice& n : told) {
+            texts << n.text;
+            QCOMPARE(n.box, Notice::Box::MsgBox);
+            QCOMPARE(n.flags, MsgBoxFlag::OKOnly);
+        }
+        QCOMPARE(texts, QStringList({QStringLiteral("Data Manifes untuk Respon ini tidak adatblInmanHeader"),
+                                     QStringLiteral("Data RKSP/JKSP tidak ditemukan"),
+                                     QStringLiteral("Data tidak lengkap. Respon tidak bisa dicetak")}));
+        QCOMPARE(told.first().title, QStringLiteral("Sodravemi"));
+        QCOMPARE(told.last().title, MsgTitle());
     }
     {
         // A code without a layout prints nothing and says nothing while the header is there.
-        DialogScript script;
+        Notices told;
         const std::optional<Report> r =
-            ManifestResponsePrint::Prepare({kCarA, QStringLiteral("50"), QStringLiteral("1405"), kToday});
+            ManifestResponsePrint::Prepare({kCarA, QStringLiteral("50"), QStringLiteral("1405"), kToday}, told);
         QVERIFY(!r.has_value() || r->layout().name.isEmpty());
-        QCOMPARE(script.count(), 0);
+        QVERIFY(told.isEmpty());
     }
     // The entry window's print takes the manifest's last response row.
     const auto request = ManifestResponsePrint::FromManifest(kCarC);

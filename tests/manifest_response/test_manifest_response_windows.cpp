@@ -2,20 +2,25 @@
 // dialog seam: the cancel of queued messages, the captions and lists of the
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "guitest.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
+#include "manifest/message/ui_frmflatmanf.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/frmflatmanfperubahan.h"
+#include "manifest/message/ui_frmflatmanfperubahan.h"
 #include "manifest/message/frmresumum.h"
+#include "manifest/message/ui_frmresumum.h"
 #include "manifest/message/frmshowrespon.h"
 #include "manifest/message/frmstatusdokumen.h"
+#include "manifest/message/ui_frmstatusdokumen.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponseregister.h"
 #include "manifestfixture.h"
@@ -95,17 +100,16 @@ bool readyForMessages(TestHome& home)
 void buildThroughWindow(TestHome& home, DialogScript& script)
 {
     registerManifestResponses();
-    MainState& s = MainState::instance();
-    s.Pis09i = false;
-    s.strPChannel = QStringLiteral("EDI");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = QStringLiteral("Original");
     FrmFlatmanf w;
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
     select(&w, "ListInManhReady", 0);
     script.answer(MsgBoxResult::Yes);
     w.Proses();
     QVERIFY(QFile::exists(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))));
     QCOMPARE(script.last().prompt, QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+    QCOMPARE(script.last().title, MsgTitle());
     // Queued: no longer offered for an original message.
     QVERIFY(lines(&w, "ListInManhReady").isEmpty());
 }
@@ -122,6 +126,8 @@ private slots:
     void statusWindow_statusModeListsAll();
     void captions_data();
     void captions();
+    void menuItemsOpenTheirMessage_data();
+    void menuItemsOpenTheirMessage();
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
@@ -151,11 +157,12 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     home.exec(row, {kCarC, "Original", "OUT", "SNRF00002", "20240302", "1015", "02"});
     home.exec(row, {kCarB, "Original", "IN", "SNRF00003", "20240303", "1100", "04"});
 
-    MainState::instance().strJob = QStringLiteral("UnQueued");
     DialogScript script;
     FrmStatusDokumen w;
+    const auto& ui = w.widgets();
+    w.openedByMenu(MenuOpening::ManifestUnqueue);
     QVERIFY(w.cancelMode());
-    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("cmdbataledi"))->isHidden());
+    QVERIFY(!ui.cmdbataledi->isHidden());
     // Only the queued rows; a ten-character reference runs into the date.
     QCOMPARE(lines(&w, "ListStatusDokumen"),
              QStringList({QStringLiteral("IM Perubahan000001 01/03/2024 040300 SNRF00001020240301,09:00   QUEUED"),
@@ -217,7 +224,6 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
                              "status, kdgrup, nopos) VALUES (?, 'Original', 'IN', '040300', 'SNRF00001', '20240301', "
                              "'0900', '02', '', '0000')"),
               {kCarA});
-    MainState::instance().strJob = QStringLiteral("UnQueued");
 
     QStringList prompts;
     bool waitShown = false;
@@ -229,6 +235,7 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
     });
     const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
     FrmStatusDokumen w;
+    w.open(FrmStatusDokumen::Job::Unqueue);
     select(&w, "ListStatusDokumen", 0);
     w.CancelByButton();
     QCOMPARE(prompts, QStringList({QStringLiteral("Cancel Manifes Document?"), refusal}));
@@ -248,12 +255,13 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
                              "(?, 'Original', 'IN', '040300', 'R2', '20240302', '0900', '77'), "
                              "(?, 'Original', 'OUT', '040300', 'R3', '20240303', '0900', '02')"),
               {kCarA, kCarB, kCarC});
-    MainState::instance().strJob = QStringLiteral("Show Respon");
     DialogScript script;
     FrmStatusDokumen w;
+    const auto& ui = w.widgets();
+    w.openedByMenu(MenuOpening::ManifestStatusDisplay);
     QVERIFY(!w.cancelMode());
-    QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdbataledi"))->isHidden());
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_jdl"))->text(), QStringLiteral("Manifes Document Status"));
+    QVERIFY(ui.cmdbataledi->isHidden());
+    QCOMPARE(ui.lbl_jdl->text(), QStringLiteral("Manifes Document Status"));
     // A status without a status word is not shown.
     const QStringList l = lines(&w, "ListStatusDokumen");
     QCOMPARE(l.size(), 2);
@@ -263,6 +271,98 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
     home.exec(QStringLiteral("DELETE FROM tblStatusKom"));
     w.LoadStatusList();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Data status komunikasi tidak ada")}));
+}
+
+// Each menu item of the two message windows opens the window on its own
+// direction, channel, kind and group 09I flag, whatever another item chose.
+void TestManifestResponseWindows::menuItemsOpenTheirMessage_data()
+{
+    QTest::addColumn<MenuOpening>("how");
+    QTest::addColumn<bool>("change");  // FrmFlatmanfPerubahan
+    QTest::addColumn<ManifestMessageMode>("mode");
+    QTest::addColumn<QString>("caption");
+    using D = ManifestDirection;
+    using C = ManifestMessageChannel;
+    using K = ManifestMessageKind;
+    const QString ldp = QStringLiteral("Barang Impor Angkut Lanjut Tujuan LDP");
+    QTest::newRow("mnkio") << MenuOpening::ManifestMessageInward << false
+                           << ManifestMessageMode{D::Inward, C::Edi, K::Original, false}
+                           << "Pembentukan EDIFACT Inward Manifest (Original)";
+    QTest::newRow("mnkol") << MenuOpening::ManifestMessageOutward << false
+                           << ManifestMessageMode{D::Outward, C::Edi, K::Original, false}
+                           << "Pembentukan EDIFACT Outward Manifest (Original)";
+    QTest::newRow("mnuKo9i") << MenuOpening::ManifestMessageOutward09I << false
+                             << ManifestMessageMode{D::Outward, C::Edi, K::Original, true}
+                             << "Pembentukan EDIFACT Outward Manifest " + ldp + " (Original)";
+    QTest::newRow("mndiskIn") << MenuOpening::ManifestDisketteInward << false
+                              << ManifestMessageMode{D::Inward, C::Disket, K::Original, false}
+                              << "Pembentukan Disket Inward Manifest  (Original)";
+    QTest::newRow("mndiskOut") << MenuOpening::ManifestDisketteOutward << false
+                               << ManifestMessageMode{D::Outward, C::Disket, K::Original, true}
+                               << "Pembentukan Disket Outward Manifest " + ldp + " (Original)";
+    QTest::newRow("mnkp") << MenuOpening::ManifestChangeOutward << true
+                          << ManifestMessageMode{D::Outward, C::Edi, K::Perubahan, false}
+                          << "Pembentukan EDIFACT Outward Manifest (Perubahan)";
+    QTest::newRow("mnkiperubahan") << MenuOpening::ManifestChangeInward << true
+                                   << ManifestMessageMode{D::Inward, C::Edi, K::Perubahan, false}
+                                   << FrmFlatmanfPerubahan::Caption("EDI", "IN", "Perubahan");
+    QTest::newRow("mnkipecah") << MenuOpening::ManifestPosSplitInward << true
+                               << ManifestMessageMode{D::Inward, C::Edi, K::PecahPos, false}
+                               << FrmFlatmanfPerubahan::Caption("EDI", "IN", "PecahPos");
+}
+
+void TestManifestResponseWindows::menuItemsOpenTheirMessage()
+{
+    QFETCH(MenuOpening, how);
+    QFETCH(bool, change);
+    QFETCH(ManifestMessageMode, mode);
+    QFETCH(QString, caption);
+    TestHome home;
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    const ManifestMessageMode* told = nullptr;
+    QString table;
+    if (change) {
+        auto p = std::make_unique<FrmFlatmanfPerubahan>();
+        p->openedByMenu(how);
+        told = &p->mode();
+        table = p->tblManh;
+        w = std::move(p);
+    } else {
+        auto o = std::make_unique<FrmFlatmanf>();
+        o->openedByMenu(how);
+        told = &o->mode();
+        table = o->tblManh;
+        w = std::move(o);
+    }
+    QVERIFY(*told == mode);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(table, mode.outward() ? QStringLiteral("tblOutManHeader") : QStringLiteral("tblInManHeader"));
+    // The order a build gets carries the texts the message file and the
+    // status table hold.
+    const ManifestMessageOrder order =
+        FrmFlatmanf::NewOrder(*told, kCarA, FrmFlatmanf::Tables(mode.directionText()), {});
+    QCOMPARE(order.direction, mode.outward() ? QStringLiteral("OUT") : QStringLiteral("IN"));
+    QCOMPARE(order.channel, mode.diskette() ? QStringLiteral("DISKET") : QStringLiteral("EDI"));
+    QCOMPARE(order.kind, mode.kind == ManifestMessageKind::PecahPos    ? QStringLiteral("PecahPos")
+                         : mode.kind == ManifestMessageKind::Perubahan ? QStringLiteral("Perubahan")
+                                                                       : QStringLiteral("Original"));
+    QCOMPARE(order.pis09i, mode.group09i);
+
+    // Another item for the open window brings it forward as it is: nothing
+    // listed again (no second "nothing to build"), and its builds keep the
+    // mode its caption and list show.
+    auto* opened = dynamic_cast<MenuOpenedWindow*>(w.get());
+    QVERIFY(opened);
+    QCOMPARE(script.prompts(), QStringList{"Data siap dibentuk EDIFACT tidak ada"});
+    const MenuOpening other = change ? (how == MenuOpening::ManifestChangeOutward ? MenuOpening::ManifestChangeInward
+                                                                                  : MenuOpening::ManifestChangeOutward)
+                                     : (how == MenuOpening::ManifestMessageInward ? MenuOpening::ManifestMessageOutward
+                                                                                  : MenuOpening::ManifestMessageInward);
+    opened->openedByMenu(other);
+    QCOMPARE(script.count(), 1);
+    QVERIFY(*told == mode);
+    QCOMPARE(w->windowTitle(), caption);
 }
 
 void TestManifestResponseWindows::captions_data()
@@ -296,15 +396,21 @@ void TestManifestResponseWindows::captions()
     QFETCH(QString, caption);
     QFETCH(QString, banner);
     TestHome home;
-    MainState& s = MainState::instance();
-    s.Pis09i = pis09i;
-    s.strPChannel = channel;
-    s.strPJnManf = direction;
-    s.strKodeKirim = kind;
     DialogScript script;
+    // A channel no menu item opens the window on: the caption and banner
+    // the window would give it.
+    QCOMPARE(FrmFlatmanf::Caption(pis09i, channel, direction, kind), caption);
+    if (channel != QLatin1String("EDI") && channel != QLatin1String("DISKET")) {
+        QVERIFY(FrmFlatmanf::Banner(pis09i, channel, direction).isEmpty());
+        return;
+    }
     FrmFlatmanf w;
+    const auto& ui = w.widgets();
+    w.open({direction == QLatin1String("OUT") ? ManifestDirection::Outward : ManifestDirection::Inward,
+            channel == QLatin1String("DISKET") ? ManifestMessageChannel::Disket : ManifestMessageChannel::Edi,
+            ManifestMessageKind::Original, pis09i});
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label7"))->text(), banner);
+    QCOMPARE(ui.Label7->text(), banner);
     QCOMPARE(w.tblManh, direction == QLatin1String("OUT") ? QStringLiteral("tblOutManHeader")
                                                            : QStringLiteral("tblInManHeader"));
     QCOMPARE(FrmFlatmanfPerubahan::Caption(QStringLiteral("EDI"), QStringLiteral("OUT"), QStringLiteral("Perubahan")),
@@ -328,14 +434,12 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
               {kCarA, kCarB, kCarC});
     QList<ManifestMessageOrder> built;
     FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
-    MainState& s = MainState::instance();
-    s.Pis09i = false;
-    s.strPChannel = QStringLiteral("EDI");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = QStringLiteral("Original");
+    ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original,
+                             false};
     DialogScript script;
     {
         FrmFlatmanf w;
+        w.open(mode);
         QCOMPARE(lines(&w, "ListInManhReady"),
                  QStringList({QStringLiteral("000001 01/03/2024 KM CONTOH            040300 Ready  ") + QString(20, u' ')
                               + kCarA}));
@@ -352,9 +456,10 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
         QVERIFY(built[0].target.isEmpty());
     }
     // On the diskette every complete manifest is listed; a cancelled Save dialog builds nothing.
-    s.strPChannel = QStringLiteral("DISKET");
+    mode.channel = ManifestMessageChannel::Disket;
     script.clear();
     FrmFlatmanf w;
+    w.open(mode);
     QCOMPARE(lines(&w, "ListInManhReady").size(), 3);
     select(&w, "ListInManhReady", 0);
     script.answer(QString());
@@ -379,17 +484,15 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
               {kCarA});
     QList<ManifestMessageOrder> built;
     FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
-    MainState& s = MainState::instance();
-    s.strPChannel = QStringLiteral("EDI");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = QStringLiteral("Perubahan");
     DialogScript script;
     FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
     QCOMPARE(lines(&w, "ListManhReady"),
              QStringList({QStringLiteral("000001 01-03-2024 KM CONTOH            040300 BC 1.1") + QString(10, u' ') + kCarA}));
     click(&w, "ListManhReady", 0);
     QVERIFY(lines(&w, "ListPosDalamManifes").isEmpty());  // header only
-    w.findChild<QRadioButton*>(QStringLiteral("OptPos"))->click();
+    ui.OptPos->click();
     // The split pos 0001 is not offered for a change, nor are the recap rows of 03I.
     QCOMPARE(lines(&w, "ListPosDalamManifes"),
              QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("08X 0001 00 00")}));
@@ -416,14 +519,12 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kCarA});
     QList<ManifestMessageOrder> built;
     FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
-    MainState& s = MainState::instance();
-    s.strPChannel = QStringLiteral("DISKET");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = QStringLiteral("PecahPos");
     DialogScript script;
     FrmFlatmanfPerubahan w;
-    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("OptPos"))->isHidden());
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Disket, ManifestMessageKind::PecahPos, false});
+    QVERIFY(ui.OptPos->isHidden());
+    QCOMPARE(ui.Label6->text(),
              QStringLiteral("Pos/SubPos dalam Manifest yang telah dipecah"));
     QVERIFY(lines(&w, "ListManhReady").first().contains(QStringLiteral("Ready  ")));
     click(&w, "ListManhReady", 0);
@@ -483,7 +584,7 @@ void TestManifestResponseWindows::endToEnd_queuedManifestGetsItsBc11()
     QVERIFY(!snrf.isEmpty());
 
     script.clear();
-    CommRun::RunCommunication();
+    ShowNotices(CommRun::RunCommunication());
     QVERIFY2(script.prompts().contains(QStringLiteral("Ada respon manifes diterima.")),
              qPrintable(script.prompts().join(u'|')));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = ?"), {snrf}).toString(),
@@ -509,7 +610,6 @@ void TestManifestResponseWindows::browser_linesAndPrintPositions()
                              "(?, '99', '040300', '2024-03-08', '1000', 'TANPA TEKS'), "
                              "(?, '21', '040300', NULL, '', '')"),
               {kCarC, kCarC, kCarA});
-    MainState::instance().strJob = QStringLiteral("Show Respon");
     DialogScript script;
     FrmShowRespon w;
     QCOMPARE(lines(&w, "ListStatusDokumen"),
@@ -554,7 +654,6 @@ void TestManifestResponseWindows::browser_gatewayClientReadsTheGatewaysResponses
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
               {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
-    MainState::instance().strJob = QStringLiteral("Show Respon");
     DialogScript script;
     {
         FrmShowRespon w;
@@ -581,7 +680,8 @@ void TestManifestResponseWindows::generalResponses()
               {kCarA, kCarA, kCarB, kCarC});
     DialogScript script;
     frmResUmum w;
-    QTreeWidget* list = w.findChild<QTreeWidget*>(QStringLiteral("lstRes"));
+    const auto& ui = w.widgets();
+    QTreeWidget* list = ui.lstRes;
     QCOMPARE(list->topLevelItemCount(), 2);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("07-03-2024"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("PENGUMUMAN SATU"));
@@ -617,22 +717,27 @@ void TestManifestResponseWindows::escapeClosesTheMessageWindows()
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
-    MainState& s = MainState::instance();
-    s.strPChannel = QStringLiteral("DISKET");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = window == QLatin1String("FrmFlatmanf") ? QStringLiteral("Original") : QStringLiteral("Perubahan");
-    s.strJob = QStringLiteral("Show Respon");
+    const ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Disket,
+                                   window == QLatin1String("FrmFlatmanf") ? ManifestMessageKind::Original
+                                                                          : ManifestMessageKind::Perubahan,
+                                   false};
     InstallKeyboardRules();
     DialogScript script;
     for (bool fromList : {false, true}) {
         std::unique_ptr<QWidget> w;
-        if (window == QLatin1String("FrmFlatmanf"))
-            w = std::make_unique<FrmFlatmanf>();
-        else if (window == QLatin1String("FrmFlatmanfPerubahan"))
-            w = std::make_unique<FrmFlatmanfPerubahan>();
-        else if (window == QLatin1String("FrmStatusDokumen"))
-            w = std::make_unique<FrmStatusDokumen>();
-        else
+        if (window == QLatin1String("FrmFlatmanf")) {
+            auto o = std::make_unique<FrmFlatmanf>();
+            o->open(mode);
+            w = std::move(o);
+        } else if (window == QLatin1String("FrmFlatmanfPerubahan")) {
+            auto p = std::make_unique<FrmFlatmanfPerubahan>();
+            p->open(mode);
+            w = std::move(p);
+        } else if (window == QLatin1String("FrmStatusDokumen")) {
+            auto d = std::make_unique<FrmStatusDokumen>();
+            d->open(FrmStatusDokumen::Job::Display);
+            w = std::move(d);
+        } else
             w = std::make_unique<FrmShowRespon>();
         QVERIFY(!qobject_cast<QDialog*>(w.get()));
         w->show();
@@ -669,11 +774,8 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     // A change is offered once the manifest has its BC 1.1, an original before.
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = ? WHERE car = ?"),
               {change ? QStringLiteral("000777") : QString(), kCarA});
-    MainState& s = MainState::instance();
-    s.Pis09i = false;
-    s.strPChannel = QStringLiteral("EDI");
-    s.strPJnManf = QStringLiteral("IN");
-    s.strKodeKirim = change ? QStringLiteral("Perubahan") : QStringLiteral("Original");
+    const ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi,
+                                   change ? ManifestMessageKind::Perubahan : ManifestMessageKind::Original, false};
     bool barShown = false, hourglass = false, windowShown = true;
     QWidget* current = nullptr;
     FrmFlatmanf::setBuilder([&](const ManifestMessageOrder&) {
@@ -689,6 +791,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     std::unique_ptr<QWidget> w;
     if (change) {
         auto* p = new FrmFlatmanfPerubahan;
+        p->open(mode);
         w.reset(p);
         p->show();
         current = p;
@@ -697,6 +800,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         p->Proses();
     } else {
         auto* o = new FrmFlatmanf;
+        o->open(mode);
         w.reset(o);
         o->show();
         current = o;

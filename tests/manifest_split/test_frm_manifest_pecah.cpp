@@ -4,6 +4,7 @@
 #include "guitest.h"
 #include "common/dialogs/dialogseam.h"
 #include "manifest/split/frmmanifestpecah.h"
+#include "manifest/split/ui_frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
 #include "testhome.h"
 
@@ -18,15 +19,6 @@
 namespace {
 const QString kCar = QStringLiteral("04030012345620240301000123");
 const QString kOther = QStringLiteral("04030012345620240302000124");
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 // Two registered manifests and one that is not complete; the first has the
 // plain pos 0001 and 0002 and a sub-pos of 0002, the B/L numbers of the
@@ -84,8 +76,9 @@ void TestFrmManifestPecah::listsFilterAndChoice()
     addManifests(home);
     DialogScript script;
     frmManifestPecah w;
-    auto* headers = child<QTreeView>(&w, "lst_hdr");
-    auto* pos = child<QTreeView>(&w, "lst_dtl");
+    const auto& ui = w.widgets();
+    auto* headers = ui.lst_hdr;
+    auto* pos = ui.lst_dtl;
     QCOMPARE(headers->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("   Tgl, No Agenda"));
     QCOMPARE(column(headers, 0), (QStringList{QStringLiteral("01-03-2024 | 000123"), QStringLiteral("02-03-2024 | 000124")}));
     QCOMPARE(column(headers, 1), (QStringList{QStringLiteral("KM SINAR BAHARI"), QStringLiteral("MV LAUT")}));
@@ -94,12 +87,12 @@ void TestFrmManifestPecah::listsFilterAndChoice()
     QVERIFY(pos->header()->sectionSize(1) > pos->fontMetrics().horizontalAdvance(QString(30, u'X')));
 
     // Both boxes count; a box of blanks does not.
-    child<QLineEdit>(&w, "txt_src_0")->setText(QStringLiteral("LAUT"));
-    child<QLineEdit>(&w, "txt_src_1")->setText(QStringLiteral("321"));
-    child<QPushButton>(&w, "cmd_cari")->click();
+    ui.txt_src_0->setText(QStringLiteral("LAUT"));
+    ui.txt_src_1->setText(QStringLiteral("321"));
+    ui.cmd_cari->click();
     QCOMPARE(headers->model()->rowCount(), 0);
-    child<QLineEdit>(&w, "txt_src_0")->setText(QStringLiteral("   "));
-    child<QPushButton>(&w, "cmd_cari")->click();
+    ui.txt_src_0->setText(QStringLiteral("   "));
+    ui.cmd_cari->click();
     QCOMPARE(column(headers, 2), QStringList{QStringLiteral("000321")});
 
     click(headers, 0);
@@ -111,7 +104,7 @@ void TestFrmManifestPecah::listsFilterAndChoice()
     QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
 
     // Refresh empties the pos list and lists every registered manifest.
-    child<QPushButton>(&w, "cmdrfsh")->click();
+    ui.cmdrfsh->click();
     QCOMPARE(pos->model()->rowCount(), 0);
     QCOMPARE(headers->model()->rowCount(), 2);
     QCOMPARE(script.count(), 0);
@@ -123,10 +116,11 @@ void TestFrmManifestPecah::searchesThePosList()
     addManifests(home);
     DialogScript script;
     frmManifestPecah w;
-    click(child<QTreeView>(&w, "lst_hdr"), 0);
-    auto* pos = child<QTreeView>(&w, "lst_dtl");
-    auto* box = child<QLineEdit>(&w, "txtcari");
-    auto* find = child<QPushButton>(&w, "cmd_src_dtl");
+    const auto& ui = w.widgets();
+    click(ui.lst_hdr, 0);
+    auto* pos = ui.lst_dtl;
+    auto* box = ui.txtcari;
+    auto* find = ui.cmd_src_dtl;
 
     // Typed in lower case, searched in capitals: "bl-aaa" of pos 0002 is missed.
     box->setText(QStringLiteral("bl-aaa"));
@@ -157,23 +151,24 @@ void TestFrmManifestPecah::splitsFromTheChosenFile()
     addManifests(home);
     DialogScript script;
     frmManifestPecah w;
+    const auto& ui = w.widgets();
     w.show();
     // An empty file box only moves the focus.
-    child<QPushButton>(&w, "cmd_pcs")->click();
+    ui.cmd_pcs->click();
     QCOMPARE(script.count(), 0);
 
-    click(child<QTreeView>(&w, "lst_hdr"), 0);
-    click(child<QTreeView>(&w, "lst_dtl"), 0);
+    click(ui.lst_hdr, 0);
+    click(ui.lst_dtl, 0);
     const QString fixture = QFINDTESTDATA("data/split_client.txt");
     script.answer(QString()).answer(fixture);
-    child<QPushButton>(&w, "cmd_fl")->click();
-    QCOMPARE(child<QLineEdit>(&w, "txt_file")->text(), QString());
-    child<QPushButton>(&w, "cmd_fl")->click();
+    ui.cmd_fl->click();
+    QCOMPARE(ui.txt_file->text(), QString());
+    ui.cmd_fl->click();
     QCOMPARE(script.last().kind, DialogRequest::OpenFile);
     QCOMPARE(script.last().title, QStringLiteral("Pilih File"));
-    QCOMPARE(child<QLineEdit>(&w, "txt_file")->text(), fixture);
+    QCOMPARE(ui.txt_file->text(), fixture);
 
-    child<QPushButton>(&w, "cmd_pcs")->click();
+    ui.cmd_pcs->click();
     QCOMPARE(script.count(), 2);  // the two file dialogs; the split shows nothing
     QVERIFY(!w.isVisible());
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(subpos, ',') FROM tblInManDetil WHERE car = ? AND nopos = '0001' "
@@ -192,11 +187,12 @@ void TestFrmManifestPecah::refusalsKeepTheWindowOpen()
     addManifests(home);
     DialogScript script;
     frmManifestPecah w;
+    const auto& ui = w.widgets();
     w.show();
-    child<QLineEdit>(&w, "txt_file")->setText(QFINDTESTDATA("data/split_client.txt"));
+    ui.txt_file->setText(QFINDTESTDATA("data/split_client.txt"));
     // No pos chosen.
-    click(child<QTreeView>(&w, "lst_hdr"), 0);
-    child<QPushButton>(&w, "cmd_pcs")->click();
+    click(ui.lst_hdr, 0);
+    ui.cmd_pcs->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().kind, DialogRequest::MsgBox);
     QCOMPARE(script.last().prompt, QStringLiteral("Pos tidak dapat dipecah lagi ... "));
@@ -206,10 +202,10 @@ void TestFrmManifestPecah::refusalsKeepTheWindowOpen()
 
     // The pos key outlives a change of manifest: the second manifest lacks
     // the sub-pos 0002/01, and nothing is written under it.
-    click(child<QTreeView>(&w, "lst_dtl"), 2);
-    click(child<QTreeView>(&w, "lst_hdr"), 1);
+    click(ui.lst_dtl, 2);
+    click(ui.lst_hdr, 1);
     QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
-    child<QPushButton>(&w, "cmd_pcs")->click();
+    ui.cmd_pcs->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada data!"));
     QVERIFY(w.isVisible());
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 4);

@@ -11,8 +11,11 @@
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/upload/frmdepan.h"
+#include "manifest/upload/ui_frmdepan.h"
 #include "manifest/upload/frmdepanbgt.h"
+#include "manifest/upload/ui_frmdepanbgt.h"
 #include "manifest/upload/frmdepanpos.h"
+#include "manifest/upload/ui_frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/frmmsg.h"
 #include "manifest/upload/frmmsglog.h"
@@ -76,10 +79,10 @@ struct Env
     frmDepan_bgt* chooser(bool outward = false, bool oneFile = true)
     {
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
-        c->setProperty("satu_fl", oneFile);
+        frmDepan_bgt::satu_fl = oneFile;
         if (outward) {
-            child<QRadioButton>(c, QStringLiteral("opt_out"))->setChecked(true);
-            child<QPushButton>(c, QStringLiteral("cmd_cbn"))->setEnabled(false);
+            c->widgets().opt_out->setChecked(true);
+            c->widgets().cmd_cbn->setEnabled(false);
         }
         return c;
     }
@@ -121,17 +124,17 @@ private slots:
         QVERIFY(c);
         c->openedByMenu(MenuOpening::UploadOneFileOutward);
         QVERIFY(frmDepan_bgt::satu_fl);
-        QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_out"))->isChecked());
-        QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
-        QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_pecah"))->isEnabled());
+        QVERIFY(c->widgets().opt_out->isChecked());
+        QVERIFY(!c->widgets().cmd_cbn->isEnabled());
+        QVERIFY(!c->widgets().cmd_pecah->isEnabled());
         QVERIFY(!env.carried().v_satuflt);
         delete c;
         frmDepan_bgt::satu_fl = false;
         c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         c->openedByMenu(MenuOpening::UploadOneFileInward);
         QVERIFY(frmDepan_bgt::satu_fl);
-        QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_in"))->isChecked());
-        QVERIFY(child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
+        QVERIFY(c->widgets().opt_in->isChecked());
+        QVERIFY(c->widgets().cmd_cbn->isEnabled());
         QVERIFY(env.carried().v_satuflt);
     }
 
@@ -159,29 +162,29 @@ private slots:
         QVERIFY(!env.carried().v_chk_gbg && !env.carried().sts_plus_satu && !w->modes().sts_combine);
         QVERIFY(frmGetRKSP::str_ccl);
         QVERIFY(!frmGetRKSP::str_add);
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
+        QVERIFY(w->widgets().Check1->isChecked());
         QVERIFY(w->modes().blnManual);
         // The counter 000000 proposes 000001 and is not changed.
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000001"));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000001"));
         QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
-        QVERIFY(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->isReadOnly());
-        QCOMPARE(child<QRadioButton>(w, QStringLiteral("optOutward"))->isChecked(), outward);
+        QVERIFY(w->widgets().txtNoaju->isReadOnly());
+        QCOMPARE(w->widgets().optOutward->isChecked(), outward);
         QCOMPARE(w->tblHeader(), outward ? QStringLiteral("tbloutmanheader") : QStringLiteral("tblinmanheader"));
         QCOMPARE(box(w, 4)->isHidden(), outward);
-        QCOMPARE(child<QWidget>(w, QStringLiteral("dt_bc"))->isHidden(), outward);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("lblTglJam"))->text(),
+        QCOMPARE(w->widgets().dt_bc->isHidden(), outward);
+        QCOMPARE(w->widgets().lblTglJam->text(),
                  outward ? QStringLiteral("Tgl/Jam Berangkat :") : QStringLiteral("Tgl/Jam Tiba :"));
-        QCOMPARE(child<QWidget>(w, QStringLiteral("frm_satu"))->isHidden(), !oneFile);
-        QCOMPARE(child<QWidget>(w, QStringLiteral("frm_dua"))->isHidden(), oneFile);
-        QVERIFY(!child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+        QCOMPARE(w->widgets().frm_satu->isHidden(), !oneFile);
+        QCOMPARE(w->widgets().frm_dua->isHidden(), oneFile);
+        QVERIFY(!w->widgets().cmdOke->isEnabled());
 
         // A second method on the open window does not run "Manual Entry" again.
-        child<QLineEdit>(w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("123456"));
+        w->widgets().txtNoaju->setText(QStringLiteral("123456"));
         env.chooser(outward, oneFile);
         child<QPushButton>(WindowRegistry::instance().window(QStringLiteral("frmDepan_bgt")),
                            QStringLiteral("cmd_rksp"))->click();
         QCOMPARE(env.upload(), w);
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("123456"));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("123456"));
     }
 
     void chooserEscapeSetsNothing()
@@ -203,19 +206,21 @@ private slots:
             Env env;
             env.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
             frmDepan w;
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->text(), QStringLiteral("AG1"));
-            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(), QStringLiteral("012345678901234"));
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+            const auto& ui = w.widgets();
+            QCOMPARE(ui.txtKodeAgen->text(), QStringLiteral("AG1"));
+            QVERIFY(ui.txtKodeAgen->isReadOnly());
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(ui.txtNpwpPguna->text(), QStringLiteral("012345678901234"));
+            QCOMPARE(ui.cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+            QCOMPARE(ui.cbomoda->currentText(), QStringLiteral("2 - Air Craft"));
         }
         {
             // No row 003: the program's default mode.
             Env env;
             env.home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '003'"));
             frmDepan w;
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
+            const auto& ui = w.widgets();
+            QCOMPARE(ui.cbomoda->currentText(), QStringLiteral("1 - Vessel"));
             QCOMPARE(env.script.count(), 0);
         }
         {
@@ -224,12 +229,13 @@ private slots:
             Env env;
             env.home.exec(QStringLiteral("ALTER TABLE tblconfigurasi RENAME TO tblconfigurasi_away"));
             frmDepan w;
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
+            const auto& ui = w.widgets();
+            QCOMPARE(ui.cbomoda->currentText(), QStringLiteral("1 - Vessel"));
             QCOMPARE(env.script.count(), 1);
             QVERIFY(env.script.last().prompt.endsWith(QStringLiteral("Try to update !")));
-            QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->count() > 0);
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+            QVERIFY(ui.cboIdPguna->count() > 0);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(ui.cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
         }
         {
             // An identity number longer than the box lets a clerk type is
@@ -238,25 +244,27 @@ private slots:
             env.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '3175012345678901234567890' "
                                          "WHERE kodeagen = 'AG1'"));
             frmDepan w;
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(),
+            const auto& ui = w.widgets();
+            QCOMPARE(ui.txtNpwpPguna->text(),
                      QStringLiteral("3175012345678901234567890"));
         }
         {
             Env env(QStringLiteral("QAV"));
             frmDepan w;
-            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->text().isEmpty());
-            QVERIFY(!child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
-            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text().isEmpty());
-            QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->isEnabled());
+            const auto& ui = w.widgets();
+            QVERIFY(ui.txtKodeAgen->text().isEmpty());
+            QVERIFY(!ui.txtKodeAgen->isReadOnly());
+            QVERIFY(ui.txtNamaPguna->text().isEmpty());
+            QVERIFY(ui.cboIdPguna->isEnabled());
             // F1 lists the agents; the company follows the code in the box,
             // its identity kind in the agents table's coding, as headers store it.
-            QLineEdit* agent = child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"));
+            QLineEdit* agent = ui.txtKodeAgen;
             agent->setText(QStringLiteral("AG1"));
             QTest::keyClick(agent, Qt::Key_F1);
             QCOMPARE(env.script.last().kind, DialogRequest::Modal);
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
-            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtAlmtPguna"))->text(), QStringLiteral("JL SATU 1"));
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(ui.txtAlmtPguna->text(), QStringLiteral("JL SATU 1"));
+            QCOMPARE(ui.cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
         }
     }
 
@@ -277,22 +285,22 @@ private slots:
         QVERIFY(env.carried().v_chk_gbg && env.carried().sts_plus_satu && w->modes().sts_konsol);
         QVERIFY(w->modes().sts_tipe_up && w->modes().sts_plus);
         QVERIFY(frmGetRKSP::str_add && !frmGetRKSP::str_ccl);
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gbg"))->isChecked());
+        QVERIFY(w->widgets().chk_gbg->isChecked());
         QCOMPARE(env.carried().carManif, kCar);
         QCOMPARE(env.carried().carBase, kCar);
         QVERIFY(!w->modes().blnManual);
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000007"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("000123"));
         QCOMPARE(box(w, 9)->text(), kCar);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_0"))->text(), QStringLiteral("SINGAPORE"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("lblKPBC"))->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
-        QCOMPARE(child<QComboBox>(w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
-        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), QDate(2024, 3, 2));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("10:30"));
-        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_bc"))->date(), QDate(2024, 3, 5));
-        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+        QCOMPARE(w->widgets().lbl_pel_0->text(), QStringLiteral("SINGAPORE"));
+        QCOMPARE(w->widgets().lbl_pel_1->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(w->widgets().lblKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+        QCOMPARE(w->widgets().cbomoda->currentText(), QStringLiteral("2 - Air Craft"));
+        QCOMPARE(w->widgets().dt_jm_tb->date(), QDate(2024, 3, 2));
+        QCOMPARE(w->widgets().txt_jm_tb->text(), QStringLiteral("10:30"));
+        QCOMPARE(w->widgets().dt_bc->date(), QDate(2024, 3, 5));
+        QVERIFY(w->widgets().cmdOke->isEnabled());
     }
 
     // Closing the base picker without a choice closes the upload window;
@@ -336,9 +344,9 @@ private slots:
         QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
         QCOMPARE(w->modes().myRKSP_carr, QStringLiteral("5"));
         QCOMPARE(env.carried().carManif, kCar);
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gabung"))->isChecked());
+        QVERIFY(w->widgets().chk_gabung->isChecked());
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM PECAH"));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000007"));
     }
 
     // The modes of an opening end with its window; what the upload carries
@@ -370,7 +378,7 @@ private slots:
         own.in_man = false;
         frmDepan outward(nullptr, own);
         QCOMPARE(&outward.carried(), &own);
-        QVERIFY(child<QRadioButton>(&outward, QStringLiteral("optOutward"))->isChecked());
+        QVERIFY(outward.widgets().optOutward->isChecked());
         QVERIFY(env.carried().in_man);
     }
 
@@ -395,7 +403,7 @@ private slots:
         env.script.clear();
         env.script.act([](QObject* o) { qobject_cast<QDialog*>(o)->reject(); })
             .act([](QObject* o) { qobject_cast<frmDepanPos*>(o)->cmd_cancel_Click(); });
-        QCheckBox* combine = child<QCheckBox>(w, QStringLiteral("chk_gabung"));
+        QCheckBox* combine = w->widgets().chk_gabung;
         combine->setChecked(false);
         combine->setChecked(true);
         QVERIFY(w && !w->modes().sts_combine);
@@ -446,7 +454,7 @@ private slots:
         picker.Option_Click(true);
         QCOMPARE(picker.model()->rowCount(), 2);
         // A row selected but never clicked is no choice.
-        child<QTreeView>(&picker, QStringLiteral("ListView1"))->setCurrentIndex(picker.model()->index(0, 1));
+        picker.widgets().ListView1->setCurrentIndex(picker.model()->index(0, 1));
         picker.cmd_oke_Click();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih Pos untuk di Pecah"));
         picker.ListView1_ItemClick(1);
@@ -456,7 +464,7 @@ private slots:
         // The list is in CAR order: the other manifest first.
         QVERIFY(picker.chosenManifest().startsWith(kCar + u'|'));
 
-        QLineEdit* pos = child<QLineEdit>(&picker, QStringLiteral("Text1"));
+        QLineEdit* pos = picker.widgets().Text1;
         pos->setText(QStringLiteral("7"));
         leave(pos);
         QCOMPARE(pos->text(), QStringLiteral("0007"));
@@ -483,7 +491,7 @@ private slots:
             list->lst_dtl_Click(0);
             list->Command3_Click();
         });
-        QTest::keyClick(child<QTreeView>(&picker, QStringLiteral("ListView1")), Qt::Key_F1);
+        QTest::keyClick(picker.widgets().ListView1, Qt::Key_F1);
         QCOMPARE(env.script.last().windowName, QStringLiteral("frmdepanpos_dtl"));
         QCOMPARE(picker.chosenManifest(), chosen + QStringLiteral("|1"));
         QCOMPARE(picker.posText(), QStringLiteral("0001"));
@@ -540,7 +548,8 @@ private slots:
         Env env;
         env.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG1', 'REG9', 'KM SATU', 'ID')"));
         frmDepan w;
-        QDateEdit* bcDate = child<QDateEdit>(&w, QStringLiteral("dt_bc"));
+        const auto& ui = w.widgets();
+        QDateEdit* bcDate = ui.dt_bc;
         bcDate->setDate(QDate(2020, 1, 1));
         box(&w, 4)->clear();
         leave(box(&w, 4));
@@ -553,24 +562,24 @@ private slots:
         box(&w, 6)->setText(QStringLiteral("idtpp"));
         QCOMPARE(box(&w, 6)->text(), QStringLiteral("IDTPP"));
         leave(box(&w, 6));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(ui.lbl_pel_1->text(), QStringLiteral("TANJUNG PRIOK"));
         box(&w, 3)->setText(QStringLiteral("IDX"));
         QCOMPARE(box(&w, 3)->text(), QStringLiteral("ID"));
         leave(box(&w, 3));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblVoyFlagg"))->text(), QStringLiteral("DODERAZOZN"));
+        QCOMPARE(ui.lblVoyFlagg->text(), QStringLiteral("DODERAZOZN"));
         box(&w, 1)->setText(QStringLiteral("KM SATU"));
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
 
-        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("04a03"));
-        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("0403"));
-        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC")));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblKPBC"))->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+        ui.txtKodeKPBC->setText(QStringLiteral("04a03"));
+        QCOMPARE(ui.txtKodeKPBC->text(), QStringLiteral("0403"));
+        ui.txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(ui.txtKodeKPBC);
+        QCOMPARE(ui.lblKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
 
-        child<QLineEdit>(&w, QStringLiteral("txt_jm_tb"))->setText(QStringLiteral("0830"));
-        leave(child<QLineEdit>(&w, QStringLiteral("txt_jm_tb")));
-        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("08:30"));
+        ui.txt_jm_tb->setText(QStringLiteral("0830"));
+        leave(ui.txt_jm_tb);
+        QCOMPARE(ui.txt_jm_tb->text(), QStringLiteral("08:30"));
 
         // The ship list is only for the Inward "Load Flat File" and add pos.
         const int shown = env.script.count();
@@ -663,11 +672,8 @@ private slots:
     void activationInTheMainWindow()
     {
         Env env;
-        QMainWindow main;
-        main.setObjectName(QStringLiteral("mdiMain"));
-        auto* area = new QMdiArea(&main);
-        area->setObjectName(QStringLiteral("mdiClient"));
-        main.setCentralWidget(area);
+        TestMainWindow main;
+        QMdiArea* area = main.area;
         main.resize(1000, 700);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -862,7 +868,7 @@ private slots:
         MainMenus::trigger(&main, QStringLiteral("mnuAngkatFFMan"));
         auto* chooser = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().window(QStringLiteral("frmDepan_bgt")));
         QVERIFY(chooser);
-        QVERIFY(child<QRadioButton>(chooser, QStringLiteral("opt_in"))->isChecked());
+        QVERIFY(chooser->widgets().opt_in->isChecked());
         chooser->cmd_rksp_Click();
         QCOMPARE(env.upload(), w.data());
         QVERIFY(child<QRadioButton>(w, QStringLiteral("optInward"))->isChecked());

@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         else if (action == QLatin1String("response") && argc > 5)
             ResponseReader::ReadFile(QString::fromLocal8Bit(argv[5]), true);
         else if (action == QLatin1String("commrun"))
-            CommRun::RunCommunication();
+            (void)CommRun::RunCommunication();
         else if (action == QLatin1String("queue-rksp") && argc > 5) {
             LoadConfigMarks();
             ShowNotices(ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5])));

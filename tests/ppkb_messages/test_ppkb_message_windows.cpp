@@ -5,10 +5,15 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shellservices.h"
 #include "ppkb/message/frmgenedippkb.h"
+#include "ppkb/message/ui_frmgenedippkb.h"
 #include "ppkb/message/frmlihattransferppkb.h"
+#include "ppkb/message/ui_frmlihattransferppkb.h"
 #include "ppkb/message/frmppkbstatus.h"
+#include "ppkb/message/ui_frmppkbstatus.h"
 #include "ppkb/message/frmppkbunq.h"
+#include "ppkb/message/ui_frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
+#include "ppkb/message/ui_frmtrans2diskppkb.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -65,7 +70,7 @@ private slots:
         DialogScript script;
         {
             frmGenEdiPPKB gen;
-            QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+            QTreeWidget* list = gen.widgets().lvPPKB;
             QCOMPARE(list->topLevelItemCount(), 1);
             QCOMPARE(list->topLevelItem(0)->text(4), QString());
             home.exec("DELETE FROM tblHeaderPPKB");
@@ -73,7 +78,7 @@ private slots:
         }
         insert(home, header());
         frmGenEdiPPKB gen;
-        QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+        QTreeWidget* list = gen.widgets().lvPPKB;
         QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
         QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("READY"));
 
@@ -93,7 +98,7 @@ private slots:
         QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap dikirim."});
 
         frmPPKBunq unq;
-        QTreeWidget* queued = child<QTreeWidget>(&unq, "lvQueued");
+        QTreeWidget* queued = unq.widgets().lvQueued;
         QCOMPARE(queued->topLevelItemCount(), 1);
         QCOMPARE(queued->topLevelItem(0)->text(6), QStringLiteral("QUEUED"));
         QCOMPARE(queued->topLevelItem(0)->text(5).size(), 8);
@@ -128,9 +133,9 @@ private slots:
         gen.resize(gen.size());
         const QImage shot = gen.grab().toImage();
         QCOMPARE(QColor(shot.pixel(3, gen.height() - 3)), panel);
-        QWidget* shape = child<QWidget>(&gen, "Shape1");
+        QWidget* shape = gen.widgets().Shape1;
         QCOMPARE(QColor(shot.pixel(shape->x() + shape->width() - 3, shape->y() + shape->height() / 2)), band);
-        QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+        QTreeWidget* list = gen.widgets().lvPPKB;
         const QList<int> twips{1000, 1000, 2200, 1300, 800, 800};
         const QFontMetrics fm(list->font());
         for (int c = 0; c < twips.size(); ++c) {
@@ -149,16 +154,16 @@ private slots:
             const int columnX = list->mapTo(&gen, QPoint(list->frameWidth() + list->header()->sectionPosition(columns[i]), 0)).x();
             QVERIFY2(qAbs(l->mapTo(&gen, QPoint(0, 0)).x() - columnX) <= 3, qPrintable(captions[i]));
         }
-        QVERIFY(child<QPushButton>(&gen, "cmdProses")->font().bold());
+        QVERIFY(gen.widgets().cmdProses->font().bold());
 
         frmPPKBunq unq;
-        auto* first = child<QLabel>(&unq, "Label1");
+        auto* first = unq.widgets().Label1;
         QCOMPARE(first->text(), QStringLiteral("No. & Tgl. Aju"));
         QCOMPARE(first->textFormat(), Qt::PlainText);
-        QCOMPARE(child<QLabel>(&unq, "Label5")->palette().color(QPalette::WindowText), caption);
+        QCOMPARE(unq.widgets().Label5->palette().color(QPalette::WindowText), caption);
 
         frmTrans2DiskPPKB t;
-        QTreeWidget* ready = child<QTreeWidget>(&t, "lvPPKB");
+        QTreeWidget* ready = t.widgets().lvPPKB;
         QCOMPARE(ready->topLevelItemCount(), 2);
         for (int c = 0; c < twips.size() - 1; ++c) {
             QVERIFY2(ready->columnWidth(c) >= ready->header()->sectionSizeHint(c),
@@ -167,7 +172,7 @@ private slots:
         }
         // The first cell holds its check box and the whole number.
         QVERIFY(ready->columnWidth(0) >= fm.horizontalAdvance("AGK-000001") + 20);
-        QCOMPARE(child<QWidget>(&t, "Frame1")->palette().color(QPalette::WindowText), caption);
+        QCOMPARE(t.widgets().Frame1->palette().color(QPalette::WindowText), caption);
         QCOMPARE(t.palette().color(QPalette::Window), panel);
         QVERIFY(t.autoFillBackground());
     }
@@ -185,7 +190,8 @@ private slots:
             insert(home, h);
         }
         frmPPKBStatus w;
-        QTreeView* list = child<QTreeView>(&w, "lvPPKB");
+        const auto& ui = w.widgets();
+        QTreeView* list = ui.lvPPKB;
         QCOMPARE(column(list, 0), (QStringList{"ABC-000001", "ABC-000002", "ABC-000003", "XYZ-000001"}));
         QCOMPARE(column(list, 7), (QStringList{"REJECT", "DITETAPKAN", "", "QUEUED"}));
         QCOMPARE(column(list, 5), (QStringList{"PP0001", "", "", ""}));
@@ -208,8 +214,8 @@ private slots:
         insert(home, header());
         DialogScript script;
         frmTrans2DiskPPKB t;
-        child<QComboBox>(&t, "Drive1")->setEditText(home.file("nowhere"));
-        child<QTreeWidget>(&t, "lvPPKB")->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        t.widgets().Drive1->setEditText(home.file("nowhere"));
+        t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
         script.answer(0);
         click(&t, "cmdProses");
         const QStringList shown = script.prompts();
@@ -235,7 +241,7 @@ private slots:
         QDir().mkpath(home.file("diskette"));
         DialogScript script;
         frmTrans2DiskPPKB t;
-        QTreeWidget* list = child<QTreeWidget>(&t, "lvPPKB");
+        QTreeWidget* list = t.widgets().lvPPKB;
         QCOMPARE(column(list, 0), (QStringList{"ABC-000123", "ABC-000124"}));
         click(&t, "cmdProses");
         QCOMPARE(script.prompts(), QStringList{"Belum ada dokumen PPKB dipilih."});
@@ -270,7 +276,7 @@ private slots:
         QVERIFY(cover.contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
         QVERIFY(cover.contains("ABC - PT AGEN ABC"));
         QVERIFY(cover.contains("ABC-000124"));
-        QVERIFY(child<QPushButton>(&t, "cmdProses")->isEnabled());
+        QVERIFY(t.widgets().cmdProses->isEnabled());
 
         // The copy declined (EDIPPKB.FLT is there): no "Transfer Selesai.".
         list->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -285,15 +291,15 @@ private slots:
         QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), readBytes(home.file("TEMP.FLT"))));
         frmLihatTransferPPKB r;
         // The file is picked in an open dialog; its folder becomes the drive.
-        child<QComboBox>(&r, "Drive1")->setEditText(home.file("nowhere"));
+        r.widgets().Drive1->setEditText(home.file("nowhere"));
         script.clear();
         script.answer(home.file("diskette/EDIPPKB.FLT"));
         click(&r, "cmdBrowse");
         QCOMPARE(script.shown().value(0).kind, DialogRequest::OpenFile);
-        QCOMPARE(QDir::fromNativeSeparators(child<QComboBox>(&r, "Drive1")->currentText()),
+        QCOMPARE(QDir::fromNativeSeparators(r.widgets().Drive1->currentText()),
                  QDir::cleanPath(home.file("diskette")));
         click(&r, "cmdShow");
-        QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
+        QVERIFY(r.widgets().RTxtReport->toPlainText().contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
         script.clear();
         script.answer(0);
         click(&r, "cmdRestore");

@@ -10,6 +10,7 @@
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/frmlistppkb.h"
 #include "ppkb/entry/frmppkbd.h"
+#include "ppkb/entry/ui_frmppkbd.h"
 #include "ppkb/entry/registerppkb.h"
 #include "common/data/sqllistmodel.h"
 
@@ -32,6 +33,11 @@ using GuiTest::child;
 namespace {
 
 QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
+// What a box, label, combo box or memo of the window shows.
+QString text(const QLineEdit* b) { return b->text(); }
+QString text(const QLabel* l) { return l->text(); }
+QString text(const QComboBox* c) { return c->currentText(); }
+QString text(const QPlainTextEdit* m) { return m->toPlainText(); }
 QString text(QWidget* w, const QString& name)
 {
     if (QLineEdit* b = child<QLineEdit>(w, name))
@@ -66,12 +72,12 @@ void leave(QLineEdit* b)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
 }
-void typeAndLeave(QWidget* w, const QString& name, const QString& value)
+void typeAndLeave(QLineEdit* b, const QString& value)
 {
-    QLineEdit* b = box(w, name);
     b->setText(value);
     leave(b);
 }
+void typeAndLeave(QWidget* w, const QString& name, const QString& value) { typeAndLeave(box(w, name), value); }
 void keyUp(QLineEdit* b, int key)
 {
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -132,8 +138,10 @@ DialogSeam::Action initialDocument(int movement)
 DialogSeam::Action pickBc10()
 {
     return [](QObject* w) {
-        w->setProperty("myBC10", QStringLiteral("000777") + kCar + QStringLiteral("05-03-2010"));
-        w->setProperty("mClick", true);
+        auto* picker = qobject_cast<frmGetBC10*>(w);
+        QVERIFY(picker);
+        picker->myBC10 = QStringLiteral("000777") + kCar + QStringLiteral("05-03-2010");
+        picker->mClick = true;
     };
 }
 
@@ -184,21 +192,22 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     TestHome h;
     fixture(h, counter);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
-    QCOMPARE(text(&w, "txtNoaju"), counter);
+    QCOMPARE(text(ui.txtNoaju), counter);
     QCOMPARE(ReadSetting(11), next);
-    QCOMPARE(text(&w, "lblKdagen"), QString("___"));
-    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
-    QCOMPARE(text(&w, "cboJnsPPKB"), QString("Dokumen Awal"));
-    QCOMPARE(text(&w, "cboJnsGerakan"), QString("Keberangkatan"));
-    QCOMPARE(text(&w, "txtPosisiKapal"), QString());
-    QCOMPARE(text(&w, "txtTujuan"), QString("L A U T"));
-    QCOMPARE(text(&w, "txtGT"), QString("1234.50"));
-    QCOMPARE(text(&w, "txtLOA"), QString("120.00"));
-    QCOMPARE(text(&w, "lblBendera"), QString("DODERAZOZN"));
-    QVERIFY(!box(&w, "txtNoaju")->isReadOnly());
+    QCOMPARE(text(ui.lblKdagen), QString("___"));
+    QCOMPARE(text(ui.lblStatus), QString("EDIT"));
+    QCOMPARE(text(ui.cboJnsPPKB), QString("Dokumen Awal"));
+    QCOMPARE(text(ui.cboJnsGerakan), QString("Keberangkatan"));
+    QCOMPARE(text(ui.txtPosisiKapal), QString());
+    QCOMPARE(text(ui.txtTujuan), QString("L A U T"));
+    QCOMPARE(text(ui.txtGT), QString("1234.50"));
+    QCOMPARE(text(ui.txtLOA), QString("120.00"));
+    QCOMPARE(text(ui.lblBendera), QString("DODERAZOZN"));
+    QVERIFY(!ui.txtNoaju->isReadOnly());
     QVERIFY(w.entering());
 
     // Cancelling gives the number back to nobody: the counter stays advanced.
@@ -213,37 +222,38 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     script.act(initialDocument(0));
     nav(&w, AddButton);
-    QCOMPARE(text(&w, "txtPosisiKapal"), QString("L A U T"));
-    QCOMPARE(text(&w, "txtLokasi"), QString("L A U T"));
+    QCOMPARE(text(ui.txtPosisiKapal), QString("L A U T"));
+    QCOMPARE(text(ui.txtLokasi), QString("L A U T"));
 
     // F1 in the BC 1.0 number brings the arrival, its ports and its agent.
     script.act(pickBc10());
-    keyUp(box(&w, "txtNoBC10"), Qt::Key_F1);
-    QCOMPARE(text(&w, "txtNoBC10"), QString("000777"));
-    QCOMPARE(text(&w, "txtTgBC10"), QString("05-03-2010"));
-    QCOMPARE(text(&w, "txtDraftDpn"), QString("4.50"));
-    QCOMPARE(text(&w, "txtDraftBlk"), QString("5.00"));
-    QCOMPARE(text(&w, "txtPelAsal"), QString("IDJKT"));
-    QCOMPARE(text(&w, "lblPelTujuan"), QString("BELAWAN"));
-    QCOMPARE(text(&w, "txtTgtiba"), QString("06-03-2030"));
-    QCOMPARE(text(&w, "txtJamJalan"), QString("18:00"));
-    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
-    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN SATU"));
-    QCOMPARE(text(&w, "txtPemberitahu"), QString("BUDI"));
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtDraftDpn), QString("4.50"));
+    QCOMPARE(text(ui.txtDraftBlk), QString("5.00"));
+    QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+    QCOMPARE(text(ui.lblPelTujuan), QString("BELAWAN"));
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
+    QCOMPARE(text(ui.txtJamJalan), QString("18:00"));
+    QCOMPARE(text(ui.lblKdagen), QString("AG1 -"));
+    QCOMPARE(text(ui.txtNmAgen), QString("AGEN SATU"));
+    QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
 
-    box(&w, "txtNoRTKOP")->setText("RPK12345678");
-    box(&w, "txtTgrtkop")->setText("01-03-2030");
-    box(&w, "txtPBM")->setText("PT BONGKAR");
-    box(&w, "txtJnsBongkar")->setText("SEMEN");
-    box(&w, "txtJnsMuat")->setText("BG");
-    box(&w, "txtTujuan")->setText("DERMAGA A");
-    box(&w, "txtTglabuh")->setText("06-03-2030");
-    box(&w, "txtLabuh")->setText("08:00");
-    child<QRadioButton>(&w, "optBahaya_1")->setChecked(true);
-    box(&w, "txtTonB2")->setText("3");
+    ui.txtNoRTKOP->setText("RPK12345678");
+    ui.txtTgrtkop->setText("01-03-2030");
+    ui.txtPBM->setText("PT BONGKAR");
+    ui.txtJnsBongkar->setText("SEMEN");
+    ui.txtJnsMuat->setText("BG");
+    ui.txtTujuan->setText("DERMAGA A");
+    ui.txtTglabuh->setText("06-03-2030");
+    ui.txtLabuh->setText("08:00");
+    ui.optBahaya_1->setChecked(true);
+    ui.txtTonB2->setText("3");
 
     script.clear();
     script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
@@ -262,8 +272,8 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("01"));
     // Browsing the saved document.
     QVERIFY(!w.entering());
-    QCOMPARE(text(&w, "lblStatus"), QString("READY"));
-    QCOMPARE(text(&w, "txtNoaju"), QString("000123"));
+    QCOMPARE(text(ui.lblStatus), QString("READY"));
+    QCOMPARE(text(ui.txtNoaju), QString("000123"));
 }
 
 void TestPpkbWindow::everyOpenBoxTakesTyping()
@@ -271,6 +281,7 @@ void TestPpkbWindow::everyOpenBoxTakesTyping()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     w.show();
     DialogScript script;
     script.act(initialDocument(2));
@@ -290,7 +301,7 @@ void TestPpkbWindow::everyOpenBoxTakesTyping()
     }
     // The 105 boxes the window opens for entry, but the four picker-only ones.
     QCOMPARE(typed, 101);
-    auto* remarks = child<QPlainTextEdit>(&w, "txtKeterangan");
+    auto* remarks = ui.txtKeterangan;
     QVERIFY(!remarks->isReadOnly());
     QTest::keyClicks(remarks, "7");
     QCOMPARE(remarks->toPlainText(), QString("7"));
@@ -302,11 +313,12 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     fixture(h);
     addDocument(h, "AG1-000001", "00");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     w.show();
     DialogScript script;
     nav(&w, EditButton);  // "Ubah"
     QVERIFY(w.entering());
-    auto* remarks = child<QPlainTextEdit>(&w, "txtKeterangan");
+    auto* remarks = ui.txtKeterangan;
     remarks->setFocus();
     QTest::keyClicks(remarks, "SANDAR PAGI");
     QTest::keyClick(remarks, Qt::Key_Return);  // a new line, not the next box
@@ -320,7 +332,7 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     QVERIFY(remarks->isReadOnly());
     nav(&w, FirstRow);
     nav(&w, LastRow);
-    QCOMPARE(text(&w, "txtKeterangan"), QString("SANDAR PAGI\nDERMAGA SATU"));
+    QCOMPARE(text(ui.txtKeterangan), QString("SANDAR PAGI\nDERMAGA SATU"));
 }
 
 void TestPpkbWindow::kindDialogOffersByCycleCode()
@@ -372,6 +384,7 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     fixture(h, "000050");
     addDocument(h, "AG1-000007", "01");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     QCOMPARE(w.mStatusKapal, QString("02"));
     DialogScript script;
     script.act([](QObject* o) {
@@ -386,8 +399,8 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000050'").toInt(), 10);
     QCOMPARE(ReadSetting(11), QString("000051"));
     QVERIFY(w.entering());
-    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
-    QCOMPARE(text(&w, "txtNoaju"), QString("000050"));
+    QVERIFY(ui.txtNoaju->isReadOnly());
+    QCOMPARE(text(ui.txtNoaju), QString("000050"));
     QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000050"));
 }
 
@@ -463,32 +476,33 @@ void TestPpkbWindow::hatchTotalsFollowTheBoxes()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
 
     // The end metre follows the ship's length: LOA 120 from 300 ends at 430.
-    box(&w, "txtLokasi")->setText("DERMAGA A");
-    typeAndLeave(&w, "txtLokMtr1", "300");
-    QCOMPARE(text(&w, "txtLokMtr2"), QString("430"));
-    QCOMPARE(text(&w, "txtLokMtr1"), QString("300"));
+    ui.txtLokasi->setText("DERMAGA A");
+    typeAndLeave(ui.txtLokMtr1, "300");
+    QCOMPARE(text(ui.txtLokMtr2), QString("430"));
+    QCOMPARE(text(ui.txtLokMtr1), QString("300"));
 
-    typeAndLeave(&w, "txtJmlBongkar2", "7.5");
-    QCOMPARE(text(&w, "lblJmlBongkar"), QString("8"));
-    QCOMPARE(text(&w, "lblJmlBM2"), QString("7.5"));
-    QCOMPARE(text(&w, "lblJmlBM"), QString("8"));
-    typeAndLeave(&w, "txtJmlBongkar2", "2.5");
-    QCOMPARE(text(&w, "lblJmlBongkar"), QString("2"));
-    QCOMPARE(text(&w, "lblJmlBM2"), QString("2.5"));
-    typeAndLeave(&w, "txtJmlMuat2", "4");
-    QCOMPARE(text(&w, "lblJmlMuat"), QString("4"));
-    QCOMPARE(text(&w, "lblJmlBM"), QString("6"));
+    typeAndLeave(ui.txtJmlBongkar2, "7.5");
+    QCOMPARE(text(ui.lblJmlBongkar), QString("8"));
+    QCOMPARE(text(ui.lblJmlBM2), QString("7.5"));
+    QCOMPARE(text(ui.lblJmlBM), QString("8"));
+    typeAndLeave(ui.txtJmlBongkar2, "2.5");
+    QCOMPARE(text(ui.lblJmlBongkar), QString("2"));
+    QCOMPARE(text(ui.lblJmlBM2), QString("2.5"));
+    typeAndLeave(ui.txtJmlMuat2, "4");
+    QCOMPARE(text(ui.lblJmlMuat), QString("4"));
+    QCOMPARE(text(ui.lblJmlBM), QString("6"));
 
     // A partner box that is no number stops the update without a word.
-    box(&w, "txtJmlMuat3")->setText("x");
-    typeAndLeave(&w, "txtJmlBongkar3", "5");
-    QCOMPARE(text(&w, "lblJmlBongkar"), QString("2"));
-    QCOMPARE(text(&w, "lblJmlBM3"), QString("0"));
+    ui.txtJmlMuat3->setText("x");
+    typeAndLeave(ui.txtJmlBongkar3, "5");
+    QCOMPARE(text(ui.lblJmlBongkar), QString("2"));
+    QCOMPARE(text(ui.lblJmlBM3), QString("0"));
     QVERIFY(messages(script).isEmpty());
 }
 
@@ -497,12 +511,13 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
-    box(&w, "txtLokMtr1")->setText("300");
-    box(&w, "txtLokMtr2")->setText("430");
-    child<QLabel>(&w, "lblPelTujuan")->setText("SINGAPORE");
+    ui.txtLokMtr1->setText("300");
+    ui.txtLokMtr2->setText("430");
+    ui.lblPelTujuan->setText("SINGAPORE");
     // The picker is closed without a choice: dates, ports and berths were not chosen and become empty;
     // the BC 1.0 number, its date and the stevedoring company keep what they held.
     const char* const emptied[] = {"txtTglabuh", "txtTgtiba", "txtTgrtkop", "txtPelTujuan",
@@ -512,18 +527,18 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
         keyUp(box(&w, name), Qt::Key_F1);
         QVERIFY2(text(&w, name).isEmpty(), name);
     }
-    QCOMPARE(text(&w, "lblPelTujuan"), QString());
-    QCOMPARE(text(&w, "txtLokMtr1"), QString("300"));
-    QCOMPARE(text(&w, "txtLokMtr2"), QString("430"));
+    QCOMPARE(text(ui.lblPelTujuan), QString());
+    QCOMPARE(text(ui.txtLokMtr1), QString("300"));
+    QCOMPARE(text(ui.txtLokMtr2), QString("430"));
     for (const char* name : {"txtPBM", "txtNoBC10", "txtTgBC10"}) {
         box(&w, name)->setText("KEEP");
         keyUp(box(&w, name), Qt::Key_F1);
         QCOMPARE(text(&w, name), QString("KEEP"));
     }
     // Any other key in a picker-only box empties it.
-    box(&w, "txtTgrtkop")->setText("01-01-2030");
-    keyUp(box(&w, "txtTgrtkop"), Qt::Key_5);
-    QCOMPARE(text(&w, "txtTgrtkop"), QString());
+    ui.txtTgrtkop->setText("01-01-2030");
+    keyUp(ui.txtTgrtkop, Qt::Key_5);
+    QCOMPARE(text(ui.txtTgrtkop), QString());
 }
 
 void TestPpkbWindow::serviceRequestTimes()
@@ -531,6 +546,7 @@ void TestPpkbWindow::serviceRequestTimes()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
@@ -540,57 +556,57 @@ void TestPpkbWindow::serviceRequestTimes()
 
     // A past moment typed in the time box empties the row.
     script.clear();
-    box(&w, "txtTgpandu")->setText(date(now.addDays(-1)));
-    typeAndLeave(&w, "txtPandu", time(now));
+    ui.txtTgpandu->setText(date(now.addDays(-1)));
+    typeAndLeave(ui.txtPandu, time(now));
     QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan pandu sudah lewat."});
-    QCOMPARE(text(&w, "txtTgpandu"), QString());
-    QCOMPARE(text(&w, "txtPandu"), QString());
+    QCOMPARE(text(ui.txtTgpandu), QString());
+    QCOMPARE(text(ui.txtPandu), QString());
 
     // Less than 12 hours ahead is asked; "Tidak" keeps the entry as typed.
     script.clear();
     script.answer(1);
     const QDateTime soon = now.addSecs(3 * 3600);
-    box(&w, "txtTunda")->setText(time(soon));
-    typeAndLeave(&w, "txtTgtunda", date(soon));
+    ui.txtTunda->setText(time(soon));
+    typeAndLeave(ui.txtTgtunda, date(soon));
     QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan tunda kurang dari 12 jam. Lanjut ?"});
     QCOMPARE(script.last().buttonSet, 4);
-    QCOMPARE(text(&w, "txtTunda"), time(soon));
+    QCOMPARE(text(ui.txtTunda), time(soon));
 
     // A berth start not after the anchorage is told (the check's message,
     // shown by the window); a later one is not.
     script.clear();
     const QDateTime anchorage = now.addDays(2);
-    box(&w, "txtTglabuh")->setText(date(anchorage));
-    typeAndLeave(&w, "txtLabuh", "08:00");
-    box(&w, "txtTgtambat1")->setText(date(anchorage));
-    typeAndLeave(&w, "txtTambat1", "08:00");
+    ui.txtTglabuh->setText(date(anchorage));
+    typeAndLeave(ui.txtLabuh, "08:00");
+    ui.txtTgtambat1->setText(date(anchorage));
+    typeAndLeave(ui.txtTambat1, "08:00");
     QCOMPARE(messages(script), QStringList{"Waktu tambat harus setelah waktu labuh."});
     QCOMPARE(script.last().icon, int(MBoxIcon::NoEntry));
     script.clear();
-    typeAndLeave(&w, "txtTambat1", "08:01");
+    typeAndLeave(ui.txtTambat1, "08:01");
     QVERIFY(messages(script).isEmpty());
 
     // A berth end not after its start is refused; a later one prices the stay.
     script.clear();
     const QDateTime start = now.addDays(3);
-    box(&w, "txtTgtambat1")->setText(date(start));
-    typeAndLeave(&w, "txtTambat1", "08:00");
-    box(&w, "txtTgtambat2")->setText(date(start));
-    typeAndLeave(&w, "txtTambat2", "0800");
-    QCOMPARE(text(&w, "txtTambat2"), QString("08:00"));
+    ui.txtTgtambat1->setText(date(start));
+    typeAndLeave(ui.txtTambat1, "08:00");
+    ui.txtTgtambat2->setText(date(start));
+    typeAndLeave(ui.txtTambat2, "0800");
+    QCOMPARE(text(ui.txtTambat2), QString("08:00"));
     QCOMPARE(messages(script), QStringList{"Tanggal/jam selesai tambat harus setelah waktu mulai tambat."});
     script.clear();
-    typeAndLeave(&w, "txtTambat2", "09:00");
+    typeAndLeave(ui.txtTambat2, "09:00");
     QVERIFY(messages(script).isEmpty());
-    QCOMPARE(text(&w, "lblUperKapal"), QString("Rp 0.00"));  // no tariff rows are delivered
-    QCOMPARE(text(&w, "lblTotalUper"), QString("Rp0.00"));  // the live total has no blank after its prefix
+    QCOMPARE(text(ui.lblUperKapal), QString("Rp 0.00"));  // no tariff rows are delivered
+    QCOMPARE(text(ui.lblTotalUper), QString("Rp0.00"));  // the live total has no blank after its prefix
 
     // Water: a quantity with no medium estimates 0; a medium empty at a
     // click with a quantity asks for it.
-    typeAndLeave(&w, "txtJmlAir", "25");
-    QCOMPARE(text(&w, "lblUperAir"), QString("0"));
+    typeAndLeave(ui.txtJmlAir, "25");
+    QCOMPARE(text(ui.lblUperAir), QString("0"));
     script.clear();
-    auto* medium = child<QComboBox>(&w, "cboSatair");
+    auto* medium = ui.cboSatair;
     emit medium->activated(-1);
     QCOMPARE(messages(script), QStringList{"Pilih media Pipa atau Tongkang."});
 }
@@ -600,15 +616,16 @@ void TestPpkbWindow::hintsFollowTheFocus()
     TestHome h;
     fixture(h);
     frmPPKBD w;
+    const auto& ui = w.widgets();
     auto focus = [](QWidget* b) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(b, &in);
     };
-    auto* hint = child<QLabel>(&w, "lblKeterangan");
+    auto* hint = ui.lblKeterangan;
     QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(0, 0, 192));  // dark blue
     QVERIFY(!hint->autoFillBackground());
     hint->setText("x");
-    focus(box(&w, "txtTelepon"));
+    focus(ui.txtTelepon);
     QCOMPARE(hint->text(), QString());  // browsing: every box is locked
     DialogScript script;
     script.act(initialDocument(0));
@@ -655,24 +672,25 @@ void TestPpkbWindow::displayOfAStoredDocument()
     h.exec("UPDATE tblDetilPPKB SET lapangan = '2.5' WHERE id_rec = 10");
     h.exec("DELETE FROM tblDetilPPKB WHERE id_rec = 3");
     frmPPKBD w;
-    QCOMPARE(text(&w, "lblUperKapal"), kapal);
-    QCOMPARE(text(&w, "lblUperAir"), air);
-    QCOMPARE(text(&w, "lblTotalUper"), total);
-    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
-    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
-    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
-    QCOMPARE(text(&w, "lblEksNoPPKB"), QString());  // an initial document shows no predecessor
-    QCOMPARE(text(&w, "cboSatair"), QString("Tongkang"));
-    QCOMPARE(text(&w, "cboKepil"), QString("Shipment Dermaga Tanpa Tunda"));
-    QVERIFY(child<QRadioButton>(&w, "optBahaya_1")->isChecked());
-    QCOMPARE(text(&w, "txtGT"), QString("1500.00"));
-    QCOMPARE(text(&w, "txtABK"), QString("25"));
-    QCOMPARE(text(&w, "txtJmlBongkar1"), QString("10"));
-    QCOMPARE(text(&w, "txtJmlMuat1"), QString("2.5"));
-    QCOMPARE(text(&w, "lblJmlBM1"), QString("12.5"));
-    QCOMPARE(text(&w, "lblJmlBM"), QString("12.5"));
-    QCOMPARE(text(&w, "txtBoxB1"), QString("0"));  // a missing row shows zeros
-    QVERIFY(box(&w, "txtNoBC10")->isReadOnly());
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.lblUperKapal), kapal);
+    QCOMPARE(text(ui.lblUperAir), air);
+    QCOMPARE(text(ui.lblTotalUper), total);
+    QCOMPARE(text(ui.lblStatus), QString("EDIT"));
+    QCOMPARE(text(ui.lblKdagen), QString("AG1 -"));
+    QCOMPARE(text(ui.txtNoaju), QString("000001"));
+    QCOMPARE(text(ui.lblEksNoPPKB), QString());  // an initial document shows no predecessor
+    QCOMPARE(text(ui.cboSatair), QString("Tongkang"));
+    QCOMPARE(text(ui.cboKepil), QString("Shipment Dermaga Tanpa Tunda"));
+    QVERIFY(ui.optBahaya_1->isChecked());
+    QCOMPARE(text(ui.txtGT), QString("1500.00"));
+    QCOMPARE(text(ui.txtABK), QString("25"));
+    QCOMPARE(text(ui.txtJmlBongkar1), QString("10"));
+    QCOMPARE(text(ui.txtJmlMuat1), QString("2.5"));
+    QCOMPARE(text(ui.lblJmlBM1), QString("12.5"));
+    QCOMPARE(text(ui.lblJmlBM), QString("12.5"));
+    QCOMPARE(text(ui.txtBoxB1), QString("0"));  // a missing row shows zeros
+    QVERIFY(ui.txtNoBC10->isReadOnly());
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()
@@ -685,19 +703,20 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     h.exec("DELETE FROM tblDetilPPKB WHERE id_rec > 5");
     h.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2'");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     nav(&w, EditButton);
     QVERIFY(w.entering());
-    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
+    QVERIFY(ui.txtNoaju->isReadOnly());
     script.act(pickBc10());
-    keyUp(box(&w, "txtNoBC10"), Qt::Key_F1);
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
     // The stored number stays, and the agent's details are of that same agent.
-    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
-    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN SATU"));
-    QCOMPARE(text(&w, "txtAlmAgen"), QString("JL PANTAI"));
-    QCOMPARE(text(&w, "txtPemberitahu"), QString("BUDI"));
-    typeAndLeave(&w, "txtDraftDpn", "6.25");
-    box(&w, "txtJmlMuat6")->setText("9");
+    QCOMPARE(text(ui.lblKdagen), QString("AG1 -"));
+    QCOMPARE(text(ui.txtNmAgen), QString("AGEN SATU"));
+    QCOMPARE(text(ui.txtAlmAgen), QString("JL PANTAI"));
+    QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
+    typeAndLeave(ui.txtDraftDpn, "6.25");
+    ui.txtJmlMuat6->setText("9");
     script.clear();
     script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
     nav(&w, SaveButton);
@@ -740,9 +759,10 @@ void TestPpkbWindow::incompleteSaveIsAsked()
     fixture(h);
     addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     nav(&w, EditButton);
-    typeAndLeave(&w, "txtDraftDpn", "6.25");
+    typeAndLeave(ui.txtDraftDpn, "6.25");
     if (!storedMeanwhile.isEmpty())
         h.exec("UPDATE tblHeaderPPKB SET status = ?", {storedMeanwhile});
     script.clear();
@@ -769,12 +789,13 @@ void TestPpkbWindow::cekWhileEnteringWritesNothing()
     fixture(h);
     addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     DialogScript script;
     nav(&w, EditButton);
-    click(&w, "cmdCek");
+    ui.cmdCek->click();
     QCOMPARE(script.last().kind, DialogRequest::StatusText);
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
-    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
+    QCOMPARE(text(ui.lblStatus), QString("EDIT"));
     QVERIFY(w.entering());
 }
 
@@ -826,7 +847,8 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     addDocument(h, "AG1-000002", "01", "noeksppkb = 'P1', allop = '03'");
     h.exec("UPDATE tblKapal SET isfree = '03'");
     frmPPKBD w;
-    QCOMPARE(text(&w, "txtNoaju"), QString("000002"));
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtNoaju), QString("000002"));
     DialogScript script;
     script.answer(0);
     nav(&w, DeleteButton);
@@ -836,7 +858,7 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noppkb = 'P1'").toInt(), 0);
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noppkb = 'P0'").toInt(), -1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("02"));
-    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
+    QCOMPARE(text(ui.txtNoaju), QString("000001"));
 
     // The last document of the set: the window is left empty, not on it.
     h.exec("DELETE FROM tblHeaderPPKB WHERE noaju <> 'AG1-000001'");
@@ -845,9 +867,9 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     script.answer(0);
     nav(&only, DeleteButton);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
-    QCOMPARE(text(&only, "txtNoaju"), QString());
-    QCOMPARE(text(&only, "lblStatus"), QString());
-    QCOMPARE(text(&only, "lblKdagen"), QString("___"));
+    QCOMPARE(text(only.widgets().txtNoaju), QString());
+    QCOMPARE(text(only.widgets().lblStatus), QString());
+    QCOMPARE(text(only.widgets().lblKdagen), QString("___"));
     script.clear();
     nav(&only, DeleteButton);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap dihapus."});
@@ -862,6 +884,7 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     fixture(h);
     addDocument(h, "AG1-000001", "01");
     frmPPKBD w;
+    const auto& ui = w.widgets();
     // Queued by another window after this one showed it READY.
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");
     DialogScript script;
@@ -870,7 +893,7 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     QCOMPARE(messages(script),
              (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
-    QCOMPARE(text(&w, "lblStatus"), QString("QUEUED"));
+    QCOMPARE(text(ui.lblStatus), QString("QUEUED"));
     script.clear();
     nav(&w, EditButton);
     QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
@@ -885,7 +908,8 @@ void TestPpkbWindow::findList()
     addDocument(h, "AG1-000002", "99", "nmkapal = 'KAPAL LAIN'");
     addDocument(h, "AG2-000003", "01", "kdagen = 'AG2'");
     frmPPKBD w;
-    QCOMPARE(text(&w, "txtNoaju"), QString("000003"));  // the installation's own agent browses every agent
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtNoaju), QString("000003"));  // the installation's own agent browses every agent
     DialogScript script;
     int rows = -1;
     QString status;
@@ -906,7 +930,7 @@ void TestPpkbWindow::findList()
     QCOMPARE(rows, 2);          // only agent AG1's documents
     QCOMPARE(status, QString());  // status 99 shows no word
     QCOMPARE(w.strnoaju, QString("AG1-000001"));
-    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
+    QCOMPARE(text(ui.txtNoaju), QString("000001"));
 
     // "QAV" lists every agent; "&Tutup" picks nothing and the window stays.
     script.act([&](QObject* o) {

@@ -4,7 +4,7 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/wininet.h"
@@ -20,6 +20,7 @@
 #include "reference/places/frmkpbc.h"
 #include "reference/vessels/frmlistkapal.h"
 #include "common/windows/frmlistview.h"
+#include "common/windows/ui_frmlistview.h"
 #include "reference/companies/frmlistnamapbm.h"
 #include "reference/companies/frmlistpbm.h"
 #include "reference/places/frmlistpelabuhan.h"
@@ -30,6 +31,22 @@
 #include "reference/companies/frmshipping.h"
 #include "reference/ui/registerreference.h"
 #include "reference/rules/agentrules.h"
+#include "reference/vessels/ui_frmdownload.h"
+#include "reference/places/ui_frmedifact.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/vessels/ui_frmkapal.h"
+#include "reference/places/ui_frmkpbc.h"
+#include "reference/companies/ui_frmpartner.h"
+#include "reference/companies/ui_frmpbm.h"
+#include "reference/vessels/ui_frmpesawat.h"
+#include "reference/companies/ui_frmshipper.h"
+#include "reference/companies/ui_frmshipping.h"
+#include "reference/companies/ui_frmlistagen.h"
+#include "reference/companies/ui_frmlistpbm.h"
+#include "reference/companies/ui_frmshipper_list.h"
+#include "reference/places/ui_frmgettambat.h"
+#include "reference/places/ui_frmlistpelabuhan.h"
+#include "reference/vessels/ui_frmlistkapal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,20 +61,18 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-using GuiTest::child;
 
 namespace {
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int index) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(index))); }
+// A button of the window's own bar, by its name there (KapalButton, ...).
+template <class Window, class Button>
+QPushButton* nav(Window* w, Button b)
+{
+    return w->button(b);
+}
 
 // Types a text and leaves the box, as the user does.
-void type(QWidget* w, const char* name, const QString& text)
+void type(QLineEdit* b, const QString& text)
 {
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
     b->setText(text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
@@ -84,19 +99,35 @@ void allowWrites(TestHome& home, const QString& table)
         home.exec(QStringLiteral("DROP TRIGGER refuse_%1_%2").arg(table, QString::fromLatin1(op)));
 }
 
-// Chooses the picker line whose first column is the text, then presses the button.
-DialogSeam::Action choose(const QString& listName, const QString& first, const char* pressed)
+// Makes the line whose first column is the text current (a list of items
+// or a list over a model alike).
+void chooseLine(QAbstractItemView* list, const QString& first)
 {
-    return [listName, first, pressed](QObject* window) {
-        auto* w = qobject_cast<QWidget*>(window);
-        // A list of items or a list over a model alike.
-        auto* list = child<QAbstractItemView>(w, listName);
-        QVERIFY(list);
-        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, first, 1,
-                                                           Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(first));
-        list->setCurrentIndex(found.first());
-        button(w, pressed)->click();
+    QVERIFY(list);
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, first, 1, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(first));
+    list->setCurrentIndex(found.first());
+}
+
+// The form of the picker the seam shows.
+template <class Picker>
+auto& pickerForm(QObject* window)
+{
+    auto* picker = qobject_cast<Picker*>(window);
+    QTEST_ASSERT(picker);
+    return picker->widgets();
+}
+
+// Chooses the picker line whose first column is the text, then presses the
+// button: the list and the button of the picker's form.
+template <class Picker, class Form, class List, class Button>
+DialogSeam::Action choose(List* Form::*list, const QString& first, Button* Form::*pressed)
+{
+    return [list, first, pressed](QObject* window) {
+        const Form& ui = pickerForm<Picker>(window);
+        chooseLine(ui.*list, first);
+        (ui.*pressed)->click();
     };
 }
 
@@ -144,84 +175,85 @@ void TestReferenceWindows::shipMaster()
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('ZZZ','K9','KM LAIN')"));
     DialogScript script;
     frmKapal w;
+    const auto& ui = w.widgets();
     // Only the agent's own ship; a stored code that is no entry shows no choice.
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("K1"));
-    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("100.00"));
-    QCOMPARE(combo(&w, "cboJnsKapal")->currentText(), QString());
-    QCOMPARE(combo(&w, "cboStsKapal")->currentText(), QStringLiteral("2 - Charter/Sewa"));
-    QCOMPARE(label(&w, "lblVoyFlag")->text(), QStringLiteral("SINGAPORE"));
-    QVERIFY(box(&w, "txtNmkapal")->isReadOnly());
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("100.00"));
+    QCOMPARE(ui.cboJnsKapal->currentText(), QString());
+    QCOMPARE(ui.cboStsKapal->currentText(), QStringLiteral("2 - Charter/Sewa"));
+    QCOMPARE(ui.lblVoyFlag->text(), QStringLiteral("SINGAPORE"));
+    QVERIFY(ui.txtNmkapal->isReadOnly());
 
-    nav(&w, 4)->click();  // Tambah
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
-    QVERIFY(box(&w, "txtKode")->isReadOnly());
-    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("0.00"));
-    type(&w, "txtRegkapal", QStringLiteral("K2"));
-    type(&w, "txtNmkapal", QStringLiteral("km o'brien"));
-    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
-    type(&w, "txtNamaPem", QStringLiteral("PT B"));
-    for (const char* n : {"txtLoakapal", "txtHaluan", "txtBuritan", "txtDwt"})
-        type(&w, n, QStringLiteral("5"));
-    QCOMPARE(box(&w, "txtDwt")->text(), QStringLiteral("5.00"));
-    type(&w, "txtGrtkapal", QStringLiteral(" "));
-    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("0.00"));
-    combo(&w, "cboJnsKapal")->setCurrentText(QStringLiteral("10 - Roro"));
-    combo(&w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-    combo(&w, "cboJnsPlyr")->setCurrentText(QStringLiteral("2 - Dalam Negeri"));
-    combo(&w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
+    nav(&w, KapalButton::Add)->click();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QVERIFY(ui.txtKode->isReadOnly());
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("0.00"));
+    type(ui.txtRegkapal, QStringLiteral("K2"));
+    type(ui.txtNmkapal, QStringLiteral("km o'brien"));
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM O'BRIEN"));
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    for (QLineEdit* b : {ui.txtLoakapal, ui.txtHaluan, ui.txtBuritan, ui.txtDwt})
+        type(b, QStringLiteral("5"));
+    QCOMPARE(ui.txtDwt->text(), QStringLiteral("5.00"));
+    type(ui.txtGrtkapal, QStringLiteral(" "));
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("0.00"));
+    ui.cboJnsKapal->setCurrentText(QStringLiteral("10 - Roro"));
+    ui.cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+    ui.cboJnsPlyr->setCurrentText(QStringLiteral("2 - Dalam Negeri"));
+    ui.cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
 
     script.answer(0);
-    nav(&w, 7)->click();  // Simpan
+    nav(&w, KapalButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Anda yakin menyimpan data ini ?", "GRT kapal tidak boleh 0."}));
-    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
 
     // A refused write shows the error box and keeps the entry.
-    type(&w, "txtGrtkapal", QStringLiteral("1500.5"));
-    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("1500.50"));
+    type(ui.txtGrtkapal, QStringLiteral("1500.5"));
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("1500.50"));
     refuseWrites(home, QStringLiteral("tblKapal"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, KapalButton::Save)->click();
     QCOMPARE(script.count(), 2);
     QVERIFY(startsWithError(script.last().prompt));
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
+    QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM O'BRIEN"));
     allowWrites(home, QStringLiteral("tblKapal"));
 
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, KapalButton::Save)->click();
     QCOMPARE(script.count(), 1);
-    QVERIFY(!nav(&w, 7)->isEnabled());
+    QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || grtkapal || '/' || jnskapal || stskapal || jnsplyr || stsplyr "
                                         "|| '/' || isfree FROM tblKapal WHERE regkapal = 'K2'"))
                  .toString(),
              QStringLiteral("KM O'BRIEN/1500.5/10121/00"));
     // After a save the first ship of the scope is shown.
-    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("K1"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
 
     // The ship picker moves the window to the chosen ship.
-    script.act(choose(QStringLiteral("lvKapal"), QStringLiteral("K2"), "cmdPilih"));
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
+    script.act(choose<frmListKapal>(&Ui::frmListKapal::lvKapal, QStringLiteral("K2"), &Ui::frmListKapal::cmdPilih));
+    nav(&w, KapalButton::List)->click();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM O'BRIEN"));
 
     // A new ship whose register number another agent holds is refused.
-    nav(&w, 4)->click();
-    type(&w, "txtRegkapal", QStringLiteral("K9"));
-    type(&w, "txtNmkapal", QStringLiteral("X"));
-    type(&w, "txtNamaPem", QStringLiteral("Y"));
-    for (const char* n : {"txtGrtkapal", "txtLoakapal", "txtHaluan", "txtBuritan", "txtDwt"})
-        type(&w, n, QStringLiteral("1"));
-    for (const char* n : {"cboJnsKapal", "cboStsKapal", "cboJnsPlyr", "cboStsPlyr"})
-        combo(&w, n)->setCurrentIndex(1);
+    nav(&w, KapalButton::Add)->click();
+    type(ui.txtRegkapal, QStringLiteral("K9"));
+    type(ui.txtNmkapal, QStringLiteral("X"));
+    type(ui.txtNamaPem, QStringLiteral("Y"));
+    for (QLineEdit* b : {ui.txtGrtkapal, ui.txtLoakapal, ui.txtHaluan, ui.txtBuritan, ui.txtDwt})
+        type(b, QStringLiteral("1"));
+    for (QComboBox* b : {ui.cboJnsKapal, ui.cboStsKapal, ui.cboJnsPlyr, ui.cboStsPlyr})
+        b->setCurrentIndex(1);
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, KapalButton::Save)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Data ini sudah ada."));
     // "Tidak" to the save question drops the entry.
     script.answer(1);
-    nav(&w, 7)->click();
-    QVERIFY(!nav(&w, 7)->isEnabled());
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 3);
 
     // A register number longer than can be typed (a downloaded ship) is shown
@@ -229,14 +261,14 @@ void TestReferenceWindows::shipMaster()
     // still stops at four characters.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1','K12345','KM PANJANG')"));
     frmKapal again;
-    script.act(choose(QStringLiteral("lvKapal"), QStringLiteral("K12345"), "cmdPilih"));
-    nav(&again, 9)->click();
-    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("K12345"));
-    QCOMPARE(box(&again, "txtNmkapal")->text(), QStringLiteral("KM PANJANG"));
-    nav(&again, 4)->click();
-    box(&again, "txtRegkapal")->clear();
-    QTest::keyClicks(box(&again, "txtRegkapal"), QStringLiteral("abcdef"));
-    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("ABCD"));
+    script.act(choose<frmListKapal>(&Ui::frmListKapal::lvKapal, QStringLiteral("K12345"), &Ui::frmListKapal::cmdPilih));
+    nav(&again, KapalButton::List)->click();
+    QCOMPARE(again.widgets().txtRegkapal->text(), QStringLiteral("K12345"));
+    QCOMPARE(again.widgets().txtNmkapal->text(), QStringLiteral("KM PANJANG"));
+    nav(&again, KapalButton::Add)->click();
+    again.widgets().txtRegkapal->clear();
+    QTest::keyClicks(again.widgets().txtRegkapal, QStringLiteral("abcdef"));
+    QCOMPARE(again.widgets().txtRegkapal->text(), QStringLiteral("ABCD"));
 
     // Closing by the frame while adding asks first; Enter answers "Tidak" and
     // the window stays with what was typed; "Ya" closes it, storing nothing.
@@ -247,7 +279,7 @@ void TestReferenceWindows::shipMaster()
     QCOMPARE(script.last().prompt, QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
     QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
     QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("Tidak"));
-    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("ABCD"));
+    QCOMPARE(again.widgets().txtRegkapal->text(), QStringLiteral("ABCD"));
     script.answer(0);
     QVERIFY(again.close());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = 'ABCD'")).toInt(), 0);
@@ -264,18 +296,19 @@ void TestReferenceWindows::shipMasterRights()
     login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
     DialogScript script;
     frmKapal w;
+    const auto& ui = w.widgets();
     // No ship in scope.
-    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0.00"));
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
-    nav(&w, 9)->click();
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("0.00"));
+    nav(&w, KapalButton::Edit)->click();
+    nav(&w, KapalButton::Delete)->click();
+    nav(&w, KapalButton::List)->click();
     QCOMPARE(script.prompts(), (QStringList{"Tidak ada data siap diubah.", "Tidak ada data siap dihapus."}));
     // A ship shown with another agent's code cannot be changed or deleted.
-    box(&w, "txtKode")->setText(QStringLiteral("AG2"));
-    box(&w, "txtRegkapal")->setText(QStringLiteral("K1"));
+    ui.txtKode->setText(QStringLiteral("AG2"));
+    ui.txtRegkapal->setText(QStringLiteral("K1"));
     script.clear();
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
+    nav(&w, KapalButton::Edit)->click();
+    nav(&w, KapalButton::Delete)->click();
     QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak mengubah data ini.", "Anda tidak berhak menghapus data ini."}));
 }
 
@@ -288,63 +321,64 @@ void TestReferenceWindows::agents()
                              "'0','012345678901234')"));
     DialogScript script;
     frmShipping w;
-    QCOMPARE(combo(&w, "cboId")->currentText(), QStringLiteral("NPWP (15 digit)"));
-    QCOMPARE(box(&w, "txtID")->text(), QStringLiteral("01.234.567.8-901.234"));
-    QCOMPARE(label(&w, "lblKdkpbc")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.cboId->currentText(), QStringLiteral("NPWP (15 digit)"));
+    QCOMPARE(ui.txtID->text(), QStringLiteral("01.234.567.8-901.234"));
+    QCOMPARE(ui.lblKdkpbc->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
 
-    nav(&w, 6)->click();
+    nav(&w, ShippingButton::Delete)->click();
     QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak menghapus data ini."});
 
-    nav(&w, 4)->click();  // Tambah Baru
-    combo(&w, "cboId")->setCurrentText(QStringLiteral("Passport"));
-    type(&w, "txtID", QStringLiteral("A 77"));
-    type(&w, "txtKode", QStringLiteral("ag2"));
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
-    type(&w, "txtNama", QStringLiteral("PT DUA"));
-    type(&w, "txtAlamat", QStringLiteral("JL B"));
-    type(&w, "txtPemberitahu", QStringLiteral("ANI"));
-    type(&w, "txtKdkpbc", QStringLiteral("040100"));
-    QCOMPARE(label(&w, "lblKdkpbc")->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
-    type(&w, "txtNoregistrasi", QStringLiteral("12"));
-    QCOMPARE(box(&w, "txtNoregistrasi")->text(), QStringLiteral("000012"));
-    type(&w, "txtNotelp", QStringLiteral("022"));
-    type(&w, "txtNoAcc", QStringLiteral("ACC2"));
+    nav(&w, ShippingButton::Add)->click();
+    ui.cboId->setCurrentText(QStringLiteral("Passport"));
+    type(ui.txtID, QStringLiteral("A 77"));
+    type(ui.txtKode, QStringLiteral("ag2"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    type(ui.txtNama, QStringLiteral("PT DUA"));
+    type(ui.txtAlamat, QStringLiteral("JL B"));
+    type(ui.txtPemberitahu, QStringLiteral("ANI"));
+    type(ui.txtKdkpbc, QStringLiteral("040100"));
+    QCOMPARE(ui.lblKdkpbc->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
+    type(ui.txtNoregistrasi, QStringLiteral("12"));
+    QCOMPARE(ui.txtNoregistrasi->text(), QStringLiteral("000012"));
+    type(ui.txtNotelp, QStringLiteral("022"));
+    type(ui.txtNoAcc, QStringLiteral("ACC2"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, ShippingButton::Save)->click();
     QCOMPARE(script.prompts(), QStringList{"Anda yakin akan menyimpan data ini ?"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT noreg || '/' || kdnpwp || '/' || npwp || '/' || nofax FROM tblShipping "
                                         "WHERE kodeagen = 'AG2'"))
                  .toString(),
              QStringLiteral("000012/3/A 77/-"));
     // The new agent is not this user's: the window shows the user's own again.
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
 
     // A code or a registration pair that exists is refused before the question.
-    nav(&w, 4)->click();
-    combo(&w, "cboId")->setCurrentText(QStringLiteral("KTP"));
-    for (const char* n : {"txtID", "txtNama", "txtAlamat", "txtPemberitahu", "txtNotelp", "txtNoAcc"})
-        type(&w, n, QStringLiteral("X"));
-    type(&w, "txtKode", QStringLiteral("AG1"));
-    type(&w, "txtKdkpbc", QStringLiteral("040100"));
-    type(&w, "txtNoregistrasi", QStringLiteral("12"));
+    nav(&w, ShippingButton::Add)->click();
+    ui.cboId->setCurrentText(QStringLiteral("KTP"));
+    for (QLineEdit* b : {ui.txtID, ui.txtNama, ui.txtAlamat, ui.txtPemberitahu, ui.txtNotelp, ui.txtNoAcc})
+        type(b, QStringLiteral("X"));
+    type(ui.txtKode, QStringLiteral("AG1"));
+    type(ui.txtKdkpbc, QStringLiteral("040100"));
+    type(ui.txtNoregistrasi, QStringLiteral("12"));
     script.clear();
-    nav(&w, 7)->click();
-    type(&w, "txtKode", QStringLiteral("AG3"));
-    nav(&w, 7)->click();
+    nav(&w, ShippingButton::Save)->click();
+    type(ui.txtKode, QStringLiteral("AG3"));
+    nav(&w, ShippingButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Kode agen sodravemi ini sudah ada.", "Nomor registrasi dari KPBC tersebut sudah ada."}));
-    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
     // "Batal" returns to the agent shown before.
-    nav(&w, 8)->click();
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+    nav(&w, ShippingButton::Cancel)->click();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
 
     // A changed identity number that no longer fits its NPWP layout is refused after the question.
-    nav(&w, 5)->click();
-    QVERIFY(box(&w, "txtID")->isReadOnly());
-    box(&w, "txtID")->setText(QStringLiteral("0123"));
+    nav(&w, ShippingButton::Edit)->click();
+    QVERIFY(ui.txtID->isReadOnly());
+    ui.txtID->setText(QStringLiteral("0123"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, ShippingButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan menyimpan data ini ?", "Pengisian NPWP belum benar."}));
 }
 
@@ -356,24 +390,25 @@ void TestReferenceWindows::agentPicker()
                              "('AG2','PT DUA','3','P2'), ('AG3','PT TIGA','3','P3')"));
     DialogScript script;
     frmShipping w;
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG3"));
-    nav(&w, 1)->click();
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG3"));
+    nav(&w, ShippingButton::Previous)->click();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
     // "&Tutup" leaves the window on the agent it showed.
     script.act([](QObject* window) {
-        auto* list = child<QAbstractItemView>(qobject_cast<QWidget*>(window), QStringLiteral("lvAgen"));
-        QCOMPARE(list->model()->rowCount(), 3);
-        QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("P1"));
-        button(qobject_cast<QWidget*>(window), "cmdKeluar")->click();
+        const auto& picker = pickerForm<frmListAgen>(window);
+        QCOMPARE(picker.lvAgen->model()->rowCount(), 3);
+        QCOMPARE(picker.lvAgen->model()->index(0, 3).data().toString(), QStringLiteral("P1"));
+        picker.cmdKeluar->click();
     });
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
     // A double click on a line chooses nothing: only "&Pilih" and Enter do.
     script.act([](QObject* window) {
         auto* p = qobject_cast<QWidget*>(window);
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        auto* list = child<QAbstractItemView>(p, QStringLiteral("lvAgen"));
+        QAbstractItemView* list = pickerForm<frmListAgen>(window).lvAgen;
         const QRect line = list->visualRect(list->model()->index(0, 1));
         QSignalSpy doubled(list, &QAbstractItemView::doubleClicked);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
@@ -381,19 +416,19 @@ void TestReferenceWindows::agentPicker()
         QCOMPARE(doubled.count(), 1);
         QVERIFY(p->isVisible());
         QCOMPARE(list->currentIndex().row(), 0);
-        button(p, "cmdKeluar")->click();
+        pickerForm<frmListAgen>(window).cmdKeluar->click();
     });
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
-    script.act(choose(QStringLiteral("lvAgen"), QStringLiteral("AG1"), "cmdPilih"));
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtNama")->text(), QStringLiteral("PT SATU"));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG1"), &Ui::frmListAgen::cmdPilih));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT SATU"));
     // "QAV" deletes, after the question.
     script.answer(0);
-    nav(&w, 6)->click();
+    nav(&w, ShippingButton::Delete)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen) FROM tblShipping")).toString(), QStringLiteral("AG2,AG3"));
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG3"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG3"));
 }
 
 void TestReferenceWindows::stevedoringCompanies()
@@ -401,71 +436,72 @@ void TestReferenceWindows::stevedoringCompanies()
     TestHome home;
     DialogScript script;
     frmPBM w;
-    nav(&w, 4)->click();
-    type(&w, "txtKode", QStringLiteral("p1"));
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("P1"));
-    type(&w, "txtNama", QStringLiteral("PT O'NEIL"));
-    combo(&w, "cboNPWP")->setCurrentText(QStringLiteral("NPWP (15 digit)"));
-    type(&w, "txtNPWP", QStringLiteral("012345678901234"));
-    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
+    const auto& ui = w.widgets();
+    nav(&w, PbmButton::Add)->click();
+    type(ui.txtKode, QStringLiteral("p1"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("P1"));
+    type(ui.txtNama, QStringLiteral("PT O'NEIL"));
+    ui.cboNPWP->setCurrentText(QStringLiteral("NPWP (15 digit)"));
+    type(ui.txtNPWP, QStringLiteral("012345678901234"));
+    QCOMPARE(ui.txtNPWP->text(), QStringLiteral("01.234.567.8-901.234"));
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PbmButton::Save)->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp || '/' || nama FROM tblPBM WHERE kode = 'P1'")).toString(),
              QStringLiteral("0012345678901234/PT O'NEIL"));
-    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
-    QCOMPARE(combo(&w, "cboNPWP")->currentText(), QStringLiteral("NPWP (15 digit)"));
+    QCOMPARE(ui.txtNPWP->text(), QStringLiteral("01.234.567.8-901.234"));
+    QCOMPARE(ui.cboNPWP->currentText(), QStringLiteral("NPWP (15 digit)"));
 
     // A tax number of another length is refused with the form wanted, never
     // stored with its digits taken by position; the typed number stays.
-    nav(&w, 5)->click();
-    type(&w, "txtNPWP", QStringLiteral("123456789"));
+    nav(&w, PbmButton::Edit)->click();
+    type(ui.txtNPWP, QStringLiteral("123456789"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PbmButton::Save)->click();
     QCOMPARE(script.last().prompt,
              QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000"));
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("123456789"));
+    QVERIFY(nav(&w, PbmButton::Save)->isEnabled());
+    QCOMPARE(ui.txtNPWP->text(), QStringLiteral("123456789"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblPBM WHERE kode = 'P1'")).toString(),
              QStringLiteral("0012345678901234"));
-    nav(&w, 8)->click();
+    nav(&w, PbmButton::Cancel)->click();
 
     // A second company with the same code is refused and keeps what was typed.
-    nav(&w, 4)->click();
-    type(&w, "txtKode", QStringLiteral("P1"));
-    combo(&w, "cboNPWP")->setCurrentText(QStringLiteral("Passport"));
-    type(&w, "txtNPWP", QStringLiteral("B 77"));
+    nav(&w, PbmButton::Add)->click();
+    type(ui.txtKode, QStringLiteral("P1"));
+    ui.cboNPWP->setCurrentText(QStringLiteral("Passport"));
+    type(ui.txtNPWP, QStringLiteral("B 77"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PbmButton::Save)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Data dengan kode tersebut sudah ada."));
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("B 77"));
+    QVERIFY(nav(&w, PbmButton::Save)->isEnabled());
+    QCOMPARE(ui.txtNPWP->text(), QStringLiteral("B 77"));
     // "Batal" at the question keeps editing; "Tidak" drops the entry.
     script.answer(2);
-    nav(&w, 7)->click();
-    QVERIFY(nav(&w, 7)->isEnabled());
-    type(&w, "txtKode", QStringLiteral("P2"));
+    nav(&w, PbmButton::Save)->click();
+    QVERIFY(nav(&w, PbmButton::Save)->isEnabled());
+    type(ui.txtKode, QStringLiteral("P2"));
     script.answer(1);
-    nav(&w, 7)->click();
-    QVERIFY(!nav(&w, 7)->isEnabled());
-    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("P1"));
+    nav(&w, PbmButton::Save)->click();
+    QVERIFY(!nav(&w, PbmButton::Save)->isEnabled());
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("P1"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPBM")).toInt(), 1);
 
     // The pickers find the company by a text holding a quote.
     auto search = [](QObject* window) {
-        auto* p = qobject_cast<QWidget*>(window);
-        box(p, "txtCari")->setText(QStringLiteral("o'ne"));
-        button(p, "cmdCari")->click();
-        QCOMPARE(child<QTreeView>(p, QStringLiteral("lvPBM"))->model()->rowCount(), 1);
-        button(p, "cmdPilih")->click();
+        const auto& picker = pickerForm<frmListPBM>(window);
+        picker.txtCari->setText(QStringLiteral("o'ne"));
+        picker.cmdCari->click();
+        QCOMPARE(picker.lvPBM->model()->rowCount(), 1);
+        picker.cmdPilih->click();
     };
     frmListNamaPBM names;
     script.act(search);
     QCOMPARE(names.GetMyPBM(), QStringLiteral("PT O'NEIL"));
     frmListPBM codes;
-    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdKeluar")->click(); });
+    script.act([](QObject* window) { pickerForm<frmListPBM>(window).cmdKeluar->click(); });
     QCOMPARE(codes.GetMyPBM(), QString());
 }
 
@@ -474,59 +510,60 @@ void TestReferenceWindows::berths()
     TestHome home;
     DialogScript script;
     frmKade w;
-    nav(&w, 4)->click();
-    type(&w, "txtKdKade", QStringLiteral("K1"));
-    type(&w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
-    nav(&w, 7)->click();
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K1"));
+    type(ui.txtUrKade, QStringLiteral("DERMAGA SATU"));
+    nav(&w, KadeButton::Save)->click();
     QCOMPARE(script.prompts(), QStringList{"Data Telah Tersimpan"});
 
     // A refused write is reported, and the entry stays.
     refuseWrites(home, QStringLiteral("tblTambat"));
-    nav(&w, 4)->click();
-    type(&w, "txtKdKade", QStringLiteral("K2"));
-    type(&w, "txtUrKade", QStringLiteral("DERMAGA DUA"));
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K2"));
+    type(ui.txtUrKade, QStringLiteral("DERMAGA DUA"));
     script.clear();
-    nav(&w, 7)->click();
+    nav(&w, KadeButton::Save)->click();
     QCOMPARE(script.count(), 1);
     QVERIFY(startsWithError(script.last().prompt));
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA DUA"));
-    nav(&w, 8)->click();
+    QVERIFY(nav(&w, KadeButton::Save)->isEnabled());
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA DUA"));
+    nav(&w, KadeButton::Cancel)->click();
     allowWrites(home, QStringLiteral("tblTambat"));
 
     // An existing code typed while idle shows its name.
-    type(&w, "txtKdKade", QStringLiteral("K1"));
-    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA SATU"));
+    type(ui.txtKdKade, QStringLiteral("K1"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA SATU"));
 
     frmGetTambat picker;
-    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdPilih")->click(); });
+    script.act([](QObject* window) { pickerForm<frmGetTambat>(window).cmdPilih->click(); });
     QCOMPARE(picker.GetTambatan(), QStringLiteral("DERMAGA SATU,K1,0,0"));
 
     // Typing stops at four characters, but a longer code chosen from the list
     // stays whole: "Hapus" deletes the berth chosen, not the one whose code is
     // its first four characters. Leaving the box warns about the length.
     home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K123', 'DERMAGA A'), ('K1234', 'DERMAGA B')"));
-    nav(&w, 8)->click();
-    box(&w, "txtKdKade")->clear();
-    QTest::keyClicks(box(&w, "txtKdKade"), QStringLiteral("K12345"));
-    QCOMPARE(box(&w, "txtKdKade")->text(), QStringLiteral("K123"));
-    box(&w, "txtKdKade")->clear();
+    nav(&w, KadeButton::Cancel)->click();
+    ui.txtKdKade->clear();
+    QTest::keyClicks(ui.txtKdKade, QStringLiteral("K12345"));
+    QCOMPARE(ui.txtKdKade->text(), QStringLiteral("K123"));
+    ui.txtKdKade->clear();
     script.clear();
-    script.act(choose(QStringLiteral("lsvData"), QStringLiteral("K1234"), "cmdOK"));
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtKdKade")->text(), QStringLiteral("K1234"));
-    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA B"));
-    type(&w, "txtKdKade", box(&w, "txtKdKade")->text());
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K1234"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    QCOMPARE(ui.txtKdKade->text(), QStringLiteral("K1234"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA B"));
+    type(ui.txtKdKade, ui.txtKdKade->text());
     QCOMPARE(script.last().prompt, QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
-    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA B"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA B"));
     script.clear();
-    nav(&w, 6)->click();
+    nav(&w, KadeButton::Delete)->click();
     QCOMPARE(script.prompts(), QStringList{"Data Telah Terhapus"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat) FROM (SELECT kd_tambat FROM tblTambat "
                                         "WHERE kd_tambat LIKE 'K123%' ORDER BY 1)")).toString(),
              QStringLiteral("K123"));
     frmGetTambat again;
-    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdTutup")->click(); });
+    script.act([](QObject* window) { pickerForm<frmGetTambat>(window).cmdTutup->click(); });
     QCOMPARE(again.GetTambatan(), QString());
 }
 
@@ -535,20 +572,21 @@ void TestReferenceWindows::customsOffices()
     TestHome home;
     DialogScript script;
     frmKpbc w;
+    const auto& ui = w.widgets();
     Recordset* rs = w.topRS();
     const int before = rs->RecordCount();
-    QCOMPARE(box(&w, "txtKdKpbc")->text(), QStringLiteral("010700"));
-    QVERIFY(box(&w, "txtKdKpbc")->isReadOnly());
+    QCOMPARE(ui.txtKdKpbc->text(), QStringLiteral("010700"));
+    QVERIFY(ui.txtKdKpbc->isReadOnly());
 
     w.blnAdd = true;
     w.ClrTxt();
     w.IsLock(false);
-    box(&w, "txtKdKpbc")->setText(QStringLiteral("12a-3.4"));
-    QCOMPARE(box(&w, "txtKdKpbc")->text(), QStringLiteral("123.4"));
-    box(&w, "txtKdKpbc")->setText(QStringLiteral("990100"));
-    box(&w, "txtUrKpbc")->setText(QStringLiteral("kppbc o'hara and a name that is far too long"));
-    QCOMPARE(box(&w, "txtUrKpbc")->text(), QStringLiteral("KPPBC O'HARA AND A NAME THAT I"));
-    box(&w, "txtKota")->setText(QStringLiteral("jakarta"));
+    ui.txtKdKpbc->setText(QStringLiteral("12a-3.4"));
+    QCOMPARE(ui.txtKdKpbc->text(), QStringLiteral("123.4"));
+    ui.txtKdKpbc->setText(QStringLiteral("990100"));
+    ui.txtUrKpbc->setText(QStringLiteral("kppbc o'hara and a name that is far too long"));
+    QCOMPARE(ui.txtUrKpbc->text(), QStringLiteral("KPPBC O'HARA AND A NAME THAT I"));
+    ui.txtKota->setText(QStringLiteral("jakarta"));
     QVERIFY(w.SaveForm());
     QCOMPARE(rs->RecordCount(), before + 1);
     QCOMPARE(rs->text(QStringLiteral("kdKpbc")), QStringLiteral("990100"));
@@ -556,7 +594,7 @@ void TestReferenceWindows::customsOffices()
              QStringLiteral("KPPBC O'HARA AND A NAME THAT I/JAKARTA"));
 
     // A code that exists is refused: the error box, no row, editing goes on.
-    box(&w, "txtKdKpbc")->setText(QStringLiteral("040300"));
+    ui.txtKdKpbc->setText(QStringLiteral("040300"));
     QVERIFY(!w.SaveForm());
     QCOMPARE(script.count(), 1);
     QVERIFY(startsWithError(script.last().prompt));
@@ -564,7 +602,7 @@ void TestReferenceWindows::customsOffices()
 
     // A change of the code changes that row; no second row is added.
     w.blnAdd = false;
-    box(&w, "txtKdKpbc")->setText(QStringLiteral("990200"));
+    ui.txtKdKpbc->setText(QStringLiteral("990200"));
     QVERIFY(w.SaveForm());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc")).toInt(), before + 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc WHERE kdKpbc = '990200'")).toInt(), 1);
@@ -576,11 +614,14 @@ void TestReferenceWindows::newFromToolbarEmptiesBoxes()
 {
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT LAMA','JL LAMA','1')"));
-    MainState::instance().EdiFact = QStringLiteral("Pelabuhan");
     DialogScript script;
     const std::function<QWidget*()> makers[] = {
         [] { return new frmKpbc; },
-        [] { return new frmEdiFact; },
+        [] {
+            auto* w = new frmEdiFact;
+            w->open(frmEdiFact::Table::Pelabuhan);
+            return w;
+        },
         [] { return new frmShipper; },
     };
     for (const auto& make : makers) {
@@ -616,17 +657,18 @@ void TestReferenceWindows::edifactTables()
     TestHome home;
     home.exec(QStringLiteral("DELETE FROM tblCountry"));
     DialogScript script;
-    MainState::instance().EdiFact = QStringLiteral("Negara");
     {
         frmEdiFact w;
+        w.openedByMenu(MenuOpening::EdiFactCountries);
+        const auto& ui = w.widgets();
         QCOMPARE(w.kdEdi, QStringLiteral("kdCountry"));
         // An empty table opens ready for its first row.
         QVERIFY(w.blnAdd);
-        QVERIFY(!box(&w, "txtkdEDI")->isReadOnly());
-        type(&w, "txtkdEDI", QStringLiteral("sgp"));
+        QVERIFY(!ui.txtkdEDI->isReadOnly());
+        type(ui.txtkdEDI, QStringLiteral("sgp"));
         QCOMPARE(script.prompts(), QStringList{"Kode Negara Hanya 2 Huruf !"});
-        box(&w, "txtkdEDI")->setText(QStringLiteral("sg"));
-        box(&w, "txturEDI")->setText(QStringLiteral("singapore and beyond the seas"));
+        ui.txtkdEDI->setText(QStringLiteral("sg"));
+        ui.txturEDI->setText(QStringLiteral("singapore and beyond the seas"));
         QVERIFY(w.SaveForm());
         QCOMPARE(home.scalar(QStringLiteral("SELECT kdCountry || '/' || nmCountry FROM tblCountry")).toString(),
                  QStringLiteral("SG/SINGAPORE AND BEYOND"));
@@ -637,14 +679,14 @@ void TestReferenceWindows::edifactTables()
         QVERIFY(script.last().prompt.contains(QStringLiteral("UNIQUE")));
         QCOMPARE(w.topRS()->RecordCount(), 1);
     }
-    MainState::instance().EdiFact = QStringLiteral("Pelabuhan");
     frmEdiFact ports;
+    ports.openedByMenu(MenuOpening::EdiFactPorts);
     QVERIFY(!ports.blnAdd);
     QCOMPARE(ports.urEdi, QStringLiteral("nmPort"));
     script.clear();
     ports.IsLock(false);
-    type(&ports, "txtkdEDI", QStringLiteral("sgsinx"));
-    QCOMPARE(box(&ports, "txtkdEDI")->text(), QStringLiteral("SGSIN"));
+    type(ports.widgets().txtkdEDI, QStringLiteral("sgsinx"));
+    QCOMPARE(ports.widgets().txtkdEDI->text(), QStringLiteral("SGSIN"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -654,49 +696,50 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT LAMA','JL LAMA','1')"));
     DialogScript script;
     frmShipper w;
+    const auto& ui = w.widgets();
     EditMode::instance().setActiveWindowProvider([&w]() -> QObject* { return &w; });
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT LAMA"));
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT LAMA"));
 
     // The toolbar's "Baru" then "Simpan" adds a party; the shown one stays as it was.
     EditDispatch::EditingButtonClick(EditingButton::New);
-    QVERIFY(!box(&w, "txtNamaParties")->isReadOnly());
-    box(&w, "txtNamaParties")->setText(QStringLiteral("pt baru"));
-    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl baru"));
+    QVERIFY(!ui.txtNamaParties->isReadOnly());
+    ui.txtNamaParties->setText(QStringLiteral("pt baru"));
+    ui.txtAlmtParties->setText(QStringLiteral("jl baru"));
     EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties, ',') FROM (SELECT NamaParties FROM tblParties ORDER BY rowid)")).toString(),
              QStringLiteral("PT LAMA,PT BARU"));
     QVERIFY(!w.blnAdd);
 
     // The own buttons: a consignee typed with blanks is stored trimmed, upper case, kind 2.
-    child<QTabWidget>(&w, QStringLiteral("TabParties"))->setCurrentIndex(1);
-    nav(&w, 4)->click();
+    ui.TabParties->setCurrentIndex(1);
+    nav(&w, ShipperButton::Add)->click();
     QCOMPARE(w.mode(), QStringLiteral("new"));
-    QVERIFY(!child<QTabWidget>(&w, QStringLiteral("TabParties"))->isEnabled());
-    box(&w, "txtNamaParties")->setText(QStringLiteral("  pt abc  "));
-    nav(&w, 7)->click();  // no address: nothing stored, still editing
-    QVERIFY(nav(&w, 7)->isEnabled());
-    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl c"));
-    nav(&w, 7)->click();
+    QVERIFY(!ui.TabParties->isEnabled());
+    ui.txtNamaParties->setText(QStringLiteral("  pt abc  "));
+    nav(&w, ShipperButton::Save)->click();  // no address: nothing stored, still editing
+    QVERIFY(nav(&w, ShipperButton::Save)->isEnabled());
+    ui.txtAlmtParties->setText(QStringLiteral("jl c"));
+    nav(&w, ShipperButton::Save)->click();
     QCOMPARE(w.mode(), QString());
-    QVERIFY(!nav(&w, 7)->isEnabled());
+    QVERIFY(!nav(&w, ShipperButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT KodeParties || NamaParties FROM tblParties WHERE AlmtParties = 'JL C'")).toString(),
              QStringLiteral("2PT ABC"));
     // After "Tambah" and "Batal" the next toolbar save changes the shown row.
-    nav(&w, 4)->click();
-    nav(&w, 8)->click();
+    nav(&w, ShipperButton::Add)->click();
+    nav(&w, ShipperButton::Cancel)->click();
     QCOMPARE(w.mode(), QString());
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT ABC"));
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT ABC"));
     EditDispatch::EditingButtonClick(EditingButton::Edit);
-    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl d"));
+    ui.txtAlmtParties->setText(QStringLiteral("jl d"));
     EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || AlmtParties FROM tblParties WHERE KodeParties = '2'")).toString(),
              QStringLiteral("1JL D"));
     // Deleting the only consignee leaves an empty tab.
     script.clear();
     script.answer(int(MsgBoxResult::Yes));
-    nav(&w, 6)->click();
+    nav(&w, ShipperButton::Delete)->click();
     QCOMPARE(script.prompts(), (QStringList{"Delete this record ? ", "Data is empty "}));
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QString());
+    QCOMPARE(ui.txtNamaParties->text(), QString());
     EditMode::instance().setActiveWindowProvider({});
 }
 
@@ -708,44 +751,45 @@ void TestReferenceWindows::businessPartners()
     {
         frmPartner w;
         // Any user may change; only the installation's own company adds or deletes.
-        nav(&w, 0)->click();
-        nav(&w, 2)->click();
+        nav(&w, PartnerButton::Add)->click();
+        nav(&w, PartnerButton::Delete)->click();
         QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak menambah data partner baru.",
                                                 "Anda tidak berhak menghapus data partner ini."}));
         // Nothing to change in an empty table.
-        nav(&w, 1)->click();
-        QVERIFY(!nav(&w, 3)->isEnabled());
+        nav(&w, PartnerButton::Edit)->click();
+        QVERIFY(!nav(&w, PartnerButton::Save)->isEnabled());
     }
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
     home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
     frmPartner w;
-    QCOMPARE(box(&w, "txtKdkpbc")->text(), QStringLiteral("040300"));
-    nav(&w, 1)->click();  // Ubah
-    box(&w, "txtEdinumber")->setText(QStringLiteral("edi9"));
-    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("040300"));
+    nav(&w, PartnerButton::Edit)->click();
+    ui.txtEdinumber->setText(QStringLiteral("edi9"));
+    QCOMPARE(ui.txtEdinumber->text(), QStringLiteral("EDI9"));
     // The row cannot be left while it is being changed.
-    button(&w, "Adodc1_next")->click();
-    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
-    QVERIFY(!button(&w, "Adodc1_next")->isEnabled());
+    ui.Adodc1_next->click();
+    QCOMPARE(ui.txtEdinumber->text(), QStringLiteral("EDI9"));
+    QVERIFY(!ui.Adodc1_next->isEnabled());
 
     refuseWrites(home, QStringLiteral("tblPartner"));
     script.clear();
     script.answer(0);
-    nav(&w, 3)->click();
+    nav(&w, PartnerButton::Save)->click();
     QVERIFY(startsWithError(script.last().prompt));
-    QVERIFY(nav(&w, 3)->isEnabled());
-    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
+    QVERIFY(nav(&w, PartnerButton::Save)->isEnabled());
+    QCOMPARE(ui.txtEdinumber->text(), QStringLiteral("EDI9"));
     allowWrites(home, QStringLiteral("tblPartner"));
 
-    box(&w, "txtNamalokal")->clear();
+    ui.txtNamalokal->clear();
     script.clear();
     script.answer(0);
-    nav(&w, 3)->click();
+    nav(&w, PartnerButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama lokal tidak boleh kosong."}));
-    box(&w, "txtNamalokal")->setText(QStringLiteral("PRIOK"));
+    ui.txtNamalokal->setText(QStringLiteral("PRIOK"));
     script.answer(0);
-    nav(&w, 3)->click();
-    QVERIFY(!nav(&w, 3)->isEnabled());
+    nav(&w, PartnerButton::Save)->click();
+    QVERIFY(!nav(&w, PartnerButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmlokal || edinumber FROM tblPartner WHERE kdkpbc = '040300'")).toString(),
              QStringLiteral("PRIOKEDI9"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPartner")).toInt(), 2);
@@ -760,48 +804,49 @@ void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
                              "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK1','GARUDA','JAS','ID')"));
     DialogScript script;
     frmPesawat w;
+    const auto& ui = w.widgets();
     // The aircraft as the search leaves it in the boxes.
-    box(&w, "txtKdAgen")->setText(QStringLiteral("AG2"));
-    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK1"));
-    box(&w, "txtNmPesawat")->setText(QStringLiteral("GARUDA"));
-    box(&w, "txtHanPesawat")->setText(QStringLiteral("JAS"));
-    box(&w, "txtFlag")->setText(QStringLiteral("ID"));
-    nav(&w, 5)->click();
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QVERIFY(box(&w, "txtRegPesawat")->isReadOnly());
-    type(&w, "txtKdAgen", QStringLiteral("AG3"));
-    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT TIGA"));
-    box(&w, "txtFlag")->setText(QStringLiteral("sg"));
-    QCOMPARE(label(&w, "lblFlag")->text(), QStringLiteral("SINGAPORE"));
+    ui.txtKdAgen->setText(QStringLiteral("AG2"));
+    ui.txtRegPesawat->setText(QStringLiteral("PK1"));
+    ui.txtNmPesawat->setText(QStringLiteral("GARUDA"));
+    ui.txtHanPesawat->setText(QStringLiteral("JAS"));
+    ui.txtFlag->setText(QStringLiteral("ID"));
+    nav(&w, PesawatButton::Edit)->click();
+    QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
+    QVERIFY(ui.txtRegPesawat->isReadOnly());
+    type(ui.txtKdAgen, QStringLiteral("AG3"));
+    QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT TIGA"));
+    ui.txtFlag->setText(QStringLiteral("sg"));
+    QCOMPARE(ui.lblFlag->text(), QStringLiteral("SINGAPORE"));
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PesawatButton::Save)->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || pemilikkapal || flag, ',') FROM tblKapal")).toString(),
              QStringLiteral("AG1GAPURAID,AG3JASSG"));
 
     // An aircraft that is no longer there: said so, nothing changed, still editing.
-    box(&w, "txtKdAgen")->setText(QStringLiteral("AG1"));
-    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK9"));
-    box(&w, "txtNmPesawat")->setText(QStringLiteral("X"));
-    box(&w, "txtHanPesawat")->setText(QStringLiteral("Y"));
-    nav(&w, 5)->click();
-    type(&w, "txtKdAgen", QStringLiteral("AG1"));
+    ui.txtKdAgen->setText(QStringLiteral("AG1"));
+    ui.txtRegPesawat->setText(QStringLiteral("PK9"));
+    ui.txtNmPesawat->setText(QStringLiteral("X"));
+    ui.txtHanPesawat->setText(QStringLiteral("Y"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG1"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PesawatButton::Save)->click();
     QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
-    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
 
     // A new aircraft: fixed values in the ship-only columns.
-    nav(&w, 8)->click();
-    nav(&w, 4)->click();
-    type(&w, "txtKdAgen", QStringLiteral("AG1"));
-    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK2"));
-    box(&w, "txtNmPesawat")->setText(QStringLiteral("LION"));
-    box(&w, "txtHanPesawat")->setText(QStringLiteral("JAS"));
+    nav(&w, PesawatButton::Cancel)->click();
+    nav(&w, PesawatButton::Add)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG1"));
+    ui.txtRegPesawat->setText(QStringLiteral("PK2"));
+    ui.txtNmPesawat->setText(QStringLiteral("LION"));
+    ui.txtHanPesawat->setText(QStringLiteral("JAS"));
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, PesawatButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT dwtkapal || stskapal || isfree FROM tblKapal WHERE regkapal = 'PK2'")).toString(),
              QStringLiteral("0.0  "));
 }
@@ -816,21 +861,22 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
                              "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK2','LION','JAS','SG')"));
     DialogScript script;
     frmPesawat w;
+    const auto& ui = w.widgets();
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
         list->Keynya = list->currentText(0);
     });
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtRegPesawat")->text(), QStringLiteral("PK2"));
-    QCOMPARE(box(&w, "txtNmPesawat")->text(), QStringLiteral("LION"));
-    QCOMPARE(box(&w, "txtKdAgen")->text(), QStringLiteral("AG2"));
-    QCOMPARE(box(&w, "txtHanPesawat")->text(), QStringLiteral("JAS"));
-    QCOMPARE(box(&w, "txtFlag")->text(), QStringLiteral("SG"));
+    nav(&w, PesawatButton::Find)->click();
+    QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
+    QCOMPARE(ui.txtNmPesawat->text(), QStringLiteral("LION"));
+    QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
+    QCOMPARE(ui.txtHanPesawat->text(), QStringLiteral("JAS"));
+    QCOMPARE(ui.txtFlag->text(), QStringLiteral("SG"));
     // Closed without a choice: the boxes stay.
     script.act([](QObject*) {});
-    nav(&w, 9)->click();
-    QCOMPARE(box(&w, "txtRegPesawat")->text(), QStringLiteral("PK2"));
+    nav(&w, PesawatButton::Find)->click();
+    QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
 }
 
 void TestReferenceWindows::portPicker()
@@ -840,28 +886,27 @@ void TestReferenceWindows::portPicker()
     frmListPelabuhan p;
     // A search without a match leaves the list; the choice then comes from it.
     script.act([](QObject* window) {
-        auto* w = qobject_cast<QWidget*>(window);
-        auto* list = child<QTreeView>(w, QStringLiteral("lvPort"));
-        const int all = list->model()->rowCount();
-        box(w, "txtCari")->setText(QStringLiteral("zz'z"));
-        button(w, "cmdCari")->click();
-        QCOMPARE(list->model()->rowCount(), all);
-        box(w, "txtCari")->setText(QStringLiteral("singa"));
-        QCOMPARE(box(w, "txtCari")->text(), QStringLiteral("SINGA"));
-        button(w, "cmdCari")->click();
-        QCOMPARE(list->model()->rowCount(), 1);
-        button(w, "cmdPilih")->click();
+        const auto& picker = pickerForm<frmListPelabuhan>(window);
+        const int all = picker.lvPort->model()->rowCount();
+        picker.txtCari->setText(QStringLiteral("zz'z"));
+        picker.cmdCari->click();
+        QCOMPARE(picker.lvPort->model()->rowCount(), all);
+        picker.txtCari->setText(QStringLiteral("singa"));
+        QCOMPARE(picker.txtCari->text(), QStringLiteral("SINGA"));
+        picker.cmdCari->click();
+        QCOMPARE(picker.lvPort->model()->rowCount(), 1);
+        picker.cmdPilih->click();
     });
     QCOMPARE(p.GetPortCode(QStringLiteral("ALL")), QStringLiteral("SGSIN"));
     QCOMPARE(p.ket, QStringLiteral("SINGAPORE"));
     // The domestic ports only, in any case of the kind; "&Tutup" gives nothing.
     script.act([](QObject* window) {
-        auto* w = qobject_cast<QWidget*>(window);
-        auto* list = child<QTreeView>(w, QStringLiteral("lvPort"));
-        QVERIFY(list->model()->rowCount() > 0);
-        for (int i = 0; i < list->model()->rowCount(); ++i)
-            QVERIFY(list->model()->index(i, 0).data().toString().startsWith(QStringLiteral("ID")));
-        button(w, "cmdKeluar")->click();
+        const auto& picker = pickerForm<frmListPelabuhan>(window);
+        QAbstractItemModel* ports = picker.lvPort->model();
+        QVERIFY(ports->rowCount() > 0);
+        for (int i = 0; i < ports->rowCount(); ++i)
+            QVERIFY(ports->index(i, 0).data().toString().startsWith(QStringLiteral("ID")));
+        picker.cmdKeluar->click();
     });
     QCOMPARE(p.GetPortCode(QStringLiteral("dn")), QString());
     QCOMPARE(p.ket, QString());
@@ -877,8 +922,9 @@ void TestReferenceWindows::vesselDownloadWindow()
     home.exec(QStringLiteral("UPDATE tblSetting SET mode = '0', url = ?"), {stub.url()});
     DialogScript script;
     frmDownload w;
+    const auto& ui = w.widgets();
     QSignalSpy finished(w.download(), &VesselDownload::finished);
-    button(&w, "cmdDownload")->click();
+    ui.cmdDownload->click();
     QVERIFY(finished.wait(10000));
     QCOMPARE(stub.requests, QList<QByteArray>{"GET /inn/download_maskapal.asp?id=AG1 HTTP/1.1"});
     QCOMPARE(script.prompts(), QStringList{"Proses download selesai.\r\n1 data kapal tidak valid, tidak disimpan."});
@@ -890,7 +936,7 @@ void TestReferenceWindows::vesselDownloadWindow()
     home.exec(QStringLiteral("UPDATE tblSetting SET mode = '1'"));
     frmDownload dial;
     script.clear();
-    button(&dial, "cmdDownload")->click();
+    dial.widgets().cmdDownload->click();
     QCOMPARE(script.prompts(), QStringList{"Pilih nama koneksi DUN dulu."});
     QCOMPARE(stub.requests.size(), 1);
 }
@@ -908,16 +954,17 @@ void TestReferenceWindows::vesselDownloadDialUp()
     book.close();
     DialogScript script;
     frmDownload w;
-    auto* dun = combo(&w, "cboDUN");
+    const auto& ui = w.widgets();
+    auto* dun = ui.cboDUN;
     QCOMPARE(dun->count(), 2);
     dun->setCurrentIndex(0);
-    button(&w, "cmdDownload")->click();
+    ui.cmdDownload->click();
     QCOMPARE(script.prompts(), QStringList{"Error : 676"});
     QVERIFY(!w.download()->running());
     // Dialled, downloaded, hung up, merged.
     dun->setCurrentIndex(1);
     QSignalSpy finished(w.download(), &VesselDownload::finished);
-    button(&w, "cmdDownload")->click();
+    ui.cmdDownload->click();
     QVERIFY(w.dialUp()->handle() != 0);
     QVERIFY(finished.wait(10000));
     QCOMPARE(w.dialUp()->handle(), 0);
@@ -936,12 +983,13 @@ void TestReferenceWindows::vesselDownloadFailureReported()
     home.exec(QStringLiteral("UPDATE tblSetting SET mode = '0', url = ?"), {stub.url()});
     DialogScript script;
     frmDownload w;
+    const auto& ui = w.widgets();
     QSignalSpy finished(w.download(), &VesselDownload::finished);
-    button(&w, "cmdDownload")->click();
+    ui.cmdDownload->click();
     QVERIFY(finished.wait(10000));
     QCOMPARE(script.prompts(),
              QStringList{"Download data master kapal gagal.\r\nHTTP 500 Internal Server Error"});
-    QCOMPARE(label(&w, "lblStatus")->text(), QStringLiteral("Download gagal."));
+    QCOMPARE(ui.lblStatus->text(), QStringLiteral("Download gagal."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
 }
 
@@ -961,42 +1009,45 @@ void TestReferenceWindows::pickersPickOnEnter()
     home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
                              "('PT ALFA','JL A','1'), ('PT BETA','JL B','1')"));
     DialogScript script;
+    // The list of a picker's form.
+    using ListOf = std::function<QAbstractItemView*(QObject*)>;
     // Shows the picker, puts the focus on its second line and presses Enter.
-    const auto enterOnSecondLine = [](const QString& listName) {
-        return [listName](QObject* window) {
+    const auto enterOnSecondLine = [](const char* picker, const ListOf& listOf) {
+        return [picker, listOf](QObject* window) {
             auto* w = qobject_cast<QWidget*>(window);
             w->show();
             QApplication::setActiveWindow(w);
             QVERIFY(QTest::qWaitForWindowActive(w));
-            auto* list = child<QAbstractItemView>(w, listName);
-            QVERIFY2(list && list->model()->rowCount() >= 2, qPrintable(listName));
+            QAbstractItemView* list = listOf(window);
+            QVERIFY2(list->model()->rowCount() >= 2, picker);
             list->setFocus();
             list->setCurrentIndex(list->model()->index(0, 0));
             QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return);
-            QVERIFY2(!w->isVisible(), qPrintable(listName + QStringLiteral(": Enter picked nothing")));
+            QVERIFY2(!w->isVisible(), qPrintable(QString::fromLatin1(picker) + QStringLiteral(": Enter picked nothing")));
         };
     };
     struct Case
     {
         const char* picker;
-        const char* list;
+        ListOf list;
         std::function<QString()> pick;
         QString expected;
     };
+    const ListOf companies = [](QObject* w) { return pickerForm<frmListPBM>(w).lvPBM; };
     const Case cases[] = {
-        {"List Data Perusahaan Bongkar Muat (kode)", "lvPBM", [] { return frmListPBM().GetMyPBM(); }, "P2"},
-        {"List Data Perusahaan Bongkar Muat (nama)", "lvPBM", [] { return frmListNamaPBM().GetMyPBM(); }, "PT DUA"},
-        {"List Agen Sodravemi", "lvAgen",
+        {"List Data Perusahaan Bongkar Muat (kode)", companies, [] { return frmListPBM().GetMyPBM(); }, "P2"},
+        {"List Data Perusahaan Bongkar Muat (nama)", companies, [] { return frmListNamaPBM().GetMyPBM(); }, "PT DUA"},
+        {"List Agen Sodravemi", [](QObject* w) { return pickerForm<frmListAgen>(w).lvAgen; },
          [] {
              frmListAgen p;
              p.Fill();
              return p.ShowModal().value_or(QString());
          },
          "AG2"},
-        {"Pilih Lokasi Tambatan", "lvTambat", [] { return frmGetTambat().GetTambatan(); }, "DERMAGA DUA,T2,10,20"},
-        {"List Master Kapal", "lvKapal", [] { return frmListKapal().GetMyShip(QStringLiteral("QAV")); }, "K2"},
-        {"Cari Data Perusahaan", "lvList",
+        {"Pilih Lokasi Tambatan", [](QObject* w) { return pickerForm<frmGetTambat>(w).lvTambat; }, [] { return frmGetTambat().GetTambatan(); }, "DERMAGA DUA,T2,10,20"},
+        {"List Master Kapal", [](QObject* w) { return pickerForm<frmListKapal>(w).lvKapal; }, [] { return frmListKapal().GetMyShip(QStringLiteral("QAV")); }, "K2"},
+        {"Cari Data Perusahaan", [](QObject* w) { return pickerForm<frmshipper_list>(w).lvList; },
          [] {
              frmshipper_list p;
              p.Fill(QStringLiteral("1"));
@@ -1004,10 +1055,10 @@ void TestReferenceWindows::pickersPickOnEnter()
              return p.Keynya;
          },
          "PT BETA"},
-        {"List Data Pelabuhan", "lvPort", [] { return frmListPelabuhan().GetPortCode(QStringLiteral("ALL")); }, QString()},
+        {"List Data Pelabuhan", [](QObject* w) { return pickerForm<frmListPelabuhan>(w).lvPort; }, [] { return frmListPelabuhan().GetPortCode(QStringLiteral("ALL")); }, QString()},
     };
     for (const Case& c : cases) {
-        script.act(enterOnSecondLine(QString::fromLatin1(c.list)));
+        script.act(enterOnSecondLine(c.picker, c.list));
         const QString picked = c.pick();
         if (c.expected.isNull())
             QVERIFY2(!picked.isEmpty(), c.picker);

@@ -2,7 +2,6 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
-#include "common/dialogs/entryrows.h"
 #include "reference/companies/frm_shipping.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
@@ -10,6 +9,11 @@
 #include "reference/vessels/frmkapal.h"
 #include "reference/vessels/frmpesawat.h"
 #include "reference/companies/frmshipper.h"
+#include "reference/companies/ui_frm_shipping.h"
+#include "reference/companies/ui_frmshipper.h"
+#include "reference/places/ui_frmkade.h"
+#include "reference/vessels/ui_frmkapal.h"
+#include "reference/vessels/ui_frmpesawat.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -23,10 +27,13 @@
 using GuiTest::child;
 
 namespace {
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-// A button of the window's bar, laid out as every document entry window's.
-QPushButton* nav(QWidget* w, EntryButton b) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(int(b)))); }
+// A button of the window's own bar, by its name there (KadeButton, ...).
+template <class Window, class Button>
+QPushButton* nav(Window* w, Button b)
+{
+    return w->button(b);
+}
 
 void leave(QWidget* b)
 {
@@ -50,27 +57,28 @@ void TestReferenceAudit::shippingPartnersWindow()
     TestHome home;
     DialogScript script;
     frm_shipping w;
+    const auto& ui = w.widgets();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* list = child<QTreeWidget>(&w, QStringLiteral("lv_sp"));
-    auto* remark = child<QPlainTextEdit>(&w, QStringLiteral("txt_shipp_4"));
+    auto* list = ui.lv_sp;
+    auto* remark = ui.txt_shipp_4;
 
     // A box of blanks stops the save with the focus on it; nothing is asked or written.
-    box(&w, "txt_shipp_0")->setText(QStringLiteral("SP1"));
-    box(&w, "txt_shipp_1")->setText(QStringLiteral("   "));
-    button(&w, "cmd_save")->click();
-    QCOMPARE(QApplication::focusWidget(), box(&w, "txt_shipp_1"));
+    ui.txt_shipp_0->setText(QStringLiteral("SP1"));
+    ui.txt_shipp_1->setText(QStringLiteral("   "));
+    ui.cmd_save->click();
+    QCOMPARE(QApplication::focusWidget(), ui.txt_shipp_1);
     QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_shipping")).toInt(), 0);
 
     // Two partners, one name holding a quote and a remark of two lines; the list goes by name.
     const auto save = [&](const QString& code, const QString& name) {
-        box(&w, "txt_shipp_0")->setText(code);
-        box(&w, "txt_shipp_1")->setText(name);
-        box(&w, "txt_shipp_2")->setText(QStringLiteral("Jl. Laut"));
-        box(&w, "txt_shipp_3")->setText(QStringLiteral("021"));
+        ui.txt_shipp_0->setText(code);
+        ui.txt_shipp_1->setText(name);
+        ui.txt_shipp_2->setText(QStringLiteral("Jl. Laut"));
+        ui.txt_shipp_3->setText(QStringLiteral("021"));
         remark->setPlainText(QStringLiteral("baris satu\nbaris dua"));
-        button(&w, "cmd_save")->click();
+        ui.cmd_save->click();
     };
     save(QStringLiteral("SP2"), QStringLiteral("Zeta Lines"));
     save(QStringLiteral("SP1"), QStringLiteral("Alpha O'Brien"));
@@ -82,13 +90,13 @@ void TestReferenceAudit::shippingPartnersWindow()
     save(QStringLiteral("SP1"), QStringLiteral("Alpha Baru"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || partner FROM tbl_shipping WHERE kode = 'SP1'")).toString(),
              QStringLiteral("1Alpha Baru"));
-    QCOMPARE(box(&w, "txt_shipp_1")->text(), QStringLiteral("Alpha Baru"));
+    QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("Alpha Baru"));
 
     // A double-click copies the line into the boxes.
     list->setCurrentItem(list->topLevelItem(1));
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
-    QCOMPARE(box(&w, "txt_shipp_0")->text(), QStringLiteral("SP2"));
-    QCOMPARE(box(&w, "txt_shipp_1")->text(), QStringLiteral("Zeta Lines"));
+    QCOMPARE(ui.txt_shipp_0->text(), QStringLiteral("SP2"));
+    QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("Zeta Lines"));
 
     // Delete in the list asks; "No" keeps the partner, "Yes" removes only it.
     script.answer(int(MsgBoxResult::No));
@@ -109,7 +117,8 @@ void TestReferenceAudit::shipperListButton()
                              "('PT A','JL A','1'), ('PT B''S','JL B','1'), ('PT C','JL C','1')"));
     DialogScript script;
     frmShipper w;
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT A"));
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT A"));
     // A chosen name, quote included, brings its row.
     script.act([](QObject* window) {
         auto* list = child<QAbstractItemView>(qobject_cast<QWidget*>(window), QStringLiteral("lvList"));
@@ -119,14 +128,14 @@ void TestReferenceAudit::shipperListButton()
         Q_EMIT list->clicked(item);
         button(qobject_cast<QWidget*>(window), "cmdOk")->click();
     });
-    button(&w, "cmd_list")->click();
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT B'S"));
+    ui.cmd_list->click();
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT B'S"));
     QVERIFY(w.isEnabled());
     // "&Batal" keeps the row that was shown.
     script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdBatal")->click(); });
-    button(&w, "cmd_list")->click();
-    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT B'S"));
-    QCOMPARE(box(&w, "txtAlmtParties")->text(), QStringLiteral("JL B"));
+    ui.cmd_list->click();
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT B'S"));
+    QCOMPARE(ui.txtAlmtParties->text(), QStringLiteral("JL B"));
 }
 
 void TestReferenceAudit::berthMessages()
@@ -134,30 +143,31 @@ void TestReferenceAudit::berthMessages()
     TestHome home;
     DialogScript script;
     frmKade w;
+    const auto& ui = w.widgets();
     const QStringList expected = {QStringLiteral("Pilih Data Untuk Dihapus"),
                                   QStringLiteral("Panjang Nama kade tidak boleh lebih dari 20 Karakter"),
                                   QStringLiteral("Data Telah Tersimpan"),
                                   QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"),
                                   QStringLiteral("Data Telah Terhapus")};
     // "Hapus" without a code asks for one.
-    nav(&w, DeleteButton)->click();
+    nav(&w, KadeButton::Delete)->click();
     // A long name is only a warning: it is stored, with the defaults.
-    nav(&w, AddButton)->click();
-    box(&w, "txtKdKade")->setText(QStringLiteral("K1"));
-    leave(box(&w, "txtKdKade"));
-    box(&w, "txtUrKade")->setText(QStringLiteral("DERMAGA DENGAN NAMA PANJANG"));
-    leave(box(&w, "txtUrKade"));
-    nav(&w, SaveButton)->click();
+    nav(&w, KadeButton::Add)->click();
+    ui.txtKdKade->setText(QStringLiteral("K1"));
+    leave(ui.txtKdKade);
+    ui.txtUrKade->setText(QStringLiteral("DERMAGA DENGAN NAMA PANJANG"));
+    leave(ui.txtUrKade);
+    nav(&w, KadeButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat || '|' || kd_kade || '|' || nm_pemilik || '|' || mt_awal "
                                         "FROM tblTambat WHERE kd_tambat = 'K1'")).toString(),
              QStringLiteral("DERMAGA DENGAN NAMA PANJANG|0| |0.0"));
     // A five-character code (as the list can bring one) is only warned about.
-    box(&w, "txtKdKade")->setMaxLength(32767);
-    box(&w, "txtKdKade")->setText(QStringLiteral("K1234"));
-    leave(box(&w, "txtKdKade"));
+    ui.txtKdKade->setMaxLength(32767);
+    ui.txtKdKade->setText(QStringLiteral("K1234"));
+    leave(ui.txtKdKade);
     // "Hapus" of a code that no row has still reports the delete, without a question.
-    box(&w, "txtKdKade")->setText(QStringLiteral("ZZ"));
-    nav(&w, DeleteButton)->click();
+    ui.txtKdKade->setText(QStringLiteral("ZZ"));
+    nav(&w, KadeButton::Delete)->click();
     QCOMPARE(script.prompts(), expected);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblTambat")).toInt(), 1);
 }
@@ -186,49 +196,52 @@ void TestReferenceAudit::f1Lookups()
     };
     {
         frmKapal w;
+        const auto& ui = w.widgets();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        nav(&w, AddButton)->click();
+        nav(&w, KapalButton::Add)->click();
         script.act(pick(QStringLiteral("AG2")));
-        f1(box(&w, "txtKode"));
-        QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNmAgen"))->text(), QStringLiteral("PT DUA"));
+        f1(ui.txtKode);
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+        QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT DUA"));
         script.act(pick(QStringLiteral("SG")));
-        f1(box(&w, "txtVoyFlag"));
-        QCOMPARE(box(&w, "txtVoyFlag")->text(), QStringLiteral("SG"));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblVoyFlag"))->text(), QStringLiteral("SINGAPORE"));
+        f1(ui.txtVoyFlag);
+        QCOMPARE(ui.txtVoyFlag->text(), QStringLiteral("SG"));
+        QCOMPARE(ui.lblVoyFlag->text(), QStringLiteral("SINGAPORE"));
         script.clear();
-        f1(box(&w, "txtNmkapal"));
+        f1(ui.txtNmkapal);
         QCOMPARE(script.prompts(), QStringList{"Tidak ada tabel bantuan"});
-        nav(&w, CancelButton)->click();
+        nav(&w, KapalButton::Cancel)->click();
     }
     WriteSetting(17, QStringLiteral("AG1"));
     {
         frmKapal w;
+        const auto& ui = w.widgets();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        nav(&w, AddButton)->click();
-        QVERIFY(box(&w, "txtKode")->isReadOnly());
+        nav(&w, KapalButton::Add)->click();
+        QVERIFY(ui.txtKode->isReadOnly());
         script.clear();
-        f1(box(&w, "txtNmkapal"));  // nothing while the agent is fixed
+        f1(ui.txtNmkapal);  // nothing while the agent is fixed
         QCOMPARE(script.count(), 0);
         script.act(pick(QStringLiteral("MY")));
-        f1(box(&w, "txtVoyFlag"));
-        QCOMPARE(box(&w, "txtVoyFlag")->text(), QStringLiteral("MY"));
-        nav(&w, CancelButton)->click();
+        f1(ui.txtVoyFlag);
+        QCOMPARE(ui.txtVoyFlag->text(), QStringLiteral("MY"));
+        nav(&w, KapalButton::Cancel)->click();
     }
     {
         frmPesawat w;
+        const auto& ui = w.widgets();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         script.clear();
-        f1(box(&w, "txtKdAgen"));  // the installation is not "QAV"
+        f1(ui.txtKdAgen);  // the installation is not "QAV"
         QCOMPARE(script.count(), 0);
         home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
         script.act(pick(QStringLiteral("AG1")));
-        f1(box(&w, "txtKdAgen"));
-        QCOMPARE(box(&w, "txtKdAgen")->text(), QStringLiteral("AG1"));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNmAgen"))->text(), QStringLiteral("PT SATU"));
+        f1(ui.txtKdAgen);
+        QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG1"));
+        QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT SATU"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -10,3 +11,5 @@ void WindowTest::init()
     // program asks of every desktop.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
+
+QList<QAction*> TestMainWindow::mainMenus() const { return menuBar()->actions(); }

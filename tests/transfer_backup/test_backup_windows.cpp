@@ -7,7 +7,9 @@
 #include "common/data/sqllistmodel.h"
 #include "transfer/backupwindows/backuplistpanel.h"
 #include "transfer/backupwindows/frmextimptpkk.h"
+#include "transfer/backupwindows/ui_frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/backupwindows/ui_frmextimptpkkimp.h"
 #include "transfer/backup/jkspbackupfile.h"
 #include "common/windows/frma_bar.h"
 
@@ -51,10 +53,11 @@ void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
     addDocument(home, "CAR2", "000002", "781", "01");
     DialogScript script;
     frmExtImptPKK w;
+    const auto& ui = w.widgets();
     SqlListModel* list = w.panel()->model();
     QCOMPARE(list->rowCount(), 2);
     QCOMPARE(list->text(0, 6), QString("BC 1.0"));
-    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    ui.chk_all->setChecked(true);
     w.panel()->checkAll();
     script.answer(MsgBoxResult::Yes);
     w.cmdProses_Click();
@@ -88,7 +91,8 @@ void TestBackupWindows::backupBarStepsPerDocumentUnderTheHourglass()
         addDocument(home, QStringLiteral("CAR%1").arg(i), QStringLiteral("00000%1").arg(i));
     DialogScript script;
     frmExtImptPKK w;
-    auto* bar = GuiTest::child<QProgressBar>(&w, "bar_bkup");
+    const auto& ui = w.widgets();
+    auto* bar = ui.bar_bkup;
     QList<int> values;
     bool busy = true;
     connect(bar, &QProgressBar::valueChanged, &w, [&](int v) {
@@ -96,7 +100,7 @@ void TestBackupWindows::backupBarStepsPerDocumentUnderTheHourglass()
         if (v > 0 && w.cursor().shape() != Qt::WaitCursor)
             busy = false;
     });
-    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    ui.chk_all->setChecked(true);
     w.panel()->checkAll();
     int firedAt = -1;
     QTimer::singleShot(0, &w, [&] { firedAt = bar->value(); });
@@ -161,11 +165,12 @@ void TestBackupWindows::statusFilterOfAnUnknownWordKeepsTheLastCode()
     addDocument(home, "CAR3", "000003", "781", "05");
     DialogScript script;
     frmExtImptPKK w;
+    const auto& ui = w.widgets();
     SqlListModel* list = w.panel()->model();
-    auto* kind = GuiTest::child<QComboBox>(&w, "cbo_filter");
+    auto* kind = ui.cbo_filter;
     kind->setCurrentText("Status");
-    auto* word = GuiTest::child<QComboBox>(&w, "cbo_sts");
-    auto* filter = GuiTest::child<QPushButton>(&w, "cmd_fil");
+    auto* word = ui.cbo_sts;
+    auto* filter = ui.cmd_fil;
     auto listed = [list] {
         QStringList out;
         for (int i = 0; i < list->rowCount(); ++i)
@@ -190,17 +195,18 @@ void TestBackupWindows::leavingTheFilterValueGoesToFilter()
     home.addSettingsRow("QAV");
     DialogScript script;
     frmExtImptPKK w;
+    const auto& ui = w.widgets();
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* filter = GuiTest::child<QPushButton>(&w, "cmd_fil");
-    auto* text = GuiTest::child<QLineEdit>(&w, "txt_fil");
+    auto* filter = ui.cmd_fil;
+    auto* text = ui.txt_fil;
     // The boxes take what is typed, upper-cased.
     text->setFocus();
     QTRY_VERIFY(text->hasFocus());
     QTest::keyClicks(text, "car1");
     QCOMPARE(text->text(), QString("CAR1"));
-    auto* findBox = GuiTest::child<QLineEdit>(&w, "txtCari");
+    auto* findBox = ui.txtCari;
     QTest::keyClicks(findBox, "kapal");
     QCOMPARE(findBox->text(), QString("KAPAL"));
     // From the text box, Shift+Tab would go back to the filter kind: it goes to "Filter".
@@ -209,23 +215,23 @@ void TestBackupWindows::leavingTheFilterValueGoesToFilter()
     QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(filter->hasFocus());
     // The status word and the second date, each shown by its filter kind.
-    GuiTest::child<QComboBox>(&w, "cbo_filter")->textActivated("Status");
-    auto* word = GuiTest::child<QComboBox>(&w, "cbo_sts");
+    ui.cbo_filter->textActivated("Status");
+    auto* word = ui.cbo_sts;
     word->setFocus();
     QTRY_VERIFY(word->hasFocus());
-    GuiTest::child<QLineEdit>(&w, "txtCari")->setFocus();
+    ui.txtCari->setFocus();
     QTRY_VERIFY(filter->hasFocus());
-    GuiTest::child<QComboBox>(&w, "cbo_filter")->textActivated("Agenda Date");
-    auto* second = GuiTest::child<QDateEdit>(&w, "dt_awl_1");
+    ui.cbo_filter->textActivated("Agenda Date");
+    auto* second = ui.dt_awl_1;
     second->setFocus();
     QTRY_VERIFY(second->hasFocus());
-    GuiTest::child<QLineEdit>(&w, "txtCari")->setFocus();
+    ui.txtCari->setFocus();
     QTRY_VERIFY(filter->hasFocus());
     // Leaving the first date, or the find box, goes where it goes.
-    auto* first = GuiTest::child<QDateEdit>(&w, "dt_awl_0");
+    auto* first = ui.dt_awl_0;
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
-    auto* find = GuiTest::child<QLineEdit>(&w, "txtCari");
+    auto* find = ui.txtCari;
     find->setFocus();
     QTest::qWait(20);
     QVERIFY(find->hasFocus());
@@ -241,7 +247,8 @@ void TestBackupWindows::listColumnsHoldTheirLongestValues()
     home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR BAHARI JAYA ABADI SENTOSA', kdagen = 'AGW'");
     DialogScript script;
     frmExtImptPKK w;
-    auto* list = GuiTest::child<QTreeView>(&w, "lvRKSP");
+    const auto& ui = w.widgets();
+    auto* list = ui.lvRKSP;
     const QFontMetrics fm(list->font());
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     QHeaderView* header = list->header();
@@ -262,7 +269,8 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     DialogScript script;
     {
         frmExtImptPKK w;
-        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        const auto& ui = w.widgets();
+        ui.chk_all->setChecked(true);
         w.panel()->checkAll();
         script.answer(MsgBoxResult::Yes);
         w.cmdProses_Click();
@@ -295,7 +303,8 @@ void TestBackupWindows::restoreWindowReachesAnotherAgentsRkspByFilter()
     {
         WriteSetting(0, "QAV");
         frmExtImptPKK w;
-        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        const auto& ui = w.widgets();
+        ui.chk_all->setChecked(true);
         w.panel()->checkAll();
         script.answer(MsgBoxResult::Yes);
         w.cmdProses_Click();
@@ -306,8 +315,8 @@ void TestBackupWindows::restoreWindowReachesAnotherAgentsRkspByFilter()
     SqlListModel* list = r.panel()->model();
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->text(0, 7), QString("CAR1"));
-    GuiTest::child<QComboBox>(&r, "cbo_filter")->setCurrentText("Agen Code");
-    GuiTest::child<QLineEdit>(&r, "txt_fil")->setText("AG2");
+    r.widgets().cbo_filter->setCurrentText("Agen Code");
+    r.widgets().txt_fil->setText("AG2");
     r.panel()->filter();
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->text(0, 7), QString("CAR2"));
@@ -335,7 +344,8 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     DialogScript script;
     {
         frmExtImptPKK w;
-        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        const auto& ui = w.widgets();
+        ui.chk_all->setChecked(true);
         w.panel()->checkAll();
         script.answer(MsgBoxResult::Yes);
         w.cmdProses_Click();
@@ -347,7 +357,7 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     frmExtImptPKKImp r;
     SqlListModel* list = r.panel()->model();
     QCOMPARE(list->rowCount(), 2);
-    auto* all = GuiTest::child<QCheckBox>(&r, "chk_all");
+    auto* all = r.widgets().chk_all;
     all->setChecked(true);
     r.panel()->checkAll();
     script.clear();

@@ -6,6 +6,7 @@
 #include "common/data/sqllistmodel.h"
 #include "transfer/backupwindows/backuplistpanel.h"
 #include "transfer/backupwindows/frmextimptjksp.h"
+#include "transfer/backupwindows/ui_frmextimptjksp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
     addDocument(home, "RK1", "000001", "781", "05");  // an RKSP is not listed
     DialogScript script;
     frmExtImptJKSP w;
+    const auto& ui = w.widgets();
     SqlListModel* m = w.panel()->model();
     QCOMPARE(column(m, 8), QStringList({"ARR1", "ARR2", "ARR3"}));
     QCOMPARE(m->text(0, 6), QString("BC 1.0"));
@@ -87,7 +89,7 @@ void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 1);
     QCOMPARE(column(m, 8), QStringList({"ARR3"}));
     QCOMPARE(w.CountCheckedRows(), 0);
-    QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isEnabled());
+    QVERIFY(ui.cmdProses->isEnabled());
 }
 
 void TestJkspBackupWindow::noCheckedRowOrCancelledDialogWritesNothing()
@@ -116,9 +118,10 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('JK1', 'ARR2')");
     DialogScript script;
     frmExtImptJKSP w;
+    const auto& ui = w.widgets();
     w.panel()->checkAll();  // "Pilih Semua" unticked: nothing checked
     QCOMPARE(w.CountCheckedRows(), 0);
-    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    ui.chk_all->setChecked(true);
     w.panel()->checkAll();
     script.answer(home.file("a")).answer(MsgBoxResult::No);
     w.cmdProses_Click();
@@ -165,10 +168,11 @@ void TestJkspBackupWindow::filtersKeepKindReachEveryAgent()
     home.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2' WHERE car = 'JK3'");
     DialogScript script;
     frmExtImptJKSP w;
+    const auto& ui = w.widgets();
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
     setFilter(&w, kind, value);
-    GuiTest::child<QDateEdit>(&w, "dt_awl_0")->setDate(QDate(2024, 3, 5));
-    GuiTest::child<QDateEdit>(&w, "dt_awl_1")->setDate(QDate(2024, 3, 5));
+    ui.dt_awl_0->setDate(QDate(2024, 3, 5));
+    ui.dt_awl_1->setDate(QDate(2024, 3, 5));
     w.panel()->filter();
     QCOMPARE(column(w.panel()->model(), 8), listed);
     QCOMPARE(script.count(), 0);
@@ -185,22 +189,23 @@ void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
     home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL JAUH' WHERE car = 'JK190'");
     DialogScript script;
     frmExtImptJKSP w;
+    const auto& ui = w.widgets();
     SqlListModel* m = w.panel()->model();
     QCOMPARE(m->rowCount(), SqlListModel::kPageRows);  // one page read
-    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    ui.chk_all->setChecked(true);
     w.panel()->checkAll();
     QCOMPARE(w.CountCheckedRows(), n);
 
     // The find reaches a row beyond the pages read, then says it has no more.
     w.panel()->clearFind();
-    GuiTest::child<QLineEdit>(&w, "txtCari")->setText("kapal jauh");
+    ui.txtCari->setText("kapal jauh");
     w.panel()->find();
-    auto* list = GuiTest::child<QTreeView>(&w, "lvRKSP");
+    auto* list = ui.lvRKSP;
     QCOMPARE(m->text(list->currentIndex().row(), 7), QString("JK190"));
-    QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdCari")->text(), QString("Next"));
+    QCOMPARE(ui.cmdCari->text(), QString("Next"));
     w.panel()->find();
     QCOMPARE(script.prompts(), QStringList({"Tidak ditemukan data yang dicari."}));
-    QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdCari")->text(), QString("Find"));
+    QCOMPARE(ui.cmdCari->text(), QString("Find"));
 
     // Every click turns the order, whichever column.
     w.panel()->sortBy(7);
@@ -213,7 +218,7 @@ void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
     // "Re&fresh" clears the marks.
     w.cmd_ref_Click();
     QCOMPARE(w.CountCheckedRows(), 0);
-    QVERIFY(!GuiTest::child<QCheckBox>(&w, "chk_all")->isChecked());
+    QVERIFY(!ui.chk_all->isChecked());
 }
 
 QTEST_MAIN(TestJkspBackupWindow)

@@ -2,10 +2,12 @@
 #include "manifestfixture.h"
 
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
 #include "transfer/backupwindows/frmextimptmanifest.h"
+#include "transfer/backupwindows/ui_frmextimptmanifest.h"
 #include "transfer/backupwindows/frmextimptmanifestimp.h"
+#include "transfer/backupwindows/ui_frmextimptmanifestimp.h"
 #include "transfer/backupwindows/manifestbackuppanel.h"
 
 #include <QCheckBox>
@@ -58,7 +60,6 @@ private Q_SLOTS:
 void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
 {
     TestHome home;
-    MainState::instance().strPJnManf = "OUT";
     const QString c1 = car("20240305", 1), c2 = car("20240306", 2);
     addManifest(home, c1, "21", "Out");
     addManifest(home, c2, "31", "Out");
@@ -67,6 +68,8 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     DialogScript script;
     {
         frmExtImptManifest w;
+        const auto& ui = w.widgets();
+        w.openedByMenu(MenuOpening::ManifestBackupOutward);
         // Titled for the outward manifests it works on.
         QCOMPARE(w.windowTitle(), QString("Manifest (Outward) Export Data"));
         BarWatch watch(&w);
@@ -74,21 +77,21 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
         QCOMPARE(keys(m), QStringList({c1, c2}));
         QCOMPARE(m->text(0, 1), QString("05-03-2024 | 000001"));
         // The agenda column holds its date and number and its heading whole.
-        auto* header = GuiTest::child<QTreeView>(&w, "lstmnf")->header();
+        auto* header = ui.lstmnf->header();
         const QFontMetrics fm(header->font());
         QVERIFY(header->sectionSize(1) >= fm.horizontalAdvance(m->text(0, 1)) + 6);
         QVERIFY(header->sectionSize(1) >= header->sectionSizeHint(1));
         QCOMPARE(m->text(0, 7), QString("BC 1.1"));
         w.cmdProses_Click();
         QCOMPARE(script.prompts(), QStringList({"No data to Backup"}));
-        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        ui.chk_all->setChecked(true);
         w.panel()->checkAll();
         script.clear();
         script.answer(MsgBoxResult::Yes);
         w.cmdProses_Click();
         QCOMPARE(script.prompts(),
                  QStringList({"Hapus data setelah di Backup?", "Proses backup selesai ... ", "Data is empty"}));
-        QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isEnabled());
+        QVERIFY(ui.cmdProses->isEnabled());
         // One step per manifest, under the hourglass; empty again after.
         QCOMPARE(watch.values, QList<int>({1, 2, 0}));
         QVERIFY(watch.busyThroughout);
@@ -99,12 +102,13 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
 
     script.clear();
     frmExtImptManifestimp r;
+    r.openedByMenu(MenuOpening::ManifestBackupOutward);
     QCOMPARE(r.windowTitle(), QString("Manifes (Outward) Impor Data"));
     SqlListModel* m = r.panel()->model();
     QCOMPARE(keys(m), QStringList({c1, c2}));
     r.cmdProses_Click();
     QCOMPARE(script.prompts(), QStringList({"No data to Restore"}));
-    GuiTest::child<QCheckBox>(&r, "chk_all")->setChecked(true);
+    r.widgets().chk_all->setChecked(true);
     r.panel()->checkAll();
 
     // A run that fails is told by its description, OK only, under the
@@ -118,7 +122,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     QCOMPARE(script.last().buttons, QStringList({"OK"}));
     QCOMPARE(script.last().icon, 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblOutManHeader").toInt(), 0);
-    QCOMPARE(GuiTest::child<QProgressBar>(&r, "bar_bkup")->value(), 0);
+    QCOMPARE(r.widgets().bar_bkup->value(), 0);
     home.exec("ALTER TABLE tblOutManContainerAway RENAME TO tblOutManContainer");
 
     BarWatch watch(&r);
@@ -130,7 +134,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     // One step per manifest, under the hourglass; the bar keeps its last value.
     QCOMPARE(watch.values, QList<int>({1, 2}));
     QVERIFY(watch.busyThroughout);
-    QCOMPARE(GuiTest::child<QProgressBar>(&r, "bar_bkup")->value(), 2);
+    QCOMPARE(r.widgets().bar_bkup->value(), 2);
     // The message statuses never left the working database.
     QCOMPARE(all(home.db(), "Out"), before);
 }
@@ -138,7 +142,6 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
 void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
 {
     TestHome home;
-    MainState::instance().strPJnManf = "IN";
     home.exec("UPDATE tblTabel SET Uraian = 'BC 1.1 DITERIMA' WHERE KdTab = '01' AND KdRec = '21'");
     const QString before = car("20231230", 1), first = car("20231231", 2), ready = car("20240101", 3),
                   last = car("20240201", 4), after = car("20240202", 5);
@@ -148,8 +151,10 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
     home.exec("UPDATE tblInManHeader SET status = '01' WHERE car = ?", {ready});
     DialogScript script;
     frmExtImptManifest w;
-    GuiTest::child<QDateEdit>(&w, "dt_manif_0")->setDate(QDate(2023, 12, 31));
-    GuiTest::child<QDateEdit>(&w, "dt_manif_1")->setDate(QDate(2024, 2, 1));
+    const auto& ui = w.widgets();
+    w.open(ManifestDirection::Inward);
+    ui.dt_manif_0->setDate(QDate(2023, 12, 31));
+    ui.dt_manif_1->setDate(QDate(2024, 2, 1));
     w.panel()->filter();
     SqlListModel* m = w.panel()->model();
     QCOMPARE(keys(m), QStringList({first, ready, last}));
@@ -163,8 +168,8 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
     w.panel()->sortBy(1);
     QCOMPARE(m->key(0), last);
     // A range without a manifest.
-    GuiTest::child<QDateEdit>(&w, "dt_manif_0")->setDate(QDate(2025, 1, 1));
-    GuiTest::child<QDateEdit>(&w, "dt_manif_1")->setDate(QDate(2025, 1, 2));
+    ui.dt_manif_0->setDate(QDate(2025, 1, 1));
+    ui.dt_manif_1->setDate(QDate(2025, 1, 2));
     script.clear();
     w.panel()->filter();
     QCOMPARE(script.prompts(), QStringList({"Data is empty"}));
@@ -176,10 +181,10 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
 void TestManifestBackupWindows::openingWithoutItsListSaysError()
 {
     TestHome home;
-    MainState::instance().strPJnManf = "IN";
     home.exec("ALTER TABLE tblInManHeader RENAME TO tblInManHeaderAway");
     DialogScript script;
     frmExtImptManifest w;
+    w.open(ManifestDirection::Inward);
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QString("ERROR"));
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Exclamation));

@@ -6,7 +6,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/diskette/frmlihattransfer.h"
+#include "transfer/diskette/ui_frmlihattransfer.h"
 #include "transfer/diskette/frmtran2disc.h"
+#include "transfer/diskette/ui_frmtran2disc.h"
 #include "transfer/diskette/transferarrival.h"
 
 #include <QDir>
@@ -55,7 +57,8 @@ void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut()
     addDocument(home, "040300REG00120240305000004", "000004", "781", "00");
     DialogScript script;
     frmTran2Disc w;
-    auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+    const auto& ui = w.widgets();
+    auto* list = ui.lvTran2Disc;
     QStringList got;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         got << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(6);
@@ -82,7 +85,8 @@ void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
 
         DialogScript script;
         frmTran2Disc w;
-        auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+        const auto& ui = w.widgets();
+        auto* list = ui.lvTran2Disc;
         list->topLevelItem(0)->setCheckState(0, Qt::Checked);
         list->topLevelItem(2)->setCheckState(0, Qt::Checked);
         script.answer(0).answer(name);
@@ -91,7 +95,7 @@ void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
                                                 "All Flat Files", "Transfer Selesai."}));
         QCOMPARE(script.shown().at(1).kind, DialogRequest::SaveFile);
         QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
-        QCOMPARE(GuiTest::child<QLabel>(&w, "Label8")->text(), QString("0"));
+        QCOMPARE(ui.Label8->text(), QString("0"));
 
         const QByteArray flat = readBytes(name + ".flt");
         QCOMPARE(flat, readBytes(home.file("TEMP.FLT")));
@@ -99,7 +103,9 @@ void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
         QVERIFY(flat.contains("EDIGATEWAY"));
 
         const QList<TransferArrival::Row> all = TransferArrival::List("QAV");
-        const TransferArrival::Letter letter = TransferArrival::LetterFor({all[0], all[2]});
+        Notices notices;
+        const TransferArrival::Letter letter = TransferArrival::LetterFor({all[0], all[2]}, notices);
+        QVERIFY(notices.isEmpty());
         QStringList lines;
         for (const auto& l : letter.rows)
             lines << QStringList{l.no, l.kddok, l.car, l.nmkapal, l.jumlah}.join('|');
@@ -119,11 +125,11 @@ void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
     DialogScript script;
     frmLihatTransfer r;
     QVERIFY(r.setFolder(out.path()));
-    auto* files = GuiTest::child<QListWidget>(&r, "File1");
+    auto* files = r.widgets().File1;
     QCOMPARE(files->count(), 1);
     files->setCurrentRow(0);
     r.cmdshow_Click();
-    QVERIFY(GuiTest::child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("SURAT PENGANTAR"));
+    QVERIFY(r.widgets().RTxtReport->toPlainText().contains("SURAT PENGANTAR"));
     script.answer(0);
     r.cmdRestore_Click();
     QCOMPARE(script.prompts(), (QStringList{"Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?",
@@ -152,7 +158,8 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     }
     addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
     frmTran2Disc w;
-    auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+    const auto& ui = w.widgets();
+    auto* list = ui.lvTran2Disc;
     script.clear();
     w.cmdProses_Click();
     QCOMPARE(script.prompts(), QStringList{"Belum ada data dipilih."});
@@ -208,7 +215,7 @@ void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()
     r.cmdRestore_Click();
     QCOMPARE(script.last().prompt, QString("Pilih File Yang Akan Di Restore"));
     QVERIFY(r.setFolder(home.file("in")));
-    GuiTest::child<QListWidget>(&r, "File1")->setCurrentRow(0);
+    r.widgets().File1->setCurrentRow(0);
     script.clear();
     r.cmdRestore_Click();
     QCOMPARE(script.prompts(), QStringList{"Tidak ada Flat Filenya"});
@@ -283,19 +290,21 @@ void TestTransferArrival::menuFormsOfTheWindow()
     DialogScript script;
     {
         frmTran2Disc w;
+        const auto& ui = w.widgets();
         w.show();
-        const QPoint getAt = GuiTest::child<QPushButton>(&w, "cmd_get")->pos();
+        const QPoint getAt = ui.cmd_get->pos();
         w.openedByMenu(MenuOpening::ArrivalDiskExport);
-        QVERIFY(GuiTest::child<QPushButton>(&w, "cmd_get")->isHidden());
-        QVERIFY(!GuiTest::child<QPushButton>(&w, "cmdProses")->isHidden());
-        QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdProses")->pos(), getAt);
+        QVERIFY(ui.cmd_get->isHidden());
+        QVERIFY(!ui.cmdProses->isHidden());
+        QCOMPARE(ui.cmdProses->pos(), getAt);
     }
     frmTran2Disc w;
+    const auto& ui = w.widgets();
     w.show();
     const QString title = w.windowTitle();
     w.openedByMenu(MenuOpening::ArrivalDiskImport);
-    QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isHidden());
-    QVERIFY(!GuiTest::child<QPushButton>(&w, "cmd_get")->isHidden());
+    QVERIFY(ui.cmdProses->isHidden());
+    QVERIFY(!ui.cmd_get->isHidden());
     QCOMPARE(w.windowTitle(), QStringLiteral("Import RKSP"));
     QVERIFY(title != w.windowTitle());
 }

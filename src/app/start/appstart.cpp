@@ -3,26 +3,51 @@
 #include "app/start/frmlogin.h"
 #include "app/start/frmregistrasi.h"
 #include "app/start/startup.h"
+#include "app/start/starttrace.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
 #include "platform/kaverror.h"
+#include "platform/passwordhash.h"
+#include "platform/plaindatabase.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlDriver>
+#include <QThread>
 #include <QWindow>
 #include <QWidget>
 
+#include <exception>
+#include <future>
+#include <optional>
+
+#if defined(Q_OS_LINUX)
+#include <dlfcn.h>
+#endif
+
 namespace {
+// Thrown where an upgrade of the database would begin on the thread that
+// opens it beside the login window's building: the upgrade shows the
+// please-wait panel, so the open is done again on the main thread.
+struct UpgradeOnMainThread
+{
+};
+
 // An upgrade of the database that runs for seconds (one that indexes every
 // stored document, say) shows the please-wait panel and the wait cursor, so
 // the program is seen at work; a panel some other work opened is left to it.
 void showUpgradeRunning(bool running)
 {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        if (running)
+            throw UpgradeOnMainThread();
+        return;
+    }
     static bool ours = false;
     if (running) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -62,17 +87,74 @@ std::unique_ptr<FolderLock>& heldFolder()
     return held;
 }
 
-// Takes the program folder for this process; a second copy on the same
-// folder says so and does not start.
-bool takeProgramFolder()
+// What the start-up does on a thread of its own while the application
+// connects to the window system: the program folder's lock, then the working
+// database's password checked ahead (the slow part of its open), so the open
+// that follows finds the answer ready. Nothing here is shown or decided: the
+// lock's state is told on the main thread, and the open checks the password
+// as it always did, taking this answer only for the very password and hash it
+// meets there.
+struct FolderTaken
 {
-    heldFolder().reset();
+    QString folder;
+    bool folderThere = false;
+    std::unique_ptr<FolderLock> lock;
+};
+
+void checkPasswordAhead(const QString& file)
+{
+    // Read as the file lies, without a lock or a write beside it: a file
+    // that cannot be read so is left to the open, which says why.
+    QString stored;
+    {
+        const std::unique_ptr<ReadOnlyPlainFile> db = ReadOnlyPlainFile::open(file);
+        if (!db)
+            return;
+        ReadOnlyPlainFile::Statement& q =
+            db->statement(QStringLiteral("SELECT value FROM kav_meta WHERE key = 'dbpassword'"));
+        q.run();
+        if (q.next())
+            stored = q.value(0).toString();
+    }
+    if (!stored.isEmpty())
+        PasswordHash::verifyAhead(Database::passwordFor(file), stored);
+}
+
+FolderTaken takeFolder(const QString& folder, bool checkAhead)
+{
+    FolderTaken taken;
+    taken.folder = folder;
     // A folder that is not there holds no program and no database: the
     // start goes on to say that the database is missing.
-    if (!QFileInfo(ProgramFolder::path()).isDir())
+    taken.folderThere = QFileInfo(folder).isDir();
+    if (!taken.folderThere)
+        return taken;
+    taken.lock = std::make_unique<FolderLock>(folder);
+    // Before the lock is held the database is not touched.
+    if (checkAhead && taken.lock->state() == FolderLock::State::Held) {
+        try {
+            checkPasswordAhead(Paths::join(folder, QStringLiteral("zov.mdb")));
+        } catch (const std::exception&) {
+            // The open meets the same trouble and reports it.
+        }
+    }
+    return taken;
+}
+
+std::future<FolderTaken>& takenEarly()
+{
+    static std::future<FolderTaken> taking;
+    return taking;
+}
+
+// Keeps the program folder for this process; a second copy on the same
+// folder says so and does not start.
+bool keepProgramFolder(FolderTaken taken)
+{
+    if (!taken.folderThere)
         return true;
-    auto lock = std::make_unique<FolderLock>(ProgramFolder::path());
-    const QString folder = QDir::toNativeSeparators(ProgramFolder::path());
+    std::unique_ptr<FolderLock>& lock = taken.lock;
+    const QString folder = QDir::toNativeSeparators(taken.folder);
     switch (lock->state()) {
     case FolderLock::State::Held:
         heldFolder() = std::move(lock);
@@ -100,6 +182,72 @@ bool takeProgramFolder()
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
     return false;
 }
+
+// Takes the program folder for this process: what the early thread took when
+// it took this very folder, else the lock now, here.
+bool takeProgramFolder()
+{
+    heldFolder().reset();
+    const QString folder = ProgramFolder::path();
+    std::future<FolderTaken>& early = takenEarly();
+    if (early.valid()) {
+        FolderTaken taken = early.get();
+        // Another folder than the application names (it cannot be told
+        // apart before the application is made): its lock is let go of.
+        if (taken.folder == folder)
+            return keepProgramFolder(std::move(taken));
+    }
+    return keepProgramFolder(takeFolder(folder, false));
+}
+
+// Where ProgramFolder::path() will be once the application is made, or
+// empty when that cannot be told yet: the folder named by KAVRINDOLO_HOME,
+// else the folder of the program file.
+QString folderBeforeApplication()
+{
+    if (!qEnvironmentVariableIsEmpty("KAVRINDOLO_HOME"))
+        return ProgramFolder::path();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (!self.isSymLink())
+        return QString();
+    QString folder = QFileInfo(self.canonicalFilePath()).absolutePath();
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+// Reads the font configuration ahead: the fonts' list is read once, on the
+// first window's first text, and most of that is fontconfig reading its
+// configuration files and caches. That needs no window system, so it runs
+// while the application connects to one, and the list is then read from a
+// configuration already loaded. Fontconfig is the library Qt's font
+// database reads on this system; the program does not link it itself, so it
+// is found among the libraries already loaded, and where it is not there is
+// nothing to do.
+void readFontConfigurationAhead()
+{
+#if defined(Q_OS_LINUX)
+    using FcInit = int (*)();
+    if (auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
+        init();
+#endif
+}
+
+std::future<void>& fontConfigurationAhead()
+{
+    static std::future<void> reading;
+    return reading;
+}
+}  // namespace
+
+void AppStart::beginEarly()
+{
+    if (!fontConfigurationAhead().valid())
+        fontConfigurationAhead() = std::async(std::launch::async, readFontConfigurationAhead);
+    const QString folder = folderBeforeApplication();
+    if (folder.isEmpty() || takenEarly().valid())
+        return;
+    takenEarly() = std::async(std::launch::async, takeFolder, folder, true);
 }
 
 void AppStart::releaseProgramFolder()
@@ -114,6 +262,9 @@ QWidget* startProgram(const QStringList& arguments);
 QWidget* AppStart::run(const QStringList& arguments)
 {
     QWidget* first = startProgram(arguments);
+    // The first window is built: the font configuration was read by then.
+    if (fontConfigurationAhead().valid())
+        fontConfigurationAhead().get();
     // A start that failed ends the program: the folder is let go of at once.
     if (!first)
         heldFolder().reset();
@@ -121,33 +272,113 @@ QWidget* AppStart::run(const QStringList& arguments)
 }
 
 namespace {
+// The working database opened on a thread of its own while the login window
+// is built on the main thread; the connection is then handed to the main
+// thread, which uses it from then on.
+struct Opened
+{
+    bool fresh = false;
+    bool onMainThread = false;  // to be opened on the main thread (an upgrade runs)
+    std::optional<KavError> error;
+};
+
+Opened openBeside(const QStringList& arguments, QThread* mainThread)
+{
+    Opened opened;
+    try {
+        Startup::openWorkingDatabase(arguments);
+        opened.fresh = Startup::isFreshInstallation();
+        Database::main().driver()->moveToThread(mainThread);
+    } catch (const KavError& e) {
+        opened.error = e;
+        Database::closeMain();
+    } catch (const UpgradeOnMainThread&) {
+        opened.onMainThread = true;
+        Database::closeMain();
+    }
+    return opened;
+}
+
+// The login window built before the database is open, so that its building
+// and the open overlap; a start that shows another window (or none) drops it
+// unshown and puts back the working folder it set.
+class EarlyLogin
+{
+public:
+    EarlyLogin() : m_folder(QDir::currentPath()) {}
+    ~EarlyLogin() { drop(); }
+    EarlyLogin(const EarlyLogin&) = delete;
+    EarlyLogin& operator=(const EarlyLogin&) = delete;
+
+    void build() { m_login = std::make_unique<frmLogin>(); }
+    void drop()
+    {
+        if (!m_login)
+            return;
+        m_login.reset();
+        QDir::setCurrent(m_folder);
+    }
+    frmLogin* take()
+    {
+        if (!m_login)
+            m_login = std::make_unique<frmLogin>();
+        return m_login.release();
+    }
+
+private:
+    QString m_folder;
+    std::unique_ptr<frmLogin> m_login;
+};
+
 QWidget* startProgram(const QStringList& arguments)
 {
-    QWidget* first = nullptr;
     // Before the database is touched: two copies on one folder would queue
     // the same document twice and lock each other's saves.
     if (!takeProgramFolder())
         return nullptr;
+    StartTrace::mark("program folder taken");
     Database::setUpgradeNotice(showUpgradeRunning);
+    const bool fileThere = QFileInfo::exists(Database::workingFile());
+    std::future<Opened> opening =
+        std::async(std::launch::async, openBeside, arguments, QThread::currentThread());
+    EarlyLogin login;
+    if (fileThere)
+        login.build();
+    StartTrace::mark("login window built");
+    Opened opened = opening.get();
+    StartTrace::mark("database open, marks read");
+    if (opened.onMainThread) {
+        try {
+            Startup::openWorkingDatabase(arguments);
+            opened.fresh = Startup::isFreshInstallation();
+        } catch (const KavError& e) {
+            opened.error = e;
+        }
+    }
+    QWidget* first = nullptr;
     try {
-        Startup::openWorkingDatabase(arguments);
-        if (Startup::isFreshInstallation()) {
+        if (opened.error)
+            throw *opened.error;
+        if (opened.fresh) {
+            login.drop();
             auto* identity = new frmRegistrasi;
             identity->setAttribute(Qt::WA_DeleteOnClose);
             first = identity;
         } else {
             Startup::ensureErrlog();
-            auto* login = new frmLogin;
-            login->setAttribute(Qt::WA_DeleteOnClose);
-            first = login;
+            frmLogin* shown = login.take();
+            shown->setAttribute(Qt::WA_DeleteOnClose);
+            first = shown;
         }
     } catch (const KavError& e) {
         delete first;
+        login.drop();
         showFatal(e);
         Database::closeMain();
         return nullptr;
     }
     first->show();
+    StartTrace::mark("first window shown");
     return first;
 }
 }  // namespace

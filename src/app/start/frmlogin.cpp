@@ -3,7 +3,8 @@
 
 #include "app/start/helpcommands.h"
 #include "app/start/logincheck.h"
-#include "common/data/mainstate.h"
+#include "app/start/starttrace.h"
+#include "common/data/sessioncarryover.h"
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "common/dialogs/dialogseam.h"
@@ -72,6 +73,7 @@ void frmLogin::paintEvent(QPaintEvent* event)
     if (m_mainAsked)
         return;
     m_mainAsked = true;
+    StartTrace::mark("login window painted");
     // After this paint is on the screen: the event loop runs the build next.
     QTimer::singleShot(0, this, &frmLogin::loadMainWindow);
 }
@@ -142,7 +144,7 @@ bool frmLogin::cmdLogin_Click()
         const QString sep(Regional::current().dateSeparator);
         main->setPanelText(9, QDate::currentDate().toString(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep
                                                             + QStringLiteral("yyyy")));
-        MainState::instance().userName = user;
+        SessionCarryOver::instance().userName = user;
         // Shown before this window closes, so a window is always open.
         main->showAfterLogin();
         close();

@@ -18,6 +18,9 @@ public:
     explicit frmLogin(QWidget* parent = nullptr);
     ~frmLogin() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmLogin& widgets() const { return *ui; }
+
     // "&Login": true when the user was let in (the window is then closed).
     bool cmdLogin_Click();
     // "&Cancel": ends the program at once.

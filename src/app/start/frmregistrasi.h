@@ -16,6 +16,9 @@ public:
     explicit frmRegistrasi(QWidget* parent = nullptr);
     ~frmRegistrasi() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmRegistrasi& widgets() const { return *ui; }
+
     // "&Simpan": true when the identity was stored (the window then closes
     // and the login window is shown).
     bool cmdSimpan_Click();

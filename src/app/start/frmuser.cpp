@@ -3,7 +3,7 @@
 
 #include "shell/maintoolbar.h"
 #include "common/dialogs/fieldrules.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "app/start/userrules.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
@@ -187,7 +187,7 @@ void frmUser::EditUser()
         return;
     }
     const QString user = UserRules::storedName(m_rows.value(QStringLiteral("myusername")));
-    if (!UserRules::mayChangePassword(user, MainState::instance().userName, ReadSetting(0), m_loggedCode)) {
+    if (!UserRules::mayChangePassword(user, SessionCarryOver::instance().userName, ReadSetting(0), m_loggedCode)) {
         inform(QStringLiteral("Anda tidak berhak mengubah password user ini."), MBoxIcon::NoEntry);
         return;
     }

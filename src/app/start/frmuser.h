@@ -20,6 +20,9 @@ public:
     explicit frmUser(QWidget* parent = nullptr);
     ~frmUser() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmUser& widgets() const { return *ui; }
+
     // Checks the boxes and writes the pending new user or password; false
     // when a check refused it or the write failed (the edit state stays).
     bool SaveCurrentEditing();

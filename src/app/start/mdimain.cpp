@@ -6,12 +6,13 @@
 #include "app/start/fversion.h"
 #include "app/start/helpcommands.h"
 #include "shell/mainmenus.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/maintoolbar.h"
 #include "app/start/programend.h"
 #include "platform/runandwait.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
@@ -98,6 +99,11 @@ mdiMain::~mdiMain() = default;
 
 QMdiArea* mdiMain::mdiArea() const { return ui->mdiClient; }
 
+QWidget* mdiMain::mainToolbar() const { return ui->Toolbar1; }
+
+// The menu bar holds the menu tree's top-level menus only.
+QList<QAction*> mdiMain::mainMenus() const { return menuBar()->actions(); }
+
 void mdiMain::setItemVisible(const QString& name, bool visible)
 {
     // By name, so the steps hold whoever built the menu tree.
@@ -111,7 +117,7 @@ void mdiMain::load()
         Database::openMain();
     // A missing or unusual mark leaves both items as they are.
     const QString media = ConfigMark(QStringLiteral("003"));
-    MainState::instance().flg_media = media;
+    SessionCarryOver::instance().flg_media = media;
     if (media == QLatin1String("1")) {
         setItemVisible(QStringLiteral("mnuShowKapal"), true);
         setItemVisible(QStringLiteral("mnuMasterKapal"), false);
@@ -127,7 +133,7 @@ void mdiMain::load()
 void mdiMain::showAfterLogin()
 {
     // Read after the login wrote it, so it is the agent of the user now logged in.
-    MainState::instance().var_mKdagen = ReadSetting(17);
+    SessionCarryOver::instance().var_mKdagen = ReadSetting(17);
     showMaximized();
     raise();
     activateWindow();

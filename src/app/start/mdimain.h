@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/start/fversion.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "shell/mainmenus.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace Ui { class mdiMain; }
 // bar "cb", the status bar and the child windows over its client area. It is
 // loaded hidden when the login window opens and shown by a successful login;
 // the program ends from it (after its question) while it still exists.
-class mdiMain : public QMainWindow, public MainWindowCommands
+class mdiMain : public QMainWindow, public MainWindowCommands, public MainWindowParts
 {
     Q_OBJECT
 public:
@@ -39,6 +40,11 @@ public:
 
     // The client area: the child windows are its sub-windows.
     QMdiArea* mdiArea() const;
+    // The parts that placing windows and the modal rules use: the client
+    // area, Toolbar1 and the top-level menus of the menu bar.
+    QMdiArea* childFormArea() const override { return mdiArea(); }
+    QWidget* mainToolbar() const override;
+    QList<QAction*> mainMenus() const override;
 
     // Status bar panels, numbered from 1 to 9.
     void setPanelText(int panel, const QString& text);

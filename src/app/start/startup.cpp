@@ -1,5 +1,7 @@
 #include "app/start/startup.h"
 
+#include "app/start/starttrace.h"
+
 #include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
@@ -21,7 +23,9 @@ void Startup::openWorkingDatabase(const QStringList& arguments)
     const QString recovered = Database::recoverWorkingFile();
     if (!recovered.isEmpty())
         qWarning("zov.mdb was missing and has been recovered from %s", qPrintable(recovered));
+    StartTrace::mark("working file looked for");
     Database::openMain();
+    StartTrace::mark("database opened");
     // The connection text of a second connection is answered by
     // connectionText(arguments) where it is needed; nothing keeps it.
     Q_UNUSED(arguments);

@@ -2,7 +2,7 @@
 #include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "arrival/exchange/arrivaldocument.h"
@@ -128,6 +128,10 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
 ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
 {
     Result result;
+    // Each message is the system's box "Informasi" with one button.
+    auto inform = [&result](const QString& text, int icon) {
+        result.notices << Notice::mbox(text, icon, QStringLiteral("Informasi"));
+    };
     try {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
@@ -140,26 +144,25 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         // why, and never passes for a finished loading.
         if (docs.isEmpty()) {
             result.failed = true;
-            ShowMBox(QStringLiteral("Tidak ada dokumen yang dimuat.\r\n") + whyNoDocument(bytes, fileName), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull,
-                     QStringLiteral("Informasi"));
+            inform(QStringLiteral("Tidak ada dokumen yang dimuat.\r\n") + whyNoDocument(bytes, fileName), MBoxIcon::Skull);
             return result;
         }
         const QDateTime now = QDateTime::currentDateTime();
         // Each document is loaded or refused on its own: one the database
         // refuses is reported and the loading goes on with the next.
         auto refuse = [&](const ArrivalFlatFile::ReadDocument& rd, const QString& why) {
-            ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + rd.doc.car + QStringLiteral("' (") + fileName
-                         + QStringLiteral(", baris ") + QString::number(rd.line) + QStringLiteral(") ") + why,
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+            inform(QStringLiteral("Data dengan nomor pengajuan = '") + rd.doc.car + QStringLiteral("' (") + fileName
+                       + QStringLiteral(", baris ") + QString::number(rd.line) + QStringLiteral(") ") + why,
+                   MBoxIcon::NoEntry);
             ++result.refused;
         };
         for (const ArrivalFlatFile::ReadDocument& rd : docs) {
             const ArrivalDocument& doc = rd.doc;
             // A malformed line refuses its document alone.
             if (!rd.error.isEmpty()) {
-                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car.trimmed()
-                             + QStringLiteral("' tidak dapat dimuat: ") + rd.error,
-                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+                inform(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car.trimmed()
+                           + QStringLiteral("' tidak dapat dimuat: ") + rd.error,
+                       MBoxIcon::NoEntry);
                 ++result.refused;
                 continue;
             }
@@ -168,18 +171,17 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 continue;
             }
             if (exists(doc.car)) {
-                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
-                             + QStringLiteral("' sudah ada di database!"),
-                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+                inform(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car + QStringLiteral("' sudah ada di database!"),
+                       MBoxIcon::NoEntry);
                 ++result.skipped;
                 continue;
             }
             // A document cut off before its closing record would come in
             // without some of its values.
             if (!rd.complete) {
-                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
-                             + QStringLiteral("' tidak lengkap dan tidak dimuat."),
-                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+                inform(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
+                           + QStringLiteral("' tidak lengkap dan tidak dimuat."),
+                       MBoxIcon::NoEntry);
                 ++result.incomplete;
                 continue;
             }
@@ -198,17 +200,17 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         // A document refused or cut short is a failed one: the end says so.
         const int notLoaded = result.refused + result.incomplete;
         if (notLoaded == 0)
-            ShowMBox(QStringLiteral("Proses loading selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
+            inform(QStringLiteral("Proses loading selesai."), MBoxIcon::Computer);
         else
-            ShowMBox(QStringLiteral("Proses loading selesai.\r\n%1 dokumen dimuat, %2 dokumen gagal dimuat.")
-                         .arg(result.inserted)
-                         .arg(notLoaded),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+            inform(QStringLiteral("Proses loading selesai.\r\n%1 dokumen dimuat, %2 dokumen gagal dimuat.")
+                       .arg(result.inserted)
+                       .arg(notLoaded),
+                   MBoxIcon::Warning);
     } catch (const KavError& e) {
         result.failed = true;
-        ShowMBox(QStringLiteral("Terdapat error pada proses!\r\nError : ") + QString::number(e.number())
-                     + QStringLiteral(". ") + e.description(),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Informasi"));
+        inform(QStringLiteral("Terdapat error pada proses!\r\nError : ") + QString::number(e.number())
+                   + QStringLiteral(". ") + e.description(),
+               MBoxIcon::Skull);
     }
     return result;
 }

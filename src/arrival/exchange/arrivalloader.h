@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "common/data/notice.h"
+
 struct ArrivalDocument;
 
 // Loads the RKSP and JKSP documents of an arrival-document file in the
@@ -24,10 +26,12 @@ public:
         int skipped = 0;     // already in the database
         int incomplete = 0;  // without the record that closes its last arrival row
         int refused = 0;     // refused alone: a malformed line, no number, no arrival row, or the database refused it
-        bool failed = false; // stopped on an error (shown)
+        bool failed = false; // stopped on an error (in notices)
+        Notices notices;     // what the user is to see, in order
     };
 
-    // Shows its messages: "Tidak ada dokumen yang dimuat." with why when the
+    // Leaves its messages in the result's notices for the window to show:
+    // "Tidak ada dokumen yang dimuat." with why when the
     // file holds no document at all (empty, UTF-16, NUL bytes, other text;
     // failed is then set), else one per document already present, incomplete or refused,
     // "Proses loading selesai." at the end (with the numbers loaded and failed

@@ -1,8 +1,7 @@
 #include "arrival/exchange/arrivalmessage.h"
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/flatfields.h"
-#include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
@@ -20,19 +19,22 @@ Notice notFound()
                         QStringLiteral("Informasi"));
 }
 
-// Writes the message of the document and queues it. Throws KavError.
-Notices writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const ArrivalQueueRun& run)
+// Writes the message of the document and queues it, adding what the user
+// is to see to notices. Throws KavError.
+void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const ArrivalQueueRun& run,
+                   Notices& notices)
 {
-    const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind());
+    const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
     if (path.isEmpty())
-        throw KavError(5, QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag()),
+        throw KavError(5,
+                       QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
                        QStringLiteral("Kavrindolo"));
     const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
     // Every field is checked before the file is touched.
     const QByteArray bytes =
         ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
     ArrivalFlatFile::WriteFile(path, bytes, false);
-    return ArrivalQueue::QueueRksp(doc.car, run);
+    notices << ArrivalQueue::QueueRksp(doc.car, run);
 }
 }
 
@@ -54,12 +56,11 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
         if (!doc) {
-            if (!SilentFlags::instance().blnSilent)
+            if (!run.unattended)
                 notices << notFound();
         } else {
-            notices << writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, run);
+            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, run, notices);
         }
-        SilentFlags::instance().blnSilent = false;
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
     }
@@ -68,12 +69,14 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
 
 Notices ArrivalMessage::Gen_Jksp(const QString& car)
 {
+    Notices notices;
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
         if (!doc)
             return {notFound()};
-        return writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, ArrivalQueueRun{});
+        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, ArrivalQueueRun{}, notices);
     } catch (const KavError& e) {
-        return {Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"))};
+        notices << Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
     }
+    return notices;
 }

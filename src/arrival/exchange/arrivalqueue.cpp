@@ -2,10 +2,9 @@
 
 #include "common/data/documentcodes.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
-#include "common/data/mainstate.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -109,7 +108,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             return notices;
         }
-        const int kind = TranslatorRun::Kind();
+        const int kind = TranslatorRun::Kind(notices);
         TranslatorRun::Outcome out;
         std::optional<QueueJournal::Job> job;
         if (kind == 1) {
@@ -129,7 +128,6 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
             if (script.isEmpty()) {
                 notices << Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxIcon::Warning, kInfo);
-                SilentFlags::instance().blnSilent = false;
                 return notices;
             }
             const QString partner =
@@ -242,7 +240,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             return notices;
         }
         const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"), notices);
-        const int kind = TranslatorRun::Kind();
+        const int kind = TranslatorRun::Kind(notices);
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
             if (script.isEmpty()) {

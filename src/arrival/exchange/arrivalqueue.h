@@ -32,6 +32,9 @@ struct ArrivalQueueRun
     // (its run says what was not queued). A missing translator script of
     // kind 2 and an unknown partner are still told.
     bool silent = false;
+    // The gateway's timed run: an RKSP that is gone by the time its message
+    // is made is not told either.
+    bool unattended = false;
 };
 
 class ArrivalQueue

@@ -1,7 +1,6 @@
 #include "arrival/exchange/arrivaltransferfile.h"
 
-#include "common/dialogs/dialogseam.h"
-#include "common/dialogs/shownotice.h"
+#include "common/data/notice.h"
 #include "common/text/flatfields.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
@@ -10,13 +9,14 @@
 #include "platform/programfolder.h"
 
 namespace {
-bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString& car, const QString& place)
+bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString& car, const QString& place,
+            Notices& notices)
 {
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
         if (!doc) {
-            ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
-                     QStringLiteral("Informasi"));
+            notices << Notice::mbox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."),
+                                    MBoxIcon::Warning, QStringLiteral("Informasi"));
             return false;
         }
         const QString recipient = ArrivalQueue::GetPartnerEdiNumber(car);
@@ -25,7 +25,7 @@ bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString
         ArrivalFlatFile::WriteFile(path, bytes, true);
         return true;
     } catch (const KavError& e) {
-        ShowNotice(FlatFileErrorNotice(e, place));
+        notices << FlatFileErrorNotice(e, place);
         return false;
     }
 }
@@ -36,13 +36,13 @@ QString ArrivalTransferFile::TransferFilePath()
     return Paths::findNoCase(ProgramFolder::path(), QStringLiteral("TEMP.FLT"));
 }
 
-bool ArrivalTransferFile::GenRkspTransferFile(const QString& car)
+bool ArrivalTransferFile::GenRkspTransferFile(const QString& car, Notices& notices)
 {
     return append(ArrivalFlatFile::Variant::Diskette, TransferFilePath(), car,
-                  QStringLiteral("GenRkspTransferFile at modKorvu"));
+                  QStringLiteral("GenRkspTransferFile at modKorvu"), notices);
 }
 
-bool ArrivalTransferFile::WriteRkspGatewayFile(const QString& path, const QString& car)
+bool ArrivalTransferFile::WriteRkspGatewayFile(const QString& path, const QString& car, Notices& notices)
 {
-    return append(ArrivalFlatFile::Variant::Gateway, path, car, QStringLiteral("WriteRkspGatewayFile at frmRKSP"));
+    return append(ArrivalFlatFile::Variant::Gateway, path, car, QStringLiteral("WriteRkspGatewayFile at frmRKSP"), notices);
 }

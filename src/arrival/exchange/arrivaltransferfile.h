@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/data/notice.h"
+
 // Arrival documents written for another installation rather than for the
 // translator, in the gateway form of the arrival-document flat file:
 // the diskette file TEMP.FLT in the program folder (every arrival row, the
@@ -15,10 +17,10 @@ class ArrivalTransferFile
 public:
     // TEMP.FLT of the program folder.
     static QString TransferFilePath();
-    // Appends the RKSP or JKSP of this car to TEMP.FLT. Shows what went
-    // wrong and returns false when nothing was written.
-    static bool GenRkspTransferFile(const QString& car);
-    // Appends the RKSP of this car to the gateway file at path. Shows what
-    // went wrong and returns false when nothing was written.
-    static bool WriteRkspGatewayFile(const QString& path, const QString& car);
+    // Appends the RKSP or JKSP of this car to TEMP.FLT. Adds what went
+    // wrong to notices and returns false when nothing was written.
+    static bool GenRkspTransferFile(const QString& car, Notices& notices);
+    // Appends the RKSP of this car to the gateway file at path. Adds what
+    // went wrong to notices and returns false when nothing was written.
+    static bool WriteRkspGatewayFile(const QString& path, const QString& car, Notices& notices);
 };

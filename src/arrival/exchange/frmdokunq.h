@@ -14,6 +14,9 @@ public:
     explicit frmDokunq(QWidget* parent = nullptr);
     ~frmDokunq() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDokunq& widgets() const { return *ui; }
+
     void Proses();
 
 private:

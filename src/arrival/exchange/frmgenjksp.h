@@ -14,6 +14,9 @@ public:
     explicit frmGenJKSP(QWidget* parent = nullptr);
     ~frmGenJKSP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGenJKSP& widgets() const { return *ui; }
+
     void Proses();
 
 private:

@@ -14,6 +14,9 @@ public:
     explicit frmGenRKSP(QWidget* parent = nullptr);
     ~frmGenRKSP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGenRKSP& widgets() const { return *ui; }
+
     void Proses();
 
 private:

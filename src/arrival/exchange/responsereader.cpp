@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
@@ -118,7 +118,11 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
 
 ResponseReader::Result ResponseReader::ReadResRksp(bool logBc10)
 {
-    return ReadFile(TranslatorRun::FolderFile(ResRkspFile::FileName(TranslatorRun::Kind())), logBc10);
+    Notices notices;
+    const int kind = TranslatorRun::Kind(notices);
+    Result r = ReadFile(TranslatorRun::FolderFile(ResRkspFile::FileName(kind)), logBc10);
+    r.notices = notices;
+    return r;
 }
 
 namespace {
@@ -220,9 +224,9 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
 }
 
 namespace {
-// Tells the user that a response file could not be read, also in the
+// What tells the user that a response file could not be read, also in the
 // gateway's unattended cycle: the file waits in errlog/ for someone to look.
-void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
+Notice responseFailure(const ResponseReader::Result& r, const QString& path)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + crlf + r.error + crlf;
@@ -234,16 +238,17 @@ void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
         text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
     else
         text += QStringLiteral("File respon tetap di ") + path + u'.';
-    ShowMBox(text, 7, 0, 4, QStringLiteral("Komunikasi"));
+    return Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
 }
 }  // namespace
 
 CommRun::ArrivalResponses ResponseReader::ReadForRun(const QString& path)
 {
     const Result r = ReadFile(path, true);
+    CommRun::ArrivalResponses out{true, r.responses, r.wholeFile, {}};
     if (r.found && !r.ok)
-        reportResponseFailure(r, path);
-    return {true, r.responses, r.wholeFile};
+        out.notices << responseFailure(r, path);
+    return out;
 }
 
 void ResponseReader::registerWithCommRun()

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "arrival/exchange/resrkspfile.h"
+#include "common/data/notice.h"
 #include "edi/comm/commrun.h"
 
 // Applies the arrival response file (RESRKSP) to the arrival documents: a
@@ -35,6 +36,7 @@ public:
         QStringList errors;  // the same, one entry per refused response
         QString keptAs;      // the errlog/ file holding the refused responses
         bool wholeFile = false;  // the file was refused whole (cut short or unreadable)
+        Notices notices;     // ReadResRksp: the translator kind could not be read
     };
 
     // The response file of the translator folder (RESRKSP.FLT for translator
@@ -44,8 +46,8 @@ public:
     // The same for a file by path; today is the date of the run.
     static Result ReadFile(const QString& path, bool logBc10, const QDate& today = QDate::currentDate());
     // The communication run's reading of a response file: applies it (a
-    // BC 1.0 logged) and tells the user of what it could not apply, also in
-    // the gateway's unattended cycle.
+    // BC 1.0 logged) and says what it could not apply (in the notices the
+    // run shows), also in the gateway's unattended cycle.
     static CommRun::ArrivalResponses ReadForRun(const QString& path);
     // Hands ReadForRun to the communication run.
     static void registerWithCommRun();

@@ -15,6 +15,7 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -99,8 +100,7 @@ void frmDetJKSP::releaseHeader()
     if (m_released)
         return;
     m_released = true;
-    if (m_header)
-        m_header->setEnabled(true);
+    GiveBackOpener(m_header);
 }
 
 void frmDetJKSP::closeEvent(QCloseEvent* event)

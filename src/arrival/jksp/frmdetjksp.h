@@ -23,6 +23,9 @@ public:
     explicit frmDetJKSP(frmJKSP* header, QWidget* parent = nullptr);
     ~frmDetJKSP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDetJKSP& widgets() const { return *ui; }
+
     // The completeness of the open row: each missing item preceded by a
     // line break; empty when complete.
     Q_INVOKABLE QString CheckFields() const;

@@ -34,6 +34,7 @@
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"

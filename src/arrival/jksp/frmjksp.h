@@ -40,6 +40,9 @@ public:
     explicit frmJKSP(QWidget* parent = nullptr);
     ~frmJKSP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmJKSP& widgets() const { return *ui; }
+
     // Agent code of the logged-in user (setting 17), read at load.
     QString mKdagen;
     // car of the document get_selection is to show.

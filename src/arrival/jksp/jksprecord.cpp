@@ -12,7 +12,7 @@
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/text/datetimehelpers.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -215,7 +215,7 @@ std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
     return q.record();
 }
 
-void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QString& status)
+void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QString& status, Notices& notices)
 {
     const QDateTime now = QDateTime::currentDateTime();
     Assignments h = {
@@ -225,9 +225,9 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
         {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
         {QStringLiteral("kddok"), DocumentKind()},
         {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
-        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
-        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
-        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
+        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode, notices)},
+        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode, notices)},
+        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode, notices)},
         {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
         {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
         {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
@@ -265,7 +265,7 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
                    binds);
 }
 
-void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
+void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status, Notices& notices)
 {
     QString nmkapal, regkapal, nmnahkoda, flagvoy;
     if (f.shipPanel) {
@@ -287,8 +287,8 @@ void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
                                   "pelakhir = ?, pelbkr = ?, pelnext = ? WHERE car = ?"),
                    {TextOrEmpty(f.storedCar), TextOrEmpty(f.kdkpbc), TextOrEmpty(f.kindCode()), TextOrEmpty(nmkapal), updateNumber(f.grt),
                     updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), TextOrEmpty(f.kode),
-                    GetLookupValue(QStringLiteral("ID"), f.kode), GetLookupValue(QStringLiteral("Name"), f.kode),
-                    GetLookupValue(QStringLiteral("Address"), f.kode), TextOrEmpty(regkapal), TextOrEmpty(flagvoy), TextOrEmpty(nmnahkoda),
+                    GetLookupValue(QStringLiteral("ID"), f.kode, notices), GetLookupValue(QStringLiteral("Name"), f.kode, notices),
+                    GetLookupValue(QStringLiteral("Address"), f.kode, notices), TextOrEmpty(regkapal), TextOrEmpty(flagvoy), TextOrEmpty(nmnahkoda),
                     status, TextOrEmpty(f.pelasal), TextOrEmpty(f.pelakhir), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelnext), TextOrEmpty(f.storedCar)});
 }
 
@@ -374,7 +374,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.focus = Field::Noaju;
                 return out;
             }
-            InsertHeader(f, car, out.status);
+            InsertHeader(f, car, out.status, out.notices);
         } else {
             // The stored status, read where it is written: a document queued
             // or sent since the edit began is not written over, and one that
@@ -387,7 +387,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
-            UpdateHeader(f, out.status);
+            UpdateHeader(f, out.status, out.notices);
             t.commit();
         }
         // What the stored document's files cannot hold keeps it in EDIT.

@@ -69,11 +69,13 @@ public:
     // Throws KavError.
     static std::optional<QSqlRecord> FindShip(const QString& shipText);
 
-    // A new header row with the insert columns. Throws KavError.
-    static void InsertHeader(const JkspForm& form, const QString& car, const QString& status);
+    // A new header row with the insert columns; a lookup of the agent that
+    // failed adds its box to notices. Throws KavError.
+    static void InsertHeader(const JkspForm& form, const QString& car, const QString& status, Notices& notices);
     // Rewrites the header of form.storedCar; car, noaju, tgaju, kddok, tgdok
-    // and jamdok keep their stored values. Throws KavError.
-    static void UpdateHeader(const JkspForm& form, const QString& status);
+    // and jamdok keep their stored values. Notices as InsertHeader. Throws
+    // KavError.
+    static void UpdateHeader(const JkspForm& form, const QString& status, Notices& notices);
     static void SetStatus(const QString& car, const QString& code);  // throws KavError
     // The header and all its arrival rows, in one transaction. Throws KavError.
     static void DeleteDocument(const QString& car);

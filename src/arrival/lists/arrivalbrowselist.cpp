@@ -2,9 +2,11 @@
 
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/openwindow.h"
 #include "shell/windowregistry.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 ArrivalBrowseList::ArrivalBrowseList(QWidget* parent) : BrowseListWindow(parent) {}
@@ -52,11 +54,17 @@ void ArrivalBrowseList::viewChosen()
     // opened for it.
     const bool opens = m_entry.viewOpens && !m_chosenCar.isEmpty();
     QWidget* entry = opens ? registry.load(m_entry.window) : entryWindow();
+    releaseDisabled();
     if (entry) {
         if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(entry))
             target->ShowChosenDocument(m_chosenCar);
         if (opens)
             registry.showLoaded(entry);
     }
+    const QPointer<QWidget> shown = entry;
     close();
+    // The window that shows the choice comes to the front, not the child
+    // window that was active before it.
+    if (shown && shown->isVisible())
+        ShowAndActivate(shown);
 }

@@ -1,5 +1,6 @@
 #include "arrival/lists/browselistwindow.h"
 
+#include "common/dialogs/openwindow.h"
 #include "common/data/documentevents.h"
 #include "common/data/sqllistmodel.h"
 #include "common/dialogs/dialogseam.h"
@@ -66,6 +67,12 @@ void BrowseListWindow::disableWhileOpen(QWidget* entry)
     }
 }
 
+void BrowseListWindow::releaseDisabled()
+{
+    GiveBackOpener(m_disabled);
+    m_disabled = nullptr;
+}
+
 bool BrowseListWindow::showRows(const ListStatement& statement)
 {
     try {
@@ -127,9 +134,7 @@ void BrowseListWindow::closeEvent(QCloseEvent* event)
 {
     // The window this list disabled, even when the list was opened again
     // meanwhile in another way.
-    if (m_disabled)
-        m_disabled->setEnabled(true);
-    m_disabled = nullptr;
+    releaseDisabled();
     m_model->clear();
     QWidget::closeEvent(event);
 }

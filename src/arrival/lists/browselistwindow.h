@@ -86,6 +86,9 @@ protected:
     // Disables the entry window while the list is open.
     void disableWhileOpen(QWidget* entry);
     bool keepsDisabled() const { return m_disabled; }
+    // Enables the entry window again: before the list hands it a choice,
+    // which a disabled window refuses as if it were being edited.
+    void releaseDisabled();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,6 @@
 #include "arrival/lists/frmgetrksp.h"
 #include "ui_frmgetrksp.h"
 
-#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
@@ -9,11 +8,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -26,15 +22,6 @@ bool frmGetRKSP::str_add = false;
 namespace {
 // The direction of the next heading sort, for the whole run of the program.
 bool descendingNext = false;
-
-QWidget* uploadWindow() { return WindowRegistry::instance().window(QStringLiteral("frmDepan")); }
-
-bool uploadIsInward()
-{
-    QWidget* upload = uploadWindow();
-    auto* inward = upload ? upload->findChild<QAbstractButton*>(QStringLiteral("optInward")) : nullptr;
-    return inward && inward->isChecked();
-}
 
 bool agentRegistered(const QString& code)
 {
@@ -71,15 +58,24 @@ frmGetRKSP::frmGetRKSP(QWidget* parent)
 
 frmGetRKSP::~frmGetRKSP() = default;
 
-QString frmGetRKSP::pick(const QString& mReg, QWidget* parent)
+QString frmGetRKSP::pick(const QString& mReg, RkspPickerCaller* caller, QWidget* parent)
 {
     frmGetRKSP picker(parent);
+    picker.setCaller(caller);
     return picker.GetRKSP(mReg);
 }
 
+void frmGetRKSP::setCaller(RkspPickerCaller* caller)
+{
+    m_caller = caller;
+    m_callerAlive = dynamic_cast<QObject*>(caller);
+}
+
+RkspPickerCaller* frmGetRKSP::caller() const { return m_callerAlive ? m_caller : nullptr; }
+
 QString frmGetRKSP::GetRKSP(const QString& mReg)
 {
-    m_inward = uploadIsInward();
+    m_inward = caller() && caller()->inwardOptionTicked();
     myRegkapal = mReg;
     load();
     DialogSeam::runModal(this, [this] { exec(); });
@@ -143,25 +139,17 @@ void frmGetRKSP::tutup()
 {
     reject();
     if (!str_ccl)
-        if (QWidget* upload = uploadWindow())
-            upload->close();
+        if (RkspPickerCaller* upload = caller())
+            upload->closeWithPicker();
 }
 
 void frmGetRKSP::manual()
 {
-    QWidget* upload = uploadWindow();
-    if (upload)
-        if (auto* check = upload->findChild<QAbstractButton*>(QStringLiteral("Check1")))
-            check->setChecked(true);
+    if (RkspPickerCaller* upload = caller())
+        upload->tickManualEntry();
     reject();
-    if (!upload)
-        return;
-    if (auto* box = upload->findChild<QLineEdit*>(QStringLiteral("txtKodeKPBC"))) {
-        box->setText(QStringLiteral("040000"));
-        box->setFocus();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(box, &tab);
-    }
+    if (RkspPickerCaller* upload = caller())
+        upload->typeCustomsOffice(QStringLiteral("040000"));
 }
 
 void frmGetRKSP::sortBy(int column)

@@ -1,9 +1,11 @@
 #pragma once
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
+#include "arrival/lists/rksppickercaller.h"
 #include "arrival/lists/rksppickerquery.h"
 
 class SqlListModel;
@@ -39,12 +41,15 @@ public:
     // True: the manifest layout.
     static bool str_add;
 
-    // mReg is "ALL" or "PLUS". The direction is the upload window's
-    // "Inward" option. Returns myRKSP when "&Pilih" was pressed, else "".
-    // Throws KavError when the list cannot be read.
+    // mReg is "ALL" or "PLUS". The direction is the caller's "Inward"
+    // option (outward without a caller). Returns myRKSP when "&Pilih" was
+    // pressed, else "". Throws KavError when the list cannot be read.
     Q_INVOKABLE QString GetRKSP(const QString& mReg);
-    // The picker shown modally; "" when nothing was chosen. Throws KavError.
-    static QString pick(const QString& mReg, QWidget* parent = nullptr);
+    // The picker shown modally for the upload window that asks (caller; may
+    // be null); "" when nothing was chosen. Throws KavError.
+    static QString pick(const QString& mReg, RkspPickerCaller* caller, QWidget* parent = nullptr);
+    // The window the picker lists for and acts on; it must be a QObject.
+    void setCaller(RkspPickerCaller* caller);
 
     // The rows on show, read a page at a time.
     SqlListModel* model() const { return m_model; }
@@ -69,9 +74,13 @@ private:
     void tutup();
     void manual();
     void sortBy(int column);
+    // The caller while it lives.
+    RkspPickerCaller* caller() const;
 
     std::unique_ptr<Ui::frmGetRKSP> ui;
     SqlListModel* m_model = nullptr;
     bool m_inward = false;
     bool m_manifests = false;
+    RkspPickerCaller* m_caller = nullptr;
+    QPointer<QObject> m_callerAlive;
 };

@@ -9,7 +9,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "arrival/print/arrivalprint.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
@@ -106,10 +106,8 @@ void frmListPKK::printChosen()
         return;
     }
     m_chosenCar = model()->key(row);
-    MainState& s = MainState::instance();
-    s.strCetakNoaju = m_chosenCar.right(6);
-    s.strCetakTgaju = model()->text(row, 0).left(10);
-    s.strCetakAgen = model()->text(row, 5);
-    s.strCetakKpbc = model()->text(row, 4);
-    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    ArrivalPrint::PrintRksp({.strCetakNoaju = m_chosenCar.right(6),
+                             .strCetakTgaju = model()->text(row, 0).left(10),
+                             .strCetakAgen = model()->text(row, 5),
+                             .strCetakKpbc = model()->text(row, 4)});
 }

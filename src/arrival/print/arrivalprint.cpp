@@ -4,7 +4,7 @@
 #include "arrival/print/rkspprint.h"
 #include "arrival/print/statussheet.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
+#include "common/dialogs/shownotice.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
@@ -61,11 +61,31 @@ void ArrivalPrint::showPreview(const Report& report)
     QCoreApplication::processEvents();
 }
 
-void ArrivalPrint::CetakRKSP()
+void ArrivalPrint::CetakRKSP(const RkspPrintParameters& p)
 {
-    const MainState& s = MainState::instance();
     showOutcome<RkspPrint>(
-        [&s] { return RkspPrint::chosen(s.strCetakNoaju, s.strCetakTgaju, s.strCetakKpbc, s.strCetakAgen, now()); });
+        [&p] { return RkspPrint::chosen(p.strCetakNoaju, p.strCetakTgaju, p.strCetakKpbc, p.strCetakAgen, now()); });
+}
+
+namespace {
+ArrivalPrint::RkspPrinter& rkspPrinter()
+{
+    static ArrivalPrint::RkspPrinter printer;
+    return printer;
+}
+}
+
+void ArrivalPrint::PrintRksp(const RkspPrintParameters& parameters)
+{
+    if (rkspPrinter())
+        rkspPrinter()(parameters);
+    else
+        CetakRKSP(parameters);
+}
+
+void ArrivalPrint::setRkspPrinter(RkspPrinter printer)
+{
+    rkspPrinter() = std::move(printer);
 }
 
 void ArrivalPrint::PrintRKSPDocument(const std::optional<RkspPrint::ListRow>& row)
@@ -96,12 +116,15 @@ void ArrivalPrint::printStatusSheet(const QString& kind, const QString& noaju, c
                                     const QString& kdagen, QWidget* parent)
 {
     QString car;
+    Notices lookups;
     try {
-        car = StatusSheet::rebuildCar(noaju, tgaju, kdagen);
+        car = StatusSheet::rebuildCar(noaju, tgaju, kdagen, lookups);
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
         return;
     }
+    ShowNotices(lookups);
     printStatusSheetForCar(kind, car, parent);
 }
 

@@ -24,10 +24,25 @@ void setClock(std::function<QDateTime()> clock);
 // window, and lets the user interface catch up once.
 void showPreview(const Report& report);
 
-// The print of a chosen RKSP: the document named by the four print
-// parameters (MainState strCetakNoaju, strCetakTgaju, strCetakKpbc,
-// strCetakAgen) that the caller sets just before. The action "CetakRKSP".
-void CetakRKSP();
+// The RKSP a print names: its agenda number, agenda date ("dd-mm-yyyy"),
+// agent code and customs office code.
+struct RkspPrintParameters
+{
+    QString strCetakNoaju;
+    QString strCetakTgaju;
+    QString strCetakAgen;
+    QString strCetakKpbc;
+};
+
+// The print of a chosen RKSP: the document the parameters name.
+void CetakRKSP(const RkspPrintParameters& parameters);
+
+// The print the RKSP entry window's and the RKSP browse list's print runs:
+// CetakRKSP, unless another printer is installed (tests record the
+// parameters instead); an empty printer puts CetakRKSP back.
+using RkspPrinter = std::function<void(const RkspPrintParameters&)>;
+void PrintRksp(const RkspPrintParameters& parameters);
+void setRkspPrinter(RkspPrinter printer);
 
 // The RKSP document print of the selected row of the RKSP print window;
 // nothing (an empty list) gives "Tidak ada dokumen RKSP siap dicetak.".

@@ -150,9 +150,9 @@ QString Bc10Response::gatewayDatabaseFile()
     return Paths::findNoCase(folder, QStringLiteral("zov.mdb"));
 }
 
-std::optional<Report> Bc10Response::notice(const QString& car, const QString& nodatang)
+std::optional<Report> Bc10Response::notice(const QString& car, const QString& nodatang, Notices& notices)
 {
-    if (GatewayClientFlag()) {
+    if (GatewayClientFlag(notices)) {
         GatewaySource gateway;
         return notice(gateway.db(), car, nodatang);
     }

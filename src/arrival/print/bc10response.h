@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/notice.h"
 #include "reports/report.h"
 
 #include <QList>
@@ -69,8 +70,9 @@ public:
     // database; the names of country, office and port always from the working
     // database. Nothing when the document or the arrival row is missing there.
     // Throws KavError (the gateway's database cannot be opened, a failing
-    // query).
-    static std::optional<Report> notice(const QString& car, const QString& nodatang);
+    // query). The gateway flag's box, when it could not be read, is added
+    // to notices.
+    static std::optional<Report> notice(const QString& car, const QString& nodatang, Notices& notices);
     // The same from a given database.
     static std::optional<Report> notice(QSqlDatabase source, const QString& car, const QString& nodatang);
 

@@ -5,6 +5,7 @@
 #include "arrival/print/bc10response.h"
 #include "arrival/lists/listcolumnfit.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -142,6 +143,7 @@ void frmBC10::PrintRequest()
     const QTreeWidgetItem* arrival = ui->lvRespon->currentItem();
     if (!arrival)
         arrival = ui->lvRespon->topLevelItem(0);
+    Notices flag;  // the gateway flag could not be read
     try {
         // The list may be older than the stored rows: a response withdrawn
         // or replaced since is not printed.
@@ -153,9 +155,13 @@ void frmBC10::PrintRequest()
             reread();
             return;
         }
-        if (const std::optional<Report> notice = Bc10Response::notice(selectedCar(), arrival->text(ResNo)))
+        const std::optional<Report> notice = Bc10Response::notice(selectedCar(), arrival->text(ResNo), flag);
+        ShowNotices(flag);
+        flag.clear();
+        if (notice)
             ArrivalPrint::showPreview(*notice);
     } catch (const KavError& e) {
+        ShowNotices(flag);
         ShowErrorMessage(e);
     }
 }

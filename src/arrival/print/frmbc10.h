@@ -19,6 +19,9 @@ public:
     explicit frmBC10(QWidget* parent = nullptr);
     ~frmBC10() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmBC10& widgets() const { return *ui; }
+
     void ShowDocuments();
     // The arrival rows of the selected document.
     void ShowResponses();

@@ -1,7 +1,6 @@
 #pragma once
 
 // Registers the arrival print windows (frmPrintRKSP, frmPrintJKSP, frmBC10)
-// and the print actions "CetakRKSP" (the print of a chosen RKSP) and
-// "CetakJKSP" (the JKSP print of ArrivalPrint::jkspParameters()) with the
+// and the print action "CetakJKSP" (the JKSP print of ArrivalPrint::jkspParameters()) with the
 // window registry.
 void registerArrivalPrintWindows();

@@ -8,10 +8,10 @@ int StatusSheet::leftMargin(const QString& kind)
     return kind == QLatin1String("RKSP") ? 1440 : 440;
 }
 
-QString StatusSheet::rebuildCar(const QString& noaju, const QString& tgaju, const QString& kdagen)
+QString StatusSheet::rebuildCar(const QString& noaju, const QString& tgaju, const QString& kdagen, Notices& notices)
 {
-    return GetLookupValue(QStringLiteral("OffCode"), kdagen) + GetLookupValue(QStringLiteral("Noreg"), kdagen)
-         + PrintTexts::yyyymmdd(tgaju) + noaju;
+    const QString office = GetLookupValue(QStringLiteral("OffCode"), kdagen, notices);
+    return office + GetLookupValue(QStringLiteral("Noreg"), kdagen, notices) + PrintTexts::yyyymmdd(tgaju) + noaju;
 }
 
 std::optional<Report> StatusSheet::build(const QString& kind, const QString& car)

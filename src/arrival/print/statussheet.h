@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/notice.h"
 #include "reports/report.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ public:
 
     // The document number rebuilt from the list row: the agent's office code
     // and registration number as they are now, the agenda date "dd-mm-yyyy"
-    // as yyyymmdd, the agenda number.
-    static QString rebuildCar(const QString& noaju, const QString& tgaju, const QString& kdagen);
+    // as yyyymmdd, the agenda number. A lookup that failed adds its box to
+    // notices.
+    static QString rebuildCar(const QString& noaju, const QString& tgaju, const QString& kdagen, Notices& notices);
 
     // The sheet of the document, or nothing when no header has that number or
     // its status has no sending line (not 02, 03, 04, 05 or 99). Throws KavError.

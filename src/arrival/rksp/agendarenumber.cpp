@@ -1,7 +1,7 @@
 #include "arrival/rksp/agendarenumber.h"
 
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -13,9 +13,12 @@ QSqlQuery select(const QString& sql, const QString& value)
     return Database::exec(sql, {value.isNull() ? QStringLiteral("") : value});
 }
 
-void refuse(const QString& message)
+AgendaRenumber::Outcome refuse(const QString& message, AgendaRenumber::Field focus = AgendaRenumber::Field::None)
 {
-    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+    AgendaRenumber::Outcome out;
+    out.notices << Notice::mbox(message, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+    out.focus = focus;
+    return out;
 }
 
 QString yyyymmdd(const QDate& d)
@@ -55,46 +58,33 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
     t.commit();
 }
 
-bool AgendaRenumber::Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
-                              const QString& newNoaju, const QDate& newTgaju, QString* focus)
+AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
+                                                 const QString& newNoaju, const QDate& newTgaju)
 {
-    if (agent.trimmed().isEmpty()) {
-        refuse(QStringLiteral("Kode agen sodravemi belum diisi."));
-        if (focus)
-            *focus = QStringLiteral("txtKode");
-        return false;
-    }
+    if (agent.trimmed().isEmpty())
+        return refuse(QStringLiteral("Kode agen sodravemi belum diisi."), Field::Agent);
     try {
         const QString oldCar = CarPrefix(agent) + yyyymmdd(oldTgaju) + oldNoaju;
-        if (!CarExists(oldCar)) {
-            refuse(QStringLiteral("Tidak ada nomor agenda tersebut."));
-            return false;
-        }
-        if (!CanRenumber(oldCar)) {
-            refuse(QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate."));
-            return false;
-        }
+        if (!CarExists(oldCar))
+            return refuse(QStringLiteral("Tidak ada nomor agenda tersebut."));
+        if (!CanRenumber(oldCar))
+            return refuse(QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate."));
         // The agenda part of a car is six characters; anything else would
         // shift every field after it in the flat files.
-        if (newNoaju.size() != 6) {
-            refuse(QStringLiteral("Nomor agenda baru harus 6 karakter."));
-            if (focus)
-                *focus = QStringLiteral("txtNobaru");
-            return false;
-        }
+        if (newNoaju.size() != 6)
+            return refuse(QStringLiteral("Nomor agenda baru harus 6 karakter."), Field::NewNumber);
         const QString newCar = oldCar.left(12) + yyyymmdd(newTgaju) + newNoaju;
-        if (newCar.size() != RkspRecord::kCarLength) {
-            refuse(RkspRecord::CarLengthMessage());
-            return false;
-        }
-        if (CarExists(newCar)) {
-            refuse(QStringLiteral("Nomor agenda baru sudah pernah ada."));
-            return false;
-        }
+        if (newCar.size() != RkspRecord::kCarLength)
+            return refuse(RkspRecord::CarLengthMessage());
+        if (CarExists(newCar))
+            return refuse(QStringLiteral("Nomor agenda baru sudah pernah ada."));
         RenumberDocument(oldCar, newCar, newNoaju, newTgaju);
-        return true;
+        Outcome done;
+        done.renumbered = true;
+        return done;
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
+        Outcome failed;
+        failed.notices << Notice::errorBox(e);
+        return failed;
     }
 }

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+#include "common/data/notice.h"
+
 // Gives an unsent RKSP or JKSP (status "00" or "01") a new agenda number and
 // date, and so a new car, in its header and in all its arrival rows.
 class AgendaRenumber
@@ -16,8 +18,18 @@ public:
     static void RenumberDocument(const QString& oldCar, const QString& newCar, const QString& newNoaju,
                                  const QDate& newTgaju);
 
-    // The renumbering of the window's "Ubah": refusals and failures are shown
-    // (title "Informasi"); true when the document was renumbered.
-    static bool Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
-                         const QString& newNoaju, const QDate& newTgaju, QString* focus = nullptr);
+    // The box of the window that a refusal sends the cursor to.
+    enum class Field { None, Agent, NewNumber };
+    // What the window's "Ubah" did: the document renumbered, or the refusal
+    // or failure the user is to see (title "Informasi", or the error box),
+    // with the box to focus.
+    struct Outcome
+    {
+        bool renumbered = false;
+        Notices notices;
+        Field focus = Field::None;
+    };
+    // The renumbering of the window's "Ubah".
+    static Outcome Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
+                            const QString& newNoaju, const QDate& newTgaju);
 };

@@ -29,12 +29,13 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
-#include "common/data/mainstate.h"
+#include "arrival/print/arrivalprint.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/referencelookup.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -44,14 +45,14 @@
 #include "arrival/rksp/frmrksp_local.h"
 
 namespace {
-std::function<void(frmRKSP*)>& gatewaySend()
+std::function<void(const QString&, const QString&)>& gatewaySend()
 {
-    static std::function<void(frmRKSP*)> send;
+    static std::function<void(const QString&, const QString&)> send;
     return send;
 }
 }
 
-void frmRKSP::setGatewaySend(std::function<void(frmRKSP*)> send)
+void frmRKSP::setGatewaySend(std::function<void(const QString& car, const QString& status)> send)
 {
     gatewaySend() = std::move(send);
 }
@@ -469,6 +470,7 @@ void frmRKSP::saveDocument()
     }
     const RkspForm f = form();
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    ShowNotices(out.notices);
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: the save wrote nothing,
         // and the window shows what is stored now.
@@ -588,7 +590,7 @@ void frmRKSP::showCekResult(const QString& word)
 void frmRKSP::cmd_gate_Click()
 {
     if (gatewaySend())
-        gatewaySend()(this);
+        gatewaySend()(currentCar(), ui->txtStatus->text());
 }
 
 void frmRKSP::activated()
@@ -622,10 +624,8 @@ void frmRKSP::closeEvent(QCloseEvent* e)
 
 void frmRKSP::PrintDocument()
 {
-    MainState& s = MainState::instance();
-    s.strCetakNoaju = ui->txtNoaju->text();
-    s.strCetakTgaju = ui->dtpTgaju->text();
-    s.strCetakAgen = ui->txtKode->text();
-    s.strCetakKpbc = ui->txtKdkpbc->text();
-    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    ArrivalPrint::PrintRksp({.strCetakNoaju = ui->txtNoaju->text(),
+                             .strCetakTgaju = ui->dtpTgaju->text(),
+                             .strCetakAgen = ui->txtKode->text(),
+                             .strCetakKpbc = ui->txtKdkpbc->text()});
 }

@@ -14,6 +14,7 @@
 
 class EntryRows;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace Ui { class frmRKSP; }
@@ -36,6 +37,9 @@ class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarg
 public:
     explicit frmRKSP(QWidget* parent = nullptr);
     ~frmRKSP() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmRKSP& widgets() const { return *ui; }
 
     // Agent code of the logged-in user (setting 17), read at load.
     QString mKdagen;
@@ -65,8 +69,9 @@ public:
     bool RkspExists(const QString& car);
 
     // The gateway send button's work belongs to the gateway exchange, which
-    // installs it here; without it the button does nothing.
-    static void setGatewaySend(std::function<void(frmRKSP*)> send);
+    // installs it here; without it the button does nothing. It gets the
+    // shown document's car and the status its box shows.
+    static void setGatewaySend(std::function<void(const QString& car, const QString& status)> send);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,7 +129,7 @@ private:
     void departureDateRule();
     void flagLeft();
     void openCarrierList();
-    void describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label);
+    void describe(QLineEdit* box, const char* table, const char* key, const char* desc, QLabel* label);
     void leaving(QObject* watched);
 
     std::unique_ptr<Ui::frmRKSP> ui;

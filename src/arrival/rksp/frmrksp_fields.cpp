@@ -29,6 +29,7 @@
 #include "common/windows/frmcaridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -202,7 +203,7 @@ void frmRKSP::FillShipData(const QString& shipText)
 
 void frmRKSP::agentLeft()
 {
-    describe(ui->txtKode, "tblshipping", "kodeagen", "namaagen", "lblNmAgen");
+    describe(ui->txtKode, "tblshipping", "kodeagen", "namaagen", ui->lblNmAgen);
     if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty())
         return;
     try {
@@ -313,11 +314,10 @@ void frmRKSP::openCarrierList()
     OpenCarrierList(ui->txtkapalmabur, ui->txtcariereg);
 }
 
-void frmRKSP::describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label)
+void frmRKSP::describe(QLineEdit* box, const char* table, const char* key, const char* desc, QLabel* label)
 {
     try {
-        GetDescription(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(desc), box,
-                       findChild<QLabel*>(QString::fromLatin1(label)));
+        GetDescription(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(desc), box, label);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -328,7 +328,7 @@ void frmRKSP::leaving(QObject* w)
     if (w == ui->txtNoaju)
         agendaLeft();
     else if (w == ui->txtKdkpbc)
-        describe(ui->txtKdkpbc, "tblkpbc", "kdkpbc", "urkdkpbc", "lblDesKPBC");
+        describe(ui->txtKdkpbc, "tblkpbc", "kdkpbc", "urkdkpbc", ui->lblDesKPBC);
     else if (w == ui->txtKode)
         agentLeft();
     else if (w == ui->cbomoda) {
@@ -345,17 +345,17 @@ void frmRKSP::leaving(QObject* w)
     else if (w == ui->txtBuritan)
         draftLeft(ui->txtBuritan, false);
     else if (w == ui->txtKade)
-        describe(ui->txtKade, "tbltambat", "kd_tambat", "nm_tambat", "lblKade");
+        describe(ui->txtKade, "tbltambat", "kd_tambat", "nm_tambat", ui->lblKade);
     else if (w == ui->txtFlagvoy)
-        describe(ui->txtFlagvoy, "tblcountry", "kdcountry", "nmcountry", "lblCountry");
+        describe(ui->txtFlagvoy, "tblcountry", "kdcountry", "nmcountry", ui->lblCountry);
     else if (w == ui->txtPelasal)
-        describe(ui->txtPelasal, "tblpelabuhan", "kdport", "nmport", "lblPelasal");
+        describe(ui->txtPelasal, "tblpelabuhan", "kdport", "nmport", ui->lblPelasal);
     else if (w == ui->txtPelakhir)
-        describe(ui->txtPelakhir, "tblpelabuhan", "kdport", "nmport", "lblPelakhir");
+        describe(ui->txtPelakhir, "tblpelabuhan", "kdport", "nmport", ui->lblPelakhir);
     else if (w == ui->txtPelbkr)
-        describe(ui->txtPelbkr, "tblpelabuhan", "kdport", "nmport", "lblPelBkr");
+        describe(ui->txtPelbkr, "tblpelabuhan", "kdport", "nmport", ui->lblPelBkr);
     else if (w == ui->txtPelnext)
-        describe(ui->txtPelnext, "tblpelabuhan", "kdport", "nmport", "lblPelnext");
+        describe(ui->txtPelnext, "tblpelabuhan", "kdport", "nmport", ui->lblPelnext);
     else if (w == ui->txtJamtiba || w == ui->txtJamjalan)
         timeLeft(static_cast<QLineEdit*>(w));
     else if (w == ui->dtpTgjalan)

@@ -17,6 +17,9 @@ public:
     explicit frmRksp_memo(QWidget* parent = nullptr);
     ~frmRksp_memo() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmRksp_memo& widgets() const { return *ui; }
+
     // The document whose note is shown; "0" once the window has closed.
     QString car_memo;
     // The note as last read.

@@ -9,6 +9,8 @@
 #include "arrival/rksp/agendarenumber.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -60,17 +62,26 @@ void frmUpdate::showAgentName()
 
 void frmUpdate::cmdUbah_Click()
 {
-    QString focus;
-    if (AgendaRenumber::Renumber(ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(),
-                                 ui->txtNobaru->text(), ui->dtpTgbaru->date(), &focus)) {
+    const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(
+        ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(), ui->txtNobaru->text(), ui->dtpTgbaru->date());
+    ShowNotices(out.notices);
+    if (out.renumbered) {
         // The document has a new number: an entry window showing the old
         // one reads its list again.
         DocumentEvents::notify(DocumentEvents::arrival());
         close();
         return;
     }
-    if (QWidget* w = findChild<QWidget*>(focus))
-        w->setFocus();
+    switch (out.focus) {
+    case AgendaRenumber::Field::Agent:
+        ui->txtKode->setFocus();
+        break;
+    case AgendaRenumber::Field::NewNumber:
+        ui->txtNobaru->setFocus();
+        break;
+    case AgendaRenumber::Field::None:
+        break;
+    }
 }
 
 bool frmUpdate::eventFilter(QObject* watched, QEvent* e)

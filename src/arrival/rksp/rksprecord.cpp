@@ -7,7 +7,7 @@
 #include "common/text/datetimehelpers.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -256,7 +256,7 @@ namespace {
 // The header row of the document car as the save writes it. A new document
 // also gets its agenda, its kind and the day it was made; a change keeps
 // those and takes the box texts a little less trimmed, as it always has.
-Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime& now)
+Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime& now, Notices& notices)
 {
     const bool sea = f.seaPanel();
     const bool air = f.airPanel();
@@ -266,9 +266,9 @@ Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime
           << qMakePair(QStringLiteral("tgaju"), RkspRecord::DbDateValue(f.tgaju));
     h << qMakePair(QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc))
       << qMakePair(QStringLiteral("kdagen"), TextOrEmpty(f.kode))
-      << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode)))
-      << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode)))
-      << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode)))
+      << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode, notices)))
+      << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode, notices)))
+      << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode, notices)))
       << qMakePair(QStringLiteral("pelasal"), TextOrEmpty(f.pelasal))
       << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
       << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
@@ -362,7 +362,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 
         const QDateTime now = QDateTime::currentDateTime();
-        const Assignments header = rkspHeaderRow(f, car, now);
+        const Assignments header = rkspHeaderRow(f, car, now, out.notices);
         const Assignments arrival = rkspArrivalRow(f, car, now);
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together

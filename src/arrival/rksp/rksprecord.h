@@ -36,6 +36,7 @@ public:
         Refusal refusal;      // why nothing was stored (a box "Informasi"), and
         Field focus = Field::None;  // the field to put right
         std::optional<KavError> failure;  // a database or number failure; nothing stored
+        Notices notices;      // lookups of the agent that failed, shown before the rest
     };
 
     struct ShipText

@@ -36,11 +36,11 @@ QString weight(const QVariant& v)
     return number(v) > 0 ? whole(v) + QStringLiteral(" KGM") : kDash;
 }
 
-QString port(const QVariant& v)
+QString port(const QVariant& v, Notices& notices)
 {
     if (!present(v))
         return kDash;
-    return v.toString() + QStringLiteral("/") + GetLookupValue(QStringLiteral("Pelabuhan"), v.toString());
+    return v.toString() + QStringLiteral("/") + GetLookupValue(QStringLiteral("Pelabuhan"), v.toString(), notices);
 }
 }  // namespace
 
@@ -51,7 +51,7 @@ QString BayplanPrint::FormatCellLocation(const QString& cell)
     return cell.mid(0, 3) + u' ' + cell.mid(3, 2) + u' ' + cell.mid(5, 2);
 }
 
-void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tgaju)
+void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tgaju, Notices& notices)
 {
     Transaction t;
     Database::exec(QStringLiteral("DELETE FROM tblTempBayplan"));
@@ -73,7 +73,8 @@ void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tg
                                  ? whole(v("pjbarang")) + QStringLiteral(" cm x ") + whole(v("lbbarang")) +
                                        QStringLiteral(" cm x ") + whole(v("tgbarang")) + QStringLiteral(" cm")
                                  : kDash;
-        const QString load = port(v("pelmuat")), disch = port(v("pelbkr")), deliv = port(v("pelkirim"));
+        const QString load = port(v("pelmuat"), notices), disch = port(v("pelbkr"), notices),
+                      deliv = port(v("pelkirim"), notices);
         const QString nocont = textOr("nocont");
         const QString contWeight = weight(v("brcont"));
         QString modeIso = textOr("mode");
@@ -126,9 +127,10 @@ QString BayplanPrint::PrintedAtLine(const QDateTime& now)
            QLocale::c().toString(now, QStringLiteral("dd MMM yyyy, HH:mm:ss"));
 }
 
-std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString& tgaju, const QDateTime& now)
+std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString& tgaju, const QDateTime& now,
+                                            Notices& notices)
 {
-    BuildBayplanPrintRows(noaju, tgaju);
+    BuildBayplanPrintRows(noaju, tgaju, notices);
     const QString printedAt = PrintedAtLine(now);
     QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
@@ -142,13 +144,13 @@ std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString&
     r.setCaption(hdr, QStringLiteral("lblNoBC10"), t("nobc10") + sep + t("tgbc10"));
     r.setCaption(hdr, QStringLiteral("lblNmkapal"), t("regkapal") + sep + t("nmkapal"));
     r.setCaption(hdr, QStringLiteral("lblBendera"),
-                 t("bendera") + sep + GetLookupValue(QStringLiteral("Bendera"), t("bendera")));
+                 t("bendera") + sep + GetLookupValue(QStringLiteral("Bendera"), t("bendera"), notices));
     r.setCaption(hdr, QStringLiteral("lblVoyage"), t("novoy"));
     r.setCaption(hdr, QStringLiteral("lblAgen"), t("kdagen") + sep + t("nmagen"));
     r.setCaption(hdr, QStringLiteral("lblPelasal"),
-                 t("pelasal") + sep + GetLookupValue(QStringLiteral("Pelabuhan"), t("pelasal")));
+                 t("pelasal") + sep + GetLookupValue(QStringLiteral("Pelabuhan"), t("pelasal"), notices));
     r.setCaption(hdr, QStringLiteral("lblPelnext"),
-                 t("pelnext") + sep + GetLookupValue(QStringLiteral("Pelabuhan"), t("pelnext")));
+                 t("pelnext") + sep + GetLookupValue(QStringLiteral("Pelabuhan"), t("pelnext"), notices));
     r.setCaption(hdr, QStringLiteral("lblTiba"), t("tgtiba") + sep + t("jamtiba"));
     r.setCaption(hdr, QStringLiteral("lblBerangkat"), t("tgjalan") + sep + t("jamjalan"));
     r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblDicetak"), printedAt);

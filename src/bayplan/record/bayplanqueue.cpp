@@ -10,7 +10,7 @@
 #include "bayplan/record/bayplanflatfile.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "edi/comm/commrun.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"

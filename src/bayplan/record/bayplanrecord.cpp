@@ -81,15 +81,15 @@ QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& 
     return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr ORDER BY tgaju, noaju");
 }
 
-QStringList BayplanRecord::CheckBayplan(const BayplanHeader& h)
+QStringList BayplanRecord::CheckBayplan(const BayplanHeader& h, Notices& notices)
 {
     QStringList m;
     auto need = [&m](const QString& box, const char* line) {
         if (!filled(box))
             m << QString::fromUtf8(line);
     };
-    auto known = [&m](const char* kind, const QString& code, const char* line) {
-        if (GetLookupValue(QString::fromLatin1(kind), code).isEmpty())
+    auto known = [&m, &notices](const char* kind, const QString& code, const char* line) {
+        if (GetLookupValue(QString::fromLatin1(kind), code, notices).isEmpty())
             m << QString::fromUtf8(line);
     };
     need(h.nobc10, "- Nomor referensi RKSP/BC 1.0 belum diisi.");
@@ -266,7 +266,7 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
     return lines;
 }
 
-bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h)
+bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
                                      "pelnext, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK INNER JOIN "
@@ -289,7 +289,7 @@ bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h)
         h.jamtiba = arrivalTime(q.value(10));
         h.tgjalan = arrivalDate(q.value(11));
         h.jamjalan = arrivalTime(q.value(12));
-        h.nmagen = GetLookupValue(QStringLiteral("Name"), h.kdagen);
+        h.nmagen = GetLookupValue(QStringLiteral("Name"), h.kdagen, notices);
     }
     return taken;
 }

@@ -8,6 +8,7 @@
 
 #include "bayplan/record/bayplanheader.h"
 #include "common/data/documentcodes.h"
+#include "common/data/notice.h"
 
 // The bay plan as stored: its header in tblHeaderBayplanBkr keyed by noaju
 // and tgaju, its cargo rows in tblDetilBayplanBkr under the same two. The
@@ -33,7 +34,8 @@ public:
     static bool SeesAllAgents(const QString& userAgent) { return userAgent == kAllAgents; }
 
     // The missing items of the header, "- ..." lines in the check's order.
-    static QStringList CheckBayplan(const BayplanHeader& h);
+    // A lookup that failed adds its box to notices (and counts as not found).
+    static QStringList CheckBayplan(const BayplanHeader& h, Notices& notices);
     static QString StatusReport(const QStringList& missing, int ruleLength, const QString& title);
 
     static bool CanEdit(const QString& word) { return word == u"EDIT" || word == u"READY"; }
@@ -83,6 +85,7 @@ public:
     // Fills ship, voyage, flag, ports, times and agent from the arrival of
     // the BC 1.0 picker's choice (number 6, car 26, date 10) whose number and
     // date match the header's; the last matching row wins. Returns whether a
-    // row matched. Throws KavError.
-    static bool FillFromBC10(const QString& choice, BayplanHeader& h);
+    // row matched; a lookup of the agent's name that failed adds its box to
+    // notices. Throws KavError.
+    static bool FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices);
 };

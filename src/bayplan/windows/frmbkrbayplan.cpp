@@ -18,6 +18,8 @@
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
 #include "common/windows/frmcaridata.h"
@@ -461,12 +463,15 @@ void frmBkrBayplan::SaveBayplan()
     const BayplanHeader h = header();
     const bool isNew = !ui->txtNoaju->isReadOnly();
     QStringList missing;
+    Notices lookups;
     try {
-        missing = BayplanRecord::CheckBayplan(h);
+        missing = BayplanRecord::CheckBayplan(h, lookups);
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
         return;
     }
+    ShowNotices(lookups);
     if (ui->lvDetil->topLevelItemCount() == 0)
         missing << QStringLiteral("- Belum ada detil barang.");
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
@@ -524,8 +529,11 @@ void frmBkrBayplan::Cek()
 {
     if (ui->lblStatus->text() != u"EDIT" || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
+    Notices lookups;
     try {
-        QStringList missing = BayplanRecord::CheckBayplan(header());
+        QStringList missing = BayplanRecord::CheckBayplan(header(), lookups);
+        ShowNotices(lookups);
+        lookups.clear();
         // A stored bay plan is READY only when its files can be built.
         if (missing.isEmpty() && ui->txtNoaju->isReadOnly()) {
             const QString problem = BayplanFlatFile::Problem(ui->txtNoaju->text(), ui->txtTgaju->text());
@@ -547,6 +555,7 @@ void frmBkrBayplan::Cek()
         else
             RefreshShown();  // the stored status moved on: show it (not while editing)
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
     }
 }
@@ -554,10 +563,14 @@ void frmBkrBayplan::Cek()
 void frmBkrBayplan::FillFromBC10(const QString& choice)
 {
     BayplanHeader h = header();
+    Notices lookups;
     try {
-        if (BayplanRecord::FillFromBC10(choice, h))
+        const bool taken = BayplanRecord::FillFromBC10(choice, h, lookups);
+        ShowNotices(lookups);
+        if (taken)
             setHeader(h);
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
     }
 }

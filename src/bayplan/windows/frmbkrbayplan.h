@@ -23,6 +23,9 @@ public:
     explicit frmBkrBayplan(QWidget* parent = nullptr);
     ~frmBkrBayplan() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmBkrBayplan& widgets() const { return *ui; }
+
     bool isEditing() const { return m_editing; }
 
     // Shows the bay plan chosen in a list. Refused with a message while a

@@ -5,6 +5,7 @@
 
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"

@@ -22,6 +22,9 @@ public:
     explicit frmDetilBayplan(QWidget* parent = nullptr);
     ~frmDetilBayplan() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDetilBayplan& widgets() const { return *ui; }
+
     // Shows the window modally for the bay plan and cell ("" for a new one).
     void ShowDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);
     void ShowLoopBB(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);

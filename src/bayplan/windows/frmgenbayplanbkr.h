@@ -16,6 +16,9 @@ public:
     explicit frmGenBayplanBkr(QWidget* parent = nullptr);
     ~frmGenBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGenBayplanBkr& widgets() const { return *ui; }
+
 private:
     QString Intent() const override;
     void Act(int row, const QString& noaju, const QString& tgaju) override;

@@ -16,6 +16,9 @@ public:
     explicit frmLihatTransferBayplanBkr(QWidget* parent = nullptr);
     ~frmLihatTransferBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmLihatTransferBayplanBkr& widgets() const { return *ui; }
+
 private:
     void cmdshow_Click();
     void cmdRestore_Click();

@@ -9,6 +9,7 @@
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplanprint.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
@@ -54,13 +55,17 @@ void frmPrintBayplanBkr::cmdCetak_Click()
 
 void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju)
 {
+    Notices lookups;
     try {
-        const std::optional<Report> report = BayplanPrint::Compose(noaju, tgaju, QDateTime::currentDateTime());
+        const std::optional<Report> report = BayplanPrint::Compose(noaju, tgaju, QDateTime::currentDateTime(), lookups);
+        ShowNotices(lookups);
+        lookups.clear();
         if (!report)
             return;
         ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
         QCoreApplication::processEvents();
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
     }
 }

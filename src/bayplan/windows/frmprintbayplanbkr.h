@@ -17,6 +17,9 @@ public:
     explicit frmPrintBayplanBkr(QWidget* parent = nullptr);
     ~frmPrintBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPrintBayplanBkr& widgets() const { return *ui; }
+
     QString mKdagen;
     void PrintBayplan(const QString& noaju, const QString& tgaju);
 

@@ -16,6 +16,9 @@ public:
     explicit frmStatusBayplanBkr(QWidget* parent = nullptr);
     ~frmStatusBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmStatusBayplanBkr& widgets() const { return *ui; }
+
     QString mKdagen;
 
 private:

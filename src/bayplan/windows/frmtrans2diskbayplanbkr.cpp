@@ -11,6 +11,7 @@
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/diskservices.h"
 #include "common/data/settings.h"
 #include "common/dialogs/shellservices.h"

@@ -18,6 +18,9 @@ public:
     explicit frmTrans2DiskBayplanBkr(QWidget* parent = nullptr);
     ~frmTrans2DiskBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmTrans2DiskBayplanBkr& widgets() const { return *ui; }
+
     QString mKdagen;
 
 private:

@@ -16,6 +16,9 @@ public:
     explicit frmUnqBayplanBkr(QWidget* parent = nullptr);
     ~frmUnqBayplanBkr() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmUnqBayplanBkr& widgets() const { return *ui; }
+
 private:
     QString Intent() const override;
     void Act(int row, const QString& noaju, const QString& tgaju) override;

@@ -1,6 +1,6 @@
 #include "common/data/diskservices.h"
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -34,7 +34,7 @@ DiskServices::Probe& currentProbe()
     return probe;
 }
 
-void inform(const QString& prompt) { ShowMBox(prompt, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Informasi")); }
+Notice inform(const QString& prompt) { return Notice::mbox(prompt, MBoxIcon::Skull, QStringLiteral("Informasi")); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ QString DiskServices::errorMessage(int number)
     }
 }
 
-bool CheckDiskSpace(const QString& folder, const QString& file)
+std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& file)
 {
     const QString target = folder.trimmed().isEmpty() ? DiskServices::defaultFolder() : folder;
     DiskState s = DiskServices::probe(target);
@@ -76,18 +76,13 @@ bool CheckDiskSpace(const QString& folder, const QString& file)
     if (s.error != 0) {
         const QString message = DiskServices::errorMessage(s.error);
         if (message.isEmpty())
-            ShowErrorMessage(KavError(s.error, QStringLiteral("Disk error")));
-        else
-            inform(message);
-        return false;
+            return Notice::errorBox(KavError(s.error, QStringLiteral("Disk error")));
+        return inform(message);
     }
     const QFileInfo info(file);
-    if (!info.exists() || !info.isFile()) {
-        ShowErrorMessage(KavError(53, QStringLiteral("File not found")));
-        return false;
-    }
+    if (!info.exists() || !info.isFile())
+        return Notice::errorBox(KavError(53, QStringLiteral("File not found")));
     if (s.bytesAvailable > info.size())
-        return true;
-    inform(QStringLiteral("Space di disket tidak mencukupi!"));
-    return false;
+        return std::nullopt;
+    return inform(QStringLiteral("Space di disket tidak mencukupi!"));
 }

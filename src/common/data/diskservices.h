@@ -2,6 +2,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include "common/data/notice.h"
 
 // Checks of the folder that stands for the diskette drive before a transfer
 // file is copied there: ready, writable and with room for the file. The
@@ -32,11 +35,13 @@ void resetProbe();
 QString errorMessage(int number);
 }
 
-// True when the folder (empty text: the default folder) is ready, writable
-// and has more free bytes than the file is long. Otherwise shows why
-// (ShowMBox style 7, set 0, icon 8, "Informasi") and returns false:
+// Nothing when the folder (empty text: the default folder) is ready,
+// writable and has more free bytes than the file is long. Otherwise the box
+// that says why (the system's box style 7, set 0, icon 8, "Informasi"):
 // "Disket belum siap!" (missing or not ready), "Disket Write Protect!",
 // "Space di disket tidak mencukupi!" (free space not above the file's size),
 // or the table's message for another file error. A missing file (when the
 // folder is fine) gives the standard error box with error 53 "File not found".
-bool CheckDiskSpace(const QString& folder, const QString& file);
+// The windows call CheckDiskSpace (common/dialogs/shownchecks.h), which
+// shows it.
+std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& file);

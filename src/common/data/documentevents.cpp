@@ -1,7 +1,5 @@
 #include "common/data/documentevents.h"
 
-#include "common/dialogs/dialogseam.h"
-
 #include <QEvent>
 #include <QScopeGuard>
 #include <QTimer>
@@ -56,15 +54,6 @@ void DocumentWatch::announce(const QStringList& keys)
     DocumentEvents::notify(m_family, keys);
 }
 
-bool DocumentWatch::refuse(const QString& message, int icon)
-{
-    if (message.isEmpty())
-        return false;
-    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
-    refresh();
-    return true;
-}
-
 bool DocumentWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // Coming back to the window: another window or run may have changed the
@@ -112,12 +101,9 @@ QString SelectionWhileEditingMessage()
         + QStringLiteral("Simpan atau batalkan lebih dulu, lalu pilih dokumen lain.");
 }
 
-bool RefuseSelectionWhileEditing(bool editing)
+Notice SelectionWhileEditingNotice()
 {
-    if (!editing)
-        return false;
-    ShowMBox(SelectionWhileEditingMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-    return true;
+    return Notice::mbox(SelectionWhileEditingMessage(), MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
 QString SaveOrCancelFirstMessage()
@@ -125,9 +111,7 @@ QString SaveOrCancelFirstMessage()
     return QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
 }
 
-bool RefuseWhileEditing(bool editing)
+Notice SaveOrCancelFirstNotice()
 {
-    if (editing)
-        MsgBox(SaveOrCancelFirstMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
-    return editing;
+    return Notice::msgBox(SaveOrCancelFirstMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
 }

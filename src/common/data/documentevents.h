@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/data/notice.h"
+
 // A refusal of an entry window's action: its message and message-box
 // picture; an empty message allows the action.
 struct ActionRefusal
@@ -11,6 +13,8 @@ struct ActionRefusal
     QString message;
     int icon = 0;
     bool refused() const { return !message.isEmpty(); }
+    // The box that tells it: the system's box with one button, "Informasi".
+    Notice notice() const { return Notice::mbox(message, icon, QStringLiteral("Informasi")); }
 };
 
 // Tells the open entry windows that documents changed behind them: a
@@ -65,18 +69,16 @@ public:
     DocumentWatch(QObject* window, const QString& family, Hooks hooks);
     // Tells the other open windows that this window changed documents.
     void announce(const QStringList& keys);
-    // An action refused because the document changed behind the window:
-    // shows the message (ShowMBox, "Informasi") and the stored document.
-    // Returns whether there was a refusal (a message) at all.
-    bool refuse(const QString& message, int icon);
-    bool refuse(const ActionRefusal& refusal) { return refuse(refusal.message, refusal.icon); }
+    // Shows the stored document again unless the window is editing or shows
+    // none: after an action was refused because the document changed
+    // behind the window (the window has shown the refusal first).
+    void refresh();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void changed(const QString& family, const QStringList& keys);
-    void refresh();
 
     QObject* m_window;
     QString m_family;
@@ -105,16 +107,18 @@ private:
 
 // The rule every entry window follows when a list (Browse, "Lihat") asks it
 // to show another document: while the window is editing, the choice is
-// refused with a message and the document being entered stays. Returns true
-// when the selection must not go ahead.
-bool RefuseSelectionWhileEditing(bool editing);
-// The message of that refusal.
+// refused with a message and the document being entered stays (the windows
+// call RefuseSelectionWhileEditing, common/dialogs/shownchecks.h).
+// The message of that refusal, and its box (the system's box, warning,
+// "Informasi").
 QString SelectionWhileEditingMessage();
+Notice SelectionWhileEditingNotice();
 
 // The rule of the windows the main window's toolbars drive (and the bay
 // plan's choice of a list): an action that would leave a document being
-// entered is refused, as an exclamation, with the message below. Returns
-// editing.
-bool RefuseWhileEditing(bool editing);
+// entered is refused, as an exclamation, with the message below (the
+// windows call RefuseWhileEditing, common/dialogs/shownchecks.h).
 // "Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"
 QString SaveOrCancelFirstMessage();
+// Its box: the platform box, OK and the exclamation, under MsgTitle().
+Notice SaveOrCancelFirstNotice();

@@ -1,7 +1,6 @@
 #include "common/data/lookups.h"
 #include "common/text/storedtext.h"
 
-#include "common/dialogs/dialogseam.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -80,14 +79,20 @@ bool IsSqlIdentifier(const QString& name)
     return true;
 }
 
-QString GetLookupValue(const QString& kind, const QString& code)
+QString GetLookupValue(const QString& kind, const QString& code, Notices& notices)
 {
     try {
         return lookup(kind, code);
     } catch (const KavError& e) {
-        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+        notices << LookupFailureNotice(e);
         return QString();
     }
+}
+
+Notice LookupFailureNotice(const KavError& e)
+{
+    return Notice::msgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly,
+                          AppTitle());
 }
 
 QString GetFieldValue(const QString& value, const QString& table, const QString& keyColumn, const QString& column)

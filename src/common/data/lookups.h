@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "common/data/notice.h"
+
 // Single values read from the working database (cnMain) by key, and the two
 // SQL helpers the windows share.
 //
@@ -18,9 +20,13 @@
 // (tblCountry nmcountry by kdcountry), "Pelabuhan" (tblPelabuhan nmport by
 // kdport), "Partner" (tblPartner nmlokal by kdkpbc). Empty text when there is
 // no row. Any error (an unknown kind, a failing query, a Null value; for "ID"
-// only both parts Null) is shown in the platform box (number " - "
-// description, OK, application title) and gives empty text.
-QString GetLookupValue(const QString& kind, const QString& code);
+// only both parts Null) gives empty text and adds its box to notices
+// (LookupFailureNotice). The windows call the form in
+// common/dialogs/shownchecks.h, which shows it at once.
+QString GetLookupValue(const QString& kind, const QString& code, Notices& notices);
+// The box of a failed lookup: the platform box, number " - " description,
+// OK, the application title.
+Notice LookupFailureNotice(const KavError& error);
 
 // The column of the first row of the table whose key column equals the
 // value, as text; empty text when there is none. Lets pending events run

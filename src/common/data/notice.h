@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/data/noticeboxes.h"
 #include "platform/kaverror.h"
 
 // A message that a record, a queue or a check leaves for its window to show:

@@ -1,6 +1,5 @@
 #include "common/data/settings.h"
 
-#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/keptstatement.h"
 #include "platform/kaverror.h"
@@ -72,8 +71,8 @@ namespace {
 ConfigMarks g_loadedMarks;
 
 // The trimmed mark of configuration code `code`, or `fallback` when it has
-// no row; a failed read is shown and gives the fallback.
-QString configFlag(const char* code, const QString& fallback, bool* defaulted = nullptr)
+// no row; a failed read adds its box to notices and gives the fallback.
+QString configFlag(const char* code, const QString& fallback, Notices& notices, bool* defaulted = nullptr)
 {
     processEvents();
     try {
@@ -84,30 +83,37 @@ QString configFlag(const char* code, const QString& fallback, bool* defaulted = 
             *defaulted = !have;
         return have ? q.value(0).toString().trimmed() : fallback;
     } catch (const KavError& e) {
-        MsgBox(e.description() + QStringLiteral("\r\n\r\nTry to update !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+        notices << ConfigReadFailureNotice(e);
         return fallback;
     }
 }
 }
 
-bool GatewayClientFlag()
+Notice ConfigReadFailureNotice(const KavError& e)
 {
-    return configFlag("001", QString()) == QLatin1String("2");
+    // The platform box under the application title.
+    return Notice::msgBox(e.description() + QStringLiteral("\r\n\r\nTry to update !"),
+                          MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, QString());
 }
 
-QString TransportModeFlag()
+bool GatewayClientFlag(Notices& notices)
 {
-    return configFlag("003", QStringLiteral("1"));
+    return configFlag("001", QString(), notices) == QLatin1String("2");
 }
 
-QString TranslatorKindFlag(bool* defaulted)
+QString TransportModeFlag(Notices& notices)
 {
-    return configFlag("004", QStringLiteral("1"), defaulted);
+    return configFlag("003", QStringLiteral("1"), notices);
 }
 
-QString ConnectionKindFlag()
+QString TranslatorKindFlag(Notices& notices, bool* defaulted)
 {
-    return configFlag("005", QStringLiteral("Leased Line"));
+    return configFlag("004", QStringLiteral("1"), notices, defaulted);
+}
+
+QString ConnectionKindFlag(Notices& notices)
+{
+    return configFlag("005", QStringLiteral("Leased Line"), notices);
 }
 
 void LoadConfigMarks()

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/data/notice.h"
+
 // The installation settings (tblSetting, one row, by number 0..22) and the
 // configuration flags (tblconfigurasi, by code). Nothing is cached: every read
 // runs its query, so a change in the settings window counts at once.
@@ -16,17 +18,21 @@ void WriteSetting(int number, const QString& value);
 QString SettingColumn(int number);
 
 // The configuration flags, read anew at each call; a flag without its row
-// takes its default. A read that fails shows the error ("... Try to
-// update !") and gives the default.
+// takes its default. A read that fails adds its error box to notices
+// (ConfigReadFailureNotice) and gives the default. The windows call the
+// forms without notices (common/dialogs/shownchecks.h), which show it.
 // Code 001 is "2": this installation is a client of the gateway.
-bool GatewayClientFlag();
+bool GatewayClientFlag(Notices& notices);
 // Code 003, the transport mode: "1" sea, "2" air; default "1".
-QString TransportModeFlag();
+QString TransportModeFlag(Notices& notices);
 // Code 004, the kind of translator: "1" or "2"; default "1". `defaulted`
 // tells that the code has no row.
-QString TranslatorKindFlag(bool* defaulted = nullptr);
+QString TranslatorKindFlag(Notices& notices, bool* defaulted = nullptr);
 // Code 005, the kind of connection; default "Leased Line".
-QString ConnectionKindFlag();
+QString ConnectionKindFlag(Notices& notices);
+// The box of a flag that could not be read: the platform box, OK and the
+// critical icon, the error's description and "Try to update !".
+Notice ConfigReadFailureNotice(const KavError& error);
 
 // The marks of codes 003 (transport mode) and 006 (long flat-file widths),
 // read once at start-up.

@@ -176,9 +176,6 @@ QStringList DialogScript::prompts() const
     return out;
 }
 
-QString AppTitle() { return QStringLiteral("Sodravemi"); }
-QString MsgTitle() { return QStringLiteral(".: Zezaz Kavrindolo 4.0.7"); }
-
 QStringList MBoxButtonCaptions(int buttons)
 {
     static const QList<QStringList> sets = {

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
@@ -230,7 +232,7 @@ bool EntryRows::refuseAction(const ActionRefusal& shown, const std::function<Act
 bool EntryRows::refuse(const std::function<ActionRefusal()>& stored)
 {
     try {
-        return m_watch->refuse(stored());
+        return refuse(stored());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -239,7 +241,12 @@ bool EntryRows::refuse(const std::function<ActionRefusal()>& stored)
 
 bool EntryRows::refuse(const ActionRefusal& refusal)
 {
-    return m_watch->refuse(refusal);
+    // The refusal first, then the document as it is stored now.
+    if (!refusal.refused())
+        return false;
+    ShowNotice(refusal.notice());
+    m_watch->refresh();
+    return true;
 }
 
 void EntryRows::announce(const QStringList& keys)

@@ -135,6 +135,12 @@ QWidget* MainWindowWidget()
     return nullptr;
 }
 
+MainWindowParts* MainWindowParts::of(QObject* window) { return dynamic_cast<MainWindowParts*>(window); }
+
+QWidget* MainWindowParts::clientArea() const { return childFormArea(); }
+
+MainWindowParts* MainWindowPartsOf() { return MainWindowParts::of(MainWindowWidget()); }
+
 QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height)
 {
     return QPointF((mainWidth - width) / 2.0, (mainHeight - height) / 4.0 - 450.0);
@@ -163,7 +169,8 @@ void PlaceChildForm(QWidget* window)
     // Measured from the main window's client area, below its menus and
     // toolbars, where the child windows lie; a main window without one is
     // measured from its frame.
-    const QWidget* client = main->findChild<QWidget*>(QStringLiteral("mdiClient"));
+    const MainWindowParts* parts = MainWindowParts::of(main);
+    const QWidget* client = parts ? parts->clientArea() : nullptr;
     if (target->isWindow())
         target->move((client ? client->mapToGlobal(QPoint(0, 0)) : main->frameGeometry().topLeft()) + offset);
     else if (client && target->parentWidget() == main)
@@ -217,8 +224,8 @@ void CenterFormBelowToolbar(QWidget* window)
     const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
     // 500 twips, then the toolbar's height and 200 twips more.
     int top = screen.top() + int(std::lround(700 / kTwipsPerPixel));
-    if (main)
-        if (QWidget* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar1")))
+    if (const MainWindowParts* parts = MainWindowParts::of(main))
+        if (const QWidget* toolbar = parts->mainToolbar())
             top += toolbar->height();
     moveOnScreen(window, QPoint(left, top));
 }
@@ -359,18 +366,11 @@ void SetBusyCursor(bool busy, QWidget* window)
 
 void EnableMainMenus(bool enabled)
 {
-    QWidget* main = MainWindowWidget();
-    if (!main)
+    const MainWindowParts* parts = MainWindowPartsOf();
+    if (!parts)
         return;
-    static const char* const names[] = {"mnuAplikasi",   "mn_bs",          "mnuTransfer", "mn_dt_bkp_res",
-                                        "mnuReference",  "mnuMaintenance", "mnuHelp"};
-    for (const char* n : names) {
-        const QString name = QString::fromLatin1(n);
-        if (QMenu* menu = main->findChild<QMenu*>(name))
-            menu->menuAction()->setEnabled(enabled);
-        else if (QAction* action = main->findChild<QAction*>(name))
-            action->setEnabled(enabled);
-    }
+    for (QAction* menu : parts->mainMenus())
+        menu->setEnabled(enabled);
 }
 
 void InstallSelectAllOnFocus(QLineEdit* box)

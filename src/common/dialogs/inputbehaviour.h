@@ -1,11 +1,38 @@
 #pragma once
+#include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <functional>
 
+class QAction;
 class QLineEdit;
+class QMdiArea;
+class QObject;
 class QWidget;
+
+// What placing windows and the modal rules need of the main window, which
+// implements it: its parts are reached through these members, never looked
+// up by their names, so a rename fails to compile.
+class MainWindowParts
+{
+public:
+    virtual ~MainWindowParts() = default;
+
+    // The main-window part of a window; null for another window.
+    static MainWindowParts* of(QObject* window);
+
+    // The MDI area whose sub-windows are the child windows; null when the
+    // main window has none.
+    virtual QMdiArea* childFormArea() const = 0;
+    // The client area below the menus and toolbars, where the child windows
+    // lie: the MDI area.
+    virtual QWidget* clientArea() const;
+    // The first toolbar ("Toolbar1"), whose height some placements add.
+    virtual QWidget* mainToolbar() const { return nullptr; }
+    // The top-level menus of the menu bar (their menu actions).
+    virtual QList<QAction*> mainMenus() const { return {}; }
+};
 
 // The input behaviour every entry window gives its text boxes, and the
 // placement of windows. None of it keeps state: each call acts on the box or
@@ -15,6 +42,8 @@ class QWidget;
 
 // The main window ("mdiMain"), or null while there is none.
 QWidget* MainWindowWidget();
+// Its parts, or null while there is no main window or it offers none.
+MainWindowParts* MainWindowPartsOf();
 // Where a window goes across the main window, in the units given: left =
 // (main width - width) / 2, top = (main height - height) / 4 - 450 twips.
 // Nothing is clamped: a window taller than the main window gets a negative top.
@@ -71,7 +100,7 @@ void FormKeyPress(QWidget* window, int& keyAscii);
 QString LockedBoxWarning();
 // Hourglass (true) or the default pointer (false) for a window.
 void SetBusyCursor(bool busy, QWidget* window);
-// Enables or disables the seven top-level menus of the main window.
+// Enables or disables the top-level menus of the main window.
 void EnableMainMenus(bool enabled);
 
 // --- Program-wide keys (installed once at start-up, for every window)

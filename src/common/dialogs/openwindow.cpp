@@ -202,8 +202,8 @@ QWidget* FindOpenWindow(const QString& name)
 
 QMdiArea* ChildFormArea()
 {
-    QWidget* main = MainWindowWidget();
-    return main ? main->findChild<QMdiArea*>(QStringLiteral("mdiClient")) : nullptr;
+    const MainWindowParts* parts = MainWindowPartsOf();
+    return parts ? parts->childFormArea() : nullptr;
 }
 
 QMdiSubWindow* ChildFormFrame(const QWidget* window)
@@ -298,4 +298,15 @@ void ShowAndActivate(QWidget* window)
         window->show();
     window->raise();
     window->activateWindow();
+}
+
+void GiveBackOpener(QWidget* opener)
+{
+    if (!opener)
+        return;
+    opener->setEnabled(true);
+    QTimer::singleShot(0, opener, [opener] {
+        if (opener->isVisible() && opener->isEnabled())
+            ShowAndActivate(opener);
+    });
 }

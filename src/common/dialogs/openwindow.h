@@ -34,3 +34,8 @@ QMdiSubWindow* AdoptChildForm(QWidget* window);
 // Shows a window (in its frame when it has one), brings it to the front and
 // makes it the active window, or the active child window of the main window.
 void ShowAndActivate(QWidget* window);
+// Enables again the window a child window kept disabled while it was open,
+// and, once the child has closed, brings it back to the front: the child
+// area would otherwise activate whichever window was active before it
+// (a disabled window cannot be activated). A hidden opener stays hidden.
+void GiveBackOpener(QWidget* opener);

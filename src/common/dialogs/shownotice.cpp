@@ -13,8 +13,9 @@ void ShowNotice(const Notice& n)
         MsgBox(n.text, n.flags, n.title);
         break;
     case Notice::Box::Error:
+        // The text is the error's description unless the notice gave its own.
         if (n.error)
-            ShowErrorMessage(*n.error);
+            ShowErrorMessage(*n.error, n.text);
         break;
     case Notice::Box::ErrMsg:
         ShowErrMsg(n.number, n.text, n.where);

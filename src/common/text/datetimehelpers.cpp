@@ -1,6 +1,6 @@
 #include "common/text/datetimehelpers.h"
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "platform/kaverror.h"
@@ -67,7 +67,7 @@ QDate DateFromYyyymmdd(const QString& text)
     return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
 }
 
-bool ValidateDateBox(QString& text)
+bool ValidateDateBox(QString& text, Notices& notices)
 {
     text.remove(u'-');
     const QString trimmed = TrimBlanks(text);
@@ -93,7 +93,7 @@ bool ValidateDateBox(QString& text)
         }
         message = QStringLiteral(" Invalid date");
     }
-    MsgBox(message, MsgBoxFlag::OKOnly, MsgTitle());
+    notices << Notice::msgBox(message, MsgBoxFlag::OKOnly, MsgTitle());
     return false;
 }
 
@@ -156,7 +156,7 @@ std::optional<QTime> StoredTimeValue(const QString& text)
     return std::nullopt;
 }
 
-bool ValidateTimeText(QString& text)
+bool ValidateTimeText(QString& text, Notices& notices)
 {
     text.remove(u':');
     const QString trimmed = TrimBlanks(text);
@@ -174,7 +174,7 @@ bool ValidateTimeText(QString& text)
         text = hours + u':' + minutes;
         return true;
     }
-    ShowMBox(QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    notices << Notice::mbox(QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"), MBoxIcon::Warning, QStringLiteral("Error"));
     text.clear();
     return false;
 }

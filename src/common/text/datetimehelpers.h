@@ -5,12 +5,16 @@
 
 #include <optional>
 
+#include "common/data/notice.h"
+
 // Checks and conversions of the dates and times the user types: dates are
 // shown and typed "dd-mm-yyyy", times "HH:mm"; flat files carry yyyymmdd.
 //
 // The box validators work on the box's text: the window's handler passes the
 // text, writes it back and acts on the result (keeps the focus in the box
-// when asked to). Those that show a message do so through the dialog seam.
+// when asked to). Those that refuse a text add the message the user is to
+// see to notices (the windows call the forms in common/dialogs/shownchecks.h
+// that show it at once).
 // The counting helpers expect well-formed texts and throw KavError 13
 // "Type mismatch" on a text that is not a date or a time.
 // IsDayFirst() and DecimalSeparator() are in regional.h.
@@ -28,10 +32,10 @@ QDate DateFromYyyymmdd(const QString& text);
 // "-", reads ddmmyy or ddmmyyyy and writes "dd-mm-yyyy" back (two-digit years
 // above 50 are 19xx, the others 20xx). Returns true when the box may be left
 // (a date, or an empty box). Otherwise the text keeps its digits, the message
-// "Invalid date" (fewer than 6 characters) or " Invalid date" (not a date) is
-// shown in the platform box (OK, no icon, ".: Zezaz Kavrindolo 4.0.7") and
-// the caller cancels leaving the box and puts the focus back.
-bool ValidateDateBox(QString& text);
+// "Invalid date" (fewer than 6 characters) or " Invalid date" (not a date)
+// in the platform box (OK, no icon, ".: Zezaz Kavrindolo 4.0.7") is added to
+// notices and the caller cancels leaving the box and puts the focus back.
+bool ValidateDateBox(QString& text, Notices& notices);
 
 // A date typed with dashes, "d-m-yy" to "dd-mm-yyyy": on success writes
 // "dd-mm-yyyy" (two-digit years 45 and above are 19xx, the others 20xx) and
@@ -49,10 +53,10 @@ std::optional<QTime> StoredTimeValue(const QString& text);
 
 // A time box: "0930" and "09:30" become "09:30"; hours 0 to 24, minutes 0 to
 // 59. Returns true when the box may be left (a valid time, or empty text).
-// Otherwise shows "Jam tidak valid." CR LF "Format = hh:mm" (ShowMBox style
-// 7, set 0, icon 4, "Error"), empties the text and returns false: the caller
-// puts the focus back unless the box is locked.
-bool ValidateTimeText(QString& text);
+// Otherwise adds "Jam tidak valid." CR LF "Format = hh:mm" (the system's box
+// style 7, set 0, icon 4, "Error") to notices, empties the text and returns
+// false: the caller puts the focus back unless the box is locked.
+bool ValidateTimeText(QString& text, Notices& notices);
 
 // Day of the year of "dd-mm-yyyy" (day from characters 1-2, month 4-5, year
 // the last four): 1 for 1 January. Real calendar (2100 is no leap year).

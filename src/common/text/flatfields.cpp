@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/data/recordset.h"
 #include "common/text/vbformat.h"

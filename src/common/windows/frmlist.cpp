@@ -7,6 +7,29 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 
+#include <QList>
+
+namespace {
+QList<ListCancelNotice*>& listeners()
+{
+    static QList<ListCancelNotice*> all;
+    return all;
+}
+}
+
+ListCancelNotice::ListCancelNotice() { listeners().append(this); }
+
+ListCancelNotice::~ListCancelNotice() { listeners().removeOne(this); }
+
+void ListCancelNotice::notifyAll()
+{
+    // A window told may close others that listen: each is told only while it exists.
+    const QList<ListCancelNotice*> now = listeners();
+    for (ListCancelNotice* w : now)
+        if (listeners().contains(w))
+            w->ListCancelled();
+}
+
 frmList::frmList(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmList>())
 {
     ui->setupUi(this);
@@ -129,8 +152,7 @@ void frmList::Confirm()
 void frmList::Cancel()
 {
     // Ends the add mode of the manifest entry window, whoever opened the list.
-    if (auto* manifest = dynamic_cast<ListCancelNotice*>(FindOpenWindow(QStringLiteral("frmManifest"))))
-        manifest->ListCancelled();
+    ListCancelNotice::notifyAll();
     reject();
 }
 

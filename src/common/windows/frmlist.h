@@ -9,12 +9,19 @@ class QPushButton;
 namespace Ui { class frmList; }
 
 // A window whose add mode ends when any frmList is cancelled (the manifest
-// entry window), whoever opened the list.
+// entry window), whoever opened the list. Every such window is told while it
+// exists: it is listed as it is made and taken out as it goes.
 class ListCancelNotice
 {
 public:
-    virtual ~ListCancelNotice() = default;
+    ListCancelNotice();
+    virtual ~ListCancelNotice();
+    ListCancelNotice(const ListCancelNotice&) = delete;
+    ListCancelNotice& operator=(const ListCancelNotice&) = delete;
+
     virtual void ListCancelled() = 0;
+    // Tells every window that exists now.
+    static void notifyAll();
 };
 
 // The general list of text lines laid out in fixed columns: the caller fills

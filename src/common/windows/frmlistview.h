@@ -22,6 +22,9 @@ public:
     explicit frmListView(QWidget* parent = nullptr);
     ~frmListView() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmListView& widgets() const { return *ui; }
+
     // The first-column text of the row chosen with OK; "" until then.
     QString Keynya;
 

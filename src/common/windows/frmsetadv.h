@@ -14,6 +14,9 @@ public:
     explicit frmSetAdv(QWidget* parent = nullptr);
     ~frmSetAdv() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmSetAdv& widgets() const { return *ui; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -15,6 +15,9 @@ public:
     explicit frmSetting(QWidget* parent = nullptr);
     ~frmSetting() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmSetting& widgets() const { return *ui; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,9 +12,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/errorlog.h"
-#include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsefile.h"
@@ -55,14 +54,11 @@ CommRun::ArrivalResponseHandler& arrivalReader()
     return r;
 }
 
-bool silent()
-{
-    return SilentFlags::instance().blnSilent;
-}
 
-void inform(const QString& text, int icon)
+// A notice of the run: its box titled "Komunikasi" with one button.
+void inform(Notices& out, const QString& text, int icon)
 {
-    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, kTitle);
+    out << Notice::mbox(text, icon, kTitle);
 }
 
 // The log handlers of the families for one log (or one line handled
@@ -130,18 +126,20 @@ QString handleLine(const CommLogLine& line, const LogHandlers& logHandlers)
 
 // Hands an arrival response file to the arrival family's reader; without
 // one the file stays for a later run.
-CommRun::ArrivalResponses readArrivalResponses(const QString& path)
+CommRun::ArrivalResponses readArrivalResponses(const QString& path, Notices& out)
 {
     if (!arrivalReader()) {
         qCInfo(lcCommRun) << "no arrival response reader; left in place:" << path;
         return {};
     }
-    return arrivalReader()(path);
+    CommRun::ArrivalResponses r = arrivalReader()(path);
+    out << r.notices;
+    return r;
 }
 
 // Hands a manifest response file to the manifest family's reader; without
 // one the file stays for a later run.
-void readManifestResponses(const QString& path, const QString& receivedText)
+void readManifestResponses(const QString& path, const QString& receivedText, bool quiet, Notices& out)
 {
     if (!manifestReader()) {
         qCInfo(lcCommRun) << "no manifest response reader; left in place:" << path;
@@ -149,12 +147,12 @@ void readManifestResponses(const QString& path, const QString& receivedText)
     }
     bool read = false;
     try {
-        read = manifestReader()(path);
+        read = manifestReader()(path, out);
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "manifest response reader:" << e.description();
     }
-    if (!silent())
-        inform(receivedText, MBoxIcon::Information);
+    if (!quiet)
+        inform(out, receivedText, MBoxIcon::Information);
     if (read)
         QFile::remove(path);
 }
@@ -179,32 +177,32 @@ QStringList partnerNames()
     return names;
 }
 
-void extractKind1(const QString& script, const QString& network)
+void extractKind1(const QString& script, const QString& network, bool quiet, Notices& out)
 {
     runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESRKSP.FLT"), QStringLiteral("RESRKSP")));
     runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESMANIF.FLT"), QStringLiteral("RESMANIF")));
     const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.FLT"));
     if (QFileInfo(arrival).isFile()) {
         // A file refused whole brought no response: its refusal is told instead.
-        const CommRun::ArrivalResponses r = readArrivalResponses(arrival);
-        if (r.read && !r.refusedWhole && !silent())
-            inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
+        const CommRun::ArrivalResponses r = readArrivalResponses(arrival, out);
+        if (r.read && !r.refusedWhole && !quiet)
+            inform(out, QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
     }
     const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));
     if (QFileInfo(manifest).isFile())
-        readManifestResponses(manifest, QStringLiteral("Ada respon manifes diterima."));
+        readManifestResponses(manifest, QStringLiteral("Ada respon manifes diterima."), quiet, out);
 }
 
-void extractKind2(const QString& script)
+void extractKind2(const QString& script, bool quiet, Notices& out)
 {
     for (const QString& partner : partnerNames()) {
         runExtract(TranslatorRun::Extract(2, script, QString(), QStringLiteral("RESRKSP.DAT"), QStringLiteral("RESRKSP"),
                                           partner));
         const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.DAT"));
         if (QFileInfo(arrival).isFile()) {
-            const CommRun::ArrivalResponses r = readArrivalResponses(arrival);
-            if (!silent() && r.responses > 0)
-                inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
+            const CommRun::ArrivalResponses r = readArrivalResponses(arrival, out);
+            if (!quiet && r.responses > 0)
+                inform(out, QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
         }
     }
     for (const QString& partner : partnerNames()) {
@@ -216,7 +214,7 @@ void extractKind2(const QString& script)
         // A file whose first line is blank holds no answer yet; it stays.
         const QStringList lines = TranslatorRun::ReadLines(manifest);
         if (!lines.isEmpty() && !lines.first().trimmed().isEmpty())
-            readManifestResponses(manifest, QStringLiteral("Ada respon MANIFES diterima."));
+            readManifestResponses(manifest, QStringLiteral("Ada respon MANIFES diterima."), quiet, out);
     }
 }
 
@@ -369,7 +367,7 @@ UnappliedLines applyLeftoverLog(int kind, const QString& statusName, const QStri
 
 // Tells the user of the status lines the run could not apply, also in the
 // gateway's unattended cycle, as the response readers tell of answers.
-void reportUnapplied(const UnappliedLines& unapplied)
+void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
 {
     if (unapplied.count == 0)
         return;
@@ -381,7 +379,7 @@ void reportUnapplied(const UnappliedLines& unapplied)
             + QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.';
     else
         text += QStringLiteral("Alasannya dicatat di ") + ErrorLogFile() + u'.';
-    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
+    inform(out, text, MBoxIcon::Warning);
 }
 }
 
@@ -478,13 +476,14 @@ QString CommRun::LogStatusCode(const QString& word)
     return code.isEmpty() ? QStringLiteral("XX") : code;
 }
 
-void CommRun::RunCommunication()
+Notices CommRun::RunCommunication(Prompts prompts)
 {
-    bool& blnSilent = SilentFlags::instance().blnSilent;
-    const QString translatorKind = TranslatorKindFlag();
+    Notices out;
+    const bool quiet = prompts == Prompts::Quiet;
+    const QString translatorKind = TranslatorKindFlag(out);
     const int kind = translatorKind == QLatin1String("1") ? 1 : translatorKind == QLatin1String("2") ? 2 : 0;
     if (kind == 0)
-        return;
+        return out;
 
     const QDateTime start = QDateTime::currentDateTime();
     QString network;
@@ -502,12 +501,12 @@ void CommRun::RunCommunication()
     const QString extractScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDXTRAC.ESP")
                                                                         : QStringLiteral("ext/STDXtrac.EXT"));
     if (connectScript.isEmpty() || extractScript.isEmpty()) {
-        ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        blnSilent = false;
-        return;
+        out << Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxIcon::Warning,
+                            QStringLiteral("Informasi"));
+        return out;
     }
     if (kind == 2) {
-        network = ConnectionKindFlag();
+        network = ConnectionKindFlag(out);
     }
 
     // A queue run cut short after the translator took its message left the
@@ -518,11 +517,11 @@ void CommRun::RunCommunication()
         QueueJournal::RecordLeftover();
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "answer of an unfinished queue run:" << e.description();
-        ShowMBox(QStringLiteral("Jawaban translator dari pembentukan EDIFACT sebelumnya belum tercatat: ") + e.description()
-                     + kCrLf + QStringLiteral("Komunikasi tidak dijalankan."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
-        blnSilent = false;
-        return;
+        inform(out,
+               QStringLiteral("Jawaban translator dari pembentukan EDIFACT sebelumnya belum tercatat: ") + e.description()
+                   + kCrLf + QStringLiteral("Komunikasi tidak dijalankan."),
+               MBoxIcon::Warning);
+        return out;
     }
 
     const QString statusName = kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA");
@@ -534,38 +533,38 @@ void CommRun::RunCommunication()
         // Not applied: the log is kept aside rather than deleted by the run.
         const QString kept = ResponseFile::KeepInErrlog(TranslatorRun::FolderFile(logName));
         qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;
-        ShowMBox(QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
-                     + QStringLiteral("File log disimpan di ") + kept + u'.',
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
+        inform(out,
+               QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
+                   + QStringLiteral("File log disimpan di ") + kept + u'.',
+               MBoxIcon::Warning);
     }
 
-    const TranslatorRun::Outcome out =
+    const TranslatorRun::Outcome run =
         TranslatorRun::Run(TranslatorRun::Connect(kind, connectScript, network), statusName, logName);
-    if (!out.started) {
-        reportUnapplied(unapplied);
-        if (!blnSilent)
-            inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, MBoxIcon::Warning);
-        blnSilent = false;
-        return;
+    if (!run.started) {
+        reportUnapplied(unapplied, out);
+        if (!quiet)
+            inform(out, QStringLiteral("Komunikasi gagal.") + kCrLf + run.startError, MBoxIcon::Warning);
+        return out;
     }
     FaultPoint::hit("commrun.log-read");
 
     bool entry = false;
-    if (out.hasStatus) {
-        if (StatusValue(out.status) > 1) {
-            if (!blnSilent) {
-                reportUnapplied(unapplied);
-                inform(QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + out.status.trimmed()
+    if (run.hasStatus) {
+        if (StatusValue(run.status) > 1) {
+            if (!quiet) {
+                reportUnapplied(unapplied, out);
+                inform(out,
+                       QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + run.status.trimmed()
                            + u'.',
                        MBoxIcon::Warning);
-                blnSilent = false;
-                return;
+                return out;
             }
         } else {
             entry = true;
         }
     }
-    if (!out.hasLog) {
+    if (!run.hasLog) {
         if (entry) {
             try {
                 KomLog::AddKomHeader(start.date(), start.time());
@@ -573,27 +572,26 @@ void CommRun::RunCommunication()
                 qCWarning(lcCommRun) << "communication log entry:" << e.description();
             }
         }
-        reportUnapplied(unapplied);
-        blnSilent = false;
-        return;
+        reportUnapplied(unapplied, out);
+        return out;
     }
 
     // One transaction for the run's entry and the whole log.
     try {
-        unapplied.add(applyLog(kind, logName, out.lines, entry ? start : QDateTime()));
+        unapplied.add(applyLog(kind, logName, run.lines, entry ? start : QDateTime()));
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "status updates of the communication log:" << e.description();
-        if (!blnSilent)
-            ShowErrorMessage(e);
+        if (!quiet)
+            out << Notice::errorBox(e);
     }
 
     if (kind == 1)
-        extractKind1(extractScript, network);
+        extractKind1(extractScript, network, quiet, out);
     else
-        extractKind2(extractScript);
+        extractKind2(extractScript, quiet, out);
 
-    reportUnapplied(unapplied);
-    if (!blnSilent)
-        inform(QStringLiteral("Proses komunikasi selesai."), MBoxIcon::Information);
-    blnSilent = false;
+    reportUnapplied(unapplied, out);
+    if (!quiet)
+        inform(out, QStringLiteral("Proses komunikasi selesai."), MBoxIcon::Information);
+    return out;
 }

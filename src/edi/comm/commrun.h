@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "common/data/notice.h"
+
 // One line of the translator's communication log: the message it names and
 // what the translator says of it.
 struct CommLogLine
@@ -37,16 +39,18 @@ struct CommLogLine
 // reason in the error log, tried again at the next run's start, and the
 // user is told at the end of the run how many lines were not applied.
 //
-// The run shows its boxes through ShowMBox (title "Komunikasi") unless the
-// gateway's silent flag is set, and clears that flag at its end; the lines
-// not applied are told also then.
+// The run shows no box: it returns what the user is to see (boxes titled
+// "Komunikasi"), in order, for its window to show; the gateway's quiet run
+// leaves most of them out (see Prompts), the lines not applied are told also
+// then.
 class CommRun
 {
 public:
     using Handler = std::function<void(const CommLogLine&)>;
     // Reads a manifest response file; returns whether it was read (it is
-    // deleted afterwards only then).
-    using ResponseHandler = std::function<bool(const QString& path)>;
+    // deleted afterwards only then). What the user is to see of it goes
+    // into notices, in order, among the run's.
+    using ResponseHandler = std::function<bool(const QString& path, Notices& notices)>;
 
     // A family's handler of its lines of one log, made afresh for each log
     // the run applies (and for each line handled alone), so that it can read
@@ -74,22 +78,29 @@ public:
     static void setManifestResponseReader(ResponseHandler reader);
 
     // What the arrival family's reader did with a response file: how many
-    // responses it read, and whether it refused the file whole (the reader
-    // has told the user then).
+    // responses it read, and whether it refused the file whole (its notices
+    // tell the user then).
     struct ArrivalResponses
     {
         bool read = false;  // a reader took the file
         int responses = 0;
         bool refusedWhole = false;
+        Notices notices;    // what the user is to see of the file, in order
     };
-    // Reads an arrival response file, tells the user of what it refused and
+    // Reads an arrival response file, says what it refused (in notices) and
     // disposes of the file itself.
     using ArrivalResponseHandler = std::function<ArrivalResponses(const QString& path)>;
     static void setArrivalResponseReader(ArrivalResponseHandler reader);
 
+    // Whether the run tells its outcome: the gateway's run is quiet (no
+    // "Komunikasi gagal.", no box of a failed status write, no "Ada respon … diterima.", no "Proses komunikasi
+    // selesai."); a missing support file, a log kept from an unfinished run,
+    // a refused response file and lines left unapplied are told all the same.
+    enum class Prompts { Shown, Quiet };
     // The whole communication run, for the translator kind of configuration
-    // code 004 ("1" or "2"; any other text: nothing happens at all).
-    static void RunCommunication();
+    // code 004 ("1" or "2"; any other text: nothing happens at all). Returns
+    // what the user is to see, in the order it is to be seen.
+    [[nodiscard]] static Notices RunCommunication(Prompts prompts = Prompts::Shown);
 
     // The value of the status file's first line: the number the trimmed line
     // begins with, 0 when it begins with no number. Above 1 is a failure.

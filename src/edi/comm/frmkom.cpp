@@ -2,6 +2,7 @@
 #include "ui_frmkom.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "edi/comm/commrun.h"
@@ -43,7 +44,7 @@ void frmKom::Proses()
     const int answer = ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {
         setEnabled(false);
-        CommRun::RunCommunication();
+        ShowNotices(CommRun::RunCommunication());
         // Statuses and responses may have changed under any open entry window.
         DocumentEvents::notify(DocumentEvents::all());
         try {

@@ -13,6 +13,9 @@ public:
     explicit frmKom(QWidget* parent = nullptr);
     ~frmKom() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmKom& widgets() const { return *ui; }
+
     // Asks, runs the communication and lists the queue again.
     void Proses();
 

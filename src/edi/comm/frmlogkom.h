@@ -14,6 +14,9 @@ public:
     explicit frmLogKom(QWidget* parent = nullptr);
     ~frmLogKom() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmLogKom& widgets() const { return *ui; }
+
     // Reads the first entries into their list; a failure is shown with the standard error box.
     void FillEntries();
     // Reads the lines of the selected entry (empty when none is selected).

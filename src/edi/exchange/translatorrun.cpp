@@ -62,9 +62,9 @@ int TranslatorRun::KindOf(const QString& mark004)
     return 0;
 }
 
-int TranslatorRun::Kind()
+int TranslatorRun::Kind(Notices& notices)
 {
-    return KindOf(TranslatorKindFlag());
+    return KindOf(TranslatorKindFlag(notices));
 }
 
 QString TranslatorRun::FolderOf(const QString& setting13)

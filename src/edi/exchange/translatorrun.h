@@ -2,13 +2,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/data/notice.h"
+
 // One run of the EDI translator: how the program finds the translator and its
 // scripts, builds a command, starts it and reads what the translator left.
 // Every translator run of the program (queue, cancel, communication, extract,
 // for every message family) goes through this class.
 //
-//   Kind()            translator kind of configuration code 004 (read afresh
-//                     through TranslatorKindFlag()): 1 script runner "esp" with
+//   Kind(notices)     translator kind of configuration code 004 (read afresh
+//                     through TranslatorKindFlag(), a failed read's box added
+//                     to notices): 1 script runner "esp" with
 //                     scripts *.ESP in the program folder, flat file in
 //                     ipdata/ below the translator folder; 2 translator
 //                     "Trenvik" with command files ext/*.EXT below the program
@@ -86,7 +89,7 @@ public:
     // How a command-log line joins the command and the date and time.
     enum class LogJoin { Blank, Direct };
 
-    static int Kind();
+    static int Kind(Notices& notices);
     static int KindOf(const QString& mark004);
     static QString Folder();
     static QString FolderOf(const QString& setting13);

@@ -1,6 +1,7 @@
 #include "invoices/calcnotes/calcnoteviewer.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "invoices/calcnotes/notapuprambu.h"
 #include "platform/database.h"
@@ -58,7 +59,10 @@ QString CalcNoteViewer::shownNota() const
 
 void CalcNoteViewer::ShowNota()
 {
-    for (const CalcNote::ViewerText& t : CalcNote::viewerTexts(m_kind, onRow() ? m_rs.record() : QSqlRecord()))
+    Notices lookups;
+    const QList<CalcNote::ViewerText> texts = CalcNote::viewerTexts(m_kind, onRow() ? m_rs.record() : QSqlRecord(), lookups);
+    ShowNotices(lookups);
+    for (const CalcNote::ViewerText& t : texts)
         setBoxText(viewerBox(t.field, t.line), t.text);
     if (!onRow() && m_kind == CalcNote::Kind::PUP68)
         setBoxText(viewerBox(CalcNote::ViewerField::Valuta, 0), QStringLiteral("= Rp"));

@@ -14,6 +14,9 @@ public:
     explicit frmNotaPUP15(QWidget* parent = nullptr);
     ~frmNotaPUP15() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmNotaPUP15& widgets() const { return *ui; }
+
 protected:
     QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
 

@@ -14,6 +14,9 @@ public:
     explicit frmNotaPUP68(QWidget* parent = nullptr);
     ~frmNotaPUP68() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmNotaPUP68& widgets() const { return *ui; }
+
 protected:
     QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
 

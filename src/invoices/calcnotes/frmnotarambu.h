@@ -14,6 +14,9 @@ public:
     explicit frmNotaRambu(QWidget* parent = nullptr);
     ~frmNotaRambu() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmNotaRambu& widgets() const { return *ui; }
+
 protected:
     QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
 

@@ -14,6 +14,9 @@ public:
     explicit frmPrintPUP68(QWidget* parent = nullptr);
     ~frmPrintPUP68() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPrintPUP68& widgets() const { return *ui; }
+
 private:
     std::unique_ptr<Ui::frmPrintPUP68> ui;
 };

@@ -1,6 +1,7 @@
 #include "invoices/calcnotes/notapuprambu.h"
 
 #include "shell/windowregistry.h"
+#include "common/dialogs/shownotice.h"
 #include "platform/database.h"
 #include "reports/reportpreview.h"
 
@@ -8,7 +9,9 @@
 
 void NotaPUPRambu::PrintNota(CalcNote::Kind kind, const QString& noNota)
 {
-    const std::optional<Report> report = CalcNote::print(Database::main(), kind, noNota);
+    Notices lookups;
+    const std::optional<Report> report = CalcNote::print(Database::main(), kind, noNota, lookups);
+    ShowNotices(lookups);
     if (!report)
         return;
     ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());

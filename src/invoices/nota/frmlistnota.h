@@ -18,6 +18,9 @@ public:
     explicit frmListNota(QWidget* parent = nullptr);
     ~frmListNota() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmListNota& widgets() const { return *ui; }
+
     QString myAgen;
 
     // Keeps the agent code, shows the list modally and returns the chosen

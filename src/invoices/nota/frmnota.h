@@ -20,6 +20,9 @@ public:
     explicit frmNota(QWidget* parent = nullptr);
     ~frmNota() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmNota& widgets() const { return *ui; }
+
     // The navigation buttons by index (0 first, 1 previous, 2 next, 3 last,
     // 4 delete, 5 list, 6 close).
     void cmdNavigasi_Click(int index);

@@ -16,6 +16,9 @@ public:
     explicit frmPrintNota(QWidget* parent = nullptr);
     ~frmPrintNota() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPrintNota& widgets() const { return *ui; }
+
     // The name of a port ("Port") or a country ("Country") by its code.
     Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
     void cmdCetak_Click();

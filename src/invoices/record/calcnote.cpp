@@ -66,7 +66,7 @@ CalcNote::Statement CalcNote::viewerStatement(Kind kind, const QString& agent)
     return {QStringLiteral("SELECT * FROM %1 WHERE kdagen = ? ORDER BY tgnota, nonota").arg(table(kind)), {agent}};
 }
 
-QList<CalcNote::ViewerText> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note)
+QList<CalcNote::ViewerText> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note, Notices& notices)
 {
     using F = ViewerField;
     const bool empty = note.isEmpty();
@@ -85,7 +85,7 @@ QList<CalcNote::ViewerText> CalcNote::viewerTexts(Kind kind, const QSqlRecord& n
         put(F::Pelasal, text(note, QStringLiteral("pelasal")));
         put(F::Peltujuan, text(note, QStringLiteral("peltujuan")));
     }
-    put(F::FlagName, empty ? QString() : GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera"))));
+    put(F::FlagName, empty ? QString() : GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera")), notices));
     put(F::GRT, number(note, QStringLiteral("grtkapal"), "#0.00"));
     auto line = [&](int n, const QString& ket, const QString& amount) {
         const QString k = text(note, ket);
@@ -122,23 +122,23 @@ QList<CalcNote::ListRow> CalcNote::listRows(QSqlDatabase db, Kind kind, const QS
     return out;
 }
 
-QMap<QString, QString> CalcNote::printCaptions(Kind kind, const QSqlRecord& note)
+QMap<QString, QString> CalcNote::printCaptions(Kind kind, const QSqlRecord& note, Notices& notices)
 {
     QMap<QString, QString> c;
     c.insert(QStringLiteral("lblNoKasa"), text(note, QStringLiteral("nokasa")));
     c.insert(QStringLiteral("lblNoRegKeu"), text(note, QStringLiteral("noregkeu")));
     c.insert(QStringLiteral("lblNoNota"), text(note, QStringLiteral("nonota")));
     c.insert(QStringLiteral("lblNmkapal"), text(note, QStringLiteral("nmkapal")));
-    c.insert(QStringLiteral("lblBendera"), GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera")))
+    c.insert(QStringLiteral("lblBendera"), GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera")), notices)
                                                + QStringLiteral(" / ") + text(note, QStringLiteral("regkapal")));
     c.insert(QStringLiteral("lblGRT"), number(note, QStringLiteral("grtkapal"), "#0.00"));
     c.insert(QStringLiteral("lblPerusahaan"),
              text(note, QStringLiteral("kdagen")) + QStringLiteral(" - ") + text(note, QStringLiteral("nmagen")));
     c.insert(QStringLiteral("lblSeksi"), text(note, QStringLiteral("seksi")));
     if (hasPorts(kind)) {
-        c.insert(QStringLiteral("lblPelasal"), GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("pelasal"))));
+        c.insert(QStringLiteral("lblPelasal"), GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("pelasal")), notices));
         c.insert(QStringLiteral("lblPeltujuan"),
-                 GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("peltujuan"))));
+                 GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("peltujuan")), notices));
     }
     c.insert(QStringLiteral("lblTgNota"), noteDate(note));
     c.insert(QStringLiteral("lblTTD"), text(note, QStringLiteral("ttd")));
@@ -176,7 +176,7 @@ QMap<QString, QString> CalcNote::printCaptions(Kind kind, const QSqlRecord& note
     return c;
 }
 
-std::optional<Report> CalcNote::print(QSqlDatabase db, Kind kind, const QString& noNota)
+std::optional<Report> CalcNote::print(QSqlDatabase db, Kind kind, const QString& noNota, Notices& notices)
 {
     QSqlQuery q = Database::exec(db, QStringLiteral("SELECT * FROM %1 WHERE nonota = ?").arg(table(kind)), {noNota});
     if (!q.next())
@@ -184,7 +184,7 @@ std::optional<Report> CalcNote::print(QSqlDatabase db, Kind kind, const QString&
     const QSqlRecord note = q.record();
     Report r = Report::fromResource(reportName(kind));
     r.setQuery(db, QStringLiteral("SELECT * FROM %1 WHERE nonota = ?").arg(table(kind)), {noNota});
-    const QMap<QString, QString> captions = printCaptions(kind, note);
+    const QMap<QString, QString> captions = printCaptions(kind, note, notices);
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
         r.setCaption(QStringLiteral("pgHeader"), it.key(), it.value());
     return r;

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <optional>
 
+#include "common/data/notice.h"
 #include "reports/report.h"
 
 // The port administration's calculation notes: PUP 1-5 (tblPUP15), PUP 6-8
@@ -50,8 +51,8 @@ public:
     };
     // The texts of a viewer's boxes for one note, each naming its box; an
     // empty record gives every box empty. The flag's country name is
-    // looked up on cnMain.
-    static QList<ViewerText> viewerTexts(Kind kind, const QSqlRecord& note);
+    // looked up on cnMain; a lookup that failed adds its box to notices.
+    static QList<ViewerText> viewerTexts(Kind kind, const QSqlRecord& note, Notices& notices);
 
     struct ListRow
     {
@@ -61,8 +62,9 @@ public:
     static QList<ListRow> listRows(QSqlDatabase db, Kind kind, const QString& agent);
 
     // The printed note, or nothing when the number is not there. Throws
-    // KavError on a database error.
-    static std::optional<Report> print(QSqlDatabase db, Kind kind, const QString& noNota);
-    // The captions the print sets, by label name.
-    static QMap<QString, QString> printCaptions(Kind kind, const QSqlRecord& note);
+    // KavError on a database error. Lookups that failed add their boxes to
+    // notices.
+    static std::optional<Report> print(QSqlDatabase db, Kind kind, const QString& noNota, Notices& notices);
+    // The captions the print sets, by label name (notices as print).
+    static QMap<QString, QString> printCaptions(Kind kind, const QSqlRecord& note, Notices& notices);
 };

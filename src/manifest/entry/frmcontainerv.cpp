@@ -2,6 +2,7 @@
 #include "ui_frmcontainerv.h"
 #include "manifest/entry/columnwidths.h"
 
+#include "common/dialogs/openwindow.h"
 #include "common/data/errorlog.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -353,7 +354,6 @@ void frmContainerV::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    if (m_entry)
-        m_entry->setEnabled(true);
+    GiveBackOpener(m_entry);
     QWidget::closeEvent(event);
 }

@@ -37,6 +37,9 @@ public:
     explicit frmContainerV(ContainerWindowContext context, QWidget* parent = nullptr);
     ~frmContainerV() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmContainerV& widgets() const { return *ui; }
+
     // Shows or hides the entry row as the transport mode allows.
     Q_INVOKABLE void VisibleText(bool visible);
     // Browse state (false) or entry state (true).

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 #include <QTreeWidget>
 
 #include "common/dialogs/dialogseam.h"
@@ -24,17 +25,16 @@
 namespace {
 const QString kTitle32 = QStringLiteral(".: Zezaz Kavrindolo 3.2x");
 const QString kTitle40 = QStringLiteral(".: Zezaz Kavrindolo 4.0");
-
-const int kButtons[] = {0, 1, 2, 3, 4, 10};
 }
 
 frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDok>())
 {
     ui->setupUi(this);
-    for (int index : kButtons) {
-        auto* button = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(index));
+    const std::pair<int, QPushButton*> buttons[] = {{0, ui->cmdNavigasi_0}, {1, ui->cmdNavigasi_1},
+                                                    {2, ui->cmdNavigasi_2}, {3, ui->cmdNavigasi_3},
+                                                    {4, ui->cmdNavigasi_4}, {10, ui->cmdNavigasi_10}};
+    for (const auto& [index, button] : buttons)
         connect(button, &QPushButton::clicked, this, [this, index] { cmdNavigasi_Click(index); });
-    }
     ui->lsvDok->setColumnWidth(0, 40);
     // An office code chosen from the list stays whole; six can be typed.
     LimitTypingOnly(ui->txtKdKantor, 6);
@@ -230,12 +230,10 @@ int frmDok::NumericOnly(int KeyAscii) const
     return KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9') ? KeyAscii : 0;
 }
 
-int frmDok::ScanEmpty(QWidget* frmberkutip) const
+int frmDok::ScanEmpty() const
 {
     int empty = 0;
-    if (!frmberkutip)
-        return 0;
-    for (const QLineEdit* box : frmberkutip->findChildren<QLineEdit*>())
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
         if (box->objectName().startsWith(QLatin1String("txt")) && box->text().isEmpty())
             ++empty;
     return empty;
@@ -263,7 +261,7 @@ void frmDok::cmdNavigasi_Click(int index)
     }
     // The document kind is a field like the boxes: a document without one
     // would go out under a kind nobody chose.
-    if (index == 2 && (ScanEmpty(this) > 0 || ui->cboJnDok->currentText().trimmed().isEmpty())) {
+    if (index == 2 && (ScanEmpty() > 0 || ui->cboJnDok->currentText().trimmed().isEmpty())) {
         info(QStringLiteral("Field harus terisi semua"), QStringLiteral(".: Zezivido Zuvizar & AZER"));
         return;
     }

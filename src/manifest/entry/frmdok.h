@@ -23,6 +23,9 @@ public:
     explicit frmDok(QWidget* parent = nullptr);
     ~frmDok() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDok& widgets() const { return *ui; }
+
     // "Baru" while a new document is entered, "EDIT" while one is changed.
     QString stat;
 
@@ -40,7 +43,8 @@ public:
     Q_INVOKABLE void SaveCurrentEditing();
     Q_INVOKABLE void enabelObj(bool locknya);
     Q_INVOKABLE int NumericOnly(int KeyAscii) const;
-    Q_INVOKABLE int ScanEmpty(QWidget* frmberkutip) const;
+    // How many of the window's text boxes (named txt…) are empty.
+    int ScanEmpty() const;
 
     // A click of cmdNavigasi(index).
     void cmdNavigasi_Click(int index);

@@ -17,6 +17,9 @@ public:
     explicit frmman_hs(QWidget* parent = nullptr);
     ~frmman_hs() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmman_hs& widgets() const { return *ui; }
+
     Q_INVOKABLE void LoadHsList();
     void cmd_isi_Click();
 

@@ -81,8 +81,7 @@ frmman_hs_cld::~frmman_hs_cld() { releaseEntryWindow(); }
 
 void frmman_hs_cld::releaseEntryWindow()
 {
-    if (m_entryWindow)
-        m_entryWindow->setEnabled(true);
+    GiveBackOpener(m_entryWindow);
     m_entryWindow = nullptr;
 }
 
@@ -94,6 +93,8 @@ void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& p
     ui->lbl_hs->setText(pos.car);
     LoadPosHsList();
 }
+
+void frmman_hs_cld::showCar(const QString& car) { ui->lbl_hs->setText(car); }
 
 void frmman_hs_cld::LoadPosHsList()
 {

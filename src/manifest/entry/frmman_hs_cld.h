@@ -22,9 +22,14 @@ public:
     explicit frmman_hs_cld(QWidget* parent = nullptr);
     ~frmman_hs_cld() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmman_hs_cld& widgets() const { return *ui; }
+
     // The pos whose codes are kept (taken from the entry window at load).
     void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
     const ManifestPosKey& pos() const { return m_pos; }
+    // The car shown over the codes, as the entry window gives it on opening.
+    void showCar(const QString& car);
 
     Q_INVOKABLE void LoadPosHsList();
     void cmd_isi_Click();

@@ -25,12 +25,14 @@
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
+#include "manifest/print/manifestprintdialog.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
@@ -81,7 +83,8 @@ void frmManifest::setGatewaySend(std::function<void(const QString& car, bool inw
     manifestGatewaySend() = std::move(send);
 }
 
-frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmManifest>())
+frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmManifest>()), m_entryMode(mode)
 {
     ui->setupUi(this);
 
@@ -184,7 +187,7 @@ void frmManifest::Load()
         IndexMan = 0;
 
         ui->frmDatangPergi->setTitle(QStringLiteral("Pelabuhan :"));
-        m_mode = ManifestMode::fromManForm(MainState::instance().ManForm);
+        m_mode = ManifestMode::of(m_entryMode);
         applyMode();
 
         // The identity kinds first: filling the list empties the box, so the
@@ -475,12 +478,13 @@ void frmManifest::lockTransportMode(bool locked) { lockCombo(ui->cboKdmoang, loc
 
 void frmManifest::PrintDocument()
 {
-    MainState& s = MainState::instance();
     // The inward manifest prints as inward; its pos split prints as outward.
     const bool inwardPrint = m_mode.known && m_mode.inward() && !m_mode.splitMode;
-    s.strPJnManf = inwardPrint ? QStringLiteral("IN") : QStringLiteral("OUT");
-    s.bCetakPosTertentu = false;
-    WindowRegistry::instance().show(QStringLiteral("FrmCetakManifes"), true);
+    SessionCarryOver::instance().manifestPrintPosRange = false;
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (auto* print = dynamic_cast<ManifestPrintDialog*>(registry.load(QStringLiteral("FrmCetakManifes"))))
+        print->openFor({inwardPrint ? ManifestDirection::Inward : ManifestDirection::Outward, false});
+    registry.show(QStringLiteral("FrmCetakManifes"), true);
 }
 
 // ---- Operations of the later stages --------------------------------------
@@ -531,7 +535,7 @@ void frmManifest::NewFromRKSP()
             return;
         }
         const ManifestNew::Result made = ManifestNew::create(m_mode, rkspCar, used,
-                                                             MainState::instance().var_mKdagen.trimmed(),
+                                                             SessionCarryOver::instance().var_mKdagen.trimmed(),
                                                              QDate::currentDate());
         if (made.car.isEmpty()) {
             exclaim(made.refusal);

@@ -26,7 +26,7 @@ QString ManifestFamily();
 
 // The manifest entry window, for inward manifests ("RekamManifest"), the pos
 // split of inward manifests ("PecahPosManifest") and outward manifests
-// ("OutWardManifest"), as the main window's ManForm says when it loads. Its
+// ("OutWardManifest"), in the mode it is made with (it loads once). Its
 // header page shows one header of the direction at a time; its detail page
 // the pos rows of one group. It has no editing buttons of its own: the main
 // window's editing and navigation toolbars drive it through ManifestToolbarForm.
@@ -40,8 +40,11 @@ class frmManifest : public QWidget, public ManifestToolbarForm, public ManifestB
     Q_PROPERTY(QString tblHeader READ tblHeader)
 
 public:
-    explicit frmManifest(QWidget* parent = nullptr);
+    explicit frmManifest(ManifestEntryMode mode, QWidget* parent = nullptr);
     ~frmManifest() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmManifest& widgets() const { return *ui; }
 
     // The gateway send button's work (the manifest shown, its direction and
     // the status word shown) belongs to the gateway exchange, which installs
@@ -231,6 +234,7 @@ private:
     friend void RunPecahPos(frmManifest* window);
 
     std::unique_ptr<Ui::frmManifest> ui;
+    ManifestEntryMode m_entryMode = ManifestEntryMode::None;
     ManifestMode m_mode;
     std::unique_ptr<Recordset> m_header;
     std::unique_ptr<Recordset> m_detail;

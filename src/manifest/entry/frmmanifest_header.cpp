@@ -30,13 +30,14 @@
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestcheckbutton.h"
@@ -185,7 +186,7 @@ void frmManifest::ClrTxtHeader()
     for (QLabel* label : {ui->lblDesKPBC, ui->lblNobc11, ui->lblTgbc11})
         label->clear();
 
-    const QString agent = MainState::instance().var_mKdagen.trimmed();
+    const QString agent = SessionCarryOver::instance().var_mKdagen.trimmed();
     if (agent == kAllAgents) {
         ui->txtKodeAgen->setReadOnly(false);
         ui->txtKodeAgen->clear();
@@ -394,9 +395,12 @@ void frmManifest::printManifest()
     QWidget* print = registry.window(QStringLiteral("FrmManifesCetak"));
     if (!print)
         print = registry.load(QStringLiteral("FrmManifesCetak"));
-    if (auto* cetak = qobject_cast<FrmManifesCetak*>(print))
+    if (auto* cetak = qobject_cast<FrmManifesCetak*>(print)) {
         cetak->setCarCtk(headerValue(QStringLiteral("car")).toString());
-    MainState::instance().strPJnManf = QStringLiteral("IN");
+        // An inward manifest, in the pos-range mode the manifest print was
+        // last opened in.
+        cetak->openFor({ManifestDirection::Inward, SessionCarryOver::instance().manifestPrintPosRange});
+    }
     registry.show(QStringLiteral("FrmManifesCetak"), false);
     SetBusyCursor(false, this);
 }
@@ -416,8 +420,8 @@ void frmManifest::showHsWindow()
     QWidget* hs = registry.load(QStringLiteral("frmman_hs_cld"));
     if (!hs)
         return;
-    if (auto* label = hs->findChild<QLabel*>(QStringLiteral("lbl_hs")))
-        label->setText(m_detail->text(QStringLiteral("car")).trimmed());
+    if (auto* codes = qobject_cast<frmman_hs_cld*>(hs))
+        codes->showCar(m_detail->text(QStringLiteral("car")).trimmed());
     if (erorhs)
         hs->close();
     else

@@ -19,6 +19,9 @@ public:
     explicit frmManifest_memo(const QString& headerTable, QWidget* parent = nullptr);
     ~frmManifest_memo() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmManifest_memo& widgets() const { return *ui; }
+
     QVariant car_memo;
     QString edt_var;
 

@@ -25,11 +25,12 @@
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
@@ -617,7 +618,7 @@ void frmManifest::openContainerWindow()
     ctx.tables = m_mode.tables;
     ctx.pos = shownPosKey();
     ctx.kdmoang = text(headerValue(QStringLiteral("kdmoang")));
-    ctx.historyOnChange = m_mode.manForm != QLatin1String("OutWardManifest");
+    ctx.historyOnChange = m_mode.entry != ManifestEntryMode::Outward;
     ctx.emptyContainerGroup = ui->Combo1->currentText() == QLatin1String("Kontainer Kosong");
     QPointer<frmManifest> self(this);
     ctx.limitText = [self]() {

@@ -16,7 +16,7 @@
 #include "common/data/documentevents.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestsave.h"
@@ -106,7 +106,7 @@ SaveResult frmManifest::SaveForm()
             blnSaveBatal = true;
             return SaveResult::Kept;
         }
-        if (MainState::instance().var_mKdagen.trimmed() == kAllAgents) {
+        if (SessionCarryOver::instance().var_mKdagen.trimmed() == kAllAgents) {
             // The all-agents user types the agent code and saves again.
             blnAdd = true;
             m_agentOpen = true;
@@ -162,7 +162,7 @@ bool frmManifest::SaveHeader()
             return false;
         }
         const ManifestSave::Result result =
-            isNew ? ManifestSave::insertHeader(m_mode, input, MainState::instance().var_mKdagen, QDate::currentDate())
+            isNew ? ManifestSave::insertHeader(m_mode, input, SessionCarryOver::instance().var_mKdagen, QDate::currentDate())
                   : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
         if (!result.saved()) {
             MsgBox(result.refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());

@@ -6,6 +6,7 @@
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/text/identitykinds.h"
 #include "common/text/transportmode.h"
 #include "platform/database.h"

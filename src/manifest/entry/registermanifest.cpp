@@ -1,6 +1,7 @@
 #include "manifest/entry/registermanifest.h"
 
 #include "shell/windowregistry.h"
+#include "common/data/sessioncarryover.h"
 #include "manifest/print/frmcetakmanifes.h"
 #include "manifest/print/frmcetaksspcp.h"
 #include "manifest/upload/frmdepan.h"
@@ -11,7 +12,6 @@
 #include "manifest/lists/frmmanifest_konsol.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/split/frmmanifestpecah.h"
-#include "common/data/mainstate.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifestlistprint.h"
@@ -27,7 +27,10 @@ void registerManifestWindows()
     ManifestComm::registerCommHandler();
     ManifestQueue::registerQueueRecorder();
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
-                                              [](QWidget* parent) { return new frmManifest(parent); });
+                                              [](QWidget* parent) {
+        // The mode chosen last: by the menu item or the manifest list that opens the window.
+        return new frmManifest(SessionCarryOver::instance().manifestEntryMode, parent);
+    });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifestPecah"),
@@ -59,8 +62,7 @@ void registerManifestWindows()
         if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
             condition = condition.mid(4);
         p.strCetakSql = {condition, l.strCetakSql.binds};
-        MainState::instance().strPJnManf = l.inward ? QStringLiteral("IN") : QStringLiteral("OUT");
-        ManifestPrint::CetakManifesGrup(l.group);
+        ManifestPrint::CetakManifesGrup(l.group, l.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
         l.blnCetakList = false;
         l.blnCetakPos = false;
     });

@@ -7,8 +7,9 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/openwindow.h"
 #include "common/data/documentevents.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/manifestbrowselist.h"
@@ -20,6 +21,7 @@
 #include "platform/programfolder.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QHeaderView>
 
 namespace {
@@ -132,16 +134,23 @@ void frmListmanif::Lihat()
     if (car.isEmpty())
         return;
     m_chosenCar = car;
-    MainState::instance().ManForm = m_inward ? QStringLiteral("RekamManifest") : QStringLiteral("OutWardManifest");
+    SessionCarryOver::instance().manifestEntryMode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     WindowRegistry& registry = WindowRegistry::instance();
     QWidget* entry = registry.load(kEntry);
+    // The entry window takes the choice enabled, as after the list closed.
+    releaseDisabled();
     if (entry) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry))
             target->showManifest(m_chosenCar);
     }
+    const QPointer<QWidget> shown = entry;
     cmdKeluar_Click();
+    // The window that shows the choice comes to the front, not the child
+    // window that was active before it.
+    if (shown && shown->isVisible())
+        ShowAndActivate(shown);
 }
 
 void frmListmanif::Pos()
@@ -164,7 +173,7 @@ void frmListmanif::Cetak()
     if (row < 0)
         return;
     m_chosenCar = model()->key(row);
-    MainState::instance().bCetakPosTertentu = false;
+    SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
     request.strJnsCetak = QStringLiteral("Detil");
     request.blnCetakList = true;

@@ -29,6 +29,9 @@ public:
     explicit frmListmanif(QWidget* parent = nullptr);
     ~frmListmanif() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmListmanif& widgets() const { return *ui; }
+
     QString set_trans;
     bool set_child = false;
     QString tbl_detil;

@@ -5,9 +5,10 @@
 #include "manifest/lists/listcolumnfit.h"
 
 #include "shell/windowregistry.h"
+#include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/manifestbrowsetarget.h"
@@ -167,7 +168,7 @@ void frmListmanifDtl::Lihat()
         return;
     const QString pos = ManifestPosList::posOf(m_model->text(row, 0));
     const QString group = m_model->text(row, 3);
-    MainState::instance().ManForm = inward() ? QStringLiteral("RekamManifest") : QStringLiteral("OutWardManifest");
+    SessionCarryOver::instance().manifestEntryMode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     WindowRegistry& registry = WindowRegistry::instance();
     if (QWidget* entry = registry.load(QStringLiteral("frmManifest"))) {
         if (!entry->isVisible())
@@ -193,7 +194,7 @@ void frmListmanifDtl::Cetak()
         MsgBox(QStringLiteral("Data Detail Tidak Ada...!"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    MainState::instance().bCetakPosTertentu = false;
+    SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
     request.strJnsCetak = QStringLiteral("Detil");
     request.blnCetakList = true;
@@ -209,8 +210,8 @@ void frmListmanifDtl::closeEvent(QCloseEvent* event)
 {
     if (!m_toEntry)
         if (QWidget* browse = browseList()) {
-            browse->setEnabled(true);
             browse->show();
+            GiveBackOpener(browse);
         }
     m_model->clear();
     QWidget::closeEvent(event);

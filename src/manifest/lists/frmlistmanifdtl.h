@@ -24,6 +24,9 @@ public:
     explicit frmListmanifDtl(QWidget* parent = nullptr);
     ~frmListmanifDtl() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmListmanifDtl& widgets() const { return *ui; }
+
     // The manifest's car, set by the browse list before it shows the window.
     QString to_detil;
     // The browse list's direction, "In" or "Out".

@@ -17,6 +17,9 @@ public:
     explicit frmManifest_konsol(QWidget* parent = nullptr);
     ~frmManifest_konsol() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmManifest_konsol& widgets() const { return *ui; }
+
     SqlListModel* model() const { return m_model; }
 
     void LoadKonsolCars(const QString& table);

@@ -12,7 +12,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "common/text/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -107,21 +106,40 @@ QString FrmFlatmanf::ListLine(const QString& car, const QString& date, const QSt
         + QString(gap, u' ') + car.leftJustified(26, u' ', true);
 }
 
-ManifestMessageOrder FrmFlatmanf::NewOrder(const QString& car, const QStringList& tables, const QString& target)
+ManifestMessageOrder FrmFlatmanf::NewOrder(const ManifestMessageMode& mode, const QString& car,
+                                           const QStringList& tables, const QString& target)
 {
-    const MainState& s = MainState::instance();
     ManifestMessageOrder order;
     order.car = car;
-    order.kind = s.strKodeKirim;
-    order.channel = s.strPChannel;
-    order.direction = s.strPJnManf;
-    order.pis09i = s.Pis09i;
+    order.kind = mode.kindText();
+    order.channel = mode.channelText();
+    order.direction = mode.directionText();
+    order.pis09i = mode.group09i;
     order.tblManh = tables.value(0);
     order.tblMand = tables.value(1);
     order.tblManc = tables.value(2);
     order.tblMandk = tables.value(3);
     order.target = target;
     return order;
+}
+
+ManifestMessageMode FrmFlatmanf::ModeOf(MenuOpening how)
+{
+    using D = ManifestDirection;
+    using C = ManifestMessageChannel;
+    using K = ManifestMessageKind;
+    switch (how) {
+    case MenuOpening::ManifestMessageInward: return {D::Inward, C::Edi, K::Original, false};
+    case MenuOpening::ManifestMessageOutward: return {D::Outward, C::Edi, K::Original, false};
+    case MenuOpening::ManifestMessageOutward09I: return {D::Outward, C::Edi, K::Original, true};
+    case MenuOpening::ManifestDisketteInward: return {D::Inward, C::Disket, K::Original, false};
+    case MenuOpening::ManifestDisketteOutward: return {D::Outward, C::Disket, K::Original, true};
+    case MenuOpening::ManifestChangeInward: return {D::Inward, C::Edi, K::Perubahan, false};
+    case MenuOpening::ManifestChangeOutward: return {D::Outward, C::Edi, K::Perubahan, false};
+    case MenuOpening::ManifestPosSplitInward: return {D::Inward, C::Edi, K::PecahPos, false};
+    default: break;
+    }
+    return {};
 }
 
 FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanf>())
@@ -147,14 +165,23 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
     InstallCancelButton(this, ui->cmdtutup);
 
     PlaceChildForm(this);
-    const MainState& s = MainState::instance();
-    setWindowTitle(Caption(s.Pis09i, s.strPChannel, s.strPJnManf, s.strKodeKirim));
-    const QString banner = Banner(s.Pis09i, s.strPChannel, s.strPJnManf);
-    if (!banner.isEmpty())
-        ui->Label7->setText(banner);
     ui->Text1->setText(QStringLiteral("   No   Agenda Date ") + QStringLiteral("  Carrier                   ")
                        + QStringLiteral("   KPBC  ") + QStringLiteral(" Status "));
-    const QStringList t = Tables(s.strPJnManf);
+}
+
+FrmFlatmanf::~FrmFlatmanf() = default;
+
+void FrmFlatmanf::open(const ManifestMessageMode& mode)
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_mode = mode;
+    setWindowTitle(Caption(mode.group09i, mode.channelText(), mode.directionText(), mode.kindText()));
+    const QString banner = Banner(mode.group09i, mode.channelText(), mode.directionText());
+    if (!banner.isEmpty())
+        ui->Label7->setText(banner);
+    const QStringList t = Tables(mode.directionText());
     tblManh = t[0];
     tblMand = t[1];
     tblManc = t[2];
@@ -162,13 +189,10 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
     FillManifestList();
 }
 
-FrmFlatmanf::~FrmFlatmanf() = default;
-
 void FrmFlatmanf::FillManifestList()
 {
-    const MainState& s = MainState::instance();
-    const QString channel = s.strPChannel;
-    const QString direction = s.strPJnManf == QLatin1String("OUT") ? QStringLiteral("OUT") : QStringLiteral("IN");
+    const QString channel = m_mode.channelText();
+    const QString direction = m_mode.directionText();
     ui->ListInManhReady->clear();
     try {
         const bool edi = channel == QLatin1String("EDI");
@@ -207,9 +231,8 @@ void FrmFlatmanf::FillManifestList()
 void FrmFlatmanf::Proses()
 {
     QApplication::processEvents();
-    const MainState& s = MainState::instance();
     QString target;
-    if (s.strPChannel == QLatin1String("DISKET")) {
+    if (m_mode.diskette()) {
         fl_name = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
         if (fl_name.isEmpty())
             return;
@@ -229,7 +252,7 @@ void FrmFlatmanf::Proses()
         MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
         return;
     }
-    const ManifestMessageOrder order = NewOrder(strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
+    const ManifestMessageOrder order = NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
     const BuildProgress progress(this, BuildProgress::Window::HiddenMeanwhile);
     try {
         builder()(order);

@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "manifest/message/manifestmessagemode.h"
+#include "shell/menuopenedwindow.h"
+
 namespace Ui { class FrmFlatmanf; }
 
 // What a message window hands to the manifest message builder: the
@@ -37,8 +40,9 @@ struct ManifestMessageOrder
 // "Pembentukan FlatFile Manifest": the complete manifests of a direction
 // whose original message may be built; "&Proses" (or a double click) has
 // the chosen manifest's message built, queued on the EDI channel or copied
-// to a file the user chooses on the DISKET channel.
-class FrmFlatmanf : public QWidget
+// to a file the user chooses on the DISKET channel. The window lists
+// nothing until it is told its mode (open, or the menu item that opens it).
+class FrmFlatmanf : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
@@ -63,12 +67,25 @@ public:
     static QString ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
                             const QString& word, int gap);
     // The order for a manifest: the kind, channel, direction and 09I flag of
-    // the main state, the window's four tables (as Tables gives them) and the
-    // file chosen on the DISKET channel.
-    static ManifestMessageOrder NewOrder(const QString& car, const QStringList& tables, const QString& target);
+    // the window's mode, its four tables (as Tables gives them) and the file
+    // chosen on the DISKET channel.
+    static ManifestMessageOrder NewOrder(const ManifestMessageMode& mode, const QString& car, const QStringList& tables,
+                                         const QString& target);
+    // The mode of each menu item that opens one of the two message windows.
+    static ManifestMessageMode ModeOf(MenuOpening how);
 
     explicit FrmFlatmanf(QWidget* parent = nullptr);
     ~FrmFlatmanf() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::FrmFlatmanf& widgets() const { return *ui; }
+
+    // Captions the window and lists the manifests for the mode. The window
+    // keeps the mode it was first told while it stays open: a later opening
+    // brings it forward as it is.
+    void open(const ManifestMessageMode& mode);
+    void openedByMenu(MenuOpening how) override { open(ModeOf(how)); }
+    const ManifestMessageMode& mode() const { return m_mode; }
 
     QString tblManh, tblMand, tblManc, tblMandk;
     QString strCarDipilih;
@@ -80,4 +97,6 @@ public:
 
 private:
     std::unique_ptr<Ui::FrmFlatmanf> ui;
+    ManifestMessageMode m_mode;
+    bool m_opened = false;
 };

@@ -11,7 +11,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -60,8 +59,26 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     InstallCancelButton(this, ui->cmdtutup);
 
     PlaceChildForm(this);
-    const MainState& s = MainState::instance();
-    if (s.strKodeKirim == QLatin1String("PecahPos")) {
+    // The header-only layout until a mode says otherwise.
+    setPosLayout(false, 7575);
+    ui->Text1->setText(QStringLiteral("No.Aju Tgl.Aju    Nama kapal           KPBC   Status "));
+    ui->Text2->setText(QStringLiteral("  Grup Pos"));
+}
+
+FrmFlatmanfPerubahan::~FrmFlatmanfPerubahan() = default;
+
+void FrmFlatmanfPerubahan::openedByMenu(MenuOpening how)
+{
+    open(FrmFlatmanf::ModeOf(how));
+}
+
+void FrmFlatmanfPerubahan::open(const ManifestMessageMode& mode)
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_mode = mode;
+    if (mode.kind == ManifestMessageKind::PecahPos) {
         setPosLayout(true, 6600);
         ui->OptHeader->hide();
         ui->OptPos->hide();
@@ -71,10 +88,8 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
         ui->Label6->setText(QStringLiteral("Pos/SubPos/SubsubPos dalam Manifest yang dipilih"));
     }
     intPosIndex = 0;
-    setWindowTitle(Caption(s.strPChannel, s.strPJnManf, s.strKodeKirim));
-    ui->Text1->setText(QStringLiteral("No.Aju Tgl.Aju    Nama kapal           KPBC   Status "));
-    ui->Text2->setText(QStringLiteral("  Grup Pos"));
-    const QStringList t = FrmFlatmanf::Tables(s.strPJnManf);
+    setWindowTitle(Caption(mode.channelText(), mode.directionText(), mode.kindText()));
+    const QStringList t = FrmFlatmanf::Tables(mode.directionText());
     tblManh = t[0];
     tblMand = t[1];
     tblManc = t[2];
@@ -82,12 +97,10 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     FillManifestList();
 }
 
-FrmFlatmanfPerubahan::~FrmFlatmanfPerubahan() = default;
-
 bool FrmFlatmanfPerubahan::posLevel() const
 {
-    const QString kind = MainState::instance().strKodeKirim;
-    return kind == QLatin1String("PecahPos") || (kind == QLatin1String("Perubahan") && ui->OptPos->isChecked());
+    return m_mode.kind == ManifestMessageKind::PecahPos
+        || (m_mode.kind == ManifestMessageKind::Perubahan && ui->OptPos->isChecked());
 }
 
 void FrmFlatmanfPerubahan::setPosLayout(bool pos, int widthTwips)
@@ -108,9 +121,8 @@ void FrmFlatmanfPerubahan::setPosLayout(bool pos, int widthTwips)
 
 void FrmFlatmanfPerubahan::FillManifestList()
 {
-    const MainState& s = MainState::instance();
-    const QString direction = s.strPJnManf == QLatin1String("OUT") ? QStringLiteral("OUT") : QStringLiteral("IN");
-    const bool edi = s.strPChannel == QLatin1String("EDI");
+    const QString direction = m_mode.directionText();
+    const bool edi = !m_mode.diskette();
     ui->ListManhReady->clear();
     try {
         QSqlQuery q = Database::exec(
@@ -131,7 +143,7 @@ void FrmFlatmanfPerubahan::FillManifestList()
             any = true;
             const QString car = q.value(0).toString();
             QString word;
-            if (s.strPChannel == QLatin1String("DISKET"))
+            if (m_mode.diskette())
                 word = QStringLiteral("Ready  ");
             else if (edi)
                 word = words.contains(car.trimmed()) ? words.value(car.trimmed()) : QStringLiteral("BC 1.1 ");
@@ -154,7 +166,7 @@ void FrmFlatmanfPerubahan::FillPosList()
     ui->ListPosDalamManifes->clear();
     m_posClicked.clear();
     try {
-        const bool change = MainState::instance().strKodeKirim == QLatin1String("Perubahan");
+        const bool change = m_mode.kind == ManifestMessageKind::Perubahan;
         // Pos rows only: a recap row has no pos a message could name.
         QSqlQuery q = Database::exec(
             QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
@@ -176,7 +188,6 @@ void FrmFlatmanfPerubahan::FillPosList()
 
 void FrmFlatmanfPerubahan::Proses()
 {
-    const MainState& s = MainState::instance();
     if (posLevel()) {
         const QListWidgetItem* item = ui->ListPosDalamManifes->currentItem();
         if (!item || !item->isSelected())
@@ -195,7 +206,7 @@ void FrmFlatmanfPerubahan::Proses()
         // The diskette copy goes only to a file chosen for this build.
         QString target;
         bool go = true;
-        if (s.strPChannel == QLatin1String("DISKET")) {
+        if (m_mode.diskette()) {
             target = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
             go = !target.isEmpty();
         }
@@ -205,7 +216,7 @@ void FrmFlatmanfPerubahan::Proses()
         }
         if (go) {
             ManifestMessageOrder order =
-                FrmFlatmanf::NewOrder(strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
+                FrmFlatmanf::NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
             order.kdmsg = strKdmsg;
             order.withPos = ui->OptPos->isChecked();
             order.posLine = strPosDipilih;

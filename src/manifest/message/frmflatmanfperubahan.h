@@ -3,19 +3,32 @@
 #include <QWidget>
 #include <memory>
 
+#include "manifest/message/manifestmessagemode.h"
+#include "shell/menuopenedwindow.h"
+
 namespace Ui { class FrmFlatmanfPerubahan; }
 
 // "Pembentukan FlatFile Perubahan Data Manifest": a complete manifest of a
 // direction and, where the message needs one, one of its pos rows, for a
 // change message ("Perubahan": the header alone or with one pos) or a pos
 // split message ("PecahPos"), built by the manifest message builder that
-// FrmFlatmanf holds.
-class FrmFlatmanfPerubahan : public QWidget
+// FrmFlatmanf holds. The window lists nothing until it is told its mode
+// (open, or the menu item that opens it).
+class FrmFlatmanfPerubahan : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
     explicit FrmFlatmanfPerubahan(QWidget* parent = nullptr);
     ~FrmFlatmanfPerubahan() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::FrmFlatmanfPerubahan& widgets() const { return *ui; }
+
+    // Lays out, captions and lists the window for the mode. The window keeps
+    // the mode it was first told while it stays open.
+    void open(const ManifestMessageMode& mode);
+    void openedByMenu(MenuOpening how) override;
+    const ManifestMessageMode& mode() const { return m_mode; }
 
     // The caption for a channel, direction and kind.
     static QString Caption(const QString& channel, const QString& direction, const QString& kind);
@@ -36,4 +49,6 @@ private:
 
     std::unique_ptr<Ui::FrmFlatmanfPerubahan> ui;
     QString m_posClicked;
+    ManifestMessageMode m_mode;
+    bool m_opened = false;
 };

@@ -16,6 +16,9 @@ public:
     explicit frmResUmum(QWidget* parent = nullptr);
     ~frmResUmum() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmResUmum& widgets() const { return *ui; }
+
     void LoadList();
     void ShowSelectedText();
     frmList* textList() const;

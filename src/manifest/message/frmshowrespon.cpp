@@ -11,7 +11,7 @@
 #include "common/data/sqllistmodel.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/text/regional.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -47,8 +47,9 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
         if (!index.isValid())
             return;
         m_car = m_manifests->text(index.row(), 0).right(26);
-        if (MainState::instance().strJob == QLatin1String("Show Respon"))
-            LoadResponseList();
+        // The window is opened for the responses only: a click lists the
+        // manifest's responses, whatever another window was opened for since.
+        LoadResponseList();
     });
     connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);
     connect(ui->ListResponManifes, &QListWidget::itemDoubleClicked, this, &FrmShowRespon::PrintSelected);
@@ -110,7 +111,7 @@ void FrmShowRespon::LoadManifestList()
             first = QStringLiteral("9");
         const ListStatement st = ManifestStatement(client, first);
         const QString connection =
-            client ? ManifestResponsePrint::ResponseDatabase().connectionName() : QString::fromLatin1(Database::kMainConnection);
+            client ? ManifestResponsePrint::ResponseDatabase(client).connectionName() : QString::fromLatin1(Database::kMainConnection);
         m_manifests->setStatement(connection, st);
         if (m_manifests->rowCount() == 0)
             MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
@@ -124,7 +125,7 @@ void FrmShowRespon::LoadResponseList()
 {
     ui->ListResponManifes->clear();
     try {
-        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(),
+        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag()),
             QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
                            "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
             {m_car});

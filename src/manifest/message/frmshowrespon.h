@@ -16,6 +16,9 @@ public:
     explicit FrmShowRespon(QWidget* parent = nullptr);
     ~FrmShowRespon() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::FrmShowRespon& widgets() const { return *ui; }
+
     // The lines of the two lists, as the windows show them (tests, print).
     static QString ManifestLine(const QString& car);
     static QString ResponseLine(const QString& uraian, const QString& kdkpbc, const QVariant& tgres, const QString& wkres,

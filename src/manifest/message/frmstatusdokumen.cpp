@@ -13,9 +13,9 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "manifest/message/manifestqueue.h"
 #include "platform/kaverror.h"
 
@@ -48,14 +48,21 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
     });
 
     PlaceChildForm(this);
-    m_cancelMode = MainState::instance().strJob == QLatin1String("UnQueued");
+    ui->Text1->setText(
+        QStringLiteral(" Document        No    Document Date KPBC   Snrf          Date Time Proses     Status"));
+}
+
+void FrmStatusDokumen::open(Job job)
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_cancelMode = job == Job::Unqueue;
     ui->cmdbataledi->setVisible(m_cancelMode);
     ui->Image1->setVisible(m_cancelMode);
     ui->Image2->setVisible(!m_cancelMode);
     ui->lbl_jdl->setText(m_cancelMode ? QStringLiteral("Batal Manifes Document")
                                       : QStringLiteral("Manifes Document Status"));
-    ui->Text1->setText(
-        QStringLiteral(" Document        No    Document Date KPBC   Snrf          Date Time Proses     Status"));
     LoadStatusList();
 }
 
@@ -146,6 +153,8 @@ void FrmStatusDokumen::CancelSelectedMessage()
         return;
     const ManifestResponseCancel::StatusRow copy = *row;
     QApplication::processEvents();
-    if (ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress))
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress);
+    ShowNotices(cancelled.notices);
+    if (cancelled.done)
         LoadStatusList();
 }

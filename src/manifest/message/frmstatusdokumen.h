@@ -6,21 +6,39 @@
 
 #include "manifest/message/manifestresponsecancel.h"
 
+#include "shell/menuopenedwindow.h"
+
 namespace Ui { class FrmStatusDokumen; }
 class SqlListModel;
 struct ListStatement;
 
 // "Status Dokumen": the manifest messages of tblStatusKom with their status
-// words, in the order they were processed, read a page at a time. Opened with strJob "UnQueued" it is the cancel window: it lists the
+// words, in the order they were processed, read a page at a time. Opened to cancel (Job::Unqueue) it is the cancel window: it lists the
 // queued messages only, and "&Proses" (or a double click) cancels the chosen
 // one. Each line keeps the row it was made from, so the cancel never reads a
 // reference back from the line's text.
-class FrmStatusDokumen : public QWidget
+class FrmStatusDokumen : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
+    // What the window is opened for: cancelling queued messages, or showing
+    // the statuses of all of them.
+    enum class Job { Unqueue, Display };
+
     explicit FrmStatusDokumen(QWidget* parent = nullptr);
     ~FrmStatusDokumen() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::FrmStatusDokumen& widgets() const { return *ui; }
+
+    // Sets the window up for the job and lists its messages. The window
+    // keeps the job it was first told while it stays open.
+    void open(Job job);
+    void openedByMenu(MenuOpening how) override
+    {
+        if (how == MenuOpening::ManifestUnqueue || how == MenuOpening::ManifestStatusDisplay)
+            open(how == MenuOpening::ManifestUnqueue ? Job::Unqueue : Job::Display);
+    }
 
     bool cancelMode() const { return m_cancelMode; }
     void LoadStatusList();
@@ -42,5 +60,6 @@ private:
 
     std::unique_ptr<Ui::FrmStatusDokumen> ui;
     bool m_cancelMode = false;
+    bool m_opened = false;
     SqlListModel* m_model = nullptr;  // the line, then the row's columns
 };

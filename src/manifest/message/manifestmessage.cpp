@@ -1,7 +1,5 @@
 #include "manifest/message/manifestmessage.h"
 
-#include "common/dialogs/dialogseam.h"
-#include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
 #include "arrival/exchange/arrivalflatfile.h"
@@ -31,6 +29,13 @@
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+// The platform message box with OK and the information icon, under the
+// program's title.
+Notice information(const QString& text)
+{
+    return Notice::msgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
 
 QMap<QString, ManifestMessage::FileCheck>& fileChecks()
 {
@@ -254,15 +259,14 @@ ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
 }
 }
 
-ManifestMessage::Request ManifestMessage::Request::FromMainState(const QString& car)
+ManifestMessage::Request ManifestMessage::Request::For(const QString& car, const ManifestMessageMode& mode)
 {
-    const MainState& m = MainState::instance();
     Request r;
     r.car = car;
-    r.direction = m.strPJnManf;
-    r.kind = m.strKodeKirim;
-    r.channel = m.strPChannel;
-    r.group09i = m.Pis09i;
+    r.direction = mode.directionText();
+    r.kind = mode.kindText();
+    r.channel = mode.channelText();
+    r.group09i = mode.group09i;
     return r;
 }
 
@@ -272,12 +276,12 @@ QString ManifestMessage::GetPartnerLocalName(const QString& kdkpbc)
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
-QString ManifestMessage::FindPartnerEdiNumber(const QString& kdkpbc)
+QString ManifestMessage::FindPartnerEdiNumber(const QString& kdkpbc, Notices& notices)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
                                  {kdkpbc});
     if (!q.next()) {
-        MsgInform(QStringLiteral("Data trading partner belum direkam"));
+        notices << information(QStringLiteral("Data trading partner belum direkam"));
         return QString();
     }
     return q.value(0).isNull() ? QString() : q.value(0).toString();
@@ -302,12 +306,12 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
         QCoreApplication::processEvents();
     Readiness r;
     if (!headerFound) {
-        MsgInform(QStringLiteral("Tidak ada Manifest yang dipilih"));
+        r.notices << information(QStringLiteral("Tidak ada Manifest yang dipilih"));
         return r;
     }
     // Only a manifest that passed its check (READY) becomes a message.
     if (header.value(QStringLiteral("lengkap")).toInt() == 0) {
-        MsgInform(QStringLiteral("Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu."));
+        r.notices << information(QStringLiteral("Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu."));
         return r;
     }
     bool ok = true;
@@ -317,18 +321,18 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
         r.notifier = (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed()) + u'-';
     } else if (request.kind == QLatin1String("Original")) {
         // Without the agent there is no notifier for the message.
-        MsgInform(QStringLiteral("Data Shipping Agent %1 belum direkam").arg(agent.trimmed()));
+        r.notices << information(QStringLiteral("Data Shipping Agent %1 belum direkam").arg(agent.trimmed()));
         ok = false;
     } else {
         r.notifier = QStringLiteral("-");
     }
     if (!outward(request.direction) && columnText(header, "nobc10").trimmed().isEmpty()) {
-        MsgInform(QStringLiteral("No BC 1.0 belum di rekam"));
+        r.notices << information(QStringLiteral("No BC 1.0 belum di rekam"));
         ok = false;
     }
-    r.ediNumber = FindPartnerEdiNumber(columnText(header, "kdkpbc"));
+    r.ediNumber = FindPartnerEdiNumber(columnText(header, "kdkpbc"), r.notices);
     if (r.ediNumber.trimmed().isEmpty()) {
-        MsgInform(QStringLiteral("Edi Number Partner belum direkam"));
+        r.notices << information(QStringLiteral("Edi Number Partner belum direkam"));
         ok = false;
     }
     r.ready = ok;
@@ -431,9 +435,10 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 && job.value(QStringLiteral("direction")).toString() == request.direction.trimmed()
                 && job.value(QStringLiteral("manifestKind")).toString() == request.kind) {
                 if (!ManifestQueue::blnGatewayQueue)
-                    MsgInform(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor referensi %1\r\n"
-                                             "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
-                                  .arg(job.value(QStringLiteral("snrf")).toString()));
+                    result.notices << information(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor "
+                                                            "referensi %1\r\n"
+                                                            "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
+                                                 .arg(job.value(QStringLiteral("snrf")).toString()));
                 result.ready = true;
                 result.handedOn = true;
                 return result;
@@ -447,12 +452,12 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             const QString queued = ManifestQueue::QueuedOriginal(request.car, request.direction);
             if (!queued.isNull()) {
                 if (!ManifestQueue::blnGatewayQueue)
-                    MsgInform(QStringLiteral("Status dokumen : QUEUED\r\n")
-                              + (queued.isEmpty() ? QStringLiteral("Manifest ini sudah masuk antrian translator.")
-                                                  : QStringLiteral("Manifest ini sudah masuk antrian translator dengan "
-                                                                   "nomor referensi %1.")
-                                                        .arg(queued))
-                              + QStringLiteral("\r\nBentuk EDIFACT dibatalkan."));
+                    result.notices << information(QStringLiteral("Status dokumen : QUEUED\r\n")
+                                             + (queued.isEmpty() ? QStringLiteral("Manifest ini sudah masuk antrian translator.")
+                                                                 : QStringLiteral("Manifest ini sudah masuk antrian translator "
+                                                                                  "dengan nomor referensi %1.")
+                                                                       .arg(queued))
+                                             + QStringLiteral("\r\nBentuk EDIFACT dibatalkan."));
                 return result;
             }
         }
@@ -461,20 +466,21 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         const bool found = hq.next();
         const QSqlRecord header = found ? hq.record() : QSqlRecord();
         const Readiness ready = CheckFlatFileReady(request, header, found);
+        result.notices << ready.notices;
         if (!ready.ready) {
-            MsgInform(kNotReady);
+            result.notices << information(kNotReady);
             return result;
         }
-        const int kind = TranslatorRun::Kind();
+        const int kind = TranslatorRun::Kind(result.notices);
         const QString path = FlatFilePath(kind, request.channel);
         if (path.isEmpty()) {
-            MsgInform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag()));
-            MsgInform(kNotReady);
+            const QString flag = TranslatorKindFlag(result.notices);
+            result.notices << information(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(flag))
+                           << information(kNotReady);
             return result;
         }
         if (diskette && request.diskTarget.trimmed().isEmpty()) {
-            MsgInform(QStringLiteral("File tujuan disket belum dipilih."));
-            MsgInform(kNotReady);
+            result.notices << information(QStringLiteral("File tujuan disket belum dipilih.")) << information(kNotReady);
             return result;
         }
         result.ready = true;
@@ -523,7 +529,9 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.direction = request.direction.trimmed();
         m.kind = request.kind;
         m.group09i = request.group09i;
-        result.handedOn = ManifestQueue::QueueManifestMessage(m);
+        const ManifestQueue::Outcome queued = ManifestQueue::QueueManifestMessage(m);
+        result.handedOn = queued.done;
+        result.notices << queued.notices;
     } catch (const KavError& e) {
         result.notices << FlatFileErrorNotice(e, QStringLiteral("MakeManifestFlatFile at modManifest"));
     }

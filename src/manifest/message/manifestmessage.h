@@ -8,6 +8,7 @@
 #include "common/data/notice.h"
 
 #include "manifest/message/manifestmessagefile.h"
+#include "manifest/message/manifestmessagemode.h"
 #include "manifest/message/manifestmessageselection.h"
 
 // Builds the message of one manifest as DOKMANIF.FLT and hands it on: to the
@@ -16,7 +17,7 @@
 //
 // The message windows and the gateway's run call it:
 //
-//     ManifestMessage::Request r = ManifestMessage::Request::FromMainState(car);
+//     ManifestMessage::Request r = ManifestMessage::Request::For(car, mode);
 //     // change and pos-split messages: the window's choice
 //     r.kdmsg = "36"; r.withPos = true;
 //     r.posList = {{"01I 0001  ", true}, ...}; r.currentEntry = 0;
@@ -57,8 +58,8 @@ public:
         QString diskTarget;      // the diskette file chosen (channel "DISKET")
         QDateTime now;           // when the message is made; the clock when not set
 
-        // Direction, kind, channel and group flag from the main window's members.
-        static Request FromMainState(const QString& car);
+        // Direction, kind, channel and group flag of a message window's mode.
+        static Request For(const QString& car, const ManifestMessageMode& mode);
     };
 
     struct Result
@@ -67,27 +68,30 @@ public:
         bool written = false;  // the flat file was written
         bool handedOn = false; // queued and recorded, or copied to the diskette file
         QString path;          // the flat file
-        Notices notices;       // what the caller shows: a flat file that could not be made
+        Notices notices;       // what the caller shows, in order: the refusals, the queue's
+                               // failure or success, a flat file that could not be made
     };
 
-    // MakeManifestFlatFile.
+    // MakeManifestFlatFile. Shows nothing: the caller shows the notices.
     static Result Build(const Request& request);
 
-    // Whether the manifest is ready; shows each missing item. On success the
+    // Whether the manifest is ready; tells each missing item. On success the
     // notifier and the partner's EDI number for the message.
     struct Readiness
     {
         bool ready = false;
         QString notifier;
         QString ediNumber;
+        Notices notices;  // each missing item, in order
     };
     static Readiness CheckFlatFileReady(const Request& request, const QSqlRecord& header, bool headerFound);
 
     // tblPartner.nmlokal of a customs office, trimmed; empty when none.
     static QString GetPartnerLocalName(const QString& kdkpbc);
     // tblPartner.edinumber of a customs office; "Data trading partner belum
-    // direkam" and empty text when the office has no partner row.
-    static QString FindPartnerEdiNumber(const QString& kdkpbc);
+    // direkam" added to notices and empty text when the office has no
+    // partner row.
+    static QString FindPartnerEdiNumber(const QString& kdkpbc, Notices& notices);
 
     // Where the flat file goes for a translator kind and channel; empty for
     // an unknown kind on the "EDI" channel.

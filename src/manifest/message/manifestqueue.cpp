@@ -1,7 +1,6 @@
 #include "manifest/message/manifestqueue.h"
 
 #include "common/data/documentcodes.h"
-#include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "edi/exchange/queuejournal.h"
 #include "platform/database.h"
@@ -29,9 +28,25 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-void critical(const QString& text)
+// The platform message box with OK and the information icon, under the
+// program's title.
+Notice inform(const QString& text)
 {
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    return Notice::msgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+// The standard error box of an error, with its own text before the error's
+// description.
+Notice errorBox(const KavError& e, const QString& text)
+{
+    Notice n = Notice::errorBox(e);
+    n.text = text;
+    return n;
+}
+
+Notice critical(const QString& text)
+{
+    return Notice::msgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
 }
 
 QString headerTable(const QString& direction)
@@ -101,40 +116,42 @@ QString ManifestQueue::ReadQueueSnrf(int kind, const QStringList& lines)
     return snrf.trimmed();
 }
 
-bool ManifestQueue::QueueManifestMessage(const Message& m)
+ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& m)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    Outcome outcome;
+    Notices& told = outcome.notices;
     const bool attended = !blnGatewayQueue;
-    const int kind = TranslatorRun::Kind();
+    const int kind = TranslatorRun::Kind(told);
     if (kind != 1 && kind != 2)
-        return false;
+        return outcome;
     const QString folder = TranslatorRun::Folder();
     QString script;
     if (kind == 1) {
         script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
         bool ready = true;
         if (script.isEmpty()) {
-            MsgInform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
+            told << inform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
             ready = false;
         }
         if (!QFileInfo(Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT")))
                  .isFile()) {
-            MsgInform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
+            told << inform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
             ready = false;
         }
         if (!ready && attended) {
-            MsgInform(QStringLiteral("Tidak siap untuk Pembentukan EDIFACT"));
-            return false;
+            told << inform(QStringLiteral("Tidak siap untuk Pembentukan EDIFACT"));
+            return outcome;
         }
         // Without the script there is nothing to start.
         if (script.isEmpty())
-            return false;
+            return outcome;
     } else {
         script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
         if (script.isEmpty()) {
-            MsgInform(QStringLiteral("Tdk ada STDQ.EXT (File pendukung Trenvik)"));
-            return false;
+            told << inform(QStringLiteral("Tdk ada STDQ.EXT (File pendukung Trenvik)"));
+            return outcome;
         }
     }
 
@@ -152,8 +169,8 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     } catch (const KavError& e) {
         qCWarning(lcManifestQueue) << "queue not started:" << e.description();
         if (attended)
-            ShowErrorMessage(e);
-        return false;
+            told << Notice::errorBox(e);
+        return outcome;
     }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
@@ -161,14 +178,14 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     if (!out.started) {
         qCWarning(lcManifestQueue) << "queue not started:" << out.startError;
         if (attended)
-            MsgInform(failure + kCrLf + TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QString()));
-        return false;
+            told << inform(failure + kCrLf + TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QString()));
+        return outcome;
     }
     if (!out.hasStatus)
-        MsgInform(QStringLiteral("Tidak ada file ") + Paths::findNoCase(folder, QStringLiteral("STDQ.STA")));
+        told << inform(QStringLiteral("Tidak ada file ") + Paths::findNoCase(folder, QStringLiteral("STDQ.STA")));
     if (!out.succeeded() && attended) {
-        MsgInform(out.hasStatus ? failure + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() : failure);
-        return false;
+        told << inform(out.hasStatus ? failure + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() : failure);
+        return outcome;
     }
     const QString snrf = out.hasLog ? ReadQueueSnrf(kind, out.lines) : QString();
     if (snrf.isEmpty()) {
@@ -176,14 +193,16 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
         // run can be recorded.
         qCWarning(lcManifestQueue) << "queue log names no reference";
         if (attended)
-            MsgInform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
-        return false;
+            told << inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
+        return outcome;
     }
-    const bool recorded = RecordQueuedManifest(m, snrf);
+    const Outcome recorded = RecordQueuedManifest(m, snrf);
     // Recorded, the note went with it; not recorded for a database failure,
     // the note stays and the next queue run records the translator's answer.
     job->recorded();
-    return recorded;
+    outcome.done = recorded.done;
+    told << recorded.notices;
+    return outcome;
 }
 
 QString ManifestQueue::QueuedOriginal(const QString& car, const QString& direction)
@@ -243,12 +262,13 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
     return Stored::Recorded;
 }
 
-bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
+ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
 {
+    Outcome outcome;
     const bool original = m.kind == QLatin1String("Original");
     if (!original && m.kind != QLatin1String("Perubahan") && m.kind != QLatin1String("PecahPos")) {
-        critical(QStringLiteral("Kode Pengiriman tidak dikenal. Tidak bisa Update Status"));
-        return false;
+        outcome.notices << critical(QStringLiteral("Kode Pengiriman tidak dikenal. Tidak bisa Update Status"));
+        return outcome;
     }
     Stored stored = Stored::Recorded;
     try {
@@ -258,24 +278,26 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
         QueueJournal::Done();
         t.commit();
     } catch (const KavError& e) {
-        ShowErrorMessage(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
-                                + kCrLf + QStringLiteral("tetapi status manifest tidak tercatat."));
-        return false;
+        outcome.notices << errorBox(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
+                                         + kCrLf + QStringLiteral("tetapi status manifest tidak tercatat."));
+        return outcome;
     }
     notifyManifest(m.car);
     if (stored == Stored::StillQueued) {
         if (!blnGatewayQueue)
-            critical(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf) + kCrLf
-                     + QStringLiteral("tetapi status manifest tidak tercatat: manifest ini sudah berstatus QUEUED "
-                                      "dengan nomor referensi lain."));
-        return false;
+            outcome.notices << critical(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
+                                        + kCrLf
+                                        + QStringLiteral("tetapi status manifest tidak tercatat: manifest ini sudah berstatus "
+                                                         "QUEUED dengan nomor referensi lain."));
+        return outcome;
     }
     if (!blnGatewayQueue)
-        MsgInform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
-    return true;
+        outcome.notices << inform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    outcome.done = true;
+    return outcome;
 }
 
-bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script)
+bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script, Notices& notices)
 {
     bool ready = true;
     partner->clear();
@@ -284,7 +306,8 @@ bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QS
     if (p.next()) {
         *partner = p.value(0).toString().trimmed();
     } else {
-        MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore | MsgBoxFlag::DefaultButton1, MsgTitle());
+        notices << Notice::msgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"),
+                                  MsgBoxFlag::AbortRetryIgnore | MsgBoxFlag::DefaultButton1, MsgTitle());
         ready = false;
     }
     p.finish();
@@ -292,36 +315,38 @@ bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QS
     // default folder whose queue may not hold the message.
     QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
     if (!settings.next()) {
-        MsgInform(QStringLiteral("Seting Aplikasi belum ada"));
+        notices << inform(QStringLiteral("Seting Aplikasi belum ada"));
         ready = false;
     } else if (settings.value(0).toString().trimmed().isEmpty()) {
-        MsgInform(QStringLiteral("Seting direktory KORVU tidak benar"));
+        notices << inform(QStringLiteral("Seting direktory KORVU tidak benar"));
         ready = false;
     }
     settings.finish();
-    const int kind = TranslatorRun::Kind();
+    const int kind = TranslatorRun::Kind(notices);
     if (kind == 1 || kind == 2) {
         *script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP") : QStringLiteral("ext/STDUNQ.EXT"));
         if (script->isEmpty()) {
-            MsgInform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
-                                : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
+            notices << inform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
+                                        : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
             ready = false;
         }
     }
     if (partner->isEmpty()) {
-        MsgInform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
+        notices << inform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
         ready = false;
     }
     return ready;
 }
 
-bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
+ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
 {
+    Outcome outcome;
+    Notices& told = outcome.notices;
     const QString ref = snrf.trimmed();
     if (ref.isEmpty()) {
-        MsgInform(QStringLiteral("Pesan ini tidak mempunyai nomor referensi (snrf).") + kCrLf
-                  + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
-        return false;
+        told << inform(QStringLiteral("Pesan ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+                       + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+        return outcome;
     }
     try {
         // What a queue run cut short left is recorded before the row is read.
@@ -330,26 +355,26 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
             QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
             {ref});
         if (!row.next()) {
-            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
-            return false;
+            told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
+            return outcome;
         }
         const QString car = row.value(0).toString();
         const QString direction = row.value(1).toString();
         // Only a message still queued can be taken out of the queue: one the
         // communication run has sent meanwhile stays as it is.
         if (row.value(3).toString().trimmed() != DocStatus::Queued) {
-            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
-                      + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
-            return false;
+            told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                           + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            return outcome;
         }
         const QString office = row.value(2).toString();
         row.finish();
         QString partner, script;
-        if (!CheckCancelReady(office, &partner, &script))
-            return false;
+        if (!CheckCancelReady(office, &partner, &script, told))
+            return outcome;
         // Without a translator of kind 1 or 2 there is no queue to take the
         // message out of: only its status row goes.
-        const int kind = TranslatorRun::Kind();
+        const int kind = TranslatorRun::Kind(told);
         if (kind == 1 || kind == 2) {
             if (beforeRun)
                 beforeRun();
@@ -358,12 +383,12 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
             if (!out.succeeded()) {
                 if (!out.hasStatus && out.started)
-                    MsgInform(QStringLiteral("Tidak ada file ")
-                              + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
-                critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
-                         + QStringLiteral("STDUNQ.STA)") + kCrLf
-                         + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
-                return false;
+                    told << inform(QStringLiteral("Tidak ada file ")
+                                   + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
+                told << critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
+                                 + QStringLiteral("STDUNQ.STA)") + kCrLf
+                                 + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
+                return outcome;
             }
         }
         Transaction t;
@@ -374,9 +399,9 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
                 .numRowsAffected();
         if (removed == 0) {
             t.commit();
-            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
-                      + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
-            return false;
+            told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                           + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            return outcome;
         }
         // The header goes back to READY only from QUEUED: a header that has
         // moved on (sent, answered) keeps its status.
@@ -385,11 +410,12 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         t.commit();
         notifyManifest(car);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
+        told << Notice::errorBox(e);
+        return outcome;
     }
-    MsgInform(QStringLiteral("Pembatalan Status Queued berhasil"));
-    return true;
+    told << inform(QStringLiteral("Pembatalan Status Queued berhasil"));
+    outcome.done = true;
+    return outcome;
 }
 
 void ManifestQueue::registerQueueRecorder()

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/data/notice.h"
 #include "edi/exchange/translatorrun.h"
 
 // Queueing a manifest message through the translator, the message status
@@ -50,22 +51,29 @@ public:
         bool group09i = false;
     };
 
+    // What a queue or a cancel did, and what the user is to see of it.
+    struct Outcome
+    {
+        bool done = false;  // the message was recorded as queued, or cancelled
+        Notices notices;
+    };
+
     // Set by the gateway's unattended run around each build.
     static bool blnGatewayQueue;
 
-    // Returns true when the message was recorded as queued.
     // Tells the queue journal how a DOKMANIF answer left by a killed queue
     // run is recorded.
     static void registerQueueRecorder();
 
-    static bool QueueManifestMessage(const Message& message);
+    // done: the message was recorded as queued.
+    [[nodiscard]] static Outcome QueueManifestMessage(const Message& message);
     // The reference named by the last non-empty log line: kind 1 the third
     // blank-separated word (the fourth when the third is empty), kind 2 the
     // second ";" field. Empty when none.
     static QString ReadQueueSnrf(int kind, const QStringList& lines);
     // Writes the status row and the header status in one transaction.
-    // Returns false (and shows why) when nothing was recorded.
-    static bool RecordQueuedManifest(const Message& message, const QString& snrf);
+    // Not done (and the notices say why) when nothing was recorded.
+    [[nodiscard]] static Outcome RecordQueuedManifest(const Message& message, const QString& snrf);
     // What StoreQueuedManifest did.
     enum class Stored
     {
@@ -81,21 +89,22 @@ public:
     // header is QUEUED without a row). Throws KavError.
     static QString QueuedOriginal(const QString& car, const QString& direction);
 
-    // Cancels the queued message of a reference. Returns true on success.
+    // Cancels the queued message of a reference; done on success.
     // Refused, with nothing cancelled, without a settings row ("Seting
     // Aplikasi belum ada") or with an empty translator folder setting
     // ("Seting direktory KORVU tidak benar"). beforeRun is called just before
     // the translator starts (the caller closes its progress window there).
-    static bool CancelManifest(const QString& snrf, const std::function<void()>& beforeRun = {});
+    [[nodiscard]] static Outcome CancelManifest(const QString& snrf, const std::function<void()>& beforeRun = {});
     // The checks before a cancel of a message of the customs office named.
     // Every check is made and each that fails is told, in this order: no
     // partner of the office ("Data Nomor Edi Dokumen tidak ada", Abort, Retry
     // and Ignore), no settings row or an empty translator folder setting, the
     // cancel script or command file of a translator of kind 1 or 2 missing,
     // and an empty partner name, also the missing partner's ("Data Edinumber
-    // Trading Partner tidak ditemukan"). Gives the partner's name and the
-    // script found; true when every check passed. Throws KavError.
-    static bool CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script);
+    // Trading Partner tidak ditemukan"), each added to notices. Gives the
+    // partner's name and the script found; true when every check passed.
+    // Throws KavError.
+    static bool CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script, Notices& notices);
 
     //   kind 1: esp <STDQ.ESP> -p ipdata/DOKMANIF.FLT "DOKUMEN MANIFEST" DOKMANIF
     //   kind 2: Trenvik <STDQ.EXT> <folder>DOKMANIF.FLT "<partner>" "DOKUMEN MANIFEST" DOKMANIF

@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "manifest/message/resmaniffile.h"
@@ -83,7 +82,7 @@ void fillTitleAndFooter(Report* report, const Current& c, const QDateTime& now)
             + now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-bool fillHeaderLabels(Report* report, Current& c)
+bool fillHeaderLabels(Report* report, Current& c, Notices& notices)
 {
     const QString table = responseHeaderTable(c.code);
     const bool outward = ManifestResponsePrint::IsOutward(c.code);
@@ -94,9 +93,9 @@ bool fillHeaderLabels(Report* report, Current& c)
                  outward ? QStringLiteral("jamjalan") : QStringLiteral("jamtiba"), table),
         {c.request.car});
     if (!q.next()) {
-        MsgBox(QStringLiteral("Data Manifes untuk Respon ini tidak ada")
-                   + (outward ? QStringLiteral("tblOutmanHeader") : QStringLiteral("tblInmanHeader")),
-               MsgBoxFlag::OKOnly, AppTitle());
+        notices << Notice::msgBox(QStringLiteral("Data Manifes untuk Respon ini tidak ada")
+                                      + (outward ? QStringLiteral("tblOutmanHeader") : QStringLiteral("tblInmanHeader")),
+                                  MsgBoxFlag::OKOnly, AppTitle());
         return false;
     }
     c.kdkpbc = q.value(0).toString();
@@ -122,9 +121,9 @@ bool fillHeaderLabels(Report* report, Current& c)
     return true;
 }
 
-ReportData responseRows(Current& c, Report* report)
+ReportData responseRows(Current& c, Report* report, Notices& notices)
 {
-    const QSqlDatabase db = ManifestResponsePrint::ResponseDatabase();
+    const QSqlDatabase db = ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices));
     ReportData rows = ReportData::fromQuery(db,
         QStringLiteral("SELECT DISTINCT car, kdgrup, kdres, tgres, wkres, nopos, subpos, kdkpbc, nodok, tgdok, keterangan "
                        "FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ?"),
@@ -155,7 +154,7 @@ void fillOfficeLabels(Report* report, const Current& c)
     put(*report, QStringLiteral("lblurkdkpbc"), c.kdkpbc + QStringLiteral("/KPBC ") + office);
 }
 
-void fillResponseDates(Report* report, const Current& c)
+void fillResponseDates(Report* report, const Current& c, Notices& notices)
 {
     if (!report)
         return;
@@ -176,7 +175,7 @@ void fillResponseDates(Report* report, const Current& c)
             QStringLiteral("SELECT nobc10, tgbc10 FROM %1 WHERE car = ?").arg(responseHeaderTable(c.code)),
             {c.request.car});
         if (!q.next()) {
-            MsgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, MsgTitle());
+            notices << Notice::msgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, MsgTitle());
         } else {
             put(*report, QStringLiteral("lblnobc10"), q.value(0).toString() + u' ');
             put(*report, QStringLiteral("lbltgbc10"), dateText(q.value(1)) + u' ');
@@ -304,7 +303,7 @@ std::optional<ManifestResponsePrint::Request> ManifestResponsePrint::FromManifes
     return r;
 }
 
-std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, const QDateTime& now)
+std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, Notices& notices, const QDateTime& now)
 {
     Current c;
     c.request = request;
@@ -317,13 +316,14 @@ std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, con
     Report* r = report ? &*report : nullptr;
 
     fillTitleAndFooter(r, c, now);
-    const bool found = fillHeaderLabels(r, c);
-    const ReportData responses = responseRows(c, r);
+    const bool found = fillHeaderLabels(r, c, notices);
+    const ReportData responses = responseRows(c, r, notices);
     fillOfficeLabels(r, c);
-    fillResponseDates(r, c);
+    fillResponseDates(r, c, notices);
     bindReport(r, c, responses);
     if (!found) {
-        MsgBox(QStringLiteral("Data tidak lengkap. Respon tidak bisa dicetak"), MsgBoxFlag::OKOnly, MsgTitle());
+        notices << Notice::msgBox(QStringLiteral("Data tidak lengkap. Respon tidak bisa dicetak"), MsgBoxFlag::OKOnly,
+                                  MsgTitle());
         return std::nullopt;
     }
     if (r) {
@@ -333,9 +333,9 @@ std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, con
     return report;
 }
 
-QSqlDatabase ManifestResponsePrint::ResponseDatabase()
+QSqlDatabase ManifestResponsePrint::ResponseDatabase(bool gatewayClient)
 {
-    if (!GatewayClientFlag())
+    if (!gatewayClient)
         return Database::main();
     const QString name = QStringLiteral("cnGatewayRespon");
     const QString file = GatewayFolder() + QStringLiteral("zov.mdb");

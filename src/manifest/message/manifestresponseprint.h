@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/data/notice.h"
 #include "reports/report.h"
 
 // The print of one customs response to a manifest on the layout of its code:
@@ -15,8 +16,9 @@
 // rejections). Any other code has no layout and prints nothing.
 //
 // Prepare fills the layout's labels from the response, the manifest header
-// and the reference tables and binds its rows; its messages go through the
-// dialog seam. The report comes back only when it is to be shown.
+// and the reference tables and binds its rows; it shows nothing, its
+// messages are added to the notices for the window to show. The report
+// comes back only when it is to be shown.
 class ManifestResponsePrint
 {
 public:
@@ -44,14 +46,17 @@ public:
     // Throws KavError.
     static std::optional<Request> FromManifest(const QString& car);
 
-    // Runs the print steps; `now` is the moment stamped on the print.
-    static std::optional<Report> Prepare(const Request& request, const QDateTime& now = QDateTime::currentDateTime());
+    // Runs the print steps; `now` is the moment stamped on the print. What
+    // the user is to see is added to notices, in order, also when it throws
+    // KavError.
+    static std::optional<Report> Prepare(const Request& request, Notices& notices,
+                                         const QDateTime& now = QDateTime::currentDateTime());
 
     // Where the responses are read: in a gateway client installation
-    // (configuration code 001 "2") the working database of the gateway
-    // installation (zov.mdb in the folder of code 002), kept open on a
-    // connection of its own; otherwise cnMain. Throws KavError.
-    static QSqlDatabase ResponseDatabase();
+    // (gatewayClient: configuration code 001 "2") the working database of the
+    // gateway installation (zov.mdb in the folder of code 002), kept open on
+    // a connection of its own; otherwise cnMain. Throws KavError.
+    static QSqlDatabase ResponseDatabase(bool gatewayClient);
 
     // The CAR cut 6-6-8-6 and joined by "-".
     static QString SplitCar(const QString& car);

@@ -39,12 +39,13 @@ ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& orde
 namespace {
 // A response file of thousands of responses takes a while to read: the
 // please-wait panel shows the share read, and closes when the reading is
-// done (before any message about the file).
-bool readResponsesShowingProgress(const QString& path)
+// done (before any message about the file). What the reader has to say of
+// the file joins the run's notices.
+bool readResponsesShowingProgress(const QString& path, Notices& notices)
 {
     constexpr int kLongFile = 2000;
     QPointer<frmA_bar> bar;
-    const bool consumed = ResManifReader::ReadForRun(path, [&bar](int done, int total) {
+    const ResManifReader::RunOutcome read = ResManifReader::ReadForRun(path, [&bar](int done, int total) {
         if (total < kLongFile)
             return;
         if (done >= total) {
@@ -60,7 +61,8 @@ bool readResponsesShowingProgress(const QString& path)
     });
     if (bar)
         bar->max_br();
-    return consumed;
+    notices << read.notices;
+    return read.consumed;
 }
 }  // namespace
 

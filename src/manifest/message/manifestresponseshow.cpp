@@ -2,14 +2,19 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
+#include <utility>
+
 namespace {
-void show(const ManifestResponsePrint::Request& request)
+// What the print told comes before its error and before its preview.
+void show(const ManifestResponsePrint::Request& request, Notices& told)
 {
-    const std::optional<Report> report = ManifestResponsePrint::Prepare(request);
+    const std::optional<Report> report = ManifestResponsePrint::Prepare(request, told);
+    ShowNotices(std::exchange(told, {}));
     if (report)
         ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
 }
@@ -17,19 +22,23 @@ void show(const ManifestResponsePrint::Request& request)
 
 void ManifestResponseShow::PrintListedResponse(const QString& line)
 {
+    Notices told;
     try {
-        show(ManifestResponsePrint::FromListedLine(line));
+        show(ManifestResponsePrint::FromListedLine(line), told);
     } catch (const KavError& e) {
+        ShowNotices(told);
         ShowErrorMessage(e);
     }
 }
 
 void ManifestResponseShow::PrintManifestResponse(const QString& car)
 {
+    Notices told;
     try {
         if (const auto request = ManifestResponsePrint::FromManifest(car))
-            show(*request);
+            show(*request, told);
     } catch (const KavError& e) {
+        ShowNotices(told);
         ShowErrorMessage(e);
     }
 }

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/dialogs/dialogseam.h"
 #include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -156,9 +155,9 @@ const QString kAppliedKey = QStringLiteral("resmanif.progress");
 constexpr int kProgressStep = 500;
 }  // namespace
 
-QString ResManifReader::ResponseFile()
+QString ResManifReader::ResponseFile(Notices& notices)
 {
-    return TranslatorRun::FolderFile(ResManifFile::FileName(TranslatorRun::Kind()));
+    return TranslatorRun::FolderFile(ResManifFile::FileName(TranslatorRun::Kind(notices)));
 }
 
 QString ResManifReader::ResponseKind(const QString& code, const QString& readerKind)
@@ -287,8 +286,9 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
     return result;
 }
 
-bool ResManifReader::ReadForRun(const QString& path, const Progress& progress)
+ResManifReader::RunOutcome ResManifReader::ReadForRun(const QString& path, const Progress& progress)
 {
+    RunOutcome outcome;
     const ResManifReader::Result r = ReadFile(path, QDate::currentDate(), progress);
     if (r.found && !r.ok) {
         // Shown in the unattended cycle too: the refused responses wait in
@@ -303,8 +303,9 @@ bool ResManifReader::ReadForRun(const QString& path, const Progress& progress)
             text += QStringLiteral("Respon yang tidak dapat diproses disimpan di ") + r.keptAs + u'.';
         else
             text += QStringLiteral("File respon tetap di ") + path + u'.';
-        ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
+        outcome.notices << Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
     }
-    return r.consumed;
+    outcome.consumed = r.consumed;
+    return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/data/notice.h"
 #include "manifest/message/resmaniffile.h"
 
 // Applies the manifest response file (RESMANIF) to the database. Each
@@ -39,14 +40,20 @@ public:
 
     // The response file of the translator folder (RESMANIF.FLT for translator
     // kind 1, RESMANIF.DAT otherwise).
-    static QString ResponseFile();
+    static QString ResponseFile(Notices& notices);
     // The communication run's reading of a response file: applies it and
     // tells the user of the responses it could not apply, also in the
-    // gateway's unattended cycle. Returns whether the file may be removed.
+    // gateway's unattended cycle (the caller shows the notice). consumed:
+    // the file may be removed.
     // Told how far the reading is: responses done of the file's responses;
     // called from time to time, and at the end with done equal to total.
     using Progress = std::function<void(int done, int total)>;
-    static bool ReadForRun(const QString& path, const Progress& progress = {});
+    struct RunOutcome
+    {
+        bool consumed = false;
+        Notices notices;  // the responses it could not apply
+    };
+    [[nodiscard]] static RunOutcome ReadForRun(const QString& path, const Progress& progress = {});
     // Reads and applies a response file; today is the day of reading. The
     // file is left where it is: the caller removes it when consumed. A
     // response the file repeats byte for byte (its envelope aside) is taken

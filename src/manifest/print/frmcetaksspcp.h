@@ -13,6 +13,9 @@ public:
     explicit frmCetakSSPCP(QWidget* parent = nullptr);
     ~frmCetakSSPCP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmCetakSSPCP& widgets() const { return *ui; }
+
     void FillManifestList();
     void SearchManifestList();
     // Prints the slip of the number in txtCar; false when no header has it.

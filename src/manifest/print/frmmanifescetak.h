@@ -13,6 +13,9 @@ class FrmManifesCetak : public ManifestPrintDialog
 public:
     explicit FrmManifesCetak(QWidget* parent = nullptr);
     ~FrmManifesCetak() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::FrmManifesCetak& widgets() const { return *ui; }
     QString carCtk() const { return car_ctk; }
     // A new manifest while the window is open loads it again.
     void setCarCtk(const QString& car);

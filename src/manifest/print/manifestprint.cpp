@@ -2,9 +2,10 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "manifest/print/manifestprintdialog.h"
 #include "manifest/print/manifestprintrun.h"
 #include "platform/kaverror.h"
@@ -27,10 +28,14 @@ QWidget* frameOf(QWidget* dialog)
     return dialog;
 }
 
-void runPrint(const QString& group, ManifestPrintDialog* dialog)
+void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirection listDirection)
 {
     Parameters& p = Parameters::instance();
-    const MainState& s = MainState::instance();
+    // The dialog's own direction and pos-range mode; a list prints whole
+    // groups of its own direction.
+    const ManifestDirection direction = dialog ? dialog->opening().direction : listDirection;
+    const QString directionText =
+        direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN");
     if (MsgBox(ManifestPrintRun::Question(group), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton1, QStringLiteral("Konfirmasi")) !=
         MsgBoxResult::OK)
         return;
@@ -45,34 +50,36 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog)
     QCoreApplication::processEvents();
 
     ManifestPrintRun::Request r;
-    r.direction = s.strPJnManf;
+    r.direction = directionText;
     r.group = group;
-    r.posRangeMode = s.bCetakPosTertentu;
-    r.media = s.flg_media;
+    r.posRangeMode = dialog && dialog->opening().posRange;
+    r.media = SessionCarryOver::instance().flg_media;
     if (dialog) {
         const ManifestPrintDialog::Choice c = dialog->choice();
         r.style = dialog->entryWindowPrint() ? ManifestPrintRows::Style::EntryWindow : ManifestPrintRows::Style::Dialog;
         r.source = Source::Dialog;
         // The dialog of the entry window keeps the tables of its loading; the
-        // print dialog's print follows the direction of the moment.
-        r.tables = dialog->entryWindowPrint() ? dialog->tables() : Tables::For(s.strPJnManf);
+        // print dialog's print those of the direction it is opened for.
+        r.tables = dialog->entryWindowPrint() ? dialog->tables() : Tables::For(directionText);
         r.car = c.line.right(26);
         r.agenda = c.line.left(6);
         r.nihil = c.nihil;
         r.range = c.range;
     } else {
         r.source = p.blnCetakPos ? Source::PosList : Source::BrowseList;
-        r.tables = Tables::For(s.strPJnManf);
+        r.tables = Tables::For(directionText);
         r.car = p.listCar;
         r.posListSql = p.strCetakSql;
     }
 
     std::optional<Report> report;
+    Notices told;
     try {
-        report = ManifestPrintRun::Prepare(r);
+        report = ManifestPrintRun::Prepare(r, told);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        told << Notice::errorBox(e);
     }
+    ShowNotices(told);
     SetBusyCursor(false, bar);
     bar->max_br();
     if (dialog) {
@@ -92,14 +99,14 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog)
 
 }  // namespace
 
-void CetakManifesGrup(const QString& group)
+void CetakManifesGrup(const QString& group, ManifestDirection direction)
 {
-    runPrint(group, nullptr);
+    runPrint(group, nullptr, direction);
 }
 
 void CetakManifesGrup(const QString& group, ManifestPrintDialog* dialog)
 {
-    runPrint(group, dialog);
+    runPrint(group, dialog, ManifestDirection::Inward);
 }
 
 }  // namespace ManifestPrint

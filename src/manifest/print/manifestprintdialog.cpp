@@ -1,9 +1,7 @@
 #include "manifest/print/manifestprintdialog.h"
 
-#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprint.h"
 #include "platform/database.h"
@@ -57,16 +55,16 @@ void ManifestPrintDialog::bindControls(const Controls& controls)
     connect(cetak, &QPushButton::clicked, this, &ManifestPrintDialog::Cetak);
     connect(tutup, &QPushButton::clicked, this, &QWidget::close);
     m_text1->installEventFilter(this);
+}
 
-    // A later opener's direction or pos-range mode, or another manifest of
-    // the entry window, is followed: the window loads again.
-    connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this, [this](const QString&, QWidget* w) {
-        if (w != this || !m_loaded)
-            return;
-        const MainState& s = MainState::instance();
-        if (s.strPJnManf != m_direction || s.bCetakPosTertentu != m_posRange)
-            loadWindow();
-    });
+void ManifestPrintDialog::openFor(const ManifestPrintOpening& opening)
+{
+    // A later opener's direction or pos-range mode is followed: the window
+    // loads again.
+    const bool changed = !(opening == m_opening);
+    m_opening = opening;
+    if (m_loaded && changed)
+        loadWindow();
 }
 
 void ManifestPrintDialog::showEvent(QShowEvent* event)
@@ -93,9 +91,8 @@ QString ManifestPrintDialog::heading() const
 void ManifestPrintDialog::loadWindow()
 {
     m_loaded = true;
-    const MainState& s = MainState::instance();
-    m_direction = s.strPJnManf;
-    m_posRange = s.bCetakPosTertentu;
+    m_direction = m_opening.direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN");
+    m_posRange = m_opening.posRange;
     try {
         PlaceChildForm(this);
         const bool out = m_direction == QLatin1String("OUT");
@@ -264,7 +261,7 @@ void ManifestPrintDialog::Cetak()
     strCarDipilih = m ? m->text().right(26) : QString();
     const QListWidgetItem* g = m_groups->currentItem();
     strKdgrup = g ? g->text().left(3) : QString();
-    if (!bNihil && MainState::instance().bCetakPosTertentu) {
+    if (!bNihil && m_posRange) {
         if (Val(m_subsubpos->text()) > 0)
             LevelCetak = QStringLiteral("SubSubPos");
         else if (Val(m_subpos->text()) > 0)

@@ -1,5 +1,6 @@
 #pragma once
 #include "manifest/print/manifestprintparams.h"
+#include "manifest/record/manifestmode.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,15 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
+// What a manifest print dialog is opened for: the direction of its
+// manifests, and whether it asks for a group and a pos range.
+struct ManifestPrintOpening
+{
+    ManifestDirection direction = ManifestDirection::Inward;
+    bool posRange = false;
+    bool operator==(const ManifestPrintOpening&) const = default;
+};
 
 // What the two manifest print dialogs share: the list of complete manifests,
 // the groups of the chosen one (or the nil line), the pos-range boxes and
@@ -35,6 +45,10 @@ public:
     };
     Choice choice() const;
     bool entryWindowPrint() const { return m_entry; }
+    // Tells the dialog what it is opened for, before it shows; an open
+    // dialog told otherwise loads again.
+    void openFor(const ManifestPrintOpening& opening);
+    const ManifestPrintOpening& opening() const { return m_opening; }
     // The tables of the direction the dialog was loaded for.
     ManifestPrint::Tables tables() const { return m_tables; }
 
@@ -97,6 +111,7 @@ private:
     bool m_loaded = false;
     QString m_direction;
     bool m_posRange = false;
+    ManifestPrintOpening m_opening;
     ManifestPrint::Tables m_tables;
     QString m_whereGrup;
 

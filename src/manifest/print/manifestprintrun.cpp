@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
@@ -63,7 +62,7 @@ QString officeName(const QString& code)
 class Run
 {
 public:
-    Run(const Request& r, const QDateTime& now) : m_r(r), m_now(now) {}
+    Run(const Request& r, const QDateTime& now, Notices& notices) : m_r(r), m_now(now), m_notices(notices) {}
 
     Report prepare()
     {
@@ -93,6 +92,7 @@ public:
 private:
     const Request& m_r;
     QDateTime m_now;
+    Notices& m_notices;
     Report m_report;
     ManifestPrint::RowFilter m_where;
     QString m_kdmoang;
@@ -113,8 +113,9 @@ private:
     {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(m_r.tables.header), {m_r.car});
         if (!q.next()) {
-            MsgBox(QStringLiteral("Data header Manifes ini tidak ada"),
-                   entry() ? MsgBoxFlag::OKOnly : MsgBoxFlag::Critical, entry() ? QString() : MsgTitle());
+            m_notices << Notice::msgBox(QStringLiteral("Data header Manifes ini tidak ada"),
+                                        entry() ? MsgBoxFlag::OKOnly : MsgBoxFlag::Critical,
+                                        entry() ? QString() : MsgTitle());
             return;
         }
         const QSqlRecord h = q.record();
@@ -242,13 +243,14 @@ private:
                 QStringLiteral("SELECT nobc, tgbc FROM tblDetilPKK WHERE substr(ifnull(car,''), 1, 12) || ifnull(nodatang,'') = ?"),
                 {m_r.car.left(12) + m_r.agenda});
             if (!q.next())
-                MsgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, QString());
+                m_notices << Notice::msgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, QString());
             cap(kFooter, QStringLiteral("lblhalaman"), QStringLiteral("Halaman: ") + groupCode() + QStringLiteral(" - "));
         } else {
             QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc10 FROM %1 WHERE car = ?").arg(m_r.tables.header),
                                          {m_r.car});
             if (!q.next())
-                MsgBox(QStringLiteral("  Not Found  BC 1.0 Number "), MsgBoxFlag::Information, MsgTitle());
+                m_notices << Notice::msgBox(QStringLiteral("  Not Found  BC 1.0 Number "), MsgBoxFlag::Information,
+                                            MsgTitle());
             cap(kFooter, QStringLiteral("lblhalaman"), QStringLiteral("Halaman: "));
         }
     }
@@ -267,11 +269,11 @@ private:
 
 }  // namespace
 
-Report Prepare(const Request& request, const QDateTime& now)
+Report Prepare(const Request& request, Notices& notices, const QDateTime& now)
 {
     KeptMemory::Tidy();
     const KeptMemory keep;
-    return Run(request, now).prepare();
+    return Run(request, now, notices).prepare();
 }
 
 QString SplitCar(const QString& car)

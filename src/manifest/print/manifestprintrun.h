@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/notice.h"
 #include "manifest/print/manifestprintparams.h"
 #include "manifest/print/manifestprintrows.h"
 #include "reports/report.h"
@@ -10,8 +11,9 @@
 // pos range or a browse-list search selects) on RptManifesDetil, or a nil
 // manifest on RptManifesNihil. It writes the header and footer captions from
 // the manifest header row, the totals of the printed rows, fills the scratch
-// rows of a group print and binds the layout to them. Its messages go
-// through the dialog seam; it shows nothing else and asks nothing.
+// rows of a group print and binds the layout to them. It shows nothing and
+// asks nothing: its messages are added to the notices for the window to
+// show.
 //
 // Two prints share it: the print of the print dialog and the browse lists,
 // and the print started from the manifest entry window, which checks the
@@ -38,7 +40,9 @@ struct Request
 // The captions set, the rows bound, the scratch tables filled (group print;
 // one transaction). `now` is the date the pages print. Throws KavError when
 // the database fails; the scratch tables then keep the last print's rows.
-Report Prepare(const Request& request, const QDateTime& now = QDateTime::currentDateTime());
+// What the user is to see (a header, an arrival or a BC 1.0 number not
+// found) is added to notices in order, also when it throws.
+Report Prepare(const Request& request, Notices& notices, const QDateTime& now = QDateTime::currentDateTime());
 
 // The car cut 6-6-8-rest and joined by "-".
 QString SplitCar(const QString& car);

@@ -18,20 +18,20 @@ ManifestTables ManifestTables::of(ManifestDirection direction)
 
 QString ManifestDefaultCaption() { return QStringLiteral("Header Manifest"); }
 
-ManifestMode ManifestMode::fromManForm(const QString& manForm)
+ManifestMode ManifestMode::of(ManifestEntryMode entry)
 {
     ManifestMode m;
-    m.manForm = manForm;
+    m.entry = entry;
     m.caption = ManifestDefaultCaption();
     m.dateWord = QStringLiteral("Tiba");
-    if (manForm == QLatin1String("RekamManifest")) {
+    if (entry == ManifestEntryMode::Inward) {
         m.known = true;
         m.caption = QStringLiteral("Inward Manifest - Header");
-    } else if (manForm == QLatin1String("PecahPosManifest")) {
+    } else if (entry == ManifestEntryMode::PosSplit) {
         m.known = true;
         m.splitMode = true;
         m.caption = QStringLiteral("Pecah Pos Inward Manifest - Header");
-    } else if (manForm == QLatin1String("OutWardManifest")) {
+    } else if (entry == ManifestEntryMode::Outward) {
         m.known = true;
         m.direction = ManifestDirection::Outward;
         m.caption = QStringLiteral("Outward Manifest - Header");

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/data/sessioncarryover.h"
+
 // The direction of a manifest: arriving cargo (inward) or departing cargo
 // (outward). Each has its own set of tables, laid out alike.
 enum class ManifestDirection { Inward, Outward };
@@ -22,12 +24,12 @@ struct ManifestTables
     static ManifestTables of(ManifestDirection direction);
 };
 
-// What the main window's ManForm makes of the manifest entry window when it
-// loads: the direction, the tables, the caption and the word that names the
-// header's date and time columns ("tg"/"jam" + "Tiba" or "Jalan").
+// What the mode the manifest entry window loads in makes of it: the
+// direction, the tables, the caption and the word that names the header's
+// date and time columns ("tg"/"jam" + "Tiba" or "Jalan").
 struct ManifestMode
 {
-    QString manForm;
+    ManifestEntryMode entry = ManifestEntryMode::None;
     ManifestDirection direction = ManifestDirection::Inward;
     bool known = false;  // one of the three modes; else the window keeps its own caption
     bool splitMode = false;
@@ -35,7 +37,7 @@ struct ManifestMode
     QString dateWord;
     ManifestTables tables;
 
-    static ManifestMode fromManForm(const QString& manForm);
+    static ManifestMode of(ManifestEntryMode entry);
     bool inward() const { return direction == ManifestDirection::Inward; }
     QString dateColumn() const { return QStringLiteral("tg") + dateWord; }
     QString timeColumn() const { return QStringLiteral("jam") + dateWord; }

@@ -20,6 +20,9 @@ public:
     explicit frmManifestPecah(QWidget* parent = nullptr);
     ~frmManifestPecah() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmManifestPecah& widgets() const { return *ui; }
+
     // What the last clicks chose: the manifest's car, and the pos's group
     // and key (nopos, subpos and subsubpos joined).
     QString chosenCar() const { return m_car; }

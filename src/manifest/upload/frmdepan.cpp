@@ -9,6 +9,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/text/transportmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
@@ -24,6 +25,7 @@
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbmaster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -212,6 +214,16 @@ bool frmDepan::inwardOptionTicked() const { return ui->optInward->isChecked(); }
 bool frmDepan::outwardOptionTicked() const { return ui->optOutward->isChecked(); }
 
 void frmDepan::tickManualEntry() { ui->Check1->setChecked(true); }
+
+void frmDepan::typeCustomsOffice(const QString& code)
+{
+    ui->txtKodeKPBC->setText(code);
+    ui->txtKodeKPBC->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(ui->txtKodeKPBC, &tab);
+}
+
+void frmDepan::closeWithPicker() { close(); }
 
 void frmDepan::focusFileButton() { ui->cmd_hdr_3->setFocus(); }
 
@@ -409,7 +421,7 @@ void frmDepan::look_data()
     try {
         QPointer<frmDepan> self(this);
         const QString mode = m_modes.sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS");
-        const QString answer = frmGetRKSP::pick(mode, this);
+        const QString answer = frmGetRKSP::pick(mode, this, this);
         if (!self)
             return;
         m_modes.myRKSP = answer;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "arrival/lists/rksppickercaller.h"
 #include "manifest/upload/flatfileupload.h"
 #include "manifest/upload/frmdepanrules.h"
 
@@ -62,7 +63,7 @@ struct UploadWindowModes
 //
 // Its modes of one opening are its own (modes()); what outlives it is in the
 // carry-over it is given (carried(), by default the one kept for the run).
-class frmDepan : public QWidget, public FlatFileUpload
+class frmDepan : public QWidget, public FlatFileUpload, public RkspPickerCaller
 {
     Q_OBJECT
 
@@ -71,9 +72,15 @@ public:
                       UploadWindowCarryOver& carried = UploadWindowCarryOver::kept());
     ~frmDepan() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDepan& widgets() const { return *ui; }
+
     UploadWindowModes& modes() { return m_modes; }
     const UploadWindowModes& modes() const { return m_modes; }
     UploadWindowCarryOver& carried() const { return m_carried; }
+    // The window's controls, which its "&Transfer" (DepanTransfer) reads:
+    // a renamed box fails to compile there.
+    const Ui::frmDepan& controls() const { return *ui; }
 
     // The manifest tables of the direction (set at every activation).
     QString tblHeader() const { return m_tblHeader; }
@@ -85,7 +92,7 @@ public:
     // What the method chooser does to the window it opens: ticks "Manual
     // Entry" (its handling runs once; a box ticked already is left), puts the
     // focus on the first file button, shows the one-file or the two-file panel.
-    void tickManualEntry();
+    void tickManualEntry() override;
     void focusFileButton();
     void showFilePanels(bool oneFile);
     // The upload-type boxes "Add Pos" (chk_gbg) and "Combine Pos"
@@ -93,7 +100,10 @@ public:
     // (their handling runs), and the direction options as ticked.
     QCheckBox* addPosBox() const;
     QCheckBox* combineBox() const;
-    bool inwardOptionTicked() const;
+    bool inwardOptionTicked() const override;
+    // What the base picker's manual button and its "&Tutup" do here.
+    void typeCustomsOffice(const QString& code) override;
+    void closeWithPicker() override;
     bool outwardOptionTicked() const;
     void ShowProses(const QString& strHeaderFile, const QString& strDetilFile,
                     const QString& strContainerFile) override;

@@ -25,6 +25,9 @@ public:
     explicit frmDepan_bgt(QWidget* parent = nullptr);
     ~frmDepan_bgt() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDepan_bgt& widgets() const { return *ui; }
+
     // 0 "PENGGABUNGAN", 1 "BARU", 2 "PECAH POS (Sebelum Kirim)".
     static int PecahTipe;
     // True: the upload window shows its one-file panel.

@@ -6,7 +6,7 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 #include "manifest/upload/frmdepan.h"
@@ -137,8 +137,11 @@ void frmDepanPos::Option_Click(bool inward)
 
 void frmDepanPos::FillTargetList()
 {
+    // The status rows of the direction the manifest entry window was last
+    // opened in, though that window may be closed by now.
     const QString direction =
-        MainState::instance().ManForm.startsWith(QLatin1String("Out")) ? QStringLiteral("OUT") : QStringLiteral("IN");
+        SessionCarryOver::instance().manifestEntryMode == ManifestEntryMode::Outward ? QStringLiteral("OUT")
+                                                                                     : QStringLiteral("IN");
     try {
         const DepanRules::ListSql s = DepanRules::TargetListStatement(m_tbl, direction);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);

@@ -36,6 +36,9 @@ public:
     explicit frmDepanPos(QWidget* parent = nullptr);
     ~frmDepanPos() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDepanPos& widgets() const { return *ui; }
+
     // Shows the picker modally and returns how it ended.
     static Choice manif(QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"
 #include "manifest/upload/frmvalid.h"
+#include "ui_frmdepan.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -20,31 +21,8 @@
 namespace DepanTransfer {
 
 namespace {
-QString boxText(const frmDepan* w, const QString& name)
-{
-    if (auto* b = w->findChild<QLineEdit*>(name))
-        return b->text();
-    if (auto* c = w->findChild<QComboBox*>(name))
-        return c->currentText();
-    return QString();
-}
-
-QDate dateOf(const frmDepan* w, const char* name)
-{
-    auto* d = w->findChild<QDateEdit*>(QLatin1String(name));
-    return d ? d->date() : QDate();
-}
-
-bool ticked(const frmDepan* w, const char* name)
-{
-    auto* b = w->findChild<QAbstractButton*>(QLatin1String(name));
-    return b && b->isChecked();
-}
-
-QString newman(const frmDepan* w, int i) { return boxText(w, QStringLiteral("txt_Newman_et_%1").arg(i)); }
-
 // A control by its name, an element of a control array ("cmd_hdr(3)") by
-// the name its box carries ("cmd_hdr_3").
+// the name its box carries ("cmd_hdr_3"): the field a check's message names.
 QWidget* control(const frmDepan* w, QString name)
 {
     if (name.endsWith(u')') && name.contains(u'('))
@@ -52,11 +30,7 @@ QWidget* control(const frmDepan* w, QString name)
     return w->findChild<QWidget*>(name);
 }
 
-void setProgress(frmDepan* w, int value)
-{
-    if (auto* bar = w->findChild<QProgressBar*>(QStringLiteral("pg_br_upl")))
-        bar->setValue(value);
-}
+void setProgress(frmDepan* w, int value) { w->controls().pg_br_upl->setValue(value); }
 }
 
 ManifestUpload::UploadRequest request(const frmDepan* w)
@@ -67,50 +41,49 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     // "Combine Pos" holds a target, pos added when "Add Pos" chose a
     // manifest, else a new manifest.
     const UploadWindowCarryOver& carried = w->carried();
-    if (ticked(w, "chk_gabung") && w->modes().sts_combine)
+    const Ui::frmDepan& ui = w->controls();
+    if (ui.chk_gabung->isChecked() && w->modes().sts_combine)
         r.method = Method::SplitPos;
-    else if (carried.v_chk_gbg || ticked(w, "chk_gbg"))
+    else if (carried.v_chk_gbg || ui.chk_gbg->isChecked())
         r.method = Method::AddPos;
     else
         r.method = Method::NewManifest;
-    r.direction = ticked(w, "optOutward") && !ticked(w, "optInward") ? ManifestDirection::Outward
-                                                                      : ManifestDirection::Inward;
+    r.direction = ui.optOutward->isChecked() && !ui.optInward->isChecked() ? ManifestDirection::Outward
+                                                                            : ManifestDirection::Inward;
     // The load reads the one file of the one-file panel. While the two-file
     // panel is shown instead, that box is out of sight and a name it still
     // holds from an earlier choice is not taken: no file is chosen.
-    const QWidget* satu = w->findChild<QWidget*>(QStringLiteral("frm_satu"));
-    if (satu && !satu->isHidden())
-        r.filePath = boxText(w, QStringLiteral("txt_fl_3")).trimmed();
+    if (!ui.frm_satu->isHidden())
+        r.filePath = ui.txt_fl_3->text().trimmed();
     r.carManif = carried.carManif;
     r.posPecah = w->modes().posPecah;
     r.manual = w->modes().blnManual;
     r.registration = carried.uploadRegistration;
     r.version = carried.uploadVersion;
     ManifestUpload::HeaderBoxes& h = r.header;
-    h.noaju = boxText(w, QStringLiteral("txtNoaju"));
-    h.agendaDate = dateOf(w, "dtpic_et");
-    h.kdkpbc = boxText(w, QStringLiteral("txtKodeKPBC"));
-    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblKPBC")))
-        h.kpbcName = l->text();
-    h.kodeagen = boxText(w, QStringLiteral("txtKodeAgen"));
-    h.idpguna = boxText(w, QStringLiteral("cboIdPguna"));
-    h.npwppguna = boxText(w, QStringLiteral("txtNpwpPguna"));
-    h.namapguna = boxText(w, QStringLiteral("txtNamaPguna"));
-    h.almtpguna = boxText(w, QStringLiteral("txtAlmtPguna"));
-    h.moda = boxText(w, QStringLiteral("cbomoda"));
-    h.regkapal = newman(w, 0);
-    h.nmangk = newman(w, 1);
-    h.novoy = newman(w, 2);
-    h.voyflag = newman(w, 3);
-    h.nobc10 = newman(w, 4);
-    h.tgbc10 = dateOf(w, "dt_bc");
-    h.pelmuat = newman(w, 5);
-    h.pelbkr = newman(w, 6);
-    h.pelakhir = newman(w, 7);
-    h.pelnext = newman(w, 8);
-    h.carBase = newman(w, 9);
-    h.date = dateOf(w, "dt_jm_tb");
-    h.time = boxText(w, QStringLiteral("txt_jm_tb"));
+    h.noaju = ui.txtNoaju->text();
+    h.agendaDate = ui.dtpic_et->date();
+    h.kdkpbc = ui.txtKodeKPBC->text();
+    h.kpbcName = ui.lblKPBC->text();
+    h.kodeagen = ui.txtKodeAgen->text();
+    h.idpguna = ui.cboIdPguna->currentText();
+    h.npwppguna = ui.txtNpwpPguna->text();
+    h.namapguna = ui.txtNamaPguna->text();
+    h.almtpguna = ui.txtAlmtPguna->text();
+    h.moda = ui.cbomoda->currentText();
+    h.regkapal = ui.txt_Newman_et_0->text();
+    h.nmangk = ui.txt_Newman_et_1->text();
+    h.novoy = ui.txt_Newman_et_2->text();
+    h.voyflag = ui.txt_Newman_et_3->text();
+    h.nobc10 = ui.txt_Newman_et_4->text();
+    h.tgbc10 = ui.dt_bc->date();
+    h.pelmuat = ui.txt_Newman_et_5->text();
+    h.pelbkr = ui.txt_Newman_et_6->text();
+    h.pelakhir = ui.txt_Newman_et_7->text();
+    h.pelnext = ui.txt_Newman_et_8->text();
+    h.carBase = ui.txt_Newman_et_9->text();
+    h.date = ui.dt_jm_tb->date();
+    h.time = ui.txt_jm_tb->text();
     r.now = QDateTime::currentDateTime();
     return r;
 }

@@ -2,7 +2,7 @@
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"

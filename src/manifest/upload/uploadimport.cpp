@@ -6,7 +6,7 @@
 #include "manifest/upload/uploadrules.h"
 
 #include "common/data/documentevents.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/settings.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"

@@ -41,6 +41,9 @@ public:
     explicit frmPPKBD(QWidget* parent = nullptr);
     ~frmPPKBD() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPPKBD& widgets() const { return *ui; }
+
     QString mKdagen;
     QString mStatusKapal = QStringLiteral("0");
     bool mFollowUp = false;

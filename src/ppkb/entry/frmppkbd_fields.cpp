@@ -24,6 +24,7 @@
 #include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/frmcaridata.h"

@@ -15,6 +15,9 @@ public:
     explicit frmGenEdiPPKB(QWidget* parent = nullptr);
     ~frmGenEdiPPKB() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGenEdiPPKB& widgets() const { return *ui; }
+
 private:
     void FillReadyList();
     void cmdProses_Click();

@@ -17,6 +17,9 @@ public:
     explicit frmLihatTransferPPKB(QWidget* parent = nullptr);
     ~frmLihatTransferPPKB() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmLihatTransferPPKB& widgets() const { return *ui; }
+
 private:
     void cmdShow_Click();
     void cmdRestore_Click();

@@ -18,6 +18,9 @@ class frmPPKBStatus : public QWidget
 public:
     explicit frmPPKBStatus(QWidget* parent = nullptr);
     ~frmPPKBStatus() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPPKBStatus& widgets() const { return *ui; }
     SqlListModel* model() const { return m_model; }
 
 protected:

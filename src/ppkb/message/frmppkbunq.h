@@ -15,6 +15,9 @@ public:
     explicit frmPPKBunq(QWidget* parent = nullptr);
     ~frmPPKBunq() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPPKBunq& widgets() const { return *ui; }
+
 private:
     void FillQueuedList();
     void cmdProses_Click();

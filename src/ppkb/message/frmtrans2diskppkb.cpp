@@ -3,6 +3,7 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/diskservices.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"

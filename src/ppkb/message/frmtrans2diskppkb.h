@@ -18,6 +18,9 @@ public:
     explicit frmTrans2DiskPPKB(QWidget* parent = nullptr);
     ~frmTrans2DiskPPKB() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmTrans2DiskPPKB& widgets() const { return *ui; }
+
 private:
     void FillReadyPPKB();
     void ClearMarks();

@@ -1,7 +1,7 @@
 #include "ppkb/message/ppkbmessage.h"
 
 #include "common/data/documentcodes.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivalflatfile.h"

@@ -1,7 +1,7 @@
 #include "ppkb/message/ppkbqueue.h"
 
 #include "common/data/documentcodes.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/data/documentevents.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"

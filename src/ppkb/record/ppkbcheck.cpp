@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "common/text/datetimehelpers.h"
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
 #include "common/data/lookups.h"

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "common/dialogs/dialogseam.h"
+#include "common/data/notice.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "ppkb/record/ppkbcheck.h"

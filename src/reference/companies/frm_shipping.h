@@ -14,6 +14,9 @@ public:
     explicit frm_shipping(QWidget* parent = nullptr);
     ~frm_shipping() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frm_shipping& widgets() const { return *ui; }
+
     // Reads the partners into the list again.
     Q_INVOKABLE void show_data();
 

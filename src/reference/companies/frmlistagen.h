@@ -17,6 +17,9 @@ public:
     explicit frmListAgen(QWidget* parent = nullptr);
     ~frmListAgen() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmListAgen& widgets() const { return *ui; }
+
     // Lists the agents the agents window holds: every agent, or only the one
     // whose code is given. False when the database refused the list.
     bool Fill(const QString& onlyAgent = QString());

@@ -18,6 +18,9 @@ public:
     explicit frmListPBM(QWidget* parent = nullptr);
     ~frmListPBM() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmListPBM& widgets() const { return *ui; }
+
     QString myKode;
 
     // Shows the picker modally (all companies, an empty search box) and

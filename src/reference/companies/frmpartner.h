@@ -22,8 +22,13 @@ public:
     explicit frmPartner(QWidget* parent = nullptr);
     ~frmPartner() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPartner& widgets() const { return *ui; }
+
     QString mKdagen;
     Recordset* rows() const { return m_rows.get(); }
+    // A button of the bar by its name.
+    QPushButton* button(PartnerButton b) const { return cmdNavigasi[int(b)]; }
 
     // Tests the four boxes, stores the current row and returns to browsing.
     Q_INVOKABLE void SaveCurrentEditing();
@@ -45,7 +50,6 @@ private:
     void AskSave();
     void CancelEditing();
     void LockFields(bool locked);
-    QPushButton* button(PartnerButton b) const { return cmdNavigasi[int(b)]; }
 
     std::unique_ptr<Ui::frmPartner> ui;
     std::unique_ptr<Recordset> m_rows;

@@ -17,7 +17,7 @@ frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPB
 {
     ui->setupUi(this);
     LimitTypingOnlyIn(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    cmdNavigasi = RefUi::navigationButtons(this, int(PbmButton::First), int(PbmButton::Close));
     m_boxes = {ui->txtKode,    ui->txtNama,    ui->txtNPWP,      ui->txtAlamat,
                ui->txtPhone,   ui->txtAccount, ui->txtKdgudang, ui->txtNmgudang};
     ui->cboNPWP->addItems(PbmRules::kindEntries());
@@ -27,17 +27,16 @@ frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPB
         InstallSelectAllOnFocus(box);
     ui->txtNPWP->installEventFilter(this);
 
-    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
-    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
-    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
-    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
-    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmPBM::NewRecord);
-    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmPBM::EditRecord);
-    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmPBM::DeleteRecord);
-    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmPBM::SaveRecord);
-    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmPBM::CancelEditing);
-    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmPBM::Cari);
-    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+    // The four moves are the row set's own moves, first to last.
+    for (PbmButton b : {PbmButton::First, PbmButton::Previous, PbmButton::Next, PbmButton::Last})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });
+    connect(button(PbmButton::Add), &QPushButton::clicked, this, &frmPBM::NewRecord);
+    connect(button(PbmButton::Edit), &QPushButton::clicked, this, &frmPBM::EditRecord);
+    connect(button(PbmButton::Delete), &QPushButton::clicked, this, &frmPBM::DeleteRecord);
+    connect(button(PbmButton::Save), &QPushButton::clicked, this, &frmPBM::SaveRecord);
+    connect(button(PbmButton::Cancel), &QPushButton::clicked, this, &frmPBM::CancelEditing);
+    connect(button(PbmButton::Find), &QPushButton::clicked, this, &frmPBM::Cari);
+    connect(button(PbmButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
     OpenRows();
@@ -68,10 +67,11 @@ void frmPBM::LockFields(bool locked)
     for (QLineEdit* box : m_boxes)
         box->setReadOnly(locked);
     ui->cboNPWP->setEnabled(!locked);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
-        cmdNavigasi[i]->setEnabled(locked);
-    cmdNavigasi[7]->setEnabled(!locked);
-    cmdNavigasi[8]->setEnabled(!locked);
+    for (PbmButton b : {PbmButton::First, PbmButton::Previous, PbmButton::Next, PbmButton::Last, PbmButton::Add,
+                        PbmButton::Edit, PbmButton::Delete, PbmButton::Find, PbmButton::Close})
+        button(b)->setEnabled(locked);
+    button(PbmButton::Save)->setEnabled(!locked);
+    button(PbmButton::Cancel)->setEnabled(!locked);
 }
 
 void frmPBM::ClearFields()
@@ -229,8 +229,8 @@ void frmPBM::FindByCode(const QString& code)
 void frmPBM::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (cmdNavigasi[10]->isEnabled())
-            cmdNavigasi[10]->click();
+        if (button(PbmButton::Close)->isEnabled())
+            button(PbmButton::Close)->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -238,7 +238,7 @@ void frmPBM::keyPressEvent(QKeyEvent* event)
 
 void frmPBM::closeEvent(QCloseEvent* event)
 {
-    if (cmdNavigasi[7]->isEnabled()) {
+    if (button(PbmButton::Save)->isEnabled()) {
         event->ignore();
         return;
     }

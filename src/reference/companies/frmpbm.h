@@ -9,6 +9,11 @@ class QPushButton;
 class Recordset;
 namespace Ui { class frmPBM; }
 
+// The window's bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last company, "Tambah Baru", "Edit", "Hapus", "Simpan", "Batal",
+// "Cari" (the code picker) and "Keluar".
+enum class PbmButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save, Cancel, Find, Close };
+
 // "Daftar Perusahaan Bongkar Muat (PBM)": the stevedoring companies, with its
 // own command bar and the code picker frmListPBM.
 class frmPBM : public QWidget
@@ -18,7 +23,12 @@ public:
     explicit frmPBM(QWidget* parent = nullptr);
     ~frmPBM() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPBM& widgets() const { return *ui; }
+
     Recordset* rows() const { return adoPBM.get(); }
+    // A button of the bar by its name.
+    QPushButton* button(PbmButton b) const { return cmdNavigasi[int(b)]; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -29,20 +29,19 @@ bool current(const Recordset* rs)
 frmShipper::frmShipper(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipper>())
 {
     ui->setupUi(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 0, 9);
+    cmdNavigasi = RefUi::navigationButtons(this, int(ShipperButton::First), int(ShipperButton::Close));
     RefUi::decorate(ui->cmd_list);
     InstallLimitTextInput(ui->txtNamaParties, true, 40);
     InstallLimitTextInput(ui->txtAlmtParties, true, 50);
-    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
-    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
-    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
-    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
-    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmShipper::Tambah);
-    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmShipper::Ubah);
-    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmShipper::Hapus);
-    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmShipper::Simpan);
-    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmShipper::Batal);
-    connect(cmdNavigasi[9], &QPushButton::clicked, this, &QWidget::close);
+    // The four moves, first to last, by the button's place.
+    for (ShipperButton b : {ShipperButton::First, ShipperButton::Previous, ShipperButton::Next, ShipperButton::Last})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });
+    connect(button(ShipperButton::Add), &QPushButton::clicked, this, &frmShipper::Tambah);
+    connect(button(ShipperButton::Edit), &QPushButton::clicked, this, &frmShipper::Ubah);
+    connect(button(ShipperButton::Delete), &QPushButton::clicked, this, &frmShipper::Hapus);
+    connect(button(ShipperButton::Save), &QPushButton::clicked, this, &frmShipper::Simpan);
+    connect(button(ShipperButton::Cancel), &QPushButton::clicked, this, &frmShipper::Batal);
+    connect(button(ShipperButton::Close), &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmd_list, &QPushButton::clicked, this, &frmShipper::ListParties);
 
     PlaceChildForm(this);
@@ -140,11 +139,12 @@ SaveResult frmShipper::SaveForm()
 
 void frmShipper::SetEditing(bool editing)
 {
-    for (int i = 0; i <= 6; ++i)
-        cmdNavigasi[i]->setEnabled(!editing);
-    cmdNavigasi[7]->setEnabled(editing);
-    cmdNavigasi[8]->setEnabled(editing);
-    cmdNavigasi[9]->setEnabled(true);
+    for (ShipperButton b : {ShipperButton::First, ShipperButton::Previous, ShipperButton::Next, ShipperButton::Last,
+                            ShipperButton::Add, ShipperButton::Edit, ShipperButton::Delete})
+        button(b)->setEnabled(!editing);
+    button(ShipperButton::Save)->setEnabled(editing);
+    button(ShipperButton::Cancel)->setEnabled(editing);
+    button(ShipperButton::Close)->setEnabled(true);
 }
 
 void frmShipper::Navigate(int index)

@@ -10,6 +10,10 @@
 class QPushButton;
 namespace Ui { class frmShipper; }
 
+// The window's bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last party, "Tambah", "Ubah", "Hapus", "Simpan", "Batal" and "Keluar".
+enum class ShipperButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save, Cancel, Close };
+
 // Shippers, consignees and notify parties (tblParties), one tab per kind,
 // with its own command bar; it also follows the main window's toolbars.
 class frmShipper : public QWidget, public EntryForm
@@ -19,9 +23,14 @@ public:
     explicit frmShipper(QWidget* parent = nullptr);
     ~frmShipper() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmShipper& widgets() const { return *ui; }
+
     Recordset* topRS() const override;
     // The window's own mode: "new" after "Tambah", "edit" after "Ubah", empty otherwise.
     QString mode() const { return m_mode; }
+    // A button of the bar by its name.
+    QPushButton* button(ShipperButton b) const { return cmdNavigasi[int(b)]; }
 
     void ShowFields() override;
     void ClrTxt() override;

@@ -17,6 +17,9 @@ public:
     explicit frmshipper_list(QWidget* parent = nullptr);
     ~frmshipper_list() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmshipper_list& widgets() const { return *ui; }
+
     QString Keynya;
 
     // Lists the parties of one kind ("1" shippers, "2" consignees, "3"

@@ -28,7 +28,7 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     LimitTypingOnlyIn(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    cmdNavigasi = RefUi::navigationButtons(this, int(ShippingButton::First), int(ShippingButton::Close));
     ui->cboId->addItems(AgentRules::kindTexts());
     ui->cboId->setCurrentText(QString());
     // Code, name, address and notifier: upper case as typed, the caret at the end.
@@ -48,17 +48,16 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
     for (QLineEdit* box : {ui->txtNoregistrasi, ui->txtKdkpbc, ui->txtID})
         box->installEventFilter(this);
 
-    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
-    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
-    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
-    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
-    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmShipping::AddAgent);
-    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmShipping::EditAgent);
-    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmShipping::DeleteAgent);
-    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmShipping::SaveAgent);
-    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmShipping::CancelAgent);
-    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmShipping::ChooseAgent);
-    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+    // The four moves are the row set's own moves, first to last.
+    for (ShippingButton b : {ShippingButton::First, ShippingButton::Previous, ShippingButton::Next, ShippingButton::Last})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });
+    connect(button(ShippingButton::Add), &QPushButton::clicked, this, &frmShipping::AddAgent);
+    connect(button(ShippingButton::Edit), &QPushButton::clicked, this, &frmShipping::EditAgent);
+    connect(button(ShippingButton::Delete), &QPushButton::clicked, this, &frmShipping::DeleteAgent);
+    connect(button(ShippingButton::Save), &QPushButton::clicked, this, &frmShipping::SaveAgent);
+    connect(button(ShippingButton::Cancel), &QPushButton::clicked, this, &frmShipping::CancelAgent);
+    connect(button(ShippingButton::List), &QPushButton::clicked, this, &frmShipping::ChooseAgent);
+    connect(button(ShippingButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     // Loading: a failing step is skipped and the next one runs.
     PlaceChildForm(this);
@@ -139,10 +138,12 @@ void frmShipping::LockAgentFields(bool view)
     for (QLineEdit* box : {ui->txtID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtNotelp, ui->txtPemberitahu,
                            ui->txtKdkpbc, ui->txtNoregistrasi, ui->txtNoFax, ui->txtNoAcc})
         box->setReadOnly(view);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
-        cmdNavigasi[i]->setEnabled(view);
-    cmdNavigasi[7]->setEnabled(!view);
-    cmdNavigasi[8]->setEnabled(!view);
+    for (ShippingButton b : {ShippingButton::First, ShippingButton::Previous, ShippingButton::Next, ShippingButton::Last,
+                             ShippingButton::Add, ShippingButton::Edit, ShippingButton::Delete, ShippingButton::List,
+                             ShippingButton::Close})
+        button(b)->setEnabled(view);
+    button(ShippingButton::Save)->setEnabled(!view);
+    button(ShippingButton::Cancel)->setEnabled(!view);
 }
 
 void frmShipping::Navigate(int index)
@@ -318,8 +319,8 @@ void frmShipping::ChooseAgent()
 void frmShipping::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (cmdNavigasi[10]->isEnabled())
-            cmdNavigasi[10]->click();
+        if (button(ShippingButton::Close)->isEnabled())
+            button(ShippingButton::Close)->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -327,7 +328,7 @@ void frmShipping::keyPressEvent(QKeyEvent* event)
 
 void frmShipping::closeEvent(QCloseEvent* event)
 {
-    if (cmdNavigasi[7]->isEnabled()) {
+    if (button(ShippingButton::Save)->isEnabled()) {
         event->ignore();
         return;
     }

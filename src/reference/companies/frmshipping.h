@@ -9,6 +9,11 @@ class QPushButton;
 class Recordset;
 namespace Ui { class frmShipping; }
 
+// The window's bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last agent, "Tambah Baru", "Edit", "Hapus", "Simpan", "Batal", the
+// agent picker and "Keluar".
+enum class ShippingButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save, Cancel, List, Close };
+
 // "Agen Sodravemi": the shipping agents, the logged-in user's own agent row
 // (every agent for "QAV"), with its own command bar and the agent picker.
 class frmShipping : public QWidget
@@ -19,9 +24,14 @@ public:
     explicit frmShipping(QWidget* parent = nullptr);
     ~frmShipping() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmShipping& widgets() const { return *ui; }
+
     QString mKdagen;
     // The agent row set (tests).
     Recordset* adoShipping() const { return m_rows.get(); }
+    // A button of the bar by its name.
+    QPushButton* button(ShippingButton b) const { return cmdNavigasi[int(b)]; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,7 +7,6 @@
 #include <QToolBar>
 
 #include "shell/editmode.h"
-#include "common/data/mainstate.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
@@ -25,12 +24,29 @@ frmEdiFact::frmEdiFact(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
-    const QString kind = MainState::instance().EdiFact;
-    if (kind == QLatin1String("Negara")) {
+    m_rows = std::make_unique<Recordset>();
+}
+
+void frmEdiFact::openedByMenu(MenuOpening how)
+{
+    if (how == MenuOpening::EdiFactCountries)
+        open(Table::Negara);
+    else if (how == MenuOpening::EdiFactPorts)
+        open(Table::Pelabuhan);
+    else if (how == MenuOpening::EdiFactPackages)
+        open(Table::Kemasan);
+}
+
+void frmEdiFact::open(Table table)
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    if (table == Table::Negara) {
         m_table = QStringLiteral("tblCountry");
         kdEdi = QStringLiteral("kdCountry");
         urEdi = QStringLiteral("nmCountry");
-    } else if (kind == QLatin1String("Pelabuhan")) {
+    } else if (table == Table::Pelabuhan) {
         m_table = QStringLiteral("tblPelabuhan");
         kdEdi = QStringLiteral("kdPort");
         urEdi = QStringLiteral("nmPort");

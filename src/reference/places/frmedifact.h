@@ -4,18 +4,28 @@
 
 #include "common/data/recordset.h"
 #include "shell/entryform.h"
+#include "shell/menuopenedwindow.h"
 
 namespace Ui { class frmEdiFact; }
 
-// One EDIFACT code table (countries, ports or package kinds, by the main
-// window's EdiFact when the window loads), driven by the main window's
-// toolbars.
-class frmEdiFact : public QWidget, public EntryForm
+// One EDIFACT code table (countries, ports or package kinds, as the menu
+// item that opens the window says), driven by the main window's toolbars.
+class frmEdiFact : public QWidget, public EntryForm, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
+    enum class Table { Negara, Pelabuhan, Kemasan };
+
     explicit frmEdiFact(QWidget* parent = nullptr);
     ~frmEdiFact() override;
+
+    // Opens the table and shows its first row. The window serves the table
+    // it was opened with while it stays open.
+    void open(Table table);
+    void openedByMenu(MenuOpening how) override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmEdiFact& widgets() const { return *ui; }
 
     Recordset* topRS() const override { return m_rows.get(); }
     QString kdEdi;  // the code column of the table
@@ -44,5 +54,6 @@ private:
     std::unique_ptr<Ui::frmEdiFact> ui;
     std::unique_ptr<Recordset> m_rows;
     QString m_table;
+    bool m_opened = false;
     bool m_unloaded = false;
 };

@@ -14,6 +14,9 @@ public:
     explicit frmGetTambat(QWidget* parent = nullptr);
     ~frmGetTambat() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmGetTambat& widgets() const { return *ui; }
+
     bool mClick = false;
     QString mReturn;
 

@@ -21,29 +21,24 @@ void notice(const QString& text)
 frmKade::frmKade(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKade>())
 {
     ui->setupUi(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 4, 10);
+    cmdNavigasi = RefUi::navigationButtons(this, int(KadeButton::Add), int(KadeButton::Close));
     // Only typing is limited to four characters: a longer code chosen from
     // the list stays whole, so "Hapus" and "Simpan" act on the berth chosen
     // (the warning on leaving the box tells the user it is too long).
     SetTypedMaximum(ui->txtKdKade, 4);
     ui->txtKdKade->installEventFilter(this);
     ui->txtUrKade->installEventFilter(this);
-    connect(button(4), &QPushButton::clicked, this, &frmKade::Tambah);
-    connect(button(6), &QPushButton::clicked, this, &frmKade::Hapus);
-    connect(button(7), &QPushButton::clicked, this, &frmKade::Simpan);
-    connect(button(8), &QPushButton::clicked, this, &frmKade::Idle);
-    connect(button(9), &QPushButton::clicked, this, &frmKade::ListKade);
-    connect(button(10), &QPushButton::clicked, this, &QWidget::close);
+    connect(button(KadeButton::Add), &QPushButton::clicked, this, &frmKade::Tambah);
+    connect(button(KadeButton::Delete), &QPushButton::clicked, this, &frmKade::Hapus);
+    connect(button(KadeButton::Save), &QPushButton::clicked, this, &frmKade::Simpan);
+    connect(button(KadeButton::Cancel), &QPushButton::clicked, this, &frmKade::Idle);
+    connect(button(KadeButton::List), &QPushButton::clicked, this, &frmKade::ListKade);
+    connect(button(KadeButton::Close), &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
     Idle();
 }
 
 frmKade::~frmKade() = default;
-
-QPushButton* frmKade::button(int index) const
-{
-    return cmdNavigasi.value(index - 4);
-}
 
 void frmKade::Idle()
 {
@@ -51,10 +46,10 @@ void frmKade::Idle()
     ui->txtUrKade->clear();
     ui->txtKdKade->setReadOnly(false);
     ui->txtUrKade->setReadOnly(true);
-    button(4)->setEnabled(true);
-    button(6)->setEnabled(true);
-    button(7)->setEnabled(false);
-    button(8)->setEnabled(false);
+    button(KadeButton::Add)->setEnabled(true);
+    button(KadeButton::Delete)->setEnabled(true);
+    button(KadeButton::Save)->setEnabled(false);
+    button(KadeButton::Cancel)->setEnabled(false);
 }
 
 void frmKade::Tambah()
@@ -63,10 +58,10 @@ void frmKade::Tambah()
     ui->txtUrKade->setReadOnly(false);
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
-    button(4)->setEnabled(false);
-    button(6)->setEnabled(false);
-    button(7)->setEnabled(true);
-    button(8)->setEnabled(true);
+    button(KadeButton::Add)->setEnabled(false);
+    button(KadeButton::Delete)->setEnabled(false);
+    button(KadeButton::Save)->setEnabled(true);
+    button(KadeButton::Cancel)->setEnabled(true);
     ui->txtKdKade->setFocus();
 }
 
@@ -137,7 +132,7 @@ void frmKade::ListKade()
 void frmKade::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        button(10)->click();
+        button(KadeButton::Close)->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -6,6 +6,10 @@
 class QPushButton;
 namespace Ui { class frmKade; }
 
+// The window's bar, "cmdNavigasi_4" to "cmdNavigasi_10" (it has no 5):
+// "Tambah", "Hapus", "Simpan", "Batal", "List KADE" and "Keluar".
+enum class KadeButton { Add = 4, Delete = 6, Save, Cancel, List, Close };
+
 // "KADE Tambat": the berths of the port by code and name, with its own
 // command bar. A berth is renamed by entering its code again with a new name.
 class frmKade : public QWidget
@@ -14,6 +18,11 @@ class frmKade : public QWidget
 public:
     explicit frmKade(QWidget* parent = nullptr);
     ~frmKade() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmKade& widgets() const { return *ui; }
+    // A button of the bar by its name.
+    QPushButton* button(KadeButton b) const { return cmdNavigasi.value(int(b) - int(KadeButton::Add)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,8 +35,7 @@ private:
     void Simpan();
     void ListKade();
     void LeaveCode();
-    QPushButton* button(int index) const;
 
     std::unique_ptr<Ui::frmKade> ui;
-    QList<QPushButton*> cmdNavigasi;  // indexes 4..10
+    QList<QPushButton*> cmdNavigasi;  // KadeButton::Add at 0 on
 };

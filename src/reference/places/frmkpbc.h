@@ -16,6 +16,9 @@ public:
     explicit frmKpbc(QWidget* parent = nullptr);
     ~frmKpbc() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmKpbc& widgets() const { return *ui; }
+
     Recordset* topRS() const override { return m_rows.get(); }
 
     void ShowFields() override;

@@ -18,6 +18,9 @@ public:
     explicit frmListPelabuhan(QWidget* parent = nullptr);
     ~frmListPelabuhan() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmListPelabuhan& widgets() const { return *ui; }
+
     QString ket;
     QString myPort;
     bool ext_bol = false;

@@ -19,6 +19,9 @@ public:
     explicit frmDownload(QWidget* parent = nullptr);
     ~frmDownload() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmDownload& widgets() const { return *ui; }
+
     // The dial-up object of the window (tests).
     WinInet* dialUp() const { return m_inet; }
     VesselDownload* download() { return &m_download; }

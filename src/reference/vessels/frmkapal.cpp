@@ -25,7 +25,7 @@ namespace {
 frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKapal>())
 {
     ui->setupUi(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    cmdNavigasi = RefUi::navigationButtons(this, int(KapalButton::First), int(KapalButton::Close));
     m_numbers = {ui->txtGrtkapal, ui->txtLoakapal, ui->txtHaluan, ui->txtBuritan, ui->txtDwt};
     for (QLineEdit* box : {ui->txtKode, ui->txtRegkapal, ui->txtNmkapal, ui->txtNamaPem, ui->txtVoyFlag}) {
         InstallUpperCase(box);
@@ -42,23 +42,24 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // Enter in the flag field goes on to "Simpan" while editing.
     QWidget* order[] = {ui->txtKode,     ui->txtRegkapal, ui->txtNmkapal,  ui->txtNamaPem,  ui->txtGrtkapal,
                         ui->txtLoakapal, ui->txtHaluan,   ui->txtBuritan,  ui->txtDwt,      ui->cboJnsKapal,
-                        ui->cboStsKapal, ui->cboJnsPlyr,  ui->cboStsPlyr,  ui->txtVoyFlag,  cmdNavigasi[7],
-                        cmdNavigasi[8],  cmdNavigasi[0],  cmdNavigasi[1],  cmdNavigasi[2],  cmdNavigasi[3],
-                        cmdNavigasi[4],  cmdNavigasi[5],  cmdNavigasi[6],  cmdNavigasi[9],  cmdNavigasi[10]};
+                        ui->cboStsKapal, ui->cboJnsPlyr,  ui->cboStsPlyr,  ui->txtVoyFlag,
+                        button(KapalButton::Save),     button(KapalButton::Cancel), button(KapalButton::First),
+                        button(KapalButton::Previous), button(KapalButton::Next),   button(KapalButton::Last),
+                        button(KapalButton::Add),      button(KapalButton::Edit),   button(KapalButton::Delete),
+                        button(KapalButton::List),     button(KapalButton::Close)};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
-    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
-    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
-    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
-    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmKapal::AddKapal);
-    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmKapal::EditKapal);
-    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmKapal::DeleteKapal);
-    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmKapal::SaveKapal);
-    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmKapal::CancelKapal);
-    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmKapal::ListKapal);
-    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+    // The four moves are the row set's own moves, first to last.
+    for (KapalButton b : {KapalButton::First, KapalButton::Previous, KapalButton::Next, KapalButton::Last})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });
+    connect(button(KapalButton::Add), &QPushButton::clicked, this, &frmKapal::AddKapal);
+    connect(button(KapalButton::Edit), &QPushButton::clicked, this, &frmKapal::EditKapal);
+    connect(button(KapalButton::Delete), &QPushButton::clicked, this, &frmKapal::DeleteKapal);
+    connect(button(KapalButton::Save), &QPushButton::clicked, this, &frmKapal::SaveKapal);
+    connect(button(KapalButton::Cancel), &QPushButton::clicked, this, &frmKapal::CancelKapal);
+    connect(button(KapalButton::List), &QPushButton::clicked, this, &frmKapal::ListKapal);
+    connect(button(KapalButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     // Loading: each step goes on after a failure of its own.
     PlaceChildForm(this);
@@ -169,10 +170,11 @@ void frmKapal::LockKapal(bool locked)
         box->setReadOnly(locked);
     for (QComboBox* box : {ui->cboJnsKapal, ui->cboStsKapal, ui->cboJnsPlyr, ui->cboStsPlyr})
         box->setEnabled(!locked);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
-        cmdNavigasi[i]->setEnabled(locked);
-    cmdNavigasi[7]->setEnabled(!locked);
-    cmdNavigasi[8]->setEnabled(!locked);
+    for (KapalButton b : {KapalButton::First, KapalButton::Previous, KapalButton::Next, KapalButton::Last,
+                          KapalButton::Add, KapalButton::Edit, KapalButton::Delete, KapalButton::List, KapalButton::Close})
+        button(b)->setEnabled(locked);
+    button(KapalButton::Save)->setEnabled(!locked);
+    button(KapalButton::Cancel)->setEnabled(!locked);
 }
 
 void frmKapal::Navigate(int index)
@@ -315,8 +317,8 @@ void frmKapal::ListKapal()
 void frmKapal::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (cmdNavigasi[10]->isEnabled())
-            cmdNavigasi[10]->click();
+        if (button(KapalButton::Close)->isEnabled())
+            button(KapalButton::Close)->click();
         return;
     }
     if (event->key() == Qt::Key_F1) {
@@ -335,7 +337,7 @@ void frmKapal::closeEvent(QCloseEvent* event)
 {
     // Closing while a ship is being added or changed drops what is typed:
     // only after the user agrees (Enter answers "Tidak" and keeps the window).
-    if (cmdNavigasi[7]->isEnabled()) {
+    if (button(KapalButton::Save)->isEnabled()) {
         const int answer = RefUi::ask(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"),
                                       MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Tidak);
         if (answer != MBoxAnswer::Ya) {

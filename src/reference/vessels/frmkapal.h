@@ -10,6 +10,11 @@ class QPushButton;
 class Recordset;
 namespace Ui { class frmKapal; }
 
+// The window's bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last ship, "Tambah", "Ubah", "Hapus", "Simpan", "Batal", "List Kapal"
+// (the ship picker) and "Keluar".
+enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save, Cancel, List, Close };
+
 // "Master Kapal": the ships of the logged-in user's agent (all agents for
 // "QAV"), driven by its own command bar. It takes no part in the main
 // window's toolbar protocol.
@@ -22,11 +27,16 @@ public:
     explicit frmKapal(QWidget* parent = nullptr);
     ~frmKapal() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmKapal& widgets() const { return *ui; }
+
     QString mKdagen;
     bool bolNew = false;
 
     // The row set the window shows (tests).
     Recordset* rows() const { return adoKapal.get(); }
+    // A button of the bar by its name.
+    QPushButton* button(KapalButton b) const { return cmdNavigasi[int(b)]; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,9 @@ public:
     explicit frmListKapal(QWidget* parent = nullptr);
     ~frmListKapal() override;
 
+    // The form's list, boxes and buttons by their names (tests).
+    const Ui::frmListKapal& widgets() const { return *ui; }
+
     // Shows the picker modally for the agent's ships; the chosen register
     // number, or empty text when the picker was closed without a choice.
     Q_INVOKABLE QString GetMyShip(const QString& agentCode);

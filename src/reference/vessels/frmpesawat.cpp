@@ -21,20 +21,20 @@ namespace {
 frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPesawat>())
 {
     ui->setupUi(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 4, 10);
+    cmdNavigasi = RefUi::navigationButtons(this, int(PesawatButton::Add), int(PesawatButton::Close));
     for (QLineEdit* box : {ui->txtKdAgen, ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         InstallUpperCase(box);
     ui->txtKdAgen->installEventFilter(this);
     ui->txtFlag->installEventFilter(this);
     connect(ui->txtFlag, &QLineEdit::textChanged, this, &frmPesawat::ShowCountryName);
 
-    connect(button(4), &QPushButton::clicked, this, &frmPesawat::TambahBaru);
-    connect(button(5), &QPushButton::clicked, this, &frmPesawat::Edit);
-    connect(button(6), &QPushButton::clicked, this, &frmPesawat::Hapus);
-    connect(button(7), &QPushButton::clicked, this, &frmPesawat::Simpan);
-    connect(button(8), &QPushButton::clicked, this, &frmPesawat::Batal);
-    connect(button(9), &QPushButton::clicked, this, &frmPesawat::Cari);
-    connect(button(10), &QPushButton::clicked, this, &QWidget::close);
+    connect(button(PesawatButton::Add), &QPushButton::clicked, this, &frmPesawat::TambahBaru);
+    connect(button(PesawatButton::Edit), &QPushButton::clicked, this, &frmPesawat::Edit);
+    connect(button(PesawatButton::Delete), &QPushButton::clicked, this, &frmPesawat::Hapus);
+    connect(button(PesawatButton::Save), &QPushButton::clicked, this, &frmPesawat::Simpan);
+    connect(button(PesawatButton::Cancel), &QPushButton::clicked, this, &frmPesawat::Batal);
+    connect(button(PesawatButton::Find), &QPushButton::clicked, this, &frmPesawat::Cari);
+    connect(button(PesawatButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
     lockFild();
@@ -43,10 +43,11 @@ frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     } catch (const KavError& e) {
         RefUi::error(e);
     }
-    for (int i : {4, 5, 6, 9, 10})
-        button(i)->setEnabled(true);
-    button(7)->setEnabled(false);
-    button(8)->setEnabled(false);
+    for (PesawatButton b : {PesawatButton::Add, PesawatButton::Edit, PesawatButton::Delete, PesawatButton::Find,
+                            PesawatButton::Close})
+        button(b)->setEnabled(true);
+    button(PesawatButton::Save)->setEnabled(false);
+    button(PesawatButton::Cancel)->setEnabled(false);
 }
 
 frmPesawat::~frmPesawat() = default;
@@ -62,10 +63,11 @@ void frmPesawat::SetMode(bool edit)
     m_editing = edit;
     for (QLineEdit* box : {ui->txtKdAgen, ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->setReadOnly(!edit);
-    for (int i : {4, 5, 6, 9, 10})
-        button(i)->setEnabled(!edit);
-    button(7)->setEnabled(edit);
-    button(8)->setEnabled(edit);
+    for (PesawatButton b : {PesawatButton::Add, PesawatButton::Edit, PesawatButton::Delete, PesawatButton::Find,
+                            PesawatButton::Close})
+        button(b)->setEnabled(!edit);
+    button(PesawatButton::Save)->setEnabled(edit);
+    button(PesawatButton::Cancel)->setEnabled(edit);
 }
 
 void frmPesawat::ClearFields()
@@ -217,8 +219,8 @@ void frmPesawat::Cari()
 void frmPesawat::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (button(10)->isEnabled())
-            button(10)->click();
+        if (button(PesawatButton::Close)->isEnabled())
+            button(PesawatButton::Close)->click();
         return;
     }
     if (event->key() == Qt::Key_F1 && focusWidget() == ui->txtKdAgen) {

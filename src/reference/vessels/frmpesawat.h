@@ -9,6 +9,10 @@ class QLineEdit;
 class QPushButton;
 namespace Ui { class frmPesawat; }
 
+// The window's bar, "cmdNavigasi_4" to "cmdNavigasi_10": "Tambah Baru",
+// "Edit", "Hapus", "Simpan", "Batal", "Cari" and "Keluar".
+enum class PesawatButton { Add = 4, Edit, Delete, Save, Cancel, Find, Close };
+
 // "Master Pesawat": the aircraft of the agents, rows of tblKapal addressed by
 // agent and registration, with its own button bar.
 class frmPesawat : public QWidget
@@ -18,8 +22,13 @@ public:
     explicit frmPesawat(QWidget* parent = nullptr);
     ~frmPesawat() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmPesawat& widgets() const { return *ui; }
+
     // Locks the registration, carrier, handling agent and flag boxes.
     Q_INVOKABLE void lockFild();
+    // A button of the bar by its name.
+    QPushButton* button(PesawatButton b) const { return cmdNavigasi.value(int(b) - int(PesawatButton::Add)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,8 +49,7 @@ private:
     AircraftEntry Entry() const;
 
     std::unique_ptr<Ui::frmPesawat> ui;
-    QList<QPushButton*> cmdNavigasi;  // indexes 4..10 at 0..6
-    QPushButton* button(int index) const { return cmdNavigasi.value(index - 4); }
+    QList<QPushButton*> cmdNavigasi;  // PesawatButton::Add at 0 on
     QString m_userAgent;
     QString m_mode;  // "Baru" or "Edit"
     bool m_editing = false;

@@ -19,6 +19,9 @@ public:
     explicit frmExtImptJKSP(QWidget* parent = nullptr);
     ~frmExtImptJKSP() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmExtImptJKSP& widgets() const { return *ui; }
+
     Q_INVOKABLE void cmd_ref_Click();
     Q_INVOKABLE void cmdProses_Click();
     Q_INVOKABLE void cmd_Restore_Click();

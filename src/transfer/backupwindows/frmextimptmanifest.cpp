@@ -4,7 +4,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backupwindows/backuprun.h"
@@ -16,17 +15,23 @@ frmExtImptManifest::frmExtImptManifest(QWidget* parent)
 {
     ui->setupUi(this);
     CenterFormTop(this);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifest::cmdProses_Click);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifest::cmd_ref_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmExtImptManifest::open(ManifestDirection direction)
+{
+    if (m_panel)
+        return;
     // The direction is the window's for as long as it is open.
-    m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
+    m_direction = direction == ManifestDirection::Inward ? QStringLiteral("IN") : QStringLiteral("OUT");
     ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifest (Inward) Export Data")
                                                            : QStringLiteral("Manifest (Outward) Export Data"));
     // The window says which manifests it works on, in its frame too.
     setWindowTitle(ui->Label6->text());
     m_panel = new ManifestBackupPanel(this, {ui->lstmnf, ui->dt_manif_0, ui->dt_manif_1, ui->cmd_fil, ui->chk_all},
                                       m_direction, QString::fromLatin1(Database::kMainConnection), false);
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifest::cmdProses_Click);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifest::cmd_ref_Click);
-    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // A list that cannot be read when the window opens: its description,
     // with the exclamation icon, titled "ERROR".
     m_panel->fillBc11([](const KavError& e) {
@@ -36,13 +41,17 @@ frmExtImptManifest::frmExtImptManifest(QWidget* parent)
 
 frmExtImptManifest::~frmExtImptManifest() = default;
 
-int frmExtImptManifest::CountCheckedRows() const { return int(m_panel->chosen().size()); }
+int frmExtImptManifest::CountCheckedRows() const { return m_panel ? int(m_panel->chosen().size()) : 0; }
 
-void frmExtImptManifest::cmd_ref_Click() { m_panel->fillBc11(); }
+void frmExtImptManifest::cmd_ref_Click()
+{
+    if (m_panel)
+        m_panel->fillBc11();
+}
 
 void frmExtImptManifest::cmdProses_Click()
 {
-    const QStringList cars = m_panel->chosen();
+    const QStringList cars = m_panel ? m_panel->chosen() : QStringList();
     if (cars.isEmpty()) {
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
         return;

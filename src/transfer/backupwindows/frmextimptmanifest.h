@@ -3,21 +3,35 @@
 
 #include <memory>
 
+#include "manifest/record/manifestmode.h"
+#include "shell/menuopenedwindow.h"
+
 class ManifestBackupPanel;
 namespace Ui {
 class frmExtImptManifest;
 }
 
-// The manifest backup window of one direction (taken from strPJnManf when
-// it opens): the BC 1.1 manifests, or those of an agenda-date range, with a
+// The manifest backup window of one direction (the one it is opened for): the BC 1.1 manifests, or those of an agenda-date range, with a
 // check box each; "&Backup" copies the checked ones into shlbkp.mdb and, when
 // asked, deletes the BC 1.1 ones from the working database.
-class frmExtImptManifest : public QWidget
+class frmExtImptManifest : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
     explicit frmExtImptManifest(QWidget* parent = nullptr);
     ~frmExtImptManifest() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmExtImptManifest& widgets() const { return *ui; }
+
+    // Lists the manifests of the direction; the window keeps that direction
+    // for as long as it is open.
+    void open(ManifestDirection direction);
+    void openedByMenu(MenuOpening how) override
+    {
+        if (how == MenuOpening::ManifestBackupInward || how == MenuOpening::ManifestBackupOutward)
+            open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
+    }
 
     Q_INVOKABLE void cmdProses_Click();
     Q_INVOKABLE void cmd_ref_Click();

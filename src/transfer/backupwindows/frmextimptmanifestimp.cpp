@@ -4,7 +4,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/mainstate.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
@@ -19,7 +18,16 @@ frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
 {
     ui->setupUi(this);
     CenterFormTop(this);
-    m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifestimp::cmdProses_Click);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifestimp::LoadBackupManifest);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmExtImptManifestimp::open(ManifestDirection direction)
+{
+    if (m_panel)
+        return;
+    m_direction = direction == ManifestDirection::Inward ? QStringLiteral("IN") : QStringLiteral("OUT");
     ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifes (Inward) Impor Data")
                                                            : QStringLiteral("Manifes (Outward) Impor Data"));
     // The window says which manifests it works on, in its frame too.
@@ -28,9 +36,6 @@ frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
     m_connection = QStringLiteral("kav_manifest_restore_%1").arg(quintptr(this));
     m_panel = new ManifestBackupPanel(this, {ui->lstmnf, ui->dt_manif_0, ui->dt_manif_1, ui->cmd_fil, ui->chk_all},
                                       m_direction, m_connection, true);
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifestimp::cmdProses_Click);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifestimp::LoadBackupManifest);
-    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     try {
         BackupDatabase::open(m_connection);
     } catch (const KavError& e) {
@@ -42,18 +47,24 @@ frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
 
 frmExtImptManifestimp::~frmExtImptManifestimp()
 {
+    if (!m_panel)
+        return;
     m_panel->model()->clear();
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-int frmExtImptManifestimp::CountCheckedRows() const { return int(m_panel->chosen().size()); }
+int frmExtImptManifestimp::CountCheckedRows() const { return m_panel ? int(m_panel->chosen().size()) : 0; }
 
-void frmExtImptManifestimp::LoadBackupManifest() { m_panel->fillBc11(); }
+void frmExtImptManifestimp::LoadBackupManifest()
+{
+    if (m_panel)
+        m_panel->fillBc11();
+}
 
 void frmExtImptManifestimp::cmdProses_Click()
 {
-    const QStringList cars = m_panel->chosen();
+    const QStringList cars = m_panel ? m_panel->chosen() : QStringList();
     if (cars.isEmpty()) {
         MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
         return;

@@ -3,22 +3,36 @@
 
 #include <memory>
 
+#include "manifest/record/manifestmode.h"
+#include "shell/menuopenedwindow.h"
+
 class ManifestBackupPanel;
 namespace Ui {
 class frmExtImptManifestimp;
 }
 
-// The manifest restore window of one direction (taken from strPJnManf when
-// it opens): the BC 1.1 manifests of shlbkp.mdb, or those of an agenda-date
+// The manifest restore window of one direction (the one it is opened for): the BC 1.1 manifests of shlbkp.mdb, or those of an agenda-date
 // range, with a check box each; "&Restore" copies the checked ones back into
 // the working database where it lacks them and, when asked, deletes what was
 // copied from the backup.
-class frmExtImptManifestimp : public QWidget
+class frmExtImptManifestimp : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
     explicit frmExtImptManifestimp(QWidget* parent = nullptr);
     ~frmExtImptManifestimp() override;
+
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmExtImptManifestimp& widgets() const { return *ui; }
+
+    // Lists the manifests of the direction; the window keeps that direction
+    // for as long as it is open.
+    void open(ManifestDirection direction);
+    void openedByMenu(MenuOpening how) override
+    {
+        if (how == MenuOpening::ManifestBackupInward || how == MenuOpening::ManifestBackupOutward)
+            open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
+    }
 
     Q_INVOKABLE void cmdProses_Click();
     Q_INVOKABLE void LoadBackupManifest();

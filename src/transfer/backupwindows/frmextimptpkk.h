@@ -20,6 +20,9 @@ public:
     explicit frmExtImptPKK(QWidget* parent = nullptr);
     ~frmExtImptPKK() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmExtImptPKK& widgets() const { return *ui; }
+
     Q_INVOKABLE void cmd_ref_Click();
     Q_INVOKABLE void cmdProses_Click();
     Q_INVOKABLE void cmd_Restore_Click();

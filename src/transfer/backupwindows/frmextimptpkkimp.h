@@ -19,6 +19,9 @@ public:
     explicit frmExtImptPKKImp(QWidget* parent = nullptr);
     ~frmExtImptPKKImp() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmExtImptPKKImp& widgets() const { return *ui; }
+
     Q_INVOKABLE void LoadBackupRksp();
     Q_INVOKABLE void cmdProses_Click();
     int CountCheckedRows() const;

@@ -2,6 +2,7 @@
 #include "ui_frmlihattransfer.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/diskservices.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -147,6 +148,7 @@ void frmLihatTransfer::cmdRestore_Click()
     if (answer != MBoxAnswer::Ya)
         return;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(flat);
+    ShowNotices(r.notices);
     if (r.inserted > 0)
         DocumentEvents::notify(DocumentEvents::arrival());
 }

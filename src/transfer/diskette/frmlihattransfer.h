@@ -18,6 +18,9 @@ public:
     explicit frmLihatTransfer(QWidget* parent = nullptr);
     ~frmLihatTransfer() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmLihatTransfer& widgets() const { return *ui; }
+
     QString file_name;
 
     // The restore form of the diskette window: no drive box and no "&Lihat";

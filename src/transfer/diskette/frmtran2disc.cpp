@@ -3,6 +3,8 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/diskservices.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -118,7 +120,9 @@ void frmTran2Disc::cmdProses_Click()
     QStringList cars;
     for (const TransferArrival::Row& r : chosen)
         cars << r.car;
-    TransferArrival::WriteWorkFile(cars);
+    Notices notices;
+    TransferArrival::WriteWorkFile(cars, notices);
+    ShowNotices(notices);
     Simpan();
     Cetak();
     ClearSelection();
@@ -144,8 +148,11 @@ bool frmTran2Disc::Simpan()
 
 void frmTran2Disc::Cetak()
 {
+    Notices lookups;
     try {
-        const TransferArrival::Letter letter = TransferArrival::LetterFor(ticked());
+        const TransferArrival::Letter letter = TransferArrival::LetterFor(ticked(), lookups);
+        ShowNotices(lookups);
+        lookups.clear();
         if (letter.rows.isEmpty()) {
             ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                      kInfo);
@@ -156,6 +163,7 @@ void frmTran2Disc::Cetak()
         QCoreApplication::processEvents();
         report.exportText(m_name + QStringLiteral(".txt"));
     } catch (const KavError& e) {
+        ShowNotices(lookups);
         ShowErrorMessage(e);
     }
 }

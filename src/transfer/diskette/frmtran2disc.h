@@ -25,6 +25,9 @@ public:
     explicit frmTran2Disc(QWidget* parent = nullptr);
     ~frmTran2Disc() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmTran2Disc& widgets() const { return *ui; }
+
     QString mKdagen;
     QString strOutputfile;
     qint16 iTotalReady = 0;

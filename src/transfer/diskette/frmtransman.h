@@ -20,6 +20,9 @@ public:
     explicit frmTransMan(QWidget* parent = nullptr);
     ~frmTransMan() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmTransMan& widgets() const { return *ui; }
+
     // The cover letter of the manifest car, shown and written as Manifest.txt
     // in the chosen folder.
     Q_INVOKABLE void Cetak(const QString& car);

@@ -60,27 +60,27 @@ QString TransferArrival::WorkFile()
     return ArrivalTransferFile::TransferFilePath();
 }
 
-int TransferArrival::WriteWorkFile(const QStringList& cars)
+int TransferArrival::WriteWorkFile(const QStringList& cars, Notices& notices)
 {
     QFile::remove(WorkFile());
     int written = 0;
     for (const QString& car : cars)
-        if (ArrivalTransferFile::GenRkspTransferFile(car))
+        if (ArrivalTransferFile::GenRkspTransferFile(car, notices))
             ++written;
     return written;
 }
 
-TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen)
+TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen, Notices& notices)
 {
     Letter letter;
     for (const Row& row : chosen) {
         // The identity of the agent of each document in turn: the letter
         // carries the last one's.
-        letter.npwp = FormatNPWP(GetLookupValue(QStringLiteral("ID"), row.kdagen));
-        const QString office = GetLookupValue(QStringLiteral("OffCode"), row.kdagen);
-        const QString noreg = GetLookupValue(QStringLiteral("Noreg"), row.kdagen);
-        letter.address = GetLookupValue(QStringLiteral("Address"), row.kdagen);
-        letter.name = GetLookupValue(QStringLiteral("Name"), row.kdagen);
+        letter.npwp = FormatNPWP(GetLookupValue(QStringLiteral("ID"), row.kdagen, notices));
+        const QString office = GetLookupValue(QStringLiteral("OffCode"), row.kdagen, notices);
+        const QString noreg = GetLookupValue(QStringLiteral("Noreg"), row.kdagen, notices);
+        letter.address = GetLookupValue(QStringLiteral("Address"), row.kdagen, notices);
+        letter.name = GetLookupValue(QStringLiteral("Name"), row.kdagen, notices);
         QSqlQuery h = Database::exec(QStringLiteral("SELECT kddok, nmkapal FROM tblHeaderPKK WHERE car = ?"), {row.car});
         if (!h.next())
             continue;

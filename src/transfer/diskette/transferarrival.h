@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/data/notice.h"
 #include "reports/report.h"
 
 // The RKSP and JKSP diskette transfer: the documents that may travel, the
@@ -37,14 +38,15 @@ public:
     // TEMP.FLT of the program folder.
     static QString WorkFile();
     // Writes the documents of the cars into a new TEMP.FLT, each whole; a
-    // document that is gone is reported and left out. Returns the number
-    // written.
-    static int WriteWorkFile(const QStringList& cars);
+    // document that is gone is reported (in notices, in order) and left
+    // out. Returns the number written.
+    static int WriteWorkFile(const QStringList& cars, Notices& notices);
 
     // The letter of the chosen documents, in their order: one line per
     // document still stored, the identity of the agent of the last one.
     // Throws KavError.
-    static Letter LetterFor(const QList<Row>& chosen);
+    // Lookups of the agent that failed add their boxes to notices.
+    static Letter LetterFor(const QList<Row>& chosen, Notices& notices);
     // The layout RptPengantarRKSP filled with the letter.
     static Report CoverLetter(const Letter& letter);
 };

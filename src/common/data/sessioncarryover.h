@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+// The mode the manifest entry window is opened in: inward entry, the pos
+// split of inward manifests, outward entry; None before any was chosen.
+enum class ManifestEntryMode { None, Inward, PosSplit, Outward };
+
+// What outlives the window that set it, because a window opened later
+// relies on it: the values of the session (who logged in, the agent code
+// and the medium read at start), and the last choices the manifest windows
+// still read after the window they were made for has closed. Everything a
+// single action needs is passed to it as a parameter instead; nothing is
+// added here unless a window read later depends on it.
+struct SessionCarryOver
+{
+    QString userName;     // the name typed at login; the users window lets that user change his own password
+    QString var_mKdagen;  // agent code of the logged-in user (setting 17, read at start)
+    QString flg_media;    // code 003, read at start and changed by the settings: "1" sea, "2" air
+
+    // The mode the manifest entry window was last opened in (its menu items,
+    // a manifest list's "Lihat"): the entry window loads in it, and the
+    // upload's pos chooser lists the manifests of its direction.
+    ManifestEntryMode manifestEntryMode = ManifestEntryMode::None;
+    // Whether the manifest print last asked for a pos range (the menu's
+    // "Inward Manifes Pos Tertentu"; the other print openers and the lists'
+    // prints clear it): the entry window's print dialog opens with it.
+    bool manifestPrintPosRange = false;
+
+    static SessionCarryOver& instance();
+};

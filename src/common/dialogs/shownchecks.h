@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// The checks of the lower library as the windows call them: each runs the
+// check, shows at once what it refused (through the dialog seam) and answers
+// as the check does. The lower library only returns what the user is to see.
+
+// The diskette folder can take the file (DiskSpaceRefusal); otherwise shows
+// why and returns false.
+bool CheckDiskSpace(const QString& folder, const QString& file);
+
+// A time box's text (ValidateTimeText); shows "Jam tidak valid." when it
+// refuses the text.
+bool ValidateTimeText(QString& text);
+// A document-date box's text (ValidateDateBox); shows why it refuses it.
+bool ValidateDateBox(QString& text);
+
+// A value of a reference row (GetLookupValue with notices); shows the error
+// of a lookup that failed and gives empty text.
+QString GetLookupValue(const QString& kind, const QString& code);
+
+// The configuration flags (settings.h) as the windows read them: a read
+// that fails is shown at once and gives the flag's default.
+bool GatewayClientFlag();
+QString TransportModeFlag();
+QString TranslatorKindFlag(bool* defaulted = nullptr);
+QString ConnectionKindFlag();
+
+// While editing, a list's choice of another document is refused: shows the
+// refusal and returns true.
+bool RefuseSelectionWhileEditing(bool editing);
+// While editing, an action that would leave the document is refused: shows
+// "Simpan atau batalkan dahulu ..." and returns editing.
+bool RefuseWhileEditing(bool editing);

@@ -1,0 +1,53 @@
+// A child window that kept its opener disabled gives it back at its close:
+// the opener is enabled and comes to the front, not the child window that
+// was active before it (the area cannot activate a disabled window, so on
+// its own it picks another).
+#include "common/dialogs/openwindow.h"
+#include "guitest.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+class TestOpener : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void openerBackInFront()
+    {
+        TestMainWindow main;
+        main.resize(1000, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto make = [&main] {
+            auto* w = new QWidget(&main);
+            w->resize(300, 200);
+            QMdiSubWindow* frame = AdoptChildForm(w);
+            ShowAndActivate(w);
+            return std::pair{w, frame};
+        };
+        const auto [other, otherFrame] = make();
+        const auto [opener, openerFrame] = make();
+        const auto [child, childFrame] = make();
+        QCOMPARE(main.area->activeSubWindow(), childFrame);
+        opener->setEnabled(false);
+
+        childFrame->close();
+        GiveBackOpener(opener);
+        QCoreApplication::processEvents();
+        QVERIFY(opener->isEnabled());
+        QCOMPARE(main.area->activeSubWindow(), openerFrame);
+
+        // A hidden opener stays hidden.
+        opener->setEnabled(false);
+        openerFrame->hide();
+        GiveBackOpener(opener);
+        QCoreApplication::processEvents();
+        QVERIFY(opener->isEnabled());
+        QVERIFY(openerFrame->isHidden());
+        Q_UNUSED(other);
+    }
+};
+
+QTEST_MAIN(TestOpener)
+#include "test_opener.moc"
