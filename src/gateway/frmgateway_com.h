@@ -14,6 +14,8 @@ class frmGateway_Com : public QDialog
 public:
     frmGateway_Com(const QString& outbox, QWidget* parent = nullptr);
     ~frmGateway_Com() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmGateway_Com& widgets() const { return *ui; }
 
     // Shown modally through the dialog seam.
     void showModal();

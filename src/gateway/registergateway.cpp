@@ -1,5 +1,6 @@
 #include "gateway/registergateway.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
 #include "gateway/frmgateway.h"
@@ -11,8 +12,8 @@
 void registerGatewayWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmGateway"), [](QWidget* parent) { return new frmGateway(parent); });
-    r.registerWindow(QStringLiteral("frmGateway_res"), [](QWidget* parent) { return new frmGateway_res(parent); });
+    r.registerWindow(WindowNames::frmGateway, [](QWidget* parent) { return new frmGateway(parent); });
+    r.registerWindow(WindowNames::frmGateway_res, [](QWidget* parent) { return new frmGateway_res(parent); });
     frmRKSP::setGatewaySend([](const QString& car, const QString& status) { GatewaySend::SendRksp(car, status); });
     frmManifest::setGatewaySend([](const QString& car, bool inward, const QString& status) {
         GatewaySend::SendManifest(car, inward, status);

@@ -45,6 +45,8 @@ public:
     // The pages laid out whole so far (the others follow while the window
     // is open).
     int pagesLaidOut() const { return readyPages(); }
+    // The window's buttons and page area by their names (tests).
+    const Ui::ReportPreview& widgets() const { return *ui; }
 
 Q_SIGNALS:
     void closed();

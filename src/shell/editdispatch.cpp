@@ -81,13 +81,13 @@ bool EditDispatch::isEntryWindow(const QObject* w)
         return false;
     if (controllerOf(w))
         return true;
-    const QString name = w->objectName();
-    return name == QLatin1String("frmKapal") || isReferenceWindow(name);
+    return OwnCommandBarWindow::of(w) || isReferenceWindow(w);
 }
 
-bool EditDispatch::isReferenceWindow(const QString& name)
+bool EditDispatch::isReferenceWindow(const QObject* w)
 {
-    return name == QLatin1String("frmKpbc") || name == QLatin1String("frmEdiFact") || name == QLatin1String("frmShipper");
+    const EntryForm* form = dynamic_cast<const EntryForm*>(w);
+    return form && form->entryKind() != EntryKind::Other;
 }
 
 void EditDispatch::focusActiveWindow() { giveFocus(EditMode::instance().activeWindow()); }

@@ -31,9 +31,10 @@ class EditDispatch
 {
 public:
     // The windows that follow the toolbars: a window a controller owns, the
-    // ship master window and the reference windows.
+    // ship master window (an OwnCommandBarWindow) and the reference windows
+    // (an EntryForm of a kind other than Other).
     static bool isEntryWindow(const QObject* window);
-    static bool isReferenceWindow(const QString& name);
+    static bool isReferenceWindow(const QObject* window);
 
     static void EditingButtonClick(EditingButton button);
 

@@ -102,9 +102,8 @@ void EditMode::apply(bool flag, bool onSave, QObject* front)
     // No window in front: nothing to switch.
     if (!active)
         return;
-    const QString name = active->objectName();
     // The manifest lists keep the toolbars as the manifest window left them.
-    if (name == QLatin1String("frmListmanif") || name == QLatin1String("frmListmanifDtl"))
+    if (ToolbarKeepingWindow::of(active))
         return;
 
     auto illegal = [quiet] {

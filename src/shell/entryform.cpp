@@ -9,3 +9,10 @@ EntryForm* EntryForm::of(QObject* window) { return dynamic_cast<EntryForm*>(wind
 ManifestEntryForm* ManifestEntryForm::of(QObject* window) { return dynamic_cast<ManifestEntryForm*>(window); }
 
 PrintableEntry* PrintableEntry::of(QObject* window) { return dynamic_cast<PrintableEntry*>(window); }
+
+const OwnCommandBarWindow* OwnCommandBarWindow::of(const QObject* window) { return dynamic_cast<const OwnCommandBarWindow*>(window); }
+
+const ToolbarKeepingWindow* ToolbarKeepingWindow::of(const QObject* window)
+{
+    return dynamic_cast<const ToolbarKeepingWindow*>(window);
+}

@@ -21,6 +21,18 @@ private:
     Outcome m_outcome;
 };
 
+// Which of the reference windows an entry window is: the editing toolbar
+// drives these, and the navigation toolbar's find list shows each its own
+// columns. Other means a window a room's controller drives (the manifests)
+// or none the toolbars drive on their own.
+enum class EntryKind
+{
+    Other,
+    Kpbc,     // the customs offices
+    EdiFact,  // the EDIFACT code tables
+    Shipper,  // the parties
+};
+
 // The protocol between the main window's editing and navigation toolbars and
 // the entry windows that follow them (the customs offices, the EDIFACT code
 // tables, the parties and the manifests). A window takes part by
@@ -61,6 +73,28 @@ public:
     // for the others, whose find list is fixed.
     virtual QString findCodeColumn() const { return QString(); }
     virtual QString findTextColumn() const { return QString(); }
+
+    // The reference window this is (see EntryKind).
+    virtual EntryKind entryKind() const { return EntryKind::Other; }
+};
+
+// A window with its own command bar that the toolbars reach all the same
+// (the ship master window): the editing toolbar's buttons run there and only
+// report that the window cannot be switched.
+class OwnCommandBarWindow
+{
+public:
+    virtual ~OwnCommandBarWindow() = default;
+    static const OwnCommandBarWindow* of(const QObject* window);
+};
+
+// A window that leaves the toolbars as the entry window behind it left them
+// when it comes to the front (the manifest lists).
+class ToolbarKeepingWindow
+{
+public:
+    virtual ~ToolbarKeepingWindow() = default;
+    static const ToolbarKeepingWindow* of(const QObject* window);
 };
 
 // What the shell itself needs of the manifest entry window beside the

@@ -4,6 +4,7 @@
 #include "common/data/sessioncarryover.h"
 #include "shell/documentbrowselist.h"
 #include "shell/menuopenedwindow.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>
@@ -33,10 +34,10 @@ struct Command
     void (MainWindowCommands::*handler)() = nullptr;
 };
 
-Command show(const char* target, bool placed, std::function<void()> members = {},
+Command show(WindowNames::Name target, bool placed, std::function<void()> members = {},
              std::function<void(QWidget*)> targetSet = {})
 {
-    return Command{Kind::Show, QLatin1String(target), placed, std::move(members), std::move(targetSet)};
+    return Command{Kind::Show, target, placed, std::move(members), std::move(targetSet)};
 }
 
 // Tells the target the variant of the window the command opens.
@@ -54,11 +55,11 @@ const QHash<QString, Command>& commands()
 {
     static const QHash<QString, Command> table = [] {
         QHash<QString, Command> t;
-        auto listManif = [](MenuOpening how) { return show("frmListmanif", false, {}, opening(how)); };
+        auto listManif = [](MenuOpening how) { return show(WindowNames::frmListmanif, false, {}, opening(how)); };
         // The print dialog is told its direction and pos-range mode; the
         // pos-range mode is also kept for the entry window's print.
         auto printManif = [](MenuOpening how) {
-            return show("FrmCetakManifes", true, [how] {
+            return show(WindowNames::FrmCetakManifes, true, [how] {
                 SessionCarryOver::instance().manifestPrintPosRange = how == MenuOpening::ManifestPrintInwardPosRange;
             }, opening(how));
         };
@@ -67,96 +68,96 @@ const QHash<QString, Command>& commands()
             return [mode] { SessionCarryOver::instance().manifestEntryMode = mode; };
         };
         // Aplikasi
-        t.insert("mnurksp", show("frmRKSP", false));
-        t.insert("mnuJKSP", show("frmJKSP", false));
+        t.insert("mnurksp", show(WindowNames::frmRKSP, false));
+        t.insert("mnuJKSP", show(WindowNames::frmJKSP, false));
         t.insert("mnuPerekamanInman",
-                 show("frmManifest", false, entryMode(ManifestEntryMode::Inward),
+                 show(WindowNames::frmManifest, false, entryMode(ManifestEntryMode::Inward),
                       opening(MenuOpening::ManifestRecording)));
         t.insert("mnuOutward",
-                 show("frmManifest", true, entryMode(ManifestEntryMode::Outward)));
-        t.insert("mnuPrintRKSP", show("frmPrintRKSP", true));
-        t.insert("mnuPrintJKSP", show("frmPrintJKSP", true));
+                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::Outward)));
+        t.insert("mnuPrintRKSP", show(WindowNames::frmPrintRKSP, true));
+        t.insert("mnuPrintJKSP", show(WindowNames::frmPrintJKSP, true));
         t.insert("mnuPrintManifest", printManif(MenuOpening::ManifestPrintInward));
         t.insert("mnprintimpos", printManif(MenuOpening::ManifestPrintInwardPosRange));
         t.insert("mnuPrintOutward", printManif(MenuOpening::ManifestPrintOutward));
-        t.insert("mnuPrintManifestkonsol", show("frmManifest_konsol", true));
-        t.insert("mnuCtkSSPCP", show("frmCetakSSPCP", false));
-        t.insert("mnuBkrBayplan", show("frmBkrBayplan", true));
-        t.insert("mnuPUP15", show("frmNotaPUP15", true));
-        t.insert("mnuPUP68", show("frmNotaPUP68", true));
-        t.insert("mnuRambu", show("frmNotaRambu", true));
+        t.insert("mnuPrintManifestkonsol", show(WindowNames::frmManifest_konsol, true));
+        t.insert("mnuCtkSSPCP", show(WindowNames::frmCetakSSPCP, false));
+        t.insert("mnuBkrBayplan", show(WindowNames::frmBkrBayplan, true));
+        t.insert("mnuPUP15", show(WindowNames::frmNotaPUP15, true));
+        t.insert("mnuPUP68", show(WindowNames::frmNotaPUP68, true));
+        t.insert("mnuRambu", show(WindowNames::frmNotaRambu, true));
         t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
-        t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {}, {}});
+        t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}});
         t.insert("bs_mnf_in", listManif(MenuOpening::InwardManifestList));
         t.insert("bs_mnf_out", listManif(MenuOpening::OutwardManifestList));
-        t.insert("bpl_mn", show("frmStatusBayplanBkr", true));
+        t.insert("bpl_mn", show(WindowNames::frmStatusBayplanBkr, true));
         // Transfer EDI
-        t.insert("mnuKonstrukRKSP", show("frmGenRKSP", true));
-        t.insert("mnuKonstrukJKSP", show("frmGenJKSP", true));
-        t.insert("mnkio", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageInward)));
-        t.insert("mnkol", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageOutward)));
-        t.insert("mnkp", show("FrmFlatmanfPerubahan", true, {}, opening(MenuOpening::ManifestChangeOutward)));
-        t.insert("mnuUnqueuedRKSP", show("frmDokunq", true));
-        t.insert("mnuUnqueuedManifes", show("FrmStatusDokumen", true, {}, opening(MenuOpening::ManifestUnqueue)));
-        t.insert("mnuKomunikasi", show("frmKom", true));
-        t.insert("mnuLog", show("frmLogKom", true));
-        t.insert("mnuResponBC10", show("frmBC10", true));
-        t.insert("mnuResponmanifes", show("FrmShowRespon", true));
-        t.insert("mnuResUmum", show("frmResUmum", false));
-        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, {}, opening(MenuOpening::ManifestStatusDisplay)));
-        t.insert("mnuDisplayRKSP", show("frmPKKStatus", true));
-        t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
-        t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
-        t.insert("mn_ppkb", show("frmPPKBStatus", true));
+        t.insert("mnuKonstrukRKSP", show(WindowNames::frmGenRKSP, true));
+        t.insert("mnuKonstrukJKSP", show(WindowNames::frmGenJKSP, true));
+        t.insert("mnkio", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageInward)));
+        t.insert("mnkol", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageOutward)));
+        t.insert("mnkp", show(WindowNames::FrmFlatmanfPerubahan, true, {}, opening(MenuOpening::ManifestChangeOutward)));
+        t.insert("mnuUnqueuedRKSP", show(WindowNames::frmDokunq, true));
+        t.insert("mnuUnqueuedManifes", show(WindowNames::FrmStatusDokumen, true, {}, opening(MenuOpening::ManifestUnqueue)));
+        t.insert("mnuKomunikasi", show(WindowNames::frmKom, true));
+        t.insert("mnuLog", show(WindowNames::frmLogKom, true));
+        t.insert("mnuResponBC10", show(WindowNames::frmBC10, true));
+        t.insert("mnuResponmanifes", show(WindowNames::FrmShowRespon, true));
+        t.insert("mnuResUmum", show(WindowNames::frmResUmum, false));
+        t.insert("mnuDisplayManIn", show(WindowNames::FrmStatusDokumen, true, {}, opening(MenuOpening::ManifestStatusDisplay)));
+        t.insert("mnuDisplayRKSP", show(WindowNames::frmPKKStatus, true));
+        t.insert("mnuStatusBayplanBkr", show(WindowNames::frmStatusBayplanBkr, true));
+        t.insert("mnuDisplayPPKB", show(WindowNames::frmPPKBStatus, true));
+        t.insert("mn_ppkb", show(WindowNames::frmPPKBStatus, true));
         // Data Management
-        t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
-        t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {},
+        t.insert("mnuUploadRKSP", show(WindowNames::frmLihatTransfer, true));
+        t.insert("upload_in_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
                                            opening(MenuOpening::UploadOneFileInward)});
-        t.insert("upload_out_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {},
+        t.insert("upload_out_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
                                             opening(MenuOpening::UploadOneFileOutward)});
         // The chooser as a fresh run leaves it: inward, and the file panel
         // an earlier "Load Flat File" chose (two files when none did).
-        t.insert("mnuAngkatFFMan", show("frmDepan_bgt", true));
-        t.insert("mnuRestorePPKB", show("frmLihatTransferPPKB", true));
-        t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
-        t.insert("mnurksptxt", show("frmTran2Disc", true, {}, opening(MenuOpening::ArrivalDiskExport)));
-        t.insert("mndiskIn", show("FrmFlatmanf", false, {}, opening(MenuOpening::ManifestDisketteInward)));
-        t.insert("mndiskOut", show("FrmFlatmanf", false, {}, opening(MenuOpening::ManifestDisketteOutward)));
+        t.insert("mnuAngkatFFMan", show(WindowNames::frmDepan_bgt, true));
+        t.insert("mnuRestorePPKB", show(WindowNames::frmLihatTransferPPKB, true));
+        t.insert("mnuRestoreBayplanBkr", show(WindowNames::frmLihatTransferBayplanBkr, true));
+        t.insert("mnurksptxt", show(WindowNames::frmTran2Disc, true, {}, opening(MenuOpening::ArrivalDiskExport)));
+        t.insert("mndiskIn", show(WindowNames::FrmFlatmanf, false, {}, opening(MenuOpening::ManifestDisketteInward)));
+        t.insert("mndiskOut", show(WindowNames::FrmFlatmanf, false, {}, opening(MenuOpening::ManifestDisketteOutward)));
         t.insert("mndiskIn2", listManif(MenuOpening::InwardManifestList));
         t.insert("mndiskOut2", listManif(MenuOpening::OutwardManifestList));
-        t.insert("mnuUploadPPKB", show("frmTrans2DiskPPKB", true));
-        t.insert("mnuUploadBayplanBkr", show("frmTrans2DiskBayplanBkr", true));
-        t.insert("mnu_Rksp", show("frmExtImptPKK", false));
+        t.insert("mnuUploadPPKB", show(WindowNames::frmTrans2DiskPPKB, true));
+        t.insert("mnuUploadBayplanBkr", show(WindowNames::frmTrans2DiskBayplanBkr, true));
+        t.insert("mnu_Rksp", show(WindowNames::frmExtImptPKK, false));
         // The backup and restore windows caption themselves by the direction.
-        t.insert("mn_manif_In", show("frmExtImptManifest", false, {}, opening(MenuOpening::ManifestBackupInward)));
-        t.insert("mn_manif_Out", show("frmExtImptManifest", false, {}, opening(MenuOpening::ManifestBackupOutward)));
-        t.insert("mn_res_rksp", show("frmExtImptPKKImp", false));
-        t.insert("mnu_jksp", show("frmExtImptJKSP", false));
-        t.insert("man_res_in", show("frmExtImptManifestimp", false, {}, opening(MenuOpening::ManifestBackupInward)));
-        t.insert("man_res_Out", show("frmExtImptManifestimp", false, {}, opening(MenuOpening::ManifestBackupOutward)));
+        t.insert("mn_manif_In", show(WindowNames::frmExtImptManifest, false, {}, opening(MenuOpening::ManifestBackupInward)));
+        t.insert("mn_manif_Out", show(WindowNames::frmExtImptManifest, false, {}, opening(MenuOpening::ManifestBackupOutward)));
+        t.insert("mn_res_rksp", show(WindowNames::frmExtImptPKKImp, false));
+        t.insert("mnu_jksp", show(WindowNames::frmExtImptJKSP, false));
+        t.insert("man_res_in", show(WindowNames::frmExtImptManifestimp, false, {}, opening(MenuOpening::ManifestBackupInward)));
+        t.insert("man_res_Out", show(WindowNames::frmExtImptManifestimp, false, {}, opening(MenuOpening::ManifestBackupOutward)));
         t.insert("mnuCompact", handler(&MainWindowCommands::mnuCompact_Click));
         // Data Referensi
-        t.insert("mn_hs", show("frmman_hs", false));
-        t.insert("mnuShowKapal", show("frmKapal", true));
-        t.insert("mnuMasterKapal", show("frmPesawat", false));
-        t.insert("mnuAgenSodravemi", show("frmShipping", true));
-        t.insert("mnuShipper", show("frmShipper", true));
-        t.insert("shipPart", show("frm_shipping", false));
-        t.insert("mnuPBM", show("frmPBM", true));
-        t.insert("mnuKPBC", show("frmKpbc", true));
-        t.insert("mnuKade", show("frmKade", false));
-        t.insert("mnuDownloadKapal", show("frmDownload", true));
+        t.insert("mn_hs", show(WindowNames::frmman_hs, false));
+        t.insert("mnuShowKapal", show(WindowNames::frmKapal, true));
+        t.insert("mnuMasterKapal", show(WindowNames::frmPesawat, false));
+        t.insert("mnuAgenSodravemi", show(WindowNames::frmShipping, true));
+        t.insert("mnuShipper", show(WindowNames::frmShipper, true));
+        t.insert("shipPart", show(WindowNames::frm_shipping, false));
+        t.insert("mnuPBM", show(WindowNames::frmPBM, true));
+        t.insert("mnuKPBC", show(WindowNames::frmKpbc, true));
+        t.insert("mnuKade", show(WindowNames::frmKade, false));
+        t.insert("mnuDownloadKapal", show(WindowNames::frmDownload, true));
         // Setting
-        t.insert("mnuSetting", show("frmSetting", true));
-        t.insert("mnuBisnisPartner", show("frmPartner", true));
-        t.insert("mngateWay", show("frmGateway", false));
-        t.insert("mn_get_sts", Command{Kind::ShowUnload, QStringLiteral("frmGateway_res"), true, {}, {}});
-        t.insert("mnuNegara", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactCountries)));
-        t.insert("mnuPelabuhan", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactPorts)));
-        t.insert("mnuKemasan", show("frmEdiFact", true, {}, opening(MenuOpening::EdiFactPackages)));
-        t.insert("mnuDataUser", show("frmUser", true));
-        t.insert("mnuPindah", show("frmPindah2", true));
+        t.insert("mnuSetting", show(WindowNames::frmSetting, true));
+        t.insert("mnuBisnisPartner", show(WindowNames::frmPartner, true));
+        t.insert("mngateWay", show(WindowNames::frmGateway, false));
+        t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}});
+        t.insert("mnuNegara", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactCountries)));
+        t.insert("mnuPelabuhan", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactPorts)));
+        t.insert("mnuKemasan", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactPackages)));
+        t.insert("mnuDataUser", show(WindowNames::frmUser, true));
+        t.insert("mnuPindah", show(WindowNames::frmPindah2, true));
         // Help
         t.insert("mnuUserGuide", handler(&MainWindowCommands::mnuUserGuide_Click));
         t.insert("mnuRunKORVU", handler(&MainWindowCommands::mnuRunKORVU_Click));
@@ -165,24 +166,24 @@ const QHash<QString, Command>& commands()
         // On the main toolbar; the manifest pos split and the three message
         // variants below are reached from it only.
         t.insert("mnuPecahPosInman",
-                 show("frmManifest", true, entryMode(ManifestEntryMode::PosSplit)));
-        t.insert("mnuPPKBD", show("frmPPKBD", true));
-        t.insert("mnuNota", show("frmNota", true));
-        t.insert("mnuPrintNota", show("frmPrintNota", true));
-        t.insert("mnuPrintPUP15", show("frmPrintPUP15", true));
-        t.insert("mnuPrintPUP68", show("frmPrintPUP68", true));
-        t.insert("mnuPrintRambu", show("frmPrintRambu", true));
-        t.insert("mnuPrintBayplanBkr", show("frmPrintBayplanBkr", true));
-        t.insert("mnkiperubahan", show("FrmFlatmanfPerubahan", false, {}, opening(MenuOpening::ManifestChangeInward)));
-        t.insert("mnkipecah", show("FrmFlatmanfPerubahan", false, {}, opening(MenuOpening::ManifestPosSplitInward)));
-        t.insert("mnuKo9i", show("FrmFlatmanf", true, {}, opening(MenuOpening::ManifestMessageOutward09I)));
-        t.insert("mnuKonstrukPPKB", show("frmGenEdiPPKB", true));
-        t.insert("mnuKonstrukBayplanBkr", show("frmGenBayplanBkr", true));
-        t.insert("mnuUnqueuedPPKB", show("frmPPKBunq", true));
-        t.insert("mnuUnqBayplanBkr", show("frmUnqBayplanBkr", true));
-        t.insert("mnuRestoreRKSP", show("frmTran2Disc", true, {}, opening(MenuOpening::ArrivalDiskImport)));
-        t.insert("mnuTransDiskAP", show("frmTransMan", true));
-        t.insert("mnuAngkatDiskAP", show("frmAngkatTransfer", true));
+                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::PosSplit)));
+        t.insert("mnuPPKBD", show(WindowNames::frmPPKBD, true));
+        t.insert("mnuNota", show(WindowNames::frmNota, true));
+        t.insert("mnuPrintNota", show(WindowNames::frmPrintNota, true));
+        t.insert("mnuPrintPUP15", show(WindowNames::frmPrintPUP15, true));
+        t.insert("mnuPrintPUP68", show(WindowNames::frmPrintPUP68, true));
+        t.insert("mnuPrintRambu", show(WindowNames::frmPrintRambu, true));
+        t.insert("mnuPrintBayplanBkr", show(WindowNames::frmPrintBayplanBkr, true));
+        t.insert("mnkiperubahan", show(WindowNames::FrmFlatmanfPerubahan, false, {}, opening(MenuOpening::ManifestChangeInward)));
+        t.insert("mnkipecah", show(WindowNames::FrmFlatmanfPerubahan, false, {}, opening(MenuOpening::ManifestPosSplitInward)));
+        t.insert("mnuKo9i", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageOutward09I)));
+        t.insert("mnuKonstrukPPKB", show(WindowNames::frmGenEdiPPKB, true));
+        t.insert("mnuKonstrukBayplanBkr", show(WindowNames::frmGenBayplanBkr, true));
+        t.insert("mnuUnqueuedPPKB", show(WindowNames::frmPPKBunq, true));
+        t.insert("mnuUnqBayplanBkr", show(WindowNames::frmUnqBayplanBkr, true));
+        t.insert("mnuRestoreRKSP", show(WindowNames::frmTran2Disc, true, {}, opening(MenuOpening::ArrivalDiskImport)));
+        t.insert("mnuTransDiskAP", show(WindowNames::frmTransMan, true));
+        t.insert("mnuAngkatDiskAP", show(WindowNames::frmAngkatTransfer, true));
         return t;
     }();
     return table;

@@ -4,6 +4,7 @@
 #include "shell/editmode.h"
 #include "shell/entryform.h"
 #include "shell/menuopenedwindow.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
@@ -76,13 +77,17 @@ NavDispatch::Page NavDispatch::pageOf(QObject* w)
             return m->posPageShown() ? Page::Pos : Page::Recap;
         return Page::Header;
     }
-    const QString name = w ? w->objectName() : QString();
-    if (name == QLatin1String("frmKpbc"))
+    const EntryForm* form = EntryForm::of(w);
+    switch (form ? form->entryKind() : EntryKind::Other) {
+    case EntryKind::Kpbc:
         return Page::Kpbc;
-    if (name == QLatin1String("frmEdiFact"))
+    case EntryKind::EdiFact:
         return Page::EdiFact;
-    if (name == QLatin1String("frmShipper"))
+    case EntryKind::Shipper:
         return Page::Shipper;
+    case EntryKind::Other:
+        break;
+    }
     return Page::None;
 }
 
@@ -164,10 +169,10 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, NavigationButton button)
         if (ManifestEntryForm* m = ManifestEntryForm::of(w)) {
             if (m->manifHdr()) {
                 WindowRegistry& registry = WindowRegistry::instance();
-                if (!registry.window(QStringLiteral("frmListmanif")))
-                    if (MenuOpenedWindow* list = MenuOpenedWindow::of(registry.load(QStringLiteral("frmListmanif"))))
+                if (!registry.window(WindowNames::frmListmanif))
+                    if (MenuOpenedWindow* list = MenuOpenedWindow::of(registry.load(WindowNames::frmListmanif)))
                         list->openedByMenu(MenuOpening::ManifestListOfEntry);
-                registry.show(QStringLiteral("frmListmanif"), false);
+                registry.show(WindowNames::frmListmanif, false);
             } else {
                 FindRecord();
             }

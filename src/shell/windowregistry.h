@@ -11,7 +11,9 @@
 
 // The windows of the system by their design names. Each subsystem registers a
 // factory for the windows it owns ("frmKpbc", "frmRKSP", ...); the menus and
-// toolbars open them by name, so the main window includes none of them.
+// toolbars open them by name, so the main window includes none of them. The
+// names are the constants of shell/windownames.h, never literals, so that a
+// misspelt name fails to compile.
 //
 // A window is loaded (created hidden) the first time it is asked for and is
 // unloaded (destroyed) when it closes; while it is open, asking for it again

@@ -3,11 +3,13 @@
 
 #include "app/start/appstart.h"
 #include "app/start/frmabout.h"
+#include "app/start/ui_frmabout.h"
 #include "app/start/frmlogin.h"
 #include "app/start/ui_frmlogin.h"
 #include "app/start/frmregistrasi.h"
 #include "app/start/ui_frmregistrasi.h"
 #include "app/start/fversion.h"
+#include "app/start/ui_fversion.h"
 #include "app/start/identitysave.h"
 #include "arrival/print/printtexts.h"
 #include "common/text/flatfields.h"
@@ -16,6 +18,7 @@
 #include "app/start/logincheck.h"
 #include "common/data/sessioncarryover.h"
 #include "app/start/mdimain.h"
+#include "app/start/ui_mdimain.h"
 #include "app/start/programend.h"
 #include "app/start/helpcommands.h"
 #include "shell/windowregistry.h"
@@ -122,32 +125,32 @@ QList<QWidget*> visibleWindows()
     return out;
 }
 
-void fillIdentity(QWidget* w, const QString& kind, const QString& number)
+void fillIdentity(const frmRegistrasi* w, const QString& kind, const QString& number)
 {
-    auto set = [w](const char* name, const QString& text) {
-        QLineEdit* e = child<QLineEdit>(w, name);
+    auto set = [](QLineEdit* e, const QString& text) {
         e->clear();
         QTest::keyClicks(e, text);
     };
-    child<QComboBox>(w, "cboIdentitas")->setEditText(kind);
-    set("txtIdentitas", number);
-    set("txtCode", QStringLiteral("agx"));
-    set("txtName", QStringLiteral("pt samudera"));
-    set("txtAddress", QStringLiteral("jl pelabuhan 1"));
-    set("txtNotelp", QStringLiteral("021-4300"));
-    set("txtKota", QStringLiteral("jakarta"));
-    set("txtNofax", QStringLiteral("  "));
-    set("txtAccount", QStringLiteral("ac1"));
-    set("txtPemberitahu", QStringLiteral("budi"));
-    set("txtEdinumber", QStringLiteral("edi001"));
-    set("txtKdkantor", QStringLiteral("040300"));
-    set("txtRegistrasi", QStringLiteral("000123"));
+    const Ui::frmRegistrasi& ui = w->widgets();
+    ui.cboIdentitas->setEditText(kind);
+    set(ui.txtIdentitas, number);
+    set(ui.txtCode, QStringLiteral("agx"));
+    set(ui.txtName, QStringLiteral("pt samudera"));
+    set(ui.txtAddress, QStringLiteral("jl pelabuhan 1"));
+    set(ui.txtNotelp, QStringLiteral("021-4300"));
+    set(ui.txtKota, QStringLiteral("jakarta"));
+    set(ui.txtNofax, QStringLiteral("  "));
+    set(ui.txtAccount, QStringLiteral("ac1"));
+    set(ui.txtPemberitahu, QStringLiteral("budi"));
+    set(ui.txtEdinumber, QStringLiteral("edi001"));
+    set(ui.txtKdkantor, QStringLiteral("040300"));
+    set(ui.txtRegistrasi, QStringLiteral("000123"));
 }
 
 bool logIn(frmLogin& login, const QString& user, const QString& password)
 {
-    child<QLineEdit>(&login, "txtUsername")->setText(user);
-    child<QLineEdit>(&login, "txtPassword")->setText(password);
+    login.widgets().txtUsername->setText(user);
+    login.widgets().txtPassword->setText(password);
     return login.cmdLogin_Click();
 }
 }
@@ -215,22 +218,22 @@ void TestAppWindows::firstStartThroughLogin()
     qputenv("KAVRINDOLO_HOME", folder.toLocal8Bit());
 
     DialogScript script;
-    QWidget* first = AppStart::run({});
+    auto* first = qobject_cast<frmRegistrasi*>(AppStart::run({}));
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
     QCOMPARE(loginWindows(), 0);
     QCOMPARE(first->windowTitle(), QStringLiteral("Identitas User"));
     QVERIFY(first->isVisible());
-    QCOMPARE(child<QLabel>(first, "lblHeader")->text(), QStringLiteral("User  Identification"));
-    QCOMPARE(child<QComboBox>(first, "cboIdentitas")->currentText(), QString());
+    QCOMPARE(first->widgets().lblHeader->text(), QStringLiteral("User  Identification"));
+    QCOMPARE(first->widgets().cboIdentitas->currentText(), QString());
     QCOMPARE(script.count(), 0);
     // The main window is not loaded before the identity is stored.
     QVERIFY(!mdiMain::existing());
 
     fillIdentity(first, QStringLiteral("0-NPWP (12 digit)"), QStringLiteral("01.234.567.8-901"));
-    QCOMPARE(child<QLineEdit>(first, "txtName")->text(), QStringLiteral("PT SAMUDERA"));
-    QCOMPARE(child<QLineEdit>(first, "txtAccount")->text(), QStringLiteral("ac1"));  // as typed
-    QVERIFY(static_cast<frmRegistrasi*>(first)->cmdSimpan_Click());
+    QCOMPARE(first->widgets().txtName->text(), QStringLiteral("PT SAMUDERA"));
+    QCOMPARE(first->widgets().txtAccount->text(), QStringLiteral("ac1"));  // as typed
+    QVERIFY(first->cmdSimpan_Click());
     QCOMPARE(script.count(), 0);
     QVERIFY(!first->isVisible());
     QCOMPARE(ReadSetting(7), QStringLiteral("0012345678901"));
@@ -409,7 +412,7 @@ void TestAppWindows::startupShowsLogin()
         Database::closeMain();
     }
     DialogScript script;
-    QWidget* first = AppStart::run({});
+    auto* first = qobject_cast<frmLogin*>(AppStart::run({}));
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmLogin"));
     QVERIFY(first->isVisible());
@@ -423,7 +426,7 @@ void TestAppWindows::startupShowsLogin()
     QTRY_VERIFY(mdiMain::existing());
     QVERIFY(!mdiMain::existing()->isVisible());
     QCOMPARE(script.count(), 0);
-    child<QPushButton>(first, "cmdCancel")->click();
+    first->widgets().cmdCancel->click();
     QCOMPARE(g_ends, 1);
 }
 
@@ -598,11 +601,8 @@ void TestAppWindows::menuItemsByConfiguration()
     QCOMPARE(SessionCarryOver::instance().flg_media, mark003);
     QCOMPARE(script.count(), 0);
     QCOMPARE(main->objectName(), QStringLiteral("mdiMain"));
-    for (const char* name : {"Toolbar1", "tbEditing", "tbNavigasi"}) {
-        QToolBar* bar = child<QToolBar>(main, name);
-        QVERIFY(bar);
-        QVERIFY(!bar->actions().isEmpty());
-    }
+    for (QToolBar* bar : {main->widgets().Toolbar1, main->widgets().tbEditing, main->widgets().tbNavigasi})
+        QVERIFY2(!bar->actions().isEmpty(), qPrintable(bar->objectName()));
     QCOMPARE(child<QAction>(main, "mnuKeluar")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }
 
@@ -700,12 +700,12 @@ void TestAppWindows::aboutWindow()
     script.act([&](QObject* w) {
         auto* about = qobject_cast<frmAbout*>(w);
         QVERIFY(about);
-        npwp = child<QLabel>(about, "lblNPWP")->text();
-        company = child<QLabel>(about, "lblPerusahaan")->text();
-        address = child<QLabel>(about, "lblAlamat")->text();
-        version = child<QLabel>(about, "lblVersi")->text();
-        release = child<QLabel>(about, "lblRilis")->text();
-        operatorShown = !child<QLabel>(about, "lblOperator")->isHidden();
+        npwp = about->widgets().lblNPWP->text();
+        company = about->widgets().lblPerusahaan->text();
+        address = about->widgets().lblAlamat->text();
+        version = about->widgets().lblVersi->text();
+        release = about->widgets().lblRilis->text();
+        operatorShown = !about->widgets().lblOperator->isHidden();
     });
     main->mnuAbout_Click();
     QCOMPARE(script.count(), 1);
@@ -743,11 +743,11 @@ void TestAppWindows::versionHistory()
     QVERIFY(history);
     QVERIFY(history->isVisible());
     QCOMPARE(history->history(), QStringLiteral("Versi 5.0.0\n- Perbaikan \u00e9kspor\n"));
-    QVERIFY(!child<QWidget>(main, "Toolbar1")->isEnabled());
-    QVERIFY(child<QWidget>(main, "tbEditing")->isEnabled());
-    child<QPushButton>(history, "cmdOK")->click();
+    QVERIFY(!main->widgets().Toolbar1->isEnabled());
+    QVERIFY(main->widgets().tbEditing->isEnabled());
+    history->widgets().cmdOK->click();
     QTRY_VERIFY(!main->historyWindow());
-    QVERIFY(child<QWidget>(main, "Toolbar1")->isEnabled());
+    QVERIFY(main->widgets().Toolbar1->isEnabled());
 }
 
 void TestAppWindows::runTranslator()
@@ -929,7 +929,7 @@ void TestAppWindows::childWindowsInMdiArea()
     main->mdiArea()->setActiveSubWindow(ChildFormFrame(a));
     QCOMPARE(registry.activeChild(), static_cast<QWidget*>(a));
     QVERIFY(a->activations > before);
-    QTest::mouseClick(child<QWidget>(main, "Toolbar1"), Qt::LeftButton);
+    QTest::mouseClick(main->widgets().Toolbar1, Qt::LeftButton);
     QTest::mouseClick(main->mdiArea()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(registry.activeChild(), static_cast<QWidget*>(a));
     QVERIFY(a->isVisible());

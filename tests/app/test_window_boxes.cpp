@@ -19,6 +19,9 @@
 #include "common/data/settings.h"
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
+#include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/ui_frmaddppkb.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
@@ -252,13 +255,13 @@ QList<QWidget*> textBoxes(QWidget* window)
 // in its place is left closed, as an unanswered script leaves it.
 void answerNewDocumentDialog(QObject* dialog)
 {
-    auto* d = qobject_cast<QWidget*>(dialog);
-    if (!d || d->objectName() != QLatin1String("frmAddPPKB"))
+    auto* d = qobject_cast<frmAddPPKB*>(dialog);
+    if (!d)
         return;
-    auto* arrival = d->findChild<QAbstractButton*>(QStringLiteral("optJnsGerakan_0"));
-    auto* ship = d->findChild<QComboBox*>(QStringLiteral("cboNmkapal"));
-    auto* add = d->findChild<QAbstractButton*>(QStringLiteral("cmdTambah"));
-    QVERIFY(arrival && ship && add && ship->count() > 0);
+    QAbstractButton* arrival = d->widgets().optJnsGerakan_0;
+    QComboBox* ship = d->widgets().cboNmkapal;
+    QAbstractButton* add = d->widgets().cmdTambah;
+    QVERIFY(ship->count() > 0);
     arrival->setChecked(true);
     ship->setCurrentIndex(0);
     add->click();
@@ -571,8 +574,8 @@ void TestWindowBoxes::everyEllipsisButtonOpensSomething()
         // The date buttons answer while a pos is being changed.
         EditDispatch::EditingButtonClick(EditingButton::Edit);
         settle();
-        auto* bl = w->findChild<QAbstractButton*>(QStringLiteral("pic_bl"));
-        QVERIFY(bl && bl->isVisibleTo(w) && bl->isEnabled());
+        QAbstractButton* bl = manifest->widgets().pic_bl;
+        QVERIFY(bl->isVisibleTo(w) && bl->isEnabled());
         script.clear();
         clickEach(QStringLiteral("frmManifest"), w, script);
         EditDispatch::EditingButtonClick(EditingButton::Cancel);

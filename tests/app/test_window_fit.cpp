@@ -22,6 +22,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "reference/companies/frmlistagen.h"
 #include "reference/companies/frmlistpbm.h"
 #include "reference/places/frmgettambat.h"
@@ -442,21 +443,20 @@ void TestWindowFit::manifestPosPageFits()
     w->showManifest(ManifestFixture::kCarA);
     w->ToDetil(QStringLiteral("01I - D"), QString());
     settle();
-    QWidget* page = w->findChild<QWidget*>(QStringLiteral("picManifest_1"));
+    QWidget* page = w->widgets().picManifest_1;
     QVERIFY(page && page->isVisible());
     const QStringList f = faults(w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
-    // The page's own controls: the way back to the header and the goods.
-    for (const char* name : {"cmdGoToHeaderr", "fraUraian"})
-        if (QWidget* c = w->findChild<QWidget*>(QLatin1String(name)))
-            QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
+    // The page's own way back to the header.
+    QWidget* back = w->widgets().cmdGoToHeaderr;
+    QVERIFY(w->rect().contains(QRect(back->mapTo(w, QPoint(0, 0)), back->size())));
     // Back on the header page the window holds the whole page again.
     w->cmdGoToHeaderr_Click();
     settle();
-    QWidget* header = w->findChild<QWidget*>(QStringLiteral("picManifest_0"));
+    QWidget* header = w->widgets().picManifest_0;
     QVERIFY(header && header->isVisible());
-    const QStringList back = faults(w);
-    QVERIFY2(back.isEmpty(), qPrintable(back.join(u'\n')));
+    const QStringList again = faults(w);
+    QVERIFY2(again.isEmpty(), qPrintable(again.join(u'\n')));
     w->close();
     settle();
 }

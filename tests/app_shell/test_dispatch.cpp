@@ -9,6 +9,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/menuopenedwindow.h"
 #include "shell/navdispatch.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
@@ -37,6 +38,7 @@ private slots:
     void referenceWindowKeys();
     void otherWindowsAreLeftAlone();
     void shipMasterWindowChangesNothing();
+    void windowKindNotNameDecides();
     void saveRefusedKeepsEditMode();
     void saveFailureIsShownAndKeepsEditMode();
     void stepFailuresAreShown();
@@ -140,7 +142,7 @@ void TestDispatch::referenceWindowKeys()
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
     rs.setTable(QStringLiteral("tblKpbc"), {QStringLiteral("kdKpbc")});
     const int rows = rs.RecordCount();
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     w.blnAdd = adding;
     w.blnEdit = editing;
@@ -158,7 +160,7 @@ void TestDispatch::referenceWindowKeys()
 void TestDispatch::otherWindowsAreLeftAlone()
 {
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
-    ProtoWindow list(QStringLiteral("frmListmanif"));
+    ManifestListWindow list(QStringLiteral("frmListmanif"));
     list.setTopRS(&rs);
     active = &list;
     DialogScript script;
@@ -175,7 +177,7 @@ void TestDispatch::otherWindowsAreLeftAlone()
 
 void TestDispatch::shipMasterWindowChangesNothing()
 {
-    PlainWindow kapal(QStringLiteral("frmKapal"));
+    ShipMasterWindow kapal(QStringLiteral("frmKapal"));
     active = &kapal;
     DialogScript script;
     press(EditingButton::Edit);
@@ -188,10 +190,56 @@ void TestDispatch::shipMasterWindowChangesNothing()
     QCOMPARE(script.count(), 0);
 }
 
+// The toolbars go by what a window declares itself to be, never by its
+// objectName: a renamed reference window is still driven, a window that
+// merely carries a reference window's name is not.
+void TestDispatch::windowKindNotNameDecides()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    {
+        ProtoWindow renamed(QStringLiteral("frmKantorPabean"), EntryKind::Kpbc);
+        renamed.setTopRS(&rs);
+        active = &renamed;
+        DialogScript script;
+        press(EditingButton::Edit);
+        QCOMPARE(renamed.log, (QStringList{"IsLock(false)", "SetFokus"}));
+        QVERIFY(renamed.blnEdit);
+        press(EditingButton::Cancel);
+    }
+    {
+        ProtoWindow namedOnly(QStringLiteral("frmKpbc"));
+        namedOnly.setTopRS(&rs);
+        active = &namedOnly;
+        const QString before = states();
+        DialogScript script;
+        press(EditingButton::Edit);
+        NavDispatch::NavigationButtonClick(QStringLiteral("Next"));
+        QVERIFY(namedOnly.log.isEmpty());
+        QCOMPARE(states(), before);
+    }
+    {
+        ShipMasterWindow ships(QStringLiteral("frmMasterKapal"));
+        active = &ships;
+        DialogScript script;
+        press(EditingButton::Save);
+        QCOMPARE(script.prompts(), QStringList{"Error Illegal Operation ! ... "});
+    }
+    {
+        ManifestListWindow list(QStringLiteral("frmDaftarManifes"));
+        list.setTopRS(&rs);
+        active = &list;
+        const QString before = states();
+        DialogScript script;
+        EditMode::instance().SetEditMode(true);
+        QVERIFY(list.log.isEmpty());
+        QCOMPARE(states(), before);
+    }
+}
+
 void TestDispatch::saveRefusedKeepsEditMode()
 {
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     active = &w;
     press(EditingButton::Edit);
@@ -213,7 +261,7 @@ void TestDispatch::saveRefusedKeepsEditMode()
 void TestDispatch::saveFailureIsShownAndKeepsEditMode()
 {
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     active = &w;
     press(EditingButton::New);
@@ -233,7 +281,7 @@ void TestDispatch::saveFailureIsShownAndKeepsEditMode()
 void TestDispatch::stepFailuresAreShown()
 {
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     w.blnEdit = true;
     w.showThrows = true;
@@ -415,7 +463,7 @@ void TestDispatch::cancelOfAnotherWindowKeepsManifestInput()
     m.findChild<QLabel*>(QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
 
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
-    ProtoWindow kpbc(QStringLiteral("frmKpbc"));
+    ProtoWindow kpbc(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     kpbc.setTopRS(&rs);
     kpbc.blnAdd = true;
     active = &kpbc;
@@ -609,7 +657,7 @@ void TestDispatch::navigation()
     const int last = rs.RecordCount() - 1;
     auto position = [last](int p) { return p == 98 ? last : p == 99 ? last + 1 : p; };
     rs.setAbsolutePosition(position(start));
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     active = &w;
     DialogScript script;
@@ -628,7 +676,7 @@ void TestDispatch::findList()
 {
     Recordset rs(home->db(), QStringLiteral("select * from tblKpbc order by kdKpbc"));
     rs.setAbsolutePosition(1);
-    ProtoWindow w(QStringLiteral("frmKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     active = &w;
     QStringList lines;
@@ -672,7 +720,7 @@ void TestDispatch::findListShipperLongName()
     home->exec(QStringLiteral("INSERT INTO tblParties VALUES ('CV KECIL', 'JL A', '1')"));
     home->exec(QStringLiteral("INSERT INTO tblParties VALUES (?, 'JL B', '1')"), {longName});
     Recordset rs(home->db(), QStringLiteral("select * from tblParties where kodeparties = '1' order by namaparties"));
-    ProtoWindow w(QStringLiteral("frmShipper"));
+    ProtoWindow w(QStringLiteral("frmShipper"), EntryKind::Shipper);
     w.setTopRS(&rs);
     active = &w;
     QStringList lines;
@@ -730,7 +778,7 @@ void TestDispatch::findListManifest()
         void openedByMenu(MenuOpening how) override { told << how; }
     };
     ManifestList* opened = nullptr;
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"), [&opened](QWidget* parent) {
+    WindowRegistry::instance().registerWindow(WindowNames::frmListmanif, [&opened](QWidget* parent) {
         opened = new ManifestList(QStringLiteral("frmListmanif"), parent);
         return opened;
     });
@@ -748,7 +796,7 @@ void TestDispatch::findListManifest()
 
 void TestDispatch::setEditModeStates()
 {
-    ProtoWindow w(QStringLiteral("frmEdiFact"));
+    ProtoWindow w(QStringLiteral("frmEdiFact"), EntryKind::EdiFact);
     active = &w;
     EditMode& mode = EditMode::instance();
     mode.SetEditMode(true);
@@ -776,7 +824,7 @@ void TestDispatch::setEditModeSpecialWindows()
     EditMode& mode = EditMode::instance();
     const QString before = states();
     {
-        ProtoWindow list(QStringLiteral("frmListmanifDtl"));
+        ManifestListWindow list(QStringLiteral("frmListmanifDtl"));
         active = &list;
         DialogScript script;
         mode.SetEditMode(true);
@@ -785,7 +833,7 @@ void TestDispatch::setEditModeSpecialWindows()
         QCOMPARE(script.count(), 0);
     }
     {
-        PlainWindow kapal(QStringLiteral("frmKapal"));
+        ShipMasterWindow kapal(QStringLiteral("frmKapal"));
         active = &kapal;
         DialogScript script;
         mode.SetEditMode(true);

@@ -11,12 +11,15 @@
 #include "common/text/shifttext.h"
 #include "platform/passwordhash.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
+
+using Field = UserRules::Field;
 
 // The user window: its checks, who may do what, and what it stores.
 class TestUsers : public WindowTest
@@ -30,6 +33,7 @@ private slots:
     void checks();
     void newUserLogsIn();
     void refusedCheckKeepsEditState();
+    void refusedCheckFocusesItsBox();
     void answerNoCancels();
     void passwordIsNeverShown();
     void rights();
@@ -50,11 +54,8 @@ private:
         SessionCarryOver::instance().userName = user;
     }
     QLineEdit* box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); }
-    void click(frmUser& w, int index) { w.findChild<QToolButton*>(QStringLiteral("cmdNavigasi_%1").arg(index))->click(); }
-    bool enabled(frmUser& w, int index)
-    {
-        return w.findChild<QToolButton*>(QStringLiteral("cmdNavigasi_%1").arg(index))->isEnabled();
-    }
+    void click(frmUser& w, UserButton b) { w.button(b)->click(); }
+    bool enabled(frmUser& w, UserButton b) { return w.button(b)->isEnabled(); }
     QVariant stored(const char* column, const QString& name);
 
     std::unique_ptr<TestHome> home;
@@ -87,14 +88,14 @@ void TestUsers::checks_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("all good") << "OPERATOR" << "RAHASIA" << "AG1" << "" << "";
-    QTest::newRow("name of blanks") << "      " << "RAHASIA" << "AG1" << "Nama user/pengguna tidak boleh kosong." << "txtUser";
-    QTest::newRow("name short") << "ADMIN" << "RAHASIA" << "AG1" << "Nama user/pengguna minimal 6 karakter." << "txtUser";
-    QTest::newRow("leading blank counts") << " ADMIN" << "RAHASIA" << "AG1" << "" << "";
-    QTest::newRow("no password") << "OPERATOR" << " " << "AG1" << "Password tidak boleh kosong." << "txtPassword";
-    QTest::newRow("password short") << "OPERATOR" << "RAHAS" << "AG1" << "Password minimal 6 karakter." << "txtPassword";
-    QTest::newRow("no agent") << "OPERATOR" << "RAHASIA" << "  " << "Kode agen sodravemi belum diisi." << "txtKode";
+    QTest::addColumn<Field>("focus");
+    QTest::newRow("all good") << "OPERATOR" << "RAHASIA" << "AG1" << "" << Field::User;
+    QTest::newRow("name of blanks") << "      " << "RAHASIA" << "AG1" << "Nama user/pengguna tidak boleh kosong." << Field::User;
+    QTest::newRow("name short") << "ADMIN" << "RAHASIA" << "AG1" << "Nama user/pengguna minimal 6 karakter." << Field::User;
+    QTest::newRow("leading blank counts") << " ADMIN" << "RAHASIA" << "AG1" << "" << Field::User;
+    QTest::newRow("no password") << "OPERATOR" << " " << "AG1" << "Password tidak boleh kosong." << Field::Password;
+    QTest::newRow("password short") << "OPERATOR" << "RAHAS" << "AG1" << "Password minimal 6 karakter." << Field::Password;
+    QTest::newRow("no agent") << "OPERATOR" << "RAHASIA" << "  " << "Kode agen sodravemi belum diisi." << Field::Kode;
 }
 
 void TestUsers::checks()
@@ -103,10 +104,50 @@ void TestUsers::checks()
     QFETCH(QString, password);
     QFETCH(QString, code);
     QFETCH(QString, message);
-    QFETCH(QString, focus);
+    QFETCH(Field, focus);
     const auto failure = UserRules::check(name, password, code);
     QCOMPARE(failure ? failure->message : QString(), message);
-    QCOMPARE(failure ? failure->focus : QString(), focus);
+    if (failure)
+        QCOMPARE(failure->focus, focus);
+}
+
+// A refused check says why and puts the focus in the box it names.
+void TestUsers::refusedCheckFocusesItsBox()
+{
+    addUser(QStringLiteral("SUPERVISOR"), QStringLiteral("MASTER1"), QStringLiteral("QAV"));
+    // A "QAV" user types the agent code himself.
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+    login(QStringLiteral("QAV"), QStringLiteral("SUPERVISOR"));
+    struct Case
+    {
+        QString name, password, code, message;
+        int icon;
+        QLineEdit* Ui::frmUser::* box;  // the box that gets the focus
+    };
+    const Case cases[] = {
+        {"ABC", "RAHASIA1", "AG1", "Nama user/pengguna minimal 6 karakter.", 4, &Ui::frmUser::txtUser},
+        {"OPERATOR", "RAHAS", "AG1", "Password minimal 6 karakter.", 4, &Ui::frmUser::txtPassword},
+        {"OPERATOR", "RAHASIA1", "", "Kode agen sodravemi belum diisi.", 3, &Ui::frmUser::txtKode},
+    };
+    for (const Case& c : cases) {
+        frmUser w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        DialogScript script;
+        click(w, UserButton::Add);
+        ui.txtUser->setText(c.name);
+        ui.txtPassword->setText(c.password);
+        ui.txtKode->setText(c.code);
+        QLineEdit* expected = ui.*c.box;
+        // The focus starts in another box than the one refused.
+        (expected == ui.txtUser ? ui.txtPassword : ui.txtUser)->setFocus();
+        click(w, UserButton::Save);
+        QCOMPARE(script.prompts().last(), c.message);
+        QCOMPARE(script.last().icon, c.icon);
+        QCOMPARE(QApplication::focusWidget(), expected);
+        QVERIFY(enabled(w, UserButton::Save));
+    }
 }
 
 void TestUsers::newUserLogsIn()
@@ -115,20 +156,20 @@ void TestUsers::newUserLogsIn()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
+    click(w, UserButton::Add);
     // A user of one agent adds users of the installation's agent, named as the settings name it.
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
     QVERIFY(ui.txtKode->isReadOnly());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT CONTOH"));
-    QVERIFY(!enabled(w, 9));
+    QVERIFY(!enabled(w, UserButton::Close));
     ui.txtUser->setText(QStringLiteral("OPERATOR1"));
     ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
     QCOMPARE(script.last().buttons, (QStringList{"Ya", "Tidak"}));
-    QVERIFY(enabled(w, 9));
-    QVERIFY(!enabled(w, 7));
+    QVERIFY(enabled(w, UserButton::Close));
+    QVERIFY(!enabled(w, UserButton::Save));
     // The first row of the list is shown again.
     QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
 
@@ -147,14 +188,14 @@ void TestUsers::refusedCheckKeepsEditState()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
+    click(w, UserButton::Add);
     ui.txtUser->setText(QStringLiteral("ABC"));
     ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama user/pengguna minimal 6 karakter."}));
     QCOMPARE(script.last().icon, 4);
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
-    QVERIFY(enabled(w, 7));
+    QVERIFY(enabled(w, UserButton::Save));
     QCOMPARE(ui.txtUser->text(), QStringLiteral("ABC"));
     QCOMPARE(UserRules::userCount(), 1);
 }
@@ -166,13 +207,13 @@ void TestUsers::answerNoCancels()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
+    click(w, UserButton::Add);
     ui.txtUser->setText(QStringLiteral("OPERATOR1"));
     ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
     script.answer(1);
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(UserRules::userCount(), 2);
-    QVERIFY(enabled(w, 4));
+    QVERIFY(enabled(w, UserButton::Add));
     QVERIFY(ui.txtUser->isReadOnly());
     // After a cancel the last row is shown.
     QCOMPARE(ui.txtUser->text(), QStringLiteral("KEDUAX"));
@@ -188,7 +229,7 @@ void TestUsers::passwordIsNeverShown()
     QCOMPARE(ui.txtPassword->echoMode(), QLineEdit::Password);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT AGEN SATU"));
     DialogScript script;
-    click(w, 5);
+    click(w, UserButton::Edit);
     QCOMPARE(ui.txtPassword->text(), QString());
     QVERIFY(!ui.txtPassword->isReadOnly());
     QVERIFY(ui.txtUser->isReadOnly());
@@ -204,18 +245,18 @@ void TestUsers::rights()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
-    click(w, 6);
+    click(w, UserButton::Add);
+    click(w, UserButton::Delete);
     QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak menambahkan data baru.", "Anda tidak berhak menghapus data ini."}));
     QCOMPARE(script.last().icon, 3);
     QCOMPARE(UserRules::userCount(), 2);
     // Another user's password is not his to change.
-    click(w, 0);
+    click(w, UserButton::First);
     QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
     script.clear();
-    click(w, 5);
+    click(w, UserButton::Edit);
     QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak mengubah password user ini."});
-    QVERIFY(enabled(w, 4));
+    QVERIFY(enabled(w, UserButton::Add));
     QVERIFY(PasswordHash::verify(QStringLiteral("MASTER1"), stored("mypassword", QStringLiteral("MASTER")).toString()));
 }
 
@@ -228,14 +269,14 @@ void TestUsers::ownPasswordChange()
     const auto& ui = w.widgets();
     QCOMPARE(ui.txtUser->text(), QStringLiteral("OPERATOR"));
     DialogScript script;
-    click(w, 5);
+    click(w, UserButton::Edit);
     QVERIFY(script.prompts().isEmpty());
     // The length check holds for a new password too.
     ui.txtPassword->setText(QStringLiteral("BARU"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(script.prompts().last(), QStringLiteral("Password minimal 6 karakter."));
     ui.txtPassword->setText(QStringLiteral("BARU123"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(UserRules::userCount(), 2);
     const QString hash = stored("mypassword", QStringLiteral("OPERATOR")).toString();
     QVERIFY(PasswordHash::verify(QStringLiteral("BARU123"), hash));
@@ -248,9 +289,9 @@ void TestUsers::ownPasswordChange()
     frmUser admin;
     QCOMPARE(admin.widgets().txtUser->text(), QStringLiteral("KASIR01"));
     script.clear();
-    click(admin, 5);
+    click(admin, UserButton::Edit);
     admin.widgets().txtPassword->setText(QStringLiteral("RESET99"));
-    click(admin, 7);
+    click(admin, UserButton::Save);
     QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
     QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("RESET99")));
 }
@@ -261,7 +302,7 @@ void TestUsers::lastUserCannotBeDeleted()
     {
         frmUser w;
         DialogScript script;
-        click(w, 6);
+        click(w, UserButton::Delete);
         QCOMPARE(script.prompts(), QStringList{"User terakhir tidak boleh dihapus."});
         QCOMPARE(UserRules::userCount(), 1);
     }
@@ -271,9 +312,9 @@ void TestUsers::lastUserCannotBeDeleted()
     QCOMPARE(ui.txtUser->text(), QStringLiteral("OPERATOR"));
     DialogScript script;
     script.answer(1);  // "Tidak"
-    click(w, 6);
+    click(w, UserButton::Delete);
     QCOMPARE(UserRules::userCount(), 2);
-    click(w, 6);  // "Ya"
+    click(w, UserButton::Delete);  // "Ya"
     QCOMPARE(script.prompts(), (QStringList{"Anda yakin mau menghapus data ini ?", "Anda yakin mau menghapus data ini ?"}));
     QCOMPARE(UserRules::userCount(), 1);
     QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
@@ -286,13 +327,13 @@ void TestUsers::duplicateName()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
+    click(w, UserButton::Add);
     ui.txtUser->setText(QStringLiteral("MASTER"));
     ui.txtPassword->setText(QStringLiteral("LAINNYA"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(script.prompts().last(), QStringLiteral("Nama user ini sudah ada."));
     QCOMPARE(UserRules::userCount(), 1);
-    QVERIFY(enabled(w, 7));
+    QVERIFY(enabled(w, UserButton::Save));
 }
 
 void TestUsers::agentScope()
@@ -309,13 +350,13 @@ void TestUsers::agentScope()
     frmUser w;
     const auto& ui = w.widgets();
     DialogScript script;
-    click(w, 4);
+    click(w, UserButton::Add);
     QVERIFY(!ui.txtKode->isReadOnly());
     QCOMPARE(ui.txtKode->text(), QString());
     ui.txtUser->setText(QStringLiteral("ORANGTIGA"));
     ui.txtPassword->setText(QStringLiteral("RAHASIA"));
     ui.txtKode->setText(QStringLiteral("ZZ9"));
-    click(w, 7);
+    click(w, UserButton::Save);
     QCOMPARE(UnshiftText(stored("kdagen", QStringLiteral("ORANGTIGA")).toString()), QStringLiteral("ZZ9"));
     QVERIFY(ui.txtKode->isReadOnly());
 }
@@ -328,9 +369,9 @@ void TestUsers::emptyList()
     QCOMPARE(ui.txtUser->text(), QString());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QString());
     DialogScript script;
-    for (int i = 0; i <= 3; ++i)
-        click(w, i);
-    click(w, 5);
+    for (UserButton b : {UserButton::First, UserButton::Previous, UserButton::Next, UserButton::Last})
+        click(w, b);
+    click(w, UserButton::Edit);
     QCOMPARE(script.prompts(), QStringList{"Data is empty .. "});
     QCOMPARE(script.last().kind, DialogRequest::MsgBox);
 }

@@ -16,11 +16,14 @@ class ProtoWindow : public QWidget, public virtual EntryForm
 {
     Q_OBJECT
 public:
-    explicit ProtoWindow(const QString& name, QWidget* parent = nullptr) : QWidget(parent)
+    explicit ProtoWindow(const QString& name, EntryKind kind = EntryKind::Other, QWidget* parent = nullptr)
+        : QWidget(parent), m_kind(kind)
     {
         setObjectName(name);
         setWindowTitle(name);
     }
+
+    EntryKind entryKind() const override { return m_kind; }
 
     Recordset* topRS() const override { return m_rs; }
     void setTopRS(Recordset* rs) { m_rs = rs; }
@@ -63,6 +66,9 @@ public:
 protected:
     virtual void clearFields() {}
     Recordset* m_rs = nullptr;
+
+private:
+    EntryKind m_kind;
 };
 
 // The manifest entry window as the toolbars see it: the protocol, its own
@@ -71,7 +77,7 @@ class ManifestWindow : public ProtoWindow, public ManifestToolbarForm
 {
     Q_OBJECT
 public:
-    explicit ManifestWindow(const QString& caption, QWidget* parent = nullptr) : ProtoWindow(QStringLiteral("frmManifest"), parent)
+    explicit ManifestWindow(const QString& caption, QWidget* parent = nullptr) : ProtoWindow(QStringLiteral("frmManifest"), EntryKind::Other, parent)
     {
         setWindowTitle(caption);
         for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna", "txtsts", "txtsubpos"}) {
@@ -190,10 +196,28 @@ public:
     Recordset* header = nullptr;
 };
 
-// A window with none of the protocol (as the ship master window).
+// A window with none of the protocol.
 class PlainWindow : public QWidget
 {
     Q_OBJECT
 public:
     explicit PlainWindow(const QString& name, QWidget* parent = nullptr) : QWidget(parent) { setObjectName(name); }
+};
+
+// The ship master window as the toolbars see it: its own command bar, none
+// of the protocol.
+class ShipMasterWindow : public PlainWindow, public OwnCommandBarWindow
+{
+    Q_OBJECT
+public:
+    using PlainWindow::PlainWindow;
+};
+
+// A manifest list as the toolbars see it: it leaves them as they were, even
+// though it has rows of its own.
+class ManifestListWindow : public ProtoWindow, public ToolbarKeepingWindow
+{
+    Q_OBJECT
+public:
+    using ProtoWindow::ProtoWindow;
 };

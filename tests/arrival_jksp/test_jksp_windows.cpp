@@ -9,6 +9,8 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
+#include "arrival/lists/frmlistjksp.h"
+#include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/registerlists.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
@@ -36,8 +38,6 @@ using namespace JkspFixture;
 using GuiTest::child;
 
 namespace {
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 // A button of the window's bar: one every document entry window has, or one
 // of its own after "Batal" (JkspButton).
 QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
@@ -47,7 +47,6 @@ QPushButton* nav(QWidget* w, JkspButton b) { return navAt(w, int(b)); }
 // arrival rows window.
 constexpr int kCekButton = -1;
 constexpr int kArrivalRowAdd = -2;
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 
 // The field loses the focus to the next one, as a Tab would make it.
 void leave(QWidget* w)
@@ -64,20 +63,15 @@ void type(QLineEdit* b, const QString& text, bool thenLeave = false)
         leave(b);
 }
 
-void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
-{
-    type(box(w, name), text, thenLeave);
-}
-
 void f1(QWidget* target)
 {
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &up);
 }
 
-void chooseShip(QWidget* w, const QString& text)
+void chooseShip(const frmJKSP* w, const QString& text)
 {
-    QComboBox* c = combo(w, "cboNmkapal");
+    QComboBox* c = w->widgets().cboNmkapal;
     const int i = c->findText(text);
     if (i >= 0)
         c->setCurrentIndex(i);
@@ -748,7 +742,8 @@ void TestJkspWindows::entryOpensEveryTypedBox()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     nav(&w, AddButton)->click();
-    const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtHaluan", "txtBuritan", "txtStatus", "txtKode"};
+    const QList<QLineEdit*> locked{ui.txtRegkapal, ui.txtGrt, ui.txtLOA, ui.txtHaluan,
+                                   ui.txtBuritan, ui.txtStatus, ui.txtKode};
     for (const bool air : {false, true}) {
         if (air)
             ui.cboModa->setEditText(QStringLiteral("2 - Air Craft"));
@@ -758,7 +753,7 @@ void TestJkspWindows::entryOpensEveryTypedBox()
             if (!b->isVisibleTo(&w) || !name.startsWith(QLatin1String("txt")) || name == QLatin1String("txtcarier")
                 || name == QLatin1String("txtcariereg"))
                 continue;
-            const bool shouldLock = locked.contains(name);
+            const bool shouldLock = locked.contains(b);
             QVERIFY2((b->isReadOnly() || !b->isEnabled()) == shouldLock, qPrintable(name));
             if (shouldLock)
                 continue;
@@ -807,17 +802,17 @@ void TestJkspWindows::listChoiceShownInTheWindow()
     QVERIFY(w);
     QCOMPARE(w->currentCar(), second);
     nav(w, JkspButton::List)->click();
-    QWidget* list = registry.window(QStringLiteral("frmListJKSP"));
+    auto* list = qobject_cast<frmListJKSP*>(registry.window(QStringLiteral("frmListJKSP")));
     QVERIFY(list);
     QVERIFY(!w->isEnabled());
-    auto* rows = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QTreeView* rows = list->widgets().lvRKSP;
     int row = -1;
     for (int r = 0; r < rows->model()->rowCount(); ++r)
         if (rows->model()->index(r, 0).data().toString() == QLatin1String("700001"))
             row = r;
     QVERIFY(row >= 0);
     rows->setCurrentIndex(rows->model()->index(row, 0));
-    button(list, "cmdProses")->click();
+    list->widgets().cmdProses->click();
     QCOMPARE(script.prompts(), QStringList());
     QCOMPARE(w->currentCar(), first);
     QVERIFY(w->isEnabled());

@@ -22,13 +22,11 @@ using namespace JkspFixture;
 using GuiTest::child;
 
 namespace {
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 // A button of the window's bar, as every document entry window has it.
 QPushButton* nav(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 
-void typeAndLeave(QWidget* w, const char* name, const QString& text)
+void typeAndLeave(QLineEdit* b, const QString& text)
 {
-    QLineEdit* b = box(w, name);
     b->setText(text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
@@ -70,8 +68,8 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     QVERIFY(!ui.pic_Udara->isHidden());
     QCOMPARE(ui.txtInformer->text(), QStringLiteral("BUDI"));
     ui.dtpTgaju->setDate(kTgaju);
-    typeAndLeave(&w, "txtKdkpbc", kOffice);
-    typeAndLeave(&w, "txtPelbkr", QStringLiteral("IDTPP"));
+    typeAndLeave(ui.txtKdkpbc, kOffice);
+    typeAndLeave(ui.txtPelbkr, QStringLiteral("IDTPP"));
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         list->selectKey(QStringLiteral("R001"));

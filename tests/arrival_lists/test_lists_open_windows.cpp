@@ -8,8 +8,10 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
+#include "arrival/lists/ui_frmlistpkk.h"
 #include "arrival/lists/registerlists.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "arrival/rksp/registerrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/sessioncarryover.h"
@@ -18,6 +20,7 @@
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "reference/places/frmkpbc.h"
+#include "reference/places/ui_frmkpbc.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -70,9 +73,9 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
     MainMenus::refresh(&main);
     SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
 
-    QWidget* entry = registry.show(QStringLiteral("frmRKSP"), false);
+    auto* entry = qobject_cast<frmRKSP*>(registry.show(QStringLiteral("frmRKSP"), false));
     QVERIFY(entry);
-    QVERIFY(!child<QLineEdit>(entry, QStringLiteral("txtNoaju"))->text().isEmpty());
+    QVERIFY(!entry->widgets().txtNoaju->text().isEmpty());
     // The window's own "List RKSP": the list opens and the window waits.
     nav(entry, RkspButton::List)->click();
     QPointer<QWidget> list = registry.window(QStringLiteral("frmListPKK"));
@@ -117,9 +120,10 @@ void TestListsOpenWindows::windowsWorkOnAfterCompaction()
     frmKpbc offices;
     Recordset* rs = offices.topRS();
     const int before = rs->RecordCount();
-    QWidget* list = registry.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(registry.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
     DocumentBrowseList::of(list)->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV"));
-    auto* lv = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QTreeView* lv = list->widgets().lvRKSP;
     QCOMPARE(lv->model()->rowCount(), 4);
     Recordset keyed = Recordset::keyed(Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK ORDER BY car"), {},
                                        QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"));
@@ -130,8 +134,8 @@ void TestListsOpenWindows::windowsWorkOnAfterCompaction()
     offices.blnAdd = true;
     offices.ClrTxt();
     offices.IsLock(false);
-    child<QLineEdit>(&offices, QStringLiteral("txtKdKpbc"))->setText(QStringLiteral("990100"));
-    child<QLineEdit>(&offices, QStringLiteral("txtUrKpbc"))->setText(QStringLiteral("KPPBC BARU"));
+    offices.widgets().txtKdKpbc->setText(QStringLiteral("990100"));
+    offices.widgets().txtUrKpbc->setText(QStringLiteral("KPPBC BARU"));
     QVERIFY(offices.SaveForm());
     QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKpbc WHERE kdKpbc = '990100'")).toInt(), 1);
@@ -142,7 +146,7 @@ void TestListsOpenWindows::windowsWorkOnAfterCompaction()
     // The keyed record set reads its rows, the open list its pages.
     keyed.MoveLast();
     QCOMPARE(keyed.text(QStringLiteral("noaju")), QStringLiteral("700002"));
-    child<QPushButton>(list, QStringLiteral("cmd_ref"))->click();
+    list->widgets().cmd_ref->click();
     QCOMPARE(script.count(), 0);
     QCOMPARE(lv->model()->rowCount(), 4);
     list->close();

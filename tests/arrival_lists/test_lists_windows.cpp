@@ -6,12 +6,18 @@
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/arrivalbrowselist.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/ui_frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/ui_frmgetrksp.h"
 #include "arrival/lists/rksppickercaller.h"
 #include "arrival/lists/frmlistjksp.h"
+#include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/frmlistpkk.h"
+#include "arrival/lists/ui_frmlistpkk.h"
 #include "arrival/lists/frmpindahbc10.h"
+#include "arrival/lists/ui_frmpindahbc10.h"
 #include "arrival/lists/frmpkkstatus.h"
+#include "arrival/lists/ui_frmpkkstatus.h"
 #include "arrival/lists/browselistwindow.h"
 #include "arrival/lists/registerlists.h"
 #include "common/dialogs/dialogseam.h"
@@ -55,12 +61,29 @@ public:
 };
 
 namespace {
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-
 // The browse lists are views over a paged model; the pickers still trees.
-QTreeView* view(QWidget* w, const char* name) { return child<QTreeView>(w, QString::fromLatin1(name)); }
 int rows(QTreeView* v) { return v->model()->rowCount(); }
+
+// What both browse lists' forms have alike: the list, "Filter" and "Refresh".
+struct BrowseParts
+{
+    QTreeView* list = nullptr;
+    QPushButton* filter = nullptr;
+    QPushButton* refresh = nullptr;
+};
+template <class Form>
+BrowseParts partsOf(const Form& ui)
+{
+    return {ui.lvRKSP, ui.cmd_fil, ui.cmd_ref};
+}
+BrowseParts browseParts(QWidget* list)
+{
+    if (auto* rksp = qobject_cast<frmListPKK*>(list))
+        return partsOf(rksp->widgets());
+    if (auto* jksp = qobject_cast<frmListJKSP*>(list))
+        return partsOf(jksp->widgets());
+    return {};
+}
 QString cell(QTreeView* v, int row, int c) { return v->model()->index(row, c).data().toString(); }
 QString current(QTreeView* v, int c) { return cell(v, v->currentIndex().row(), c); }
 void select(QTreeView* v, int row) { v->setCurrentIndex(v->model()->index(row, 0)); }
@@ -155,24 +178,26 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     addStandardDocs(home.db());
     WindowRegistry& reg = registryWith("frmRKSP");
     QWidget* entry = reg.load(QStringLiteral("frmRKSP"));
-    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
+    const Ui::frmListPKK& ui = list->widgets();
     DocumentBrowseList::of(list)->setOpenedByEntry(true);
     QCOMPARE(openList(list, "781", "AG1"), QString());
     QVERIFY(!entry->isEnabled());
-    QTreeView* lv = view(list, "lvRKSP");
+    QTreeView* lv = ui.lvRKSP;
     QCOMPARE(rows(lv), 3);
     QCOMPARE(cell(lv, 0, 7), QStringLiteral("V01"));
-    auto* sts = child<QComboBox>(list, QStringLiteral("cbo_sts"));
+    auto* sts = ui.cbo_sts;
     QCOMPARE(sts->count(), 8);
     QCOMPARE(sts->currentText(), QString());
 
     DialogScript script;
     // The agenda date typed as eight digits becomes a date and filters on it.
-    QLineEdit* agenda = box(list, "txt_find_2");
+    QLineEdit* agenda = ui.txt_find_2;
     agenda->setText(QStringLiteral("14032011"));
     leave(agenda);
     QCOMPARE(agenda->text(), QStringLiteral("14/03/2011"));
-    button(list, "cmd_fil")->click();
+    ui.cmd_fil->click();
     QCOMPARE(column(lv, 0), (QStringList{"14-03-2011 | 000101", "14-03-2011 | 000101", "14-03-2011 | 000103"}));
     QCOMPARE(column(lv, 7), (QStringList{"", "", ""}));
     // Getting the focus shows the digits again.
@@ -182,7 +207,7 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     agenda->clear();
     QCOMPARE(script.count(), 0);
 
-    QLineEdit* arrival = box(list, "txt_find_3");
+    QLineEdit* arrival = ui.txt_find_3;
     arrival->setText(QStringLiteral("31022011"));
     leave(arrival);
     QCOMPARE(script.prompts(), QStringList{"Tanggal tidak ada dalam kalender "});
@@ -194,7 +219,7 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     arrival->clear();
 
     sts->setEditText(QStringLiteral("REJECT"));
-    button(list, "cmd_fil")->click();
+    ui.cmd_fil->click();
     QCOMPARE(column(lv, 6), QStringList{"REJECT"});
     QCOMPARE(lv->model()->index(0, 0).data(Qt::UserRole).toString(), car("20110315", "000102"));
 
@@ -215,9 +240,11 @@ void TestListsWindows::rkspListFindSortAndOpen()
     addStandardDocs(home.db());
     WindowRegistry& reg = registryWith("frmRKSP");
     // Opened from the main menu: the entry window is not open yet.
-    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
+    const Ui::frmListPKK& ui = list->widgets();
     openList(list, "781", "QAV");
-    QTreeView* lv = view(list, "lvRKSP");
+    QTreeView* lv = ui.lvRKSP;
     QCOMPARE(rows(lv), 4);
 
     // The first heading click sorts ascending, every further one reverses.
@@ -229,8 +256,8 @@ void TestListsWindows::rkspListFindSortAndOpen()
     QCOMPARE(column(lv, 0).first(), QStringLiteral("14-03-2011 | 000101"));
 
     DialogScript script;
-    QLineEdit* cari = box(list, "txtCari");
-    QPushButton* cmdCari = button(list, "cmdCari");
+    QLineEdit* cari = ui.txtCari;
+    QPushButton* cmdCari = ui.cmdCari;
     cari->setText(QStringLiteral("bintang"));
     cmdCari->click();
     QCOMPARE(current(lv, 1), QStringLiteral("KM BINTANG"));
@@ -251,7 +278,7 @@ void TestListsWindows::rkspListFindSortAndOpen()
     // "&Lihat" hands the row's stored car to the entry window and closes.
     const QString car = lv->currentIndex().siblingAtColumn(0).data(Qt::UserRole).toString();
     QPointer<QWidget> guard(list);
-    button(list, "cmdProses")->click();
+    ui.cmdProses->click();
     flushDeletes();
     QVERIFY(guard.isNull());
     auto* entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
@@ -274,9 +301,11 @@ void TestListsWindows::rkspListSortsStatusByWord()
         addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", codes[i]});
     }
     WindowRegistry& reg = registryWith("frmRKSP");
-    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
+    const Ui::frmListPKK& ui = list->widgets();
     openList(list, "781", "QAV");
-    QTreeView* lv = view(list, "lvRKSP");
+    QTreeView* lv = ui.lvRKSP;
     const QStringList ascending = {"",       "BC 1.0", "COMPLETED", "DELIVERED", "EDIT",
                                    "ERRORS", "QUEUED", "READY",     "REJECT"};
     Q_EMIT lv->header()->sectionClicked(6);
@@ -297,13 +326,15 @@ void TestListsWindows::rkspListEnterInTheFindBox()
     home.addSettingsRow(QStringLiteral("AG1"));
     addStandardDocs(home.db());
     WindowRegistry& reg = registryWith("frmRKSP");
-    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
+    const Ui::frmListPKK& ui = list->widgets();
     openList(list, "781", "QAV");
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QApplication::setActiveWindow(list);
-    QTreeView* lv = view(list, "lvRKSP");
-    QLineEdit* cari = box(list, "txtCari");
+    QTreeView* lv = ui.lvRKSP;
+    QLineEdit* cari = ui.txtCari;
     QPointer<QWidget> guard(list);
 
     DialogScript script;
@@ -315,7 +346,7 @@ void TestListsWindows::rkspListEnterInTheFindBox()
     QVERIFY(list->isVisible());
     QCOMPARE(current(lv, 1), QStringLiteral("KM BINTANG"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lv));
-    QCOMPARE(button(list, "cmdCari")->text(), QStringLiteral("Next"));
+    QCOMPARE(ui.cmdCari->text(), QStringLiteral("Next"));
     auto* entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
     QVERIFY(!entry || entry->selections.isEmpty());
 
@@ -336,7 +367,9 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
     WindowRegistry& reg = registryWith("frmRKSP");
-    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    QVERIFY(list);
+    const Ui::frmListPKK& ui = list->widgets();
     openList(list, "781", "AG1");
     int printed = 0;
     ArrivalPrint::RkspPrintParameters s;
@@ -347,15 +380,15 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     const auto restore = qScopeGuard([] { ArrivalPrint::setRkspPrinter({}); });
     DialogScript script;
     // An empty list has nothing to print.
-    button(list, "cmd_cetak")->click();
+    ui.cmd_cetak->click();
     QCOMPARE(printed, 0);
     QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen RKSP siap dicetak."});
 
     addStandardDocs(home.db());
-    button(list, "cmd_ref")->click();
-    QTreeView* lv = view(list, "lvRKSP");
+    ui.cmd_ref->click();
+    QTreeView* lv = ui.lvRKSP;
     select(lv, 2);
-    button(list, "cmd_cetak")->click();
+    ui.cmd_cetak->click();
     QCOMPARE(printed, 1);
     QCOMPARE(s.strCetakNoaju, QStringLiteral("000102"));
     QCOMPARE(s.strCetakTgaju, QStringLiteral("15-03-2011"));
@@ -375,29 +408,31 @@ void TestListsWindows::jkspList()
     addStandardDocs(home.db());
     WindowRegistry& reg = registryWith("frmJKSP");
     QWidget* entry = reg.load(QStringLiteral("frmJKSP"));
-    QWidget* list = reg.load(QStringLiteral("frmListJKSP"));
+    auto* list = qobject_cast<frmListJKSP*>(reg.load(QStringLiteral("frmListJKSP")));
+    QVERIFY(list);
+    const Ui::frmListJKSP& ui = list->widgets();
     openList(list, "957", "AG2");
     QVERIFY(!entry->isEnabled());
-    QTreeView* lv = view(list, "lvRKSP");
+    QTreeView* lv = ui.lvRKSP;
     QCOMPARE(column(lv, 7), QStringList{car("20110316", "700001")});
     QCOMPARE(column(lv, 3), QStringList{"-"});
 
     DialogScript script;
-    button(list, "cmd_fil")->click();
+    ui.cmd_fil->click();
     QCOMPARE(script.prompts(), QStringList{"Pilih jenis filter"});
     QCOMPARE(rows(lv), 1);
 
-    auto* kind = child<QComboBox>(list, QStringLiteral("cbo_filter"));
-    auto* picDt = child<QFrame>(list, QStringLiteral("pic_dt"));
-    auto* picTxt = child<QFrame>(list, QStringLiteral("pic_txt"));
+    auto* kind = ui.cbo_filter;
+    auto* picDt = ui.pic_dt;
+    auto* picTxt = ui.pic_txt;
     kind->setCurrentText(QStringLiteral("Agenda Date"));
     Q_EMIT kind->textActivated(QStringLiteral("Agenda Date"));
     QVERIFY(!picDt->isHidden() && picTxt->isHidden());
     kind->setCurrentText(QStringLiteral("Carrier"));
     Q_EMIT kind->textActivated(QStringLiteral("Carrier"));
     QVERIFY(picDt->isHidden() && !picTxt->isHidden());
-    box(list, "txt_fil")->setText(QStringLiteral("km sinar"));
-    button(list, "cmd_fil")->click();
+    ui.txt_fil->setText(QStringLiteral("km sinar"));
+    ui.cmd_fil->click();
     // Every agent's JKSPs of that ship, one row per arrival row.
     QCOMPARE(column(lv, 7), (QStringList{car("20110317", "700002"), car("20110317", "700002")}));
     QCOMPARE(column(lv, 3), (QStringList{"18-03-2011", "19-03-2011"}));
@@ -407,7 +442,7 @@ void TestListsWindows::jkspList()
     // "&Cetak" hands the selected row to the JKSP print.
     std::optional<JkspPrint::Request> printed;
     reg.registerAction(QStringLiteral("CetakJKSP"), [&printed] { printed = ArrivalPrint::jkspParameters(); });
-    button(list, "cmd_cetak")->click();
+    ui.cmd_cetak->click();
     QVERIFY(printed);
     QCOMPARE(printed->entry, JkspPrint::Entry::BrowseList);
     QCOMPARE(printed->noaju, QStringLiteral("700002"));
@@ -417,7 +452,7 @@ void TestListsWindows::jkspList()
     QCOMPARE(printed->statusWord, QString());
     QCOMPARE(printed->car, car("20110317", "700002"));
 
-    button(list, "cmdProses")->click();
+    ui.cmdProses->click();
     flushDeletes();
     QCOMPARE(qobject_cast<FakeEntry*>(entry)->selections, QStringList{car("20110317", "700002")});
     QVERIFY(entry->isEnabled());
@@ -435,13 +470,14 @@ void TestListsWindows::bc10Picker()
     int listed = -1;
     auto pickRow = [&listed](const QString& nobc) {
         return [&listed, nobc](QObject* w) {
-            auto* picker = qobject_cast<QWidget*>(w);
-            QTreeView* lv = view(picker, "lvBC10");
+            auto* picker = qobject_cast<frmGetBC10*>(w);
+            QVERIFY(picker);
+            QTreeView* lv = picker->widgets().lvBC10;
             listed = rows(lv);
             for (int i = 0; i < rows(lv); ++i)
                 if (cell(lv, i, 0) == nobc)
                     select(lv, i);
-            button(picker, "cmdPilih")->click();
+            picker->widgets().cmdPilih->click();
         };
     };
     DialogScript script;
@@ -451,11 +487,11 @@ void TestListsWindows::bc10Picker()
     QCOMPARE(chosen, QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
     QCOMPARE(chosen.size(), 42);
 
-    script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
+    script.act([](QObject* w) { qobject_cast<frmGetBC10*>(w)->widgets().cmdBatal->click(); });
     QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")), QString());
     // Enter on a row picks it.
     script.act([](QObject* w) {
-        QTreeView* lv = view(qobject_cast<QWidget*>(w), "lvBC10");
+        QTreeView* lv = qobject_cast<frmGetBC10*>(w)->widgets().lvBC10;
         select(lv, 1);
         QTest::keyClick(lv, Qt::Key_Return);
     });
@@ -491,17 +527,18 @@ void TestListsWindows::rkspPicker()
     DialogScript script;
     QStringList heading;
     auto choose = [&heading](QObject* w) {
-        auto* picker = qobject_cast<QWidget*>(w);
-        heading << child<QLabel>(picker, QStringLiteral("lbljudul"))->text()
-                << view(picker, "lvRKSP")->model()->headerData(0, Qt::Horizontal).toString()
-                << view(picker, "lvRKSP")->model()->index(0, 0).data().toString();
-        button(picker, "cmdPilih")->click();
+        auto* picker = qobject_cast<frmGetRKSP*>(w);
+        QVERIFY(picker);
+        heading << picker->widgets().lbljudul->text()
+                << picker->widgets().lvRKSP->model()->headerData(0, Qt::Horizontal).toString()
+                << picker->widgets().lvRKSP->model()->index(0, 0).data().toString();
+        picker->widgets().cmdPilih->click();
     };
     // The agent is not registered: refused, the picker stays; "&Tutup" then
     // gives nothing, and with str_ccl true the upload window stays open.
     script.act([&](QObject* w) {
         choose(w);
-        button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
+        qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click();
     });
     QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
     QCOMPARE(boxPrompts(script), QStringList{"Agen kavrindolo tidak terdaftar !!! "});
@@ -517,7 +554,7 @@ void TestListsWindows::rkspPicker()
 
     // "&Tutup" after the chooser's "PENGGABUNGAN" closes the upload window too.
     frmGetRKSP::str_ccl = false;
-    script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
+    script.act([](QObject* w) { qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click(); });
     QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
     QVERIFY(!depan.isVisible());
     QVERIFY(!depan.manualTicked && depan.office.isEmpty());
@@ -548,7 +585,7 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
         depan.inward = in;
         int sorted = 0;
         script.act([&](QObject* w) {
-            QTreeView* lv = view(qobject_cast<QWidget*>(w), "lvRKSP");
+            QTreeView* lv = qobject_cast<frmGetRKSP*>(w)->widgets().lvRKSP;
             QCOMPARE(lv->model()->rowCount(), 3);
             auto column = [lv](int c) {
                 QStringList out;
@@ -571,7 +608,7 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
                          qPrintable(QStringLiteral("column %1: %2 / %3").arg(c).arg(first.join(u','), second.join(u','))));
                 ++sorted;
             }
-            button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
+            qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click();
         });
         QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
         QCOMPARE(sorted, 6);
@@ -602,7 +639,8 @@ void TestListsWindows::browseListsFitTheirValues()
         reg.load(QString::fromLatin1(l.entry));
         QWidget* list = reg.load(QString::fromLatin1(l.list));
         openList(list, l.kind, "QAV");
-        QTreeView* lv = view(list, "lvRKSP");
+        QTreeView* lv = browseParts(list).list;
+        QVERIFY(lv);
         QCOMPARE(rows(lv), 1);
         const QFontMetrics fm(lv->font());
         QHeaderView* header = lv->header();
@@ -630,10 +668,12 @@ void TestListsWindows::browseListsShareTheirWays()
         const char* entry;
         const char* list;
         const char* kind;
-        const char* filterBox;
+        QWidget* (*filterBox)(QWidget* list);
         const char* newNoaju;
-    } lists[] = {{"frmRKSP", "frmListPKK", "781", "cbo_sts", "000104"},
-                 {"frmJKSP", "frmListJKSP", "957", "txt_fil", "700003"}};
+    } lists[] = {{"frmRKSP", "frmListPKK", "781",
+                  [](QWidget* list) -> QWidget* { return qobject_cast<frmListPKK*>(list)->widgets().cbo_sts; }, "000104"},
+                 {"frmJKSP", "frmListJKSP", "957",
+                  [](QWidget* list) -> QWidget* { return qobject_cast<frmListJKSP*>(list)->widgets().txt_fil; }, "700003"}};
     for (const auto& l : lists) {
         const QString name = QString::fromLatin1(l.list);
         TestHome home;
@@ -651,7 +691,9 @@ void TestListsWindows::browseListsShareTheirWays()
         QVERIFY2(!entry->isEnabled(), qPrintable(name));
         auto* browse = qobject_cast<ArrivalBrowseList*>(list);
         QVERIFY(browse);
-        QTreeView* lv = view(list, "lvRKSP");
+        const BrowseParts parts = browseParts(list);
+        QTreeView* lv = parts.list;
+        QVERIFY(lv);
         const int before = rows(lv);
         QVERIFY2(before >= 2, qPrintable(name));
         select(lv, before - 1);
@@ -666,22 +708,24 @@ void TestListsWindows::browseListsShareTheirWays()
         QTRY_COMPARE(rows(lv), before + 1);
         QCOMPARE(browse->selectedCar(), chosen);
 
-        auto* fil = button(list, "cmd_fil");
-        leave(child<QWidget>(list, QString::fromLatin1(l.filterBox)));
+        QPushButton* fil = parts.filter;
+        leave(l.filterBox(list));
         QTRY_COMPARE(list->focusWidget(), static_cast<QWidget*>(fil));
 
         // A filter of a ship not listed, then "Refresh": everything again.
-        if (name == QLatin1String("frmListJKSP")) {
-            auto* filterKind = child<QComboBox>(list, QStringLiteral("cbo_filter"));
-            filterKind->setCurrentText(QStringLiteral("Carrier"));
-            box(list, "txt_fil")->setText(QStringLiteral("KM NONE"));
+        if (auto* jksp = qobject_cast<frmListJKSP*>(list)) {
+            QCOMPARE(name, QStringLiteral("frmListJKSP"));
+            jksp->widgets().cbo_filter->setCurrentText(QStringLiteral("Carrier"));
+            jksp->widgets().txt_fil->setText(QStringLiteral("KM NONE"));
         } else {
-            box(list, "txt_find_0")->setText(QStringLiteral("KM NONE"));
+            auto* rksp = qobject_cast<frmListPKK*>(list);
+            QVERIFY(rksp);
+            rksp->widgets().txt_find_0->setText(QStringLiteral("KM NONE"));
         }
         fil->click();
         QCOMPARE(rows(lv), 0);
         QCOMPARE(browse->selectedCar(), QString());
-        button(list, "cmd_ref")->click();
+        parts.refresh->click();
         QCOMPARE(rows(lv), before + 1);
 
         list->close();
@@ -699,7 +743,7 @@ void TestListsWindows::statusList()
     DialogScript script;
     {
         frmPKKStatus empty;
-        button(&empty, "cmdCetak")->click();
+        empty.widgets().cmdCetak->click();
         QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen RKSP/JKSP."});
         QCOMPARE(script.last().icon, 3);
     }
@@ -711,7 +755,7 @@ void TestListsWindows::statusList()
                              "snrf = 'S0001' WHERE car = ?"),
               {car("20110314", "000101")});
     frmPKKStatus w;
-    QTreeView* lv = view(&w, "lvDokStatus");
+    QTreeView* lv = w.widgets().lvDokStatus;
     QCOMPARE(rows(lv), 5);
     int rejected = -1;
     int queued = -1;
@@ -725,18 +769,18 @@ void TestListsWindows::statusList()
     QCOMPARE(cell(lv, rejected, 7), QStringLiteral("TRANSLATED"));
     // The hidden headings are drawn by labels above the list: each column
     // starts under its own label.
-    for (const auto& [column, label] : {std::pair{0, "lblHead_0"}, {1, "lblHead_1"}, {3, "lblHead_3"}, {4, "lblHead_4"},
-                                        {5, "lblHead_5"}, {6, "lblHead_6"}, {7, "lblHead_7"}}) {
-        auto* heading = w.findChild<QLabel*>(QLatin1String(label));
-        QVERIFY(heading);
+    const Ui::frmPKKStatus& status = w.widgets();
+    for (const auto& [column, heading] :
+         {std::pair{0, status.lblHead_0}, {1, status.lblHead_1}, {3, status.lblHead_3}, {4, status.lblHead_4},
+          {5, status.lblHead_5}, {6, status.lblHead_6}, {7, status.lblHead_7}}) {
         QCOMPARE(lv->x() + lv->header()->sectionPosition(column), heading->x());
     }
     script.clear();
     select(lv, rejected);
-    button(&w, "cmdCetak")->click();
+    w.widgets().cmdCetak->click();
     QCOMPARE(script.count(), 0);  // no sending line: nothing printed, nothing said
     select(lv, queued);
-    button(&w, "cmdCetak")->click();
+    w.widgets().cmdCetak->click();
     QCOMPARE(script.count(), 1);
     // The sheet goes to the printer: the print dialog, or with no printer the PDF file.
     QVERIFY(script.last().kind == DialogRequest::Modal || script.last().kind == DialogRequest::SaveFile);
@@ -750,14 +794,14 @@ void TestListsWindows::copyFromOlderInstallation()
     const QString folder = home.path() + QStringLiteral("/lama");
     QDir().mkpath(folder);
     frmPindahBC10 w;
-    QLineEdit* dir = box(&w, "txtDirectory");
-    QPushButton* pindah = button(&w, "cmdPindah");
-    auto* proses = child<QLabel>(&w, QStringLiteral("lblProses"));
+    QLineEdit* dir = w.widgets().txtDirectory;
+    QPushButton* pindah = w.widgets().cmdPindah;
+    auto* proses = w.widgets().lblProses;
     DialogScript script;
     // "..." opens the folder picker; closed without a choice, the box keeps its text.
     dir->setText(QStringLiteral("KEEP"));
     script.act([](QObject* picker) { qobject_cast<QDialog*>(picker)->reject(); });
-    button(&w, "cmdGetDirectory")->click();
+    w.widgets().cmdGetDirectory->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().windowName, QStringLiteral("frmGetDirectory"));
     QCOMPARE(dir->text(), QStringLiteral("KEEP"));
@@ -777,7 +821,7 @@ void TestListsWindows::copyFromOlderInstallation()
     pindah->click();
     QCOMPARE(script.count(), 2);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
-    QVERIFY(pindah->isEnabled() && button(&w, "cmdKeluar")->isEnabled());
+    QVERIFY(pindah->isEnabled() && w.widgets().cmdKeluar->isEnabled());
     QVERIFY(QFile::remove(junk.fileName()));
 
     Database::createFromSchema(junk.fileName(), Database::defaultPassword());
@@ -800,7 +844,7 @@ void TestListsWindows::copyFromOlderInstallation()
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("05"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK")).toString(), QStringLiteral("123456"));
     QCOMPARE(proses->text(), QStringLiteral("Proses pindah data selesai."));
-    auto* bar = child<QProgressBar>(&w, QStringLiteral("barProses"));
+    auto* bar = w.widgets().barProses;
     QCOMPARE(bar->maximum(), 1);
     QCOMPARE(bar->value(), 1);
     QVERIFY(pindah->isEnabled());

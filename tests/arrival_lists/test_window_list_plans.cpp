@@ -23,13 +23,17 @@
 #include "ppkb/message/ppkbmessagelist.h"
 #include "platform/database.h"
 #include "reference/companies/frmlistagen.h"
+#include "reference/companies/ui_frmlistagen.h"
 #include "reference/vessels/frmlistkapal.h"
 #include "reference/places/frmlistpelabuhan.h"
 #include "reference/companies/frmshipper_list.h"
+#include "reference/companies/ui_frmshipper_list.h"
 
 #include "bayplan/windows/frmgenbayplanbkr.h"
+#include "bayplan/windows/ui_frmgenbayplanbkr.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "guitest.h"
 
 #include <QCoreApplication>
@@ -248,10 +252,10 @@ void TestWindowListPlans::codeSearchFindsRowsNotYetRead()
                              "('XXPCT', 'PORT_100%')"));
     frmCariData d;
     d.Fill(0, QStringLiteral("Cari Data Pelabuhan"), CariDataQuery(0));
-    auto* list = GuiTest::child<QTreeView>(&d, QStringLiteral("lvData"));
+    auto* list = d.widgets().lvData;
     // Not every row is read at opening.
     QVERIFY(list->model()->rowCount() < 250);
-    auto* box = GuiTest::child<QLineEdit>(&d, QStringLiteral("txtData"));
+    auto* box = d.widgets().txtData;
     auto find = [&](const QString& text) {
         box->setText(text);
         QTest::keyClick(box, Qt::Key_Return);
@@ -262,7 +266,7 @@ void TestWindowListPlans::codeSearchFindsRowsNotYetRead()
     // "_" and "%" are found as they stand.
     QCOMPARE(find(QStringLiteral("PORT_1")), QStringLiteral("PORT_100%"));
     QCOMPARE(find(QStringLiteral("PORT 2")), QStringLiteral("PORT 200"));
-    GuiTest::child<QPushButton>(&d, QStringLiteral("Command1"))->click();
+    d.widgets().Command1->click();
     QCOMPARE(d.choice().value().code, QStringLiteral("XX200"));
     QCOMPARE(d.choice().value().name, QStringLiteral("PORT 200"));
 }
@@ -279,7 +283,7 @@ void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
     DialogScript script;
     frmGenBayplanBkr g;
     QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'/')));
-    auto* list = GuiTest::child<QTreeView>(&g, QStringLiteral("lvBayplan"));
+    auto* list = g.widgets().lvBayplan;
     QCOMPARE(list->model()->rowCount(), SqlListModel::kPageRows);
     QCOMPARE(list->currentIndex().row(), 0);
     QVERIFY(qobject_cast<SqlListModel*>(list->model())->fetchTo(120));
@@ -339,7 +343,7 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
     home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT 000 SHIPPER', 'JL', '1')"));
     frmshipper_list parties;
     QVERIFY(parties.Fill(QStringLiteral("2")));
-    auto* list = GuiTest::child<QTreeView>(&parties, QStringLiteral("lvList"));
+    auto* list = parties.widgets().lvList;
     auto* model = qobject_cast<SqlListModel*>(list->model());
     QCOMPARE(model->rowCount(), SqlListModel::kPageRows);
     QCOMPARE(model->totalRows(), 150);
@@ -357,11 +361,11 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
     for (const auto& [only, rows] : {std::pair{QString(), 2}, std::pair{QStringLiteral("AG1"), 1}}) {
         frmListAgen agents;
         QVERIFY(agents.Fill(only));
-        auto* view = GuiTest::child<QTreeView>(&agents, QStringLiteral("lvAgen"));
+        auto* view = agents.widgets().lvAgen;
         QCOMPARE(view->model()->rowCount(), rows);
         // The rows as stored; the first is chosen, and "&Pilih" hands it back.
         QVERIFY(!agents.chosen());
-        GuiTest::child<QPushButton>(&agents, QStringLiteral("cmdPilih"))->click();
+        agents.widgets().cmdPilih->click();
         QCOMPARE(agents.chosen().value_or(QString()), only.isEmpty() ? QStringLiteral("AG2") : only);
     }
 }

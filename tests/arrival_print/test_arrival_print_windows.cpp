@@ -5,8 +5,11 @@
 #include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/frmbc10.h"
+#include "arrival/print/ui_frmbc10.h"
 #include "arrival/print/frmprintjksp.h"
+#include "arrival/print/ui_frmprintjksp.h"
 #include "arrival/print/frmprintrksp.h"
+#include "arrival/print/ui_frmprintrksp.h"
 #include "arrival/print/registerprint.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
@@ -80,12 +83,6 @@ QStringList layoutFaults(const Report& report)
     return faults;
 }
 
-void click(QWidget* w, const char* name)
-{
-    QPushButton* b = child<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    b->click();
-}
 }
 
 class TestArrivalPrintWindows : public WindowTest
@@ -134,10 +131,10 @@ void TestArrivalPrintWindows::rkspPrintWindow()
     addHeader(home, QStringLiteral("04010065432120110314000124"), QStringLiteral("781"), QStringLiteral("06"),
               QStringLiteral("AG02"), QStringLiteral("3"));
 
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
-    QVERIFY(qobject_cast<frmPrintRKSP*>(w));
+    auto* w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
+    QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Cetak Dokumen RKSP"));
-    auto* lv = child<QTreeView>(w, QStringLiteral("lvRKSP"));
+    auto* lv = w->widgets().lvRKSP;
     const QAbstractItemModel* m = lv->model();
     QCOMPARE(m->rowCount(), 2);  // the installation's own code sees every agent
     QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("000123"));
@@ -148,7 +145,7 @@ void TestArrivalPrintWindows::rkspPrintWindow()
     QCOMPARE(m->index(1, 7).data().toString(), QStringLiteral("3"));
 
     DialogScript script;
-    click(w, "cmdProses");
+    w->widgets().cmdProses->click();
     const QString text = shownText();
     QVERIFY2(text.contains(QStringLiteral("040300-ABC123-20110314-000123")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Dicetak di (AG01) PT CONTOH // 15Mar11 // 14:05:09")));
@@ -178,9 +175,9 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
     WriteSetting(17, QStringLiteral("AG02"));  // another agent sees only its own documents
     addRksp(home);
     DialogScript script;
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
-    QCOMPARE(child<QTreeView>(w, QStringLiteral("lvRKSP"))->model()->rowCount(), 0);
-    click(w, "cmdProses");
+    auto* w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
+    QCOMPARE(w->widgets().lvRKSP->model()->rowCount(), 0);
+    w->widgets().cmdProses->click();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen RKSP siap dicetak.")}));
     QCOMPARE(script.last().icon, 2);
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
@@ -189,10 +186,10 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
 
     // A listed document deleted before the print.
     WriteSetting(17, QStringLiteral("AG01"));
-    w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
+    w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
     home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     script.clear();
-    click(w, "cmdProses");
+    w->widgets().cmdProses->click();
     QCOMPARE(script.prompts(),
              QStringList({QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.")}));
     QCOMPARE(script.last().icon, 4);
@@ -243,14 +240,14 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     addArrival(home, kJkspCar, QStringLiteral("700003"));
     DialogScript script;
 
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true);
-    QVERIFY(qobject_cast<frmPrintJKSP*>(w));
-    auto* lv = child<QTreeView>(w, QStringLiteral("lvJKSP"));
+    auto* w = qobject_cast<frmPrintJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true));
+    QVERIFY(w);
+    auto* lv = w->widgets().lvJKSP;
     QCOMPARE(lv->model()->rowCount(), 1);
     QCOMPARE(lv->model()->index(0, 3).data().toString(), QStringLiteral("SGSIN"));
     QCOMPARE(lv->model()->index(0, 6).data().toString(), QStringLiteral("BC 1.0"));
     QVERIFY(lv->isColumnHidden(7));
-    click(w, "cmdProses");
+    w->widgets().cmdProses->click();
     const QString text = shownText();
     QVERIFY2(text.contains(QStringLiteral("700002/14-03-2011")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("700003/14-03-2011")));
@@ -285,10 +282,9 @@ void TestArrivalPrintWindows::jkspPrintWindow()
 void TestArrivalPrintWindows::printWindowsCarrierColumn_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("widens");
-    QTest::newRow("rksp") << QStringLiteral("frmPrintRKSP") << QStringLiteral("lvRKSP") << true;
-    QTest::newRow("jksp") << QStringLiteral("frmPrintJKSP") << QStringLiteral("lvJKSP") << false;
+    QTest::newRow("rksp") << QStringLiteral("frmPrintRKSP") << true;
+    QTest::newRow("jksp") << QStringLiteral("frmPrintJKSP") << false;
 }
 
 // A ship name longer than the carrier column widens it in the RKSP window,
@@ -297,7 +293,6 @@ void TestArrivalPrintWindows::printWindowsCarrierColumn_data()
 void TestArrivalPrintWindows::printWindowsCarrierColumn()
 {
     QFETCH(QString, window);
-    QFETCH(QString, list);
     QFETCH(bool, widens);
     TestHome home;
     addAgent(home);
@@ -307,16 +302,26 @@ void TestArrivalPrintWindows::printWindowsCarrierColumn()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'MV MEGHNA WWWWWWWWWW MMMMMMMMMM EXPRESS'"));
 
     QWidget* w = WindowRegistry::instance().show(window, true);
-    auto* lv = child<QTreeView>(w, list);
+    // The list and the headings above it, from the window's own form.
+    QTreeView* lv = nullptr;
+    QList<QLabel*> headings;
+    if (auto* rksp = qobject_cast<frmPrintRKSP*>(w)) {
+        lv = rksp->widgets().lvRKSP;
+        headings = {rksp->widgets().Label2, rksp->widgets().Label3, rksp->widgets().Label6};
+    } else if (auto* jksp = qobject_cast<frmPrintJKSP*>(w)) {
+        lv = jksp->widgets().lvJKSP;
+        headings = {jksp->widgets().Label2, jksp->widgets().Label3, jksp->widgets().Label6};
+    }
+    QVERIFY(lv);
     QCOMPARE(lv->model()->rowCount(), 1);
     QCOMPARE(lv->currentIndex().row(), 0);  // the first row is chosen at load
     const int moved = lv->columnWidth(2) - 93;
     QCOMPARE(moved > 0, widens);
     QCOMPARE(lv->columnWidth(0), 43);
     QCOMPARE(lv->columnWidth(6), 90);
-    QCOMPARE(child<QLabel>(w, QStringLiteral("Label2"))->x(), 124);
-    QCOMPARE(child<QLabel>(w, QStringLiteral("Label3"))->x(), 217 + moved);
-    QCOMPARE(child<QLabel>(w, QStringLiteral("Label6"))->x(), 384 + moved);
+    QCOMPARE(headings[0]->x(), 124);
+    QCOMPARE(headings[1]->x(), 217 + moved);
+    QCOMPARE(headings[2]->x(), 384 + moved);
 }
 
 // "&Cetak" on an empty JKSP list says so and prints nothing.
@@ -327,9 +332,9 @@ void TestArrivalPrintWindows::jkspPrintWindowEmpty()
     WriteSetting(17, QStringLiteral("AG02"));
     addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
     DialogScript script;
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true);
-    QCOMPARE(child<QTreeView>(w, QStringLiteral("lvJKSP"))->model()->rowCount(), 0);
-    click(w, "cmdProses");
+    auto* w = qobject_cast<frmPrintJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true));
+    QCOMPARE(w->widgets().lvJKSP->model()->rowCount(), 0);
+    w->widgets().cmdProses->click();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen JKSP siap dicetak.")}));
     QCOMPARE(script.last().icon, 2);
     QCOMPARE(previews().size(), 0);
@@ -348,17 +353,17 @@ void TestArrivalPrintWindows::bc10Window()
     home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'XYZ999'"));
     DialogScript script;
 
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
-    QVERIFY(qobject_cast<frmBC10*>(w));
+    auto* w = qobject_cast<frmBC10*>(WindowRegistry::instance().show(QStringLiteral("frmBC10"), true));
+    QVERIFY(w);
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
-    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    auto* docs = w->widgets().lvDocument;
+    auto* resp = w->widgets().lvRespon;
     QCOMPARE(docs->model()->rowCount(), 2);
     QCOMPARE(docs->model()->index(0, 4).data().toString(), QStringLiteral("BC 1.0"));
     QCOMPARE(docs->model()->index(0, 3).data().toString(), QStringLiteral("AG02"));
 
     // Cetak before a document was chosen.
-    click(w, "cmdPrint");
+    w->widgets().cmdPrint->click();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada respon BC 1.0")}));
     QCOMPARE(script.last().icon, 3);
 
@@ -394,9 +399,9 @@ void TestArrivalPrintWindows::bc10ListsFitTheirValues()
     addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET note1 = 'DOKUMEN DITOLAK', note2 = 'KODE KADE SALAH'"));
     DialogScript script;
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
-    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
-    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    auto* w = qobject_cast<frmBC10*>(WindowRegistry::instance().show(QStringLiteral("frmBC10"), true));
+    auto* docs = w->widgets().lvDocument;
+    auto* resp = w->widgets().lvRespon;
     docs->setCurrentIndex(docs->model()->index(0, 0));
     QCOMPARE(resp->topLevelItemCount(), 1);
     for (QTreeView* list : {docs, static_cast<QTreeView*>(resp)}) {
@@ -426,9 +431,9 @@ void TestArrivalPrintWindows::bc10PrintReadsStoredResponse()
     addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"), QStringLiteral("AG02"));
     addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
     DialogScript script;
-    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
-    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
-    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    auto* w = qobject_cast<frmBC10*>(WindowRegistry::instance().show(QStringLiteral("frmBC10"), true));
+    auto* docs = w->widgets().lvDocument;
+    auto* resp = w->widgets().lvRespon;
     docs->setCurrentIndex(docs->model()->index(0, 0));
     QCOMPARE(resp->topLevelItemCount(), 1);
 
@@ -436,7 +441,7 @@ void TestArrivalPrintWindows::bc10PrintReadsStoredResponse()
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03'"));
     const int shownBefore = int(previews().size());
-    click(w, "cmdPrint");
+    w->widgets().cmdPrint->click();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Respon BC 1.0 dokumen ini sudah berubah.")}));
     QCOMPARE(script.last().icon, 3);
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
@@ -453,7 +458,7 @@ void TestArrivalPrintWindows::bc10PrintReadsStoredResponse()
     QCOMPARE(resp->topLevelItemCount(), 1);
     QCOMPARE(resp->topLevelItem(0)->text(2), QStringLiteral("BC0002"));
     script.clear();
-    click(w, "cmdPrint");
+    w->widgets().cmdPrint->click();
     QCOMPARE(script.count(), 0);
     QCOMPARE(int(previews().size()), shownBefore + 1);
     previews().last()->close();

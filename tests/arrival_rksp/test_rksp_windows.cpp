@@ -8,6 +8,7 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/ui_frmrksp_memo.h"
 #include "arrival/rksp/frmupdate.h"
+#include "arrival/rksp/ui_frmupdate.h"
 #include "arrival/rksp/registerrksp.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
@@ -70,8 +71,6 @@ struct Fixture
     bool barsEnabled() const { return toolbar->isEnabled() && menu->menuAction()->isEnabled(); }
 };
 
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
 // A button of the window's bar: one every document entry window has, or one
 // of its own after "Batal" (RkspButton).
 QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
@@ -93,11 +92,6 @@ void type(QLineEdit* b, const QString& text, bool thenLeave = false)
     b->setText(text);
     if (thenLeave)
         leave(b);
-}
-
-void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
-{
-    type(box(w, name), text, thenLeave);
 }
 
 // Fills a new vessel document of AG1 so that nothing is missing.
@@ -506,10 +500,12 @@ void TestRkspWindows::entryOpensEveryTypedBox()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     nav(&w, AddButton)->click();
-    const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtStatus", "txtNoBC", "txtTgBC", "txtKode"};
+    const QList<QLineEdit*> locked{ui.txtRegkapal, ui.txtGrt, ui.txtLOA, ui.txtStatus,
+                                   ui.txtNoBC, ui.txtTgBC, ui.txtKode};
     // Boxes that take no plain letter: numbers and times, and the carrier
     // box whose keys open the carrier list.
-    const QStringList digits{"txtNoaju", "txtKdkpbc", "txtHaluan", "txtBuritan", "txtJamtiba", "txtJamjalan"};
+    const QList<QLineEdit*> digits{ui.txtNoaju, ui.txtKdkpbc, ui.txtHaluan, ui.txtBuritan,
+                                   ui.txtJamtiba, ui.txtJamjalan};
     for (const bool air : {false, true}) {
         if (air)
             ui.cbomoda->setEditText(QStringLiteral("2 - Air Craft"));
@@ -518,14 +514,14 @@ void TestRkspWindows::entryOpensEveryTypedBox()
                 || b->objectName().startsWith(QLatin1String("dtp")) || b->objectName() == QLatin1String("txtkapalmabur"))
                 continue;
             const QString name = b->objectName();
-            const bool shouldLock = locked.contains(name);
+            const bool shouldLock = locked.contains(b);
             QVERIFY2((b->isReadOnly() || !b->isEnabled()) == shouldLock, qPrintable(name));
             if (shouldLock)
                 continue;
             QSignalBlocker quiet(b);
             b->clear();
             b->setFocus();
-            QTest::keyClicks(b, digits.contains(name) ? QStringLiteral("1") : QStringLiteral("a"));
+            QTest::keyClicks(b, digits.contains(b) ? QStringLiteral("1") : QStringLiteral("a"));
             QVERIFY2(!b->text().isEmpty(), qPrintable(name));
         }
     }
@@ -922,28 +918,29 @@ void TestRkspWindows::renumberWindow()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("01"));
     DialogScript script;
     auto w = std::make_unique<frmUpdate>();
-    QVERIFY(box(w.get(), "txtKode")->isReadOnly());
-    QCOMPARE(box(w.get(), "txtKode")->text(), QStringLiteral("AG1"));
-    QCOMPARE(label(w.get(), "lblNmagen")->text(), QStringLiteral("PT AGEN SATU"));
+    const Ui::frmUpdate& ui = w->widgets();
+    QVERIFY(ui.txtKode->isReadOnly());
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN SATU"));
     w->show();
-    type(w.get(), "txtNolama", QStringLiteral("000001"));
-    child<QDateEdit>(w.get(), QStringLiteral("dtpTglama"))->setDate(QDate(2024, 3, 5));
-    type(w.get(), "txtNobaru", QStringLiteral("000060"));
-    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    type(ui.txtNolama, QStringLiteral("000001"));
+    ui.dtpTglama->setDate(QDate(2024, 3, 5));
+    type(ui.txtNobaru, QStringLiteral("000060"));
+    ui.cmdUbah->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate.")});
     QCOMPARE(script.last().icon, int(MBoxIcon::NoEntry));
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QVERIFY(w->isVisible());
     // A new number of five characters: refused, and the cursor goes to it.
-    type(w.get(), "txtNolama", QStringLiteral("000002"));
-    type(w.get(), "txtNobaru", QStringLiteral("00006"));
-    box(w.get(), "txtNolama")->setFocus();
-    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    type(ui.txtNolama, QStringLiteral("000002"));
+    type(ui.txtNobaru, QStringLiteral("00006"));
+    ui.txtNolama->setFocus();
+    ui.cmdUbah->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor agenda baru harus 6 karakter."));
-    QCOMPARE(w->focusWidget(), box(w.get(), "txtNobaru"));
-    type(w.get(), "txtNobaru", QStringLiteral("000060"));
+    QCOMPARE(w->focusWidget(), ui.txtNobaru);
+    type(ui.txtNobaru, QStringLiteral("000060"));
     script.clear();
-    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    ui.cmdUbah->click();
     QCOMPARE(script.count(), 0);
     QVERIFY(!w->isVisible());
     const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");

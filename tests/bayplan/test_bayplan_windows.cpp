@@ -46,10 +46,9 @@ using namespace BayplanFixture;
 using GuiTest::child;
 
 namespace {
-QLineEdit* box(QWidget* w, const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
 // A button of the window's bar, laid out as every document entry window's.
 QPushButton* nav(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
-QString status(QWidget* w) { return child<QLabel>(w, "lblStatus")->text(); }
+QString status(const frmBkrBayplan* w) { return w->widgets().lblStatus->text(); }
 
 void leave(QWidget* w)
 {
@@ -63,21 +62,22 @@ void f1(QWidget* w)
     QCoreApplication::sendEvent(w, &up);
 }
 
-void fill(QWidget* w, const BayplanHeader& h)
+void fill(const frmBkrBayplan* w, const BayplanHeader& h)
 {
-    box(w, "txtNoRKSP")->setText(h.nobc10);
-    box(w, "txtTgRKSP")->setText(h.tgbc10);
-    box(w, "txtTO")->setText(h.kdto);
-    box(w, "txtRegkapal")->setText(h.regkapal);
-    box(w, "txtNmkapal")->setText(h.nmkapal);
-    box(w, "txtNovoy")->setText(h.novoy);
-    box(w, "txtBendera")->setText(h.bendera);
-    box(w, "txtPelasal")->setText(h.pelasal);
-    box(w, "txtPelnext")->setText(h.pelnext);
-    box(w, "txtTgtiba")->setText(h.tgtiba);
-    box(w, "txtJamtiba")->setText(h.jamtiba);
-    box(w, "txtTgjalan")->setText(h.tgjalan);
-    box(w, "txtJamjalan")->setText(h.jamjalan);
+    const Ui::frmBkrBayplan& ui = w->widgets();
+    ui.txtNoRKSP->setText(h.nobc10);
+    ui.txtTgRKSP->setText(h.tgbc10);
+    ui.txtTO->setText(h.kdto);
+    ui.txtRegkapal->setText(h.regkapal);
+    ui.txtNmkapal->setText(h.nmkapal);
+    ui.txtNovoy->setText(h.novoy);
+    ui.txtBendera->setText(h.bendera);
+    ui.txtPelasal->setText(h.pelasal);
+    ui.txtPelnext->setText(h.pelnext);
+    ui.txtTgtiba->setText(h.tgtiba);
+    ui.txtJamtiba->setText(h.jamtiba);
+    ui.txtTgjalan->setText(h.tgjalan);
+    ui.txtJamjalan->setText(h.jamjalan);
 }
 
 QString g_lastCell = QStringLiteral("unset");
@@ -448,21 +448,21 @@ private slots:
         BayplanRecord::Insert(completeHeader("0000000003", "AG1"), "02");
         home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '15-12-2025' WHERE noaju = '0000000001'");
         home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '02-01-2026', snrf = '12345678' WHERE noaju = '0000000003'");
-        auto count = [](QWidget* w) { return child<QTreeView>(w, "lvBayplan")->model()->rowCount(); };
-        auto cell = [](QWidget* w, int row, int column) {
-            return child<QTreeView>(w, "lvBayplan")->model()->index(row, column).data().toString();
+        auto count = [](QTreeView* list) { return list->model()->rowCount(); };
+        auto cell = [](QTreeView* list, int row, int column) {
+            return list->model()->index(row, column).data().toString();
         };
         {
             frmGenBayplanBkr g;
             frmUnqBayplanBkr u;
             frmStatusBayplanBkr s;
-            QCOMPARE(count(&g), 1);
-            QCOMPARE(count(&u), 1);
-            QCOMPARE(count(&s), 2);
-            QCOMPARE(cell(&u, 0, 6), QString("12345678"));
+            QCOMPARE(count(g.widgets().lvBayplan), 1);
+            QCOMPARE(count(u.widgets().lvBayplan), 1);
+            QCOMPARE(count(s.widgets().lvBayplan), 2);
+            QCOMPARE(cell(u.widgets().lvBayplan, 0, 6), QString("12345678"));
             // Sorted by the date's text: 02-01-2026 before 15-12-2025.
-            QCOMPARE(cell(&s, 0, 0), QString("0000000003"));
-            QCOMPARE(cell(&s, 0, 7), QString("QUEUED"));
+            QCOMPARE(cell(s.widgets().lvBayplan, 0, 0), QString("0000000003"));
+            QCOMPARE(cell(s.widgets().lvBayplan, 0, 7), QString("QUEUED"));
 
             // "Tidak" changes nothing.
             DialogScript script;
@@ -475,7 +475,7 @@ private slots:
         }
         WriteSetting(17, "QAV");
         frmGenBayplanBkr g;
-        QCOMPARE(count(&g), 2);
+        QCOMPARE(count(g.widgets().lvBayplan), 2);
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");
         frmGenBayplanBkr empty;
         DialogScript script;
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         // The print list takes every status.
         frmPrintBayplanBkr p;
-        QCOMPARE(count(&p), 3);
+        QCOMPARE(count(p.widgets().lvBayplan), 3);
     }
 
     void diskTransferAndRestore()
@@ -552,9 +552,9 @@ private slots:
         QCOMPARE(script.last().prompt, QString("Tidak ada file hasil transfer."));
         // A drive that cannot be read is said to be not ready.
         r.widgets().Drive1->setEditText(home.file("no-such-drive"));
-        for (const char* button : {"cmdShow", "cmdRestore"}) {
+        for (QPushButton* button : {r.widgets().cmdShow, r.widgets().cmdRestore}) {
             script.clear();
-            child<QPushButton>(&r, button)->click();
+            button->click();
             QCOMPARE(script.prompts(), QStringList({"Disk drive belum siap."}));
             QCOMPARE(script.last().icon, int(MBoxIcon::Skull));
         }

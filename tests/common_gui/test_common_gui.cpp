@@ -4,9 +4,11 @@
 #include "common/windows/frmgetdate.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/frmstatus.h"
+#include "common/dialogs/ui_frmstatus.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/mbox.h"
+#include "common/dialogs/ui_mbox.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -79,11 +81,22 @@ public:
     QList<QAction*> menus;
 };
 
-QWidget* button(QWidget* box, int i) { return box->findChild<QWidget*>(QStringLiteral("But1_%1").arg(i)); }
-QLabel* caption(QWidget* box, int i) { return box->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)); }
+// The box's three buttons and their captions, left to right.
+QWidget* button(const MBox* box, int i)
+{
+    const Ui::MBox& ui = box->widgets();
+    QWidget* const buttons[] = {ui.But1_0, ui.But1_1, ui.But1_2};
+    return buttons[i];
+}
+QLabel* caption(const MBox* box, int i)
+{
+    const Ui::MBox& ui = box->widgets();
+    QLabel* const captions[] = {ui.Label1_0, ui.Label1_1, ui.Label1_2};
+    return captions[i];
+}
 
 // Presses on one button, moves off it and releases elsewhere, as a person may.
-void clickButton(QWidget* box, int i, Qt::MouseButton mouse = Qt::LeftButton, bool releaseElsewhere = false)
+void clickButton(const MBox* box, int i, Qt::MouseButton mouse = Qt::LeftButton, bool releaseElsewhere = false)
 {
     QWidget* b = button(box, i);
     QTest::mousePress(b, mouse, {}, QPoint(10, 9));
@@ -150,7 +163,9 @@ void TestCommonGui::mboxAnswers()
         // Escape does not answer the box (Enter is the default button's: see mboxEnter).
         QTest::keyClick(box, Qt::Key_Escape);
         keysIgnored = box->isVisible();
-        clickButton(box, press, Qt::MouseButton(mouse), elsewhere);
+        auto* mbox = qobject_cast<MBox*>(box);
+        QVERIFY(mbox);
+        clickButton(mbox, press, Qt::MouseButton(mouse), elsewhere);
     });
     const int answer = ShowMBox(QStringLiteral("Simpan data?"), MBoxStyle::System, set, MBoxIcon::Question,
                                 QStringLiteral("Konfirmasi"));
@@ -231,7 +246,7 @@ void TestCommonGui::mboxPromptAndColours()
     for (int i = 0; i < 20; ++i)
         lines << QStringLiteral("Baris ke %1").arg(i);
     box.setup(lines.join(QStringLiteral("\r\n")), 7, 0, 4, QString());
-    QLabel* prompt = box.findChild<QLabel*>(QStringLiteral("Label2"));
+    QLabel* prompt = box.widgets().Label2;
     QCOMPARE(prompt->height(), 78);
     QCOMPARE(prompt->y(), 29);
     QCOMPARE(prompt->width(), 249);
@@ -245,12 +260,12 @@ void TestCommonGui::mboxPromptAndColours()
         QCOMPARE(script.last().title, QStringLiteral("Sodravemi"));
     }
     box.setup(QStringLiteral("x"), 7, 0, 2, AppTitle());
-    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Sodravemi"));
+    QCOMPARE(box.widgets().Label3->text(), QStringLiteral("Sodravemi"));
 
     // The gradient runs over the 18 rows of the strip and of every button.
     box.show();
     const MBox::Colours c = MBox::colours(7);
-    QWidget* strip = box.findChild<QWidget*>(QStringLiteral("Pic1"));
+    QWidget* strip = box.widgets().Pic1;
     QImage s = strip->grab().toImage();
     QCOMPARE(s.pixelColor(0, 0), c.gradientFirst);
     QCOMPARE(s.pixelColor(0, 17), c.gradientLast);
@@ -269,10 +284,10 @@ void TestCommonGui::mboxPromptAndColours()
     QImage dark = box.grab().toImage();
     QCOMPARE(dark.pixelColor(150, 100), QColor(192, 192, 160));
     QCOMPARE(strip->grab().toImage().pixelColor(5, 9), QColor(0, 0, 0));
-    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(box.widgets().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
     // Pictures 1..9 are drawn; 0 and 10 show none.
-    QLabel* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
+    QLabel* image = box.widgets().Image1;
     for (int icon = 1; icon <= 9; ++icon) {
         QPixmap p = MBox::picture(icon);
         QCOMPARE(p.size(), QSize(32, 32));
@@ -355,7 +370,9 @@ void TestCommonGui::statusText()
     QString title;
     whenModal([&](QWidget* w) {
         title = w->windowTitle();
-        auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* status = qobject_cast<frmStatus*>(w);
+        QVERIFY(status);
+        QPlainTextEdit* text = status->widgets().Text1;
         shown = text->toPlainText();
         scrollMax = text->verticalScrollBar()->maximum();
         QTest::keyClick(w, Qt::Key_Escape);
@@ -367,7 +384,7 @@ void TestCommonGui::statusText()
     // Enter answers with its one button, from the text too.
     bool closedByEnter = false;
     whenModal([&](QWidget* w) {
-        QTest::keyClick(w->findChild<QPlainTextEdit*>(QStringLiteral("Text1")), Qt::Key_Return);
+        QTest::keyClick(qobject_cast<frmStatus*>(w)->widgets().Text1, Qt::Key_Return);
         closedByEnter = !w->isVisible();
         if (!closedByEnter)
             QTest::keyClick(w, Qt::Key_Escape);
@@ -376,7 +393,7 @@ void TestCommonGui::statusText()
     QVERIFY(closedByEnter);
     // One window serves every call; "&Ok" closes it too.
     frmStatus* first = frmStatus::instance();
-    whenModal([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+    whenModal([](QWidget* w) { qobject_cast<frmStatus*>(w)->widgets().cmdOk->click(); });
     ShowStatusText(QStringLiteral("kedua"));
     QCOMPARE(frmStatus::instance(), first);
     QCOMPARE(first->text(), QStringLiteral("kedua"));

@@ -110,6 +110,7 @@ private slots:
     void settingsCounters_data();
     void settingsCounters();
     void settingsSave();
+    void settingsRefusalFocusesItsBox();
     void settingsFolderPickerAndAdvanced();
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
@@ -274,6 +275,46 @@ void TestCommonWindows::settingsSave()
     QCOMPARE(ReadSetting(18), QStringLiteral("0"));
     QCOMPARE(ReadSetting(22), QStringLiteral("SURABAYA"));
     QCOMPARE(ReadSetting(15), QStringLiteral("Tradanet"));
+}
+
+void TestCommonWindows::settingsRefusalFocusesItsBox()
+{
+    struct Case
+    {
+        QLineEdit* Ui::frmSetting::* box;  // the refused box, which gets the focus
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {&Ui::frmSetting::txtNoPPKB, QString(), QStringLiteral("Nomor pengajuan PPKB belum diisi.")},
+        {&Ui::frmSetting::txt_nomanif, QStringLiteral(" "), QStringLiteral("Nomor pengajuan Manifest belum diisi.")},
+        {&Ui::frmSetting::txtNobaybkr, QString(), QStringLiteral("Nomor agenda pengajuan bayplan belum diisi.")},
+        {&Ui::frmSetting::txtKORVUDir, QStringLiteral("C:\\TRANS"), QStringLiteral("Direktori Korvu belum benar.")},
+        {&Ui::frmSetting::txtNetwork, QString(), QStringLiteral("Nama network tidak boleh kosong.")},
+        {&Ui::frmSetting::txtPortEdinumber, QStringLiteral(" "), QStringLiteral("EDI Number Pelabuhan belum diisi.")},
+        {&Ui::frmSetting::txtURL, QString(), QStringLiteral("Alamat URL pelabuhan belum diisi.")},
+    };
+    TestHome home;
+    fillSettings(home);
+    for (const Case& c : cases) {
+        DialogScript script;
+        frmSetting w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui.cmdSave->setFocus();
+        ui.cboNetwork->setCurrentIndex(2);  // "Lainnya": the network name is checked
+        ui.txtNetwork->setText(QStringLiteral("NET"));
+        QLineEdit* refused = ui.*c.box;
+        refused->setText(c.typed);
+        QCOMPARE(script.count(), 0);
+        script.answer(0);
+        ui.cmdSave->click();
+        QCOMPARE(script.prompts().last(), c.message);
+        QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), refused);
+    }
 }
 
 void TestCommonWindows::settingsFolderPickerAndAdvanced()

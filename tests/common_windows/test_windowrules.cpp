@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using Focus = SettingsCheck::Field;
+
 class TestWindowRules : public QObject
 {
     Q_OBJECT
@@ -78,31 +80,31 @@ void TestWindowRules::saveChecks_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Focus>("focus");
     QTest::addColumn<QString>("saved");  // korvudir or url after a passing check
-    QTest::newRow("ppkb empty") << "noppkb" << "  " << "Nomor pengajuan PPKB belum diisi." << "txtNoPPKB" << "";
-    QTest::newRow("manifest empty") << "nomanif" << "" << "Nomor pengajuan Manifest belum diisi." << "txt_nomanif" << "";
+    QTest::newRow("ppkb empty") << "noppkb" << "  " << "Nomor pengajuan PPKB belum diisi." << Focus::Noppkb << "";
+    QTest::newRow("manifest empty") << "nomanif" << "" << "Nomor pengajuan Manifest belum diisi." << Focus::Nomanif << "";
     QTest::newRow("bayplan empty") << "nobaybkr" << " " << "Nomor agenda pengajuan bayplan belum diisi."
-                                   << "txtNobaybkr" << "";
-    QTest::newRow("folder empty") << "korvudir" << "" << "Direktori Korvu tidak boleh kosong." << "txtKORVUDir" << "";
-    QTest::newRow("folder blanks") << "korvudir" << "   " << "Direktori Korvu belum benar." << "txtKORVUDir" << "";
-    QTest::newRow("drive letter") << "korvudir" << "C:\\TRANS" << "Direktori Korvu belum benar." << "txtKORVUDir" << "";
+                                   << Focus::Nobaybkr << "";
+    QTest::newRow("folder empty") << "korvudir" << "" << "Direktori Korvu tidak boleh kosong." << Focus::Korvudir << "";
+    QTest::newRow("folder blanks") << "korvudir" << "   " << "Direktori Korvu belum benar." << Focus::Korvudir << "";
+    QTest::newRow("drive letter") << "korvudir" << "C:\\TRANS" << "Direktori Korvu belum benar." << Focus::Korvudir << "";
     QTest::newRow("network path") << "korvudir" << "\\\\server\\trans" << "Direktori Korvu belum benar."
-                                  << "txtKORVUDir" << "";
+                                  << Focus::Korvudir << "";
     QTest::newRow("network path slashes") << "korvudir" << "//server/trans" << "Direktori Korvu belum benar."
-                                          << "txtKORVUDir" << "";
-    QTest::newRow("absolute folder gets its separator") << "korvudir" << " /opt/trenvik " << "" << ""
+                                          << Focus::Korvudir << "";
+    QTest::newRow("absolute folder gets its separator") << "korvudir" << " /opt/trenvik " << "" << Focus::None
                                                         << "/opt/trenvik/";
-    QTest::newRow("backslash folder kept as typed") << "korvudir" << "TRENVIK\\BIN" << "" << "" << "TRENVIK\\BIN\\";
-    QTest::newRow("folder with separator unchanged") << "korvudir" << "TRENVIK/" << "" << "" << "TRENVIK/";
-    QTest::newRow("network name") << "lainnya" << "" << "Nama network tidak boleh kosong." << "txtNetwork" << "";
-    QTest::newRow("edi number") << "portedinum" << " " << "EDI Number Pelabuhan belum diisi." << "txtPortEdinumber"
+    QTest::newRow("backslash folder kept as typed") << "korvudir" << "TRENVIK\\BIN" << "" << Focus::None << "TRENVIK\\BIN\\";
+    QTest::newRow("folder with separator unchanged") << "korvudir" << "TRENVIK/" << "" << Focus::None << "TRENVIK/";
+    QTest::newRow("network name") << "lainnya" << "" << "Nama network tidak boleh kosong." << Focus::Nmnetwork << "";
+    QTest::newRow("edi number") << "portedinum" << " " << "EDI Number Pelabuhan belum diisi." << Focus::Portedinum
                                 << "";
-    QTest::newRow("url empty") << "url" << "  " << "Alamat URL pelabuhan belum diisi." << "txtURL" << "";
-    QTest::newRow("url without scheme") << "url" << "port.example" << "" << "" << "http://port.example";
-    QTest::newRow("url in capitals") << "url" << "HTTP://PORT.EXAMPLE" << "" << "" << "HTTP://PORT.EXAMPLE";
-    QTest::newRow("url https") << "url" << "https://port.example" << "" << "" << "https://port.example";
-    QTest::newRow("url https capitals") << "url" << "HTTPS://PORT" << "" << "" << "HTTPS://PORT";
+    QTest::newRow("url empty") << "url" << "  " << "Alamat URL pelabuhan belum diisi." << Focus::Url << "";
+    QTest::newRow("url without scheme") << "url" << "port.example" << "" << Focus::None << "http://port.example";
+    QTest::newRow("url in capitals") << "url" << "HTTP://PORT.EXAMPLE" << "" << Focus::None << "HTTP://PORT.EXAMPLE";
+    QTest::newRow("url https") << "url" << "https://port.example" << "" << Focus::None << "https://port.example";
+    QTest::newRow("url https capitals") << "url" << "HTTPS://PORT" << "" << Focus::None << "HTTPS://PORT";
 }
 
 void TestWindowRules::saveChecks()
@@ -110,7 +112,7 @@ void TestWindowRules::saveChecks()
     QFETCH(QString, field);
     QFETCH(QString, value);
     QFETCH(QString, message);
-    QFETCH(QString, focus);
+    QFETCH(Focus, focus);
     QFETCH(QString, saved);
     SettingsForm f = goodForm();
     if (field == QStringLiteral("noppkb")) f.noppkb = value;

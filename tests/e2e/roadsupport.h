@@ -7,6 +7,9 @@
 
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
+#include "app/start/ui_mdimain.h"
+#include "app/start/frmregistrasi.h"
+#include "app/start/ui_frmregistrasi.h"
 #include "shell/editmode.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -15,6 +18,8 @@
 #include "arrival/jksp/frmjksp.h"
 #include "ppkb/entry/frmppkbd.h"
 #include "reference/companies/frmpartner.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/ui_frmkapal.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -39,14 +44,6 @@
 
 namespace RoadSupport {
 
-inline QLineEdit* box(QWidget* w, const char* name) { return GuiTest::child<QLineEdit>(w, QString::fromLatin1(name)); }
-inline QComboBox* combo(QWidget* w, const char* name) { return GuiTest::child<QComboBox>(w, QString::fromLatin1(name)); }
-inline QPushButton* button(QWidget* w, const char* name)
-{
-    return GuiTest::child<QPushButton>(w, QString::fromLatin1(name));
-}
-inline QLabel* label(QWidget* w, const char* name) { return GuiTest::child<QLabel>(w, QString::fromLatin1(name)); }
-
 // Leaves a box as Tab leaves it.
 inline void leave(QWidget* b)
 {
@@ -55,8 +52,7 @@ inline void leave(QWidget* b)
     QCoreApplication::processEvents();
 }
 
-// Typed into a box, then the box is left (the boxes of a window's form,
-// widgets(), or a box by its name).
+// Typed into a box of a window's form (widgets()), then the box is left.
 inline void type(QLineEdit* b, const QString& text)
 {
     QVERIFY2(!b->isReadOnly() && b->isEnabled(), qPrintable(b->objectName()));
@@ -76,16 +72,6 @@ inline void type(QPlainTextEdit* m, const QString& text)
     leave(m);
 }
 
-inline void type(QWidget* w, const char* name, const QString& text)
-{
-    if (auto* m = GuiTest::child<QPlainTextEdit>(w, QString::fromLatin1(name))) {
-        type(m, text);
-        return;
-    }
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    type(b, text);
-}
 
 // The buttons of a window's own bar (cmdNavigasi_0 ...) by name: the ones
 // every document entry window has (EntryButton), a window's own after
@@ -103,17 +89,6 @@ inline QPushButton* nav(QWidget* w, Button b)
 inline QString shownText(const QLineEdit* b) { return b->text(); }
 inline QString shownText(const QLabel* l) { return l->text(); }
 inline QString shownText(const QComboBox* c) { return c->currentText(); }
-inline QString shownText(QWidget* w, const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    if (auto* b = w->findChild<QLineEdit*>(n))
-        return b->text();
-    if (auto* l = w->findChild<QLabel*>(n))
-        return l->text();
-    if (auto* c = w->findChild<QComboBox*>(n))
-        return c->currentText();
-    return QStringLiteral("<missing %1>").arg(n);
-}
 
 // A button is pressed as the user presses it: only a shown, enabled one can be.
 inline void click(QAbstractButton* b)
@@ -123,12 +98,51 @@ inline void click(QAbstractButton* b)
     b->click();
 }
 
-inline void click(QWidget* w, const char* name)
+// The company identity window of a fresh installation, filled in as its clerk
+// does (the same NPWP, address and numbers on every road), then "&Simpan".
+inline void fillIdentity(QWidget* first, const QString& code, const QString& name, const QString& office,
+                         const QString& registration)
 {
-    QPushButton* b = button(w, name);
-    QVERIFY2(b, name);
-    click(b);
+    auto* w = qobject_cast<frmRegistrasi*>(first);
+    QVERIFY(w);
+    const Ui::frmRegistrasi& ui = w->widgets();
+    ui.cboIdentitas->setEditText(QStringLiteral("0-NPWP (12 digit)"));
+    type(ui.txtIdentitas, QStringLiteral("01.234.567.8-901"));
+    type(ui.txtCode, code);
+    type(ui.txtName, name);
+    type(ui.txtAddress, QStringLiteral("jl pelabuhan 1"));
+    type(ui.txtNotelp, QStringLiteral("021-4300"));
+    type(ui.txtNofax, QStringLiteral("021-4301"));
+    type(ui.txtAccount, QStringLiteral("ACC1"));
+    type(ui.txtPemberitahu, QStringLiteral("budi"));
+    type(ui.txtEdinumber, QStringLiteral("edi001"));
+    type(ui.txtKdkantor, office);
+    type(ui.txtRegistrasi, registration);
+    type(ui.txtKota, QStringLiteral("jakarta"));
+    click(ui.cmdSimpan);
 }
+
+
+// The ship every road uses, typed into Master Kapal after "Tambah" as its
+// clerk does (lower case where the window upper-cases), before "Simpan".
+inline void typeRoadShip(frmKapal* w)
+{
+    const Ui::frmKapal& ui = w->widgets();
+    type(ui.txtRegkapal, QStringLiteral("r001"));
+    type(ui.txtNmkapal, QStringLiteral("km samudra"));
+    type(ui.txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
+    type(ui.txtGrtkapal, QStringLiteral("1500"));
+    type(ui.txtLoakapal, QStringLiteral("120"));
+    type(ui.txtHaluan, QStringLiteral("8"));
+    type(ui.txtBuritan, QStringLiteral("9"));
+    type(ui.txtDwt, QStringLiteral("2000"));
+    ui.cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
+    ui.cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+    ui.cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+    ui.cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+    type(ui.txtVoyFlag, QStringLiteral("ID"));
+}
+
 
 // A button of a window's own navigation bar (cmdNavigasi_0 ...).
 template <typename Button>
@@ -148,12 +162,6 @@ inline void pressF1(QLineEdit* b)
     QTest::keyClick(b, Qt::Key_F1);
 }
 
-inline void pressF1(QWidget* w, const char* name)
-{
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    pressF1(b);
-}
 
 // The window brought to the front, as the user's click on it does; the
 // main window's toolbars then act on it.
@@ -175,12 +183,6 @@ inline void clickLabel(QLabel* l)
     QCoreApplication::processEvents();
 }
 
-inline void clickLabel(QWidget* w, const char* name)
-{
-    QLabel* l = label(w, name);
-    QVERIFY2(l, name);
-    clickLabel(l);
-}
 
 // A window of the registry by name, when it is shown.
 inline QWidget* registered(const char* window)
@@ -218,11 +220,7 @@ inline QWidget* openFromMenu(mdiMain* main, const char* command, const char* win
 // clicks it; the window it opened.
 inline QWidget* openFromToolbar(mdiMain* main, const QString& button, const char* item, const char* window)
 {
-    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    if (!bar) {
-        qWarning("no main toolbar");
-        return nullptr;
-    }
+    QToolBar* bar = main->widgets().Toolbar1;
     QAction* b = nullptr;
     for (QAction* a : bar->actions())
         if (a->toolTip() == button || a->text() == button)
@@ -270,8 +268,7 @@ inline const char* editingKey(EditingButton which)
 inline void pressKey(mdiMain* main, EditingButton which)
 {
     const char* key = editingKey(which);
-    auto* bar = main->findChild<QToolBar*>(QStringLiteral("tbEditing"));
-    QVERIFY(bar);
+    QToolBar* bar = main->widgets().tbEditing;
     QAction* a = EditMode::instance().button(which);
     QVERIFY2(a && bar->actions().contains(a), key);
     QCOMPARE(a->data().toString(), QLatin1String(key));
@@ -331,9 +328,8 @@ inline QStringList lines(const QListWidget* list)
 }
 
 // The lines of a list, a list widget or a list over a model (the paged lists).
-inline QStringList lines(QWidget* w, const char* list)
+inline QStringList lines(QAbstractItemView* view)
 {
-    auto* view = GuiTest::child<QAbstractItemView>(w, QString::fromLatin1(list));
     if (auto* widget = qobject_cast<QListWidget*>(view))
         return lines(widget);
     QStringList out;
@@ -342,34 +338,37 @@ inline QStringList lines(QWidget* w, const char* list)
     return out;
 }
 
+
 // The first line of a list that contains the text; -1 when none does.
-inline int lineWith(QWidget* w, const char* list, const QString& text)
+inline int lineWith(QAbstractItemView* list, const QString& text)
 {
-    const QStringList l = lines(w, list);
+    const QStringList l = lines(list);
     for (int i = 0; i < l.size(); ++i)
         if (l[i].contains(text))
             return i;
     return -1;
 }
 
+
 // Chooses a line of a list as a click does.
-inline void chooseLine(QWidget* w, const char* list, int row)
+inline void chooseLine(QAbstractItemView* view, int row)
 {
-    auto* view = GuiTest::child<QAbstractItemView>(w, QString::fromLatin1(list));
     QVERIFY(view);
+    const QByteArray list = view->objectName().toLatin1();
     if (auto* l = qobject_cast<QListWidget*>(view)) {
-        QVERIFY2(row >= 0 && row < l->count(), list);
+        QVERIFY2(row >= 0 && row < l->count(), list.constData());
         l->setCurrentRow(row);
         l->item(row)->setSelected(true);
         Q_EMIT l->itemClicked(l->item(row));
     } else {
-        QVERIFY2(view->model() && row >= 0 && row < view->model()->rowCount(), list);
+        QVERIFY2(view->model() && row >= 0 && row < view->model()->rowCount(), list.constData());
         const QModelIndex index = view->model()->index(row, 0);
         view->setCurrentIndex(index);
         Q_EMIT view->clicked(index);
     }
     QCoreApplication::processEvents();
 }
+
 
 // The first row of a list over a model whose column holds the text; -1 when none does.
 inline int rowWith(QTreeView* list, int column, const QString& text)

@@ -7,6 +7,10 @@
 #include "guitest.h"
 #include "roadsupport.h"
 #include "arrival/exchange/frmdokunq.h"
+#include "arrival/exchange/frmgenjksp.h"
+#include "arrival/exchange/ui_frmgenjksp.h"
+#include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/ui_frmgenrksp.h"
 #include "arrival/exchange/ui_frmdokunq.h"
 #include "arrival/print/frmbc10.h"
 #include "arrival/print/ui_frmbc10.h"
@@ -44,6 +48,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "reports/reportpreview.h"
+#include "reports/ui_reportpreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,8 +195,15 @@ void TestArrivalRoad::generate(mdiMain* main, DialogScript& script, const char* 
     QCOMPARE(list->model()->index(row, 6).data().toString(), QStringLiteral("READY"));
     list->setCurrentIndex(list->model()->index(row, 0));
     const int before = list->model()->rowCount();
+    // Both generation windows carry the same "Proses" button.
+    QPushButton* proses = nullptr;
+    if (auto* r = qobject_cast<frmGenRKSP*>(w))
+        proses = r->widgets().cmdProses;
+    else if (auto* j = qobject_cast<frmGenJKSP*>(w))
+        proses = j->widgets().cmdProses;
+    QVERIFY(proses);
     script.answer(0);
-    click(w, "cmdProses");
+    click(proses);
     QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'\n')));
     QCOMPARE(list->model()->rowCount(), before - 1);
     QCOMPARE(header("status", car), QStringLiteral("02"));
@@ -223,20 +235,7 @@ void TestArrivalRoad::arrivalRoad()
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
     QCOMPARE(first->windowTitle(), QStringLiteral("Identitas User"));
-    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
-    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
-    type(first, "txtCode", QStringLiteral("ag1"));
-    type(first, "txtName", QStringLiteral("pt samudera raya"));
-    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
-    type(first, "txtNotelp", QStringLiteral("021-4300"));
-    type(first, "txtNofax", QStringLiteral("021-4301"));
-    type(first, "txtAccount", QStringLiteral("ACC1"));
-    type(first, "txtPemberitahu", QStringLiteral("budi"));
-    type(first, "txtEdinumber", QStringLiteral("edi001"));
-    type(first, "txtKdkantor", kOffice);
-    type(first, "txtRegistrasi", kRegistration);
-    type(first, "txtKota", QStringLiteral("jakarta"));
-    click(first, "cmdSimpan");
+    fillIdentity(first, QStringLiteral("ag1"), QStringLiteral("pt samudera raya"), kOffice, kRegistration);
     QCOMPARE(script.count(), 0);
     QVERIFY(!first->isVisible());
     QCOMPARE(ReadSetting(0), QStringLiteral("AG1"));
@@ -276,19 +275,7 @@ void TestArrivalRoad::arrivalRoad()
         QCOMPARE(w->windowTitle(), QStringLiteral("Master Kapal"));
         clickNav(w, AddButton);  // Tambah
         QCOMPARE(w->widgets().txtKode->text(), QStringLiteral("AG1"));
-        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
-        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
-        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
-        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
-        type(w->widgets().txtLoakapal, QStringLiteral("120"));
-        type(w->widgets().txtHaluan, QStringLiteral("8"));
-        type(w->widgets().txtBuritan, QStringLiteral("9"));
-        type(w->widgets().txtDwt, QStringLiteral("2000"));
-        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
-        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
+        typeRoadShip(w);
         script.answer(0);
         clickNav(w, SaveButton);  // Simpan
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -498,7 +485,7 @@ void TestArrivalRoad::arrivalRoad()
         QCOMPARE(preview->windowTitle(), QStringLiteral("Respon BC 1.0"));
         const QString exported = home.file(QStringLiteral("bc10.txt"));
         script.answer(exported);
-        auto* toText = preview->findChild<QToolButton*>(QStringLiteral("cmdExportText"));
+        auto* toText = preview->widgets().cmdExportText;
         QVERIFY(toText);
         toText->click();
         QCOMPARE(script.count(), 1);

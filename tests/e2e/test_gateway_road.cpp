@@ -20,6 +20,8 @@
 #include "reference/places/ui_frmkade.h"
 #include "reference/vessels/frmkapal.h"
 #include "reference/vessels/ui_frmkapal.h"
+#include "common/windows/frmsetadv.h"
+#include "common/windows/ui_frmsetadv.h"
 #include "common/windows/frmsetting.h"
 #include "common/windows/ui_frmsetting.h"
 
@@ -38,6 +40,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "platform/database.h"
@@ -200,21 +203,9 @@ void TestGatewayRoad::cleanupTestCase()
 void TestGatewayRoad::identity(QWidget* first, const char* agent, const char* agentName)
 {
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
-    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
-    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
-    type(first, "txtCode", QString::fromLatin1(agent));
-    type(first, "txtName", QString::fromLatin1(agentName));
-    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
-    type(first, "txtNotelp", QStringLiteral("021-4300"));
-    type(first, "txtNofax", QStringLiteral("021-4301"));
-    type(first, "txtAccount", QStringLiteral("ACC1"));
-    type(first, "txtPemberitahu", QStringLiteral("budi"));
-    type(first, "txtEdinumber", QStringLiteral("edi001"));
-    type(first, "txtKdkantor", kOffice);
     // The gateway's own company is registered under another number than the client's agent.
-    type(first, "txtRegistrasi", QLatin1String(agent) == QLatin1String("ag1") ? kRegistration : QStringLiteral("000999"));
-    type(first, "txtKota", QStringLiteral("jakarta"));
-    click(first, "cmdSimpan");
+    fillIdentity(first, QString::fromLatin1(agent), QString::fromLatin1(agentName), kOffice,
+                 QLatin1String(agent) == QLatin1String("ag1") ? kRegistration : QStringLiteral("000999"));
     QCOMPARE(m_script->count(), 0);
     QVERIFY(!first->isVisible());
 }
@@ -270,22 +261,22 @@ void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
 
     click(w->widgets().cmd_adv);
     QCoreApplication::processEvents();
-    QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
+    auto* adv = qobject_cast<frmSetAdv*>(FindOpenWindow(QStringLiteral("frmSetAdv")));
     QVERIFY(adv);
-    auto* code = box(adv, "txt_ad_0");
-    auto* mark = child<QPlainTextEdit>(adv, QStringLiteral("txt_ad_1"));
-    auto* description = child<QPlainTextEdit>(adv, QStringLiteral("txt_ad_2"));
-    QVERIFY(code && mark && description);
+    const Ui::frmSetAdv& advanced = adv->widgets();
+    QLineEdit* code = advanced.txt_ad_0;
+    QPlainTextEdit* mark = advanced.txt_ad_1;
+    QPlainTextEdit* description = advanced.txt_ad_2;
     const QString restart = QStringLiteral("To take effect during your Setting, Please restart the Application");
-    click(adv, "cmd_add");
+    click(advanced.cmd_add);
     code->setText(QStringLiteral("001"));
     mark->setPlainText(QStringLiteral("2"));
     description->setPlainText(QStringLiteral("Gateway client"));
-    click(adv, "cmdSave");
+    click(advanced.cmdSave);
     QCOMPARE(m_script->prompts(), QStringList{restart});
     m_script->clear();
     // The gateway's program file, chosen with F1 in the mark box.
-    click(adv, "cmd_add");
+    click(advanced.cmd_add);
     code->setText(QStringLiteral("002"));
     mark->setFocus();
     const QString programFile = gateway.file(QStringLiteral("kavrindolo"));
@@ -297,10 +288,10 @@ void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
     QCOMPARE(mark->toPlainText(), programFile);
     description->setPlainText(QStringLiteral("Gateway"));
     m_script->clear();
-    click(adv, "cmdSave");
+    click(advanced.cmdSave);
     QCOMPARE(m_script->prompts(), QStringList{restart});
     m_script->clear();
-    click(adv, "cmdKeluar");
+    click(advanced.cmdKeluar);
 
     m_script->answer(0);  // "Ya" to saving
     click(w->widgets().cmdSave);
@@ -318,19 +309,7 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
         auto* w = qobject_cast<frmKapal*>(openFromMenu(main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         clickNav(w, AddButton);  // Tambah
-        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
-        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
-        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
-        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
-        type(w->widgets().txtLoakapal, QStringLiteral("120"));
-        type(w->widgets().txtHaluan, QStringLiteral("8"));
-        type(w->widgets().txtBuritan, QStringLiteral("9"));
-        type(w->widgets().txtDwt, QStringLiteral("2000"));
-        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
-        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
+        typeRoadShip(w);
         m_script->answer(0);
         clickNav(w, SaveButton);  // Simpan
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -511,15 +490,15 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     frmContainerV* cv = shown<frmContainerV>();
     if (!cv)
         return {};
-    click(cv, "cmdTambah");
-    box(cv, "txtNoCont1")->setText(QStringLiteral("CSQU"));
-    box(cv, "txtNoCont2")->setText(QStringLiteral("3054383"));
+    click(cv->widgets().cmdTambah);
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("3054383"));
     cv->leaveNumberBox();
-    combo(cv, "cmbUkCont")->setEditText(QStringLiteral("20"));
-    combo(cv, "cmbTipeCont")->setEditText(QStringLiteral("FCL"));
-    box(cv, "txtSealNum")->setText(QStringLiteral("S1"));
-    click(cv, "cmdUbah");  // "Simpan"
-    click(cv, "cmdClose");
+    cv->widgets().cmbUkCont->setEditText(QStringLiteral("20"));
+    cv->widgets().cmbTipeCont->setEditText(QStringLiteral("FCL"));
+    cv->widgets().txtSealNum->setText(QStringLiteral("S1"));
+    click(cv->widgets().cmdUbah);  // "Simpan"
+    click(cv->widgets().cmdClose);
     QCoreApplication::processEvents();
     if (!w->isEnabled() || m_script->count()) {
         qWarning("container: %s", qPrintable(m_script->prompts().join(u'|')));
@@ -549,7 +528,7 @@ void TestGatewayRoad::sendManifest(frmManifest* w, const QString& car, const QSt
     QVERIFY(w);
     activate(w);
     m_script->answer(MsgBoxResult::Yes);
-    click(w, "cmd_gate");
+    click(w->widgets().cmd_gate);
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
                                                QStringLiteral("\nFinished Send Manifest \ncar : ") + car}));
     QVERIFY2(entries(outbox).contains(car + QStringLiteral(".0.I.mcln")), qPrintable(entries(outbox).join(u' ')));

@@ -11,6 +11,7 @@
 #include "manifest/message/frmshowrespon.h"
 #include "manifest/message/ui_frmshowrespon.h"
 #include "manifest/message/frmstatusdokumen.h"
+#include "manifest/message/ui_frmstatusdokumen.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/ui_frmflatmanf.h"
 #include "edi/comm/frmkom.h"
@@ -42,6 +43,7 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "reports/reportpreview.h"
+#include "reports/ui_reportpreview.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -109,7 +111,7 @@ private:
     frmManifest* openManifest(const char* command, const QString& caption);
     void newFromRksp(frmManifest* w, const QString& expectedCar);
     void completeHeader(frmManifest* w, const QString& car, const QString& table);
-    void addPos(frmManifest* w, const char* groupLabel, const char* group, const QString& expectedNopos, const Pos& pos,
+    void addPos(frmManifest* w, QLabel* groupLabel, const char* group, const QString& expectedNopos, const Pos& pos,
                 const QList<Container>& containers);
     QStringList check(frmManifest* w);
     void queueMessage(const char* command, const QString& car, const char* table, QString* snrf);
@@ -158,20 +160,7 @@ void TestManifestRoad::startAndLogIn()
     QWidget* first = AppStart::run({});
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
-    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
-    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
-    type(first, "txtCode", QStringLiteral("ag1"));
-    type(first, "txtName", QStringLiteral("pt samudera raya"));
-    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
-    type(first, "txtNotelp", QStringLiteral("021-4300"));
-    type(first, "txtNofax", QStringLiteral("021-4301"));
-    type(first, "txtAccount", QStringLiteral("ACC1"));
-    type(first, "txtPemberitahu", QStringLiteral("budi"));
-    type(first, "txtEdinumber", QStringLiteral("edi001"));
-    type(first, "txtKdkantor", kOffice);
-    type(first, "txtRegistrasi", kRegistration);
-    type(first, "txtKota", QStringLiteral("jakarta"));
-    click(first, "cmdSimpan");
+    fillIdentity(first, QStringLiteral("ag1"), QStringLiteral("pt samudera raya"), kOffice, kRegistration);
     QCOMPARE(m_script->count(), 0);
 
     auto* login = shown<frmLogin>();
@@ -196,19 +185,7 @@ void TestManifestRoad::referenceData()
         auto* w = qobject_cast<frmKapal*>(openFromMenu(m_main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         click(w->widgets().cmdNavigasi_4);  // Tambah
-        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
-        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
-        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
-        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
-        type(w->widgets().txtLoakapal, QStringLiteral("120"));
-        type(w->widgets().txtHaluan, QStringLiteral("8"));
-        type(w->widgets().txtBuritan, QStringLiteral("9"));
-        type(w->widgets().txtDwt, QStringLiteral("2000"));
-        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
-        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
+        typeRoadShip(w);
         m_script->answer(0);
         click(w->widgets().cmdNavigasi_7);  // Simpan
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT nmkapal FROM tblKapal WHERE regkapal = 'R001'")).toString(),
@@ -337,9 +314,9 @@ void TestManifestRoad::newFromRksp(frmManifest* w, const QString& expectedCar)
                                   + today("dd/MM/yyyy") + QStringLiteral("  ") + QStringLiteral("000500").leftJustified(10, u' ')
                                   + today("dd-MM-yyyy"));
     QCOMPARE(ReadSetting(8), expectedCar.right(6));
-    QCOMPARE(label(w, "txtNoaju")->text(), expectedCar.right(6));
-    QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("EDIT"));
-    QCOMPARE(box(w, "txtNmAngk")->text(), QStringLiteral("KM SAMUDRA"));
+    QCOMPARE(w->widgets().txtNoaju->text(), expectedCar.right(6));
+    QCOMPARE(w->widgets().txtsts->text(), QStringLiteral("EDIT"));
+    QCOMPARE(w->widgets().txtNmAngk->text(), QStringLiteral("KM SAMUDRA"));
     QVERIFY(!w->blnAdd);
 }
 
@@ -349,7 +326,7 @@ void TestManifestRoad::completeHeader(frmManifest* w, const QString& car, const 
 {
     pressKey(m_main, EditingButton::Edit);
     QVERIFY(w->blnEdit);
-    type(w, "txtVoyFlag", QStringLiteral("ID"));
+    type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
     QStringList errors;
     m_script->act([&](QObject* window) {
         if (auto* list = qobject_cast<frmList*>(window))
@@ -364,15 +341,15 @@ void TestManifestRoad::completeHeader(frmManifest* w, const QString& car, const 
 
 // "Baru" on the pos page of a group, the pos typed and stored, and its
 // containers entered in the container window.
-void TestManifestRoad::addPos(frmManifest* w, const char* groupLabel, const char* group, const QString& expectedNopos,
+void TestManifestRoad::addPos(frmManifest* w, QLabel* groupLabel, const char* group, const QString& expectedNopos,
                               const Pos& pos, const QList<Container>& containers)
 {
     if (w->IndexMan == 0 || w->currentGroup() != QLatin1String(group)) {
         // Another group is chosen from the header page.
         if (w->IndexMan != 0)
-            click(w, "cmdGoToHeaderr");
+            click(w->widgets().cmdGoToHeaderr);
         QCOMPARE(w->IndexMan, 0);
-        clickLabel(w, groupLabel);
+        clickLabel(groupLabel);
     }
     // The main window's toolbars act on it.
     QCOMPARE(EditMode::instance().activeWindow(), static_cast<QObject*>(w));
@@ -380,36 +357,36 @@ void TestManifestRoad::addPos(frmManifest* w, const char* groupLabel, const char
     QCOMPARE(w->currentGroup(), QLatin1String(group));
     pressKey(m_main, EditingButton::New);
     QVERIFY(w->blnAdd);
-    QCOMPARE(box(w, "txtnopos")->text(), expectedNopos);
-    type(w, "txtNoBL", QLatin1String(pos.bl));
-    type(w, "txt_tgBl", today("ddMMyyyy"));
-    QCOMPARE(box(w, "txt_tgBl")->text(), today("dd/MM/yyyy"));
-    type(w, "txtdPelMuat", QStringLiteral("cnsha"));
-    type(w, "txtKpbcMuat", QStringLiteral("SGSIN"));
-    type(w, "txtdPelBkr", QStringLiteral("IDTPP"));
-    type(w, "txtKpbcBkr", QStringLiteral("IDJKT"));
-    QCOMPARE(label(w, "lbldPelMuat")->text(), QStringLiteral("SHANGHAI"));
-    type(w, "txtNmShipper", QLatin1String(pos.shipper));
-    type(w, "txtAlShipper", QStringLiteral("NO 8 HUANGPU ROAD"));
-    type(w, "txtNmConsg", QLatin1String(pos.consignee));
-    type(w, "txtAlConsg", QStringLiteral("JL ENGGANO 5"));
-    type(w, "txtNmNotify", QStringLiteral("SAME AS CONSIGNEE"));
-    type(w, "txtAlNotify", QStringLiteral("JL ENGGANO 5"));
-    type(w, "txtJmlKemas", QLatin1String(pos.packages));
-    type(w, "txtJnKemas", QStringLiteral("ct"));
-    QCOMPARE(label(w, "lblJnKemas")->text(), QStringLiteral("CARTON"));
-    type(w, "txtBruto", QLatin1String(pos.gross));
-    type(w, "txtVolume", QStringLiteral("12.5"));
-    type(w, "txtJmlCont", QString::number(pos.containers));
+    QCOMPARE(w->widgets().txtnopos->text(), expectedNopos);
+    type(w->widgets().txtNoBL, QLatin1String(pos.bl));
+    type(w->widgets().txt_tgBl, today("ddMMyyyy"));
+    QCOMPARE(w->widgets().txt_tgBl->text(), today("dd/MM/yyyy"));
+    type(w->widgets().txtdPelMuat, QStringLiteral("cnsha"));
+    type(w->widgets().txtKpbcMuat, QStringLiteral("SGSIN"));
+    type(w->widgets().txtdPelBkr, QStringLiteral("IDTPP"));
+    type(w->widgets().txtKpbcBkr, QStringLiteral("IDJKT"));
+    QCOMPARE(w->widgets().lbldPelMuat->text(), QStringLiteral("SHANGHAI"));
+    type(w->widgets().txtNmShipper, QLatin1String(pos.shipper));
+    type(w->widgets().txtAlShipper, QStringLiteral("NO 8 HUANGPU ROAD"));
+    type(w->widgets().txtNmConsg, QLatin1String(pos.consignee));
+    type(w->widgets().txtAlConsg, QStringLiteral("JL ENGGANO 5"));
+    type(w->widgets().txtNmNotify, QStringLiteral("SAME AS CONSIGNEE"));
+    type(w->widgets().txtAlNotify, QStringLiteral("JL ENGGANO 5"));
+    type(w->widgets().txtJmlKemas, QLatin1String(pos.packages));
+    type(w->widgets().txtJnKemas, QStringLiteral("ct"));
+    QCOMPARE(w->widgets().lblJnKemas->text(), QStringLiteral("CARTON"));
+    type(w->widgets().txtBruto, QLatin1String(pos.gross));
+    type(w->widgets().txtVolume, QStringLiteral("12.5"));
+    type(w->widgets().txtJmlCont, QString::number(pos.containers));
     m_script->clear();
     pressKey(m_main, EditingButton::Save);
     QVERIFY2(!w->blnAdd, qPrintable(m_script->prompts().join(u'\n')));
     QCOMPARE(m_script->count(), 0);
-    QCOMPARE(box(w, "txtNoBL")->text(), QLatin1String(pos.bl));
+    QCOMPARE(w->widgets().txtNoBL->text(), QLatin1String(pos.bl));
 
     if (containers.isEmpty())
         return;
-    clickLabel(w, "lblEditCont");
+    clickLabel(w->widgets().lblEditCont);
     auto* cv = shown<frmContainerV>();
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
@@ -447,7 +424,7 @@ QStringList TestManifestRoad::check(frmManifest* w)
             data = lines(list->lstData());
         }
     });
-    button(w, "cmdCek")->click();
+    w->widgets().cmdCek->click();
     QCoreApplication::processEvents();
     if (!errors.isEmpty())
         qWarning("check: %s / %s", qPrintable(data.join(u'|')), qPrintable(errors.join(u'|')));
@@ -461,9 +438,9 @@ void TestManifestRoad::queueMessage(const char* command, const QString& car, con
 {
     auto* w = qobject_cast<FrmFlatmanf*>(openFromMenu(m_main, command, "FrmFlatmanf"));
     QVERIFY(w);
-    const int at = lineWith(w, "ListInManhReady", car);
-    QVERIFY2(at >= 0, qPrintable(lines(w, "ListInManhReady").join(u'\n')));
-    chooseLine(w, "ListInManhReady", at);
+    const int at = lineWith(w->widgets().ListInManhReady, car);
+    QVERIFY2(at >= 0, qPrintable(lines(w->widgets().ListInManhReady).join(u'\n')));
+    chooseLine(w->widgets().ListInManhReady, at);
     m_script->clear();
     m_script->answer(MsgBoxResult::Yes);
     click(w->widgets().cmdproses);
@@ -472,7 +449,7 @@ void TestManifestRoad::queueMessage(const char* command, const QString& car, con
     // A plain Enter does not queue the manifest: "No" is the question's answer to it.
     QCOMPARE(m_script->shown().first().buttons.value(m_script->shown().first().defaultButton), QStringLiteral("No"));
     // Queued: no longer offered.
-    QCOMPARE(lineWith(w, "ListInManhReady", car), -1);
+    QCOMPARE(lineWith(w->widgets().ListInManhReady, car), -1);
     closeWindow(w);
     m_script->clear();
     QCOMPARE(value(table, "status", car), QStringLiteral("02"));
@@ -500,7 +477,7 @@ QStringList TestManifestRoad::statusList()
     auto* w = qobject_cast<FrmStatusDokumen*>(openFromMenu(m_main, "mnuDisplayManIn", "FrmStatusDokumen"));
     if (!w)
         return {};
-    const QStringList out = lines(w, "ListStatusDokumen");
+    const QStringList out = lines(w->widgets().ListStatusDokumen);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return out;
@@ -543,24 +520,24 @@ void TestManifestRoad::manifestRoad()
         QCOMPARE(value("tblInManHeader", "carrksp", inward), m_rksp);
         QCOMPARE(value("tblInManHeader", "status", inward), QStringLiteral("00"));
         QCOMPARE(value("tblInManHeader", "nobc10", inward), QStringLiteral("000500"));
-        QCOMPARE(box(w, "txt_bc10")->text(), QStringLiteral("000500"));
-        QCOMPARE(box(w, "txtPelasal")->text(), QStringLiteral("SGSIN"));
-        QCOMPARE(box(w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
+        QCOMPARE(w->widgets().txt_bc10->text(), QStringLiteral("000500"));
+        QCOMPARE(w->widgets().txtPelasal->text(), QStringLiteral("SGSIN"));
+        QCOMPARE(w->widgets().txtPelnext->text(), QStringLiteral("IDSUB"));
         completeHeader(w, inward, QStringLiteral("tblInManHeader"));
         if (QTest::currentTestFailed())
             return;
 
         // Pos rows in two groups, with their containers.
-        addPos(w, "lblI01I", "01I", QStringLiteral("0001"),
+        addPos(w, w->widgets().lblI01I, "01I", QStringLiteral("0001"),
                {"BL-SHA-001", "SHANGHAI TEXTILE CO", "PT KAIN NUSANTARA", "120", "2500.5", 1},
                {{"CSQU", "3054383", "20", "FCL", "SL001"}});
         if (QTest::currentTestFailed())
             return;
-        addPos(w, "lblI01I", "01I", QStringLiteral("0002"),
+        addPos(w, w->widgets().lblI01I, "01I", QStringLiteral("0002"),
                {"BL-SHA-002", "NINGBO TOOLS LTD", "PT ALAT JAYA", "40", "800", 0}, {});
         if (QTest::currentTestFailed())
             return;
-        addPos(w, "lblI02I", "02I", QStringLiteral("0001"),
+        addPos(w, w->widgets().lblI02I, "02I", QStringLiteral("0001"),
                {"BL-SHA-003", "SUZHOU MACHINERY", "PT MESIN LANJUT", "10", "14000", 2},
                {{"MSCU", "1234566", "40", "FCL", "SL002"}, {"TGHU", "7654320", "40", "FCL", "SL003"}});
         if (QTest::currentTestFailed())
@@ -583,11 +560,11 @@ void TestManifestRoad::manifestRoad()
                  QStringLiteral("-1|-1|0|0"));
 
         // Back on the header page: the totals follow the rows, and the check finds nothing missing.
-        click(w, "cmdGoToHeaderr");
+        click(w->widgets().cmdGoToHeaderr);
         QCOMPARE(w->IndexMan, 0);
-        QCOMPARE(label(w, "lblJmBL")->text(), QStringLiteral("3"));
+        QCOMPARE(w->widgets().lblJmBL->text(), QStringLiteral("3"));
         QCOMPARE(check(w), QStringList());
-        QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("READY"));
+        QCOMPARE(w->widgets().txtsts->text(), QStringLiteral("READY"));
         QCOMPARE(value("tblInManHeader", "status", inward), QStringLiteral("01"));
         QCOMPARE(home.scalar(QStringLiteral("SELECT CAST(hjmlbl AS INTEGER) || '|' || CAST(hjmlcont AS INTEGER) || '|' || "
                                             "CAST(hjmlkemas AS INTEGER) || '|' || lengkap FROM tblInManHeader WHERE car = ?"),
@@ -653,11 +630,11 @@ void TestManifestRoad::manifestRoad()
     {
         auto* w = qobject_cast<FrmShowRespon*>(openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon"));
         QVERIFY(w);
-        const int at = lineWith(w, "ListStatusDokumen", inward);
-        QVERIFY2(at >= 0, qPrintable(lines(w, "ListStatusDokumen").join(u'\n')));
-        QVERIFY(lines(w, "ListStatusDokumen").at(at).startsWith(QStringLiteral("000001 ") + today("dd/MM/yyyy")));
-        chooseLine(w, "ListStatusDokumen", at);
-        const QStringList answers = lines(w, "ListResponManifes");
+        const int at = lineWith(w->widgets().ListStatusDokumen, inward);
+        QVERIFY2(at >= 0, qPrintable(lines(w->widgets().ListStatusDokumen).join(u'\n')));
+        QVERIFY(lines(w->widgets().ListStatusDokumen).at(at).startsWith(QStringLiteral("000001 ") + today("dd/MM/yyyy")));
+        chooseLine(w->widgets().ListStatusDokumen, at);
+        const QStringList answers = lines(w->widgets().ListResponManifes);
         QCOMPARE(answers.size(), 1);
         QVERIFY2(answers.first().startsWith(QStringLiteral("BC 1.1 INWARD MANIFES"))
                      && answers.first().contains(QStringLiteral(" 040300 ") + today("dd/MM/yyyy")),
@@ -666,7 +643,7 @@ void TestManifestRoad::manifestRoad()
         script.clear();
         click(w->widgets().cmdprint);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pilih dulu respon yang akan dicetak.")});
-        chooseLine(w, "ListResponManifes", 0);
+        chooseLine(w->widgets().ListResponManifes, 0);
         script.clear();
         click(w->widgets().cmdprint);
         QCOMPARE(script.prompts(), QStringList());
@@ -674,7 +651,7 @@ void TestManifestRoad::manifestRoad()
         QVERIFY(preview);
         const QString exported = home.file(QStringLiteral("bc11.txt"));
         script.answer(exported);
-        auto* toText = preview->findChild<QToolButton*>(QStringLiteral("cmdExportText"));
+        auto* toText = preview->widgets().cmdExportText;
         QVERIFY(toText);
         toText->click();
         QCOMPARE(script.last().kind, DialogRequest::SaveFile);
@@ -702,7 +679,7 @@ void TestManifestRoad::manifestRoad()
         completeHeader(w, outward, QStringLiteral("tblOutManHeader"));
         if (QTest::currentTestFailed())
             return;
-        addPos(w, "lblO09I", "10E", QStringLiteral("0001"),
+        addPos(w, w->widgets().lblO09I, "10E", QStringLiteral("0001"),
                {"BL-EXP-001", "PT EKSPOR KOPI", "HAMBURG COFFEE GMBH", "300", "18000", 1},
                {{"CSQU", "3054383", "20", "FCL", "SL100"}});
         if (QTest::currentTestFailed())
@@ -730,10 +707,10 @@ void TestManifestRoad::manifestRoad()
     {
         auto* w = qobject_cast<FrmShowRespon*>(openFromMenu(m_main, "mnuResponmanifes", "FrmShowRespon"));
         QVERIFY(w);
-        const int at = lineWith(w, "ListStatusDokumen", outward);
+        const int at = lineWith(w->widgets().ListStatusDokumen, outward);
         QVERIFY(at >= 0);
-        chooseLine(w, "ListStatusDokumen", at);
-        const QStringList answers = lines(w, "ListResponManifes");
+        chooseLine(w->widgets().ListStatusDokumen, at);
+        const QStringList answers = lines(w->widgets().ListResponManifes);
         QCOMPARE(answers.size(), 1);
         QVERIFY2(answers.first().startsWith(QStringLiteral("PENOLAKAN MANIFEST OUTWARD")), qPrintable(answers.first()));
         QVERIFY2(answers.first().contains(kRejectNote), qPrintable(answers.first()));

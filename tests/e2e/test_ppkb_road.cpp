@@ -39,6 +39,18 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
+#include "common/windows/frmgetdate.h"
+#include "common/windows/ui_frmgetdate.h"
+#include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/ui_frmgetbc10.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/places/ui_frmgettambat.h"
+#include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/ui_frmaddppkb.h"
+#include "ppkb/entry/frmpenetapan.h"
+#include "ppkb/entry/ui_frmpenetapan.h"
 #include "ppkb/entry/frmppkbd.h"
 #include "ppkb/entry/ui_frmppkbd.h"
 
@@ -124,20 +136,7 @@ void TestPpkbRoad::installation(DialogScript& script)
     QWidget* first = AppStart::run({});
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
-    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
-    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
-    type(first, "txtCode", QStringLiteral("ag1"));
-    type(first, "txtName", QStringLiteral("pt samudera raya"));
-    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
-    type(first, "txtNotelp", QStringLiteral("021-4300"));
-    type(first, "txtNofax", QStringLiteral("021-4301"));
-    type(first, "txtAccount", QStringLiteral("ACC1"));
-    type(first, "txtPemberitahu", QStringLiteral("budi"));
-    type(first, "txtEdinumber", QStringLiteral("edi001"));
-    type(first, "txtKdkantor", kOffice);
-    type(first, "txtRegistrasi", kRegistration);
-    type(first, "txtKota", QStringLiteral("jakarta"));
-    click(first, "cmdSimpan");
+    fillIdentity(first, QStringLiteral("ag1"), QStringLiteral("pt samudera raya"), kOffice, kRegistration);
     QCOMPARE(script.count(), 0);
     QCOMPARE(ReadSetting(11), QStringLiteral("000001"));  // the PPKB counter starts at one
 
@@ -158,19 +157,7 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
         auto* w = qobject_cast<frmKapal*>(openFromMenu(main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
         clickNav(w, AddButton);
-        type(w->widgets().txtRegkapal, QStringLiteral("r001"));
-        type(w->widgets().txtNmkapal, QStringLiteral("km samudra"));
-        type(w->widgets().txtNamaPem, QStringLiteral("PT SAMUDERA RAYA"));
-        type(w->widgets().txtGrtkapal, QStringLiteral("1500"));
-        type(w->widgets().txtLoakapal, QStringLiteral("120"));
-        type(w->widgets().txtHaluan, QStringLiteral("8"));
-        type(w->widgets().txtBuritan, QStringLiteral("9"));
-        type(w->widgets().txtDwt, QStringLiteral("2000"));
-        w->widgets().cboJnsKapal->setCurrentText(QStringLiteral("1 - Cargo"));
-        w->widgets().cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
-        w->widgets().cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
-        w->widgets().cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
-        type(w->widgets().txtVoyFlag, QStringLiteral("ID"));
+        typeRoadShip(w);
         script.answer(0);
         clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
@@ -291,14 +278,16 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     QStringList ships;
     bool followUpOffered = true;
     script.act([&](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
-        QComboBox* list = combo(d, "cboNmkapal");
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        const Ui::frmAddPPKB& kind = d->widgets();
+        QComboBox* list = kind.cboNmkapal;
         for (int i = 0; i < list->count(); ++i)
             ships << list->itemText(i);
-        followUpOffered = child<QRadioButton>(d, QStringLiteral("optPPKB_1"))->isEnabled();
-        child<QRadioButton>(d, QStringLiteral("optJnsGerakan_0"))->click();
+        followUpOffered = kind.optPPKB_1->isEnabled();
+        kind.optJnsGerakan_0->click();
         list->setCurrentIndex(list->findText(QStringLiteral("KM SAMUDRA [R001]")));
-        click(d, "cmdTambah");
+        click(kind.cmdTambah);
     });
     clickNav(w, AddButton);
     QCOMPARE(ships, QStringList{QStringLiteral("KM SAMUDRA [R001]")});
@@ -320,11 +309,12 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     // it brings drafts, ports, arrival and departure, and the agent.
     QStringList offered;
     script.act([&](QObject* o) {
-        auto* picker = static_cast<QWidget*>(o);
-        auto* list = child<QTreeView>(picker, QStringLiteral("lvBC10"));
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        auto* list = picker->widgets().lvBC10;
         offered = rows(list);
         list->setCurrentIndex(list->model()->index(0, 0));
-        click(picker, "cmdPilih");
+        click(picker->widgets().cmdPilih);
     });
     pressF1(w->widgets().txtNoBC10);
     QCOMPARE(offered.size(), 1);
@@ -350,8 +340,9 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     type(w->widgets().txtNoRTKOP, QStringLiteral("rpk12345678"));
     QCOMPARE(shownText(w->widgets().txtNoRTKOP), QStringLiteral("RPK12345678"));
     script.act([](QObject* o) {
-        auto* cal = static_cast<QWidget*>(o)->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
-        QVERIFY(cal);
+        auto* picker = qobject_cast<frmGetDate*>(o);
+        QVERIFY(picker);
+        QCalendarWidget* cal = picker->widgets().mvGetDate;
         Q_EMIT cal->clicked(QDate::currentDate());
     });
     pressF1(w->widgets().txtTgrtkop);
@@ -362,13 +353,14 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     QCOMPARE(shownText(w->widgets().txtPBM), QStringLiteral("PT BONGKAR MUAT"));
     type(w->widgets().txtJnsBongkar, QStringLiteral("semen"));
     script.act([](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
+        auto* d = qobject_cast<frmCariData*>(o);
+        QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Kode Kemasan"));
-        auto* list = child<QTreeView>(d, QStringLiteral("lvData"));
+        auto* list = d->widgets().lvData;
         const int bag = rowWith(list, 0, QStringLiteral("BAG"));
         QVERIFY2(bag >= 0, qPrintable(rows(list).join(u'\n')));
         list->setCurrentIndex(list->model()->index(bag, 0));
-        click(d, "Command1");
+        click(d->widgets().Command1);
     });
     pressF1(w->widgets().txtJnsMuat);
     leave(w->widgets().txtJnsMuat);
@@ -390,12 +382,13 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
 
     // The destination berth from the berth list; its quay metres follow the ship's length.
     script.act([](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
-        auto* list = child<QTreeView>(d, QStringLiteral("lvTambat"));
+        auto* d = qobject_cast<frmGetTambat*>(o);
+        QVERIFY(d);
+        auto* list = d->widgets().lvTambat;
         const int quay = rowWith(list, 0, QStringLiteral("DERMAGA SATU"));
         QVERIFY2(quay >= 0, qPrintable(rows(list).join(u'\n')));
         list->setCurrentIndex(list->model()->index(quay, 0));
-        click(d, "cmdPilih");
+        click(d->widgets().cmdPilih);
     });
     pressF1(w->widgets().txtTujuan);
     leave(w->widgets().txtTujuan);
@@ -404,15 +397,16 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     QCOMPARE(shownText(w->widgets().txtTujuanMtr2), QStringLiteral("230"));
 
     // The requested services, each well ahead and before the departure.
-    const QList<std::tuple<const char*, const char*, QString, const char*>> requests = {
-        {"txtTglabuh", "txtLabuh", day(2), "10:00"},     {"txtTgtambat1", "txtTambat1", day(2), "14:00"},
-        {"txtTgtambat2", "txtTambat2", day(4), "12:00"}, {"txtTgpandu", "txtPandu", day(2), "13:00"},
-        {"txtTgtunda", "txtTunda", day(2), "13:30"},     {"txtTgair", "txtAir", day(3), "08:00"},
+    const Ui::frmPPKBD& form = w->widgets();
+    const QList<std::tuple<QLineEdit*, QLineEdit*, QString, const char*>> requests = {
+        {form.txtTglabuh, form.txtLabuh, day(2), "10:00"},     {form.txtTgtambat1, form.txtTambat1, day(2), "14:00"},
+        {form.txtTgtambat2, form.txtTambat2, day(4), "12:00"}, {form.txtTgpandu, form.txtPandu, day(2), "13:00"},
+        {form.txtTgtunda, form.txtTunda, day(2), "13:30"},     {form.txtTgair, form.txtAir, day(3), "08:00"},
     };
     for (const auto& [date, time, d, t] : requests) {
-        type(w, date, d);
-        type(w, time, QString::fromLatin1(t).remove(u':'));
-        QCOMPARE(shownText(w, time), QString::fromLatin1(t));
+        type(date, d);
+        type(time, QString::fromLatin1(t).remove(u':'));
+        QCOMPARE(shownText(time), QString::fromLatin1(t));
     }
     type(w->widgets().txtJmlAir, QStringLiteral("25"));
     QComboBox* medium = w->widgets().cboSatair;
@@ -548,11 +542,14 @@ void TestPpkbRoad::ppkbRoad()
     QCOMPARE(shownText(w->widgets().lblStatus), QStringLiteral("DITOLAK"));
     QStringList determination;
     script.act([&determination](QObject* o) {
-        auto* v = static_cast<QWidget*>(o);
+        auto* v = qobject_cast<frmPenetapan*>(o);
+        QVERIFY(v);
         determination << v->windowTitle();
-        for (const char* n : {"lblKapal", "lblLokasi", "lblTujuan", "lblLabuh", "lblAir2", "lblDitetapkanOleh"})
-            determination << child<QLabel>(v, QString::fromLatin1(n))->text();
-        click(v, "cmdClose");
+        const Ui::frmPenetapan& decision = v->widgets();
+        for (QLabel* l : {decision.lblKapal, decision.lblLokasi, decision.lblTujuan, decision.lblLabuh, decision.lblAir2,
+                          decision.lblDitetapkanOleh})
+            determination << l->text();
+        click(decision.cmdClose);
     });
     clickNav(w, PpkbButton::PortDecision);
     QCOMPARE(determination,

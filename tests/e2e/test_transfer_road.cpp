@@ -14,6 +14,8 @@
 #include "bayplan/windows/ui_frmlihattransferbayplanbkr.h"
 #include "ppkb/message/frmlihattransferppkb.h"
 #include "ppkb/message/ui_frmlihattransferppkb.h"
+#include "transfer/diskette/frmangkattransfer.h"
+#include "transfer/diskette/ui_frmangkattransfer.h"
 #include "transfer/diskette/frmlihattransfer.h"
 #include "transfer/diskette/ui_frmlihattransfer.h"
 #include "bayplan/windows/frmtrans2diskbayplanbkr.h"
@@ -585,22 +587,22 @@ void TestTransferRoad::transferRoad()
     // The main toolbar's "Download dari Disket..." > "Manifes": the file's
     // manifest taken in as the manifest of the BC 1.0 RKSP's arrival.
     {
-        QWidget* w = openFromToolbar(main, QStringLiteral("Download dari Disket..."), "Manifes",
-                                     "frmAngkatTransfer");
+        auto* w = qobject_cast<frmAngkatTransfer*>(
+            openFromToolbar(main, QStringLiteral("Download dari Disket..."), "Manifes", "frmAngkatTransfer"));
         QVERIFY(w);
-        auto* path = child<QLineEdit>(w, QStringLiteral("txtAsal"));
+        auto* path = w->widgets().txtAsal;
         path->setText(QDir::toNativeSeparators(QDir(diskette.path()).filePath(QStringLiteral("Manifest.TRF"))));
         script.answer(int(MsgBoxResult::Yes));
-        click(w, "cmdLoad");
-        auto* left = child<QListWidget>(w, QStringLiteral("ListKiri"));
+        click(w->widgets().cmdLoad);
+        auto* left = w->widgets().ListKiri;
         QCOMPARE(left->count(), 1);
         QCOMPARE(left->item(0)->text(), kManifest);
         left->setCurrentRow(0);
-        auto* process = child<QComboBox>(w, QStringLiteral("cboProses"));
+        auto* process = w->widgets().cboProses;
         process->setCurrentIndex(0);
         Q_EMIT process->activated(0);
         QCOMPARE(process->currentText(), QStringLiteral("Manifest Baru untuk RKSP dibawah ini :"));
-        auto* right = child<QListWidget>(w, QStringLiteral("ListKanan"));
+        auto* right = w->widgets().ListKanan;
         int at = -1;
         for (int i = 0; i < right->count(); ++i)
             if (right->item(i)->text().startsWith(kManifest))
@@ -609,7 +611,7 @@ void TestTransferRoad::transferRoad()
         right->setCurrentRow(at);
         script.clear();
         script.answer(int(MsgBoxResult::Yes));
-        click(w, "cmdAngkat");
+        click(w->widgets().cmdAngkat);
         QCOMPARE(script.prompts(),
                  (QStringList{QStringLiteral("Anda akan mengangkat data Manifest Nomor ") + kManifest
                                   + QStringLiteral(" dan dimasukkan sebagai \r\nManifest untuk RKSP No. ") + kManifest,

@@ -31,7 +31,6 @@
 #include "edi/comm/komlog.h"
 #include "edi/comm/registeredi.h"
 
-using GuiTest::child;
 
 namespace {
 // The texts of a list, one "a|b|c" line per row.
@@ -53,13 +52,6 @@ int count(QAbstractItemView* list) { return list->model() ? list->model()->rowCo
 QString status(TestHome& home, const QString& car)
 {
     return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
-}
-
-void click(QWidget* w, const char* button)
-{
-    QPushButton* b = child<QPushButton>(w, QString::fromLatin1(button));
-    QVERIFY(b);
-    b->click();
 }
 }
 
@@ -154,7 +146,7 @@ void TestEdiWindows::generationWindows()
                  QStringList{QStringLiteral("000123|05-03-2024|KM CONTOH|10-03-2024|040300|AG1|READY")});
         // "Tidak": nothing changes.
         script.answer(1);
-        click(&w, "cmdProses");
+        w.widgets().cmdProses->click();
         QCOMPARE(script.prompts(),
                  QStringList{QStringLiteral("Dokumen RKSP no/tgl aju : 000123/05-03-2024 akan dikirim.\r\nAnda yakin ?")});
         QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
@@ -175,8 +167,18 @@ void TestEdiWindows::generationWindows()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
     for (bool isRksp : {true, false}) {
         script.clear();
-        std::unique_ptr<QWidget> w(isRksp ? static_cast<QWidget*>(new frmGenRKSP) : new frmGenJKSP);
-        click(w.get(), "cmdProses");
+        std::unique_ptr<QWidget> w;
+        QPushButton* proses = nullptr;  // the same button of either window
+        if (isRksp) {
+            auto* rksp = new frmGenRKSP;
+            proses = rksp->widgets().cmdProses;
+            w.reset(rksp);
+        } else {
+            auto* jksp = new frmGenJKSP;
+            proses = jksp->widgets().cmdProses;
+            w.reset(jksp);
+        }
+        proses->click();
         QCOMPARE(script.prompts(), QStringList{isRksp ? QStringLiteral("Tidak ada dokumen RKSP siap dikirim.")
                                                       : QStringLiteral("Tidak ada dokumen JKSP siap dikirim.")});
         QCOMPARE(script.last().title, QStringLiteral("Informasi"));
@@ -191,7 +193,7 @@ void TestEdiWindows::cancelWindowLists()
     {
         frmDokunq w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Batal EDIFACT"));
-        click(&w, "cmdProses");
+        w.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada dokumen siap kirim.")});
     }
     CommFixture::addDocument(home, QStringLiteral("04010065432120240306700001"), QStringLiteral("02"), QString(),
@@ -206,7 +208,7 @@ void TestEdiWindows::cancelWindowLists()
              QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|AG1|S1|QUEUED"),
                           QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|AG1||QUEUED")}));
     script.answer(1);
-    click(&w, "cmdProses");
+    w.widgets().cmdProses->click();
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Dokumen no/tgl aju : 000123/05-03-2024 batal dikirim.\r\nAnda yakin ?")});
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("02"));
@@ -277,7 +279,7 @@ void TestEdiWindows::consoleAnswerNoChangesNothing()
     DialogScript script;
     frmKom w;
     script.answer(1);
-    click(&w, "cmdProses");
+    w.widgets().cmdProses->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda ingin melakukan komunikasi ?")});
     QCOMPARE(script.last().buttonSet, 4);
     QVERIFY(!QFileInfo::exists(CommFixture::translatorFile(home, QStringLiteral("STDCOM.STA"))));
@@ -310,7 +312,7 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
         QTreeView* list = gen.widgets().lvRKSP;
         QCOMPARE(count(list), 1);
         script.answer(0);
-        click(&gen, "cmdProses");
+        gen.widgets().cmdProses->click();
         QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
         QCOMPARE(count(list), 0);
     }
@@ -326,7 +328,7 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
         QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000123|05-03-2024|KAPAL EMPAT|040300|") + snrf
                                          + QStringLiteral("|QUEUED")});
         script.answer(0);
-        click(&kom, "cmdProses");
+        kom.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
                                                 QStringLiteral("Ada respon RKSP/JKSP diterima."),
                                                 QStringLiteral("Proses komunikasi selesai.")}));

@@ -3,6 +3,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "edi/comm/frmcreatedun.h"
+#include "edi/comm/ui_frmcreatedun.h"
 #include "platform/wininet.h"
 
 #include <QComboBox>
@@ -163,12 +164,12 @@ void TestEdiDialup::createEntryWindow()
     DialogScript script;
     frmCreateDUN w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Tambah Account Dial-up Networking (DUN)"));
-    auto* devices = GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"));
+    auto* devices = w.widgets().cboDevices;
     QCOMPARE(devices->currentText(), QStringLiteral("Modem Satu"));
-    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtNamaDUN"))->setText(QStringLiteral(" Kantor "));
-    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtPhone"))->setText(QStringLiteral("0809 1234"));
+    w.widgets().txtNamaDUN->setText(QStringLiteral(" Kantor "));
+    w.widgets().txtPhone->setText(QStringLiteral("0809 1234"));
     w.show();
-    GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCreate"))->click();
+    w.widgets().cmdCreate->click();
     QCOMPARE(script.prompts(), QStringList(QStringLiteral("Account DUN baru selesai dibuat.")));
     QCOMPARE(script.last().icon, 2);
     QVERIFY(!w.isVisible());
@@ -217,10 +218,10 @@ void TestEdiDialup::createEntryChecks()
     frmCreateDUN w;
     w.show();
     if (!device.isEmpty())
-        GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"))->setEditText(device);
-    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtNamaDUN"))->setText(name);
-    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtPhone"))->setText(phone);
-    GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCreate"))->click();
+        w.widgets().cboDevices->setEditText(device);
+    w.widgets().txtNamaDUN->setText(name);
+    w.widgets().txtPhone->setText(phone);
+    w.widgets().cmdCreate->click();
     QCOMPARE(script.prompts(), QStringList(message));
     QCOMPARE(script.last().icon, icon);
     QVERIFY(w.isVisible());
@@ -234,7 +235,7 @@ void TestEdiDialup::unreadablePhonebook()
     DialogScript script;
     frmCreateDUN w;
     QCOMPARE(script.prompts(), QStringList(QString::number(RasError::CannotOpenPhonebook)));
-    QCOMPARE(GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"))->count(), 0);
+    QCOMPARE(w.widgets().cboDevices->count(), 0);
     QStringList names;
     WinInet().ListDUNs(names);
     QVERIFY(names.isEmpty());

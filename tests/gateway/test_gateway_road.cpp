@@ -10,7 +10,9 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "gateway/frmgateway.h"
+#include "gateway/ui_frmgateway.h"
 #include "gateway/frmgateway_com.h"
+#include "gateway/ui_frmgateway_com.h"
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "platform/database.h"
@@ -284,8 +286,7 @@ void TestGatewayRoad::loadWithoutOutboxAndEscape()
     com.show();
     QVERIFY(QTest::qWaitForWindowExposed(&com));
     // The agenda number's heading is whole beside the empty first column.
-    for (const char* name : {"lst_Rksp", "lst_Manif"}) {
-        auto* list = child<QTreeWidget>(&com, QLatin1String(name));
+    for (QTreeWidget* list : {com.widgets().lst_Rksp, com.widgets().lst_Manif}) {
         QVERIFY(list->columnWidth(0) + list->fontMetrics().horizontalAdvance(QStringLiteral("Agenda No")) + 16
                 <= list->viewport()->width());
     }
@@ -312,21 +313,21 @@ void TestGatewayRoad::windowStates()
     frmGateway::setClock([&] { return clock; });
     DialogScript script;
     frmGateway w;
-    auto* status = child<QLabel>(&w, QStringLiteral("lbl_status"));
-    auto* next = child<QLabel>(&w, QStringLiteral("lbl_com"));
-    auto* last = child<QLabel>(&w, QStringLiteral("lbl_lst_com"));
-    auto* check = child<QCheckBox>(&w, QStringLiteral("Check1"));
-    auto* conf = child<QPushButton>(&w, QStringLiteral("cmd_conf"));
+    auto* status = w.widgets().lbl_status;
+    auto* next = w.widgets().lbl_com;
+    auto* last = w.widgets().lbl_lst_com;
+    auto* check = w.widgets().Check1;
+    auto* conf = w.widgets().cmd_conf;
     QCOMPARE(status->text(), QStringLiteral("Gateway Off"));
     QCOMPARE(next->text(), QStringLiteral("10:45:00"));
     QCOMPARE(last->text(), QStringLiteral("Not Yet"));
     QVERIFY(w.timer2Active() && !w.timer1Active());
-    QVERIFY(child<QPushButton>(&w, QStringLiteral("cmd_trans"))->isEnabled());
+    QVERIFY(w.widgets().cmd_trans->isEnabled());
 
     check->setChecked(true);
     QCOMPARE(status->text(), QStringLiteral("Gateway On"));
     QVERIFY(w.timer1Active() && !w.timer2Active());
-    QVERIFY(!child<QPushButton>(&w, QStringLiteral("cmd_trans"))->isEnabled());
+    QVERIFY(!w.widgets().cmd_trans->isEnabled());
 
     // Configuring: no automatic run, even when the time has come.
     conf->click();
@@ -357,11 +358,11 @@ void TestGatewayRoad::windowStates()
     QVERIFY(!QFile::exists(gw.outbox() + QStringLiteral("serv.txt")));
     QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));  // an unattended run shows nothing
     // Its result is in the gateway log, which the window lists.
-    auto* log = child<QListWidget>(&w, QStringLiteral("lst_log"));
+    auto* log = w.widgets().lst_log;
     QCOMPARE(log->count(), 1);
     QVERIFY2(log->item(0)->text().contains(QStringLiteral(" otomatis Selesai: 0 RKSP, 0 manifest dikirim")),
              qPrintable(log->item(0)->text()));
-    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_result"))->text(),
+    QCOMPARE(w.widgets().lbl_result->text(),
              QStringLiteral("Hasil terakhir : ") + log->item(0)->text());
 
     check->setChecked(false);
@@ -384,15 +385,14 @@ void TestGatewayRoad::windowStates()
     QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.mcln"), "x\r\n"));
     frmGateway_Com com(gw.outbox());
     QCOMPARE(entries(gw.outbox()), QStringList{QStringLiteral("1.mcln")});
-    auto texts = [&](const char* name) {
+    auto texts = [](const QTreeWidget* list) {
         QStringList out;
-        auto* list = child<QTreeWidget>(&com, QLatin1String(name));
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             out << list->topLevelItem(i)->text(1);
         return out;
     };
-    QCOMPARE(texts("lst_Rksp"), QStringList({QStringLiteral("100231")}));
-    QCOMPARE(texts("lst_Manif"), QStringList({QStringLiteral("012345")}));
+    QCOMPARE(texts(com.widgets().lst_Rksp), QStringList({QStringLiteral("100231")}));
+    QCOMPARE(texts(com.widgets().lst_Manif), QStringList({QStringLiteral("012345")}));
 }
 
 // After a run by hand with the gateway off the schedule watches again, but
@@ -407,8 +407,8 @@ void TestGatewayRoad::timePassedUnwatchedWaitsForNextDay()
     frmGateway::setClock([&] { return clock; });
     DialogScript script;
     frmGateway w;
-    auto* last = child<QLabel>(&w, QStringLiteral("lbl_lst_com"));
-    auto* check = child<QCheckBox>(&w, QStringLiteral("Check1"));
+    auto* last = w.widgets().lbl_lst_com;
+    auto* check = w.widgets().Check1;
     QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-05T10:45:00"), Qt::ISODate));
 
     clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:00:00"), Qt::ISODate);
@@ -451,17 +451,17 @@ void TestGatewayRoad::timedRunLogsWhatItCannotShow()
     frmGateway::setClock([&] { return clock; });
     DialogScript script;
     frmGateway w;
-    child<QCheckBox>(&w, QStringLiteral("Check1"))->setChecked(true);
+    w.widgets().Check1->setChecked(true);
     clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:45:01"), Qt::ISODate);
     w.Timer1_Timer();
-    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("10:45:01"));
+    QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("10:45:01"));
     QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
     QVERIFY(w.isEnabled() && w.timer1Active());
     const QStringList log = GatewayRun::LogLines();
     QCOMPARE(log.size(), 1);
     QVERIFY2(log.first().contains(QStringLiteral(" otomatis Selesai: ")), qPrintable(log.first()));
     QVERIFY2(log.first().endsWith(QStringLiteral("Tidak ditemukan file pendukung komunikasi.")), qPrintable(log.first()));
-    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_result"))->text(), QStringLiteral("Hasil terakhir : ") + log.first());
+    QCOMPARE(w.widgets().lbl_result->text(), QStringLiteral("Hasil terakhir : ") + log.first());
 
     // The outbox gone (a share not mounted): the next timed run ends with
     // the reason in its log line.
@@ -538,7 +538,7 @@ void TestGatewayRoad::road()
         w.cmd_com_Click();
         // Neither run does anything, and neither shows a message.
         QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
+        QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("Not Yet"));
         QVERIFY(w.timer1Active() && !w.timer2Active());
         QVERIFY(w.isEnabled());
     }
@@ -556,8 +556,8 @@ void TestGatewayRoad::road()
         // A run by hand that succeeds shows no box (its line is in the log
         // the window lists); "Last Comunication" is the last automatic run's.
         QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
-        QVERIFY(child<QLabel>(&w, QStringLiteral("lbl_result"))->text().contains(QStringLiteral("Selesai: 1 RKSP, 1 manifest dikirim")));
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
+        QVERIFY(w.widgets().lbl_result->text().contains(QStringLiteral("Selesai: 1 RKSP, 1 manifest dikirim")));
+        QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("Not Yet"));
     }
     QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps")}));
     QCOMPARE(readBytes(gateway.path() + QStringLiteral("/GetManif.log")).count(kManifest.toLatin1()), 1);

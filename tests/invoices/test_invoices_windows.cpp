@@ -87,13 +87,13 @@ void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
     QCOMPARE(w.windowTitle(), QStringLiteral("Nota Tagihan Jasa Kapal"));
     // Rows come in the database's order (insertion here): N-002, N-001, N-003.
     QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
-    w.cmdNavigasi_Click(2);
+    w.button(NotaButton::Next)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
-    w.cmdNavigasi_Click(0);
+    w.button(NotaButton::First)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
-    w.cmdNavigasi_Click(1);
+    w.button(NotaButton::Previous)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
-    w.cmdNavigasi_Click(2);
+    w.button(NotaButton::Next)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
     QCOMPARE(ui.lblTjnota->text(), QStringLiteral("05-03-2026"));
     QCOMPARE(ui.lblNamaAgen->text(), QStringLiteral("PT AG1"));
@@ -103,7 +103,7 @@ void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
     QCOMPARE(ui.txtTotUangAir->text(), QString());
     QCOMPARE(script.count(), 0);
     // The way back to the main menu says so in Indonesian.
-    QCOMPARE(ui.cmdNavigasi_6->text(), QStringLiteral("Keluar"));
+    QCOMPARE(w.button(NotaButton::Close)->text(), QStringLiteral("Keluar"));
 }
 
 void TestInvoicesWindows::viewerShowsCurrencyAndBalance()
@@ -133,9 +133,9 @@ void TestInvoicesWindows::viewerEmptyState()
     QCOMPARE(w.shownNota(), QString());
     QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("PIUTANG/UPER"));
     QCOMPARE(ui.lblValuta_0->text(), QString());
-    w.cmdNavigasi_Click(5);  // "List" does nothing
+    w.button(NotaButton::List)->click();  // "List" does nothing
     QCOMPARE(script.count(), 0);
-    w.cmdNavigasi_Click(4);
+    w.button(NotaButton::Delete)->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada nota (invoice) siap dihapus."));
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
@@ -152,19 +152,19 @@ void TestInvoicesWindows::viewerDelete()
     const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
     script.answer(1);  // "Tidak"
-    w.cmdNavigasi_Click(4);
+    w.button(NotaButton::Delete)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
     QCOMPARE(script.last().buttonSet, 4);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), 3);
 
     script.answer(0);  // "Ya"
-    w.cmdNavigasi_Click(4);
+    w.button(NotaButton::Delete)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-001'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv WHERE NoNota = 'N-001'")).toInt(), 0);
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 
     script.answer(0);
-    w.cmdNavigasi_Click(4);
+    w.button(NotaButton::Delete)->click();
     QCOMPARE(w.shownNota(), QString());
     QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("PIUTANG/UPER"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv")).toInt(), 2);
@@ -185,12 +185,12 @@ void TestInvoicesWindows::viewerPicksFromList()
         lv->setCurrentIndex(lv->model()->index(1, 0));
         list->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
     });
-    w.cmdNavigasi_Click(5);
+    w.button(NotaButton::List)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 
     // Closed with "&Tutup": the viewer stays where it was.
     script.act([](QObject* list) { list->findChild<QPushButton*>(QStringLiteral("cmdKeluar"))->click(); });
-    w.cmdNavigasi_Click(5);
+    w.button(NotaButton::List)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 }
 
@@ -285,15 +285,15 @@ void TestInvoicesWindows::calcNoteViewer()
     QCOMPARE(w.windowTitle(), QStringLiteral("Nota Perhitungan PUP 1, PUP 2, PUP 3, PUP 4, dan PUP 5"));
     QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
     QCOMPARE(ui.txtJumlah->text(), QStringLiteral("20.00"));
-    w.cmdNavigasi_Click(2);
+    w.button(CalcNoteButton::Next)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
-    w.cmdNavigasi_Click(1);
+    w.button(CalcNoteButton::Previous)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
-    w.cmdNavigasi_Click(1);
+    w.button(CalcNoteButton::Previous)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
     QCOMPARE(ui.txtPUP1->text(), QStringLiteral("10.00"));
     QCOMPARE(ui.lblValuta_1->text(), QStringLiteral("= Rp"));
-    w.cmdNavigasi_Click(4);
+    w.button(CalcNoteButton::Print)->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);
 }
@@ -308,8 +308,8 @@ void TestInvoicesWindows::calcNoteViewerEmpty()
     const auto& ui = w.widgets();
     QCOMPARE(w.shownNota(), QString());
     QCOMPARE(ui.txtRambu->text(), QString());
-    w.cmdNavigasi_Click(3);
-    w.cmdNavigasi_Click(4);
+    w.button(CalcNoteButton::Last)->click();
+    w.button(CalcNoteButton::Print)->click();
     QVERIFY(takePreviews().isEmpty());
     QCOMPARE(script.count(), 0);
 }

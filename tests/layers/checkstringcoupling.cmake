@@ -18,6 +18,10 @@
 #     object other than the caller itself (a bare call, this->) or one of its
 #     own Designer controls (ui->box->findChildren...): a window finds only its
 #     own children, and reaches its own controls through its ui pointers.
+#   - a window's registered name spelt as a literal ("frm...", "Frm...") and
+#     passed to the window registry (registerWindow, load, show, window,
+#     isRegistered): the names are declared once, in shell/windownames.h, and
+#     a misspelt constant fails to compile. Never allowed.
 # What remains on purpose is listed below, one regular expression per entry,
 # matched against "<file>: <receiver>.<call>(<first argument>" (for a lookup
 # "<file>: <receiver>.findChild<T>(<first argument>"), with the reason it
@@ -63,9 +67,6 @@ set(KAV_ALLOWED
   "^arrival/rksp/frmrksp_local\\.h: window\\.findChildren<QLineEdit\\*>\\($"
   "^ppkb/entry/ppkblook\\.h: band\\.findChildren<QLabel\\*>\\($"
   "^app/start/mdimain\\.cpp: viewport\\.findChildren<QWidget\\*>\\($"
-  # The upload check names the field to focus by its control name (to
-  # become an enum the window maps).
-  "^manifest/upload/frmdepantransfer\\.cpp: w\\.findChild<QWidget\\*>\\(name$"
   # The program's own marker objects on the application.
   "^common/dialogs/(inputbehaviour|datenames)\\.cpp: qApp\\.findChild<QObject\\*>\\(QStringLiteral\\(\"kav(KeyboardRules|IndonesianDateNames)\"$"
   # Qt's own file dialog, whose parts Qt names.
@@ -112,6 +113,12 @@ foreach(f ${files})
     string(REGEX REPLACE "^([A-Za-z0-9_]+->)?([A-Za-z0-9_]+(\\(\\))?)(->|\\.)(findChild.*)$" "\\2.\\5" key "${c}")
     list(APPEND candidates "${f}: ${key}")
   endforeach()
+  # A registry name spelt as a literal where the registry is called.
+  string(REGEX MATCHALL "(\\.|->)[ \t\r\n]*(registerWindow|load|show|window|isRegistered)[ \t\r\n]*\\([ \t\r\n]*(QStringLiteral[ \t\r\n]*\\(|QLatin1String(View)?[ \t\r\n]*\\(|QString::fromLatin1[ \t\r\n]*\\(|QString[ \t\r\n]*\\(|u)?[ \t\r\n]*\"[fF]rm[A-Za-z0-9_]*\"" calls "${text}")
+  foreach(c ${calls})
+    string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
+    list(APPEND found "${f}: ${c}: names a registered window by a literal (use shell/windownames.h)")
+  endforeach()
   string(REGEX MATCHALL "setWindowMember[ \t\r\n]*\\([^,)]*" calls "${text}")
   foreach(c ${calls})
     string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
@@ -154,4 +161,4 @@ endforeach()
 if(found)
   message(FATAL_ERROR "A window reaches another by a name the compiler cannot check (above).")
 endif()
-message(STATUS "string coupling: no method called by its name, no member set by its name on another window, no lookup into another window's children")
+message(STATUS "string coupling: no method called by its name, no member set by its name on another window, no lookup into another window's children, no registered window named by a literal")

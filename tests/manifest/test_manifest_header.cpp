@@ -16,6 +16,7 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/frmflatmanf.h"
+#include "manifest/message/ui_frmflatmanf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +71,6 @@ struct Fixture
         SessionCarryOver::instance().var_mKdagen.clear();
     }
 
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(w, QString::fromLatin1(name)); }
     // The manifest window's boxes, labels and buttons by their names.
     const Ui::frmManifest& ui() const { return w->widgets(); }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
@@ -127,7 +127,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     WriteSetting(8, QStringLiteral("000041"));
     f.press(EditingButton::New);
-    QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
+    QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
     f.ui().txtKdkpbc->setText(QStringLiteral("040300"));
     f.ui().txtNmAngk->setText(QStringLiteral("km baru"));
     f.ui().txt_bc10->setText(QStringLiteral("000777"));
@@ -146,7 +146,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     // The check ran on the new header: its BC 1.0 number is in the RKSP data.
     QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
     QCOMPARE(f.ui().txtsts->text(), QStringLiteral("READY"));
-    QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
+    QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
     QVERIFY(!f.w->blnAdd);
     QVERIFY(!f.w->isNew);
     QVERIFY(!f.saveEnabled());
@@ -277,7 +277,7 @@ void TestManifestHeader::changeAfterCancelledNew()
     // A header typed by hand with an agenda number below the counter keeps the counter.
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     f.press(EditingButton::New);
-    child<QLabel>(f.w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
+    f.w->widgets().txtNoaju->setText(QStringLiteral("000007"));
     f.ui().txtNmAngk->setText(QStringLiteral("KM TANGAN"));
     f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
     f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
@@ -339,7 +339,7 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
     auto offered = [] {
         FrmFlatmanf list;
         list.open({ManifestDirection::Outward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
-        return child<QListWidget>(&list, QStringLiteral("ListInManhReady"))->count();
+        return list.widgets().ListInManhReady->count();
     };
     QCOMPARE(offered(), 0);
     f.show(kCarC);
@@ -463,7 +463,7 @@ void TestManifestHeader::shipPickFillsFlagAndRegister()
     QCOMPARE(listed, 1);  // the agent's ships only
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM PILIHAN"));
     QCOMPARE(f.ui().txtVoyFlag->text(), QStringLiteral("QQ"));
-    QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblVoyFlag"))->text(), QStringLiteral("TESTLAND"));
+    QCOMPARE(f.w->widgets().lblVoyFlag->text(), QStringLiteral("TESTLAND"));
     QCOMPARE(f.w->NoRegis, QStringLiteral("R0009"));
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "regkapal").toString(), QStringLiteral("R0009"));
@@ -489,7 +489,7 @@ void TestManifestHeader::agentCodeChange()
     QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));
     QCOMPARE(f.ui().txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
     QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
-    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+    QCOMPARE(f.w->widgets().cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
     QCOMPARE(f.ui().txtNmAngk->text(), QString());
     QCOMPARE(f.ui().txtVoyFlag->text(), QString());
     QVERIFY(f.w->NoRegis.isEmpty());
@@ -542,7 +542,7 @@ void TestManifestHeader::partialShipmentChecks()
     f.show(kCarA);
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
-    child<QCheckBox>(f.w, QStringLiteral("chkExcept"))->setChecked(true);
+    f.w->widgets().chkExcept->setChecked(true);
     f.ui().txtPartialTot->setText(QStringLiteral("10"));
     f.ui().txtPartialG->clear();
     QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("1"));
@@ -606,7 +606,7 @@ void TestManifestHeader::posBoxRules()
     // A package code without a row is erased; one with a row shows its name.
     f.ui().txtJnKemas->setText(QStringLiteral("ba"));
     f.leave(f.ui().txtJnKemas);
-    QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblJnKemas"))->text(), QStringLiteral("BARREL"));
+    QCOMPARE(f.w->widgets().lblJnKemas->text(), QStringLiteral("BARREL"));
     f.ui().txtJnKemas->setText(QStringLiteral("zz"));
     f.leave(f.ui().txtJnKemas);
     QCOMPARE(f.ui().txtJnKemas->text(), QString());

@@ -16,6 +16,8 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
+#include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/frmmanifest_memo.h"
@@ -85,12 +87,6 @@ struct Fixture
         WindowRegistry::instance().reset();
     }
 
-    template <typename T = QWidget>
-    T* c(const char* name) const
-    {
-        return child<T>(w, QString::fromLatin1(name));
-    }
-    QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
     // The manifest window's boxes, labels and buttons by their names.
     const Ui::frmManifest& ui() const { return w->widgets(); }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
@@ -301,11 +297,11 @@ void TestManifestWindows::posSplitButtonFromTheFirstPress()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pecah Pos Inward Manifest - Header"));
     QCOMPARE(EditMode::key(EditMode::instance().button(EditingButton::New)), QStringLiteral("PecahPos"));
-    const QString agenda = qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text();
+    const QString agenda = qobject_cast<frmManifest*>(w.data())->widgets().txtNoaju->text();
     script.clear();
     EditMode::instance().button(EditingButton::New)->trigger();
     QVERIFY(!script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
-    QCOMPARE(qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text(), agenda);
+    QCOMPARE(qobject_cast<frmManifest*>(w.data())->widgets().txtNoaju->text(), agenda);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     delete w.data();
     main.reset();
@@ -316,18 +312,19 @@ void TestManifestWindows::headerPageLocks()
 {
     Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
-    const char* const fields[] = {"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag",
-                                  "txtPelasal", "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan",
-                                  "txtJamTibaJalan", "txtKade"};
+    const QList<QLineEdit*> fields = {
+        f.ui().txt_bc10, f.ui().txttglBC10, f.ui().txtKdkpbc, f.ui().txtNmAngk, f.ui().txtNovoy, f.ui().txtTgvoy,
+        f.ui().txtVoyFlag, f.ui().txtPelasal, f.ui().txtPelbkr, f.ui().txtPelakhir, f.ui().txtPelnext,
+        f.ui().txtTgTibaJalan, f.ui().txtJamTibaJalan, f.ui().txtKade};
     auto check = [&](bool editing) {
-        for (const char* n : fields)
-            QVERIFY2(f.box(n)->isReadOnly() == !editing, n);
-        for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"})
-            QVERIFY2(f.box(n)->isReadOnly(), n);
+        for (QLineEdit* b : fields)
+            QVERIFY2(b->isReadOnly() == !editing, qPrintable(b->objectName()));
+        for (QLineEdit* b : {f.ui().txtKodeAgen, f.ui().txtNpwpPguna, f.ui().txtNamaPguna, f.ui().txtAlmtPguna})
+            QVERIFY2(b->isReadOnly(), qPrintable(b->objectName()));
         QVERIFY(!f.ui().cboIdPguna->isEnabled());
         QVERIFY(!f.ui().cboKdmoang->isEnabled());
-        for (const char* n : {"cmd_memo", "Command1", "cmd_gate"})
-            QVERIFY2(f.c(n)->isEnabled() == !editing, n);
+        for (QWidget* b : QList<QWidget*>{f.ui().cmd_memo, f.ui().Command1, f.ui().cmd_gate})
+            QVERIFY2(b->isEnabled() == !editing, qPrintable(b->objectName()));
         // "Cek" follows the status word (EDIT here), not the editing state.
         QVERIFY(f.ui().cmdCek->isEnabled());
     };
@@ -363,8 +360,8 @@ void TestManifestWindows::headerPageLocksForAllAgents()
     Fixture f(ManifestEntryMode::Inward, QStringLiteral("QAV"));
     f.show(kCarA);
     f.w->IsLock(true);
-    for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna"})
-        QVERIFY2(!f.box(n)->isReadOnly(), n);
+    for (QLineEdit* b : {f.ui().txtKodeAgen, f.ui().txtNpwpPguna, f.ui().txtNamaPguna})
+        QVERIFY2(!b->isReadOnly(), qPrintable(b->objectName()));
     QVERIFY(f.ui().cboIdPguna->isEnabled());
     QVERIFY(f.ui().txtAlmtPguna->isReadOnly());
     QVERIFY(!f.ui().cboKdmoang->isEnabled());
@@ -376,16 +373,17 @@ void TestManifestWindows::detailPageLocks()
     f.show(kCarA);
     f.clickLabel(f.ui().lblI01I);
     QCOMPARE(f.w->IndexMan, 1);
-    const char* const fields[] = {"txtNoBL", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
-                                  "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify",
-                                  "txtJmlKemas", "txtJnKemas", "txtJmlCont", "txtBruto", "txtVolume", "txtPartialG",
-                                  "txtPartialC", "txtPJnsKemas", "txtMJmlKemas", "txtMJnsKemas", "txtMJmlCont",
-                                  "txtNoMasBl", "txttgMasBl"};
+    const QList<QLineEdit*> fields = {
+        f.ui().txtNoBL, f.ui().txt_moher_vsl, f.ui().txtKpbcMuat, f.ui().txtKpbcBkr, f.ui().txtdPelMuat,
+        f.ui().txtdPelBkr, f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg, f.ui().txtAlConsg,
+        f.ui().txtNmNotify, f.ui().txtAlNotify, f.ui().txtJmlKemas, f.ui().txtJnKemas, f.ui().txtJmlCont,
+        f.ui().txtBruto, f.ui().txtVolume, f.ui().txtPartialG, f.ui().txtPartialC, f.ui().txtPJnsKemas,
+        f.ui().txtMJmlKemas, f.ui().txtMJnsKemas, f.ui().txtMJmlCont, f.ui().txtNoMasBl, f.ui().txttgMasBl};
     auto check = [&](bool editing) {
-        for (const char* n : fields)
-            QVERIFY2(f.box(n)->isReadOnly() == !editing, n);
-        for (const char* n : {"txt_tgBl", "pic_bl", "chkConsole", "chkExcept"})
-            QVERIFY2(f.c(n)->isEnabled() == editing, n);
+        for (QLineEdit* b : fields)
+            QVERIFY2(b->isReadOnly() == !editing, qPrintable(b->objectName()));
+        for (QWidget* b : QList<QWidget*>{f.ui().txt_tgBl, f.ui().pic_bl, f.ui().chkConsole, f.ui().chkExcept})
+            QVERIFY2(b->isEnabled() == editing, qPrintable(b->objectName()));
         // The group can be chosen only while browsing.
         QCOMPARE(f.ui().Combo1->isEnabled(), !editing);
         QCOMPARE(f.ui().cboKdGrup->isEnabled(), !editing);
@@ -404,9 +402,9 @@ void TestManifestWindows::typingReachesEveryOpenBox()
     f.w->show();
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    auto typeInto = [&f](const QStringList& names) {
-        for (const QString& n : names) {
-            QLineEdit* box = f.box(n.toLatin1().constData());
+    auto typeInto = [](const QList<QLineEdit*>& boxes) {
+        for (QLineEdit* box : boxes) {
+            const QString n = box->objectName();
             QVERIFY2(box->isEnabled() && !box->isReadOnly(), qPrintable(n));
             box->clear();
             box->setFocus();
@@ -414,14 +412,16 @@ void TestManifestWindows::typingReachesEveryOpenBox()
             QVERIFY2(box->text().contains(u'1'), qPrintable(n));
         }
     };
-    typeInto({"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag", "txtPelasal",
-              "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan", "txtJamTibaJalan", "txtKade"});
+    typeInto({f.ui().txt_bc10, f.ui().txttglBC10, f.ui().txtKdkpbc, f.ui().txtNmAngk, f.ui().txtNovoy,
+              f.ui().txtTgvoy, f.ui().txtVoyFlag, f.ui().txtPelasal, f.ui().txtPelbkr, f.ui().txtPelakhir,
+              f.ui().txtPelnext, f.ui().txtTgTibaJalan, f.ui().txtJamTibaJalan, f.ui().txtKade});
     f.press(EditingButton::Cancel);
     f.clickLabel(f.ui().lblI01I);
     f.press(EditingButton::Edit);
-    typeInto({"txtNoBL", "txt_tgBl", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
-              "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify", "txtJmlKemas",
-              "txtJnKemas", "txtJmlCont", "txtBruto", "txtVolume"});
+    typeInto({f.ui().txtNoBL, f.ui().txt_tgBl, f.ui().txt_moher_vsl, f.ui().txtKpbcMuat, f.ui().txtKpbcBkr,
+              f.ui().txtdPelMuat, f.ui().txtdPelBkr, f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg,
+              f.ui().txtAlConsg, f.ui().txtNmNotify, f.ui().txtAlNotify, f.ui().txtJmlKemas, f.ui().txtJnKemas,
+              f.ui().txtJmlCont, f.ui().txtBruto, f.ui().txtVolume});
     f.press(EditingButton::Cancel);
 }
 
@@ -430,13 +430,10 @@ void TestManifestWindows::typingReachesEveryOpenBox()
 void TestManifestWindows::masterBillCaptions()
 {
     Fixture f(ManifestEntryMode::Inward);
-    for (const auto& [label, box, caption] : {std::tuple{"Label48", "txtMJmlKemas", "Jumlah Kemas :"},
-                                              std::tuple{"Label49", "txtMJmlCont", "Container :"}}) {
-        auto* l = f.w->findChild<QLabel*>(QLatin1String(label));
-        QWidget* b = f.box(box);
-        QVERIFY(l && b);
+    for (const auto& [l, b, caption] : {std::tuple{f.ui().Label48, f.ui().txtMJmlKemas, "Jumlah Kemas :"},
+                                        std::tuple{f.ui().Label49, f.ui().txtMJmlCont, "Container :"}}) {
         QCOMPARE(l->text(), QString::fromLatin1(caption));
-        QCOMPARE(l->parentWidget()->objectName(), QStringLiteral("fraMaster"));
+        QCOMPARE(l->parentWidget(), static_cast<QWidget*>(f.ui().fraMaster));
         QVERIFY(l->geometry().right() < b->x());
         QVERIFY(qAbs(l->geometry().center().y() - b->geometry().center().y()) <= 2);
     }
@@ -599,15 +596,15 @@ void TestManifestWindows::bc11PanelLeavesTheOfficeRow()
     QCOMPARE(f.ui().lblNobc11->text(), QStringLiteral("000456"));
     QCOMPARE(f.ui().lblTgbc11->text(), QStringLiteral("04-03-2024"));
     QVERIFY(f.ui().Shape2->isVisible());
-    QStringList rows = {"Label6", "txtKdkpbc", "lblDesKPBC"};
+    QList<QWidget*> rows = {f.ui().Label6, f.ui().txtKdkpbc, f.ui().lblDesKPBC};
     if (f.ui().txt_bc10->isVisible())
-        rows << "lblBC10" << "txt_bc10" << "txttglBC10";
-    for (const char* panel : {"Shape2", "Label20", "lblNobc11", "lblTgbc11"})
-        for (const QString& other : rows)
-            QVERIFY2(!f.c(panel)->geometry().intersects(child<QWidget>(f.w, other)->geometry()),
-                     qPrintable(QString::fromLatin1(panel) + " covers " + other));
-    for (const char* inside : {"Label20", "lblNobc11", "lblTgbc11"})
-        QVERIFY2(f.ui().Shape2->geometry().contains(f.c(inside)->geometry()), inside);
+        rows << f.ui().lblBC10 << f.ui().txt_bc10 << f.ui().txttglBC10;
+    for (QWidget* panel : QList<QWidget*>{f.ui().Shape2, f.ui().Label20, f.ui().lblNobc11, f.ui().lblTgbc11})
+        for (QWidget* other : rows)
+            QVERIFY2(!panel->geometry().intersects(other->geometry()),
+                     qPrintable(panel->objectName() + " covers " + other->objectName()));
+    for (QWidget* inside : QList<QWidget*>{f.ui().Label20, f.ui().lblNobc11, f.ui().lblTgbc11})
+        QVERIFY2(f.ui().Shape2->geometry().contains(inside->geometry()), qPrintable(inside->objectName()));
     // The office code takes a click where the frame used to lie.
     QCOMPARE(f.ui().fraRespon->childAt(f.ui().txtKdkpbc->geometry().bottomLeft() + QPoint(5, -2)), f.ui().txtKdkpbc);
 }
@@ -616,10 +613,10 @@ void TestManifestWindows::groupLabelsAndChooser()
 {
     Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
-    for (const char* n : {"lblI01I", "lblI02I", "lblI03I", "lblI08I"})
-        QVERIFY2(bold(f.c<QLabel>(n)), n);
-    for (const char* n : {"lblI04I", "lblI05I", "lblI07I"})
-        QVERIFY2(!bold(f.c<QLabel>(n)), n);
+    for (QLabel* l : {f.ui().lblI01I, f.ui().lblI02I, f.ui().lblI03I, f.ui().lblI08I})
+        QVERIFY2(bold(l), qPrintable(l->objectName()));
+    for (QLabel* l : {f.ui().lblI04I, f.ui().lblI05I, f.ui().lblI07I})
+        QVERIFY2(!bold(l), qPrintable(l->objectName()));
     QVERIFY(f.ui().lblNihilI->isHidden());
     f.show(kCarB);
     QVERIFY(!f.ui().lblNihilI->isHidden());
@@ -946,15 +943,15 @@ void TestManifestWindows::activationNeverAsks()
 
     // The HS window over the pos: an unknown code gives its own message, once.
     f.ui().cmd_hs->click();
-    QWidget* hs = registry.window(QStringLiteral("frmman_hs_cld"));
+    auto* hs = qobject_cast<frmman_hs_cld*>(registry.window(QStringLiteral("frmman_hs_cld")));
     QVERIFY(hs && hs->isVisible());
     QCOMPARE(registry.activeChild(), hs);
     // Over its codes, the car of the pos the entry window shows.
     QVERIFY(!f.w->rsDMan()->text(QStringLiteral("car")).trimmed().isEmpty());
-    QCOMPARE(child<QLabel>(hs, QStringLiteral("lbl_hs"))->text(), f.w->rsDMan()->text(QStringLiteral("car")).trimmed());
-    child<QLineEdit>(hs, QStringLiteral("txt_hs_0"))->setText(QStringLiteral("99999999"));
+    QCOMPARE(hs->widgets().lbl_hs->text(), f.w->rsDMan()->text(QStringLiteral("car")).trimmed());
+    hs->widgets().txt_hs_0->setText(QStringLiteral("99999999"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(child<QLineEdit>(hs, QStringLiteral("txt_hs_0")), &out);
+    QCoreApplication::sendEvent(hs->widgets().txt_hs_0, &out);
     f.frontAgain();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("HS No tidak terdaftar . ")});
 
@@ -978,18 +975,18 @@ void TestManifestWindows::hsCodeFromTheF1List()
                                "('0101', 'KUDA')"));
     QVERIFY(f.open());
     f.ui().cmd_hs->click();
-    QWidget* hs = WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
     QVERIFY(hs);
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list && list->selectKey(QStringLiteral("8471300000")));
         list->Keynya = list->currentText(0);
     });
-    auto* code = child<QLineEdit>(hs, QStringLiteral("txt_hs_0"));
+    auto* code = hs->widgets().txt_hs_0;
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(code, &f1);
     QCOMPARE(code->text(), QStringLiteral("8471300000"));
-    QCOMPARE(child<QPlainTextEdit>(hs, QStringLiteral("txt_hs_m"))->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
+    QCOMPARE(hs->widgets().txt_hs_m->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
     QCOMPARE(script.count(), 1);  // the list, and no message
     QCOMPARE(script.last().kind, DialogRequest::Modal);
     hs->close();

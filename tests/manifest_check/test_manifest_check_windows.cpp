@@ -17,7 +17,9 @@
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/entry/ui_frmmanifest_memo.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestdocuments.h"
 #include "manifest/entry/registermanifest.h"
@@ -73,12 +75,13 @@ struct ManifestWindow
         delete main;
         WindowRegistry::instance().reset();
     }
-    void openGroup(const char* label)
+    // The group's label of the header page clicked.
+    void openGroup(QLabel* Ui::frmManifest::*label)
     {
         w->ShowFieldsHeader();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(child<QLabel>(w, QLatin1String(label)), &press);
+        QCoreApplication::sendEvent(w->widgets().*label, &press);
     }
     int rows(const QString& where = QStringLiteral("1 = 1"))
     {
@@ -208,8 +211,8 @@ void TestManifestCheckWindows::checkShowsFindings()
     RunCekmanHeader(f.w);
     QCOMPARE(data, QStringList{"(Manifest Nihil)"});
     QCOMPARE(shownErrors, errors);
-    QCOMPARE(child<QLineEdit>(f.w, QStringLiteral("txtsts"))->text(), word);
-    QVERIFY(child<QLabel>(f.w, QStringLiteral("lblNihilI"))->isVisibleTo(f.w));
+    QCOMPARE(f.w->widgets().txtsts->text(), word);
+    QVERIFY(f.w->widgets().lblNihilI->isVisibleTo(f.w));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader")).toInt(), errors.isEmpty() ? -1 : 0);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT nihil FROM tblInManHeader")).toInt(), -1);
 }
@@ -241,7 +244,7 @@ void TestManifestCheckWindows::splitInWindow()
     addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
     f.w->rsHMan()->Requery();
     f.w->rsHMan()->MoveFirst();
-    f.openGroup("lblI01I");
+    f.openGroup(&Ui::frmManifest::lblI01I);
     QCOMPARE(f.w->IndexMan, 1);
     f.script.clear();
     f.script.answer(answer);
@@ -545,14 +548,14 @@ void TestManifestCheckWindows::escapeClosesTheSmallWindows()
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
     // The documents window, browsing: Escape in the locked office box closes
     // it without the box's warning; so it does from its list.
-    for (const char* focus : {"txtKdKantor", "lsvDok"}) {
+    for (int inList : {0, 1}) {
         frmDok dok;
         dok.setPos(kIn, pos(QStringLiteral("0001")));
         dok.show();
-        QWidget* w = child<QWidget>(&dok, QLatin1String(focus));
+        QWidget* w = inList ? static_cast<QWidget*>(dok.widgets().lsvDok) : dok.widgets().txtKdKantor;
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY2(!dok.isVisible(), focus);
+        QVERIFY2(!dok.isVisible(), qPrintable(w->objectName()));
     }
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
@@ -566,7 +569,7 @@ void TestManifestCheckWindows::escapeClosesTheSmallWindows()
     QVERIFY(!master.isVisible());
     frmManifest_memo memo(kIn.tblHeader);
     memo.show();
-    QTest::keyClick(child<QWidget>(&memo, QStringLiteral("txt_memo")), Qt::Key_Escape);
+    QTest::keyClick(memo.widgets().txt_memo, Qt::Key_Escape);
     QVERIFY(!memo.isVisible());
     QCOMPARE(script.prompts(), QStringList{});
 }

@@ -173,8 +173,8 @@ void TestManifestListWindows::browsePosListAndBack()
     addManifests(home);
     DialogScript script;
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
-    QPointer<QWidget> list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
-    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+    QPointer<frmListmanif> list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    list->widgets().cmd_detil->click();
     auto* pos = qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
     QVERIFY(pos && pos->isVisible());
     // The row's stored car, though its agent has no agents' row.
@@ -218,10 +218,10 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
         return entry.data();
     });
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
-    QPointer<QWidget> list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
-    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QPointer<frmListmanif> list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    auto* view = list->widgets().lvRKSP;
     view->setCurrentIndex(view->model()->index(1, 0));
-    child<QPushButton>(list, QStringLiteral("cmdProses"))->click();
+    list->widgets().cmdProses->click();
     flushDeletes();
     QVERIFY(list.isNull());
     QVERIFY(entry);
@@ -231,12 +231,12 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     // From the pos list: the manifest, the row's group, then the pos.
     entry->calls.clear();
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
-    list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
-    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
-    QPointer<QWidget> pos = WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
-    auto* posView = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
+    list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    list->widgets().cmd_detil->click();
+    QPointer<frmListmanifDtl> pos = qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    auto* posView = pos->widgets().lst_dtl;
     posView->setCurrentIndex(posView->model()->index(1, 0));
-    child<QPushButton>(pos, QStringLiteral("cmd_pos"))->click();
+    pos->widgets().cmd_pos->click();
     flushDeletes();
     QVERIFY(pos.isNull());
     QVERIFY(list.isNull());
@@ -339,49 +339,45 @@ void TestManifestListWindows::sortAndFindAcrossOpenings()
     DialogScript script;
     auto openBrowse = [this] {
         MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
-        return WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+        return qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
     };
-    auto firstCell = [](QWidget* w, const char* view, int column) {
-        return child<QTreeView>(w, QLatin1String(view))->model()->index(0, column).data().toString();
-    };
-    auto clickHeading = [](QWidget* w, const char* view, int column) {
-        emit child<QTreeView>(w, QLatin1String(view))->header()->sectionClicked(column);
-    };
+    auto firstCell = [](QTreeView* view, int column) { return view->model()->index(0, column).data().toString(); };
+    auto clickHeading = [](QTreeView* view, int column) { emit view->header()->sectionClicked(column); };
 
-    QPointer<QWidget> list = openBrowse();
-    clickHeading(list, "lvRKSP", 4);
-    const QString firstVessel = firstCell(list, "lvRKSP", 4);
+    QPointer<frmListmanif> list = openBrowse();
+    clickHeading(list->widgets().lvRKSP, 4);
+    const QString firstVessel = firstCell(list->widgets().lvRKSP, 4);
     list->close();
     flushDeletes();
     list = openBrowse();
-    clickHeading(list, "lvRKSP", 4);
-    QCOMPARE_NE(firstCell(list, "lvRKSP", 4), firstVessel);
-    child<QLineEdit>(list, QStringLiteral("txtCari"))->setText(QStringLiteral("TIDAK ADA"));
-    child<QPushButton>(list, QStringLiteral("cmdCari"))->click();
+    clickHeading(list->widgets().lvRKSP, 4);
+    QCOMPARE_NE(firstCell(list->widgets().lvRKSP, 4), firstVessel);
+    list->widgets().txtCari->setText(QStringLiteral("TIDAK ADA"));
+    list->widgets().cmdCari->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan data yang dicari.")});
-    QCOMPARE(child<QPushButton>(list, QStringLiteral("cmdCari"))->text(), QStringLiteral("Find"));
+    QCOMPARE(list->widgets().cmdCari->text(), QStringLiteral("Find"));
 
     auto openPos = [&list] {
-        child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+        list->widgets().cmd_detil->click();
         return qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
     };
     QPointer<frmListmanifDtl> pos = openPos();
-    clickHeading(pos, "lst_dtl", 3);
+    clickHeading(pos->widgets().lst_dtl, 3);
     const bool ascending = pos->srt_od;
-    const QString firstGroup = firstCell(pos, "lst_dtl", 3);
+    const QString firstGroup = firstCell(pos->widgets().lst_dtl, 3);
     QCOMPARE(firstGroup, ascending ? QStringLiteral("01I") : QStringLiteral("02I"));
-    child<QPushButton>(pos, QStringLiteral("cmdKeluar"))->click();
+    pos->widgets().cmdKeluar->click();
     flushDeletes();
     pos = openPos();
     QCOMPARE(pos->srt_od, ascending);
-    clickHeading(pos, "lst_dtl", 3);
+    clickHeading(pos->widgets().lst_dtl, 3);
     QCOMPARE(pos->srt_od, !ascending);
-    QCOMPARE_NE(firstCell(pos, "lst_dtl", 3), firstGroup);
+    QCOMPARE_NE(firstCell(pos->widgets().lst_dtl, 3), firstGroup);
     script.clear();
-    child<QLineEdit>(pos, QStringLiteral("txt_cari"))->setText(QStringLiteral("TIDAK ADA"));
-    child<QPushButton>(pos, QStringLiteral("cmd_cari"))->click();
+    pos->widgets().txt_cari->setText(QStringLiteral("TIDAK ADA"));
+    pos->widgets().cmd_cari->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan data yang dicari.")});
-    QCOMPARE(child<QPushButton>(pos, QStringLiteral("cmd_cari"))->text(), QStringLiteral("Cari"));
+    QCOMPARE(pos->widgets().cmd_cari->text(), QStringLiteral("Cari"));
 }
 
 void TestManifestListWindows::consolidationWindow()
@@ -459,14 +455,16 @@ void TestManifestListWindows::listsFitTheirLongestValues()
         return out;
     };
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
-    QWidget* list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
-    auto* browse = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    auto* browse = list->widgets().lvRKSP;
     QCOMPARE(browse->model()->rowCount(), 1);
     QVERIFY2(cut(browse).isEmpty(), qPrintable(cut(browse).join(u'\n')));
-    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
-    QWidget* pos = WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
-    auto* rows = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
-    child<QPushButton>(pos, QStringLiteral("Command2"))->click();
+    list->widgets().cmd_detil->click();
+    auto* pos = qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    QVERIFY(pos);
+    auto* rows = pos->widgets().lst_dtl;
+    pos->widgets().Command2->click();
     QCOMPARE(rows->model()->rowCount(), 1);
     QVERIFY2(cut(rows).isEmpty(), qPrintable(cut(rows).join(u'\n')));
 }

@@ -13,6 +13,7 @@
 #include "common/data/settings.h"
 #include "common/windows/frmgetdate.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
@@ -91,11 +92,6 @@ struct Fixture
         delete main;
         WindowRegistry::instance().reset();
     }
-    template <typename T = QWidget>
-    T* c(const char* name, QWidget* in = nullptr) const
-    {
-        return child<T>(in ? in : w, QString::fromLatin1(name));
-    }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     // The manifest window's boxes, labels and buttons by their names.
     const Ui::frmManifest& ui() const { return w->widgets(); }
@@ -104,7 +100,7 @@ struct Fixture
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(label, &e);
     }
-    void openGroup() { click(c<QLabel>("lblI01I")); }
+    void openGroup() { click(ui().lblI01I); }
     QString lastPrompt() const { return script.count() ? script.last().prompt : QString(); }
     QStringList posRows()
     {
@@ -203,9 +199,10 @@ void TestManifestPosWindows::f1WithoutListInEveryControl()
     Fixture f;
     f.openGroup();
     QStringList expected;
-    for (const char* name : {"txtMerkKemas", "txtUrBrg_mm", "chkConsole", "txtNoBL", "lvPos"}) {
+    for (QWidget* control : QList<QWidget*>{f.ui().txtMerkKemas, f.ui().txtUrBrg_mm, f.ui().chkConsole,
+                                            f.ui().txtNoBL, f.ui().lvPos}) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.c(name), &f1);
+        QCoreApplication::sendEvent(control, &f1);
         expected << QStringLiteral("Tidak ada tabel bantuan");
         QCOMPARE(f.script.prompts(), expected);
     }
@@ -444,25 +441,25 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
     QVERIFY(!f.w->isEnabled());
-    auto* list = f.c<QTreeWidget>("lsvCon", cv);
+    auto* list = cv->widgets().lsvCon;
     QCOMPARE(list->topLevelItemCount(), 0);
 
     // No rows: change and delete answer the same.
-    f.c<QPushButton>("cmdUbah", cv)->click();
+    cv->widgets().cmdUbah->click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data kontainer"));
 
     // A wrong check digit warns and still saves; the header counts it.
-    f.c<QPushButton>("cmdTambah", cv)->click();
+    cv->widgets().cmdTambah->click();
     QVERIFY(cv->adding());
-    f.c<QLineEdit>("txtNoCont1", cv)->setText(QStringLiteral("CSQU"));
-    f.c<QLineEdit>("txtNoCont2", cv)->setText(QStringLiteral("3054384"));
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("3054384"));
     f.script.clear();
     cv->leaveNumberBox();
     QCOMPARE(f.lastPrompt(), QStringLiteral("Nomor Container yang Anda Masukkan Tidak Benar"));
-    f.c<QComboBox>("cmbUkCont", cv)->setEditText(QStringLiteral("20"));
-    f.c<QComboBox>("cmbTipeCont", cv)->setEditText(QStringLiteral("FCL"));
-    f.c<QLineEdit>("txtSealNum", cv)->setText(QStringLiteral("s1"));
-    f.c<QPushButton>("cmdUbah", cv)->click();  // "Simpan"
+    cv->widgets().cmbUkCont->setEditText(QStringLiteral("20"));
+    cv->widgets().cmbTipeCont->setEditText(QStringLiteral("FCL"));
+    cv->widgets().txtSealNum->setText(QStringLiteral("s1"));
+    cv->widgets().cmdUbah->click();  // "Simpan"
     QVERIFY(!cv->adding());
     QCOMPARE(f.home.scalar("SELECT nocont || ukcont || tipecont || sealnum || nopos FROM tblInManContainer").toString(),
              QStringLiteral("CSQU305438420FS10002"));
@@ -470,34 +467,34 @@ void TestManifestPosWindows::containerWindow()
     QCOMPARE(f.home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 1);
 
     // A right check digit passes silently.
-    f.c<QPushButton>("cmdTambah", cv)->click();
-    f.c<QLineEdit>("txtNoCont1", cv)->setText(QStringLiteral("CSQU"));
-    f.c<QLineEdit>("txtNoCont2", cv)->setText(QStringLiteral("3054383"));
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("3054383"));
     f.script.clear();
     cv->leaveNumberBox();
     QCOMPARE(f.script.count(), 0);
-    f.c<QPushButton>("cmdUbah", cv)->click();
+    cv->widgets().cmdUbah->click();
     QCOMPARE(list->topLevelItemCount(), 2);
 
     // At the limit, no more.
-    f.c<QPushButton>("cmdTambah", cv)->click();
+    cv->widgets().cmdTambah->click();
     QCOMPARE(f.lastPrompt(), QStringLiteral("Limit of Container Count is 2"));
     QVERIFY(!cv->adding());
 
     // Deleting asks, then the count follows.
     list->setCurrentItem(list->topLevelItem(0));
     f.script.answer(MsgBoxResult::Yes);
-    f.c<QPushButton>("cmdHapus", cv)->click();
+    cv->widgets().cmdHapus->click();
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(f.ui().lblJmlCont->text(), QStringLiteral("1"));
 
     // Fewer than the limit: closing asks; No keeps the window open.
     f.script.answer(MsgBoxResult::No);
-    f.c<QPushButton>("cmdClose", cv)->click();
+    cv->widgets().cmdClose->click();
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Container Count lower then Container Limit..")));
     QVERIFY(cv->isVisible());
     f.script.answer(MsgBoxResult::Yes);
-    f.c<QPushButton>("cmdClose", cv)->click();
+    cv->widgets().cmdClose->click();
     QVERIFY(f.w->isEnabled());
 }
 
@@ -516,7 +513,7 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
     f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
     QVERIFY(cv);
-    cut = ColumnsCut(f.c<QTreeWidget>("lsvCon", cv), {"999", "WWWW88888888", "45", "Empty"});
+    cut = ColumnsCut(cv->widgets().lsvCon, {"999", "WWWW88888888", "45", "Empty"});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     cv->close();
 }
@@ -597,9 +594,9 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     cv->show();
     QApplication::setActiveWindow(cv->window());
     QVERIFY(QTest::qWaitForWindowActive(cv->window()));
-    f.c<QPushButton>("cmdTambah", cv)->click();
-    auto* owner = f.c<QLineEdit>("txtNoCont1", cv);
-    auto* number = f.c<QLineEdit>("txtNoCont2", cv);
+    cv->widgets().cmdTambah->click();
+    auto* owner = cv->widgets().txtNoCont1;
+    auto* number = cv->widgets().txtNoCont2;
     owner->setFocus();
     QTest::keyClicks(owner, QStringLiteral("csqu"));
     QCOMPARE(owner->text(), QStringLiteral("CSQU"));
@@ -615,7 +612,7 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     owner->setFocus();
     QTest::keyClick(owner, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != owner);
-    f.c<QPushButton>("cmdHapus", cv)->click();  // "Batal"
+    cv->widgets().cmdHapus->click();  // "Batal"
 }
 
 void TestManifestPosWindows::enterFromBlDateReachesItsPicker()

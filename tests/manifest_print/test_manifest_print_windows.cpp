@@ -159,9 +159,9 @@ void TestManifestPrintWindows::printDialogFromMenus()
         FrmCetakManifes* w = f.open(item.command);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QLatin1String(item.title));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Label7"))->text(), QStringLiteral("Manifes Document Print"));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden(), !item.boxes);
-        QCOMPARE(child<QListWidget>(w, QStringLiteral("ListManhReady"))->count(), item.lines);
+        QCOMPARE(w->widgets().Label7->text(), QStringLiteral("Manifes Document Print"));
+        QCOMPARE(w->widgets().txtnopos->isHidden(), !item.boxes);
+        QCOMPARE(w->widgets().ListManhReady->count(), item.lines);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -176,11 +176,11 @@ void TestManifestPrintWindows::printDialogFromMenus()
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Outward Manifest"));
     QCOMPARE(f.open("mnprintimpos"), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
-    QCOMPARE(child<QListWidget>(w, QStringLiteral("ListManhReady"))->count(), 2);
-    QVERIFY(!child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QCOMPARE(w->widgets().ListManhReady->count(), 2);
+    QVERIFY(!w->widgets().txtnopos->isHidden());
     QVERIFY(SessionCarryOver::instance().manifestPrintPosRange);
     QCOMPARE(f.open("mnuPrintManifest"), w);
-    QVERIFY(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QVERIFY(w->widgets().txtnopos->isHidden());
     QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
     w->close();
 }
@@ -189,9 +189,9 @@ void TestManifestPrintWindows::printDialogPrints()
 {
     PrintFixture f;
     FrmCetakManifes* w = f.open("mnprintimpos");
-    auto* manifests = child<QListWidget>(w, QStringLiteral("ListManhReady"));
-    auto* groups = child<QListWidget>(w, QStringLiteral("ListGrupinManifes"));
-    QCOMPARE(child<QLineEdit>(w, QStringLiteral("Text1"))->text(),
+    auto* manifests = w->widgets().ListManhReady;
+    auto* groups = w->widgets().ListGrupinManifes;
+    QCOMPARE(w->widgets().Text1->text(),
              QStringLiteral(" No.Aju Tgl.Aju        Nama kapal       KPBC   Status "));
     // The status text by code whatever its table, "?" for an unknown code.
     QCOMPARE(f.lines(manifests),
@@ -213,23 +213,23 @@ void TestManifestPrintWindows::printDialogPrints()
     groups->setCurrentRow(1);
     w->PressGroup();
     QCOMPARE(w->strKdgrup, QStringLiteral("03I"));
-    QVERIFY(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QVERIFY(w->widgets().txtnopos->isHidden());
     groups->setCurrentRow(0);
     w->PressGroup();
-    QVERIFY(!child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
-    QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtkdgrup"))->text(), QStringLiteral("01I"));
+    QVERIFY(!w->widgets().txtnopos->isHidden());
+    QCOMPARE(w->widgets().txtkdgrup->text(), QStringLiteral("01I"));
 
     // All boxes empty: nothing is asked.
-    child<QLineEdit>(w, QStringLiteral("txtkdgrup"))->clear();
+    w->widgets().txtkdgrup->clear();
     f.script.clear();
-    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    w->widgets().cmdproses->click();
     QCOMPARE(f.script.count(), 0);
 
     // Cancel at the question touches nothing.
-    child<QLineEdit>(w, QStringLiteral("txtnopos"))->setText(QStringLiteral("0001"));
+    w->widgets().txtnopos->setText(QStringLiteral("0001"));
     f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
     f.script.answer(MsgBoxResult::Cancel);
-    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    w->widgets().cmdproses->click();
     QCOMPARE(f.script.prompts(), QStringList{"Apakah Manifes kelompok 01I akan dicetak? "});
     QCOMPARE(f.script.last().title, QStringLiteral("Konfirmasi"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT car FROM tbltmpdatasourceman")).toString(), QStringLiteral("OLD"));
@@ -237,7 +237,7 @@ void TestManifestPrintWindows::printDialogPrints()
 
     // OK: pos 0001 and its sub-pos print; the dialog comes back.
     f.script.answer(MsgBoxResult::OK);
-    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    w->widgets().cmdproses->click();
     QCOMPARE(w->LevelCetak, QStringLiteral("Nopos"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE nopos = '0001'")).toInt(), 2);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 2);
@@ -249,7 +249,7 @@ void TestManifestPrintWindows::printDialogPrints()
     w->ChooseManifest();
     f.script.clear();
     f.script.answer(MsgBoxResult::OK);
-    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    w->widgets().cmdproses->click();
     QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
     QCOMPARE(f.previews(), 2);
     w->close();

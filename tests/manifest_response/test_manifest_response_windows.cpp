@@ -19,6 +19,7 @@
 #include "manifest/message/frmresumum.h"
 #include "manifest/message/ui_frmresumum.h"
 #include "manifest/message/frmshowrespon.h"
+#include "manifest/message/ui_frmshowrespon.h"
 #include "manifest/message/frmstatusdokumen.h"
 #include "manifest/message/ui_frmstatusdokumen.h"
 #include "manifest/message/manifestresponseprint.h"
@@ -47,29 +48,26 @@ using ManifestFixture::kCarC;
 
 namespace {
 // The lines of a list, whether it holds its items or reads them from a model.
-QStringList lines(QWidget* w, const char* list)
+QStringList lines(const QAbstractItemView* l)
 {
     QStringList out;
-    const QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
     QAbstractItemModel* m = l ? l->model() : nullptr;
     for (int i = 0; m && i < m->rowCount(); ++i)
         out << m->index(i, 0).data().toString();
     return out;
 }
 
-void select(QWidget* w, const char* list, int row)
+void select(QAbstractItemView* l, int row)
 {
-    QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
     QVERIFY(l && l->model() && row < l->model()->rowCount());
     const QModelIndex index = l->model()->index(row, 0);
     l->setCurrentIndex(index);
     l->selectionModel()->select(index, QItemSelectionModel::Select);
 }
 
-void click(QWidget* w, const char* list, int row)
+void click(QAbstractItemView* l, int row)
 {
-    QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
-    select(w, list, row);
+    select(l, row);
     Q_EMIT l->clicked(l->model()->index(row, 0));
 }
 
@@ -102,7 +100,7 @@ void buildThroughWindow(TestHome& home, DialogScript& script)
     registerManifestResponses();
     FrmFlatmanf w;
     w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
-    select(&w, "ListInManhReady", 0);
+    select(w.widgets().ListInManhReady, 0);
     script.answer(MsgBoxResult::Yes);
     w.Proses();
     QVERIFY(QFile::exists(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))));
@@ -111,7 +109,7 @@ void buildThroughWindow(TestHome& home, DialogScript& script)
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
     QCOMPARE(script.last().title, MsgTitle());
     // Queued: no longer offered for an original message.
-    QVERIFY(lines(&w, "ListInManhReady").isEmpty());
+    QVERIFY(lines(w.widgets().ListInManhReady).isEmpty());
 }
 }  // namespace
 
@@ -164,12 +162,12 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     QVERIFY(w.cancelMode());
     QVERIFY(!ui.cmdbataledi->isHidden());
     // Only the queued rows; a ten-character reference runs into the date.
-    QCOMPARE(lines(&w, "ListStatusDokumen"),
+    QCOMPARE(lines(w.widgets().ListStatusDokumen),
              QStringList({QStringLiteral("IM Perubahan000001 01/03/2024 040300 SNRF00001020240301,09:00   QUEUED"),
                           QStringLiteral("OM Original 000003 03/03/2024 040300 SNRF00002 20240302,10:15   QUEUED")}));
 
     // The button asks first; No cancels nothing.
-    select(&w, "ListStatusDokumen", 1);
+    select(w.widgets().ListStatusDokumen, 1);
     script.answer(MsgBoxResult::No);
     w.CancelByButton();
     QCOMPARE(script.last().prompt, QStringLiteral("Cancel Manifes Document?"));
@@ -182,18 +180,18 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
                                             QStringLiteral("Pembatalan Status Queued berhasil")}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom WHERE snrf = 'SNRF00002'")).toInt(), 0);
     QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
-    QCOMPARE(lines(&w, "ListStatusDokumen").size(), 1);
+    QCOMPARE(lines(w.widgets().ListStatusDokumen).size(), 1);
 
     // A double click cancels without asking, by the row's own reference; the
     // change message of a registered manifest leaves its BC 1.1 status.
     script.clear();
-    select(&w, "ListStatusDokumen", 0);
+    select(w.widgets().ListStatusDokumen, 0);
     w.CancelSelectedMessage();
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Pembatalan Status Queued berhasil")}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom WHERE snrf = 'SNRF000010'")).toInt(), 0);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarB), QStringLiteral("01"));
-    QVERIFY(lines(&w, "ListStatusDokumen").isEmpty());
+    QVERIFY(lines(w.widgets().ListStatusDokumen).isEmpty());
 }
 
 void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder_data()
@@ -236,7 +234,7 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
     const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
     FrmStatusDokumen w;
     w.open(FrmStatusDokumen::Job::Unqueue);
-    select(&w, "ListStatusDokumen", 0);
+    select(w.widgets().ListStatusDokumen, 0);
     w.CancelByButton();
     QCOMPARE(prompts, QStringList({QStringLiteral("Cancel Manifes Document?"), refusal}));
     QVERIFY(waitShown);
@@ -263,7 +261,7 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
     QVERIFY(ui.cmdbataledi->isHidden());
     QCOMPARE(ui.lbl_jdl->text(), QStringLiteral("Manifes Document Status"));
     // A status without a status word is not shown.
-    const QStringList l = lines(&w, "ListStatusDokumen");
+    const QStringList l = lines(w.widgets().ListStatusDokumen);
     QCOMPARE(l.size(), 2);
     QVERIFY(l[0].endsWith(QStringLiteral("   BC 1.1")));
     QCOMPARE(script.count(), 0);
@@ -440,13 +438,13 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
     {
         FrmFlatmanf w;
         w.open(mode);
-        QCOMPARE(lines(&w, "ListInManhReady"),
+        QCOMPARE(lines(w.widgets().ListInManhReady),
                  QStringList({QStringLiteral("000001 01/03/2024 KM CONTOH            040300 Ready  ") + QString(20, u' ')
                               + kCarA}));
         // Nothing chosen.
         w.Proses();
         QCOMPARE(script.last().prompt, QStringLiteral("Data Is empty .. "));
-        select(&w, "ListInManhReady", 0);
+        select(w.widgets().ListInManhReady, 0);
         script.answer(MsgBoxResult::Yes);
         w.Proses();
         QCOMPARE(built.size(), 1);
@@ -460,8 +458,8 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
     script.clear();
     FrmFlatmanf w;
     w.open(mode);
-    QCOMPARE(lines(&w, "ListInManhReady").size(), 3);
-    select(&w, "ListInManhReady", 0);
+    QCOMPARE(lines(w.widgets().ListInManhReady).size(), 3);
+    select(w.widgets().ListInManhReady, 0);
     script.answer(QString());
     w.Proses();
     QCOMPARE(script.last().kind, DialogRequest::SaveFile);
@@ -488,17 +486,17 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
     FrmFlatmanfPerubahan w;
     const auto& ui = w.widgets();
     w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
-    QCOMPARE(lines(&w, "ListManhReady"),
+    QCOMPARE(lines(w.widgets().ListManhReady),
              QStringList({QStringLiteral("000001 01-03-2024 KM CONTOH            040300 BC 1.1") + QString(10, u' ') + kCarA}));
-    click(&w, "ListManhReady", 0);
-    QVERIFY(lines(&w, "ListPosDalamManifes").isEmpty());  // header only
+    click(w.widgets().ListManhReady, 0);
+    QVERIFY(lines(w.widgets().ListPosDalamManifes).isEmpty());  // header only
     ui.OptPos->click();
     // The split pos 0001 is not offered for a change, nor are the recap rows of 03I.
-    QCOMPARE(lines(&w, "ListPosDalamManifes"),
+    QCOMPARE(lines(w.widgets().ListPosDalamManifes),
              QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("08X 0001 00 00")}));
     w.Proses();  // no pos line chosen: nothing, no message
     QCOMPARE(script.count(), 0);
-    click(&w, "ListPosDalamManifes", 1);
+    click(w.widgets().ListPosDalamManifes, 1);
     script.answer(MsgBoxResult::OK);
     w.Proses();
     QCOMPARE(built.size(), 1);
@@ -526,10 +524,10 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     QVERIFY(ui.OptPos->isHidden());
     QCOMPARE(ui.Label6->text(),
              QStringLiteral("Pos/SubPos dalam Manifest yang telah dipecah"));
-    QVERIFY(lines(&w, "ListManhReady").first().contains(QStringLiteral("Ready  ")));
-    click(&w, "ListManhReady", 0);
-    QCOMPARE(lines(&w, "ListPosDalamManifes").first(), QStringLiteral("01I 0001 00 00"));
-    click(&w, "ListPosDalamManifes", 0);
+    QVERIFY(lines(w.widgets().ListManhReady).first().contains(QStringLiteral("Ready  ")));
+    click(w.widgets().ListManhReady, 0);
+    QCOMPARE(lines(w.widgets().ListPosDalamManifes).first(), QStringLiteral("01I 0001 00 00"));
+    click(w.widgets().ListPosDalamManifes, 0);
     // The diskette copy goes only to a file chosen for this build: none chosen, nothing built.
     script.answer(MsgBoxResult::OK).answer(QString());
     w.Proses();
@@ -612,12 +610,12 @@ void TestManifestResponseWindows::browser_linesAndPrintPositions()
               {kCarC, kCarC, kCarA});
     DialogScript script;
     FrmShowRespon w;
-    QCOMPARE(lines(&w, "ListStatusDokumen"),
+    QCOMPARE(lines(w.widgets().ListStatusDokumen),
              QStringList({QStringLiteral("000001 01/03/2024") + QString(11, u' ') + kCarA,
                           QStringLiteral("000003 03/03/2024") + QString(11, u' ') + kCarC}));
-    click(&w, "ListStatusDokumen", 1);
+    click(w.widgets().ListStatusDokumen, 1);
     // The code 99 has no text of list "20": left out.
-    const QStringList r = lines(&w, "ListResponManifes");
+    const QStringList r = lines(w.widgets().ListResponManifes);
     QCOMPARE(r.size(), 1);
     QVERIFY(r[0].startsWith(QStringLiteral("PENOLAKAN MANIFEST OUTWARD    040300 07/03/2024,09:30 DITOLAK")));
     const ManifestResponsePrint::Request p = ManifestResponsePrint::FromListedLine(r[0]);
@@ -657,12 +655,12 @@ void TestManifestResponseWindows::browser_gatewayClientReadsTheGatewaysResponses
     DialogScript script;
     {
         FrmShowRespon w;
-        QCOMPARE(lines(&w, "ListStatusDokumen"),
+        QCOMPARE(lines(w.widgets().ListStatusDokumen),
                  QStringList({QStringLiteral("900011 01/03/2024") + QString(11, u' ')
                               + QStringLiteral("04030012345620240301900011")}));
-        click(&w, "ListStatusDokumen", 0);
-        QCOMPARE(lines(&w, "ListResponManifes").size(), 1);
-        QVERIFY(lines(&w, "ListResponManifes").first().contains(QStringLiteral(",14:05 OK")));
+        click(w.widgets().ListStatusDokumen, 0);
+        QCOMPARE(lines(w.widgets().ListResponManifes).size(), 1);
+        QVERIFY(lines(w.widgets().ListResponManifes).first().contains(QStringLiteral(",14:05 OK")));
     }
     QCOMPARE(script.count(), 0);
     if (QSqlDatabase::contains(QStringLiteral("cnGatewayRespon"))) {
@@ -703,17 +701,15 @@ void TestManifestResponseWindows::generalResponses()
 void TestManifestResponseWindows::escapeClosesTheMessageWindows_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("list");
-    QTest::newRow("original message") << "FrmFlatmanf" << "ListInManhReady";
-    QTest::newRow("change message") << "FrmFlatmanfPerubahan" << "ListManhReady";
-    QTest::newRow("document status") << "FrmStatusDokumen" << "ListStatusDokumen";
-    QTest::newRow("response browser") << "FrmShowRespon" << "ListStatusDokumen";
+    QTest::newRow("original message") << "FrmFlatmanf";
+    QTest::newRow("change message") << "FrmFlatmanfPerubahan";
+    QTest::newRow("document status") << "FrmStatusDokumen";
+    QTest::newRow("response browser") << "FrmShowRespon";
 }
 
 void TestManifestResponseWindows::escapeClosesTheMessageWindows()
 {
     QFETCH(QString, window);
-    QFETCH(QString, list);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
@@ -725,26 +721,32 @@ void TestManifestResponseWindows::escapeClosesTheMessageWindows()
     DialogScript script;
     for (bool fromList : {false, true}) {
         std::unique_ptr<QWidget> w;
+        QWidget* list = nullptr;  // the window's list of documents
         if (window == QLatin1String("FrmFlatmanf")) {
             auto o = std::make_unique<FrmFlatmanf>();
             o->open(mode);
+            list = o->widgets().ListInManhReady;
             w = std::move(o);
         } else if (window == QLatin1String("FrmFlatmanfPerubahan")) {
             auto p = std::make_unique<FrmFlatmanfPerubahan>();
             p->open(mode);
+            list = p->widgets().ListManhReady;
             w = std::move(p);
         } else if (window == QLatin1String("FrmStatusDokumen")) {
             auto d = std::make_unique<FrmStatusDokumen>();
             d->open(FrmStatusDokumen::Job::Display);
+            list = d->widgets().ListStatusDokumen;
             w = std::move(d);
-        } else
-            w = std::make_unique<FrmShowRespon>();
+        } else {
+            auto r = std::make_unique<FrmShowRespon>();
+            list = r->widgets().ListStatusDokumen;
+            w = std::move(r);
+        }
         QVERIFY(!qobject_cast<QDialog*>(w.get()));
         w->show();
         QWidget* target = w.get();
         if (fromList) {
-            target = w->findChild<QWidget*>(list);
-            QVERIFY(target);
+            target = list;
             target->setFocus();
         }
         QTest::keyClick(target, Qt::Key_Escape);
@@ -795,7 +797,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         w.reset(p);
         p->show();
         current = p;
-        click(p, "ListManhReady", 0);
+        click(p->widgets().ListManhReady, 0);
         script.answer(MsgBoxResult::OK);
         p->Proses();
     } else {
@@ -804,7 +806,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         w.reset(o);
         o->show();
         current = o;
-        select(o, "ListInManhReady", 0);
+        select(o->widgets().ListInManhReady, 0);
         script.answer(MsgBoxResult::Yes);
         o->Proses();
     }

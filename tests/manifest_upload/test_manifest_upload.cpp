@@ -674,24 +674,24 @@ void TestManifestUpload::transferStops_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("no file") << "file" << "Pilih File yang akan di Upload !" << "cmd_hdr(3)";
-    QTest::newRow("missing file") << "missing" << "File yang dipilih tidak ada!" << "";
-    QTest::newRow("carrier name") << "nmangk" << "Lengkapi data !" << "txt_Newman_et(1)";
-    QTest::newRow("port of discharge") << "pelbkr" << "Lengkapi data !" << "txt_Newman_et(6)";
-    QTest::newRow("transport") << "moda" << "Lengkapi data !" << "cbomoda";
-    QTest::newRow("office") << "kdkpbc" << "Kode KPBC belum diisi." << "txtKodeKPBC";
-    QTest::newRow("unknown office") << "kpbcName" << "Kode KPBC tidak terdaftar." << "txtKodeKPBC";
+    QTest::addColumn<UploadField>("focus");
+    QTest::newRow("no file") << "file" << "Pilih File yang akan di Upload !" << UploadField::FileButton;
+    QTest::newRow("missing file") << "missing" << "File yang dipilih tidak ada!" << UploadField::None;
+    QTest::newRow("carrier name") << "nmangk" << "Lengkapi data !" << UploadField::Nmangk;
+    QTest::newRow("port of discharge") << "pelbkr" << "Lengkapi data !" << UploadField::Pelbkr;
+    QTest::newRow("transport") << "moda" << "Lengkapi data !" << UploadField::Moda;
+    QTest::newRow("office") << "kdkpbc" << "Kode KPBC belum diisi." << UploadField::Kdkpbc;
+    QTest::newRow("unknown office") << "kpbcName" << "Kode KPBC tidak terdaftar." << UploadField::Kdkpbc;
     QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
-                                 << "txt_Newman_et(4)";
-    QTest::newRow("rules database missing") << "rules" << "-2147467259 - Could not find file '" << "";
+                                 << UploadField::Nobc10;
+    QTest::newRow("rules database missing") << "rules" << "-2147467259 - Could not find file '" << UploadField::None;
 }
 
 void TestManifestUpload::transferStops()
 {
     QFETCH(QString, box);
     QFETCH(QString, message);
-    QFETCH(QString, focus);
+    QFETCH(UploadField, focus);
     TestHome home;
     prepare(home);
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nobc10, nobc11) VALUES ('X', '000123', '000999')"));

@@ -5,6 +5,7 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/ui_frmgetrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
@@ -17,9 +18,12 @@
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/ui_frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
+#include "manifest/upload/ui_frmdepanpos_dtl.h"
 #include "manifest/upload/frmmsg.h"
+#include "manifest/upload/ui_frmmsg.h"
 #include "manifest/upload/frmmsglog.h"
 #include "manifest/upload/frmvalid.h"
+#include "manifest/upload/ui_frmvalid.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/upload/uploadrules.h"
 
@@ -93,7 +97,16 @@ struct Env
     }
 };
 
-QLineEdit* box(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("txt_Newman_et_%1").arg(i)); }
+// The header boxes of the upload window in their order (registration, ship,
+// voyage, flag, ...; the CAR last).
+QLineEdit* box(const frmDepan* w, int i)
+{
+    const Ui::frmDepan& ui = w->widgets();
+    QLineEdit* const boxes[] = {ui.txt_Newman_et_0, ui.txt_Newman_et_1, ui.txt_Newman_et_2, ui.txt_Newman_et_3,
+                                ui.txt_Newman_et_4, ui.txt_Newman_et_5, ui.txt_Newman_et_6, ui.txt_Newman_et_7,
+                                ui.txt_Newman_et_8, ui.txt_Newman_et_9};
+    return boxes[i];
+}
 
 void leave(QWidget* box)
 {
@@ -153,8 +166,8 @@ private slots:
         QFETCH(bool, outward);
         QFETCH(bool, oneFile);
         Env env;
-        QPointer<QWidget> chooser = env.chooser(outward, oneFile);
-        child<QPushButton>(chooser, QStringLiteral("cmd_rksp"))->click();
+        QPointer<frmDepan_bgt> chooser = env.chooser(outward, oneFile);
+        chooser->widgets().cmd_rksp->click();
         frmDepan* w = env.upload();
         QVERIFY(w);
         QVERIFY(isClosed(chooser));
@@ -180,9 +193,7 @@ private slots:
 
         // A second method on the open window does not run "Manual Entry" again.
         w->widgets().txtNoaju->setText(QStringLiteral("123456"));
-        env.chooser(outward, oneFile);
-        child<QPushButton>(WindowRegistry::instance().window(QStringLiteral("frmDepan_bgt")),
-                           QStringLiteral("cmd_rksp"))->click();
+        env.chooser(outward, oneFile)->widgets().cmd_rksp->click();
         QCOMPARE(env.upload(), w);
         QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("123456"));
     }
@@ -275,7 +286,7 @@ private slots:
         Env env;
         addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
         env.script.act([](QObject* picker) {
-            child<QPushButton>(qobject_cast<QWidget*>(picker), QStringLiteral("cmdPilih"))->click();
+            qobject_cast<frmGetRKSP*>(picker)->widgets().cmdPilih->click();
         });
         env.chooser()->cmd_addpos_Click();
         frmDepan* w = env.upload();
@@ -309,7 +320,7 @@ private slots:
     {
         Env env;
         env.script.act([](QObject* picker) {
-            child<QPushButton>(qobject_cast<QWidget*>(picker), QStringLiteral("cmdBatal"))->click();
+            qobject_cast<frmGetRKSP*>(picker)->widgets().cmdBatal->click();
         });
         env.chooser()->cmd_addpos_Click();
         QPointer<frmDepan> w = env.upload();
@@ -512,9 +523,9 @@ private slots:
             QCOMPARE(list.model()->rowCount(), 3);
             QCOMPARE(list.model()->text(1, 2), QString());
             QCOMPARE(list.model()->text(0, 2), QStringLiteral("01/03/2024"));
-            auto* search = child<QPushButton>(&list, QStringLiteral("cmd_src_dtl"));
-            auto* view = child<QTreeView>(&list, QStringLiteral("lst_dtl"));
-            child<QLineEdit>(&list, QStringLiteral("txtCari"))->setText(QStringLiteral("maeu"));
+            auto* search = list.widgets().cmd_src_dtl;
+            auto* view = list.widgets().lst_dtl;
+            list.widgets().txtCari->setText(QStringLiteral("maeu"));
             list.cmd_src_dtl_Click();
             QCOMPARE(view->currentIndex().row(), 0);
             QCOMPARE(search->text(), QStringLiteral("Next"));
@@ -523,7 +534,7 @@ private slots:
             list.cmd_src_dtl_Click();
             QCOMPARE(env.script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
             QCOMPARE(search->text(), QStringLiteral("Find"));
-            QVERIFY(child<QLineEdit>(&list, QStringLiteral("txtCari"))->text().isEmpty());
+            QVERIFY(list.widgets().txtCari->text().isEmpty());
             // Found but not clicked: nothing picked yet.
             list.Command3_Click();
             QCOMPARE(picker.posText(), QString());
@@ -619,14 +630,14 @@ private slots:
         QPointer<frmDepan> w = env.upload();
         QVERIFY(w);
         w->show();
-        QLineEdit* time = child<QLineEdit>(w, QStringLiteral("txt_jm_tb"));
+        QLineEdit* time = w->widgets().txt_jm_tb;
         time->setText(QStringLiteral("07:15"));
         box(w, 9)->setText(QStringLiteral("RKSPCAR"));
         box(w, 6)->setText(QStringLiteral("IDTPP"));
         leave(box(w, 6));
-        QLabel* discharge = child<QLabel>(w, QStringLiteral("lbl_pel_1"));
+        QLabel* discharge = w->widgets().lbl_pel_1;
         QCOMPARE(discharge->text(), QStringLiteral("TANJUNG PRIOK"));
-        const QDate date = child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date();
+        const QDate date = w->widgets().dt_jm_tb->date();
 
         const QString path = env.home.file(QStringLiteral("upload.txt"));
         QFile f(path);
@@ -634,7 +645,7 @@ private slots:
         f.write(content);
         f.close();
         env.script.answer(path);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        w->widgets().cmd_hdr_3->click();
 
         QCOMPARE(env.script.last().title, QStringLiteral("Header Kosong"));
         QCOMPARE(box(w, 1)->text(), name);
@@ -645,9 +656,9 @@ private slots:
         QCOMPARE(time->text(), QStringLiteral("07:15"));
         QCOMPARE(box(w, 9)->text(), QStringLiteral("RKSPCAR"));
         QCOMPARE(discharge->text(), QStringLiteral("TANJUNG PRIOK"));
-        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), date);
-        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
-        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        QCOMPARE(w->widgets().dt_jm_tb->date(), date);
+        QVERIFY(w->widgets().cmdOke->isEnabled());
+        QCOMPARE(w->focusWidget(), w->widgets().txtKodeKPBC);
     }
 
     void findingsWindow()
@@ -656,7 +667,7 @@ private slots:
         QString seen;
         bool readOnly = false;
         env.script.act([&](QObject* o) {
-            auto* text = child<QPlainTextEdit>(qobject_cast<QWidget*>(o), QStringLiteral("txtMsg"));
+            auto* text = qobject_cast<frmValid*>(o)->widgets().txtMsg;
             seen = text->toPlainText();
             readOnly = text->isReadOnly();
         });
@@ -682,7 +693,7 @@ private slots:
         QVERIFY(upload);
         QMdiSubWindow* frame = ChildFormFrame(upload);
         QVERIFY(frame);
-        QDateEdit* bc = child<QDateEdit>(upload, QStringLiteral("dt_bc"));
+        QDateEdit* bc = qobject_cast<frmDepan*>(upload.data())->widgets().dt_bc;
         bc->setDate(QDate(2001, 2, 3));
         // Another child window in front, then the upload window again.
         auto* other = new QWidget(&main);
@@ -728,7 +739,7 @@ private slots:
         QVERIFY(!main.isEnabled());
         QString logText;
         env.script.act([&](QObject* o) { logText = qobject_cast<frmMsgLog*>(o)->text(); });
-        child<QPushButton>(w, QStringLiteral("viewlog"))->click();
+        w->widgets().viewlog->click();
         QCOMPARE(env.script.last().windowName, QStringLiteral("frmMsgLog"));
         QVERIFY(logText.startsWith(QStringLiteral("BL Counter ke:3")));
 
@@ -751,19 +762,19 @@ private slots:
         QPointer<frmDepan> w = env.upload();
         QVERIFY(w);
         env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        w->widgets().cmd_hdr_3->click();
         QCOMPARE(env.script.shown().last().kind, DialogRequest::OpenFile);
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM UPLOAD SATU"));
         QCOMPARE(box(w, 0)->text(), QStringLiteral("REG0001"));
         QCOMPARE(box(w, 2)->text(), QStringLiteral("V0301"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
-        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), QDate(2024, 3, 2));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("08:30"));
-        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
-        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        QCOMPARE(w->widgets().lbl_pel_1->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(w->widgets().dt_jm_tb->date(), QDate(2024, 3, 2));
+        QCOMPARE(w->widgets().txt_jm_tb->text(), QStringLiteral("08:30"));
+        QVERIFY(w->widgets().cmdOke->isEnabled());
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
 
-        child<QPushButton>(w, QStringLiteral("cmdOke"))->click();
+        w->widgets().cmdOke->click();
         QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
                  qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
         // Success has the information picture, not the error's.
@@ -783,6 +794,35 @@ private slots:
         QVERIFY(!env.carried().v_chk_gbg && w && !w->modes().sts_combine);
     }
 
+    // A transfer the check stops puts the focus on the control its message
+    // names: the file button, an empty header box, the customs office.
+    void transferStopFocusesItsControl()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        const Ui::frmDepan& ui = w->widgets();
+        ui.txtNoaju->setFocus();
+        w->cmdOke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih File yang akan di Upload !"));
+        QCOMPARE(w->focusWidget(), ui.cmd_hdr_3);
+
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        ui.cmd_hdr_3->click();
+        box(w, 1)->clear();
+        w->cmdOke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Lengkapi data !"));
+        QCOMPARE(w->focusWidget(), box(w, 1));
+
+        box(w, 1)->setText(QStringLiteral("KM UPLOAD SATU"));
+        w->cmdOke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Kode KPBC belum diisi."));
+        QCOMPARE(w->focusWidget(), ui.txtKodeKPBC);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+    }
+
     // The refusals of the file and of the load: no file, an unknown file,
     // and a file whose pos the load refuses (nothing stored, the entries
     // listed, the window kept open with its header and settings).
@@ -793,7 +833,7 @@ private slots:
         env.chooser()->cmd_rksp_Click();
         QPointer<frmDepan> w = env.upload();
         QVERIFY(w);
-        QPushButton* transfer = child<QPushButton>(w, QStringLiteral("cmdOke"));
+        QPushButton* transfer = w->widgets().cmdOke;
         w->cmdOke_Click();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih File yang akan di Upload !"));
 
@@ -815,10 +855,10 @@ private slots:
         out.write(bytes);
         out.close();
         env.script.answer(bad);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        w->widgets().cmd_hdr_3->click();
         QVERIFY(transfer->isEnabled());
-        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
         w->cmdOke_Click();
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
@@ -839,7 +879,7 @@ private slots:
         list->close();
         QVERIFY(w && w->isVisible());
         QCOMPARE(box(w, 1)->text(), header);
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("040300"));
+        QCOMPARE(w->widgets().txtKodeKPBC->text(), QStringLiteral("040300"));
         // Corrected, the same window loads the file.
         out.open(QIODevice::WriteOnly);
         out.write(bytes.replace("DTL0199X", "DTL0101I"));
@@ -859,8 +899,8 @@ private slots:
         env.chooser()->cmd_rksp_Click();
         QPointer<frmDepan> w = env.upload();
         env.script.answer(file);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_fl_3"))->text(), file);
+        w->widgets().cmd_hdr_3->click();
+        QCOMPARE(w->widgets().txt_fl_3->text(), file);
         frmDepan_bgt::satu_fl = false;
 
         QMainWindow main;
@@ -871,17 +911,17 @@ private slots:
         QVERIFY(chooser->widgets().opt_in->isChecked());
         chooser->cmd_rksp_Click();
         QCOMPARE(env.upload(), w.data());
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("optInward"))->isChecked());
-        QVERIFY(child<QWidget>(w, QStringLiteral("frm_satu"))->isHidden());
-        QVERIFY(!child<QWidget>(w, QStringLiteral("frm_dua"))->isHidden());
+        QVERIFY(w->widgets().optInward->isChecked());
+        QVERIFY(w->widgets().frm_satu->isHidden());
+        QVERIFY(!w->widgets().frm_dua->isHidden());
 
         env.script.answer(file);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_0"))->click();
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_fl_0"))->text(), file);
-        QPushButton* transfer = child<QPushButton>(w, QStringLiteral("cmdOke"));
+        w->widgets().cmd_hdr_0->click();
+        QCOMPARE(w->widgets().txt_fl_0->text(), file);
+        QPushButton* transfer = w->widgets().cmdOke;
         QVERIFY(transfer->isEnabled());
-        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
         env.script.clear();
         transfer->click();
         QCOMPARE(env.script.prompts(), QStringList{QStringLiteral("Pilih File yang akan di Upload !")});
@@ -911,9 +951,9 @@ private slots:
         env.chooser()->cmd_rksp_Click();
         QPointer<frmDepan> w = env.upload();
         env.script.answer(file);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
-        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        w->widgets().cmd_hdr_3->click();
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
         QString findings;
         env.script.act([&](QObject* o) { findings = qobject_cast<frmValid*>(o)->text(); });
         w->cmdOke_Click();
@@ -944,9 +984,9 @@ private slots:
         env.chooser()->cmd_rksp_Click();
         QPointer<frmDepan> w = env.upload();
         env.script.answer(file);
-        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
-        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
-        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        w->widgets().cmd_hdr_3->click();
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
         int shown = 0;
         for (int round = 1; round <= 2; ++round) {
             QVERIFY(w && w->isVisible());
@@ -971,7 +1011,7 @@ private slots:
         Env env;
         QPointer<frm_msg> msg = frm_msg::showEntries({QStringLiteral("B/L kosong")}, env.home.file(QStringLiteral("x.log")));
         QCOMPARE(msg->windowTitle(), QStringLiteral("Pengecekan Flat File"));
-        auto* list = child<QListWidget>(msg, QStringLiteral("list2"));
+        auto* list = msg->widgets().list2;
         list->setCurrentRow(0);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
@@ -1000,9 +1040,9 @@ private slots:
     {
         Env env;
         frmDepan w;
-        for (const char* name : {"cmd_hdr_0", "cmd_hdr_1", "cmd_hdr_3"}) {
+        for (QPushButton* b : {w.widgets().cmd_hdr_0, w.widgets().cmd_hdr_1, w.widgets().cmd_hdr_3}) {
             env.script.clear();
-            child<QPushButton>(&w, QLatin1String(name))->click();
+            b->click();
             QCOMPARE(env.script.count(), 1);
             QCOMPARE(env.script.last().kind, DialogRequest::OpenFile);
         }

@@ -25,7 +25,6 @@
 #include <QTreeWidget>
 
 using namespace PpkbMessageFixture;
-using GuiTest::child;
 
 namespace {
 QStringList column(QTreeWidget* list, int c)
@@ -43,11 +42,6 @@ QStringList column(QTreeView* list, int c)
     for (int i = 0; m && i < m->rowCount(); ++i)
         out << m->index(i, c).data().toString();
     return out;
-}
-
-void click(QWidget* w, const char* button)
-{
-    child<QPushButton>(w, QString::fromLatin1(button))->click();
 }
 }  // namespace
 
@@ -83,18 +77,18 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("READY"));
 
         script.answer(1);  // "Tidak": nothing happens
-        click(&gen, "cmdProses");
+        gen.widgets().cmdProses->click();
         QCOMPARE(script.prompts(),
                  QStringList{"Dokumen PPKB no/tgl aju : ABC-000123/05-03-2024 akan dikirim.\r\nAnda yakin ?"});
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
 
         script.clear();
         script.answer(0);
-        click(&gen, "cmdProses");
+        gen.widgets().cmdProses->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("Bentuk EDIFACT sukses."));
         QCOMPARE(list->topLevelItemCount(), 0);
         script.clear();
-        click(&gen, "cmdProses");
+        gen.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap dikirim."});
 
         frmPPKBunq unq;
@@ -104,14 +98,14 @@ private slots:
         QCOMPARE(queued->topLevelItem(0)->text(5).size(), 8);
         script.clear();
         script.answer(0);
-        click(&unq, "cmdProses");
+        unq.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), (QStringList{"Dokumen no/tgl aju : ABC-000123/05-03-2024 batal dikirim.\r\nAnda yakin ?",
                                                 "Pembatalan dokumen EDIFACT sukses."}));
         QCOMPARE(queued->topLevelItemCount(), 0);
         // Ready again: the build window lists it again (it heard of the cancel).
         QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
         script.clear();
-        click(&unq, "cmdProses");
+        unq.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap kirim."});
     }
 
@@ -144,15 +138,16 @@ private slots:
                 QVERIFY2(list->columnWidth(c) >= fm.horizontalAdvance(list->topLevelItem(r)->text(c)) + 6,
                          qPrintable(list->topLevelItem(r)->text(c)));
         }
-        const QStringList captions{"Label1", "Label2", "Label3", "Label4", "Label5"};
+        const QList<QLabel*> captions{gen.widgets().Label1, gen.widgets().Label2, gen.widgets().Label3,
+                                      gen.widgets().Label4, gen.widgets().Label5};
         const QList<int> columns{0, 2, 3, 4, 5};
         for (int i = 0; i < captions.size(); ++i) {
-            auto* l = child<QLabel>(&gen, captions[i]);
+            QLabel* l = captions[i];
             QVERIFY(l->font().bold());
             QCOMPARE(l->palette().color(QPalette::WindowText), caption);
             // Over its column: the caption starts where the column does.
             const int columnX = list->mapTo(&gen, QPoint(list->frameWidth() + list->header()->sectionPosition(columns[i]), 0)).x();
-            QVERIFY2(qAbs(l->mapTo(&gen, QPoint(0, 0)).x() - columnX) <= 3, qPrintable(captions[i]));
+            QVERIFY2(qAbs(l->mapTo(&gen, QPoint(0, 0)).x() - columnX) <= 3, qPrintable(l->objectName()));
         }
         QVERIFY(gen.widgets().cmdProses->font().bold());
 
@@ -217,7 +212,7 @@ private slots:
         t.widgets().Drive1->setEditText(home.file("nowhere"));
         t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
         script.answer(0);
-        click(&t, "cmdProses");
+        t.widgets().cmdProses->click();
         const QStringList shown = script.prompts();
         QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
         QVERIFY2(!shown.filter("EDIPPKB.TXT").isEmpty(), qPrintable(shown.join('|')));
@@ -243,14 +238,14 @@ private slots:
         frmTrans2DiskPPKB t;
         QTreeWidget* list = t.widgets().lvPPKB;
         QCOMPARE(column(list, 0), (QStringList{"ABC-000123", "ABC-000124"}));
-        click(&t, "cmdProses");
+        t.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList{"Belum ada dokumen PPKB dipilih."});
 
         for (int i = 0; i < 2; ++i)
             list->topLevelItem(i)->setCheckState(0, Qt::Checked);
         script.clear();
         script.answer(1);  // "Tidak": the marks go, nothing is written
-        click(&t, "cmdProses");
+        t.widgets().cmdProses->click();
         QCOMPARE(script.prompts(), QStringList{"Anda yakin akan mentransfer 2 dokumen PPKB ke disket ?"});
         QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
         QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
@@ -259,7 +254,7 @@ private slots:
             list->topLevelItem(i)->setCheckState(0, Qt::Checked);
         script.clear();
         script.answer(0);
-        click(&t, "cmdProses");
+        t.widgets().cmdProses->click();
         QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
         QCOMPARE(readBytes(home.file("diskette/EDIPPKB.FLT")).count("\r\n"), 60);
         const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
@@ -283,7 +278,7 @@ private slots:
         script.clear();
         script.answer(0);
         script.answer(int(MsgBoxResult::No));
-        click(&t, "cmdProses");
+        t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
 
         home.exec("DELETE FROM tblDetilPPKB");
@@ -294,15 +289,15 @@ private slots:
         r.widgets().Drive1->setEditText(home.file("nowhere"));
         script.clear();
         script.answer(home.file("diskette/EDIPPKB.FLT"));
-        click(&r, "cmdBrowse");
+        r.widgets().cmdBrowse->click();
         QCOMPARE(script.shown().value(0).kind, DialogRequest::OpenFile);
         QCOMPARE(QDir::fromNativeSeparators(r.widgets().Drive1->currentText()),
                  QDir::cleanPath(home.file("diskette")));
-        click(&r, "cmdShow");
+        r.widgets().cmdShow->click();
         QVERIFY(r.widgets().RTxtReport->toPlainText().contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
         script.clear();
         script.answer(0);
-        click(&r, "cmdRestore");
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts(), (QStringList{"Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?",
                                                 "Transfer data PPKB disket selesai."}));
         QCOMPARE(home.scalar("SELECT group_concat(noaju || status) FROM tblHeaderPPKB").toString(),
@@ -318,7 +313,7 @@ private slots:
         // Again: the stored document is passed over, and the clerk is told.
         script.clear();
         script.answer(0);
-        click(&r, "cmdRestore");
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts().value(1), QStringLiteral("Transfer data PPKB disket selesai.\r\n"
                                                              "PPKB ABC-000123 sudah ada dan dilewati."));
 
@@ -330,7 +325,7 @@ private slots:
         home.exec("DELETE FROM tblTambat WHERE kd_tambat = 'KOJA02'");
         script.clear();
         script.answer(0);
-        click(&r, "cmdRestore");
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts().value(1),
                  QStringLiteral("Transfer data PPKB disket selesai.\r\nTambatan berikut tidak terdaftar; nama "
                                 "tambatan dokumen ini kosong, lengkapi sebelum dikirim:\r\n"
@@ -339,7 +334,7 @@ private slots:
 
         QFile::remove(home.file("diskette/EDIPPKB.FLT"));
         script.clear();
-        click(&r, "cmdRestore");
+        r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts(), QStringList{"Tidak ada file hasil transfer."});
     }
 };

@@ -8,7 +8,11 @@
 #include "common/dialogs/entryrows.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/ui_frmaddppkb.h"
 #include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/ui_frmlistppkb.h"
+#include "ppkb/entry/frmpenetapan.h"
+#include "ppkb/entry/ui_frmpenetapan.h"
 #include "ppkb/entry/frmppkbd.h"
 #include "ppkb/entry/ui_frmppkbd.h"
 #include "ppkb/entry/registerppkb.h"
@@ -30,26 +34,17 @@
 
 using GuiTest::child;
 
+// A box of the window's form, as a row of a table of cases names it.
+using PpkbBox = QLineEdit* Ui::frmPPKBD::*;
+Q_DECLARE_METATYPE(PpkbBox)
+
 namespace {
 
-QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
 // What a box, label, combo box or memo of the window shows.
 QString text(const QLineEdit* b) { return b->text(); }
 QString text(const QLabel* l) { return l->text(); }
 QString text(const QComboBox* c) { return c->currentText(); }
 QString text(const QPlainTextEdit* m) { return m->toPlainText(); }
-QString text(QWidget* w, const QString& name)
-{
-    if (QLineEdit* b = child<QLineEdit>(w, name))
-        return b->text();
-    if (QLabel* l = child<QLabel>(w, name))
-        return l->text();
-    if (QComboBox* c = child<QComboBox>(w, name))
-        return c->currentText();
-    if (QPlainTextEdit* m = child<QPlainTextEdit>(w, name))
-        return m->toPlainText();
-    return QStringLiteral("<missing %1>").arg(name);
-}
 // What the boxes said, without the windows shown modally.
 QStringList messages(const DialogScript& script)
 {
@@ -77,7 +72,6 @@ void typeAndLeave(QLineEdit* b, const QString& value)
     b->setText(value);
     leave(b);
 }
-void typeAndLeave(QWidget* w, const QString& name, const QString& value) { typeAndLeave(box(w, name), value); }
 void keyUp(QLineEdit* b, int key)
 {
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -127,10 +121,13 @@ void addDocument(TestHome& h, const QString& noaju, const QString& status, const
 DialogSeam::Action initialDocument(int movement)
 {
     return [movement](QObject* w) {
-        auto* d = static_cast<QWidget*>(w);
-        child<QRadioButton>(d, QStringLiteral("optJnsGerakan_%1").arg(movement))->setChecked(true);
-        child<QComboBox>(d, QStringLiteral("cboNmkapal"))->setCurrentIndex(0);
-        child<QPushButton>(d, QStringLiteral("cmdTambah"))->click();
+        auto* d = qobject_cast<frmAddPPKB*>(w);
+        QVERIFY(d);
+        const Ui::frmAddPPKB& kind = d->widgets();
+        QRadioButton* const movements[] = {kind.optJnsGerakan_0, kind.optJnsGerakan_1, kind.optJnsGerakan_2};
+        movements[movement]->setChecked(true);
+        kind.cboNmkapal->setCurrentIndex(0);
+        kind.cmdTambah->click();
     };
 }
 
@@ -288,11 +285,11 @@ void TestPpkbWindow::everyOpenBoxTakesTyping()
     nav(&w, AddButton);
     script.clear();
     // The boxes that take their value from a picker only are emptied by any other key.
-    const QStringList pickerOnly = {"txtNoBC10", "txtTgBC10", "txtTgrtkop", "txtJnsMuat"};
+    const QList<QLineEdit*> pickerOnly = {ui.txtNoBC10, ui.txtTgBC10, ui.txtTgrtkop, ui.txtJnsMuat};
     int typed = 0;
     for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
         if (!b->objectName().startsWith(u"txt") || b->isReadOnly() || !b->isEnabled()
-            || pickerOnly.contains(b->objectName()))
+            || pickerOnly.contains(b))
             continue;
         b->clear();
         QTest::keyClicks(b, "7");
@@ -348,33 +345,35 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
            "('FREE18', 'ANGIN', '18')");
     DialogScript script;
     script.act([](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
         // A lavender dialog with its captions in dark blue.
         QCOMPARE(QColor(d->grab().toImage().pixel(2, d->height() - 2)), QColor(239, 239, 255));
-        QCOMPARE(child<QLabel>(d, "lblJnsGerakan")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        QCOMPARE(child<QRadioButton>(d, "optPPKB_1")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        QVERIFY(child<QPushButton>(d, "cmdBatal")->font().bold());
-        auto* ships = child<QComboBox>(d, "cboNmkapal");
+        QCOMPARE(d->widgets().lblJnsGerakan->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QCOMPARE(d->widgets().optPPKB_1->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QVERIFY(d->widgets().cmdBatal->font().bold());
+        auto* ships = d->widgets().cboNmkapal;
         QCOMPARE(ships->count(), 2);
         QCOMPARE(ships->itemText(0), QString("ANGIN [FREE18]"));
-        QVERIFY(!child<QRadioButton>(d, "optPPKB_1")->isEnabled());
+        QVERIFY(!d->widgets().optPPKB_1->isEnabled());
         // A movement without a ship is refused and the dialog stays.
-        child<QRadioButton>(d, "optJnsGerakan_1")->setChecked(true);
-        child<QPushButton>(d, "cmdTambah")->click();
+        d->widgets().optJnsGerakan_1->setChecked(true);
+        d->widgets().cmdTambah->click();
         ships->setCurrentIndex(1);
-        child<QPushButton>(d, "cmdTambah")->click();
+        d->widgets().cmdTambah->click();
     });
     QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("009YB4321"));
     QCOMPARE(messages(script), QStringList{"Pilih nama kapal terlebih dahulu."});
 
     script.act([](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
-        child<QRadioButton>(d, "optPPKB_1")->setChecked(true);
-        child<QComboBox>(d, "cboJnsPPKB")->setCurrentIndex(0);
-        child<QPushButton>(d, "cmdTambah")->click();
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optPPKB_1->setChecked(true);
+        d->widgets().cboJnsPPKB->setCurrentIndex(0);
+        d->widgets().cmdTambah->click();
     });
     QCOMPARE(frmAddPPKB::GetTypePPKB("20", false), QString("123"));
-    script.act([](QObject* o) { child<QPushButton>(static_cast<QWidget*>(o), "cmdBatal")->click(); });
+    script.act([](QObject* o) { qobject_cast<frmAddPPKB*>(o)->widgets().cmdBatal->click(); });
     QCOMPARE(frmAddPPKB::GetTypePPKB("02", false), QString("9"));
 }
 
@@ -388,10 +387,11 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     QCOMPARE(w.mStatusKapal, QString("02"));
     DialogScript script;
     script.act([](QObject* o) {
-        auto* d = static_cast<QWidget*>(o);
-        child<QRadioButton>(d, "optPPKB_1")->setChecked(true);
-        child<QComboBox>(d, "cboJnsPPKB")->setCurrentIndex(0);  // PPKB Perubahan - Kedatangan
-        child<QPushButton>(d, "cmdTambah")->click();
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optPPKB_1->setChecked(true);
+        d->widgets().cboJnsPPKB->setCurrentIndex(0);  // PPKB Perubahan - Kedatangan
+        d->widgets().cmdTambah->click();
     });
     nav(&w, AddButton);
     QCOMPARE(h.scalar("SELECT status || allop || jnsppkb FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toString(),
@@ -407,49 +407,61 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
 void TestPpkbWindow::fieldRules_data()
 {
     QTest::addColumn<QString>("kind");   // the new document's movement: 0 arrival, 2 departure
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<PpkbBox>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("after");  // the box's text once the rule ran
 
     QTest::newRow("position on a quay at arrival")
-        << "0" << "txtPosisiKapal" << "DERMAGA A" << "Untuk PPKB Awal Kedatangan posisi kapal harus L A U T." << "";
-    QTest::newRow("sea at arrival") << "0" << "txtPosisiKapal" << "L A U T" << "" << "L A U T";
+        << "0" << PpkbBox(&Ui::frmPPKBD::txtPosisiKapal) << "DERMAGA A"
+        << "Untuk PPKB Awal Kedatangan posisi kapal harus L A U T." << "";
+    QTest::newRow("sea at arrival") << "0" << PpkbBox(&Ui::frmPPKBD::txtPosisiKapal) << "L A U T" << "" << "L A U T";
     QTest::newRow("sea when departing")
-        << "2" << "txtLokasi" << "LAUT" << "Lokasi tersebut tidak terdaftar. Gunakan tombol F1." << "";
+        << "2" << PpkbBox(&Ui::frmPPKBD::txtLokasi) << "LAUT"
+        << "Lokasi tersebut tidak terdaftar. Gunakan tombol F1." << "";
     QTest::newRow("registered sea when departing")
-        << "2" << "txtPosisiKapal" << "L A U T" << "Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T."
+        << "2" << PpkbBox(&Ui::frmPPKBD::txtPosisiKapal) << "L A U T"
+        << "Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T."
         << "";
-    QTest::newRow("unknown berth") << "0" << "txtTujuan" << "DERMAGA Z"
+    QTest::newRow("unknown berth") << "0" << PpkbBox(&Ui::frmPPKBD::txtTujuan) << "DERMAGA Z"
                                    << "Tujuan tersebut tidak terdaftar. Gunakan tombol F1." << "";
     QTest::newRow("arrival destination at sea")
-        << "0" << "txtTujuan" << "L A U T" << "Untuk PPKB kedatangan tujuan tidak boleh L A U T." << "";
-    QTest::newRow("RPK-OP too short") << "0" << "txtNoRTKOP" << "1234567890" << "Nomor RPK-OP harus 11 digits." << "";
-    QTest::newRow("RPK-OP of 11 letters") << "0" << "txtNoRTKOP" << "ABCDEFGHIJK" << "" << "ABCDEFGHIJK";
-    QTest::newRow("unloading cell empty") << "0" << "txtTonB1" << "" << "Isian jumlah bongkar harus numerik." << "";
-    QTest::newRow("loading box cell") << "0" << "txtBoxM4" << "x" << "Isian jumlah muat harus numerik." << "x";
-    QTest::newRow("declared unloading") << "0" << "txtBongkar" << "125" << "" << "125.00";
+        << "0" << PpkbBox(&Ui::frmPPKBD::txtTujuan) << "L A U T"
+        << "Untuk PPKB kedatangan tujuan tidak boleh L A U T." << "";
+    QTest::newRow("RPK-OP too short") << "0" << PpkbBox(&Ui::frmPPKBD::txtNoRTKOP) << "1234567890"
+        << "Nomor RPK-OP harus 11 digits." << "";
+    QTest::newRow("RPK-OP of 11 letters") << "0" << PpkbBox(&Ui::frmPPKBD::txtNoRTKOP) << "ABCDEFGHIJK" << ""
+        << "ABCDEFGHIJK";
+    QTest::newRow("unloading cell empty") << "0" << PpkbBox(&Ui::frmPPKBD::txtTonB1) << ""
+        << "Isian jumlah bongkar harus numerik." << "";
+    QTest::newRow("loading box cell") << "0" << PpkbBox(&Ui::frmPPKBD::txtBoxM4) << "x"
+        << "Isian jumlah muat harus numerik." << "x";
+    QTest::newRow("declared unloading") << "0" << PpkbBox(&Ui::frmPPKBD::txtBongkar) << "125" << "" << "125.00";
     QTest::newRow("declared unloading no number")
-        << "0" << "txtBongkar" << "12a" << "Isian jumlah bongkar harus numerik." << "12a";
-    QTest::newRow("crew") << "0" << "txtABK" << "x" << "Isian jumlah ABK harus numerik." << "x";
-    QTest::newRow("fore draught") << "0" << "txtDraftDpn" << "-" << "Isian panjang draft depan harus numerik." << "-";
-    QTest::newRow("arrival date") << "0" << "txtTgtiba" << "31-02-2030"
+        << "0" << PpkbBox(&Ui::frmPPKBD::txtBongkar) << "12a" << "Isian jumlah bongkar harus numerik." << "12a";
+    QTest::newRow("crew") << "0" << PpkbBox(&Ui::frmPPKBD::txtABK) << "x" << "Isian jumlah ABK harus numerik." << "x";
+    QTest::newRow("fore draught") << "0" << PpkbBox(&Ui::frmPPKBD::txtDraftDpn) << "-"
+        << "Isian panjang draft depan harus numerik." << "-";
+    QTest::newRow("arrival date") << "0" << PpkbBox(&Ui::frmPPKBD::txtTgtiba) << "31-02-2030"
                                   << "Isian tanggal kedatangan kapal belum benar." << "31-02-2030";
-    QTest::newRow("date written out") << "0" << "txtTgjalan" << "1-3-30" << "" << "01-03-2030";
-    QTest::newRow("request date") << "0" << "txtTgpandu" << "32-01-2030"
+    QTest::newRow("date written out") << "0" << PpkbBox(&Ui::frmPPKBD::txtTgjalan) << "1-3-30" << "" << "01-03-2030";
+    QTest::newRow("request date") << "0" << PpkbBox(&Ui::frmPPKBD::txtTgpandu) << "32-01-2030"
                                   << "Isian tanggal permintaan pandu belum benar." << "32-01-2030";
-    QTest::newRow("water quantity") << "0" << "txtJmlAir" << "abc" << "Isian jumlah air harus numerik." << "abc";
-    QTest::newRow("start metre") << "2" << "txtLokMtr1" << "tiga" << "Isian kade meter awal (lokasi) harus numerik."
+    QTest::newRow("water quantity") << "0" << PpkbBox(&Ui::frmPPKBD::txtJmlAir) << "abc"
+        << "Isian jumlah air harus numerik." << "abc";
+    QTest::newRow("start metre") << "2" << PpkbBox(&Ui::frmPPKBD::txtLokMtr1) << "tiga"
+        << "Isian kade meter awal (lokasi) harus numerik."
                                  << "tiga";
-    QTest::newRow("end metre") << "2" << "txtLokMtr2" << "x" << "Isian kade meter akhir (lokasi) harus numerik."
+    QTest::newRow("end metre") << "2" << PpkbBox(&Ui::frmPPKBD::txtLokMtr2) << "x"
+        << "Isian kade meter akhir (lokasi) harus numerik."
                                << "x";
-    QTest::newRow("capitals") << "0" << "txtPBM" << "pt bongkar" << "" << "PT BONGKAR";
+    QTest::newRow("capitals") << "0" << PpkbBox(&Ui::frmPPKBD::txtPBM) << "pt bongkar" << "" << "PT BONGKAR";
 }
 
 void TestPpkbWindow::fieldRules()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, name);
+    QFETCH(PpkbBox, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(QString, after);
@@ -460,14 +472,14 @@ void TestPpkbWindow::fieldRules()
     script.act(initialDocument(kind.toInt()));
     nav(&w, AddButton);
     script.clear();
-    typeAndLeave(&w, name, typed);
+    typeAndLeave(w.widgets().*box, typed);
     QCOMPARE(messages(script), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(text(&w, name), after);
+    QCOMPARE(text(w.widgets().*box), after);
 
     // A locked box runs no rule.
     nav(&w, CancelButton);
     script.clear();
-    typeAndLeave(&w, name, "zz");
+    typeAndLeave(w.widgets().*box, "zz");
     QVERIFY(messages(script).isEmpty());
 }
 
@@ -520,20 +532,19 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     ui.lblPelTujuan->setText("SINGAPORE");
     // The picker is closed without a choice: dates, ports and berths were not chosen and become empty;
     // the BC 1.0 number, its date and the stevedoring company keep what they held.
-    const char* const emptied[] = {"txtTglabuh", "txtTgtiba", "txtTgrtkop", "txtPelTujuan",
-                                   "txtLokasi",  "txtTujuan", "txtPosisiKapal"};
-    for (const char* name : emptied) {
-        box(&w, name)->setText("KEEP");
-        keyUp(box(&w, name), Qt::Key_F1);
-        QVERIFY2(text(&w, name).isEmpty(), name);
+    for (QLineEdit* b : {ui.txtTglabuh, ui.txtTgtiba, ui.txtTgrtkop, ui.txtPelTujuan, ui.txtLokasi, ui.txtTujuan,
+                         ui.txtPosisiKapal}) {
+        b->setText("KEEP");
+        keyUp(b, Qt::Key_F1);
+        QVERIFY2(text(b).isEmpty(), qPrintable(b->objectName()));
     }
     QCOMPARE(text(ui.lblPelTujuan), QString());
     QCOMPARE(text(ui.txtLokMtr1), QString("300"));
     QCOMPARE(text(ui.txtLokMtr2), QString("430"));
-    for (const char* name : {"txtPBM", "txtNoBC10", "txtTgBC10"}) {
-        box(&w, name)->setText("KEEP");
-        keyUp(box(&w, name), Qt::Key_F1);
-        QCOMPARE(text(&w, name), QString("KEEP"));
+    for (QLineEdit* b : {ui.txtPBM, ui.txtNoBC10, ui.txtTgBC10}) {
+        b->setText("KEEP");
+        keyUp(b, Qt::Key_F1);
+        QCOMPARE(text(b), QString("KEEP"));
     }
     // Any other key in a picker-only box empties it.
     ui.txtTgrtkop->setText("01-01-2030");
@@ -630,18 +641,18 @@ void TestPpkbWindow::hintsFollowTheFocus()
     DialogScript script;
     script.act(initialDocument(0));
     nav(&w, AddButton);
-    const QList<QPair<const char*, const char*>> cases = {
-        {"txtNoaju", "Isikan nomor aju (6 digit)"},
-        {"txtTgBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
-        {"txtTelepon", "Isikan jam permintaan telepon (HH:MM)"},
-        {"txtTgair", "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
-        {"txtPelTujuan", "Isikan kode pelabuhan tujuan atau tekan F1"},
-        {"txtTonB3", ""},
-        {"txtSOP", ""},
-        {"txtPelAsal", ""},  // never unlocked
+    const QList<QPair<QLineEdit*, const char*>> cases = {
+        {ui.txtNoaju, "Isikan nomor aju (6 digit)"},
+        {ui.txtTgBC10, "Tekan F1 untuk pilih nomor BC 1.0"},
+        {ui.txtTelepon, "Isikan jam permintaan telepon (HH:MM)"},
+        {ui.txtTgair, "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
+        {ui.txtPelTujuan, "Isikan kode pelabuhan tujuan atau tekan F1"},
+        {ui.txtTonB3, ""},
+        {ui.txtSOP, ""},
+        {ui.txtPelAsal, ""},  // never unlocked
     };
-    for (const auto& [name, expected] : cases) {
-        focus(box(&w, QString::fromLatin1(name)));
+    for (const auto& [box, expected] : cases) {
+        focus(box);
         QCOMPARE(hint->text(), QString::fromLatin1(expected));
     }
 }
@@ -811,23 +822,26 @@ void TestPpkbWindow::determinationDisplay()
     DialogScript script;
     QStringList shown;
     script.act([&shown](QObject* o) {
-        auto* v = static_cast<QWidget*>(o);
-        for (const char* n : {"lblAir2", "lblLokasi", "lblLabuh", "lblDitetapkanOleh", "lblTunda"})
-            shown << child<QLabel>(v, n)->text();
+        auto* v = qobject_cast<frmPenetapan*>(o);
+        QVERIFY(v);
+        const Ui::frmPenetapan& decision = v->widgets();
+        for (QLabel* l : {decision.lblAir2, decision.lblLokasi, decision.lblLabuh, decision.lblDitetapkanOleh,
+                          decision.lblTunda})
+            shown << l->text();
         // A pale panel, the title on a lavender band, the rows in a lavender frame,
         // captions in dark blue, values in boxes of the window's colours.
         const QImage shot = v->grab().toImage();
         QCOMPARE(QColor(shot.pixel(3, v->height() - 3)), QColor(247, 249, 253));
-        auto* band = child<QWidget>(v, "shpJudul");
+        auto* band = decision.shpJudul;
         QCOMPARE(QColor(shot.pixel(band->x() + 3, band->y() + band->height() / 2)), QColor(192, 192, 255));
-        auto* frame = child<QWidget>(v, "fraPenetapan");
+        auto* frame = decision.fraPenetapan;
         QCOMPARE(QColor(shot.pixel(frame->x() + frame->width() - 4, frame->y() + frame->height() - 4)),
                  QColor(239, 239, 255));
-        QCOMPARE(child<QLabel>(v, "cap_lblLabuh")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-        auto* value = child<QLabel>(v, "lblLabuh");
+        QCOMPARE(decision.cap_lblLabuh->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        auto* value = decision.lblLabuh;
         QCOMPARE(value->palette().color(QPalette::Window), value->palette().color(QPalette::Base));
         QVERIFY(value->autoFillBackground());
-        QVERIFY(child<QPushButton>(v, "cmdClose")->isDefault());  // Enter closes the view
+        QVERIFY(decision.cmdClose->isDefault());  // Enter closes the view
     });
     nav(&w, PpkbButton::PortDecision);
     QCOMPARE(shown, (QStringList{"25 Ton dgn media  Tongkang", "L A U T / 10 s.d. 120", "02-03-2030 / 10:00",
@@ -918,13 +932,13 @@ void TestPpkbWindow::findList()
         rows = list->model()->rowCount();
         status = list->model()->text(1, 5);
         // Typed as a clerk types: the box takes the keys and upper-cases them.
-        QLineEdit* cari = child<QLineEdit>(list, "txtCari");
+        QLineEdit* cari = list->widgets().txtCari;
         QTest::keyClicks(cari, "nusa");
         QCOMPARE(cari->text(), QString("NUSA"));
-        child<QPushButton>(list, "cmdCari")->click();
+        list->widgets().cmdCari->click();
         QCOMPARE(list->model()->rowCount(), 1);
-        child<QTableView>(list, "lvPPKB")->selectRow(0);
-        child<QPushButton>(list, "cmdProses")->click();
+        list->widgets().lvPPKB->selectRow(0);
+        list->widgets().cmdProses->click();
     });
     nav(&w, PpkbButton::List);
     QCOMPARE(rows, 2);          // only agent AG1's documents
@@ -936,7 +950,7 @@ void TestPpkbWindow::findList()
     script.act([&](QObject* o) {
         auto* list = static_cast<frmListPPKB*>(o);
         rows = list->model()->rowCount();
-        child<QPushButton>(list, "cmdKeluar")->click();
+        list->widgets().cmdKeluar->click();
     });
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);

@@ -9,6 +9,8 @@
 #include "reference/vessels/frmkapal.h"
 #include "reference/vessels/frmpesawat.h"
 #include "reference/companies/frmshipper.h"
+#include "reference/companies/frmshipper_list.h"
+#include "reference/companies/ui_frmshipper_list.h"
 #include "reference/companies/ui_frm_shipping.h"
 #include "reference/companies/ui_frmshipper.h"
 #include "reference/places/ui_frmkade.h"
@@ -27,7 +29,6 @@
 using GuiTest::child;
 
 namespace {
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 // A button of the window's own bar, by its name there (KadeButton, ...).
 template <class Window, class Button>
 QPushButton* nav(Window* w, Button b)
@@ -121,18 +122,20 @@ void TestReferenceAudit::shipperListButton()
     QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT A"));
     // A chosen name, quote included, brings its row.
     script.act([](QObject* window) {
-        auto* list = child<QAbstractItemView>(qobject_cast<QWidget*>(window), QStringLiteral("lvList"));
+        auto* picker = qobject_cast<frmshipper_list*>(window);
+        QVERIFY(picker);
+        QAbstractItemView* list = picker->widgets().lvList;
         QCOMPARE(list->model()->rowCount(), 3);
         const QModelIndex item = list->model()->index(1, 1);
         list->setCurrentIndex(item);
         Q_EMIT list->clicked(item);
-        button(qobject_cast<QWidget*>(window), "cmdOk")->click();
+        picker->widgets().cmdOk->click();
     });
     ui.cmd_list->click();
     QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT B'S"));
     QVERIFY(w.isEnabled());
     // "&Batal" keeps the row that was shown.
-    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdBatal")->click(); });
+    script.act([](QObject* window) { qobject_cast<frmshipper_list*>(window)->widgets().cmdBatal->click(); });
     ui.cmd_list->click();
     QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT B'S"));
     QCOMPARE(ui.txtAlmtParties->text(), QStringLiteral("JL B"));

@@ -10,6 +10,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpainter.h"
 #include "reports/reportpreview.h"
+#include "reports/ui_reportpreview.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -593,20 +594,20 @@ void TestReportOutput::previewNavigates()
     QVERIFY(!w->isModal());
     QCOMPARE(w->windowTitle(), QStringLiteral("Laporan Tiga Halaman"));
     QVERIFY(w->windowState() & Qt::WindowMaximized);
-    auto* page = w->findChild<QLabel*>(QStringLiteral("lblPage"));
-    auto* image = w->findChild<QLabel*>(QStringLiteral("lblImage"));
-    auto button = [w](const char* name) { return w->findChild<QToolButton*>(QLatin1String(name)); };
+    const Ui::ReportPreview& ui = w->widgets();
+    QLabel* page = ui.lblPage;
+    QLabel* image = ui.lblImage;
     QCOMPARE(page->text(), QStringLiteral("1 / 3"));
-    QVERIFY(!button("cmdPrev")->isEnabled());
-    button("cmdNext")->click();
+    QVERIFY(!ui.cmdPrev->isEnabled());
+    ui.cmdNext->click();
     QCOMPARE(w->page(), 2);
     QCOMPARE(page->text(), QStringLiteral("2 / 3"));
-    button("cmdLast")->click();
+    ui.cmdLast->click();
     QCOMPARE(page->text(), QStringLiteral("3 / 3"));
-    QVERIFY(!button("cmdNext")->isEnabled());
-    button("cmdPrev")->click();
+    QVERIFY(!ui.cmdNext->isEnabled());
+    ui.cmdPrev->click();
     QCOMPARE(w->page(), 2);
-    button("cmdFirst")->click();
+    ui.cmdFirst->click();
     QCOMPARE(w->page(), 1);
 
     // 100 %: landscape A4 at 96 dpi, 1123 pixels wide; 200 % twice that.
@@ -626,7 +627,7 @@ void TestReportOutput::previewNavigates()
     r.setRows({});
     QCOMPARE(w->pageCount(), 3);
     QPointer<ReportPreview> guard(w);
-    button("cmdClose")->click();
+    ui.cmdClose->click();
     QTRY_VERIFY(guard.isNull());
 }
 
@@ -642,7 +643,7 @@ void TestReportOutput::previewOfLongReportShowsFirstPage()
     r.setRows(rows);
     ReportPreview w(r);
     QCOMPARE(w.pagesLaidOut(), 1);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPage"))->text(), QStringLiteral("1 / ..."));
+    QCOMPARE(w.widgets().lblPage->text(), QStringLiteral("1 / ..."));
     QCOMPARE(w.pageCount(), 4000);
 }
 
@@ -669,13 +670,13 @@ void TestReportOutput::previewClosesWithEscapeInFrontOfItsCaller()
     QCOMPARE(w->windowHandle()->transientParent(), caller.windowHandle());
     // The page has the focus; the arrows and F10 leave the zoom alone.
     QVERIFY(QTest::qWaitForWindowActive(w));
-    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("scrPage"));
+    auto* scroll = w->widgets().scrPage;
     QCOMPARE(QApplication::focusWidget(), scroll);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(w->zoom(), 100);
-    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboZoom"))->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->widgets().cboZoom->focusPolicy(), Qt::NoFocus);
     // Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(w.isNull());
@@ -692,10 +693,10 @@ void TestReportOutput::previewExports()
     {
         DialogScript script;
         script.answer(txt).answer(pdf).answer(QString());
-        w.findChild<QToolButton*>(QStringLiteral("cmdExportText"))->click();
-        w.findChild<QToolButton*>(QStringLiteral("cmdExportPdf"))->click();
+        w.widgets().cmdExportText->click();
+        w.widgets().cmdExportPdf->click();
         // Cancelled: nothing written, nothing said.
-        w.findChild<QToolButton*>(QStringLiteral("cmdExportText"))->click();
+        w.widgets().cmdExportText->click();
         QCOMPARE(script.count(), 3);
         QCOMPARE(script.shown()[0].kind, DialogRequest::SaveFile);
         QVERIFY(script.shown()[0].defaultText.contains(QLatin1String("txt")) || script.shown()[0].prompt.contains(QLatin1String("Text")));

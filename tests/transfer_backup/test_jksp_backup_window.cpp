@@ -34,11 +34,11 @@ QStringList column(SqlListModel* m, int col)
     return out;
 }
 
-void setFilter(QWidget* w, const QString& kind, const QString& value = QString())
+void setFilter(const frmExtImptJKSP* w, const QString& kind, const QString& value = QString())
 {
-    GuiTest::child<QComboBox>(w, "cbo_filter")->setCurrentText(kind);
-    GuiTest::child<QLineEdit>(w, "txt_fil")->setText(value);
-    GuiTest::child<QComboBox>(w, "cbo_sts")->setCurrentText(value);
+    w->widgets().cbo_filter->setCurrentText(kind);
+    w->widgets().txt_fil->setText(value);
+    w->widgets().cbo_sts->setCurrentText(value);
 }
 }
 

@@ -28,9 +28,8 @@ struct BarWatch
 {
     QList<int> values;
     bool busyThroughout = true;
-    BarWatch(QWidget* window)
+    BarWatch(QWidget* window, QProgressBar* bar)
     {
-        auto* bar = GuiTest::child<QProgressBar>(window, "bar_bkup");
         QObject::connect(bar, &QProgressBar::valueChanged, bar, [this, window](int v) {
             values << v;
             if (v > 0 && window->cursor().shape() != Qt::WaitCursor)
@@ -72,7 +71,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
         w.openedByMenu(MenuOpening::ManifestBackupOutward);
         // Titled for the outward manifests it works on.
         QCOMPARE(w.windowTitle(), QString("Manifest (Outward) Export Data"));
-        BarWatch watch(&w);
+        BarWatch watch(&w, w.widgets().bar_bkup);
         SqlListModel* m = w.panel()->model();
         QCOMPARE(keys(m), QStringList({c1, c2}));
         QCOMPARE(m->text(0, 1), QString("05-03-2024 | 000001"));
@@ -125,7 +124,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     QCOMPARE(r.widgets().bar_bkup->value(), 0);
     home.exec("ALTER TABLE tblOutManContainerAway RENAME TO tblOutManContainer");
 
-    BarWatch watch(&r);
+    BarWatch watch(&r, r.widgets().bar_bkup);
     script.clear();
     script.answer(MsgBoxResult::Yes);
     r.cmdProses_Click();

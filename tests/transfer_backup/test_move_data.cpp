@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backupwindows/frmpindah2.h"
+#include "transfer/backupwindows/ui_frmpindah2.h"
 #include "transfer/backup/movedata.h"
 
 #include <QComboBox>
@@ -135,7 +136,7 @@ void TestMoveData::windowAsksThenReports()
     const QString older = makeOlderDatabase(home);
     DialogScript script;
     frmPindah2 w;
-    auto* path = GuiTest::child<QLineEdit>(&w, "txtDirectory");
+    auto* path = w.widgets().txtDirectory;
     w.cmdPindah_Click();
     QCOMPARE(script.prompts(), QStringList({"Direktori Zezaz Sodravemi tidak valid."}));
 
@@ -147,10 +148,10 @@ void TestMoveData::windowAsksThenReports()
     w.cmdGetDirectory_Click();
     QCOMPARE(path->text(), older);
 
-    auto* versi = GuiTest::child<QComboBox>(&w, "cboVersi");
+    auto* versi = w.widgets().cboVersi;
     versi->setCurrentIndex(0);
     w.cboVersi_Click();
-    auto* data = GuiTest::child<QComboBox>(&w, "cbotable");
+    auto* data = w.widgets().cbotable;
     QCOMPARE(data->count(), 2);
     versi->setCurrentIndex(4);
     w.cboVersi_Click();
@@ -168,10 +169,10 @@ void TestMoveData::windowAsksThenReports()
     QCOMPARE(script.count(), 2);
     QCOMPARE(script.last().prompt, QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
                                            "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati"));
-    QCOMPARE(GuiTest::child<QLabel>(&w, "lblTabel")->text(), QString("Selesai!"));
+    QCOMPARE(w.widgets().lblTabel->text(), QString("Selesai!"));
     // The bar went row by row through the last table.
-    QCOMPARE(GuiTest::child<QProgressBar>(&w, "barProses")->maximum(), 2);
-    QCOMPARE(GuiTest::child<QProgressBar>(&w, "barProses")->value(), 2);
+    QCOMPARE(w.widgets().barProses->maximum(), 2);
+    QCOMPARE(w.widgets().barProses->value(), 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
 
     // A typed path is the one moved from.

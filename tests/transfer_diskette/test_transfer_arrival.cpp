@@ -243,9 +243,9 @@ void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
         auto* r = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().window("frmLihatTransfer"));
         QVERIFY(r);
         QCOMPARE(r->file_name, home.file("in/a.flt"));
-        QVERIFY(GuiTest::child<QWidget>(r, "Drive1")->isHidden());
-        QVERIFY(GuiTest::child<QWidget>(r, "cmdshow")->isHidden());
-        QCOMPARE(GuiTest::child<QListWidget>(r, "File1")->currentItem()->text(), QString("a.txt"));
+        QVERIFY(r->widgets().Drive1->isHidden());
+        QVERIFY(r->widgets().cmdshow->isHidden());
+        QCOMPARE(r->widgets().File1->currentItem()->text(), QString("a.txt"));
         delete r;
 
         // A flat file without its letter is the one restored.
@@ -253,7 +253,7 @@ void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
         w.cmd_get_Click();
         r = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().window("frmLihatTransfer"));
         QVERIFY(r);
-        QVERIFY(!GuiTest::child<QListWidget>(r, "File1")->currentItem());
+        QVERIFY(!r->widgets().File1->currentItem());
         script.clear();
         script.answer(1);
         r->cmdRestore_Click();

@@ -6,6 +6,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "transfer/diskette/frmtransferflat.h"
+#include "transfer/diskette/ui_frmtransferflat.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,17 +49,17 @@ void TestTransferFlat::checksBothFilesThenHandsTheNamesOver()
     DialogScript script;
     QPointer<frmTransferFlat> w = new frmTransferFlat;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    QVERIFY(GuiTest::child<QLineEdit>(w, "txtDirectory1")->isHidden());
-    auto* detil = GuiTest::child<QLineEdit>(w, "txtDirectory2");
-    auto* cont = GuiTest::child<QLineEdit>(w, "txtDirectory3");
+    QVERIFY(w->widgets().txtDirectory1->isHidden());
+    auto* detil = w->widgets().txtDirectory2;
+    auto* cont = w->widgets().txtDirectory3;
     w->cmdAngkat_Click();
     detil->setText(home.file("none.txt"));
     w->cmdAngkat_Click();
     // The file dialog cancelled leaves the box; a chosen name fills it.
     script.answer(QString()).answer(home.file("detil.txt"));
-    GuiTest::child<QPushButton>(w, "cmdGetDirectory2")->click();
+    w->widgets().cmdGetDirectory2->click();
     QCOMPARE(detil->text(), home.file("none.txt"));
-    GuiTest::child<QPushButton>(w, "cmdGetDirectory2")->click();
+    w->widgets().cmdGetDirectory2->click();
     QCOMPARE(w->GetDetil(), home.file("detil.txt"));
     w->cmdAngkat_Click();
     cont->setText(home.file("gone.txt"));
@@ -84,7 +85,7 @@ void TestTransferFlat::escapePressesBatal()
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto* detil = GuiTest::child<QLineEdit>(w, "txtDirectory2");
+    auto* detil = w->widgets().txtDirectory2;
     detil->setText(QStringLiteral("x.txt"));
     detil->setFocus();
     QTest::keyClick(detil, Qt::Key_Escape);

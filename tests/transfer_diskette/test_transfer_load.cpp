@@ -5,6 +5,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/frmangkattransfer.h"
+#include "transfer/diskette/ui_frmangkattransfer.h"
 #include "transfer/diskette/transferload.h"
 #include "transfer/diskette/transfermanifest.h"
 
@@ -122,11 +123,11 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
 
     DialogScript script;
     frmAngkatTransfer w;
-    GuiTest::child<QLineEdit>(&w, "txtAsal")->setText(path);
+    w.widgets().txtAsal->setText(path);
     script.answer(int(MsgBoxResult::Yes));
     w.cmdLoad_Click();
-    auto* left = GuiTest::child<QListWidget>(&w, "ListKiri");
-    auto* right = GuiTest::child<QListWidget>(&w, "ListKanan");
+    auto* left = w.widgets().ListKiri;
+    auto* right = w.widgets().ListKanan;
     QCOMPARE(left->count(), 1);
     QCOMPARE(left->item(0)->text(), kFileCar);
     QVERIFY(right->currentItem()->text().startsWith(kInCar));
@@ -176,12 +177,12 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
 
     DialogScript script;
     frmAngkatTransfer w;
-    GuiTest::child<QLineEdit>(&w, "txtAsal")->setText(path);
+    w.widgets().txtAsal->setText(path);
     script.answer(int(MsgBoxResult::Yes));
     w.cmdLoad_Click();
-    GuiTest::child<QComboBox>(&w, "cboProses")->setCurrentIndex(0);
+    w.widgets().cboProses->setCurrentIndex(0);
     w.cboProses_Click();
-    auto* right = GuiTest::child<QListWidget>(&w, "ListKanan");
+    auto* right = w.widgets().ListKanan;
     QCOMPARE(right->count(), 1);
     QCOMPARE(right->item(0)->text(), kNewCar + " KAPAL CONTOH 07/03/2024");
     script.clear();
@@ -211,9 +212,9 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     QCOMPARE(rows(home.db(), "tblInManDetil"), details);
 
     // Outward: the right list holds outward manifests, the left list empties.
-    GuiTest::child<QComboBox>(&w, "cboJenis")->setCurrentIndex(1);
+    w.widgets().cboJenis->setCurrentIndex(1);
     w.cboJenis_Click();
-    QCOMPARE(GuiTest::child<QListWidget>(&w, "ListKiri")->count(), 0);
+    QCOMPARE(w.widgets().ListKiri->count(), 0);
     QCOMPARE(right->count(), 0);
 }
 
@@ -223,7 +224,7 @@ void TestTransferLoad::refusalsWriteNothing()
     setUp(home);
     DialogScript script;
     frmAngkatTransfer w;
-    auto* path = GuiTest::child<QLineEdit>(&w, "txtAsal");
+    auto* path = w.widgets().txtAsal;
     path->clear();
     w.cmdLoad_Click();
     path->setText(home.file("none.TRF"));

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/plaindatabase.h"
 #include "transfer/diskette/frmtransman.h"
+#include "transfer/diskette/ui_frmtransman.h"
 #include "transfer/diskette/transfermanifest.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
 
     DialogScript script;
     frmTransMan w;
-    auto* list = GuiTest::child<QListWidget>(&w, "lstMan");
+    auto* list = w.widgets().lstMan;
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), kInCar + " KAPAL CONTOH V01 01/03/2024");
     script.answer(int(MsgBoxResult::Yes));
@@ -85,7 +86,7 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
 
     // The outward manifest: only the outward tables, and its own letter (the
     // ship's departure and the outward groups), with no word of a failure.
-    GuiTest::child<QComboBox>(&w, "cboJenis")->setCurrentIndex(1);
+    w.widgets().cboJenis->setCurrentIndex(1);
     w.FillManifestList("Outward");
     script.clear();
     script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::Yes));
@@ -114,7 +115,7 @@ void TestTransferManifest::folderNotReadyLeavesNothing()
     addManifest(home, true, kInCar);
     DialogScript script;
     frmTransMan w;
-    GuiTest::child<QComboBox>(&w, "cboDrive")->setEditText(home.file("nowhere"));
+    w.widgets().cboDrive->setEditText(home.file("nowhere"));
     script.answer(int(MsgBoxResult::No));
     w.cmdOK_Click();
     QCOMPARE(script.count(), 1);

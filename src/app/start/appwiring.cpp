@@ -1,6 +1,7 @@
 #include "app/start/appwiring.h"
 
 #include "app/start/frmuser.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/exchange/registerarrivalexchange.h"
 #include "arrival/jksp/registerjksp.h"
@@ -31,9 +32,9 @@ void AppWiring::install()
     done = true;
 
     WindowRegistry& reg = WindowRegistry::instance();
-    reg.registerWindow(QStringLiteral("frmSetting"), [](QWidget* parent) { return new frmSetting(parent); });
-    reg.registerWindow(QStringLiteral("frmSetAdv"), [](QWidget* parent) { return new frmSetAdv(parent); });
-    reg.registerWindow(QStringLiteral("frmUser"), [](QWidget* parent) { return new frmUser(parent); });
+    reg.registerWindow(WindowNames::frmSetting, [](QWidget* parent) { return new frmSetting(parent); });
+    reg.registerWindow(WindowNames::frmSetAdv, [](QWidget* parent) { return new frmSetAdv(parent); });
+    reg.registerWindow(WindowNames::frmUser, [](QWidget* parent) { return new frmUser(parent); });
     registerReferenceWindows();
     registerArrivalRkspWindows();
     registerArrivalJkspWindows();

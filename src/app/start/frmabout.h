@@ -13,6 +13,8 @@ class frmAbout : public QDialog
 public:
     explicit frmAbout(QWidget* parent = nullptr);
     ~frmAbout() override;
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmAbout& widgets() const { return *ui; }
 
 private:
     void loadSettings();

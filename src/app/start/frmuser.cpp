@@ -38,11 +38,13 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     LimitTypingOnlyIn(this);
     setWindowFlag(Qt::Window);
-    for (int i = 0; i <= 9; ++i) {
-        QToolButton* b = button(i);
-        b->setIcon(MainToolbar::picture(QLatin1String(kPictures[i])));
-        b->setIconSize(QSize(24, 24));
-        connect(b, &QToolButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    m_bar = {ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3, ui->cmdNavigasi_4,
+             ui->cmdNavigasi_5, ui->cmdNavigasi_6, ui->cmdNavigasi_7, ui->cmdNavigasi_8, ui->cmdNavigasi_9};
+    for (UserButton b : {UserButton::First, UserButton::Previous, UserButton::Next, UserButton::Last, UserButton::Add,
+                         UserButton::Edit, UserButton::Delete, UserButton::Save, UserButton::Cancel, UserButton::Close}) {
+        button(b)->setIcon(MainToolbar::picture(QLatin1String(kPictures[int(b)])));
+        button(b)->setIconSize(QSize(24, 24));
+        connect(button(b), &QToolButton::clicked, this, [this, b] { cmdNavigasi_Click(b); });
     }
     for (QLineEdit* box : {ui->txtUser, ui->txtPassword, ui->txtKode}) {
         InstallSelectAllOnFocus(box);
@@ -65,7 +67,7 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         SetUserLocks(true);
         ReadRows();
         ShowUserRow();
-        navigate(3);
+        navigate(UserButton::Last);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -73,10 +75,7 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 
 frmUser::~frmUser() = default;
 
-QToolButton* frmUser::button(int index) const
-{
-    return findChild<QToolButton*>(QStringLiteral("cmdNavigasi_%1").arg(index));
-}
+QToolButton* frmUser::button(UserButton b) const { return m_bar[int(b)]; }
 
 void frmUser::ReadRows() { m_rows = UserRules::openRows(m_loggedCode); }
 
@@ -101,48 +100,49 @@ void frmUser::SetUserLocks(bool locked)
     ui->txtPassword->setReadOnly(locked);
     if (m_loggedCode == UserRules::allAgents())
         ui->txtKode->setReadOnly(locked);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9})
-        button(i)->setEnabled(locked);
-    for (int i : {7, 8})
-        button(i)->setEnabled(!locked);
+    for (UserButton b : {UserButton::First, UserButton::Previous, UserButton::Next, UserButton::Last, UserButton::Add,
+                         UserButton::Edit, UserButton::Delete, UserButton::Close})
+        button(b)->setEnabled(locked);
+    for (UserButton b : {UserButton::Save, UserButton::Cancel})
+        button(b)->setEnabled(!locked);
 }
 
-void frmUser::navigate(int index)
+void frmUser::navigate(UserButton b)
 {
     if (m_rows.isEmpty() || (m_rows.BOF() && m_rows.EOF_()))
         return;
-    m_rows.Navigate(index);
+    m_rows.Navigate(int(b));
     ShowUserRow();
 }
 
-void frmUser::cmdNavigasi_Click(int index)
+void frmUser::cmdNavigasi_Click(UserButton b)
 {
     try {
-        switch (index) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            navigate(index);
+        switch (b) {
+        case UserButton::First:
+        case UserButton::Previous:
+        case UserButton::Next:
+        case UserButton::Last:
+            navigate(b);
             break;
-        case 4:
+        case UserButton::Add:
             if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
                 inform(QStringLiteral("Anda tidak berhak menambahkan data baru."), MBoxIcon::NoEntry);
                 return;
             }
             AddUser();
             break;
-        case 5:
+        case UserButton::Edit:
             EditUser();
             break;
-        case 6:
+        case UserButton::Delete:
             if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
                 inform(QStringLiteral("Anda tidak berhak menghapus data ini."), MBoxIcon::NoEntry);
                 return;
             }
             DeleteUser();
             break;
-        case 7:
+        case UserButton::Save:
             if (ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question,
                          QStringLiteral("Konfirmasi"), MBoxDefault::Ya)
                 == MBoxAnswer::Ya)
@@ -150,13 +150,11 @@ void frmUser::cmdNavigasi_Click(int index)
             else
                 CancelUserEdit();
             break;
-        case 8:
+        case UserButton::Cancel:
             CancelUserEdit();
             break;
-        case 9:
+        case UserButton::Close:
             close();
-            break;
-        default:
             break;
         }
     } catch (const KavError& e) {
@@ -213,15 +211,19 @@ void frmUser::DeleteUser()
             inform(QStringLiteral("User terakhir tidak boleh dihapus."), MBoxIcon::NoEntry);
     }
     ReadRows();
-    navigate(3);
+    navigate(UserButton::Last);
     if (m_rows.isEmpty())
         ShowUserRow();
 }
 
-void frmUser::focusBox(const QString& name)
+QLineEdit* frmUser::box(UserRules::Field field) const
 {
-    if (QWidget* box = findChild<QWidget*>(name))
-        box->setFocus();
+    switch (field) {
+    case UserRules::Field::User: return ui->txtUser;
+    case UserRules::Field::Password: return ui->txtPassword;
+    case UserRules::Field::Kode: return ui->txtKode;
+    }
+    return ui->txtUser;
 }
 
 bool frmUser::SaveCurrentEditing()
@@ -232,15 +234,15 @@ bool frmUser::SaveCurrentEditing()
     const QString password = ui->txtPassword->text();
     const QString code = ui->txtKode->text();
     if (const auto failure = UserRules::check(name, password, code)) {
-        inform(failure->message, failure->focus == QLatin1String("txtKode") ? 3 : 4);
-        focusBox(failure->focus);
+        inform(failure->message, failure->focus == UserRules::Field::Kode ? 3 : 4);
+        box(failure->focus)->setFocus();
         return false;
     }
     try {
         const qint64 own = m_pending == Pending::Edit ? m_rows.value(QStringLiteral("rowid")).toLongLong() : -1;
         if (UserRules::nameTaken(name, own)) {
             inform(QStringLiteral("Nama user ini sudah ada."), MBoxIcon::NoEntry);
-            focusBox(QStringLiteral("txtUser"));
+            ui->txtUser->setFocus();
             return false;
         }
         if (m_pending == Pending::Add)
@@ -268,7 +270,7 @@ void frmUser::CancelUserEdit()
     SetUserLocks(true);
     try {
         ReadRows();
-        navigate(3);
+        navigate(UserButton::Last);
         if (m_rows.isEmpty())
             ShowUserRow();
     } catch (const KavError& e) {
@@ -293,8 +295,8 @@ void frmUser::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         if (focusWidget() == ui->txtKode && !ui->txtKode->isReadOnly())
             pickAgent();
-        else if (button(9)->isEnabled())
-            cmdNavigasi_Click(9);
+        else if (button(UserButton::Close)->isEnabled())
+            cmdNavigasi_Click(UserButton::Close);
         event->accept();
         return;
     }

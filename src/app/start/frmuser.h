@@ -1,13 +1,20 @@
 #pragma once
+#include <QList>
 #include <QWidget>
 #include <memory>
 
+#include "app/start/userrules.h"
 #include "common/data/recordset.h"
 
 namespace Ui {
 class frmUser;
 }
+class QLineEdit;
 class QToolButton;
+
+// The window's bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last user, "Tambah", "Ubah", "Hapus", "Simpan", "Batal" and "Keluar".
+enum class UserButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save, Cancel, Close };
 
 // The login users of the installation: a user name, a password and the agent
 // code under which the user works. Browse state and edit state; only the
@@ -26,8 +33,8 @@ public:
     // Checks the boxes and writes the pending new user or password; false
     // when a check refused it or the write failed (the edit state stays).
     bool SaveCurrentEditing();
-    // The button bar, by index 0..9.
-    void cmdNavigasi_Click(int index);
+    // A button of the bar by its name.
+    QToolButton* button(UserButton b) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,12 +49,15 @@ private:
     void DeleteUser();
     void CancelUserEdit();
     void ReadRows();
-    void navigate(int index);
-    QToolButton* button(int index) const;
+    // First, Previous, Next or Last.
+    void navigate(UserButton b);
+    void cmdNavigasi_Click(UserButton b);
     void pickAgent();
-    void focusBox(const QString& name);
+    // The box of a field a failed check names.
+    QLineEdit* box(UserRules::Field field) const;
 
     std::unique_ptr<Ui::frmUser> ui;
+    QList<QToolButton*> m_bar;
     Recordset m_rows;
     QString m_loggedCode;
     Pending m_pending = Pending::None;

@@ -15,6 +15,8 @@ class fVersion : public QWidget
 public:
     explicit fVersion(QWidget* mainWindow);
     ~fVersion() override;
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::fVersion& widgets() const { return *ui; }
 
     void setHistory(const QString& text);
     QString history() const;

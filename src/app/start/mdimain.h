@@ -30,6 +30,8 @@ public:
 
     explicit mdiMain(QWidget* parent = nullptr);
     ~mdiMain() override;
+    // The window's cool bar, toolbars and client area by their names (tests).
+    const Ui::mdiMain& widgets() const { return *ui; }
 
     // The load steps: cnMain open, the menu items chosen by configuration
     // codes 003 and 001, flg_media. Throws KavError.

@@ -26,15 +26,15 @@ QString unshifted(const QVariant& v)
 std::optional<UserRules::Failure> UserRules::check(const QString& name, const QString& password, const QString& agentCode)
 {
     if (name.trimmed().isEmpty())
-        return Failure{QStringLiteral("Nama user/pengguna tidak boleh kosong."), QStringLiteral("txtUser")};
+        return Failure{QStringLiteral("Nama user/pengguna tidak boleh kosong."), Field::User};
     if (name.size() < 6)
-        return Failure{QStringLiteral("Nama user/pengguna minimal 6 karakter."), QStringLiteral("txtUser")};
+        return Failure{QStringLiteral("Nama user/pengguna minimal 6 karakter."), Field::User};
     if (password.trimmed().isEmpty())
-        return Failure{QStringLiteral("Password tidak boleh kosong."), QStringLiteral("txtPassword")};
+        return Failure{QStringLiteral("Password tidak boleh kosong."), Field::Password};
     if (password.size() < 6)
-        return Failure{QStringLiteral("Password minimal 6 karakter."), QStringLiteral("txtPassword")};
+        return Failure{QStringLiteral("Password minimal 6 karakter."), Field::Password};
     if (agentCode.trimmed().isEmpty())
-        return Failure{QStringLiteral("Kode agen sodravemi belum diisi."), QStringLiteral("txtKode")};
+        return Failure{QStringLiteral("Kode agen sodravemi belum diisi."), Field::Kode};
     return std::nullopt;
 }
 

@@ -17,10 +17,12 @@ public:
     // The agent code that works for all agents.
     static QString allAgents() { return QString(kAllAgents); }
 
+    // The boxes of a user a failed check sends the user back to.
+    enum class Field { User, Password, Kode };
     struct Failure
     {
         QString message;
-        QString focus;  // the box to put the focus into
+        Field focus = Field::User;  // the box to put the focus into
     };
     // The first check the boxes fail, in the order the user is told.
     static std::optional<Failure> check(const QString& name, const QString& password, const QString& agentCode);

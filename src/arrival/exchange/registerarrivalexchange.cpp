@@ -1,5 +1,6 @@
 #include "arrival/exchange/registerarrivalexchange.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalqueue.h"
@@ -14,7 +15,7 @@ void registerArrivalExchangeWindows()
     ArrivalQueue::registerQueueRecorder();
     ResponseReader::registerWithCommRun();
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmGenRKSP"), [](QWidget* parent) { return new frmGenRKSP(parent); });
-    r.registerWindow(QStringLiteral("frmGenJKSP"), [](QWidget* parent) { return new frmGenJKSP(parent); });
-    r.registerWindow(QStringLiteral("frmDokunq"), [](QWidget* parent) { return new frmDokunq(parent); });
+    r.registerWindow(WindowNames::frmGenRKSP, [](QWidget* parent) { return new frmGenRKSP(parent); });
+    r.registerWindow(WindowNames::frmGenJKSP, [](QWidget* parent) { return new frmGenJKSP(parent); });
+    r.registerWindow(WindowNames::frmDokunq, [](QWidget* parent) { return new frmDokunq(parent); });
 }

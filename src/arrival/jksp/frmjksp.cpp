@@ -1,4 +1,5 @@
 #include "arrival/jksp/frmjksp.h"
+#include "shell/windownames.h"
 #include "ui_frmjksp.h"
 
 #include "common/data/documentcodes.h"
@@ -565,7 +566,7 @@ void frmJKSP::cekClicked()
 void frmJKSP::listClicked()
 {
     // The list brings the window to its choice itself.
-    ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListJKSP"), JkspRecord::DocumentKind(), mKdagen);
+    ChooseFromList(ui->txtNoaju->text(), WindowNames::frmListJKSP, JkspRecord::DocumentKind(), mKdagen);
 }
 
 frmDetJKSP* frmJKSP::openDetail()

@@ -19,6 +19,8 @@ class frmGetBC10 : public QDialog
 public:
     explicit frmGetBC10(QWidget* parent = nullptr);
     ~frmGetBC10() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmGetBC10& widgets() const { return *ui; }
 
     QString myRegkapal;
     QString myBC10;

@@ -32,6 +32,8 @@ class frmGetRKSP : public QDialog
 public:
     explicit frmGetRKSP(QWidget* parent = nullptr);
     ~frmGetRKSP() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmGetRKSP& widgets() const { return *ui; }
 
     static bool mClick;
     static QString myRKSP;

@@ -1,4 +1,5 @@
 #include "arrival/lists/frmlistjksp.h"
+#include "shell/windownames.h"
 #include "ui_frmlistjksp.h"
 
 #include "arrival/lists/listcolumnfit.h"
@@ -29,7 +30,7 @@ frmListJKSP::frmListJKSP(QWidget* parent) : ArrivalBrowseList(parent), ui(std::m
                         QStringLiteral("car"));
     Layout layout;
     Entry entry;
-    entry.window = QStringLiteral("frmJKSP");
+    entry.window = WindowNames::frmJKSP;
     entry.viewOpens = false;
     entry.lock = EntryLock::AtLoad;
     layout.carColumn = kCarColumn;

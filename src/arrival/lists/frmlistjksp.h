@@ -20,6 +20,8 @@ class frmListJKSP : public ArrivalBrowseList
 public:
     explicit frmListJKSP(QWidget* parent = nullptr);
     ~frmListJKSP() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmListJKSP& widgets() const { return *ui; }
 
     void FillDocumentList(const QString& kddok, const QString& agent) override;
     void Filter() override;

@@ -1,4 +1,5 @@
 #include "arrival/lists/frmlistpkk.h"
+#include "shell/windownames.h"
 #include "ui_frmlistpkk.h"
 
 #include "shell/windowregistry.h"
@@ -25,7 +26,7 @@ frmListPKK::frmListPKK(QWidget* parent) : ArrivalBrowseList(parent), ui(std::mak
                         QStringLiteral("car"));
     Layout layout;
     Entry entry;
-    entry.window = QStringLiteral("frmRKSP");
+    entry.window = WindowNames::frmRKSP;
     entry.viewOpens = true;
     entry.lock = EntryLock::WhenOpenedByEntry;
     layout.findCondition = [this](const QString& text) { return RkspListQuery::findCondition(text, m_withVoyage); };

@@ -21,6 +21,8 @@ class frmListPKK : public ArrivalBrowseList
 public:
     explicit frmListPKK(QWidget* parent = nullptr);
     ~frmListPKK() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmListPKK& widgets() const { return *ui; }
 
     // True when the RKSP entry window opened the list: it stays disabled
     // while the list is open, and is enabled again when the list closes,

@@ -13,6 +13,8 @@ class frmPindahBC10 : public QWidget
 public:
     explicit frmPindahBC10(QWidget* parent = nullptr);
     ~frmPindahBC10() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPindahBC10& widgets() const { return *ui; }
 
 private:
     void getDirectory();

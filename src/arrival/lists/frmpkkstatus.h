@@ -15,6 +15,8 @@ class frmPKKStatus : public QWidget
 public:
     explicit frmPKKStatus(QWidget* parent = nullptr);
     ~frmPKKStatus() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPKKStatus& widgets() const { return *ui; }
 
     // Fills the list (done when the window is made), a page at a time as it
     // is scrolled. Errors are shown.

@@ -1,5 +1,6 @@
 #include "arrival/lists/registerlists.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
@@ -11,10 +12,10 @@
 void registerArrivalListWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmListPKK"), [](QWidget* parent) { return new frmListPKK(parent); });
-    r.registerWindow(QStringLiteral("frmListJKSP"), [](QWidget* parent) { return new frmListJKSP(parent); });
-    r.registerWindow(QStringLiteral("frmGetBC10"), [](QWidget* parent) { return new frmGetBC10(parent); });
-    r.registerWindow(QStringLiteral("frmGetRKSP"), [](QWidget* parent) { return new frmGetRKSP(parent); });
-    r.registerWindow(QStringLiteral("frmPKKStatus"), [](QWidget* parent) { return new frmPKKStatus(parent); });
-    r.registerWindow(QStringLiteral("frmPindahBC10"), [](QWidget* parent) { return new frmPindahBC10(parent); });
+    r.registerWindow(WindowNames::frmListPKK, [](QWidget* parent) { return new frmListPKK(parent); });
+    r.registerWindow(WindowNames::frmListJKSP, [](QWidget* parent) { return new frmListJKSP(parent); });
+    r.registerWindow(WindowNames::frmGetBC10, [](QWidget* parent) { return new frmGetBC10(parent); });
+    r.registerWindow(WindowNames::frmGetRKSP, [](QWidget* parent) { return new frmGetRKSP(parent); });
+    r.registerWindow(WindowNames::frmPKKStatus, [](QWidget* parent) { return new frmPKKStatus(parent); });
+    r.registerWindow(WindowNames::frmPindahBC10, [](QWidget* parent) { return new frmPindahBC10(parent); });
 }

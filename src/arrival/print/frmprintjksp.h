@@ -13,6 +13,8 @@ class frmPrintJKSP : public PrintListWindow
 public:
     explicit frmPrintJKSP(QWidget* parent = nullptr);
     ~frmPrintJKSP() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPrintJKSP& widgets() const { return *ui; }
 
     // Fills the list for the logged-in user's agent code (setting 17).
     void FillJKSPList();

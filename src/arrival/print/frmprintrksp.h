@@ -16,6 +16,8 @@ class frmPrintRKSP : public PrintListWindow
 public:
     explicit frmPrintRKSP(QWidget* parent = nullptr);
     ~frmPrintRKSP() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPrintRKSP& widgets() const { return *ui; }
 
     // The print lookups, usable without the window (see PrintLookups).
     static QVariant GetData(const QString& keyword, const QString& code);

@@ -1,5 +1,6 @@
 #include "arrival/print/registerprint.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/frmbc10.h"
@@ -9,8 +10,8 @@
 void registerArrivalPrintWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmPrintRKSP"), [](QWidget* parent) { return new frmPrintRKSP(parent); });
-    r.registerWindow(QStringLiteral("frmPrintJKSP"), [](QWidget* parent) { return new frmPrintJKSP(parent); });
-    r.registerWindow(QStringLiteral("frmBC10"), [](QWidget* parent) { return new frmBC10(parent); });
+    r.registerWindow(WindowNames::frmPrintRKSP, [](QWidget* parent) { return new frmPrintRKSP(parent); });
+    r.registerWindow(WindowNames::frmPrintJKSP, [](QWidget* parent) { return new frmPrintJKSP(parent); });
+    r.registerWindow(WindowNames::frmBC10, [](QWidget* parent) { return new frmBC10(parent); });
     r.registerAction(QStringLiteral("CetakJKSP"), [] { ArrivalPrint::PrintJKSPDocument(ArrivalPrint::jkspParameters()); });
 }

@@ -1,4 +1,5 @@
 #include "arrival/rksp/frmrksp.h"
+#include "shell/windownames.h"
 #include "common/data/documentcodes.h"
 #include "ui_frmrksp.h"
 
@@ -531,7 +532,7 @@ void frmRKSP::cancelEntrySteps()
 
 void frmRKSP::showList()
 {
-    if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListPKK"), QString(DocumentCode::Rksp),
+    if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), WindowNames::frmListPKK, QString(DocumentCode::Rksp),
                                            mKdagen, true))
         strCar = *chosen;
 }

@@ -13,6 +13,8 @@ class frmUpdate : public QWidget
 public:
     explicit frmUpdate(QWidget* parent = nullptr);
     ~frmUpdate() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmUpdate& widgets() const { return *ui; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

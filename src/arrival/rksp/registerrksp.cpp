@@ -1,5 +1,6 @@
 #include "arrival/rksp/registerrksp.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
 #include "arrival/rksp/frmupdate.h"
@@ -7,6 +8,6 @@
 void registerArrivalRkspWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmRKSP"), [](QWidget* parent) { return new frmRKSP(parent); });
-    r.registerWindow(QStringLiteral("frmUpdate"), [](QWidget* parent) { return new frmUpdate(parent); });
+    r.registerWindow(WindowNames::frmRKSP, [](QWidget* parent) { return new frmRKSP(parent); });
+    r.registerWindow(WindowNames::frmUpdate, [](QWidget* parent) { return new frmUpdate(parent); });
 }

@@ -1,5 +1,6 @@
 #include "bayplan/windows/registerbayplan.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/windows/frmbkrbayplan.h"
@@ -15,14 +16,14 @@ void registerBayplanWindows()
     WindowRegistry& r = WindowRegistry::instance();
     BayplanQueue::registerCommHandler();
     BayplanQueue::registerQueueRecorder();
-    r.registerWindow(QStringLiteral("frmBkrBayplan"), [](QWidget* parent) { return new frmBkrBayplan(parent); });
-    r.registerWindow(QStringLiteral("frmGenBayplanBkr"), [](QWidget* parent) { return new frmGenBayplanBkr(parent); });
-    r.registerWindow(QStringLiteral("frmUnqBayplanBkr"), [](QWidget* parent) { return new frmUnqBayplanBkr(parent); });
-    r.registerWindow(QStringLiteral("frmPrintBayplanBkr"), [](QWidget* parent) { return new frmPrintBayplanBkr(parent); });
-    r.registerWindow(QStringLiteral("frmTrans2DiskBayplanBkr"),
+    r.registerWindow(WindowNames::frmBkrBayplan, [](QWidget* parent) { return new frmBkrBayplan(parent); });
+    r.registerWindow(WindowNames::frmGenBayplanBkr, [](QWidget* parent) { return new frmGenBayplanBkr(parent); });
+    r.registerWindow(WindowNames::frmUnqBayplanBkr, [](QWidget* parent) { return new frmUnqBayplanBkr(parent); });
+    r.registerWindow(WindowNames::frmPrintBayplanBkr, [](QWidget* parent) { return new frmPrintBayplanBkr(parent); });
+    r.registerWindow(WindowNames::frmTrans2DiskBayplanBkr,
                      [](QWidget* parent) { return new frmTrans2DiskBayplanBkr(parent); });
-    r.registerWindow(QStringLiteral("frmLihatTransferBayplanBkr"),
+    r.registerWindow(WindowNames::frmLihatTransferBayplanBkr,
                      [](QWidget* parent) { return new frmLihatTransferBayplanBkr(parent); });
-    r.registerWindow(QStringLiteral("frmStatusBayplanBkr"),
+    r.registerWindow(WindowNames::frmStatusBayplanBkr,
                      [](QWidget* parent) { return new frmStatusBayplanBkr(parent); });
 }

@@ -64,22 +64,22 @@ QString SettingsRules::urlWithScheme(const QString& url)
 SettingsCheck CheckSettingsForm(SettingsForm& f)
 {
     if (f.noppkb.trimmed().isEmpty())
-        return {QStringLiteral("Nomor pengajuan PPKB belum diisi."), QStringLiteral("txtNoPPKB")};
+        return {QStringLiteral("Nomor pengajuan PPKB belum diisi."), SettingsCheck::Field::Noppkb};
     if (f.nomanif.trimmed().isEmpty())
-        return {QStringLiteral("Nomor pengajuan Manifest belum diisi."), QStringLiteral("txt_nomanif")};
+        return {QStringLiteral("Nomor pengajuan Manifest belum diisi."), SettingsCheck::Field::Nomanif};
     if (f.nobaybkr.trimmed().isEmpty())
-        return {QStringLiteral("Nomor agenda pengajuan bayplan belum diisi."), QStringLiteral("txtNobaybkr")};
+        return {QStringLiteral("Nomor agenda pengajuan bayplan belum diisi."), SettingsCheck::Field::Nobaybkr};
     if (f.korvudir.isEmpty())
-        return {QStringLiteral("Direktori Korvu tidak boleh kosong."), QStringLiteral("txtKORVUDir")};
+        return {QStringLiteral("Direktori Korvu tidak boleh kosong."), SettingsCheck::Field::Korvudir};
     f.korvudir = SettingsRules::folderWithSeparator(f.korvudir);
     if (!SettingsRules::folderAccepted(f.korvudir))
-        return {QStringLiteral("Direktori Korvu belum benar."), QStringLiteral("txtKORVUDir")};
+        return {QStringLiteral("Direktori Korvu belum benar."), SettingsCheck::Field::Korvudir};
     if (f.network == QStringLiteral("Lainnya") && f.nmnetwork.isEmpty())
-        return {QStringLiteral("Nama network tidak boleh kosong."), QStringLiteral("txtNetwork")};
+        return {QStringLiteral("Nama network tidak boleh kosong."), SettingsCheck::Field::Nmnetwork};
     if (f.portedinum.trimmed().isEmpty())
-        return {QStringLiteral("EDI Number Pelabuhan belum diisi."), QStringLiteral("txtPortEdinumber")};
+        return {QStringLiteral("EDI Number Pelabuhan belum diisi."), SettingsCheck::Field::Portedinum};
     if (f.url.trimmed().isEmpty())
-        return {QStringLiteral("Alamat URL pelabuhan belum diisi."), QStringLiteral("txtURL")};
+        return {QStringLiteral("Alamat URL pelabuhan belum diisi."), SettingsCheck::Field::Url};
     f.url = SettingsRules::urlWithScheme(f.url);
     return {};
 }

@@ -46,12 +46,15 @@ struct SettingsForm
     QString kota;        // 22
 };
 
-// The first failed check of a save: its message and the objectName of the box
-// that gets the focus. Empty when the form may be saved.
+// The first failed check of a save: its message and the field of the form
+// whose box gets the focus. Empty when the form may be saved.
 struct SettingsCheck
 {
+    // The fields a failed check sends the user back to.
+    enum class Field { None, Noppkb, Nomanif, Nobaybkr, Korvudir, Nmnetwork, Portedinum, Url };
+
     QString message;
-    QString field;
+    Field field = Field::None;
     bool ok() const { return message.isEmpty(); }
 };
 

@@ -19,6 +19,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // The form's text and button by their names (tests).
+    const Ui::frmStatus& widgets() const { return *ui; }
 
 private:
     explicit frmStatus(QWidget* parent = nullptr);

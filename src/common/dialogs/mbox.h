@@ -39,6 +39,8 @@ public:
 
     explicit MBox(QWidget* parent = nullptr);
     ~MBox() override;
+    // The form's prompt, captions and buttons by their names (tests).
+    const Ui::MBox& widgets() const { return *ui; }
 
     // Lays the box out for one question (colours, captions, buttons, picture,
     // prompt and title).

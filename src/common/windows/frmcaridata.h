@@ -16,6 +16,8 @@ class frmCariData : public QDialog
 public:
     explicit frmCariData(QWidget* parent = nullptr);
     ~frmCariData() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmCariData& widgets() const { return *ui; }
 
     // Caption and the first rows ("Data", "Kode") of the kind's statement,
     // the rest read as the list scrolls; an invalid kind lists nothing.

@@ -14,6 +14,8 @@ class frmGetDate : public QDialog
 public:
     explicit frmGetDate(QWidget* parent = nullptr);
     ~frmGetDate() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmGetDate& widgets() const { return *ui; }
 
     // Shows the picker modally; the clicked day as "dd-MM-yyyy", or empty text
     // when it was closed without a click.

@@ -184,7 +184,7 @@ void frmSetting::cmdSave_Click()
     const SettingsCheck check = CheckSettingsForm(form);
     if (!check.ok()) {
         ShowMBox(check.message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        if (auto* field = findChild<QWidget*>(check.field))
+        if (QWidget* field = box(check.field))
             field->setFocus();
         return;
     }
@@ -195,4 +195,20 @@ void frmSetting::cmdSave_Click()
         return;
     }
     close();
+}
+
+QWidget* frmSetting::box(SettingsCheck::Field field) const
+{
+    using F = SettingsCheck::Field;
+    switch (field) {
+    case F::None: return nullptr;
+    case F::Noppkb: return ui->txtNoPPKB;
+    case F::Nomanif: return ui->txt_nomanif;
+    case F::Nobaybkr: return ui->txtNobaybkr;
+    case F::Korvudir: return ui->txtKORVUDir;
+    case F::Nmnetwork: return ui->txtNetwork;
+    case F::Portedinum: return ui->txtPortEdinumber;
+    case F::Url: return ui->txtURL;
+    }
+    return nullptr;
 }

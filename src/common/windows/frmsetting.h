@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/data/settingsrules.h"
+
 class QLineEdit;
 namespace Ui { class frmSetting; }
 
@@ -29,6 +31,8 @@ private:
     void cmdGetDir_Click();
     void cmd_adv_Click();
     void cmdSave_Click();
+    // The box of a field a failed check names; none for None.
+    QWidget* box(SettingsCheck::Field field) const;
 
     // Moves the focus itself; the leave rules ignore the moves it causes.
     void moveFocus(QWidget* to);

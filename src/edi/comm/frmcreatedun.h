@@ -12,6 +12,8 @@ class frmCreateDUN : public QDialog
 public:
     explicit frmCreateDUN(QWidget* parent = nullptr);
     ~frmCreateDUN() override;
+    // The form's boxes and buttons by their names (tests).
+    const Ui::frmCreateDUN& widgets() const { return *ui; }
 
     // The two name servers of the provider's network written into new entries.
     static const char* const kDnsAddress;

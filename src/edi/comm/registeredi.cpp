@@ -1,5 +1,6 @@
 #include "edi/comm/registeredi.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "edi/comm/frmkom.h"
 #include "edi/comm/frmlogkom.h"
@@ -7,6 +8,6 @@
 void registerEdiWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmKom"), [](QWidget* parent) { return new frmKom(parent); });
-    r.registerWindow(QStringLiteral("frmLogKom"), [](QWidget* parent) { return new frmLogKom(parent); });
+    r.registerWindow(WindowNames::frmKom, [](QWidget* parent) { return new frmKom(parent); });
+    r.registerWindow(WindowNames::frmLogKom, [](QWidget* parent) { return new frmLogKom(parent); });
 }

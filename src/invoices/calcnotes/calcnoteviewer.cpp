@@ -17,14 +17,16 @@ CalcNoteViewer::CalcNoteViewer(CalcNote::Kind kind, QWidget* parent) : QWidget(p
 void CalcNoteViewer::init(const QList<QPushButton*>& buttons)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    for (int i = 0; i < int(buttons.size()); ++i)
-        connect(buttons[i], &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    m_bar = buttons;
+    for (CalcNoteButton b : {CalcNoteButton::First, CalcNoteButton::Previous, CalcNoteButton::Next, CalcNoteButton::Last,
+                             CalcNoteButton::Print, CalcNoteButton::Close})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { cmdNavigasi_Click(b); });
     try {
         mKdagen = ReadSetting(17);
         const CalcNote::Statement st = CalcNote::viewerStatement(m_kind, mKdagen);
         m_rs = Recordset(Database::main(), st.sql, st.binds);
         ShowNota();
-        cmdNavigasi_Click(3);
+        cmdNavigasi_Click(CalcNoteButton::Last);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -68,19 +70,19 @@ void CalcNoteViewer::ShowNota()
         setBoxText(viewerBox(CalcNote::ViewerField::Valuta, 0), QStringLiteral("= Rp"));
 }
 
-void CalcNoteViewer::cmdNavigasi_Click(int index)
+void CalcNoteViewer::cmdNavigasi_Click(CalcNoteButton b)
 {
-    switch (index) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    switch (b) {
+    case CalcNoteButton::First:
+    case CalcNoteButton::Previous:
+    case CalcNoteButton::Next:
+    case CalcNoteButton::Last:
         if (onRow()) {
-            m_rs.Navigate(index);
+            m_rs.Navigate(int(b));
             ShowNota();
         }
         break;
-    case 4:
+    case CalcNoteButton::Print:
         if (!shownNota().trimmed().isEmpty()) {
             try {
                 NotaPUPRambu::PrintNota(m_kind, shownNota());
@@ -89,10 +91,8 @@ void CalcNoteViewer::cmdNavigasi_Click(int index)
             }
         }
         break;
-    case 5:
+    case CalcNoteButton::Close:
         close();
-        break;
-    default:
         break;
     }
 }

@@ -8,15 +8,20 @@
 
 class QPushButton;
 
+// The viewers' bar, "cmdNavigasi_0" on, in order: the first, previous, next
+// and last note, print and close.
+enum class CalcNoteButton { First = 0, Previous, Next, Last, Print, Close };
+
 // What the three calculation note viewers share: the agent's notes by date
-// and number, read once at opening, browsed with six buttons (0 first,
-// 1 previous, 2 next, 3 last, 4 print, 5 close). Every box is read-only.
+// and number, read once at opening, browsed with the six buttons of the bar.
+// Every box is read-only.
 class CalcNoteViewer : public QWidget
 {
     Q_OBJECT
 
 public:
-    void cmdNavigasi_Click(int index);
+    // A button of the bar by its name.
+    QPushButton* button(CalcNoteButton b) const { return m_bar[int(b)]; }
     // The note number shown, empty in the empty state.
     QString shownNota() const;
 
@@ -56,10 +61,12 @@ protected:
     }
 
 private:
+    void cmdNavigasi_Click(CalcNoteButton b);
     void ShowNota();
     bool onRow() const;
 
     CalcNote::Kind m_kind;
+    QList<QPushButton*> m_bar;
     QString mKdagen;
     Recordset m_rs;
 };

@@ -34,10 +34,11 @@ frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
                  {ui->txtPPN_JumPajak, QStringLiteral("PPN_JumPajak")},
                  {ui->txtUangJaminan, QStringLiteral("UangJaminan")},
                  {ui->txtPiutang, QStringLiteral("Piutang")}};
-    const QList<QPushButton*> bar{ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
-                                  ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6};
-    for (int i = 0; i < int(bar.size()); ++i)
-        connect(bar[i], &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    m_bar = {ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
+             ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6};
+    for (NotaButton b : {NotaButton::First, NotaButton::Previous, NotaButton::Next, NotaButton::Last, NotaButton::Delete,
+                         NotaButton::List, NotaButton::Close})
+        connect(button(b), &QPushButton::clicked, this, [this, b] { cmdNavigasi_Click(b); });
     load();
 }
 
@@ -51,7 +52,7 @@ void frmNota::load()
         m_rs = Recordset(Database::main(), st.sql, st.binds);
         m_rs.setTable(QStringLiteral("tblHeaderInv"), {QStringLiteral("NoNota")});
         ShowNota();
-        cmdNavigasi_Click(3);
+        cmdNavigasi_Click(NotaButton::Last);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -86,32 +87,30 @@ void frmNota::ShowNota()
     }
 }
 
-void frmNota::cmdNavigasi_Click(int index)
+void frmNota::cmdNavigasi_Click(NotaButton b)
 {
-    switch (index) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    switch (b) {
+    case NotaButton::First:
+    case NotaButton::Previous:
+    case NotaButton::Next:
+    case NotaButton::Last:
         if (onRow()) {
-            m_rs.Navigate(index);
+            m_rs.Navigate(int(b));
             ShowNota();
         }
         break;
-    case 4:
+    case NotaButton::Delete:
         if (onRow() && !ui->lblNonota->text().isEmpty() && !m_rs.value(QStringLiteral("NoNota")).isNull())
             DeleteNota();
         else
             ShowMBox(QStringLiteral("Tidak ada nota (invoice) siap dihapus."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         break;
-    case 5:
+    case NotaButton::List:
         if (!ui->lblNonota->text().trimmed().isEmpty())
             pickFromList();
         break;
-    case 6:
+    case NotaButton::Close:
         close();
-        break;
-    default:
         break;
     }
 }

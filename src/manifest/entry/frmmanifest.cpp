@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "shell/editmode.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
@@ -482,9 +483,9 @@ void frmManifest::PrintDocument()
     const bool inwardPrint = m_mode.known && m_mode.inward() && !m_mode.splitMode;
     SessionCarryOver::instance().manifestPrintPosRange = false;
     WindowRegistry& registry = WindowRegistry::instance();
-    if (auto* print = dynamic_cast<ManifestPrintDialog*>(registry.load(QStringLiteral("FrmCetakManifes"))))
+    if (auto* print = dynamic_cast<ManifestPrintDialog*>(registry.load(WindowNames::FrmCetakManifes)))
         print->openFor({inwardPrint ? ManifestDirection::Inward : ManifestDirection::Outward, false});
-    registry.show(QStringLiteral("FrmCetakManifes"), true);
+    registry.show(WindowNames::FrmCetakManifes, true);
 }
 
 // ---- Operations of the later stages --------------------------------------

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "shell/editmode.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
@@ -388,20 +389,20 @@ void frmManifest::printManifest()
     if (windowTitle() != QLatin1String("Inward Manifest - Header") || !headerHasRow())
         return;
     WindowRegistry& registry = WindowRegistry::instance();
-    if (!registry.isRegistered(QStringLiteral("FrmManifesCetak")))
+    if (!registry.isRegistered(WindowNames::FrmManifesCetak))
         return;
     SetBusyCursor(true, this);
     // The open print window takes the new manifest; else the one loaded now.
-    QWidget* print = registry.window(QStringLiteral("FrmManifesCetak"));
+    QWidget* print = registry.window(WindowNames::FrmManifesCetak);
     if (!print)
-        print = registry.load(QStringLiteral("FrmManifesCetak"));
+        print = registry.load(WindowNames::FrmManifesCetak);
     if (auto* cetak = qobject_cast<FrmManifesCetak*>(print)) {
         cetak->setCarCtk(headerValue(QStringLiteral("car")).toString());
         // An inward manifest, in the pos-range mode the manifest print was
         // last opened in.
         cetak->openFor({ManifestDirection::Inward, SessionCarryOver::instance().manifestPrintPosRange});
     }
-    registry.show(QStringLiteral("FrmManifesCetak"), false);
+    registry.show(WindowNames::FrmManifesCetak, false);
     SetBusyCursor(false, this);
 }
 
@@ -414,10 +415,10 @@ void frmManifest::showHsWindow()
         return;
     }
     WindowRegistry& registry = WindowRegistry::instance();
-    if (!registry.isRegistered(QStringLiteral("frmman_hs_cld")))
+    if (!registry.isRegistered(WindowNames::frmman_hs_cld))
         return;
     erorhs = 0;
-    QWidget* hs = registry.load(QStringLiteral("frmman_hs_cld"));
+    QWidget* hs = registry.load(WindowNames::frmman_hs_cld);
     if (!hs)
         return;
     if (auto* codes = qobject_cast<frmman_hs_cld*>(hs))
@@ -434,8 +435,8 @@ void frmManifest::showDocuments()
         info(QStringLiteral("Isikan data detil dahulu"));
         return;
     }
-    if (WindowRegistry::instance().isRegistered(QStringLiteral("frmDok")))
-        WindowRegistry::instance().show(QStringLiteral("frmDok"), false);
+    if (WindowRegistry::instance().isRegistered(WindowNames::frmDok))
+        WindowRegistry::instance().show(WindowNames::frmDok, false);
 }
 
 void frmManifest::checkClicked()

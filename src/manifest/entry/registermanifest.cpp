@@ -1,5 +1,6 @@
 #include "manifest/entry/registermanifest.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/data/sessioncarryover.h"
 #include "manifest/print/frmcetakmanifes.h"
@@ -26,28 +27,28 @@ void registerManifestWindows()
     registerManifestEntryController();
     ManifestComm::registerCommHandler();
     ManifestQueue::registerQueueRecorder();
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmManifest,
                                               [](QWidget* parent) {
         // The mode chosen last: by the menu item or the manifest list that opens the window.
         return new frmManifest(SessionCarryOver::instance().manifestEntryMode, parent);
     });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmCetakSSPCP,
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifestPecah"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmManifestPecah,
                                               [](QWidget* parent) { return new frmManifestPecah(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan_bgt"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmDepan_bgt,
                                               [](QWidget* parent) { return new frmDepan_bgt(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmDepan,
                                               [](QWidget* parent) { return new frmDepan(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
+    WindowRegistry::instance().registerWindow(WindowNames::FrmCetakManifes,
                                               [](QWidget* parent) { return new FrmCetakManifes(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("FrmManifesCetak"),
+    WindowRegistry::instance().registerWindow(WindowNames::FrmManifesCetak,
                                               [](QWidget* parent) { return new FrmManifesCetak(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmListmanif,
                                               [](QWidget* parent) { return new frmListmanif(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanifDtl"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmListmanifDtl,
                                               [](QWidget* parent) { return new frmListmanifDtl(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest_konsol"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmManifest_konsol,
                                               [](QWidget* parent) { return new frmManifest_konsol(parent); });
     // The browse list's "Cetak" and the pos list's "&Cetak": the list's
     // manifest, direction, group and last filter go to the manifest print.

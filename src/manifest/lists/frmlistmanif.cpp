@@ -1,4 +1,5 @@
 #include "manifest/lists/frmlistmanif.h"
+#include "shell/windownames.h"
 #include "ui_frmlistmanif.h"
 
 #include "manifest/lists/frmlistmanifdtl.h"
@@ -33,8 +34,8 @@ bool& descendingNextSort()
     return descending;
 }
 
-const QString kEntry = QStringLiteral("frmManifest");
-const QString kPosList = QStringLiteral("frmListmanifDtl");
+const QString kEntry = WindowNames::frmManifest;
+const QString kPosList = WindowNames::frmListmanifDtl;
 }
 
 frmListmanif::frmListmanif(QWidget* parent) : BrowseListWindow(parent), ui(std::make_unique<Ui::frmListmanif>())

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arrival/lists/browselistwindow.h"
+#include "shell/entryform.h"
 #include "shell/menuopenedwindow.h"
 
 namespace Ui { class frmListmanif; }
@@ -16,7 +17,7 @@ namespace Ui { class frmListmanif; }
 // Opened from a menu (set_child true) it is a window of its own for the
 // menu's direction; opened from the manifest entry window it follows the
 // entry window's direction, keeps it disabled while open and has no "&Pos".
-class frmListmanif : public BrowseListWindow, public MenuOpenedWindow
+class frmListmanif : public BrowseListWindow, public MenuOpenedWindow, public ToolbarKeepingWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString tbl_detil MEMBER tbl_detil)

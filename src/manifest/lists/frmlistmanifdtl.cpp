@@ -4,6 +4,7 @@
 #include "manifest/lists/frmlistmanif.h"
 #include "manifest/lists/listcolumnfit.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
@@ -87,7 +88,7 @@ frmListmanifDtl::~frmListmanifDtl() = default;
 
 QWidget* frmListmanifDtl::browseList() const
 {
-    return WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    return WindowRegistry::instance().window(WindowNames::frmListmanif);
 }
 
 void frmListmanifDtl::showEvent(QShowEvent* event)
@@ -170,7 +171,7 @@ void frmListmanifDtl::Lihat()
     const QString group = m_model->text(row, 3);
     SessionCarryOver::instance().manifestEntryMode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     WindowRegistry& registry = WindowRegistry::instance();
-    if (QWidget* entry = registry.load(QStringLiteral("frmManifest"))) {
+    if (QWidget* entry = registry.load(WindowNames::frmManifest)) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry)) {

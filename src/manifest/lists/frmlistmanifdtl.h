@@ -5,6 +5,7 @@
 
 #include "arrival/lists/arrivallistfinder.h"
 #include "common/data/liststatement.h"
+#include "shell/entryform.h"
 
 class QLineEdit;
 class SqlListModel;
@@ -14,7 +15,7 @@ namespace Ui { class frmListmanifDtl; }
 // narrowed by B/L number, ports, group and pos range, searched, sorted,
 // opened in the manifest entry window ("&Lihat") or printed by group
 // ("&Cetak"). The browse list is hidden and disabled while it is open.
-class frmListmanifDtl : public QWidget
+class frmListmanifDtl : public QWidget, public ToolbarKeepingWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString sqlstr READ sqlstr)

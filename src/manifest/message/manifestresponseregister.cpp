@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
@@ -75,10 +76,10 @@ void registerManifestResponses()
     });
     CommRun::setManifestResponseReader(&readResponsesShowingProgress);
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("FrmStatusDokumen"), [](QWidget* parent) { return new FrmStatusDokumen(parent); });
-    r.registerWindow(QStringLiteral("FrmShowRespon"), [](QWidget* parent) { return new FrmShowRespon(parent); });
-    r.registerWindow(QStringLiteral("FrmFlatmanf"), [](QWidget* parent) { return new FrmFlatmanf(parent); });
-    r.registerWindow(QStringLiteral("FrmFlatmanfPerubahan"),
+    r.registerWindow(WindowNames::FrmStatusDokumen, [](QWidget* parent) { return new FrmStatusDokumen(parent); });
+    r.registerWindow(WindowNames::FrmShowRespon, [](QWidget* parent) { return new FrmShowRespon(parent); });
+    r.registerWindow(WindowNames::FrmFlatmanf, [](QWidget* parent) { return new FrmFlatmanf(parent); });
+    r.registerWindow(WindowNames::FrmFlatmanfPerubahan,
                      [](QWidget* parent) { return new FrmFlatmanfPerubahan(parent); });
-    r.registerWindow(QStringLiteral("frmResUmum"), [](QWidget* parent) { return new frmResUmum(parent); });
+    r.registerWindow(WindowNames::frmResUmum, [](QWidget* parent) { return new frmResUmum(parent); });
 }

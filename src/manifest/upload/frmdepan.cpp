@@ -78,6 +78,26 @@ QLineEdit* frmDepan::box(int index) const
     return findChild<QLineEdit*>(QStringLiteral("txt_Newman_et_%1").arg(index));
 }
 
+QWidget* frmDepan::fieldBox(ManifestUpload::UploadField field) const
+{
+    using F = ManifestUpload::UploadField;
+    switch (field) {
+    case F::None: return nullptr;
+    case F::FileButton: return ui->cmd_hdr_3;
+    case F::Nmangk: return ui->txt_Newman_et_1;
+    case F::Novoy: return ui->txt_Newman_et_2;
+    case F::Voyflag: return ui->txt_Newman_et_3;
+    case F::Nobc10: return ui->txt_Newman_et_4;
+    case F::Pelmuat: return ui->txt_Newman_et_5;
+    case F::Pelbkr: return ui->txt_Newman_et_6;
+    case F::Moda: return ui->cbomoda;
+    case F::Kdkpbc: return ui->txtKodeKPBC;
+    case F::Kodeagen: return ui->txtKodeAgen;
+    case F::Noaju: return ui->txtNoaju;
+    }
+    return nullptr;
+}
+
 QLabel* frmDepan::portLabel(int index) const { return findChild<QLabel*>(QStringLiteral("lbl_pel_%1").arg(index)); }
 
 void frmDepan::wireBoxes()
@@ -323,9 +343,8 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         ui->cmdOke->setEnabled(true);
     else if (!h.message.isEmpty())
         ui->cmdOke->setEnabled(false);
-    if (!h.message.focus.isEmpty())
-        if (QWidget* w = findChild<QWidget*>(h.message.focus))
-            w->setFocus();
+    if (QWidget* w = fieldBox(h.message.focus))
+        w->setFocus();
 }
 
 // --- The upload-type boxes

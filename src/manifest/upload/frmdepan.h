@@ -7,6 +7,7 @@
 #include "arrival/lists/rksppickercaller.h"
 #include "manifest/upload/flatfileupload.h"
 #include "manifest/upload/frmdepanrules.h"
+#include "manifest/upload/uploadimport.h"
 
 class QCheckBox;
 class QLabel;
@@ -81,6 +82,8 @@ public:
     // The window's controls, which its "&Transfer" (DepanTransfer) reads:
     // a renamed box fails to compile there.
     const Ui::frmDepan& controls() const { return *ui; }
+    // The control a message of the upload sends the user back to; none for None.
+    QWidget* fieldBox(ManifestUpload::UploadField field) const;
 
     // The manifest tables of the direction (set at every activation).
     QString tblHeader() const { return m_tblHeader; }

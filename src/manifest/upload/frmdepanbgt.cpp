@@ -1,6 +1,7 @@
 #include "manifest/upload/frmdepanbgt.h"
 #include "ui_frmdepanbgt.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "manifest/upload/frmdepan.h"
@@ -56,7 +57,7 @@ QWidget* frmDepan_bgt::ShowUploadWindow()
 {
     WindowRegistry& reg = WindowRegistry::instance();
     // An open window is not loaded again.
-    QWidget* upload = reg.show(QStringLiteral("frmDepan"), true);
+    QWidget* upload = reg.show(WindowNames::frmDepan, true);
     if (!upload)
         return nullptr;
     auto* depan = qobject_cast<frmDepan*>(upload);

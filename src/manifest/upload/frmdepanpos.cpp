@@ -3,6 +3,7 @@
 
 #include "manifest/lists/listcolumnfit.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -23,7 +24,7 @@
 namespace {
 enum Column { Blank, TglAju, Sarana, PosAmount, Carr };
 
-frmDepan* uploadWindow() { return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan"))); }
+frmDepan* uploadWindow() { return qobject_cast<frmDepan*>(WindowRegistry::instance().window(WindowNames::frmDepan)); }
 }
 
 frmDepanPos::frmDepanPos(QWidget* parent)

@@ -18,6 +18,8 @@ public:
     // The pos of the manifest car (its first 26 characters).
     frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidget* parent = nullptr);
     ~frmdepanpos_dtl() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmdepanpos_dtl& widgets() const { return *ui; }
 
     // The pos row last clicked and the row the last search found: both
     // outlive the window.

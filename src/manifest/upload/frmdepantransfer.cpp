@@ -1,5 +1,6 @@
 #include "manifest/upload/frmdepantransfer.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -21,15 +22,6 @@
 namespace DepanTransfer {
 
 namespace {
-// A control by its name, an element of a control array ("cmd_hdr(3)") by
-// the name its box carries ("cmd_hdr_3"): the field a check's message names.
-QWidget* control(const frmDepan* w, QString name)
-{
-    if (name.endsWith(u')') && name.contains(u'('))
-        name = name.chopped(1).replace(u'(', u'_');
-    return w->findChild<QWidget*>(name);
-}
-
 void setProgress(frmDepan* w, int value) { w->controls().pg_br_upl->setValue(value); }
 }
 
@@ -120,9 +112,8 @@ void run(frmDepan* w)
         carried.uploadVersion = check.version;
     if (!check.proceed()) {
         showMessage(check.stop);
-        if (!check.stop.focus.isEmpty())
-            if (QWidget* c = control(w, check.stop.focus))
-                c->setFocus();
+        if (QWidget* c = w->fieldBox(check.stop.focus))
+            c->setFocus();
         return;
     }
     // The findings only warn: the load follows when their window is closed.
@@ -148,7 +139,7 @@ void run(frmDepan* w)
         // for a load that failed.
         ShowMBox(result.message.text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, result.message.title);
         // The entry window shows the new rows when it is opened again.
-        if (QWidget* manifest = WindowRegistry::instance().window(QStringLiteral("frmManifest")))
+        if (QWidget* manifest = WindowRegistry::instance().window(WindowNames::frmManifest))
             manifest->close();
         methodDone();
         if (window)

@@ -17,6 +17,8 @@ class frm_msg : public QDialog
 public:
     explicit frm_msg(QWidget* parent = nullptr);
     ~frm_msg() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frm_msg& widgets() const { return *ui; }
 
     // Fills the list ("1." + the first entry, ...), remembers the log and
     // shows the window without waiting for it. The window deletes itself

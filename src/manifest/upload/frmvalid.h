@@ -14,6 +14,8 @@ class frmValid : public QDialog
 public:
     explicit frmValid(QWidget* parent = nullptr);
     ~frmValid() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmValid& widgets() const { return *ui; }
 
     // Shows the text modally, centred on its owner.
     static void showFindings(const QString& text, QWidget* owner);

@@ -220,7 +220,7 @@ public:
     QString currentBl() const { return m_pos.bl; }
 };
 
-Message stopAt(const QString& text, const QString& title, const QString& focus = QString(), bool warning = false)
+Message stopAt(const QString& text, const QString& title, UploadField focus = UploadField::None, bool warning = false)
 {
     return Message{text, title, warning, focus};
 }
@@ -233,7 +233,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
     const QString appTitle = MsgTitle();
     // The file.
     if (r.filePath.trimmed().isEmpty()) {
-        out.stop = stopAt(QStringLiteral("Pilih File yang akan di Upload !"), appTitle, QStringLiteral("cmd_hdr(3)"));
+        out.stop = stopAt(QStringLiteral("Pilih File yang akan di Upload !"), appTitle, UploadField::FileButton);
         return out;
     }
     if (!QFileInfo(r.filePath.trimmed()).isFile()) {
@@ -302,23 +302,23 @@ TransferCheck CheckTransfer(const UploadRequest& r)
     // The header, unless the pos go into a manifest that has one.
     const HeaderBoxes& h = r.header;
     if (r.method != Method::AddPos) {
-        const QList<std::pair<QString, QString>> required = {{h.nmangk, QStringLiteral("txt_Newman_et(1)")},
-                                                             {h.novoy, QStringLiteral("txt_Newman_et(2)")},
-                                                             {h.voyflag, QStringLiteral("txt_Newman_et(3)")},
-                                                             {h.pelmuat, QStringLiteral("txt_Newman_et(5)")},
-                                                             {h.pelbkr, QStringLiteral("txt_Newman_et(6)")},
-                                                             {h.moda, QStringLiteral("cbomoda")}};
+        const QList<std::pair<QString, UploadField>> required = {{h.nmangk, UploadField::Nmangk},
+                                                                 {h.novoy, UploadField::Novoy},
+                                                                 {h.voyflag, UploadField::Voyflag},
+                                                                 {h.pelmuat, UploadField::Pelmuat},
+                                                                 {h.pelbkr, UploadField::Pelbkr},
+                                                                 {h.moda, UploadField::Moda}};
         for (const auto& [value, box] : required)
             if (value.trimmed().isEmpty()) {
                 out.stop = stopAt(QStringLiteral("Lengkapi data !"), appTitle, box);
                 return out;
             }
         if (h.kdkpbc.trimmed().isEmpty()) {
-            out.stop = stopAt(QStringLiteral("Kode KPBC belum diisi."), QStringLiteral("Informasi"), QStringLiteral("txtKodeKPBC"), true);
+            out.stop = stopAt(QStringLiteral("Kode KPBC belum diisi."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true);
             return out;
         }
         if (h.kpbcName.trimmed().isEmpty()) {
-            out.stop = stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), QStringLiteral("txtKodeKPBC"), true);
+            out.stop = stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true);
             return out;
         }
         // A BC 1.0 number that a manifest with a BC 1.1 number already carries.
@@ -331,7 +331,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 if (q.next()) {
                     out.stop = stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
                                           + QStringLiteral("Gagal membuat Dokumen Manifest baru"),
-                                      appTitle, QStringLiteral("txt_Newman_et(4)"));
+                                      appTitle, UploadField::Nobc10);
                     return out;
                 }
             } catch (const KavError& e) {

@@ -22,14 +22,14 @@ std::optional<int> wholeNumber(const QString& piece)
 Message WrongFileMessage()
 {
     return Message{QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"), QStringLiteral("Salah File"),
-                   true, QString()};
+                   true, UploadField::None};
 }
 
 Message NoHeaderMessage()
 {
     return Message{QStringLiteral("Informasi Header Manifest \r\nKavrindolo dan Sarana Kavrindolo Tidak Ditemukan\r\n"
                                   "Silahkan Entry Data Header terlebih dahulu"),
-                   QStringLiteral("Header Kosong"), true, QStringLiteral("txtKodeKPBC")};
+                   QStringLiteral("Header Kosong"), true, UploadField::Kdkpbc};
 }
 
 Message HeaderRecordProblem(const QStringList& lines)

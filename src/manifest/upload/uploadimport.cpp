@@ -666,7 +666,7 @@ UploadResult Import::run()
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {
                 out.message = Message{QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgTitle(), true,
-                                      QStringLiteral("txtKodeAgen")};
+                                      UploadField::Kodeagen};
                 return out;
             }
             if (m_r.method == Method::NewManifest) {
@@ -676,26 +676,26 @@ UploadResult Import::run()
                 const QString office = q.value(0).toString().trimmed();
                 const QString registration = q.value(1).toString().trimmed();
                 const QString agenda = m_r.header.noaju.trimmed();
-                const auto refuse = [&](const QString& why, const QString& focus) {
+                const auto refuse = [&](const QString& why, UploadField focus) {
                     out.message = Message{QStringLiteral("Nomor CAR tidak dapat dibuat: ") + why, MsgTitle(), true, focus};
                     return out;
                 };
                 if (office.size() != 6)
                     return refuse(QStringLiteral("kode kantor pabean agen %1 %2.")
                                       .arg(agent, office.isEmpty() ? QStringLiteral("belum diisi") : QStringLiteral("tidak 6 karakter")),
-                                  QStringLiteral("txtKodeAgen"));
+                                  UploadField::Kodeagen);
                 if (registration.size() != 6)
                     return refuse(QStringLiteral("nomor registrasi agen %1 %2.")
                                       .arg(agent, registration.isEmpty() ? QStringLiteral("belum diisi")
                                                                          : QStringLiteral("tidak 6 karakter")),
-                                  QStringLiteral("txtKodeAgen"));
+                                  UploadField::Kodeagen);
                 if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
-                    return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
+                    return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), UploadField::Noaju);
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
                 KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader));
                 QSqlQuery& used = usedLookup.run({m_car});
                 if (used.next())
-                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));
+                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), UploadField::Noaju);
             }
         }
         if (m_r.method != Method::NewManifest)
@@ -725,7 +725,7 @@ UploadResult Import::run()
         if (!m_errors.isEmpty()) {
             out.findings = m_errors;
             out.errorLog = writeErrorLog();
-            out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, QString()};
+            out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, UploadField::None};
             return out;  // the transaction rolls back: nothing of the file stays
         }
         if (m_hs.lines >= 1) {
@@ -737,21 +737,21 @@ UploadResult Import::run()
     } catch (const FileRefused& refused) {
         // The transaction rolled back: nothing of the file stays.
         out.findings.clear();
-        out.message = Message{refused.text, refused.title.isEmpty() ? MsgTitle() : refused.title, true, QString()};
+        out.message = Message{refused.text, refused.title.isEmpty() ? MsgTitle() : refused.title, true, UploadField::None};
         return out;
     } catch (const KavError& e) {
         // Told in the upload's own words, naming the segment and the line.
         out.findings.clear();
         out.message = Message{QStringLiteral("Ditemukan kesalahan pada segmen : ") + m_tag + u' ' + QStringLiteral("baris ke : ")
                                   + QString::number(m_counter) + u' ' + QStringLiteral("BL Number : ") + m_rec.nobl,
-                              MsgTitle(), false, QString()};
+                              MsgTitle(), false, UploadField::None};
         return out;
     }
     out.ok = true;
     out.posStored = m_stored;
     // The lists and entry windows open on manifests show what was loaded.
     DocumentEvents::notify(QStringLiteral("manifest"), {m_car});
-    out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, QString()};
+    out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, UploadField::None};
     if (m_r.method == Method::SplitPos) {
         // The split is stored; a record pecah.log did not take is said.
         const QString logError = appendSplitLog();

@@ -73,15 +73,20 @@ struct UploadRequest
     std::optional<QStringList> lines;
 };
 
+// The controls of the upload window a message sends the user back to: the
+// file button, the header boxes by the header field they hold, the customs
+// office and the agent.
+enum class UploadField { None, FileButton, Nmangk, Novoy, Voyflag, Nobc10, Pelmuat, Pelbkr, Moda, Kdkpbc, Kodeagen, Noaju };
+
 // One message box to show: the text, its title and whether it warns
-// (exclamation) rather than informs; focus names the control to focus
-// (objectName), empty when none.
+// (exclamation) rather than informs; focus names the control to focus, None
+// when none.
 struct Message
 {
     QString text;
     QString title;
     bool warning = false;
-    QString focus;
+    UploadField focus = UploadField::None;
     bool isEmpty() const { return text.isEmpty(); }
 };
 

@@ -21,6 +21,8 @@ class frmAddPPKB : public QDialog
 public:
     frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr);
     ~frmAddPPKB() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmAddPPKB& widgets() const { return *ui; }
 
     QString myStatusKapal;
     bool myFollowUp = false;

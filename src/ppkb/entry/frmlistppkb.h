@@ -18,6 +18,8 @@ class frmListPPKB : public QDialog
 public:
     explicit frmListPPKB(const QString& agent, QWidget* parent = nullptr);
     ~frmListPPKB() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmListPPKB& widgets() const { return *ui; }
 
     QString myAgen;
     QString myGetNoaju;

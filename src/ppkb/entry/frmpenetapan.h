@@ -14,6 +14,8 @@ class frmPenetapan : public QDialog
 public:
     frmPenetapan(const QSqlRecord& row, QWidget* parent = nullptr);
     ~frmPenetapan() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPenetapan& widgets() const { return *ui; }
     void showModal();
 
 private:

@@ -1,5 +1,6 @@
 #include "ppkb/message/registerppkbmessages.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "ppkb/message/frmgenedippkb.h"
 #include "ppkb/message/frmlihattransferppkb.h"
@@ -14,10 +15,10 @@ void registerPpkbMessageWindows()
     PpkbComm::registerCommHandler();
     PpkbQueue::registerQueueRecorder();
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmGenEdiPPKB"), [](QWidget* parent) { return new frmGenEdiPPKB(parent); });
-    r.registerWindow(QStringLiteral("frmPPKBunq"), [](QWidget* parent) { return new frmPPKBunq(parent); });
-    r.registerWindow(QStringLiteral("frmPPKBStatus"), [](QWidget* parent) { return new frmPPKBStatus(parent); });
-    r.registerWindow(QStringLiteral("frmTrans2DiskPPKB"), [](QWidget* parent) { return new frmTrans2DiskPPKB(parent); });
-    r.registerWindow(QStringLiteral("frmLihatTransferPPKB"),
+    r.registerWindow(WindowNames::frmGenEdiPPKB, [](QWidget* parent) { return new frmGenEdiPPKB(parent); });
+    r.registerWindow(WindowNames::frmPPKBunq, [](QWidget* parent) { return new frmPPKBunq(parent); });
+    r.registerWindow(WindowNames::frmPPKBStatus, [](QWidget* parent) { return new frmPPKBStatus(parent); });
+    r.registerWindow(WindowNames::frmTrans2DiskPPKB, [](QWidget* parent) { return new frmTrans2DiskPPKB(parent); });
+    r.registerWindow(WindowNames::frmLihatTransferPPKB,
                      [](QWidget* parent) { return new frmLihatTransferPPKB(parent); });
 }

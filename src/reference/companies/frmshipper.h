@@ -35,6 +35,7 @@ public:
     void ShowFields() override;
     void ClrTxt() override;
     void IsLock(bool locked) override;
+    EntryKind entryKind() const override { return EntryKind::Shipper; }
     void SetFokus() override;
     // Saves the party of the selected tab: a new row when the window's own
     // "Tambah" or the toolbar's "Baru" started it, else the current row.

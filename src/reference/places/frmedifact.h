@@ -37,6 +37,7 @@ public:
     void ShowFields() override;
     void ClrTxt() override;
     void IsLock(bool locked) override;
+    EntryKind entryKind() const override { return EntryKind::EdiFact; }
     void SetFokus() override;
     // Appends a row when adding, else writes the current one; a refusal shows
     // the database's text and gives false, so that editing goes on.

@@ -24,6 +24,7 @@ public:
     void ShowFields() override;
     void ClrTxt() override;
     void IsLock(bool locked) override;
+    EntryKind entryKind() const override { return EntryKind::Kpbc; }
     void SetFokus() override;
     // Appends a row when adding, else writes the current one; false (after
     // the error box) when the database refused it, so that editing goes on.

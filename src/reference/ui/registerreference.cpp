@@ -1,5 +1,6 @@
 #include "reference/ui/registerreference.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "reference/companies/frm_shipping.h"
 #include "reference/vessels/frmdownload.h"
@@ -22,33 +23,33 @@
 
 namespace {
 template <typename Window>
-void add(WindowRegistry& registry, const char* name)
+void add(WindowRegistry& registry, WindowNames::Name name)
 {
-    registry.registerWindow(QString::fromLatin1(name), [](QWidget* parent) -> QWidget* { return new Window(parent); });
+    registry.registerWindow(name, [](QWidget* parent) -> QWidget* { return new Window(parent); });
 }
 }
 
 void registerReferenceWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    add<frmKapal>(r, "frmKapal");
-    add<frmPesawat>(r, "frmPesawat");
-    add<frmShipping>(r, "frmShipping");
-    add<frm_shipping>(r, "frm_shipping");
-    add<frmPartner>(r, "frmPartner");
-    add<frmPBM>(r, "frmPBM");
-    add<frmKpbc>(r, "frmKpbc");
-    add<frmEdiFact>(r, "frmEdiFact");
-    add<frmShipper>(r, "frmShipper");
-    add<frmKade>(r, "frmKade");
-    add<frmDownload>(r, "frmDownload");
+    add<frmKapal>(r, WindowNames::frmKapal);
+    add<frmPesawat>(r, WindowNames::frmPesawat);
+    add<frmShipping>(r, WindowNames::frmShipping);
+    add<frm_shipping>(r, WindowNames::frm_shipping);
+    add<frmPartner>(r, WindowNames::frmPartner);
+    add<frmPBM>(r, WindowNames::frmPBM);
+    add<frmKpbc>(r, WindowNames::frmKpbc);
+    add<frmEdiFact>(r, WindowNames::frmEdiFact);
+    add<frmShipper>(r, WindowNames::frmShipper);
+    add<frmKade>(r, WindowNames::frmKade);
+    add<frmDownload>(r, WindowNames::frmDownload);
     // The pickers, for callers that reach them by name; each returns its
     // choice through its public operation.
-    add<frmListKapal>(r, "frmListKapal");
-    add<frmListAgen>(r, "frmListAgen");
-    add<frmListPBM>(r, "frmListPBM");
-    add<frmListNamaPBM>(r, "frmListNamaPBM");
-    add<frmListPelabuhan>(r, "frmListPelabuhan");
-    add<frmGetTambat>(r, "frmGetTambat");
-    add<frmshipper_list>(r, "frmshipper_list");
+    add<frmListKapal>(r, WindowNames::frmListKapal);
+    add<frmListAgen>(r, WindowNames::frmListAgen);
+    add<frmListPBM>(r, WindowNames::frmListPBM);
+    add<frmListNamaPBM>(r, WindowNames::frmListNamaPBM);
+    add<frmListPelabuhan>(r, WindowNames::frmListPelabuhan);
+    add<frmGetTambat>(r, WindowNames::frmGetTambat);
+    add<frmshipper_list>(r, WindowNames::frmshipper_list);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "reference/rules/shiprules.h"
+#include "shell/entryform.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,9 @@ enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Sav
 
 // "Master Kapal": the ships of the logged-in user's agent (all agents for
 // "QAV"), driven by its own command bar. It takes no part in the main
-// window's toolbar protocol.
-class frmKapal : public QWidget
+// window's toolbar protocol: the editing toolbar only tells it that it cannot
+// be switched.
+class frmKapal : public QWidget, public OwnCommandBarWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString mKdagen MEMBER mKdagen)

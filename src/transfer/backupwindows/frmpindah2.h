@@ -16,6 +16,8 @@ class frmPindah2 : public QWidget
 public:
     explicit frmPindah2(QWidget* parent = nullptr);
     ~frmPindah2() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmPindah2& widgets() const { return *ui; }
 
     Q_INVOKABLE void cmdGetDirectory_Click();
     Q_INVOKABLE void cboVersi_Click();

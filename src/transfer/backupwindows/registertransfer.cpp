@@ -1,5 +1,6 @@
 #include "transfer/backupwindows/registertransfer.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "transfer/backupwindows/frmextimptjksp.h"
 #include "transfer/backupwindows/frmextimptmanifest.h"
@@ -11,17 +12,17 @@
 
 void registerTransferWindows()
 {
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptPKK"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmExtImptPKK,
                                               [](QWidget* parent) { return new frmExtImptPKK(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptPKKImp"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmExtImptPKKImp,
                                               [](QWidget* parent) { return new frmExtImptPKKImp(parent); });
     registerTransferDisketteWindows();
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptJKSP"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmExtImptJKSP,
                                               [](QWidget* parent) { return new frmExtImptJKSP(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptManifest"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmExtImptManifest,
                                               [](QWidget* parent) { return new frmExtImptManifest(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptManifestimp"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmExtImptManifestimp,
                                               [](QWidget* parent) { return new frmExtImptManifestimp(parent); });
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmPindah2"),
+    WindowRegistry::instance().registerWindow(WindowNames::frmPindah2,
                                               [](QWidget* parent) { return new frmPindah2(parent); });
 }

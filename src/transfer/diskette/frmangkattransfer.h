@@ -20,6 +20,8 @@ class frmAngkatTransfer : public QWidget
 public:
     explicit frmAngkatTransfer(QWidget* parent = nullptr);
     ~frmAngkatTransfer() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmAngkatTransfer& widgets() const { return *ui; }
 
     void cmdLoad_Click();
     void cmdAngkat_Click();

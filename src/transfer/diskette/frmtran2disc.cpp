@@ -1,6 +1,7 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "ui_frmtran2disc.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
@@ -173,10 +174,10 @@ void frmTran2Disc::cmd_get_Click()
     const QString path = AskOpenFile(QString(), DiskServices::defaultFolder(), QStringLiteral("EDI Flat|*.flt"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    auto* restore = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().load(QStringLiteral("frmLihatTransfer")));
+    auto* restore = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().load(WindowNames::frmLihatTransfer));
     if (!restore)
         return;
     restore->file_name = path;
     restore->openOn(path);
-    WindowRegistry::instance().show(QStringLiteral("frmLihatTransfer"), true);
+    WindowRegistry::instance().show(WindowNames::frmLihatTransfer, true);
 }

@@ -2,6 +2,7 @@
 #include "ui_frmtransferflat.h"
 
 #include "manifest/upload/flatfileupload.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -81,7 +82,7 @@ void frmTransferFlat::cmdAngkat_Click()
         return;
     }
     QDir::setCurrent(ProgramFolder::path());
-    FlatFileUpload* upload = FlatFileUpload::of(WindowRegistry::instance().load(QStringLiteral("frmDepan")));
+    FlatFileUpload* upload = FlatFileUpload::of(WindowRegistry::instance().load(WindowNames::frmDepan));
     if (!upload) {
         // The upload window of this build cannot take the names.
         ShowMBox(QStringLiteral("Jendela upload manifest tidak tersedia."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));

@@ -16,6 +16,8 @@ class frmTransferFlat : public QWidget
 public:
     explicit frmTransferFlat(QWidget* parent = nullptr);
     ~frmTransferFlat() override;
+    // The form's boxes, lists and buttons by their names (tests).
+    const Ui::frmTransferFlat& widgets() const { return *ui; }
 
     Q_INVOKABLE QString GetHeader() const;
     Q_INVOKABLE QString GetDetil() const;

@@ -1,5 +1,6 @@
 #include "transfer/diskette/registertransferdiskette.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "transfer/diskette/frmangkattransfer.h"
 #include "transfer/diskette/frmlihattransfer.h"
@@ -10,9 +11,9 @@
 void registerTransferDisketteWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
-    r.registerWindow(QStringLiteral("frmTran2Disc"), [](QWidget* parent) { return new frmTran2Disc(parent); });
-    r.registerWindow(QStringLiteral("frmAngkatTransfer"), [](QWidget* parent) { return new frmAngkatTransfer(parent); });
-    r.registerWindow(QStringLiteral("frmTransferFlat"), [](QWidget* parent) { return new frmTransferFlat(parent); });
-    r.registerWindow(QStringLiteral("frmTransMan"), [](QWidget* parent) { return new frmTransMan(parent); });
-    r.registerWindow(QStringLiteral("frmLihatTransfer"), [](QWidget* parent) { return new frmLihatTransfer(parent); });
+    r.registerWindow(WindowNames::frmTran2Disc, [](QWidget* parent) { return new frmTran2Disc(parent); });
+    r.registerWindow(WindowNames::frmAngkatTransfer, [](QWidget* parent) { return new frmAngkatTransfer(parent); });
+    r.registerWindow(WindowNames::frmTransferFlat, [](QWidget* parent) { return new frmTransferFlat(parent); });
+    r.registerWindow(WindowNames::frmTransMan, [](QWidget* parent) { return new frmTransMan(parent); });
+    r.registerWindow(WindowNames::frmLihatTransfer, [](QWidget* parent) { return new frmLihatTransfer(parent); });
 }
