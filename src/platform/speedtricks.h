@@ -20,8 +20,10 @@
 //       interface on the working connection instead of Qt's driver.
 //   KAV_NO_WORK_IN_PARTS          RunInParts and PartsFor (inparts.h): the
 //       pages of a long PDF and the pos of a long message are formed in
-//       parts on threads at once and joined in order. Off, the work is
-//       done in one piece on the calling thread.
+//       parts on threads at once and joined in order, and the growing
+//       texts of a long report are broken into lines in parts at once
+//       before its lay-out. Off, the work is done in one piece on the
+//       calling thread.
 enum class SpeedTrick { FastPageCompression, KeptMemory, DirectSqliteRows, WorkInParts };
 
 namespace SpeedTricks {

@@ -60,7 +60,7 @@ bool read(const QByteArray& pdf, Part& part)
         return false;
     bool ok = false;
     const qsizetype xref = pdf.mid(sx + 9, 32).simplified().split(' ').value(0).toLongLong(&ok);
-    if (!ok || xref <= 0 || xref >= sx || !pdf.mid(xref).startsWith("xref"))
+    if (!ok || xref <= 0 || xref >= sx || !QByteArrayView(pdf).sliced(xref).startsWith("xref"))
         return false;
     const qsizetype trailer = pdf.indexOf("trailer", xref);
     if (trailer < 0 || trailer > sx)
@@ -83,7 +83,7 @@ bool read(const QByteArray& pdf, Part& part)
             o.number = first + j;
             o.from = t[i].toLongLong(&ok);
             if (!ok || o.from <= 0 || o.from >= xref
-                || !pdf.mid(o.from).startsWith(QByteArray::number(o.number) + " 0 obj"))
+                || !QByteArrayView(pdf).sliced(o.from).startsWith(QByteArray::number(o.number) + " 0 obj"))
                 return false;
             part.objects.push_back(o);
         }
@@ -136,7 +136,7 @@ bool read(const QByteArray& pdf, Part& part)
 }
 
 // Where an object's stream data starts (its size when it has none).
-qsizetype streamStart(const QByteArray& text)
+qsizetype streamStart(QByteArrayView text)
 {
     qsizetype at = text.indexOf("stream\n");
     if (at < 0)
@@ -201,9 +201,10 @@ private:
 bool renumbered(const QByteArray& pdf, const Object& o, const QHash<int, int>& numbers, SubsetTags& tags,
                 QHash<QString, QString>& tagsOfFile, QByteArray& out)
 {
-    const QByteArray text = pdf.mid(o.from, o.to - o.from);
+    // A view: the object's stream data is copied once, into `out`.
+    const QByteArrayView text = QByteArrayView(pdf).sliced(o.from, o.to - o.from);
     const qsizetype dictEnd = streamStart(text);
-    const QString dict = tags.renamed(QString::fromLatin1(text.left(dictEnd)), tagsOfFile);
+    const QString dict = tags.renamed(QString::fromLatin1(text.first(dictEnd)), tagsOfFile);
     const qsizetype header = dict.indexOf(QLatin1String(" 0 obj"));
     if (header < 0)
         return false;
@@ -220,7 +221,7 @@ bool renumbered(const QByteArray& pdf, const Object& o, const QHash<int, int>& n
     }
     result += dict.mid(last);
     out += result.toLatin1();
-    out += text.mid(dictEnd);
+    out += text.sliced(dictEnd);
     return true;
 }
 
@@ -250,8 +251,8 @@ QByteArray PdfJoin::join(const QList<QByteArray>& parts)
     QList<int> kids;
     SubsetTags tags;
     for (const Object& o : first.objects) {
-        const QByteArray text = parts.first().mid(o.from, o.to - o.from);
-        tags.keep(QString::fromLatin1(text.left(streamStart(text))));
+        const QByteArrayView text = QByteArrayView(parts.first()).sliced(o.from, o.to - o.from);
+        tags.keep(QString::fromLatin1(text.first(streamStart(text))));
     }
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const Part& part = read_[size_t(i)];
@@ -272,7 +273,7 @@ QByteArray PdfJoin::join(const QList<QByteArray>& parts)
                 continue;
             offsets.emplace_back(numbers.value(o.number), out.size());
             if (i == 0)
-                out += pdf.mid(o.from, o.to - o.from);
+                out += QByteArrayView(pdf).sliced(o.from, o.to - o.from);
             else if (!renumbered(pdf, o, numbers, tags, tagsOfFile, out))
                 return {};
         }

@@ -5,6 +5,7 @@
 
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 
 QFont ReportFontMetrics::font(const ReportFont& f)
 {
@@ -85,6 +86,17 @@ QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, i
     }
     m_wrapped.insert(std::move(key), out);
     return out;
+}
+
+ReportFontMetrics::Wrapped ReportFontMetrics::takeWrapped()
+{
+    return std::exchange(m_wrapped, {});
+}
+
+void ReportFontMetrics::addWrapped(const Wrapped& wrapped)
+{
+    for (auto it = wrapped.cbegin(); it != wrapped.cend(); ++it)
+        m_wrapped.insert(it.key(), it.value());
 }
 
 int ReportFontMetrics::height(const ReportFont& f, int lineCount) const

@@ -23,7 +23,6 @@ public:
     // The distance between two lines of the font, in twips.
     double lineSpacing(const ReportFont& font) const;
 
-private:
     // A font as a layout names it (name, size, weight, italic, underline):
     // compared and hashed as it is, without a text made of it at each look-up.
     struct FontKey
@@ -47,6 +46,13 @@ private:
     }
     friend size_t qHash(const WrapKey& k, size_t seed = 0) noexcept { return qHashMulti(seed, k.font, k.width, k.text); }
 
+    // The lines broken so far, by font, width and text: handed from metrics
+    // that measured on another thread to these (plain texts, no font).
+    using Wrapped = QHash<WrapKey, QStringList>;
+    Wrapped takeWrapped();
+    void addWrapped(const Wrapped& wrapped);
+
+private:
     mutable QHash<FontKey, QFontMetricsF> m_metrics;
     mutable QHash<FontKey, QFont> m_fonts;
     // The lines of each text broken to a width, by font, width and text: a

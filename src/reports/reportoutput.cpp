@@ -9,6 +9,7 @@
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
+#include "reports/reportpaginator.h"
 #include "reports/reportpainter.h"
 
 #include <QBuffer>
@@ -20,6 +21,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QThread>
+
+#include <vector>
 
 namespace {
 
@@ -92,12 +96,38 @@ QString suggestedName(const ReportDocument& document, const QString& extension)
     return n + extension;
 }
 
+// The growing texts of a long report broken into lines beforehand, in parts
+// at once, each part by metrics of its own thread (fonts stay on the thread
+// that made them; the lines, plain texts, come back): the lay-out then finds
+// them broken. Off (KAV_NO_WORK_IN_PARTS), the lay-out breaks them itself.
+void measureBeforehand(const Report& report, ReportFontMetrics& metrics)
+{
+    const QList<ReportPaginator::GrowingText> texts = ReportPaginator::growingTexts(report.layout(), report.data());
+    const int parts = PartsFor(texts.size(), ReportOutput::kTextsPerMeasurePart, QThread::idealThreadCount());
+    if (parts <= 1)
+        return;
+    std::vector<ReportFontMetrics::Wrapped> wrapped(static_cast<size_t>(parts));
+    RunInParts(parts, [&](int i) {
+        ReportFontMetrics own;
+        const qsizetype from = i * texts.size() / parts, to = (i + 1) * texts.size() / parts;
+        for (qsizetype k = from; k < to; ++k) {
+            const ReportControl& c = *texts[k].control;
+            own.lines(texts[k].text, c.font, c.width, c.wordWrap);
+        }
+        wrapped[static_cast<size_t>(i)] = own.takeWrapped();
+    });
+    for (const ReportFontMetrics::Wrapped& w : wrapped)
+        metrics.addWrapped(w);
+}
+
 }  // namespace
 
 ReportDocument ReportOutput::paginate(const Report& report)
 {
     const KeptMemory keep;
-    return report.paginate(ReportFontMetrics());
+    ReportFontMetrics metrics;
+    measureBeforehand(report, metrics);
+    return report.paginate(metrics);
 }
 
 void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
@@ -122,7 +152,7 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path);
     parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
-                      : PartsFor(document.pageCount(), kPdfPagesPerPart, 4);
+                      : PartsFor(document.pageCount(), kPdfPagesPerPart, QThread::idealThreadCount());
     if (parts > 1) {
         const KeptMemory keep(KeptMemory::After::GiveBack);
         const QByteArray joined = pdfInParts(document, parts);

@@ -8,6 +8,7 @@
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
 #include "reports/reportoutput.h"
+#include "reports/reportpaginator.h"
 #include "reports/reportpainter.h"
 #include "reports/reportpreview.h"
 #include "reports/ui_reportpreview.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QtMath>
 #include <zlib.h>
@@ -291,6 +293,7 @@ private slots:
     void pdfSameWithoutEachSpeedTrick();
     void pdfJoinRefusesOtherForms_data();
     void pdfJoinRefusesOtherForms();
+    void layoutSameWithTextsMeasuredInParts();
     void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
     void previewOfLongReportShowsFirstPage();
@@ -515,7 +518,7 @@ void TestReportOutput::pdfSameWithoutEachSpeedTrick()
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    const bool inParts = PartsFor(doc.pageCount(), ReportOutput::kPdfPagesPerPart, 4) > 1;
+    const bool inParts = PartsFor(doc.pageCount(), ReportOutput::kPdfPagesPerPart, QThread::idealThreadCount()) > 1;
     const QByteArray with = written(QStringLiteral("dengan.pdf"));
     for (int t : off)
         qputenv(SpeedTricks::switchOf(SpeedTrick(t)), "1");
@@ -566,6 +569,40 @@ void TestReportOutput::pdfJoinRefusesOtherForms()
     QVERIFY(!PdfJoin::join({good, good}).isEmpty());
     QVERIFY(PdfJoin::join({good, bad}).isEmpty());
     QVERIFY(PdfJoin::join({bad, good}).isEmpty());
+}
+
+void TestReportOutput::layoutSameWithTextsMeasuredInParts()
+{
+    // A long report's growing texts are broken into lines on threads before
+    // the lay-out runs; the pages come out as when the lay-out breaks every
+    // text itself (KAV_NO_WORK_IN_PARTS): the same boxes grown as far, the
+    // same page breaks.
+    const EveryTrickOn on;
+    Report r = threePages();
+    QList<QVariantMap> rows;
+    const QString words = QStringLiteral("Suku cadang mesin pendingin berat dengan perlengkapan pemasangan lengkap ");
+    for (int i = 1; i <= 700; ++i)
+        rows << QVariantMap{{"no", i},
+                            {"nama", i % 7 == 0 ? QString() : (words.repeated(1 + i % 6) + QString::number(i)).left(40 + i % 333)}};
+    r.setRows(rows);
+    const QList<ReportPaginator::GrowingText> texts = ReportPaginator::growingTexts(r.layout(), r.data());
+    QCOMPARE(texts.size(), 600);  // the row's name, empty names left out
+    QCOMPARE(texts.first().control->name, QStringLiteral("txtNama"));
+
+    const ReportDocument inParts = ReportOutput::paginate(r);
+    qputenv(SpeedTricks::switchOf(SpeedTrick::WorkInParts), "1");
+    const ReportDocument alone = ReportOutput::paginate(r);
+    qunsetenv(SpeedTricks::switchOf(SpeedTrick::WorkInParts));
+    QVERIFY(alone.pageCount() > 140);
+    QCOMPARE(inParts.pageCount(), alone.pageCount());
+    for (int p = 0; p < alone.pageCount(); ++p) {
+        const QList<ReportItem>& a = inParts.pages[p].items;
+        const QList<ReportItem>& b = alone.pages[p].items;
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i)
+            QVERIFY2(a[i].control == b[i].control && a[i].rect == b[i].rect && a[i].text == b[i].text,
+                     qPrintable(QStringLiteral("page %1, item %2").arg(p + 1).arg(i)));
+    }
 }
 
 void TestReportOutput::textsLaidOutOnceDrawTheSame()
