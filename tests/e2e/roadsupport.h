@@ -18,6 +18,8 @@
 #include "arrival/jksp/frmjksp.h"
 #include "ppkb/entry/frmppkbd.h"
 #include "reference/companies/frmpartner.h"
+#include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
 #include "reference/vessels/frmkapal.h"
 #include "reference/vessels/ui_frmkapal.h"
 
@@ -141,6 +143,24 @@ inline void typeRoadShip(frmKapal* w)
     ui.cboJnsPlyr->setCurrentText(QStringLiteral("1 - Luar Negeri"));
     ui.cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
     type(ui.txtVoyFlag, QStringLiteral("ID"));
+}
+
+
+// The arrival of the road's ship, typed into the RKSP window after its ship
+// was chosen: drafts, berth, voyage, ports and times, before "Simpan".
+inline void typeRoadArrival(frmRKSP* w)
+{
+    const Ui::frmRKSP& ui = w->widgets();
+    type(ui.txtHaluan, QStringLiteral("7"));
+    type(ui.txtBuritan, QStringLiteral("8"));
+    type(ui.txtKade, QStringLiteral("K01"));
+    type(ui.txtNovoy, QStringLiteral("V001"));
+    type(ui.txtPelasal, QStringLiteral("SGSIN"));
+    type(ui.txtPelbkr, QStringLiteral("IDTPP"));
+    type(ui.txtPelakhir, QStringLiteral("IDTPP"));
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
+    type(ui.txtJamtiba, QStringLiteral("10:00"));
+    type(ui.txtJamjalan, QStringLiteral("18:00"));
 }
 
 

@@ -387,16 +387,7 @@ QString TestGatewayRoad::enterRksp(mdiMain* main)
         return {};
     ship->setCurrentIndex(at);
     Q_EMIT ship->activated(at);
-    type(w->widgets().txtHaluan, QStringLiteral("7"));
-    type(w->widgets().txtBuritan, QStringLiteral("8"));
-    type(w->widgets().txtKade, QStringLiteral("K01"));
-    type(w->widgets().txtNovoy, QStringLiteral("V001"));
-    type(w->widgets().txtPelasal, QStringLiteral("SGSIN"));
-    type(w->widgets().txtPelbkr, QStringLiteral("IDTPP"));
-    type(w->widgets().txtPelakhir, QStringLiteral("IDTPP"));
-    type(w->widgets().txtPelnext, QStringLiteral("IDSUB"));
-    type(w->widgets().txtJamtiba, QStringLiteral("10:00"));
-    type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
+    typeRoadArrival(w);
     m_script->answer(0);  // "Ya" to saving
     clickNav(w, SaveButton);       // Simpan
     const QStringList status = texts(*m_script, DialogRequest::StatusText);

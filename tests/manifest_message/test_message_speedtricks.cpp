@@ -9,6 +9,7 @@
 #include "platform/inparts.h"
 #include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
+#include "everytrickon.h"
 #include "testhome.h"
 
 #include <QSqlQuery>
@@ -63,31 +64,6 @@ void addLongManifest(TestHome& h, int posCount)
     }
     t.commit();
 }
-
-// Every speed trick on while the object lives, whatever the run was given
-// (a run with a trick turned off compares nothing with it otherwise).
-class EveryTrickOn
-{
-public:
-    EveryTrickOn()
-    {
-        for (SpeedTrick t : kAll) {
-            m_given << qgetenv(SpeedTricks::switchOf(t));
-            qunsetenv(SpeedTricks::switchOf(t));
-        }
-    }
-    ~EveryTrickOn()
-    {
-        for (qsizetype i = 0; i < kAll.size(); ++i)
-            if (!m_given[i].isEmpty())
-                qputenv(SpeedTricks::switchOf(kAll[i]), m_given[i]);
-    }
-
-private:
-    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
-                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts};
-    QList<QByteArray> m_given;
-};
 
 // The message's bytes as the program forms them: its rows read, its memory
 // kept while it is formed, its pos in as many runs as suit it.

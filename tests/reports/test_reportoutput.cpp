@@ -4,6 +4,7 @@
 #include "platform/fastpagecompression.h"
 #include "platform/inparts.h"
 #include "platform/speedtricks.h"
+#include "everytrickon.h"
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -249,31 +250,6 @@ QList<QByteArray> pageDrawings(const QByteArray& pdf)
     }
     return pages;
 }
-
-// Every speed trick on while the object lives, whatever the run was given
-// (a run with a trick turned off compares nothing with it otherwise).
-class EveryTrickOn
-{
-public:
-    EveryTrickOn()
-    {
-        for (SpeedTrick t : kAll) {
-            m_given << qgetenv(SpeedTricks::switchOf(t));
-            qunsetenv(SpeedTricks::switchOf(t));
-        }
-    }
-    ~EveryTrickOn()
-    {
-        for (qsizetype i = 0; i < kAll.size(); ++i)
-            if (!m_given[i].isEmpty())
-                qputenv(SpeedTricks::switchOf(kAll[i]), m_given[i]);
-    }
-
-private:
-    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
-                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts};
-    QList<QByteArray> m_given;
-};
 
 }  // namespace
 
