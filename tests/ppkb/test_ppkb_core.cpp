@@ -485,12 +485,20 @@ void TestPpkbCore::cekButton()
                                        "1. Perusahaan bongkar/muat belum diisi.\r\n"));
     QCOMPARE(f.lblStatus, QString("EDIT"));
 
-    // While the document is entered a complete check only reports.
+    // While a stored document is changed a complete check only reports.
     f.txtPBM = QStringLiteral("PT BONGKAR");
+    f.isNew = false;
     told = PpkbCheck::Cek(f, true);
     QCOMPARE(texts(told), QStringList{PpkbCheck::CompleteWhileEnteringMessage()});
     QCOMPARE(f.lblStatus, QString("EDIT"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+    // A complete new document shows READY without a word, and nothing is stored.
+    f.isNew = true;
+    told = PpkbCheck::Cek(f, true);
+    QVERIFY(told.isEmpty());
+    QCOMPARE(f.lblStatus, QString("READY"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+    f.lblStatus = QStringLiteral("EDIT");
 
     told = PpkbCheck::Cek(f);
     QCOMPARE(f.lblStatus, QString("READY"));

@@ -252,6 +252,14 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
     ui.optBahaya_1->setChecked(true);
     ui.txtTonB2->setText("3");
 
+    // "Cek" on the complete new document: READY shown without a box, and
+    // nothing stored before the save.
+    script.clear();
+    ui.cmdCek->click();
+    QCOMPARE(messages(script), QStringList());
+    QCOMPARE(text(ui.lblStatus), QString("READY"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+
     script.clear();
     script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
     nav(&w, SaveButton);

@@ -223,9 +223,13 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
     const QString list = CheckPPKBCompleteness(f);
     if (!list.isEmpty())
         return {Notice::statusText(EditStatusText(list))};
-    // While a document is entered the stored row is not what the window
-    // shows (a new one is not stored at all): the check only reports, and
-    // the save decides the status.
+    // A new document is not stored at all: it shows READY and its save
+    // decides the stored status. While a stored one is changed its row is
+    // not what the window shows: the check only reports.
+    if (entering && f.isNew) {
+        f.lblStatus = QStringLiteral("READY");
+        return {};
+    }
     if (entering)
         return {checkInfo(CompleteWhileEnteringMessage(), MBoxIcon::Information)};
     // Only a row still stored as EDIT becomes READY: a document queued or

@@ -39,9 +39,11 @@ public:
     // incomplete one gets its list in the status window. A complete one is
     // stored READY ("01") and the form's status becomes "READY", but only
     // while browsing (entering false) and only when its stored row is still
-    // EDIT; while a document is entered the check reports and writes
-    // nothing. Shows nothing: returns what the window tells. Throws KavError
-    // when the update fails.
+    // EDIT. A complete new document (not stored yet) shows "READY" and
+    // nothing is stored: its save decides the stored status. While a stored
+    // document is changed the check reports and writes nothing. Shows
+    // nothing: returns what the window tells. Throws KavError when the
+    // update fails.
     static Notices Cek(PpkbForm& form, bool entering = false);
     static QString CompleteWhileEnteringMessage();
 
