@@ -171,21 +171,35 @@ QStringList cellsCut(QAbstractItemView* view)
     if (!model || !header)
         return out;
     // The headings: each column shows its whole caption (the last column
-    // runs on to the list's edge and beyond).
+    // runs on to the list's edge and beyond), and every column's caption
+    // lies in the list's view, none behind its scroll bar.
     // What the header itself asks for a caption: its text, the style's
     // margins and, on a list that sorts, the sort mark.
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (header->isSectionHidden(column) || header->visualIndex(column) == header->count() - 1)
-            continue;
-        const QString caption = model->headerData(column, Qt::Horizontal).toString();
-        const int need = header->sectionSizeHint(column);
-        if (!caption.isEmpty() && need > header->sectionSize(column))
-            out << QStringLiteral("%1 heading %2 \"%3\" needs %4 pixels, has %5")
-                       .arg(view->objectName()).arg(column).arg(caption).arg(need).arg(header->sectionSize(column));
-    }
+    const int inView = view->viewport()->width();
     const QFontMetrics fm(view->font());
     // A cell's text stands between margins of a few pixels.
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString caption = model->headerData(column, Qt::Horizontal).toString();
+        const int need = header->isHidden() ? 0 : header->sectionSizeHint(column);
+        const bool last = header->visualIndex(column) == header->count() - 1;
+        if (!header->isHidden() && !last && !caption.isEmpty() && need > header->sectionSize(column))
+            out << QStringLiteral("%1 heading %2 \"%3\" needs %4 pixels, has %5")
+                       .arg(view->objectName()).arg(column).arg(caption).arg(need).arg(header->sectionSize(column));
+        // A list without its own heading (a band's captions stand over it)
+        // shows at least the widest of its first cells of the column.
+        int shown = qMin(need, header->sectionSize(column));
+        if (header->isHidden() || last)
+            for (int row = 0; row < qMin(model->rowCount(), 20); ++row)
+                shown = qMax(shown, qMin(header->sectionSize(column),
+                                         fm.horizontalAdvance(model->index(row, column).data().toString()) + margins));
+        const int right = header->sectionPosition(column) + qMax(shown, 1);
+        if (right > inView)
+            out << QStringLiteral("%1 column %2 \"%3\" out of view: reaches %4 pixels, the list shows %5")
+                       .arg(view->objectName()).arg(column).arg(caption).arg(right).arg(inView);
+    }
     for (int row = 0; row < qMin(model->rowCount(), 20); ++row)
         for (int column = 0; column < model->columnCount(); ++column) {
             // The last column runs on to the list's edge and beyond.
@@ -327,6 +341,74 @@ QStringList textsCut(QWidget* window)
     return out;
 }
 
+// Where a caption's text is drawn, in its own coordinates: a plain label's
+// text where its alignment puts it, any other control its whole face.
+QRect captionRect(const QWidget* c)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(c); label && plainLabel(label) && !label->text().isEmpty())
+        return drawnText(label).translated(-label->pos());
+    return c->rect();
+}
+
+bool isCaption(const QWidget* c)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(c))
+        return !label->text().isEmpty() && label->pixmap().isNull();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(c))
+        return !button->text().isEmpty();
+    if (const auto* box = qobject_cast<const QGroupBox*>(c))
+        return !box->title().isEmpty();
+    return false;
+}
+
+// The captions (labels, buttons, check boxes, options, group box titles)
+// that a parent, or a parent's parent, cuts: what lies outside the part of
+// it that is shown. Content of a scrolled area is scrolled to, so the
+// search stops at its view.
+QStringList captionsClipped(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!isControl(c) || !c->isVisibleTo(window) || placedByOwner(c) || c->isWindow() || !isCaption(c))
+            continue;
+        QRect r = captionRect(c).translated(c->pos());
+        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget()) {
+            if (!r.isEmpty() && !p->rect().contains(r)) {
+                out << placeText(c) + QStringLiteral(" cut by ") + (p->objectName().isEmpty() ? QString::fromLatin1(
+                                                                        p->metaObject()->className())
+                                                                                                  : p->objectName());
+                break;
+            }
+            if (p == window || p->isWindow())
+                break;
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                break;
+            r.translate(p->pos());
+        }
+    }
+    return out;
+}
+
+// The labels whose lines of text are higher than the label: the bottom of
+// the letters is cut.
+QStringList captionsTooLow(QWidget* window)
+{
+    QStringList out;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!isControl(label) || !label->isVisibleTo(window) || placedByOwner(label) || label->wordWrap()
+            || label->text().isEmpty() || Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
+            continue;
+        const QFontMetrics fm(label->font());
+        const int need = fm.height() * int(label->text().count(u'\n') + 1);
+        const int m = label->margin();
+        const int room = label->contentsRect().height() - 2 * m;
+        if (need > room + 1)
+            out << QStringLiteral("%1 \"%2\" needs %3 pixels of height, has %4")
+                       .arg(label->objectName(), label->text()).arg(need).arg(room);
+    }
+    return out;
+}
+
 // What is wrong with how an open window shows in the main window, or empty.
 QStringList faults(QWidget* w)
 {
@@ -350,6 +432,10 @@ QStringList faults(QWidget* w)
         out << QStringLiteral("control across a border: ") + c;
     for (const QString& c : textsCut(w))
         out << QStringLiteral("text cut: ") + c;
+    for (const QString& c : captionsTooLow(w))
+        out << QStringLiteral("text cut: ") + c;
+    for (const QString& c : captionsClipped(w))
+        out << QStringLiteral("caption cut: ") + c;
     for (const QString& c : overNeighbours(w))
         out << QStringLiteral("over a neighbour: ") + c;
     return out;
@@ -421,6 +507,26 @@ void TestWindowFit::everyWindowFits()
         if (w && w->isVisible()) {
             for (const QString& f : faults(w))
                 problems << command + QStringLiteral(" (") + name + QStringLiteral("): ") + f;
+            w->close();
+        }
+        settle();
+        if (w)
+            delete w.data();
+    }
+    // The windows no menu command opens (opened from other windows): each
+    // as the registry opens it.
+    QStringList opened;
+    for (const QString& command : commands)
+        opened << MainMenus::targetWindow(command);
+    for (const QString& name : registry.registeredNames()) {
+        if (opened.contains(name))
+            continue;
+        DialogScript script;
+        QPointer<QWidget> w = registry.show(name, true);
+        settle();
+        if (w && w->isVisible()) {
+            for (const QString& f : faults(w))
+                problems << name + QStringLiteral(": ") + f;
             w->close();
         }
         settle();

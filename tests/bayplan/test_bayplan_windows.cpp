@@ -528,9 +528,17 @@ private slots:
         t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
 
-        // Restored here after the original is deleted: READY again.
+        // Restored here after the original is deleted: READY again. The file
+        // is picked in an open dialog; its folder becomes the drive.
         BayplanRecord::Delete("0000000001", "05-03-2026");
         frmLihatTransferBayplanBkr r;
+        r.widgets().Drive1->setEditText(home.file("nowhere"));
+        script.clear();
+        script.answer(home.file("diskette/BAYPLAN.FLT"));
+        r.widgets().cmdBrowse->click();
+        QCOMPARE(script.shown().value(0).kind, DialogRequest::OpenFile);
+        QCOMPARE(QDir::fromNativeSeparators(r.widgets().Drive1->currentText()),
+                 QDir::cleanPath(home.file("diskette")));
         r.widgets().cmdShow->click();
         QVERIFY(r.widgets().RTxtReport->toPlainText().contains("LEMBAR PENGANTAR TRANSFER BAYPLAN DISKET"));
         script.clear();
@@ -558,6 +566,26 @@ private slots:
             QCOMPARE(script.prompts(), QStringList({"Disk drive belum siap."}));
             QCOMPARE(script.last().icon, int(MBoxIcon::Skull));
         }
+    }
+
+    // A drive folder that is not there: the copy is refused by the drive
+    // check, and the cover letter's export fails and says so.
+    void coverLetterToAMissingFolderIsTold()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        t.widgets().Drive1->setEditText(home.file("nowhere"));
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        const QStringList shown = script.prompts();
+        QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
+        QVERIFY2(!shown.filter("BAYPLAN.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY(!QFileInfo::exists(home.file("nowhere")));
     }
 
     // The agenda date "Baru" gives, and one chosen in the picker with Enter,

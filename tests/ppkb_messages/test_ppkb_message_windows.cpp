@@ -172,6 +172,69 @@ private slots:
         QVERIFY(t.autoFillBackground());
     }
 
+    // A ship's name longer than its column: the band's captions stay whole
+    // over their columns, none over the next, and the last column ("Status")
+    // stays in the list's view, not behind a scroll bar.
+    void bandCaptionsAndColumnsFitTheList()
+    {
+        TestHome home;
+        addReference(home);
+        for (const char* status : {"01", "02"}) {
+            for (int i = 1; i <= 12; ++i) {
+                QVariantMap h = header(QStringLiteral("AGK-%1%2").arg(status).arg(i, 4, 10, QLatin1Char('0')));
+                h["nmkapal"] = QStringLiteral("KM SINAR BAHAGIA SAMUDERA NUSANTARA RAYA");
+                h["jnsgerak"] = QStringLiteral("Dalam Pelabuhan");
+                h["status"] = QString::fromLatin1(status);
+                h["snrf"] = QStringLiteral("SNRF0000000001");
+                insert(home, h);
+            }
+        }
+        home.exec("UPDATE tblSetting SET nmuser = 'AGK'");
+        const auto fits = [](QWidget* window, QTreeWidget* list, QWidget* band, const QList<QLabel*>& captions) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(list->topLevelItemCount(), 12);
+            QHeaderView* header = list->header();
+            const int last = header->count() - 1;
+            QVERIFY2(header->sectionPosition(last) + 30 <= list->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(header->sectionPosition(last)).arg(list->viewport()->width())));
+            for (int i = 0; i < captions.size(); ++i) {
+                QLabel* l = captions[i];
+                QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+                QVERIFY2(l->x() + l->width() <= band->width(), qPrintable(l->text()));
+                if (i + 1 < captions.size())
+                    QVERIFY2(l->x() + l->width() <= captions[i + 1]->x(), qPrintable(l->text()));
+            }
+            window->close();
+        };
+        frmGenEdiPPKB gen;
+        fits(&gen, gen.widgets().lvPPKB, gen.widgets().Shape1,
+             {gen.widgets().Label1, gen.widgets().Label2, gen.widgets().Label3, gen.widgets().Label4,
+              gen.widgets().Label5});
+        frmPPKBunq unq;
+        fits(&unq, unq.widgets().lvQueued, unq.widgets().Shape1,
+             {unq.widgets().Label1, unq.widgets().Label2, unq.widgets().Label3, unq.widgets().Label4,
+              unq.widgets().Label5, unq.widgets().Label6});
+    }
+
+    // The status list and the restore window on the light lavender panel;
+    // the status list's "&Tutup" flat and bold.
+    void statusAndRestoreWindowsLook()
+    {
+        TestHome home;
+        addReference(home);
+        const QColor panel(239, 239, 255);
+        frmPPKBStatus status;
+        QImage shot = status.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(3, status.height() - 3)), panel);
+        QVERIFY(status.widgets().cmdKeluar->isFlat());
+        QVERIFY(status.widgets().cmdKeluar->font().bold());
+        frmLihatTransferPPKB restore;
+        shot = restore.grab().toImage();
+        QWidget* show = restore.widgets().cmdShow;
+        QCOMPARE(QColor(shot.pixel(show->x() - 3, show->y() + 2)), panel);
+    }
+
     void statusListWords()
     {
         TestHome home;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
@@ -167,6 +168,8 @@ private slots:
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
+    void statedLengthsLimitTyping();
+    void windowLooksAsLaidOut();
     void determinationDisplay();
     void deleteIsWholeAndNotShownAfterwards();
     void deleteRefusedWhenStoredStatusMovedOn();
@@ -818,6 +821,57 @@ void TestPpkbWindow::cekWhileEnteringWritesNothing()
     QVERIFY(w.entering());
 }
 
+// Every box with a stated length takes no more typed characters; what a
+// stored document holds shows whole.
+void TestPpkbWindow::statedLengthsLimitTyping()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "poskapal = 'DERMAGA NUSANTARA JAYA RAYA'");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtPosisiKapal), QString("DERMAGA NUSANTARA JAYA RAYA"));
+    w.show();
+    DialogScript script;
+    nav(&w, EditButton);
+    const QList<QPair<QLineEdit*, int>> limits = {
+        {ui.txtNoRTKOP, 11}, {ui.txtPBM, 20}, {ui.txtPelTujuan, 5}, {ui.txtPosisiKapal, 20}};
+    for (const auto& [box, limit] : limits) {
+        QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QString(30, QLatin1Char('K')));
+        QCOMPARE(box->text().size(), limit);
+    }
+}
+
+// The light lavender backdrop, and the captions as the form reads them.
+void TestPpkbWindow::windowLooksAsLaidOut()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    const QImage shot = ui.Picture2->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(4, 4)), QColor(239, 239, 255));
+    QCOMPARE(QColor(w.grab().toImage().pixel(w.width() - 3, w.height() - 3)), QColor(239, 239, 255));
+    const QList<QPair<QLabel*, QString>> captions = {
+        {ui.lblCap_txtNmkapal, "Nama Kapal / ID Kapal :"}, {ui.lblCap_txtBendera, "Bendera/Kebangsaan :"},
+        {ui.lblCap_txtOwner, "Pemilik/Owner :"},           {ui.lblCap_txtNmAgen, "Keagenan/Account :"},
+        {ui.lblCap_txtAlmAgen, "- Alamat :"},              {ui.lblCap_txtTlpAgen, "- Telepon / Fax :"},
+        {ui.lblCap_txtPemberitahu, "- Pemberitahu :"},     {ui.lblCap_txtPBM, "P.B.M. :"},
+        {ui.lblCap_txtGT, "G T / D W T :"},                {ui.lblCap_lblStskapal, "Status Kapal :"},
+        {ui.lblCap_lblJnskapal, "Jenis Kapal :"},          {ui.lblEksNoPPKBCap, "Eks. PPKB No. :"}};
+    for (const auto& [label, caption] : captions)
+        QCOMPARE(label->text(), caption);
+    // The agent's name and account on one line, each caption on its box's line.
+    QCOMPARE(ui.txtAccAgen->y(), ui.txtNmAgen->y());
+    QVERIFY(ui.txtAccAgen->x() > ui.txtNmAgen->x() + ui.txtNmAgen->width());
+    QCOMPARE(ui.lblStskapal->y(), ui.lblCap_lblStskapal->y());
+    QCOMPARE(ui.lblJnskapal->y(), ui.lblCap_lblJnskapal->y());
+    QCOMPARE(ui.lblEksNoPPKB->y(), ui.lblEksNoPPKBCap->y());
+}
+
 void TestPpkbWindow::determinationDisplay()
 {
     TestHome h;
@@ -935,10 +989,33 @@ void TestPpkbWindow::findList()
     DialogScript script;
     int rows = -1;
     QString status;
+    QStringList band;
     script.act([&](QObject* o) {
         auto* list = static_cast<frmListPPKB*>(o);
         rows = list->model()->rowCount();
         status = list->model()->text(1, 5);
+        // A light lavender backdrop; the bold captions on a rounded band over
+        // the list, each over its columns; all six columns in view.
+        auto* d = static_cast<QWidget*>(o);
+        d->show();
+        const QImage shot = d->grab().toImage();
+        if (QColor(shot.pixel(3, d->height() - 3)) != QColor(239, 239, 255))
+            band << QStringLiteral("backdrop");
+        QWidget* shape = list->widgets().Shape1;
+        if (QColor(shot.pixel(shape->x() + shape->width() / 2, shape->y() + 2)) != QColor(192, 192, 255))
+            band << QStringLiteral("band");
+        const QList<QLabel*> captions{list->widgets().Label1, list->widgets().Label2, list->widgets().Label3,
+                                      list->widgets().Label4, list->widgets().Label5};
+        const QStringList quoted{"No.           Tanggal Aju", "Nama Kapal", "Jenis Gerakan", "Agen", "Status"};
+        for (int i = 0; i < captions.size(); ++i) {
+            QLabel* l = captions[i];
+            if (l->text() != quoted[i] || !l->font().bold() || l->sizeHint().width() > l->width()
+                || l->x() + l->width() > shape->width())
+                band << l->objectName();
+        }
+        QTableView* view = list->widgets().lvPPKB;
+        if (view->horizontalHeader()->sectionPosition(5) + 30 > view->viewport()->width())
+            band << QStringLiteral("Status out of view");
         // Typed as a clerk types: the box takes the keys and upper-cases them.
         QLineEdit* cari = list->widgets().txtCari;
         QTest::keyClicks(cari, "nusa");
@@ -950,6 +1027,7 @@ void TestPpkbWindow::findList()
     });
     nav(&w, PpkbButton::List);
     QCOMPARE(rows, 2);          // only agent AG1's documents
+    QVERIFY2(band.isEmpty(), qPrintable(band.join(u'\n')));
     QCOMPARE(status, QString());  // status 99 shows no word
     QCOMPARE(w.strnoaju, QString("AG1-000001"));
     QCOMPARE(text(ui.txtNoaju), QString("000001"));

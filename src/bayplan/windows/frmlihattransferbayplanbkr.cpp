@@ -33,6 +33,13 @@ frmLihatTransferBayplanBkr::frmLihatTransferBayplanBkr(QWidget* parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui->Drive1->setEditable(true);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    // The transfer file is picked in an open dialog: its folder becomes the drive.
+    connect(ui->cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString chosen =
+            AskOpenFile(QString(), drive(), QStringLiteral("Transfer Bayplan (BAYPLAN.FLT)|BAYPLAN.FLT;bayplan.flt"));
+        if (!chosen.isEmpty())
+            ui->Drive1->setEditText(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+    });
     connect(ui->cmdShow, &QPushButton::clicked, this, &frmLihatTransferBayplanBkr::cmdshow_Click);
     connect(ui->cmdRestore, &QPushButton::clicked, this, &frmLihatTransferBayplanBkr::cmdRestore_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

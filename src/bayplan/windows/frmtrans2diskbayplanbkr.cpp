@@ -99,8 +99,9 @@ void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, con
         const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
         ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
         QCoreApplication::processEvents();
-        if (QDir(folder).exists())
-            letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
+        // A drive that cannot take the letter (a folder that is not there, no
+        // right to write) fails the export, and the failure is told.
+        letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

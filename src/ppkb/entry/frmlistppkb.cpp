@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbdisplay.h"
+#include "ppkb/entry/ppkblook.h"
 
 frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
     : QDialog(parent), myAgen(agent), ui(std::make_unique<Ui::frmListPPKB>())
@@ -35,6 +36,11 @@ frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
                         QStringLiteral("noaju"));
     ui->lvPPKB->setModel(m_model);
     ui->lvPPKB->verticalHeader()->hide();
+    // The captions stand on a rounded band over the list, in place of its
+    // own heading; a light lavender backdrop, flat bold buttons.
+    ui->lvPPKB->horizontalHeader()->hide();
+    ui->lvPPKB->horizontalHeader()->setStretchLastSection(true);
+    PpkbLook::ListWindow(this, ui->Shape1, {ui->cmdProses, ui->cmdKeluar});
     InstallSelectAllOnFocus(ui->txtCari);
     connect(ui->txtCari, &QLineEdit::textChanged, this, [this] {
         const QString upper = ui->txtCari->text().toUpper();
@@ -73,6 +79,9 @@ void frmListPPKB::LoadPPKBList(const QString& search)
 {
     const ListStatement st = PpkbDisplay::FindListStatement(myAgen, search);
     m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
+    // All six columns in the list's width, the captions over them.
+    PpkbLook::FitColumns(ui->lvPPKB, ui->lvPPKB->horizontalHeader(), {1000, 1000, 2200, 1300, 800, 800},
+                         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}, {0, 2, 3, 4, 5});
     if (m_model->rowCount() > 0)
         ui->lvPPKB->selectRow(0);
 }

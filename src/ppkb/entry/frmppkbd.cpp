@@ -90,6 +90,18 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         if (upperCased(b->objectName()))
             connect(b, &QLineEdit::textChanged, this, [this, b] { upperCase(b); });
     }
+    // Every box with a stated length takes no more typed characters; what
+    // code writes into it (a stored document, the ship or agent register)
+    // stays whole.
+    static const std::pair<const char*, int> kTypedLimits[] = {
+        {"txtNoBC10", 6},   {"txtTgBC10", 10},  {"txtNoRTKOP", 11},  {"txtRegkapal", 7},  {"txtBendera", 2},
+        {"txtOwner", 20},   {"txtNmAgen", 20},  {"txtAlmAgen", 25},  {"txtTlpAgen", 12},  {"txtFaxagen", 12},
+        {"txtPBM", 20},     {"txtPelAsal", 5},  {"txtPelTujuan", 5}, {"txtPosisiKapal", 20}};
+    for (const auto& [name, limit] : kTypedLimits)
+        LimitTypingOnly(box(name), limit);
+    // The window's light lavender backdrop, behind the sections too.
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    PpkbLook::Fill(ui->Picture2, PpkbLook::Panel());
     // The hint line: dark blue on the window's own background.
     PpkbLook::TextColour(ui->lblKeterangan, PpkbLook::Caption());
     ui->lblKeterangan->setAutoFillBackground(false);

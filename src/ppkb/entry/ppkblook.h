@@ -1,7 +1,12 @@
 #pragma once
+#include <QAbstractItemView>
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
+#include <QList>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -59,6 +64,92 @@ inline void FlatButton(QPushButton* b)
     p.setColor(QPalette::Button, ButtonFace());
     p.setColor(QPalette::Window, ButtonFace());
     b->setPalette(p);
+}
+
+// Gives the columns of a list their widths in twips, widened where a cell
+// of the rows shown or the list's own heading needs more, and fits them in
+// the list's width (room kept for the vertical scroll bar) so that the last
+// column is in view, never behind a scroll bar: what a cell needs beyond its
+// designed width gives way first. The captions of a band over a list whose
+// own heading is hidden follow the columns: captions[i] stands over the
+// columns columnOf[i] up to the next caption's, sized with them, and its
+// columns are at least as wide as it needs.
+inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList<int>& twips,
+                       const QList<QWidget*>& captions = {}, const QList<int>& columnOf = {})
+{
+    const int count = int(twips.size());
+    QList<int> floor;
+    QList<int> want;
+    for (int c = 0; c < count; ++c) {
+        int designed = twips[c] / 15;
+        if (!header->isHidden())
+            designed = qMax(designed, header->sectionSizeHint(c));
+        floor << designed;
+        want << qMax(designed, list->sizeHintForColumn(c) + 2);
+    }
+    // A caption's columns hold the caption whole.
+    for (int i = 0; i < captions.size() && i < columnOf.size(); ++i) {
+        const int first = columnOf[i];
+        const int last = i + 1 < columnOf.size() ? columnOf[i + 1] - 1 : count - 1;
+        int span = 0;
+        for (int c = first; c <= last; ++c)
+            span += floor[c];
+        const int need = captions[i]->sizeHint().width() + 4;
+        if (need > span) {
+            floor[last] += need - span;
+            want[last] = qMax(want[last], floor[last]);
+        }
+    }
+    // The room inside the list's frame, less the vertical scroll bar when
+    // the rows will need one.
+    const int frame = list->frameWidth();
+    int room = list->width() - 2 * frame;
+    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const int high = list->height() - 2 * frame - (header->isHidden() ? 0 : header->sizeHint().height());
+    if (rows > 0 && rows * qMax(1, list->sizeHintForRow(0)) > high)
+        room -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    auto total = [](const QList<int>& widths) {
+        int sum = 0;
+        for (int w : widths)
+            sum += w;
+        return sum;
+    };
+    QList<int> width = want;
+    int excess = total(width) - room;
+    // What the cells need beyond their columns gives way first, the widest
+    // first; then every column by its share.
+    while (excess > 0) {
+        int widest = -1;
+        for (int c = 0; c < count; ++c)
+            if (width[c] > floor[c] && (widest < 0 || width[c] - floor[c] > width[widest] - floor[widest]))
+                widest = c;
+        if (widest < 0)
+            break;
+        const int give = qMin(excess, width[widest] - floor[widest]);
+        width[widest] -= give;
+        excess -= give;
+    }
+    if (excess > 0) {
+        const int sum = total(width);
+        for (int c = 0; c < count; ++c)
+            width[c] = width[c] * room / sum;
+    }
+    QList<int> left;
+    int x = 0;
+    for (int c = 0; c < count; ++c) {
+        header->resizeSection(c, width[c]);
+        left << x;
+        x += width[c];
+    }
+    left << x;
+    for (int i = 0; i < captions.size() && i < columnOf.size(); ++i) {
+        QWidget* caption = captions[i];
+        const int last = i + 1 < columnOf.size() ? columnOf[i + 1] : count;
+        const int at = list->x() - caption->parentWidget()->mapTo(list->parentWidget(), QPoint(0, 0)).x()
+                       + list->frameWidth() + left.value(columnOf[i]) + 2;
+        const int span = left.value(last) - left.value(columnOf[i]) - 4;
+        caption->setGeometry(at, caption->y(), qMin(span, caption->parentWidget()->width() - at), caption->height());
+    }
 }
 
 // A list window of queued or ready documents: a lavender panel, the column

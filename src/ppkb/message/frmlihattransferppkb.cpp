@@ -10,6 +10,7 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 #include "ppkb/message/ppkbtransfer.h"
+#include "ppkb/entry/ppkblook.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ frmLihatTransferPPKB::frmLihatTransferPPKB(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    // The light lavender backdrop behind the drive row.
+    PpkbLook::Fill(this, PpkbLook::Panel());
     // The transfer file is picked in an open dialog: its folder becomes the drive.
     connect(ui->cmdBrowse, &QPushButton::clicked, this, [this] {
         const QString chosen =

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkbmessagelist.h"
+#include "ppkb/entry/ppkblook.h"
 
 #include <QKeyEvent>
 
@@ -25,6 +26,9 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
     for (int i = 0; i < 8; ++i)
         ui->lvPPKB->setColumnWidth(i, twips[i] / 15);
     ui->cmdKeluar->setToolTip(QStringLiteral("Keluar"));
+    // A light lavender panel and a flat bold "&Tutup", as the other PPKB lists.
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    PpkbLook::FlatButton(ui->cmdKeluar);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
     FillStatusList();
