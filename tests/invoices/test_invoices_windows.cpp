@@ -236,6 +236,17 @@ void TestInvoicesWindows::printNotaWindow()
     auto* lv = ui.lvNota;
     QCOMPARE(lv->model()->rowCount(), 3);  // the installation's own code sees every agent
     QVERIFY(ui.optNota_0->isChecked());
+    // The heading's captions stand whole on their band, the list below it;
+    // both options show their whole caption inside the window.
+    for (QLabel* caption : {ui.lblHead_0, ui.lblHead_1, ui.lblHead_2}) {
+        QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
+        QVERIFY2(ui.lblHeading->geometry().contains(caption->geometry()), qPrintable(caption->text()));
+        QVERIFY2(!caption->geometry().intersects(lv->geometry()), qPrintable(caption->text()));
+    }
+    for (QRadioButton* option : {ui.optNota_0, ui.optNota_1}) {
+        QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
+        QVERIFY(w.rect().contains(option->geometry()));
+    }
     ui.cmdCetak->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Resume Nota Tagihan Jasa Kapal")});
     ui.optNota_1->setChecked(true);
