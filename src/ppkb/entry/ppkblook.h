@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QColor>
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -78,6 +80,13 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
                        const QList<QWidget*>& captions = {}, const QList<int>& columnOf = {})
 {
     const int count = int(twips.size());
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(list->font());
+    QAbstractItemModel* model = list->model();
+    const int shown = model ? qMin(model->rowCount(), 500) : 0;
     QList<int> floor;
     QList<int> want;
     for (int c = 0; c < count; ++c) {
@@ -85,7 +94,13 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
         if (!header->isHidden())
             designed = qMax(designed, header->sectionSizeHint(c));
         floor << designed;
-        want << qMax(designed, list->sizeHintForColumn(c) + 2);
+        int cells = designed;
+        for (int r = 0; r < shown; ++r) {
+            const QModelIndex index = model->index(r, c);
+            if (QAbstractItemDelegate* d = list->itemDelegateForIndex(index))
+                cells = qMax(cells, d->sizeHint(option, index).width() + 2);
+        }
+        want << cells;
     }
     // A caption's columns hold the caption whole.
     for (int i = 0; i < captions.size() && i < columnOf.size(); ++i) {
@@ -104,9 +119,13 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
     // the rows will need one.
     const int frame = list->frameWidth();
     int room = list->width() - 2 * frame;
-    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const int rows = model ? model->rowCount() : 0;
     const int high = list->height() - 2 * frame - (header->isHidden() ? 0 : header->sizeHint().height());
-    if (rows > 0 && rows * qMax(1, list->sizeHintForRow(0)) > high)
+    int rowHeight = option.fontMetrics.height();
+    if (rows > 0)
+        if (QAbstractItemDelegate* d = list->itemDelegateForIndex(model->index(0, 0)))
+            rowHeight = qMax(rowHeight, d->sizeHint(option, model->index(0, 0)).height());
+    if (rows > 0 && rows * rowHeight > high)
         room -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
     auto total = [](const QList<int>& widths) {
         int sum = 0;
