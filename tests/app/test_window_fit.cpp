@@ -5,7 +5,8 @@
 // lies outside the page or box that holds it or across the border of a
 // frame, and every caption, button and label shows its whole text. The
 // manifest window is looked at again on each of its pages, as a page switch
-// sizes the window anew.
+// sizes the window anew. Each window is measured in the program's font and
+// in the wider one a machine without it falls back to.
 #include "../manifest/manifestfixture.h"
 #include "guitest.h"
 #include "testhome.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -57,6 +59,14 @@
 #include <QTest>
 
 namespace {
+// Boxes whose longest choice the box itself cannot show: the choice shows
+// whole in the box's open list. "window.box".
+const QStringList kLongChoices = {
+    // The pos groups of a manifest, named in full ("01I - D - Barang Import
+    // untuk diselesaikan di KPBC setempat") beside the search boxes.
+    QStringLiteral("frmListmanifDtl.cboKdGrup"),
+};
+
 // A control the window's own layout placed: named, not one of Qt's inner parts.
 bool isControl(const QWidget* w)
 {
@@ -171,8 +181,11 @@ QStringList cellsCut(QAbstractItemView* view)
     if (!model || !header)
         return out;
     // The headings: each column shows its whole caption (the last column
-    // runs on to the list's edge and beyond), and every column's caption
-    // lies in the list's view, none behind its scroll bar.
+    // runs on to the list's edge and beyond). A list whose own heading is
+    // hidden has its captions on a band over it, laid over its columns:
+    // every column lies in the list's view, none behind its scroll bar
+    // (where the list shows its heading, a column that its values make wide
+    // is scrolled to with its caption).
     // What the header itself asks for a caption: its text, the style's
     // margins and, on a list that sorts, the sort mark.
     const int inView = view->viewport()->width();
@@ -196,7 +209,7 @@ QStringList cellsCut(QAbstractItemView* view)
                 shown = qMax(shown, qMin(header->sectionSize(column),
                                          fm.horizontalAdvance(model->index(row, column).data().toString()) + margins));
         const int right = header->sectionPosition(column) + qMax(shown, 1);
-        if (right > inView)
+        if (header->isHidden() && right > inView)
             out << QStringLiteral("%1 column %2 \"%3\" out of view: reaches %4 pixels, the list shows %5")
                        .arg(view->objectName()).arg(column).arg(caption).arg(right).arg(inView);
     }
@@ -324,7 +337,8 @@ QStringList textsCut(QWidget* window)
         } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
             if (!box->title().isEmpty() && box->minimumSizeHint().width() > box->width())
                 cut(box, box->title(), box->minimumSizeHint().width(), box->width());
-        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        } else if (auto* combo = qobject_cast<QComboBox*>(c);
+                   combo && !kLongChoices.contains(window->objectName() + u'.' + combo->objectName())) {
             // What the box holds when the window opens: a path, a kind.
             QStyleOptionComboBox option;
             option.initFrom(combo);
@@ -381,8 +395,11 @@ QStringList captionsClipped(QWidget* window)
             }
             if (p == window || p->isWindow())
                 break;
-            if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
-                break;
+            // The content of a scrolled area: scrolled to, not cut.
+            if (QWidget* view = p->parentWidget())
+                if (auto* area = qobject_cast<const QAbstractScrollArea*>(view->parentWidget());
+                    area && area->viewport() == view)
+                    break;
             r.translate(p->pos());
         }
     }
@@ -441,6 +458,27 @@ QStringList faults(QWidget* w)
     return out;
 }
 
+// The windows are measured in the program's font, and in the font a
+// machine without it shows the program in (DejaVu Sans, wider): a caption
+// cut in either is cut for some clerk.
+void addFontRows()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("program font") << QString();
+    QTest::newRow("fallback font") << QStringLiteral("DejaVu Sans");
+}
+
+void useFont()
+{
+    QFETCH(QString, family);
+    GuiBackend::installProgramFont();
+    if (family.isEmpty())
+        return;
+    QFont font(family);
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    QApplication::setFont(font);
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -455,9 +493,12 @@ class TestWindowFit : public WindowTest
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
+    void everyWindowFits_data() { addFontRows(); }
     void everyWindowFits();
     void manifestPosPageFits();
     void gatewayOpensCentred();
+    void windowsOpenedFromWindowsFit_data() { addFontRows(); }
     void windowsOpenedFromWindowsFit();
     void referencePickersFit();
     void windowThatGrowsTakesItsFrame();
@@ -490,8 +531,14 @@ void TestWindowFit::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
 
+void TestWindowFit::cleanup()
+{
+    GuiBackend::installProgramFont();
+}
+
 void TestWindowFit::everyWindowFits()
 {
+    useFont();
     WindowRegistry& registry = WindowRegistry::instance();
     QStringList problems;
     // Each menu command opens its window as the user would.
@@ -588,6 +635,7 @@ void TestWindowFit::gatewayOpensCentred()
 
 void TestWindowFit::windowsOpenedFromWindowsFit()
 {
+    useFont();
     // The bay plan's cell detail, opened from the bay plan window.
     DialogScript script;
     frmDetilBayplan detail(main);

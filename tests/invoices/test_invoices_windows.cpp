@@ -23,6 +23,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QRadioButton>
+#include <QApplication>
+#include "common/dialogs/guibackend.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,14 @@
 using namespace InvoiceFixture;
 
 namespace {
+// The windows are laid out for the program's font: measured in another,
+// every caption would be too wide or too narrow.
+struct ProgramFontInUse {
+    QFont old = QApplication::font();
+    ProgramFontInUse() { GuiBackend::installProgramFont(); }
+    ~ProgramFontInUse() { QApplication::setFont(old); }
+};
+
 QString labelText(QWidget* w, const QString& name) { return w->findChild<QLabel*>(name)->text(); }
 QString boxText(QWidget* w, const QString& name) { return w->findChild<QLineEdit*>(name)->text(); }
 
@@ -226,6 +236,7 @@ void TestInvoicesWindows::listSearchAndClose()
 
 void TestInvoicesWindows::printNotaWindow()
 {
+    ProgramFontInUse font;
     TestHome home;
     setUser(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
     addThree(home);

@@ -4,6 +4,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shellservices.h"
+#include "common/dialogs/guibackend.h"
 #include "ppkb/message/frmgenedippkb.h"
 #include "ppkb/message/ui_frmgenedippkb.h"
 #include "ppkb/message/frmlihattransferppkb.h"
@@ -15,6 +16,7 @@
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ppkb/message/ui_frmtrans2diskppkb.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -27,6 +29,14 @@
 using namespace PpkbMessageFixture;
 
 namespace {
+// The windows are laid out for the program's font: measured in another,
+// every caption would be too wide or too narrow.
+struct ProgramFontInUse {
+    QFont old = QApplication::font();
+    ProgramFontInUse() { GuiBackend::installProgramFont(); }
+    ~ProgramFontInUse() { QApplication::setFont(old); }
+};
+
 QStringList column(QTreeWidget* list, int c)
 {
     QStringList out;
@@ -115,6 +125,7 @@ private slots:
     // window's headings and cells whole.
     void messageWindowsLookAsLaidOut()
     {
+        ProgramFontInUse font;
         TestHome home;
         addReference(home);
         insert(home, header("AGK-000001"));
@@ -132,12 +143,16 @@ private slots:
         QTreeWidget* list = gen.widgets().lvPPKB;
         const QList<int> twips{1000, 1000, 2200, 1300, 800, 800};
         const QFontMetrics fm(list->font());
+        // Every column in the list's width; a cell shown whole, but for the
+        // ship's name, which gives way first.
+        int total = 0;
         for (int c = 0; c < twips.size(); ++c) {
-            QVERIFY(list->columnWidth(c) >= twips[c] / 15);
-            for (int r = 0; r < list->topLevelItemCount(); ++r)
+            total += list->columnWidth(c);
+            for (int r = 0; c != 2 && r < list->topLevelItemCount(); ++r)
                 QVERIFY2(list->columnWidth(c) >= fm.horizontalAdvance(list->topLevelItem(r)->text(c)) + 6,
                          qPrintable(list->topLevelItem(r)->text(c)));
         }
+        QVERIFY(total <= list->width() - 2 * list->frameWidth());
         const QList<QLabel*> captions{gen.widgets().Label1, gen.widgets().Label2, gen.widgets().Label3,
                                       gen.widgets().Label4, gen.widgets().Label5};
         const QList<int> columns{0, 2, 3, 4, 5};
@@ -177,6 +192,7 @@ private slots:
     // stays in the list's view, not behind a scroll bar.
     void bandCaptionsAndColumnsFitTheList()
     {
+        ProgramFontInUse font;
         TestHome home;
         addReference(home);
         for (const char* status : {"01", "02"}) {

@@ -8,6 +8,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/listcolumns.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"
 
@@ -19,6 +20,8 @@ const QString kRemarkPrompt = QStringLiteral("- Pilih Keterangan -");
 frmDetilBayplan::frmDetilBayplan(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmDetilBayplan>())
 {
     ui->setupUi(this);
+    // The container list's headings shown whole.
+    ListColumns::Fit(ui->lvContainer, {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
     ui->cboJnsBarang->setCurrentIndex(-1);
     ui->cboJnsBarang->setEditText(kKindPrompt);
     ui->cboOverweight->setCurrentIndex(-1);

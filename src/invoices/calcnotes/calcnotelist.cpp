@@ -1,6 +1,7 @@
 #include "invoices/calcnotes/calcnotelist.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/listcolumns.h"
 #include "common/data/settings.h"
 #include "invoices/record/invoicerecord.h"
 #include "invoices/calcnotes/notapuprambu.h"
@@ -50,6 +51,8 @@ void CalcNoteList::init(QTreeView* notes, QPushButton* print, QPushButton* close
     m_model = new SqlListModel(this);
     m_model->setColumns(columns(), &CalcNoteList::cells, QStringLiteral("nonota"));
     list()->setModel(m_model);
+    // Every heading shown whole.
+    ListColumns::Fit(list(), QStringList(int(columns().size()), QStringLiteral("")));
     connect(print, &QPushButton::clicked, this, &CalcNoteList::cmdCetak_Click);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     try {

@@ -69,10 +69,10 @@ inline void FlatButton(QPushButton* b)
 }
 
 // Gives the columns of a list their widths in twips, widened where a cell
-// of the rows shown or the list's own heading needs more, and fits them in
-// the list's width (room kept for the vertical scroll bar) so that the last
-// column is in view, never behind a scroll bar: what a cell needs beyond its
-// designed width gives way first. The captions of a band over a list whose
+// of the rows shown or the list's own heading needs more. Under a band's
+// captions (the list's own heading hidden) the columns are fitted in the
+// list's width (room kept for the vertical scroll bar), so that the last
+// column is in view, never behind a scroll bar: a long text gives way first. The captions of a band over a list whose
 // own heading is hidden follow the columns: captions[i] stands over the
 // columns columnOf[i] up to the next caption's, sized with them, and its
 // columns are at least as wide as it needs.
@@ -89,16 +89,18 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
     const int shown = model ? qMin(model->rowCount(), 500) : 0;
     QList<int> floor;
     QList<int> want;
+    // What a column cannot give: its heading when shown, else a little.
+    QList<int> least;
     for (int c = 0; c < count; ++c) {
         int designed = twips[c] / 15;
-        if (!header->isHidden())
-            designed = qMax(designed, header->sectionSizeHint(c));
+        least << (header->isHidden() ? 16 : header->sectionSizeHint(c));
+        designed = qMax(designed, least[c]);
         floor << designed;
         int cells = designed;
         for (int r = 0; r < shown; ++r) {
             const QModelIndex index = model->index(r, c);
             if (QAbstractItemDelegate* d = list->itemDelegateForIndex(index))
-                cells = qMax(cells, d->sizeHint(option, index).width() + 2);
+                cells = qMax(cells, d->sizeHint(option, index).width() + 6);
         }
         want << cells;
     }
@@ -110,11 +112,16 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
         for (int c = first; c <= last; ++c)
             span += floor[c];
         const int need = captions[i]->sizeHint().width() + 4;
+        least[last] = qMax(least[last], need - 16 * (last - first));
         if (need > span) {
             floor[last] += need - span;
             want[last] = qMax(want[last], floor[last]);
         }
     }
+    // A short value (a number, a date, a code, a status) keeps its whole
+    // width; a long text (a ship's name) gives way.
+    for (int c = 0; c < count; ++c)
+        least[c] = qMax(least[c], qMin(want[c], 80));
     // The room inside the list's frame, less the vertical scroll bar when
     // the rows will need one.
     const int frame = list->frameWidth();
@@ -134,17 +141,25 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
         return sum;
     };
     QList<int> width = want;
-    int excess = total(width) - room;
-    // What the cells need beyond their columns gives way first, the widest
-    // first; then every column by its share.
+    // A list that shows its own heading is scrolled to its columns; the
+    // columns under a band's captions stay in the list's view.
+    int excess = header->isHidden() ? total(width) - room : 0;
+    // The column with the most beyond what its caption needs gives way
+    // first (a ship's long name rather than a number or a date); then every
+    // column by its share.
     while (excess > 0) {
         int widest = -1;
         for (int c = 0; c < count; ++c)
-            if (width[c] > floor[c] && (widest < 0 || width[c] - floor[c] > width[widest] - floor[widest]))
+            if (width[c] > least[c] && (widest < 0 || width[c] - least[c] > width[widest] - least[widest]))
                 widest = c;
         if (widest < 0)
             break;
-        const int give = qMin(excess, width[widest] - floor[widest]);
+        // A pixel at a time keeps the slack of the columns even.
+        int second = 0;
+        for (int c = 0; c < count; ++c)
+            if (c != widest)
+                second = qMax(second, width[c] - least[c]);
+        const int give = qMin(excess, qMax(1, width[widest] - least[widest] - second));
         width[widest] -= give;
         excess -= give;
     }

@@ -9,6 +9,7 @@
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/entry/ppkblook.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBStatus>())
@@ -24,7 +25,7 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->lvPPKB->setModel(m_model);
     const int twips[] = {1440, 1440, 1440, 1440, 2000, 1440, 1440, 1440};
     for (int i = 0; i < 8; ++i)
-        ui->lvPPKB->setColumnWidth(i, twips[i] / 15);
+        ui->lvPPKB->setColumnWidth(i, qMax(twips[i] / 15, ui->lvPPKB->header()->sectionSizeHint(i)));
     ui->cmdKeluar->setToolTip(QStringLiteral("Keluar"));
     // A light lavender panel and a flat bold "&Tutup", as the other PPKB lists.
     PpkbLook::Fill(this, PpkbLook::Panel());
