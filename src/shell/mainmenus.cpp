@@ -67,7 +67,7 @@ Command told(WindowNames::Name target, bool placed, MenuOpening how, std::functi
     return show(target, placed, std::move(members), opening(how), modeOf(how));
 }
 
-Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h}; }
+Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h, QString()}; }
 
 const QHash<QString, Command>& commands()
 {
@@ -107,7 +107,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuRambu", show(WindowNames::frmNotaRambu, true));
         t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
-        t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}});
+        t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}, nullptr, QString()});
         t.insert("bs_mnf_in", listManif(MenuOpening::InwardManifestList));
         t.insert("bs_mnf_out", listManif(MenuOpening::OutwardManifestList));
         t.insert("bpl_mn", show(WindowNames::frmStatusBayplanBkr, true));
@@ -173,7 +173,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuSetting", show(WindowNames::frmSetting, true));
         t.insert("mnuBisnisPartner", show(WindowNames::frmPartner, true));
         t.insert("mngateWay", show(WindowNames::frmGateway, false));
-        t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}});
+        t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}, nullptr, QString()});
         t.insert("mnuNegara", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactCountries));
         t.insert("mnuPelabuhan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPorts));
         t.insert("mnuKemasan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPackages));

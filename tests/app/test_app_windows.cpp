@@ -62,6 +62,7 @@
 #include <QVBoxLayout>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <cmath>
 

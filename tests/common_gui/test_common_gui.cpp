@@ -835,7 +835,7 @@ void TestCommonGui::fileDialogInIndonesian()
     QTemporaryDir dir;
     const QDateTime changed(QDate(2026, 12, 14), QTime(16, 5));
     const QStringList files = {"zov.mdb", "DOKMANIF.FLT", "Manifest.txt", "catatan.pdf", "STDQ.ESP", "kavrindolo.ini",
-                               "kavrindolo.lock", "zov.mdb-shm", "kavrindolo.log", "data.xyz", "README"};
+                               "kavrindolo.lock", "zov.mdb-shm", "kavrindolo.log", "data.xyz"};
     for (const QString& name : files) {
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -850,6 +850,8 @@ void TestCommonGui::fileDialogInIndonesian()
     whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog);
+        // Closed whatever is found.
+        const auto done = qScopeGuard([dialog] { dialog->reject(); });
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), int(files.size()));
         // The list as it is on the screen, its type lookups done.
@@ -872,18 +874,18 @@ void TestCommonGui::fileDialogInIndonesian()
         sideWidth = dialog->findChild<QListView*>(QStringLiteral("sidebar"))->width();
         dialog->reject();
     });
-    AskOpenFile(QStringLiteral("Buka"), dir.path(), QStringLiteral("EDI Flat|*.flt|Text files|*.txt|All|*.*"));
+    AskOpenFile(QStringLiteral("Buka"), dir.path(), QStringLiteral("All|*.*|EDI Flat|*.flt|Text files|*.txt"));
     const QHash<QString, QString> want = {
         {"zov.mdb", "File database"},        {"DOKMANIF.FLT", "Flat file EDI"},
         {"Manifest.txt", "File teks"},       {"catatan.pdf", "Dokumen PDF"},
         {"STDQ.ESP", "Skrip penerjemah"},    {"kavrindolo.ini", "File pengaturan"},
         {"kavrindolo.lock", "File kunci"},   {"zov.mdb-shm", "File sementara database"},
         {"kavrindolo.log", "File catatan"},  {"data.xyz", "File XYZ"},
-        {"README", "File"},
     };
     for (auto it = want.cbegin(); it != want.cend(); ++it)
         QCOMPARE(types.value(it.key()), it.value());
-    QCOMPARE(filters, (QStringList{"Flat file EDI (*.flt)", "File teks (*.txt)", "Semua file (*.*)"}));
+    QCOMPARE(filters, (QStringList{"Semua file (*.*)", "Flat file EDI (*.flt)", "File teks (*.txt)"}));
+    QCOMPARE(FileDialogNames::typeName(QString()), QStringLiteral("File"));
     // A filter that names its file keeps its words; none at all is every file.
     QCOMPARE(FileDialogNames::filterNames(QStringLiteral("Transfer PPKB (EDIPPKB.FLT edippkb.flt)")),
              QStringLiteral("Transfer PPKB (EDIPPKB.FLT edippkb.flt)"));

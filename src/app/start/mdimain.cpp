@@ -294,7 +294,8 @@ void mdiMain::focusMoved(QWidget* from, QWidget* to)
     // The user chose the window: a click, or a key from a control in use.
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    const bool closing = !front->isVisible() || !front->widget() || front->widget()->isHidden();
+    // Closed or minimised: the front goes to the window used before it.
+    const bool closing = !front->isVisible() || front->isMinimized() || !front->widget() || front->widget()->isHidden();
     if (from && from->isVisible() && from->isEnabled() && !closing)
         return;
     QPointer<QMdiSubWindow> target = closing ? usedBefore(front) : front;

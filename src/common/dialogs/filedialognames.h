@@ -19,15 +19,6 @@ public:
     // The columns of Qt's file list.
     enum Column { Name = 0, Size = 1, Type = 2, Date = 3 };
 
-// The icons of the desktop, the type names of FileDialogNames: Qt's file list
-// sorts and shows types by its provider, which would answer with the
-// desktop's English names.
-class FileTypeNames : public QFileIconProvider
-{
-public:
-    QString type(const QFileInfo& info) const override;
-};
-
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The type name of a file by its suffix (any case): the program's own
@@ -47,4 +38,13 @@ public:
     // Gives a dialog these names, columns wide enough for them, and room
     // for its side panel and its list.
     static void dress(QFileDialog* dialog);
+};
+
+// The icons of the desktop, the type names of FileDialogNames: Qt's file list
+// sorts and shows types by its provider, which would answer with the
+// desktop's English names.
+class FileTypeNames : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo& info) const override;
 };
