@@ -40,8 +40,19 @@ struct Command
     QString mode;
 };
 
-// The property an opened window keeps the mode of the command that opened it in.
-constexpr char kOpenedMode[] = "kavOpenedMode";
+// The mode of the command that opened each open window, while it lives.
+QHash<const QObject*, QString>& openedModes()
+{
+    static QHash<const QObject*, QString> modes;
+    return modes;
+}
+
+void setOpenedMode(QWidget* w, const QString& mode)
+{
+    if (!openedModes().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] { openedModes().remove(w); });
+    openedModes().insert(w, mode);
+}
 
 Command show(WindowNames::Name target, bool placed, std::function<void()> members = {},
              std::function<void(QWidget*)> targetSet = {}, const QString& mode = QString())
@@ -230,7 +241,7 @@ bool openInMode(const Command& c)
 {
     WindowRegistry& registry = WindowRegistry::instance();
     QWidget* open = registry.window(c.target);
-    if (!open || open->property(kOpenedMode).toString() == c.mode)
+    if (!open || openedModes().value(open) == c.mode)
         return true;
     if (const EntryForm* entry = EntryForm::of(open); entry && (entry->adding() || entry->editing())) {
         ShowAndActivate(open);
@@ -277,7 +288,7 @@ void run(QMainWindow* main, const QString& name)
     case Kind::ShowThenSet: {
         QWidget* w = registry.show(c.target, c.placed);
         if (w)
-            w->setProperty(kOpenedMode, c.mode);
+            setOpenedMode(w, c.mode);
         if (w && c.targetSet)
             c.targetSet(w);
         return;
@@ -295,7 +306,7 @@ void run(QMainWindow* main, const QString& name)
             return;
         if (c.placed)
             registry.place(w);
-        w->setProperty(kOpenedMode, c.mode);
+        setOpenedMode(w, c.mode);
         if (c.targetSet)
             c.targetSet(w);
         registry.show(c.target, false);
