@@ -2,7 +2,10 @@
 #include "common/data/documentcodes.h"
 
 #include "common/data/sessioncarryover.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 #include "shell/documentbrowselist.h"
+#include "shell/entryform.h"
 #include "shell/menuopenedwindow.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
@@ -32,12 +35,29 @@ struct Command
     std::function<void()> members;            // the main window's members
     std::function<void(QWidget*)> targetSet;  // the target's members and controls
     void (MainWindowCommands::*handler)() = nullptr;
+    // The mode the command opens its window in; commands of one window with
+    // another mode open it anew (see openInMode). Empty: the window's plain form.
+    QString mode;
 };
 
-Command show(WindowNames::Name target, bool placed, std::function<void()> members = {},
-             std::function<void(QWidget*)> targetSet = {})
+// The mode of the command that opened each open window, while it lives.
+QHash<const QObject*, QString>& openedModes()
 {
-    return Command{Kind::Show, target, placed, std::move(members), std::move(targetSet)};
+    static QHash<const QObject*, QString> modes;
+    return modes;
+}
+
+void setOpenedMode(QWidget* w, const QString& mode)
+{
+    if (!openedModes().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] { openedModes().remove(w); });
+    openedModes().insert(w, mode);
+}
+
+Command show(WindowNames::Name target, bool placed, std::function<void()> members = {},
+             std::function<void(QWidget*)> targetSet = {}, const QString& mode = QString())
+{
+    return Command{Kind::Show, target, placed, std::move(members), std::move(targetSet), nullptr, mode};
 }
 
 // Tells the target the variant of the window the command opens.
@@ -49,19 +69,28 @@ std::function<void(QWidget*)> opening(MenuOpening how)
     };
 }
 
-Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h}; }
+QString modeOf(MenuOpening how) { return QStringLiteral("menu:%1").arg(int(how)); }
+QString modeOf(ManifestEntryMode mode) { return QStringLiteral("entry:%1").arg(int(mode)); }
+
+// A command that opens its window in a variant of its own (told, and kept as its mode).
+Command told(WindowNames::Name target, bool placed, MenuOpening how, std::function<void()> members = {})
+{
+    return show(target, placed, std::move(members), opening(how), modeOf(how));
+}
+
+Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h, QString()}; }
 
 const QHash<QString, Command>& commands()
 {
     static const QHash<QString, Command> table = [] {
         QHash<QString, Command> t;
-        auto listManif = [](MenuOpening how) { return show(WindowNames::frmListmanif, false, {}, opening(how)); };
+        auto listManif = [](MenuOpening how) { return told(WindowNames::frmListmanif, false, how); };
         // The print dialog is told its direction and pos-range mode; the
         // pos-range mode is also kept for the entry window's print.
         auto printManif = [](MenuOpening how) {
-            return show(WindowNames::FrmCetakManifes, true, [how] {
+            return told(WindowNames::FrmCetakManifes, true, how, [how] {
                 SessionCarryOver::instance().manifestPrintPosRange = how == MenuOpening::ManifestPrintInwardPosRange;
-            }, opening(how));
+            });
         };
         // The manifest entry window loads in the mode chosen last.
         auto entryMode = [](ManifestEntryMode mode) {
@@ -72,9 +101,10 @@ const QHash<QString, Command>& commands()
         t.insert("mnuJKSP", show(WindowNames::frmJKSP, false));
         t.insert("mnuPerekamanInman",
                  show(WindowNames::frmManifest, false, entryMode(ManifestEntryMode::Inward),
-                      opening(MenuOpening::ManifestRecording)));
+                      opening(MenuOpening::ManifestRecording), modeOf(ManifestEntryMode::Inward)));
         t.insert("mnuOutward",
-                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::Outward)));
+                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::Outward), {},
+                      modeOf(ManifestEntryMode::Outward)));
         t.insert("mnuPrintRKSP", show(WindowNames::frmPrintRKSP, true));
         t.insert("mnuPrintJKSP", show(WindowNames::frmPrintJKSP, true));
         t.insert("mnuPrintManifest", printManif(MenuOpening::ManifestPrintInward));
@@ -88,24 +118,24 @@ const QHash<QString, Command>& commands()
         t.insert("mnuRambu", show(WindowNames::frmNotaRambu, true));
         t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
-        t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}});
+        t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}, nullptr, QString()});
         t.insert("bs_mnf_in", listManif(MenuOpening::InwardManifestList));
         t.insert("bs_mnf_out", listManif(MenuOpening::OutwardManifestList));
         t.insert("bpl_mn", show(WindowNames::frmStatusBayplanBkr, true));
         // Transfer EDI
         t.insert("mnuKonstrukRKSP", show(WindowNames::frmGenRKSP, true));
         t.insert("mnuKonstrukJKSP", show(WindowNames::frmGenJKSP, true));
-        t.insert("mnkio", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageInward)));
-        t.insert("mnkol", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageOutward)));
-        t.insert("mnkp", show(WindowNames::FrmFlatmanfPerubahan, true, {}, opening(MenuOpening::ManifestChangeOutward)));
+        t.insert("mnkio", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageInward));
+        t.insert("mnkol", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageOutward));
+        t.insert("mnkp", told(WindowNames::FrmFlatmanfPerubahan, true, MenuOpening::ManifestChangeOutward));
         t.insert("mnuUnqueuedRKSP", show(WindowNames::frmDokunq, true));
-        t.insert("mnuUnqueuedManifes", show(WindowNames::FrmStatusDokumen, true, {}, opening(MenuOpening::ManifestUnqueue)));
+        t.insert("mnuUnqueuedManifes", told(WindowNames::FrmStatusDokumen, true, MenuOpening::ManifestUnqueue));
         t.insert("mnuKomunikasi", show(WindowNames::frmKom, true));
         t.insert("mnuLog", show(WindowNames::frmLogKom, true));
         t.insert("mnuResponBC10", show(WindowNames::frmBC10, true));
         t.insert("mnuResponmanifes", show(WindowNames::FrmShowRespon, true));
         t.insert("mnuResUmum", show(WindowNames::frmResUmum, false));
-        t.insert("mnuDisplayManIn", show(WindowNames::FrmStatusDokumen, true, {}, opening(MenuOpening::ManifestStatusDisplay)));
+        t.insert("mnuDisplayManIn", told(WindowNames::FrmStatusDokumen, true, MenuOpening::ManifestStatusDisplay));
         t.insert("mnuDisplayRKSP", show(WindowNames::frmPKKStatus, true));
         t.insert("mnuStatusBayplanBkr", show(WindowNames::frmStatusBayplanBkr, true));
         t.insert("mnuDisplayPPKB", show(WindowNames::frmPPKBStatus, true));
@@ -113,29 +143,31 @@ const QHash<QString, Command>& commands()
         // Data Management
         t.insert("mnuUploadRKSP", show(WindowNames::frmLihatTransfer, true));
         t.insert("upload_in_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
-                                           opening(MenuOpening::UploadOneFileInward)});
+                                           opening(MenuOpening::UploadOneFileInward), nullptr,
+                                           modeOf(MenuOpening::UploadOneFileInward)});
         t.insert("upload_out_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
-                                            opening(MenuOpening::UploadOneFileOutward)});
+                                            opening(MenuOpening::UploadOneFileOutward), nullptr,
+                                            modeOf(MenuOpening::UploadOneFileOutward)});
         // The chooser as a fresh run leaves it: inward, and the file panel
         // an earlier "Load Flat File" chose (two files when none did).
         t.insert("mnuAngkatFFMan", show(WindowNames::frmDepan_bgt, true));
         t.insert("mnuRestorePPKB", show(WindowNames::frmLihatTransferPPKB, true));
         t.insert("mnuRestoreBayplanBkr", show(WindowNames::frmLihatTransferBayplanBkr, true));
-        t.insert("mnurksptxt", show(WindowNames::frmTran2Disc, true, {}, opening(MenuOpening::ArrivalDiskExport)));
-        t.insert("mndiskIn", show(WindowNames::FrmFlatmanf, false, {}, opening(MenuOpening::ManifestDisketteInward)));
-        t.insert("mndiskOut", show(WindowNames::FrmFlatmanf, false, {}, opening(MenuOpening::ManifestDisketteOutward)));
+        t.insert("mnurksptxt", told(WindowNames::frmTran2Disc, true, MenuOpening::ArrivalDiskExport));
+        t.insert("mndiskIn", told(WindowNames::FrmFlatmanf, false, MenuOpening::ManifestDisketteInward));
+        t.insert("mndiskOut", told(WindowNames::FrmFlatmanf, false, MenuOpening::ManifestDisketteOutward));
         t.insert("mndiskIn2", listManif(MenuOpening::InwardManifestList));
         t.insert("mndiskOut2", listManif(MenuOpening::OutwardManifestList));
         t.insert("mnuUploadPPKB", show(WindowNames::frmTrans2DiskPPKB, true));
         t.insert("mnuUploadBayplanBkr", show(WindowNames::frmTrans2DiskBayplanBkr, true));
         t.insert("mnu_Rksp", show(WindowNames::frmExtImptPKK, false));
         // The backup and restore windows caption themselves by the direction.
-        t.insert("mn_manif_In", show(WindowNames::frmExtImptManifest, false, {}, opening(MenuOpening::ManifestBackupInward)));
-        t.insert("mn_manif_Out", show(WindowNames::frmExtImptManifest, false, {}, opening(MenuOpening::ManifestBackupOutward)));
+        t.insert("mn_manif_In", told(WindowNames::frmExtImptManifest, false, MenuOpening::ManifestBackupInward));
+        t.insert("mn_manif_Out", told(WindowNames::frmExtImptManifest, false, MenuOpening::ManifestBackupOutward));
         t.insert("mn_res_rksp", show(WindowNames::frmExtImptPKKImp, false));
         t.insert("mnu_jksp", show(WindowNames::frmExtImptJKSP, false));
-        t.insert("man_res_in", show(WindowNames::frmExtImptManifestimp, false, {}, opening(MenuOpening::ManifestBackupInward)));
-        t.insert("man_res_Out", show(WindowNames::frmExtImptManifestimp, false, {}, opening(MenuOpening::ManifestBackupOutward)));
+        t.insert("man_res_in", told(WindowNames::frmExtImptManifestimp, false, MenuOpening::ManifestBackupInward));
+        t.insert("man_res_Out", told(WindowNames::frmExtImptManifestimp, false, MenuOpening::ManifestBackupOutward));
         t.insert("mnuCompact", handler(&MainWindowCommands::mnuCompact_Click));
         // Data Referensi
         t.insert("mn_hs", show(WindowNames::frmman_hs, false));
@@ -152,10 +184,10 @@ const QHash<QString, Command>& commands()
         t.insert("mnuSetting", show(WindowNames::frmSetting, true));
         t.insert("mnuBisnisPartner", show(WindowNames::frmPartner, true));
         t.insert("mngateWay", show(WindowNames::frmGateway, false));
-        t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}});
-        t.insert("mnuNegara", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactCountries)));
-        t.insert("mnuPelabuhan", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactPorts)));
-        t.insert("mnuKemasan", show(WindowNames::frmEdiFact, true, {}, opening(MenuOpening::EdiFactPackages)));
+        t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}, nullptr, QString()});
+        t.insert("mnuNegara", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactCountries));
+        t.insert("mnuPelabuhan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPorts));
+        t.insert("mnuKemasan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPackages));
         t.insert("mnuDataUser", show(WindowNames::frmUser, true));
         t.insert("mnuPindah", show(WindowNames::frmPindah2, true));
         // Help
@@ -166,7 +198,8 @@ const QHash<QString, Command>& commands()
         // On the main toolbar; the manifest pos split and the three message
         // variants below are reached from it only.
         t.insert("mnuPecahPosInman",
-                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::PosSplit)));
+                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::PosSplit), {},
+                      modeOf(ManifestEntryMode::PosSplit)));
         t.insert("mnuPPKBD", show(WindowNames::frmPPKBD, true));
         t.insert("mnuNota", show(WindowNames::frmNota, true));
         t.insert("mnuPrintNota", show(WindowNames::frmPrintNota, true));
@@ -174,14 +207,14 @@ const QHash<QString, Command>& commands()
         t.insert("mnuPrintPUP68", show(WindowNames::frmPrintPUP68, true));
         t.insert("mnuPrintRambu", show(WindowNames::frmPrintRambu, true));
         t.insert("mnuPrintBayplanBkr", show(WindowNames::frmPrintBayplanBkr, true));
-        t.insert("mnkiperubahan", show(WindowNames::FrmFlatmanfPerubahan, false, {}, opening(MenuOpening::ManifestChangeInward)));
-        t.insert("mnkipecah", show(WindowNames::FrmFlatmanfPerubahan, false, {}, opening(MenuOpening::ManifestPosSplitInward)));
-        t.insert("mnuKo9i", show(WindowNames::FrmFlatmanf, true, {}, opening(MenuOpening::ManifestMessageOutward09I)));
+        t.insert("mnkiperubahan", told(WindowNames::FrmFlatmanfPerubahan, false, MenuOpening::ManifestChangeInward));
+        t.insert("mnkipecah", told(WindowNames::FrmFlatmanfPerubahan, false, MenuOpening::ManifestPosSplitInward));
+        t.insert("mnuKo9i", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageOutward09I));
         t.insert("mnuKonstrukPPKB", show(WindowNames::frmGenEdiPPKB, true));
         t.insert("mnuKonstrukBayplanBkr", show(WindowNames::frmGenBayplanBkr, true));
         t.insert("mnuUnqueuedPPKB", show(WindowNames::frmPPKBunq, true));
         t.insert("mnuUnqBayplanBkr", show(WindowNames::frmUnqBayplanBkr, true));
-        t.insert("mnuRestoreRKSP", show(WindowNames::frmTran2Disc, true, {}, opening(MenuOpening::ArrivalDiskImport)));
+        t.insert("mnuRestoreRKSP", told(WindowNames::frmTran2Disc, true, MenuOpening::ArrivalDiskImport));
         t.insert("mnuTransDiskAP", show(WindowNames::frmTransMan, true));
         t.insert("mnuAngkatDiskAP", show(WindowNames::frmAngkatTransfer, true));
         return t;
@@ -197,6 +230,36 @@ const QStringList& hiddenNames()
     return names;
 }
 
+// Makes way for the command's window in the command's mode: a window open in
+// another mode (the inward manifest when the outward one is asked, the list of
+// the other direction, another EDIFACT table...) is closed, so that the command
+// loads it afresh in its own mode; a window open in the same mode stays as it
+// is. A window with unsaved typing is not closed: it comes to the front with
+// a word on what to do first, and the command stops. False when the command
+// must not go on.
+bool openInMode(const Command& c)
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* open = registry.window(c.target);
+    if (!open || openedModes().value(open) == c.mode)
+        return true;
+    if (const EntryForm* entry = EntryForm::of(open); entry && (entry->adding() || entry->editing())) {
+        ShowAndActivate(open);
+        MsgBox(QStringLiteral("Data pada jendela \"%1\" belum disimpan.\n"
+                              "Simpan atau batalkan data itu dahulu, lalu pilih menu ini lagi.")
+                   .arg(open->windowTitle().trimmed()),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        return false;
+    }
+    // A window that refuses to close has said why; it stays in front.
+    if (!registry.unload(c.target)) {
+        if (QWidget* still = registry.window(c.target))
+            ShowAndActivate(still);
+        return false;
+    }
+    return true;
+}
+
 void run(QMainWindow* main, const QString& name)
 {
     const auto it = commands().constFind(name);
@@ -204,6 +267,8 @@ void run(QMainWindow* main, const QString& name)
         return;
     const Command& c = *it;
     WindowRegistry& registry = WindowRegistry::instance();
+    if ((c.kind == Kind::Show || c.kind == Kind::ShowThenSet) && !openInMode(c))
+        return;
     if (c.members)
         c.members();
     switch (c.kind) {
@@ -222,6 +287,8 @@ void run(QMainWindow* main, const QString& name)
     }
     case Kind::ShowThenSet: {
         QWidget* w = registry.show(c.target, c.placed);
+        if (w)
+            setOpenedMode(w, c.mode);
         if (w && c.targetSet)
             c.targetSet(w);
         return;
@@ -239,6 +306,7 @@ void run(QMainWindow* main, const QString& name)
             return;
         if (c.placed)
             registry.place(w);
+        setOpenedMode(w, c.mode);
         if (c.targetSet)
             c.targetSet(w);
         registry.show(c.target, false);

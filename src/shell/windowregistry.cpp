@@ -128,6 +128,28 @@ QWidget* WindowRegistry::load(const QString& name)
     return w;
 }
 
+bool WindowRegistry::unload(const QString& name)
+{
+    QPointer<QWidget> w = window(name);
+    if (!w)
+        return true;
+    if (!w->close())
+        return false;
+    m_open.remove(name);
+    m_activations.removeAll(w.data());
+    if (w && w->testAttribute(Qt::WA_DeleteOnClose)) {
+        // Gone now, not when the events under way are done: until then the
+        // closed window would still be found by its name.
+        QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
+    }
+    if (w && w->isHidden()) {
+        // Closed and not yet gone (or kept by its own choice): not found by
+        // its name again.
+        w->setObjectName(QString());
+    }
+    return true;
+}
+
 void WindowRegistry::place(QWidget* w)
 {
     if (!w)

@@ -58,6 +58,10 @@ public:
     // Loads, places (when asked) and shows the window, bringing it to the
     // front; an open window is not loaded again.
     QWidget* show(const QString& name, bool placed);
+    // Closes the open instance of a window and forgets it at once, so that
+    // the next load makes a new one. False when the window refused to close
+    // (it stays open and known); true when none was open.
+    bool unload(const QString& name);
     // Places a window in the main window as every child window is placed.
     void place(QWidget* window);
     // Shows a loaded window and brings it to the front.

@@ -22,6 +22,11 @@
 #include "app/start/programend.h"
 #include "app/start/helpcommands.h"
 #include "shell/windowregistry.h"
+#include "shell/mainmenus.h"
+#include "shell/windownames.h"
+#include "edi/comm/frmkom.h"
+#include "edi/comm/ui_frmkom.h"
+#include "reference/places/frmkade.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
@@ -54,6 +59,10 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <QDialog>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <cmath>
 
@@ -179,6 +188,8 @@ private slots:
     void runTranslator();
     void childWindowsInMdiArea();
     void childWindowsPaintedAgainWhole();
+    void closingGivesFrontToWindowUsedBefore();
+    void communicationRunKeepsItsWindowInFront();
 };
 
 void TestAppWindows::initTestCase()
@@ -994,6 +1005,142 @@ void TestAppWindows::childWindowsInMdiArea()
     PlaceChildForm(&alone);
     QVERIFY(!ChildFormFrame(&alone));
     QVERIFY(alone.isWindow());
+}
+
+namespace {
+// A child window with two buttons, "Memo" and "Tutup", which closes it.
+QWidget* buttonWindow(const QString& name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    auto* layout = new QVBoxLayout(w);
+    for (const char* caption : {"Memo", "Tutup"}) {
+        auto* b = new QPushButton(QLatin1String(caption), w);
+        b->setObjectName(name + QLatin1String(caption));
+        layout->addWidget(b);
+        if (QLatin1String(caption) == QLatin1String("Tutup"))
+            QObject::connect(b, &QPushButton::clicked, w, &QWidget::close);
+    }
+    w->resize(300, 160);
+    return w;
+}
+
+// The child window in front of the main window's client area.
+QWidget* front(mdiMain* main)
+{
+    QMdiSubWindow* frame = main->mdiArea()->currentSubWindow();
+    return frame ? frame->widget() : nullptr;
+}
+
+// The focus is in the window or on its frame.
+bool focusIn(const QWidget* w)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return w && focus && (focus == ChildFormFrame(w) || w->isAncestorOf(focus) || focus == w);
+}
+}
+
+// Three child windows, used in another order than they were opened: each
+// closed in turn gives the front to the window used before it, shown and
+// active with the focus in it, wherever the focus moves as it goes.
+void TestAppWindows::closingGivesFrontToWindowUsedBefore()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    QHash<QString, QPointer<QWidget>> w;
+    for (const char* n : {"frmFrontA", "frmFrontB", "frmFrontC"}) {
+        const QString name = QLatin1String(n);
+        registry.registerWindow(name, [name](QWidget* parent) { return buttonWindow(name, parent); });
+        w[name] = registry.show(name, true);
+        QVERIFY(ChildFormFrame(w[name]));
+    }
+    auto use = [&](const char* n) {
+        const QString name = QLatin1String(n);
+        QTest::mouseClick(w[name]->findChild<QPushButton*>(name + QLatin1String("Memo")), Qt::LeftButton);
+        QCOMPARE(front(main), w[name].data());
+    };
+    // Used C, A, B: B closed gives the front to A, though C was opened after B.
+    use("frmFrontC");
+    use("frmFrontA");
+    use("frmFrontB");
+    for (const auto& [closed, next] : {std::pair{"frmFrontB", "frmFrontA"}, std::pair{"frmFrontA", "frmFrontC"}}) {
+        QVERIFY(focusIn(w[closed]));
+        QTest::mouseClick(w[closed]->findChild<QPushButton*>(QLatin1String(closed) + QLatin1String("Tutup")), Qt::LeftButton);
+        QTRY_VERIFY(!w[closed]);
+        QTRY_COMPARE(front(main), w[next].data());
+        QVERIFY(w[next]->isVisible());
+        QTRY_VERIFY2(focusIn(w[next]), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+        QCOMPARE(registry.activeChild(), w[next].data());
+    }
+    w["frmFrontC"]->close();
+    QTRY_VERIFY(main->mdiArea()->subWindowList().isEmpty());
+}
+
+// The communication run with the RKSP window open behind it, the code-table
+// window of the quays closed by Escape before: the boxes of the run are real
+// modal windows, and after each the window manager gives the front back to
+// the main window. The communication window stays in front through the run
+// and after it (the window the toolbar works on), and the closed window
+// stays closed.
+void TestAppWindows::communicationRunKeepsItsWindowInFront()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerWindow(WindowNames::frmKom, [](QWidget* parent) { return new frmKom(parent); });
+    registry.registerWindow(WindowNames::frmKade, [](QWidget* parent) { return new frmKade(parent); });
+    registry.registerWindow(QStringLiteral("frmFrontRksp"),
+                            [](QWidget* parent) { return buttonWindow(QStringLiteral("frmFrontRksp"), parent); });
+
+    QStringList fronts;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        QDialog box(main);
+        box.setWindowTitle(r.title);
+        box.setModal(true);
+        QTimer::singleShot(20, &box, [&] {
+            fronts << (front(main) ? front(main)->objectName() : QString());
+            box.accept();
+        });
+        box.exec();
+        QApplication::setActiveWindow(main);
+        if (r.kind == DialogRequest::MBox && r.buttonSet == MBoxButtons::YaTidak)
+            return MBoxAnswer::Ya;
+        return MsgBoxResult::OK;
+    });
+    const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+
+    MainMenus::trigger(main, QStringLiteral("mnuKade"));
+    QPointer<QWidget> kade = registry.window(WindowNames::frmKade);
+    QVERIFY(kade && kade->isVisible());
+    QTest::keyClick(kade->focusWidget() ? kade->focusWidget() : kade.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!kade);
+
+    QWidget* rksp = registry.show(QStringLiteral("frmFrontRksp"), true);
+    QTest::mouseClick(rksp->findChild<QPushButton*>(QStringLiteral("frmFrontRkspMemo")), Qt::LeftButton);
+    MainMenus::trigger(main, QStringLiteral("mnuKomunikasi"));
+    auto* kom = qobject_cast<frmKom*>(registry.window(WindowNames::frmKom));
+    QVERIFY(kom);
+    QCOMPARE(front(main), kom);
+    QTest::mouseClick(kom->widgets().cmdProses, Qt::LeftButton);
+    QVERIFY(fronts.size() >= 2);
+    QCOMPARE(fronts, QStringList(fronts.size(), QStringLiteral("frmKom")));
+    QVERIFY(kom->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(front(main), kom);
+    QVERIFY(focusIn(kom));
+    QCOMPARE(registry.activeChild(), kom);
+    QVERIFY(!registry.window(WindowNames::frmKade));
+    for (QWidget* w : main->findChildren<QWidget*>())
+        QVERIFY2(!w->isVisible() || !qobject_cast<frmKade*>(w), "a closed window came back");
+    kom->close();
+    QTRY_COMPARE(front(main), rksp);
+    rksp->close();
 }
 
 QTEST_MAIN(TestAppWindows)

@@ -11,6 +11,11 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/registermanifest.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/message/frmflatmanf.h"
+#include "shell/windownames.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -26,6 +31,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <tuple>
 
 // A target window of a command: records the RKSP browse call and the
 // variant the menu tells it.
@@ -89,6 +95,10 @@ private slots:
     void getStatusLeavesNoWindow();
     void browseRksp();
     void openWindowComesToFront();
+    void otherModeOpensAnew_data();
+    void otherModeOpensAnew();
+    void otherModeKeepsUnsavedData();
+    void otherModeInTheProgram();
     void childPlacesItselfInClientArea();
     void mainWindowHandlers();
     void disabledUntilRegistered();
@@ -325,9 +335,10 @@ void TestMenus::commandTargetsAndControls()
 {
     MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
     QCOMPARE(made.value("frmManifest")->openings, QList<MenuOpening>{MenuOpening::ManifestRecording});
+    // Another mode of the entry window opens it anew, told nothing.
     MainMenus::trigger(main, QStringLiteral("mnuOutward"));
-    MainMenus::trigger(main, QStringLiteral("mnuPecahPosInman"));
-    QCOMPARE(made.value("frmManifest")->openings, QList<MenuOpening>{MenuOpening::ManifestRecording});
+    QVERIFY(made.value("frmManifest")->openings.isEmpty());
+    QCOMPARE(SessionCarryOver::instance().manifestEntryMode, ManifestEntryMode::Outward);
 
     // Both openers of the manifest list open it in the same state.
     for (const auto& [c, how] : {std::pair{"bs_mnf_out", MenuOpening::OutwardManifestList},
@@ -408,6 +419,171 @@ void TestMenus::openWindowComesToFront()
     MainMenus::trigger(main, QStringLiteral("mnuKPBC"));
     QVERIFY(made.value("frmKpbc"));
     QVERIFY(made.value("frmKpbc")->pos() != TargetWindow::kUnplaced);
+}
+
+// Every window that menu items or toolbar buttons open in modes of their
+// own, with its commands grouped by the mode each opens it in.
+void TestMenus::otherModeOpensAnew_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<QStringList>>("modes");
+    auto row = [](const char* window, QList<QStringList> modes) {
+        QTest::newRow(window) << QString::fromLatin1(window) << modes;
+    };
+    row("frmManifest", {{"mnuPerekamanInman"}, {"mnuOutward"}, {"mnuPecahPosInman"}});
+    row("frmListmanif", {{"bs_mnf_in", "mndiskIn2"}, {"bs_mnf_out", "mndiskOut2"}});
+    row("FrmFlatmanf", {{"mnkio"}, {"mnkol"}, {"mnuKo9i"}, {"mndiskIn"}, {"mndiskOut"}});
+    row("FrmFlatmanfPerubahan", {{"mnkp"}, {"mnkiperubahan"}, {"mnkipecah"}});
+    row("FrmStatusDokumen", {{"mnuUnqueuedManifes"}, {"mnuDisplayManIn"}});
+    row("frmEdiFact", {{"mnuNegara"}, {"mnuPelabuhan"}, {"mnuKemasan"}});
+    row("FrmCetakManifes", {{"mnuPrintManifest"}, {"mnprintimpos"}, {"mnuPrintOutward"}});
+    row("frmExtImptManifest", {{"mn_manif_In"}, {"mn_manif_Out"}});
+    row("frmExtImptManifestimp", {{"man_res_in"}, {"man_res_Out"}});
+    row("frmTran2Disc", {{"mnurksptxt"}, {"mnuRestoreRKSP"}});
+    row("frmDepan_bgt", {{"upload_in_satu"}, {"upload_out_satu"}, {"mnuAngkatFFMan"}});
+}
+
+void TestMenus::otherModeOpensAnew()
+{
+    QFETCH(QString, window);
+    QFETCH(QList<QStringList>, modes);
+    int pairs = 0;
+    for (int a = 0; a < modes.size(); ++a)
+        for (const QString& first : modes[a])
+            for (int b = 0; b < modes.size(); ++b)
+                for (const QString& second : modes[b]) {
+                    if (first == second)
+                        continue;
+                    const QString pair = first + QStringLiteral(" then ") + second;
+                    MainMenus::trigger(main, first);
+                    QPointer<TargetWindow> before = made.value(window);
+                    QVERIFY2(before, qPrintable(pair));
+                    const QList<MenuOpening> firstOpenings = before->openings;
+                    MainMenus::trigger(main, second);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    TargetWindow* after = made.value(window);
+                    QVERIFY2(after && after->isVisible(), qPrintable(pair));
+                    QCOMPARE(WindowRegistry::instance().activeChild(), after);
+                    if (a == b) {
+                        // The same mode: the open window comes to the front as it is.
+                        QVERIFY2(after == before, qPrintable(pair));
+                        for (MenuOpening how : after->openings)
+                            QVERIFY2(firstOpenings.contains(how), qPrintable(pair));
+                    } else {
+                        // Never the old mode: the old window is gone, a new
+                        // one was told the mode asked (told as a window
+                        // opened afresh by that item is told).
+                        QVERIFY2(!before, qPrintable(pair));
+                        QCOMPARE(WindowRegistry::instance().window(window), after);
+                        MainMenus::trigger(main, first);
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        QPointer<TargetWindow> again = made.value(window);
+                        QCOMPARE(again->openings, firstOpenings);
+                    }
+                    delete made.value(window).data();
+                    ++pairs;
+                }
+    QVERIFY(pairs >= 2);
+}
+
+namespace {
+// A target window that holds typing not yet saved.
+class EditingWindow : public TargetWindow, public EntryForm
+{
+public:
+    using TargetWindow::TargetWindow;
+    Recordset* topRS() const override { return nullptr; }
+    void ShowFields() override {}
+    void ClrTxt() override {}
+    void SetFokus() override {}
+    SaveResult SaveForm() override { return SaveResult::Saved; }
+    void IsLock(bool) override {}
+};
+}
+
+void TestMenus::otherModeKeepsUnsavedData()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QPointer<EditingWindow> edited;
+    registry.registerWindow(QStringLiteral("frmEdiFact"), [this, &edited](QWidget* parent) {
+        auto* w = new EditingWindow(QStringLiteral("frmEdiFact"), parent);
+        w->setWindowTitle(QStringLiteral("Tabel Negara"));
+        made.insert(QStringLiteral("frmEdiFact"), w);
+        edited = w;
+        return w;
+    });
+    MainMenus::trigger(main, QStringLiteral("mnuNegara"));
+    QVERIFY(edited);
+    edited->setAdding(true);
+    {
+        // The window with the typing stays, in front, and says what to do.
+        DialogScript script;
+        script.answer(MsgBoxResult::OK);
+        MainMenus::trigger(main, QStringLiteral("mnuKemasan"));
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("\"Tabel Negara\" belum disimpan")),
+                 qPrintable(script.last().prompt));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(edited && edited->isVisible());
+    QCOMPARE(made.value("frmEdiFact").data(), static_cast<TargetWindow*>(edited.data()));
+    QCOMPARE(edited->openings, QList<MenuOpening>{MenuOpening::EdiFactCountries});
+    QCOMPARE(WindowRegistry::instance().activeChild(), edited.data());
+    // Once saved, the next opening in another mode opens it anew.
+    edited->setAdding(false);
+    QPointer<EditingWindow> saved = edited;
+    MainMenus::trigger(main, QStringLiteral("mnuKemasan"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!saved);
+    QCOMPARE(made.value("frmEdiFact")->openings, QList<MenuOpening>{MenuOpening::EdiFactPackages});
+}
+
+// The program's own windows with modes, opened in one mode and then asked
+// for in the other: the inward manifest header, then Aplikasi > Outward
+// Manifest (and back); Bentuk EDIFACT > Inward, then > Outward > Original;
+// Browse > Manifest > Inward, then > Outward.
+void TestMenus::otherModeInTheProgram()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registry.setMainWindow(main);
+    registerManifestWindows();
+    registry.registerWindow(WindowNames::FrmFlatmanf, [](QWidget* parent) { return new FrmFlatmanf(parent); });
+    DialogScript script;
+    auto open = [&](const char* command, WindowNames::Name name) {
+        MainMenus::trigger(main, QLatin1String(command));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* w = registry.window(name);
+        return w && w->isVisible() ? w : nullptr;
+    };
+
+    for (const auto& [first, second, inwardSecond] : {std::tuple{"mnuPerekamanInman", "mnuOutward", false},
+                                                      std::tuple{"mnuOutward", "mnuPerekamanInman", true}}) {
+        QPointer<frmManifest> before = qobject_cast<frmManifest*>(open(first, WindowNames::frmManifest));
+        QVERIFY2(before && before->inward() == !inwardSecond, first);
+        auto* after = qobject_cast<frmManifest*>(open(second, WindowNames::frmManifest));
+        QVERIFY2(after && after->inward() == inwardSecond, second);
+        QVERIFY(!before);
+        after->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    auto* message = qobject_cast<FrmFlatmanf*>(open("mnkio", WindowNames::FrmFlatmanf));
+    QVERIFY(message && message->windowTitle().contains(QStringLiteral("Inward")));
+    message = qobject_cast<FrmFlatmanf*>(open("mnkol", WindowNames::FrmFlatmanf));
+    QVERIFY(message);
+    QCOMPARE(message->mode().directionText(), QStringLiteral("OUT"));
+    QVERIFY2(message->windowTitle().contains(QStringLiteral("Outward")), qPrintable(message->windowTitle()));
+    message->close();
+
+    auto* list = qobject_cast<frmListmanif*>(open("bs_mnf_in", WindowNames::frmListmanif));
+    QVERIFY(list && list->inward());
+    list = qobject_cast<frmListmanif*>(open("bs_mnf_out", WindowNames::frmListmanif));
+    QVERIFY(list && !list->inward());
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMenus::childPlacesItselfInClientArea()

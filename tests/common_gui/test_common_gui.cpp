@@ -6,6 +6,7 @@
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/ui_frmstatus.h"
 #include "common/dialogs/guibackend.h"
+#include "common/dialogs/filedialognames.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/mbox.h"
 #include "common/dialogs/ui_mbox.h"
@@ -825,30 +826,40 @@ void TestCommonGui::listDialogTakesFocus()
     QVERIFY(entry.focusWidget() != rows);
 }
 
-// Qt's file dialog as the program shows it: Indonesian month names, the
-// program's own files named for what they are, columns and side panel wide
+// Qt's file dialog as the program shows it: Indonesian month names, every
+// file named for what it is in the program's words (never the desktop's
+// English type), the filters in its words, columns and side panel wide
 // enough for what they show.
 void TestCommonGui::fileDialogInIndonesian()
 {
     QTemporaryDir dir;
     const QDateTime changed(QDate(2026, 12, 14), QTime(16, 5));
-    for (const char* name : {"zov.mdb", "DOKMANIF.FLT", "Manifest.txt", "catatan.pdf"}) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
+    const QStringList files = {"zov.mdb", "DOKMANIF.FLT", "Manifest.txt", "catatan.pdf", "STDQ.ESP", "kavrindolo.ini",
+                               "kavrindolo.lock", "zov.mdb-shm", "kavrindolo.log", "data.xyz"};
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
+        // Contents that the desktop's type lookup knows by themselves.
+        f.write(name.endsWith(QLatin1String(".pdf")) ? "%PDF-1.4\n" : "x\n");
         QVERIFY(f.flush());
         QVERIFY(f.setFileTime(changed, QFileDevice::FileModificationTime));
     }
     QHash<QString, QString> types, dates;
     int typeColumn = 0, dateColumn = 0, sideWidth = 0;
-    QStringList cut;
+    QStringList cut, filters;
     whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog);
+        // Closed whatever is found.
+        const auto done = qScopeGuard([dialog] { dialog->reject(); });
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 4);
+        QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), int(files.size()));
+        // The list as it is on the screen, its type lookups done.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::qWait(100);
+        filters = dialog->nameFilters();
         const QFontMetrics fm(tree->font());
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < files.size(); ++row) {
             const QModelIndex name = tree->model()->index(row, 0, tree->rootIndex());
             const QString type = name.siblingAtColumn(2).data().toString();
             const QString date = name.siblingAtColumn(3).data().toString();
@@ -863,11 +874,22 @@ void TestCommonGui::fileDialogInIndonesian()
         sideWidth = dialog->findChild<QListView*>(QStringLiteral("sidebar"))->width();
         dialog->reject();
     });
-    AskOpenFile(QStringLiteral("Buka"), dir.path(), QStringLiteral("Semua file (*.*)|*.*"));
-    QCOMPARE(types.value(QStringLiteral("zov.mdb")), QStringLiteral("File database"));
-    QCOMPARE(types.value(QStringLiteral("DOKMANIF.FLT")), QStringLiteral("Flat file EDI"));
-    QCOMPARE(types.value(QStringLiteral("Manifest.txt")), QStringLiteral("File teks"));
-    QVERIFY(!types.value(QStringLiteral("catatan.pdf")).isEmpty());
+    AskOpenFile(QStringLiteral("Buka"), dir.path(), QStringLiteral("All|*.*|EDI Flat|*.flt|Text files|*.txt"));
+    const QHash<QString, QString> want = {
+        {"zov.mdb", "File database"},        {"DOKMANIF.FLT", "Flat file EDI"},
+        {"Manifest.txt", "File teks"},       {"catatan.pdf", "Dokumen PDF"},
+        {"STDQ.ESP", "Skrip penerjemah"},    {"kavrindolo.ini", "File pengaturan"},
+        {"kavrindolo.lock", "File kunci"},   {"zov.mdb-shm", "File sementara database"},
+        {"kavrindolo.log", "File catatan"},  {"data.xyz", "File XYZ"},
+    };
+    for (auto it = want.cbegin(); it != want.cend(); ++it)
+        QCOMPARE(types.value(it.key()), it.value());
+    QCOMPARE(filters, (QStringList{"Semua file (*.*)", "Flat file EDI (*.flt)", "File teks (*.txt)"}));
+    QCOMPARE(FileDialogNames::typeName(QString()), QStringLiteral("File"));
+    // A filter that names its file keeps its words; none at all is every file.
+    QCOMPARE(FileDialogNames::filterNames(QStringLiteral("Transfer PPKB (EDIPPKB.FLT edippkb.flt)")),
+             QStringLiteral("Transfer PPKB (EDIPPKB.FLT edippkb.flt)"));
+    QCOMPARE(FileDialogNames::filterNames(QString()), QStringLiteral("Semua file (*)"));
     QCOMPARE(dates.value(QStringLiteral("zov.mdb")), QStringLiteral("14 Des 2026 16:05"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
     QVERIFY(typeColumn > 0 && dateColumn > 0);

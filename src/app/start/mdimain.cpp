@@ -74,6 +74,19 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     // parts the window system reports left another window's contents inside
     // the frame of the window now in front until the next click.
     connect(ui->mdiClient, &QMdiArea::subWindowActivated, this, [this] { repaintChildrenSoon(); });
+    // A child window that closes gives the front to the window used before
+    // it, not to the next one made after it (the area's default).
+    ui->mdiClient->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    connect(ui->mdiClient, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) { childActivated(frame); });
+    // Qt moves the focus on to the next control in the main window's tab
+    // order when the control that had it is hidden or disabled, and puts it
+    // on the first control when the main window comes back to the front
+    // with none: both bring whichever child window holds that control to the
+    // front, mostly the first one opened. The window in front stays there
+    // (a window that disables itself while it works, and the main window
+    // disabled under a box of its own); a window that closes gives the front
+    // to the one used before it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) { focusMoved(from, to); });
     // The area scrolls to a window that reaches past its edges by moving the
     // pixels already painted: overlapping windows are painted anew after it.
     connect(ui->mdiClient->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { repaintChildrenSoon(); });
@@ -219,6 +232,85 @@ void mdiMain::repaintChildrenSoon()
         for (QWidget* w : viewport->findChildren<QWidget*>())
             if (w->isVisible())
                 w->update();
+    });
+}
+
+QMdiSubWindow* mdiMain::frameOf(const QWidget* w) const
+{
+    for (; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(const_cast<QWidget*>(w)))
+            return frame->mdiArea() == ui->mdiClient ? frame : nullptr;
+    return nullptr;
+}
+
+QMdiSubWindow* mdiMain::usedBefore(const QMdiSubWindow* except) const
+{
+    for (auto it = m_used.crbegin(); it != m_used.crend(); ++it) {
+        QMdiSubWindow* frame = *it;
+        if (frame && frame != except && frame->isVisible() && !frame->isMinimized() && frame->widget()
+            && !frame->widget()->isHidden())
+            return frame;
+    }
+    return nullptr;
+}
+
+void mdiMain::childActivated(QMdiSubWindow* frame)
+{
+    // What Qt brings forward while the front is being put back is not a use.
+    if (!frame || m_frontPending)
+        return;
+    m_used.removeAll(frame);
+    m_used.removeAll(QPointer<QMdiSubWindow>());
+    m_used.append(frame);
+}
+
+void mdiMain::focusMoved(QWidget* from, QWidget* to)
+{
+    QMdiSubWindow* into = frameOf(to);
+    if (m_frontPending || !isEnabled())
+        return;
+    QMdiSubWindow* front = nullptr;
+    for (auto it = m_used.crbegin(); it != m_used.crend() && !front; ++it)
+        front = *it;
+    if (!front)
+        return;
+    if (!to) {
+        // The control in front lost the focus without another taking it (the
+        // window disabled itself while it works): the frame holds it, so the
+        // main window, back in front, gives it no other window.
+        if (from && frameOf(from) == front && front->isVisible() && front->widget() && !front->widget()->isHidden()
+            && !from->isEnabled()) {
+            QPointer<QMdiSubWindow> held = front;
+            QTimer::singleShot(0, this, [this, held] {
+                const QWidget* now = focusWidget();
+                if (held && held->isVisible() && (!now || !now->isEnabled() || !now->isVisible()))
+                    held->setFocus(Qt::OtherFocusReason);
+            });
+        }
+        return;
+    }
+    if (!into || into == front)
+        return;
+    // The user chose the window: a click, or a key from a control in use.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    // Closed or minimised: the front goes to the window used before it.
+    const bool closing = !front->isVisible() || front->isMinimized() || !front->widget() || front->widget()->isHidden();
+    if (from && from->isVisible() && from->isEnabled() && !closing)
+        return;
+    QPointer<QMdiSubWindow> target = closing ? usedBefore(front) : front;
+    if (!target)
+        return;
+    // Once Qt is done moving the focus.
+    m_frontPending = true;
+    QTimer::singleShot(0, this, [this, target] {
+        m_frontPending = false;
+        if (!target || !target->isVisible())
+            return;
+        ui->mdiClient->setActiveSubWindow(target);
+        childActivated(target);
+        if (!target->widget() || !target->widget()->isEnabled() || !target->isAncestorOf(QApplication::focusWidget()))
+            target->setFocus(Qt::OtherFocusReason);
     });
 }
 

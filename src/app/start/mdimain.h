@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 namespace Ui { class mdiMain; }
 
 // The system's main window: caption, menu bar, the three toolbars of the cool
@@ -78,10 +79,19 @@ private:
     // Paints the client area and every child window in it again, once the
     // events under way are done (see the constructor).
     void repaintChildrenSoon();
+    // The child window in front of the client area and the ones used before
+    // it (see the constructor).
+    void childActivated(QMdiSubWindow* frame);
+    void focusMoved(QWidget* from, QWidget* to);
+    QMdiSubWindow* frameOf(const QWidget* w) const;
+    QMdiSubWindow* usedBefore(const QMdiSubWindow* except) const;
 
     std::unique_ptr<Ui::mdiMain> ui;
     QList<QLabel*> m_panels;
     QPointer<fVersion> m_history;
     QPointer<QWidget> m_guide;
     bool m_repaintPending = false;
+    // The child windows by their use, the one in front last.
+    QList<QPointer<QMdiSubWindow>> m_used;
+    bool m_frontPending = false;
 };

@@ -57,7 +57,9 @@ void centreOverOwner(QDialog* dialog)
 
 QString openFile(const DialogRequest& r, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
 {
-    QFileDialog dialog(owner(), r.title, r.defaultText, fileMode == QFileDialog::Directory ? QString() : GuiBackend::qtFileFilter(r.prompt));
+    QFileDialog dialog(owner(), r.title, r.defaultText,
+                       fileMode == QFileDialog::Directory ? QString()
+                                                          : FileDialogNames::filterNames(GuiBackend::qtFileFilter(r.prompt)));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
     if (fileMode == QFileDialog::Directory)
