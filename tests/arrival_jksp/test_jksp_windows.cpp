@@ -987,7 +987,6 @@ void TestJkspWindows::enterAloneKeepsWhatPickersFilled()
     InstallKeyboardRules();
     TestHome home;
     setUp(home);
-    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdport, nmport) VALUES ('SGSIN', 'SINGAPORE')"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
