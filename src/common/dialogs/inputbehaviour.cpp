@@ -32,6 +32,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,8 +69,13 @@ std::function<QString(const QString&)>& datePicker()
     return picker;
 }
 
-// A control Enter moving on from a field passes over (PassOverOnEnter).
-const char* const kPassedOverOnEnter = "kavPassedOverOnEnter";
+// The controls Enter moving on from a field passes over (PassOverOnEnter);
+// a control leaves the set as it goes.
+QSet<const QObject*>& passedOverOnEnter()
+{
+    static QSet<const QObject*> controls;
+    return controls;
+}
 
 QScreen* screenOf(QWidget* w)
 {
@@ -124,7 +130,7 @@ void moveToNextField(QWidget* focus)
     // by Enter: the key goes on to the field after it.
     for (int passed = 0; passed < 8; ++passed) {
         QWidget* now = window->focusWidget();
-        if (!now || now == focus || !now->property(kPassedOverOnEnter).toBool())
+        if (!now || now == focus || !passedOverOnEnter().contains(now))
             break;
         QKeyEvent onwards(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(now, &onwards);
@@ -325,8 +331,10 @@ void SetDatePicker(std::function<QString()> picker)
 
 void PassOverOnEnter(QWidget* button)
 {
-    if (button)
-        button->setProperty(kPassedOverOnEnter, true);
+    if (!button || passedOverOnEnter().contains(button))
+        return;
+    passedOverOnEnter().insert(button);
+    QObject::connect(button, &QObject::destroyed, [](QObject* gone) { passedOverOnEnter().remove(gone); });
 }
 
 void DateBoxKeyUp(QLineEdit* box, int key)
@@ -709,17 +717,17 @@ bool boxActsOnEnter(QWidget* w)
 // and press it with the same Enter (a search that finds nothing would then
 // close the dialog with the first row). A button the dialog itself names
 // its default stays so; the Enter of the box never reaches it either.
-void releaseAutoDefaults(QWidget* dialog)
+void releaseAutoDefaults(QWidget* window)
 {
-    if (platformDialog(dialog))
+    if (platformDialog(window))
         return;
-    const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
-    const bool acts = std::any_of(boxes.begin(), boxes.end(),
-                                  [dialog](QLineEdit* e) { return e->window() == dialog && boxActsOnEnter(e); });
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    const bool acts = std::any_of(controls.begin(), controls.end(),
+                                  [window](QWidget* c) { return c->window() == window && boxActsOnEnter(c); });
     if (!acts)
         return;
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->window() == dialog && b->autoDefault() && !b->isDefault())
+    for (QWidget* c : controls)
+        if (auto* b = qobject_cast<QPushButton*>(c); b && b->window() == window && b->autoDefault() && !b->isDefault())
             b->setAutoDefault(false);
 }
 
