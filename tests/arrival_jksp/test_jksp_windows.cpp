@@ -131,6 +131,7 @@ private slots:
     // Last: they install the program-wide keys.
     void arrivalRowKeepsWhatWasTyped();
     void newDocumentByKeyboardReachesReady();
+    void enterAloneKeepsWhatPickersFilled();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -975,6 +976,109 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
              QStringList{"Status dokumen = READY\r\n=====================\r\n"});
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
+}
+
+// A clerk who chooses the ship first and then walks the whole header to
+// "Simpan" by Enter alone: passing the agent box keeps the ship its list
+// filled, and the document is stored with it. The aircraft carrier, chosen
+// from its list, is passed by Enter as well, not reopened.
+void TestJkspWindows::enterAloneKeepsWhatPickersFilled()
+{
+    InstallKeyboardRules();
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto enter = [] {
+        QWidget* at = QApplication::focusWidget();
+        QVERIFY(at);
+        QTest::keyClick(at, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    nav(&w, AddButton)->click();
+    QComboBox* ship = ui.cboNmkapal;
+    ship->setFocus();
+    for (int i = 0; i < 3 && !ship->currentText().contains(QStringLiteral("KAPAL CONTOH")); ++i)
+        QTest::keyClick(ship, Qt::Key_Down);
+    QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R001"));
+
+    ui.txtNoaju->setFocus();
+    enter();
+    QCOMPARE(QApplication::focusWidget(), ui.dtpTgaju);
+    enter();
+    QCOMPARE(QApplication::focusWidget(), ui.txtKdkpbc);
+    QTest::keyClicks(ui.txtKdkpbc, kOffice);
+    enter();
+    enter();  // the kind, already "1 - Vessel"
+    QCOMPARE(QApplication::focusWidget(), ui.txtKode);
+    enter();  // the agent box, the user's own agent
+    QCOMPARE(QApplication::focusWidget(), ui.txtPelasal);
+    QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QTest::keyClicks(ui.txtPelasal, QStringLiteral("sgsin"));
+    enter();
+    enter();
+    QTest::keyClicks(ui.txtPelbkr, QStringLiteral("idtpp"));
+    enter();
+    enter();
+    QCOMPARE(QApplication::focusWidget(), nav(&w, SaveButton));
+    QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R001"));
+    script.clear();
+    script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it without the drafts
+    enter();
+    QVERIFY(!w.entryFlag());
+    const QString car = carOf(QStringLiteral("700041"), QDate::currentDate());
+    QCOMPARE(headerColumn(home, "nmkapal", car), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(headerColumn(home, "regkapal", car), QStringLiteral("R001"));
+    const QStringList missing = mboxPrompts(script, DialogRequest::StatusText);
+    QCOMPARE(missing.size(), 1);
+    QVERIFY2(!missing.first().contains(QStringLiteral("Nama kapal")), qPrintable(missing.first()));
+
+    // Another agent's ship goes when the agent box names another agent.
+    nav(&w, AddButton)->click();
+    ship->setFocus();
+    for (int i = 0; i < 3 && !ship->currentText().contains(QStringLiteral("KAPAL CONTOH")); ++i)
+        QTest::keyClick(ship, Qt::Key_Down);
+    QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    w.FillAgentShipList(QStringLiteral("AG2"));
+    QCOMPARE(ship->currentText(), QString());
+    w.FillAgentShipList(QStringLiteral("AG1"));
+    nav(&w, CancelButton)->click();
+
+    // The aircraft carrier: chosen from its list, then passed by Enter.
+    nav(&w, AddButton)->click();
+    ui.cboModa->setFocus();
+    ui.cboModa->setEditText(QStringLiteral("2 - Air Craft"));
+    QVERIFY(!ui.pic_Udara->isHidden());
+    script.clear();
+    script.act([](QObject* window) {
+        auto* view = window->findChild<QAbstractItemView*>();
+        QVERIFY(view);
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->model()->index(r, 0).data().toString() == QLatin1String("R002"))
+                view->setCurrentIndex(view->model()->index(r, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    ui.txtcariereg->setFocus();
+    QTest::keyClick(ui.txtcariereg, Qt::Key_F1);
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R002"));
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("KAPAL LAIN"));
+    script.clear();
+    ui.txtcariereg->setFocus();
+    enter();
+    QCOMPARE(QApplication::focusWidget(), ui.txtcarier);
+    enter();
+    QCOMPARE(QApplication::focusWidget(), ui.txt_flag);
+    QVERIFY(script.shown().isEmpty());
+    QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R002"));
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("KAPAL LAIN"));
+    nav(&w, CancelButton)->click();
 }
 
 #include "test_jksp_windows.moc"

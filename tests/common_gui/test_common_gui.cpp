@@ -1,7 +1,10 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "guitest.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmgetdate.h"
+#include "testhome.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/ui_frmstatus.h"
@@ -40,7 +43,9 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +64,23 @@ void whenModal(std::function<void(QWidget*)> action)
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(w);
+    });
+    timer->start();
+}
+
+// Runs an action on the next modal window shown over another one.
+void whenModalOver(QWidget* under, std::function<void(QWidget*)> action)
+{
+    QPointer<QWidget> below(under);
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, below, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == below.data())
             return;
         timer->stop();
         timer->deleteLater();
@@ -133,6 +155,10 @@ private slots:
     void qtTextsInIndonesian();
     void noQtTextLeftInEnglish();
     void calendarInIndonesian();
+    void searchBoxEnterPressesNoButton();
+    void codeSearchEnterNeverPicks();
+    void datePickerOpensOnTheBoxDate();
+    void enterPassesPickerButton();
     void fileDialogInIndonesian();
 };
 
@@ -506,8 +532,14 @@ void TestCommonGui::dateBox()
 {
     QLineEdit box;
     box.setText(QStringLiteral("01-01-2024"));
-    SetDatePicker([] { return QStringLiteral("17-08-2024"); });
+    // The picker is given what the box holds, to open on its date.
+    QString shown;
+    SetBoxDatePicker([&shown](const QString& text) {
+        shown = text;
+        return QStringLiteral("17-08-2024");
+    });
     DateBoxKeyUp(&box, Qt::Key_F1);
+    QCOMPARE(shown, QStringLiteral("01-01-2024"));
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
     DateBoxKeyUp(&box, Qt::Key_A);
     QCOMPARE(box.text(), QString());
@@ -1102,6 +1134,180 @@ void TestCommonGui::calendarInIndonesian()
     QCOMPARE(typed->text(), QStringLiteral("14-Des-2026"));
     QCOMPARE(typed->date(), QDate(2026, 12, 14));
     QCOMPARE(script.count(), 0);
+}
+
+void TestCommonGui::searchBoxEnterPressesNoButton()
+{
+    // A dialog whose box searches on Enter: shown, its "Ok" is no default
+    // button, and the Enter that searched presses nothing else, whether the
+    // search kept the focus in the box or put it in the list. A dialog without
+    // such a box keeps Qt's default button.
+    InstallKeyboardRules();
+    for (bool focusToList : {false, true}) {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* find = new QLineEdit(&dialog);
+        auto* list = new QListWidget(&dialog);
+        list->addItems({QStringLiteral("A"), QStringLiteral("B")});
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+        for (QWidget* c : {static_cast<QWidget*>(find), static_cast<QWidget*>(list), static_cast<QWidget*>(ok)})
+            layout->addWidget(c);
+        int searched = 0, okPressed = 0;
+        connect(find, &QLineEdit::returnPressed, [&] {
+            ++searched;
+            if (focusToList)
+                list->setFocus();
+        });
+        connect(ok, &QPushButton::clicked, [&] { ++okPressed; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!ok->isDefault());
+        find->setFocus();
+        QTest::keyClicks(find, QStringLiteral("b"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(searched, 1);
+        QCOMPARE(okPressed, 0);
+        QVERIFY(dialog.isVisible());
+    }
+    QDialog plain;
+    auto* layout = new QVBoxLayout(&plain);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &plain);
+    layout->addWidget(new QListWidget(&plain));
+    layout->addWidget(ok);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(ok->isDefault());
+}
+
+void TestCommonGui::codeSearchEnterNeverPicks()
+{
+    // The code search shown as the program shows it, its message box too.
+    InstallKeyboardRules();
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('QAV','AGEN PUSAT'), "
+                             "('MSK','MAERSK'), ('ABC','ALPHA')"));
+    QStringList told;
+    bool walked = false;
+    whenModal([&](QWidget* window) {
+        // A failed check leaves no dialog open behind it.
+        const auto closeLeftOpen = qScopeGuard([window] {
+            if (window->isVisible())
+                window->close();
+        });
+        auto* d = qobject_cast<frmCariData*>(window);
+        QVERIFY(d);
+        const Ui::frmCariData& ui = d->widgets();
+        QVERIFY(!ui.Command1->isDefault());
+        const int before = ui.lvData->currentIndex().row();
+        QCOMPARE(ui.lvData->model()->index(before, 0).data().toString(), QStringLiteral("QAV"));
+        // Nothing found: told so, the dialog stays with its selection.
+        ui.txtData->setFocus();
+        QTest::keyClicks(ui.txtData, QStringLiteral("zz"));
+        whenModalOver(d, [&told](QWidget* box) {
+            const auto closeLeftOpen = qScopeGuard([box] {
+                if (box->isVisible())
+                    box->close();
+            });
+            auto* mbox = qobject_cast<MBox*>(box);
+            QVERIFY(mbox);
+            told << mbox->widgets().Label2->text();
+            clickButton(mbox, 0);
+        });
+        QTest::keyClick(ui.txtData, Qt::Key_Return);
+        QCOMPARE(told, QStringList{QStringLiteral("Tidak ditemukan data yang dicari.")});
+        QVERIFY(d->isVisible());
+        QCOMPARE(ui.lvData->currentIndex().row(), before);
+        QCOMPARE(QApplication::activeModalWidget(), d);
+        // Found: the row is selected and the list has the focus; still open.
+        ui.txtData->selectAll();
+        QTest::keyClicks(ui.txtData, QStringLiteral("ms"));
+        QTest::keyClick(ui.txtData, Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        QCOMPARE(ui.lvData->model()->index(ui.lvData->currentIndex().row(), 0).data().toString(), QStringLiteral("MSK"));
+        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(ui.lvData));
+        walked = true;
+        // Enter in the list chooses.
+        QTest::keyClick(ui.lvData, Qt::Key_Return);
+    });
+    const std::optional<CariChoice> choice = ShowCariData(8);
+    QVERIFY(walked);
+    QVERIFY(choice);
+    QCOMPARE(choice->code, QStringLiteral("MSK"));
+    QCOMPARE(choice->name, QStringLiteral("MAERSK"));
+}
+
+void TestCommonGui::datePickerOpensOnTheBoxDate()
+{
+    const struct
+    {
+        const char* shown;
+        QDate date;
+    } cases[] = {
+        {"05-03-2024", {2024, 3, 5}}, {"05/03/2024", {2024, 3, 5}}, {"5/3/2024", {2024, 3, 5}},
+        {"05032024", {2024, 3, 5}},   {" 29-02-2024 ", {2024, 2, 29}}, {"", {}},
+        {"31-02-2024", {}},           {"ABC", {}},                   {"0503", {}},
+    };
+    for (const auto& c : cases)
+        QVERIFY2(frmGetDate::BoxDate(QString::fromLatin1(c.shown)) == c.date, c.shown);
+    // Shown: it opens on the box's date, and Enter there keeps that day; a
+    // box without a date opens it on today.
+    for (const QString& held : {QStringLiteral("05/03/2024"), QString()}) {
+        QDate openedOn;
+        whenModal([&openedOn](QWidget* window) {
+            const auto closeLeftOpen = qScopeGuard([window] {
+                if (window->isVisible())
+                    window->close();
+            });
+            auto* picker = qobject_cast<frmGetDate*>(window);
+            QVERIFY(picker);
+            openedOn = picker->mvGetDate()->selectedDate();
+            QWidget* days = picker->mvGetDate()->findChild<QTableView*>();
+            QVERIFY(days);
+            days->setFocus();
+            QTest::keyClick(days, Qt::Key_Return);
+        });
+        const QString chosen = frmGetDate::GetDate(nullptr, held);
+        const QDate expected = held.isEmpty() ? QDate::currentDate() : QDate(2024, 3, 5);
+        QCOMPARE(openedOn, expected);
+        QCOMPARE(chosen, expected.toString(QStringLiteral("dd-MM-yyyy")));
+    }
+}
+
+void TestCommonGui::enterPassesPickerButton()
+{
+    // A date box, its "..." button and the next field, in a window that
+    // moves on with Enter and in one the program-wide rules serve.
+    InstallKeyboardRules();
+    for (bool formKeys : {false, true}) {
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* date = new QLineEdit(&w);
+        auto* dots = new QToolButton(&w);
+        dots->setText(QStringLiteral("..."));
+        auto* next = new QLineEdit(&w);
+        for (QWidget* c : {static_cast<QWidget*>(date), static_cast<QWidget*>(dots), static_cast<QWidget*>(next)})
+            layout->addWidget(c);
+        PassOverOnEnter(dots);
+        if (formKeys)
+            InstallFormKeyPress(&w);
+        int opened = 0;
+        connect(dots, &QToolButton::clicked, [&] { ++opened; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        date->setFocus();
+        QTest::keyClicks(date, QStringLiteral("05032024"));
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(opened, 0);
+        // Tab reaches the button, and Enter on it presses it.
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dots);
+        QTest::keyClick(dots, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        QCOMPARE(date->text(), QStringLiteral("05032024"));
+    }
 }
 
 QTEST_MAIN(TestCommonGui)

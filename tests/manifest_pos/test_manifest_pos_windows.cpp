@@ -144,7 +144,7 @@ private slots:
     void checkButton();
     // Last: it installs the program-wide keys.
     void containerJumpAndEnterNeverSkipABox();
-    void enterFromBlDateReachesItsPicker();
+    void enterFromBlDateGoesOnToTheNextField();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -400,7 +400,7 @@ void TestManifestPosWindows::blDateButtonOpensThePicker()
     f.openGroup();
     auto* button = f.ui().pic_bl;
     auto* box = f.ui().txt_tgBl;
-    // Enter on "Tgl. BL" goes on to its button, the next stop of the tab order.
+    // Tab on "Tgl. BL" goes on to its button, the next stop of the tab order.
     QWidget* next = box->nextInFocusChain();
     while (next && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
@@ -615,7 +615,7 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     cv->widgets().cmdHapus->click();  // "Batal"
 }
 
-void TestManifestPosWindows::enterFromBlDateReachesItsPicker()
+void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()
 {
     InstallKeyboardRules();
     Fixture f;
@@ -629,17 +629,22 @@ void TestManifestPosWindows::enterFromBlDateReachesItsPicker()
     QTest::keyClicks(box, QStringLiteral("05032024"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
+    // Enter passes the "..." button, which Tab still reaches.
+    QCOMPARE(QApplication::focusWidget(), f.ui().txt_moher_vsl);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.ui().pic_bl);
-    bool opened = false;
-    f.script.act([&opened](QObject* window) {
+    // The picker opens on the typed date: Enter on its day keeps it.
+    QDate openedOn;
+    f.script.act([&openedOn](QObject* window) {
         auto* picker = qobject_cast<frmGetDate*>(window);
-        opened = picker;
-        if (picker)
-            emit picker->mvGetDate()->clicked(QDate(2024, 3, 6));
+        QVERIFY(picker);
+        openedOn = picker->mvGetDate()->selectedDate();
+        emit picker->mvGetDate()->activated(openedOn);
     });
     QTest::keyClick(f.ui().pic_bl, Qt::Key_Return);
-    QVERIFY(opened);
-    QCOMPARE(box->text(), QStringLiteral("06/03/2024"));
+    QCOMPARE(openedOn, QDate(2024, 3, 5));
+    QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
     f.press(EditingButton::Cancel);
 }
 

@@ -236,6 +236,32 @@ void TestReferenceWindows::shipMaster()
     script.act(choose<frmListKapal>(&Ui::frmListKapal::lvKapal, QStringLiteral("K2"), &Ui::frmListKapal::cmdPilih));
     nav(&w, KapalButton::List)->click();
     QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM O'BRIEN"));
+    nav(&w, KapalButton::First)->click();
+    // Shown: a double click on a line chooses nothing, Enter in the search
+    // box searches and the picker stays, Enter in the list chooses.
+    script.act([](QObject* window) {
+        auto* p = qobject_cast<QWidget*>(window);
+        p->show();
+        QApplication::setActiveWindow(p);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        const auto& picker = pickerForm<frmListKapal>(window);
+        QAbstractItemView* list = picker.lvKapal;
+        const QRect line = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QVERIFY(p->isVisible());
+        picker.txtCari->setFocus();
+        QTest::keyClicks(picker.txtCari, QStringLiteral("o'b"));
+        QTest::keyClick(picker.txtCari, Qt::Key_Return);
+        QVERIFY(p->isVisible());
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("K2"));
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!p->isVisible());
+    });
+    nav(&w, KapalButton::List)->click();
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K2"));
 
     // A new ship whose register number another agent holds is refused.
     nav(&w, KapalButton::Add)->click();

@@ -50,7 +50,7 @@ void AppWiring::install()
     registerTransferWindows();
     registerGatewayWindows();
 
-    SetDatePicker([] { return frmGetDate::GetDate(); });
+    SetBoxDatePicker([](const QString& shown) { return frmGetDate::GetDate(nullptr, shown); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {
         return picture.isEmpty() ? (value.isNull() ? QString() : value.toString()) : Format(value, picture);
     });

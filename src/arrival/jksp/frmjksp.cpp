@@ -107,8 +107,8 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     InstallComboLock(ui->cboNmkapal);
     InstallFormKeyPress(this);
     // Every key pressed in the carrier boxes opens the carrier list instead
-    // of reaching the box; installed after the key preview, so it sees the
-    // keys first.
+    // of reaching the box, but Tab and Enter, which move on; installed after
+    // the key preview, so it sees the keys first.
     for (QLineEdit* box : {ui->txtcarier, ui->txtcariereg})
         InstallKeysOpenList(box, ListKeys::AllKeys, [this] { openCarrierList(); });
     // The most characters each box takes from the keyboard. A text the
@@ -345,14 +345,21 @@ void frmJKSP::FillShipList()
 void frmJKSP::FillAgentShipList(const QString& agent)
 {
     QSignalBlocker block(ui->cboNmkapal);
+    // The ship already chosen stays when it is one of the agent's: moving
+    // through the agent box (Enter walks through it on the way to "Simpan")
+    // never empties the ship its list filled, while register, flag and GRT
+    // stay beside it. Another agent's ship is taken away.
+    const QString chosen = ui->cboNmkapal->currentText();
+    bool keep = false;
     ui->cboNmkapal->clear();
     try {
         ui->cboNmkapal->addItems(ShipChoices(agent.isNull() ? QStringLiteral("") : agent, false));
+        keep = !chosen.trimmed().isEmpty() && !agent.trimmed().isEmpty() && JkspRecord::IsAgentShip(agent, chosen);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     ui->cboNmkapal->setCurrentIndex(-1);
-    ui->cboNmkapal->setEditText(QString());
+    ui->cboNmkapal->setEditText(keep ? chosen : QString());
 }
 
 void frmJKSP::shipChosen()

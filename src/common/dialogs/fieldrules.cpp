@@ -134,7 +134,9 @@ void InstallKeysOpenList(QLineEdit* box, ListKeys keys, std::function<void()> op
                 return false;
         } else {
             switch (k->key()) {
-            case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
+            // Enter moves on as Tab does: reopening the list would put its
+            // first row, a second Enter, over the carrier already chosen.
+            case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape: case Qt::Key_Return: case Qt::Key_Enter:
             case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
                 return false;
             default:

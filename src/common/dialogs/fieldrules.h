@@ -46,8 +46,8 @@ bool LeavesField(const QEvent* event);
 
 // Keys in a box whose value comes from a list only (the carrier boxes):
 // they open the list instead of reaching the box. CharactersOnly: typed
-// characters, Backspace and Delete; AllKeys: every key but Tab, Escape and
-// the modifiers.
+// characters, Backspace and Delete; AllKeys: every key but Tab, Enter (both
+// move on), Escape and the modifiers.
 enum class ListKeys { CharactersOnly, AllKeys };
 void InstallKeysOpenList(QLineEdit* box, ListKeys keys, std::function<void()> open);
 // The most characters the user may type into the box (a text the window

@@ -32,8 +32,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,10 +63,18 @@ void hook(QObject* target, QObject* owner, EventHook::Handler handler)
     target->installEventFilter(new EventHook(owner, std::move(handler)));
 }
 
-std::function<QString()>& datePicker()
+std::function<QString(const QString&)>& datePicker()
 {
-    static std::function<QString()> picker;
+    static std::function<QString(const QString&)> picker;
     return picker;
+}
+
+// The controls Enter moving on from a field passes over (PassOverOnEnter);
+// a control leaves the set as it goes.
+QSet<const QObject*>& passedOverOnEnter()
+{
+    static QSet<const QObject*> controls;
+    return controls;
 }
 
 QScreen* screenOf(QWidget* w)
@@ -116,6 +126,17 @@ void moveToNextField(QWidget* focus)
     QWidget* window = focus->window();
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(focus, &tab);
+    // A picker's button beside the field is reached by Tab or a click, not
+    // by Enter: the key goes on to the field after it.
+    for (int passed = 0; passed < 8; ++passed) {
+        QWidget* now = window->focusWidget();
+        if (!now || now == focus || !passedOverOnEnter().contains(now))
+            break;
+        QKeyEvent onwards(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(now, &onwards);
+        if (window->focusWidget() == now)
+            break;
+    }
     selectWhole(window->focusWidget());
 }
 
@@ -297,7 +318,24 @@ void StripDateSeparator(QLineEdit* box)
         box->setText(t);
 }
 
-void SetDatePicker(std::function<QString()> picker) { datePicker() = std::move(picker); }
+void SetBoxDatePicker(std::function<QString(const QString&)> picker) { datePicker() = std::move(picker); }
+
+void SetDatePicker(std::function<QString()> picker)
+{
+    if (!picker) {
+        datePicker() = nullptr;
+        return;
+    }
+    datePicker() = [picker = std::move(picker)](const QString&) { return picker(); };
+}
+
+void PassOverOnEnter(QWidget* button)
+{
+    if (!button || passedOverOnEnter().contains(button))
+        return;
+    passedOverOnEnter().insert(button);
+    QObject::connect(button, &QObject::destroyed, [](QObject* gone) { passedOverOnEnter().remove(gone); });
+}
 
 void DateBoxKeyUp(QLineEdit* box, int key)
 {
@@ -305,7 +343,7 @@ void DateBoxKeyUp(QLineEdit* box, int key)
         return;
     if (key == Qt::Key_F1) {
         if (datePicker())
-            box->setText(datePicker()());
+            box->setText(datePicker()(box->text()));
         return;
     }
     // The keys that bring the focus into the box or move it on, and the
@@ -659,6 +697,40 @@ void readListToEnd(QWidget* w)
     }
 }
 
+// The platform's own dialogs (input, file, message), which answer Enter
+// with their default button.
+bool platformDialog(const QWidget* window)
+{
+    return window->inherits("QInputDialog") || window->inherits("QFileDialog") || window->inherits("QMessageBox");
+}
+
+// A box that acts on Enter itself: a search or find box whose Enter runs its
+// search (a returnPressed handler).
+bool boxActsOnEnter(QWidget* w)
+{
+    QLineEdit* e = plainLineEdit(w);
+    return e && SignalPeek::connected(e, QMetaMethod::fromSignal(&QLineEdit::returnPressed));
+}
+
+// A dialog with a box whose Enter means something of its own has no
+// auto-default button: Qt would make the first of them the dialog's default
+// and press it with the same Enter (a search that finds nothing would then
+// close the dialog with the first row). A button the dialog itself names
+// its default stays so; the Enter of the box never reaches it either.
+void releaseAutoDefaults(QWidget* window)
+{
+    if (platformDialog(window))
+        return;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    const bool acts = std::any_of(controls.begin(), controls.end(),
+                                  [window](QWidget* c) { return c->window() == window && boxActsOnEnter(c); });
+    if (!acts)
+        return;
+    for (QWidget* c : controls)
+        if (auto* b = qobject_cast<QPushButton*>(c); b && b->window() == window && b->autoDefault() && !b->isDefault())
+            b->setAutoDefault(false);
+}
+
 class KeyboardRules : public QObject
 {
 public:
@@ -671,6 +743,9 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && w->isWindow() && qobject_cast<QDialog*>(w)) {
+            // Before Qt picks the dialog's default button, which follows the
+            // event.
+            releaseAutoDefaults(w);
             // After the dialog's own opening code has placed its focus.
             QPointer<QWidget> dialog(w);
             QTimer::singleShot(0, w, [dialog] {
@@ -734,7 +809,26 @@ protected:
                     button->click();
                 return true;
             }
+            // A dialog's box that acts on Enter itself has had the key once
+            // it reaches the dialog (see below).
+            if (boxActsOnEnter(w) && qobject_cast<QDialog*>(window) && !platformDialog(window)) {
+                m_actedEnters.append({k, k->timestamp()});
+                while (m_actedEnters.size() > 8)
+                    m_actedEnters.removeFirst();
+            }
             return false;
+        }
+        // The Enter of a box that acted on it itself (a search, which may
+        // have put the focus in its list or told that it found nothing) is
+        // not passed on to the dialog: no default button presses "Ok" or
+        // closes the dialog with the same key.
+        if (isEnter(k) && w == window) {
+            for (qsizetype i = 0; i < m_actedEnters.size(); ++i) {
+                if (m_actedEnters[i].event == k && m_actedEnters[i].time == k->timestamp()) {
+                    m_actedEnters.remove(i);
+                    return true;
+                }
+            }
         }
         // From here on: keys that the focused control left to its parents.
         if (!focus || w == focus || !w->isAncestorOf(focus))
@@ -790,6 +884,14 @@ private:
     QPointer<QWidget> m_origin;
     const QKeyEvent* m_originEvent = nullptr;
     quint64 m_originTime = 0;
+    // Enters a dialog's box acted on, on their way to the dialog (a search's
+    // own message box may take keys of its own meanwhile).
+    struct ActedEnter
+    {
+        const QKeyEvent* event;
+        quint64 time;
+    };
+    QList<ActedEnter> m_actedEnters;
 };
 }
 
@@ -799,8 +901,7 @@ bool EnterMovesOn(const QWidget* field)
         return false;
     // The platform's own dialogs (input, file, message) answer Enter with
     // their default button.
-    const QWidget* window = field->window();
-    if (window->inherits("QInputDialog") || window->inherits("QFileDialog") || window->inherits("QMessageBox"))
+    if (platformDialog(field->window()))
         return false;
     if (auto* e = qobject_cast<const QLineEdit*>(field)) {
         // A box that acts on Enter itself (a search box) has had it.

@@ -79,9 +79,19 @@ void StripDateSeparator(QLineEdit* box);
 // the Enter that chose the date, or one that moves on) and modifier keys
 // alone, which keep it. A locked box is left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
-// The date picker DateBoxKeyUp opens (set by the window that provides it);
-// it returns the chosen date text, empty when none was chosen.
+// The date picker DateBoxKeyUp opens (set by the window that provides it):
+// given the box's text, on whose date it opens when it holds one, it returns
+// the chosen date text, empty when none was chosen.
+void SetBoxDatePicker(std::function<QString(const QString& shown)> picker);
+// A picker that opens on a day of its own, whatever the box holds.
 void SetDatePicker(std::function<QString()> picker);
+
+// A button beside a box that opens the box's picker (a date box's "..."):
+// Tab and a click reach it, and Enter on it opens the picker, but Enter
+// moving on from the box passes over it to the next field, so a date typed
+// and Enter never lands on the picker (whose next Enter would write its own
+// day over the typed one).
+void PassOverOnEnter(QWidget* button);
 
 // A box that moves the focus on by itself (it is full): the next control
 // takes the focus, and an Enter there before anything else is typed in it
@@ -106,6 +116,9 @@ void EnableMainMenus(bool enabled);
 // --- Program-wide keys (installed once at start-up, for every window)
 
 // Enter (or the keypad's Enter) on a focused push or tool button presses it.
+// Enter in a dialog's box that acts on it itself (a search box) does that
+// only: no button of the dialog is pressed by it as well, and such a dialog
+// has no auto-default button.
 // Enter in a list that leaves the key to its window picks the current row as
 // a double click does. Escape that no control of a dialog takes presses its
 // cancel button ("cmdCancel"; in a modal window that is no dialog also

@@ -3,6 +3,8 @@
 
 #include <QCalendarWidget>
 
+#include <algorithm>
+
 #include "common/dialogs/datenames.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -36,9 +38,25 @@ void frmGetDate::mvGetDate_DateClick(QDate date)
     accept();
 }
 
-QString frmGetDate::GetDate(QWidget* parent)
+QDate frmGetDate::BoxDate(const QString& shown)
+{
+    const QString text = shown.trimmed();
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return QDate::fromString(text, QStringLiteral("ddMMyyyy"));
+    for (const char* format : {"d-M-yyyy", "d/M/yyyy"}) {
+        const QDate date = QDate::fromString(text, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+QString frmGetDate::GetDate(QWidget* parent, const QString& shown)
 {
     frmGetDate picker(parent ? parent : MainWindowWidget());
+    // The day the box holds is where the picker opens: Enter on it keeps it.
+    if (const QDate held = BoxDate(shown); held.isValid())
+        picker.ui->mvGetDate->setSelectedDate(held);
     DialogSeam::runModal(&picker, [&picker] { picker.exec(); });
     return picker.mClick ? picker.myDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }

@@ -324,11 +324,13 @@ void frmManifest::InstallFieldRules()
     cleanOnLeave(u->txtNoBL);
     for (QLineEdit* date : {u->txt_tgBl, u->txttgMasBl, u->txtTglDokAsal, u->txtDokTg})
         eightDigitDate(date, true);
-    // The B/L date's picker: the chosen day goes into the box as a typed date
-    // is kept ("dd/mm/yyyy") and the focus moves on; closed without a day,
-    // the box keeps what it held.
+    // The B/L date's picker: it opens on the box's date, the chosen day goes
+    // into the box as a typed date is kept ("dd/mm/yyyy") and the focus
+    // moves on; closed without a day, the box keeps what it held. Tab or a
+    // click reaches its button; Enter from the date goes on past it.
+    PassOverOnEnter(u->pic_bl);
     connect(u->pic_bl, &QToolButton::clicked, this, [this, u] {
-        QString date = frmGetDate::GetDate(this);
+        QString date = frmGetDate::GetDate(this, u->txt_tgBl->text());
         if (date.isEmpty())
             return;
         date.replace(u'-', u'/');

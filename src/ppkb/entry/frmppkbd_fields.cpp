@@ -146,8 +146,9 @@ void frmPPKBD::upperCase(QLineEdit* b)
 
 void frmPPKBD::pickDate(QLineEdit* b)
 {
-    // A picker closed without a date empties the box: what it held was not chosen.
-    b->setText(frmGetDate::GetDate(this));
+    // A picker closed without a date empties the box: what it held was not
+    // chosen. It opens on the date the box holds.
+    b->setText(frmGetDate::GetDate(this, b->text()));
 }
 
 void frmPPKBD::keyUp(QLineEdit* b, int key)

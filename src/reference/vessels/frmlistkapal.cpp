@@ -32,8 +32,9 @@ frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     connect(ui->cmdCari, &QPushButton::clicked, this, &frmListKapal::Cari);
     connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListKapal::Cari);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListKapal::Pilih);
-    // A double click, and Enter in the list, pick the line as "Pilih" does.
-    connect(ui->lvKapal, &QTreeView::doubleClicked, this, &frmListKapal::Pilih);
+    // Enter in the list picks the line as "Pilih" does; a double click only
+    // selects it, so a stray click never jumps the ship window elsewhere.
+    ui->lvKapal->installEventFilter(this);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
     // No button is the window's default.
     for (QPushButton* b : {ui->cmdCari, ui->cmdPilih, ui->cmdKeluar}) {
@@ -115,6 +116,18 @@ void frmListKapal::Cari()
     } catch (const KavError& e) {
         RefUi::error(e);
     }
+}
+
+bool frmListKapal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lvKapal && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            Pilih();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmListKapal::Pilih()

@@ -34,6 +34,9 @@ public:
     static QList<SqlListModel::Column> columns();
     static QStringList cells(const QSqlRecord& record);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Cari();
     void Pilih();
