@@ -3,7 +3,9 @@
 #include "platform/kaverror.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTest>
 
@@ -88,5 +90,50 @@ inline int failAtEachPoint(const std::function<void()>& setUp, const std::functi
         }
     }
     return limit;
+}
+
+// Puts `bytes` at `path` (nullopt: no file there).
+inline void putFile(const QString& path, const std::optional<QByteArray>& bytes)
+{
+    QFile::remove(path);
+    if (!bytes)
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size())
+        QTest::qFail("the file could not be put", __FILE__, __LINE__);
+}
+
+// A writer that throws its errors, failing at each of its points in turn:
+// every time it throws a full disk naming the file and leaves `path` as
+// `before` had it, with no temporary file beside it; the run that passes
+// every point leaves `path` changed. Returns the number of points.
+inline int refusedAtEachPoint(const QString& path, const std::optional<QByteArray>& before,
+                              const std::function<void()>& write)
+{
+    QString told;
+    const QString name = QFileInfo(path).fileName();
+    const int points = failAtEachPoint(
+        [&] {
+            putFile(path, before);
+            told.clear();
+        },
+        [&] {
+            try {
+                write();
+            } catch (const KavError& e) {
+                told = e.description();
+            }
+        },
+        [&](int n) {
+            QVERIFY2(tellsDiskFull(told), qPrintable(QStringLiteral("point %1: %2").arg(n).arg(told)));
+            QVERIFY2(told.contains(name), qPrintable(told));
+            QVERIFY2(contentOf(path) == before, qPrintable(QStringLiteral("point %1: %2 changed").arg(n).arg(name)));
+            const QStringList beside =
+                QFileInfo(path).dir().entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+            QVERIFY2(beside.isEmpty(), qPrintable(beside.join(u' ')));
+        });
+    if (points > 0 && contentOf(path) == before)
+        QTest::qFail("the write that passed every point left the file as it was", __FILE__, __LINE__);
+    return points;
 }
 }
