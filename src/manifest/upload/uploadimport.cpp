@@ -717,8 +717,15 @@ UploadResult Import::run()
         out.version = m_version;
         if (!m_errors.isEmpty()) {
             out.findings = m_errors;
-            out.errorLog = writeErrorLog();
             out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, UploadField::None};
+            try {
+                out.errorLog = writeErrorLog();
+            } catch (const KavError& e) {
+                // The findings are still listed; the log that could not be
+                // written is said.
+                out.message.text += QStringLiteral("\r\n") + e.description();
+                out.message.warning = true;
+            }
             return out;  // the transaction rolls back: nothing of the file stays
         }
         if (m_hs.lines >= 1) {
