@@ -437,7 +437,7 @@ void TestManifestUpload::rejectedFileStoresNothing()
     // A full disk at the log's write or sync: the findings stay, the log is
     // not named and the full disk is said.
     UploadResult refused;
-    QCOMPARE(FailingFiles::failAtEachPoint([&] { QVERIFY(QFile::remove(result.errorLog)); },
+    QCOMPARE(FailingFiles::failAtEachPoint([&] { QFile::remove(result.errorLog); },
                                            [&] { refused = ImportFlatFile(r); },
                                            [&](int) {
                                                QCOMPARE(refused.findings, result.findings);

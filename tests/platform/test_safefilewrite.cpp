@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 void put(const QString& path, const QByteArray& bytes)
@@ -53,13 +54,17 @@ private:
 
 QString g_folder;
 // Cuts the file being written short just before it takes its name, as the
-// buffered flush of a save file did on a full disk.
+// buffered flush of a save file did on a full disk. The file may have no
+// name yet: it is found among the open files of the process.
 void cutTheTemporaryFile(const char* name)
 {
     if (std::strcmp(name, "file.commit") != 0)
         return;
-    for (const QString& n : QDir(g_folder).entryList({QStringLiteral("target.txt.*")}, QDir::Files))
-        QFile(g_folder + u'/' + n).resize(3);
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = fd.symLinkTarget();
+        if (target.startsWith(g_folder + u'/') && !target.endsWith(QStringLiteral("/target.txt")))
+            ::ftruncate(fd.fileName().toInt(), 3);
+    }
 }
 }
 
@@ -159,7 +164,8 @@ void TestSafeFileWrite::shortFileIsNeverPutInPlace()
 }
 
 // A real refusal of the system, without the failing-disk layer: a file that
-// may not grow beyond 4 KB.
+// may not grow beyond 4 KB. (A save file alone takes these 10,000 bytes into
+// its buffer, commits "successfully" and leaves the target cut at 4 KB.)
 void TestSafeFileWrite::fileTheSystemRefusesIsNotWritten()
 {
     QTemporaryDir dir;
@@ -167,7 +173,7 @@ void TestSafeFileWrite::fileTheSystemRefusesIsNotWritten()
     const QString log = dir.filePath(QStringLiteral("log.txt"));
     put(path, "the good old file");
     put(log, QByteArray(4000, 'l'));
-    const QByteArray big(64 * 1024, 'n');
+    const QByteArray big(10000, 'n');
     QString told;
     QString appendTold;
     bool written = true;
