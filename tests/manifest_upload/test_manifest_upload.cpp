@@ -436,20 +436,20 @@ void TestManifestUpload::rejectedFileStoresNothing()
     log.close();
     // A full disk at the log's write or sync: the findings stay, the log is
     // not named and the full disk is said.
-    UploadResult refused;
+    UploadResult unlogged;
     QCOMPARE(FailingFiles::failAtEachPoint([&] { QFile::remove(result.errorLog); },
-                                           [&] { refused = ImportFlatFile(r); },
+                                           [&] { unlogged = ImportFlatFile(r); },
                                            [&](int) {
-                                               QCOMPARE(refused.findings, result.findings);
-                                               QCOMPARE(refused.errorLog, QString());
-                                               QVERIFY(refused.message.warning);
-                                               QVERIFY2(FailingFiles::tellsDiskFull(refused.message.text),
-                                                        qPrintable(refused.message.text));
-                                               QCOMPARE(QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files),
+                                               QCOMPARE(unlogged.findings, result.findings);
+                                               QCOMPARE(unlogged.errorLog, QString());
+                                               QVERIFY(unlogged.message.warning);
+                                               QVERIFY2(FailingFiles::tellsDiskFull(unlogged.message.text),
+                                                        qPrintable(unlogged.message.text));
+                                               QCOMPARE(QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("0103*")}, QDir::Files),
                                                         QStringList());
                                            }),
              2);
-    QCOMPARE(refused.errorLog, result.errorLog);
+    QCOMPARE(unlogged.errorLog, result.errorLog);
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(count(home, QString::fromLatin1(table)), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));

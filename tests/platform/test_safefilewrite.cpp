@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -27,30 +25,6 @@ QStringList othersIn(const QString& folder, const QString& except)
     names.removeAll(except);
     return names;
 }
-
-// The largest file this process may write, from now on until it goes: a
-// write beyond it fails as on a full disk (EFBIG instead of ENOSPC).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
 
 QString g_folder;
 // Cuts the file being written short just before it takes its name, as the
@@ -178,7 +152,7 @@ void TestSafeFileWrite::fileTheSystemRefusesIsNotWritten()
     QString appendTold;
     bool written = true;
     {
-        const FileSizeLimit limit(4096);
+        const FailingFiles::FileSizeLimit limit(4096);
         SafeFileWrite f(path);
         written = f.writeWhole(big);
         told = f.diskFullText();

@@ -198,6 +198,7 @@ void TestVesselList::parseMasterKapalDeletesFile()
     f.close();
     // A full disk at the write or the sync: the list written before stays.
     QCOMPARE(FailingFiles::refusedAtEachPoint(path, example(), [&] { VesselList::writeFile(path, "K099|A|B\r\n"); }), 2);
+    VesselList::writeFile(path, example());
     const VesselMergeResult r = VesselList::ParseMasterKapal(path, QStringLiteral("QAV"));
     QCOMPARE(r.inserted, 3);
     QVERIFY(!QFile::exists(path));

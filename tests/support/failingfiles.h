@@ -10,10 +10,13 @@
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <optional>
+
+#include <sys/resource.h>
 
 // A disk that refuses the writes of plain files: from the n-th write or
 // sync of a file written whole ("file.write", "file.flush") on, every one
@@ -62,6 +65,33 @@ inline bool tellsDiskFull(const QString& text)
 {
     return text.contains(QStringLiteral("Disk penuh: ")) && text.contains(QStringLiteral("Kosongkan ruang pada disk"));
 }
+
+// The largest file this process may write, while it lives: a write beyond
+// it fails as on a full disk (EFBIG instead of ENOSPC), a real refusal of
+// the system without the failing-disk layer.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
 
 // Runs `action` with the disk failing from its n-th point on, for n = 1, 2,
 // ... until a run passes all its points; after each failed run `check(n)`
