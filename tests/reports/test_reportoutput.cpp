@@ -383,7 +383,7 @@ void TestReportOutput::pdfPagesAndText()
 
     // A full disk at the write or the sync, for the PDF and the text form:
     // the file written before stays.
-    QCOMPARE(FailingFiles::refusedAtEachPoint(path, pdf, [&] { ReportOutput::writePdf(doc, path, 1); }), 2);
+    QCOMPARE(FailingFiles::refusedAtEachPoint(path, QByteArray("older"), [&] { ReportOutput::writePdf(doc, path, 1); }), 2);
     const QString text = dir.filePath(QStringLiteral("tiga.txt"));
     QCOMPARE(FailingFiles::refusedAtEachPoint(text, QByteArray("older\r\n"), [&] { ReportTextWriter::write(doc, text); }), 2);
 }
