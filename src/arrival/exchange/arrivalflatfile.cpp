@@ -554,23 +554,23 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
         *placed = 0;
     const size_t n = static_cast<size_t>(paths.size());
     std::vector<std::unique_ptr<SafeFileWrite>> files;
-    for (const QString& path : paths) {
+    for (const QString& path : paths)
         files.push_back(std::make_unique<SafeFileWrite>(path));
-        if (!files.back()->open())
-            cannotWrite(path, files.back()->errorString());
-    }
     // Each file written and synced on a thread of its own, so that the disk
     // takes the files' data at once. Nothing is in place yet.
     RunInParts(int(n), [&](int part) {
         SafeFileWrite& f = *files[static_cast<size_t>(part)];
-        if (f.write(bytes))
+        if (f.open() && f.write(bytes))
             f.sync();
     });
     // Renamed into place in order; the files after a failure keep their
     // temporary names, which go with them.
     for (size_t i = 0; i < n; ++i) {
-        if (!files[i]->commit())
+        if (!files[i]->commit()) {
+            if (files[i]->openFailed())
+                cannotWrite(paths[qsizetype(i)], files[i]->errorString());
             throw files[i]->diskFull(QStringLiteral("Flat file"));
+        }
         if (placed)
             ++*placed;
     }
