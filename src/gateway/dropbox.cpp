@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "gateway/dropbox.h"
 
 #include <QDir>
@@ -55,10 +55,10 @@ bool DropBox::HasHandOverFlag(const QString& outbox)
 
 void DropBox::WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    LeftoverTemporaries::Clear(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteWhole"));
+    SafeFileWrite file(path);
+    if (!file.writeWhole(bytes))
+        throw file.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteWhole"))
+                                : file.diskFull(QStringLiteral("WriteWhole"));
 }
 
 void DropBox::WriteServFile(const QString& outbox, bool on)

@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "gateway/gatewayrun.h"
 
 #include <QDir>
@@ -145,11 +145,10 @@ void AppendLog(const QDateTime& when, bool automatic, const QString& text)
         + text;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     lines << line.toUtf8();
-    LeftoverTemporaries::Clear(LogFile());
-    QSaveFile f(LogFile());
-    const QByteArray out = lines.join("\r\n") + "\r\n";
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        throw KavError(75, QStringLiteral("Path/File access error: ") + LogFile(), QStringLiteral("GatewayLog"));
+    SafeFileWrite f(LogFile());
+    if (!f.writeWhole(lines.join("\r\n") + "\r\n"))
+        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + LogFile(), QStringLiteral("GatewayLog"))
+                             : f.diskFull(QStringLiteral("GatewayLog"));
 }
 
 QStringList LogLines()

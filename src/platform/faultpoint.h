@@ -15,6 +15,11 @@
 // makes it see. A database file opened while the failure answers non-zero
 // to "open.readonly" is opened read-only, as a file the user may not write.
 // Removed again (nullptr), files opened later go straight to the disk.
+//
+// Plain files written whole (SafeFileWrite) ask the failure before each
+// write ("file.write") and before the sync that ends the file
+// ("file.flush"), and reach the point "file.commit" just before the size
+// written is checked and the file takes its name.
 namespace FaultPoint {
 using Handler = void (*)(const char* name);
 void install(Handler handler);

@@ -1,6 +1,6 @@
 #include "platform/wininet.h"
 
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "platform/programfolder.h"
 
 #include <QFile>
@@ -75,12 +75,7 @@ bool writePhonebook(const QString& file, const Phonebook& book)
         for (const QString& l : s.lines)
             text += l + u'\n';
     }
-    LeftoverTemporaries::Clear(file);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(text.toUtf8());
-    return out.commit();
+    return SafeFileWrite(file).writeWhole(text.toUtf8());
 }
 
 QString keyValue(const QStringList& lines, const QString& key, bool* present = nullptr)
@@ -132,12 +127,7 @@ const Section* findSection(const Phonebook& book, const QString& name)
 
 void writeState(int connected)
 {
-    LeftoverTemporaries::Clear(WinInet::stateFile());
-    QSaveFile out(WinInet::stateFile());
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(QByteArray(kStateKey) + QByteArray::number(connected) + "\r\n");
-    out.commit();
+    SafeFileWrite(WinInet::stateFile()).writeWhole(QByteArray(kStateKey) + QByteArray::number(connected) + "\r\n");
 }
 
 qint32 nextHandle()

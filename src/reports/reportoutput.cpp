@@ -1,5 +1,5 @@
 #include "reports/reportoutput.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/fastpagecompression.h"
@@ -147,10 +147,15 @@ void ReportOutput::writePdf(const Report& report, const QString& path)
 
 void ReportOutput::writePdf(const ReportDocument& document, const QString& path, int parts)
 {
-    LeftoverTemporaries::Clear(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Opened before the pages are painted: a folder that cannot be written
+    // is told at once.
+    SafeFileWrite file(path);
+    if (!file.open())
         cannotWrite(path);
+    const auto written = [&](const QByteArray& bytes) {
+        if (!file.write(bytes) || !file.commit())
+            throw file.diskFull(QStringLiteral("Report"));
+    };
     parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
                       : PartsFor(document.pageCount(), kPdfPagesPerPart, QThread::idealThreadCount());
     if (parts > 1) {
@@ -158,21 +163,24 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
         const QByteArray joined = pdfInParts(document, parts);
         // Files the join does not understand: the report in one piece.
         if (!joined.isEmpty()) {
-            if (file.write(joined) != joined.size() || !file.commit())
-                cannotWrite(path);
+            written(joined);
             return;
         }
     }
+    // Painted in memory and written whole, so that every write of the file
+    // is checked.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(int(kTwipsPerInch));
         pdf.setPageLayout(pageLayout(*document.layout));
         pdf.setTitle(document.layout->title);
         pdf.setCreator(QStringLiteral("Kavrindolo"));
         paint(document, pdf, 1, document.pageCount());
     }
-    if (!file.commit())
-        cannotWrite(path);
+    written(bytes);
 }
 
 QImage ReportOutput::renderPage(const ReportDocument& document, int page, double dpi)

@@ -1,5 +1,5 @@
 #include "reports/reporttextwriter.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
@@ -155,11 +155,9 @@ QString ReportTextWriter::text(const ReportDocument& document)
 
 void ReportTextWriter::write(const ReportDocument& document, const QString& path)
 {
-    LeftoverTemporaries::Clear(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"));
     const QByteArray bytes = Ansi::encode(text(document));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"));
+    SafeFileWrite f(path);
+    if (!f.writeWhole(bytes))
+        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"))
+                             : f.diskFull(QStringLiteral("Report"));
 }

@@ -1,4 +1,5 @@
 #include "rkspfixture.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "arrival/rksp/agendarenumber.h"
@@ -79,6 +80,7 @@ private slots:
     void renumberIsOneTransaction();
 
     void memo();
+    void flatFilesOnAFullDisk();
 };
 
 void TestRkspRecord::nextAgendaNumber_data()
@@ -910,6 +912,45 @@ void TestRkspRecord::memo()
     QCOMPARE(RkspMemo::Load(car), QStringLiteral("It's the captain's note\r\nline two"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("04"));
     QVERIFY_THROWS_EXCEPTION(KavError, RkspMemo::Load(QStringLiteral("NOSUCHCAR")));
+}
+
+// The flat files on a disk that refuses each write in turn: a file is
+// either whole with its new content or as it was, never cut; the full disk
+// is told.
+void TestRkspRecord::flatFilesOnAFullDisk()
+{
+    TestHome home;
+    const QString one = home.file(QStringLiteral("RKSP.FLT"));
+    QCOMPARE(FailingFiles::refusedAtEachPoint(one, QByteArray("older\r\n"),
+                                              [&] { ArrivalFlatFile::WriteFile(one, "added\r\n", true); }),
+             2);
+    QCOMPARE(*FailingFiles::contentOf(one), QByteArray("older\r\nadded\r\n"));
+
+    const QStringList both{home.file(QStringLiteral("A.FLT")), home.file(QStringLiteral("B.FLT"))};
+    int placed = -1;
+    QString told;
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            for (const QString& p : both)
+                FailingFiles::putFile(p, QByteArray("older\r\n"));
+            told.clear();
+        },
+        [&] {
+            try {
+                ArrivalFlatFile::WriteFiles(both, "new\r\n", &placed);
+            } catch (const KavError& e) {
+                told = e.description();
+            }
+        },
+        [&](int) {
+            QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+            QVERIFY(placed >= 0 && placed < 2);
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(*FailingFiles::contentOf(both[i]), QByteArray(i < placed ? "new\r\n" : "older\r\n"));
+            QCOMPARE(QDir(home.path()).entryList({QStringLiteral("?.FLT.*")}, QDir::Files), QStringList());
+        });
+    QCOMPARE(points, 4);
+    QCOMPARE(placed, 2);
 }
 
 QTEST_GUILESS_MAIN(TestRkspRecord)

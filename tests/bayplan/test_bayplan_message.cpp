@@ -1,4 +1,5 @@
 #include "bayplanfixture.h"
+#include "failingfiles.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -198,6 +199,11 @@ private slots:
         QCOMPARE(further.mid(8, 7), QByteArray("0300106"));
         QCOMPARE(further.mid(129, 23), QByteArray("ET0300104BB            "));
         QCOMPARE(further.mid(158, 32), QByteArray(32, ' '));
+
+        // A full disk at the write or the sync: the file written before stays.
+        QCOMPARE(FailingFiles::refusedAtEachPoint(home.file("TRENVIK/BAPLIE.FLT"), QByteArray("older\r\n"),
+                                                  [&] { BayplanFlatFile::Write(home.file("TRENVIK/"), kNo, kTg); }),
+                 2);
     }
 
     void noHeaderWritesNothing()

@@ -1,4 +1,5 @@
 #include "bayplanfixture.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
@@ -329,11 +330,18 @@ private slots:
             order << letter.data().value(r, letter.data().column(QStringLiteral("nourut"))).toString();
         QCOMPARE(order, (QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10.", "11."}));
 
+        // A full disk at the write or the sync of the work file: the last
+        // transfer's file stays.
+        QCOMPARE(FailingFiles::refusedAtEachPoint(BayplanTransfer::WorkFile(), written,
+                                                  [&] { BayplanTransfer::Write({plans.first()}); }),
+                 2);
+        const QByteArray last = readBytes(BayplanTransfer::WorkFile());
+
         // Cover rows that cannot be stored leave the work file of the last
         // transfer as it was, and no temporary behind.
         home.exec("DROP TABLE tblTransferBayplanBkr");
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Write({plans.first()}));
-        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), written);
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), last);
         QCOMPARE(QFileInfo(BayplanTransfer::WorkFile()).absoluteDir()
                      .entryList({QStringLiteral("TEMP.FLT.*")}, QDir::Files)
                      .size(),

@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -120,6 +121,10 @@ void TestSettings::cleanFlag()
     SetCleanFlag(false, 3, folder);
     QVERIFY(!f.exists());
     QVERIFY_THROWS_EXCEPTION(KavError, SetCleanFlag(false, 3, folder));
+    // A disk that refuses the flag's write or sync: no flag, the full disk told.
+    QCOMPARE(FailingFiles::refusedAtEachPoint(folder + QStringLiteral("3.cln.flg"), std::nullopt,
+                                              [&] { SetCleanFlag(true, 3, folder); }),
+             2);
 }
 
 // An error the program goes on after without a box is written to

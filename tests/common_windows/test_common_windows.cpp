@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -1221,6 +1222,28 @@ void TestCommonWindows::shellServices()
     QVERIFY(!CopyFiles(dir.filePath(QStringLiteral("none.txt")), target, true));
     QCOMPARE(script.count(), 1);
     QCOMPARE(content(target), QByteArray("new"));
+    // A disk that refuses the copy's write or sync: false, the full disk
+    // told, and the file of that name as it was.
+    {
+        QFile f(doc);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'p'));  // four pieces
+    }
+    bool copied = true;
+    QCOMPARE(FailingFiles::failAtEachPoint([&] { script.clear(); },
+                                           [&] { copied = CopyFiles(doc, target, true); },
+                                           [&](int) {
+                                               QVERIFY(!copied);
+                                               QCOMPARE(script.count(), 1);
+                                               QVERIFY2(FailingFiles::tellsDiskFull(script.last().prompt),
+                                                        qPrintable(script.last().prompt));
+                                               QCOMPARE(content(target), QByteArray("new"));
+                                               QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("copy.pdf*")}, QDir::Files),
+                                                        QStringList{QStringLiteral("copy.pdf")});
+                                           }),
+             5);
+    QVERIFY(copied);
+    QCOMPARE(content(target).size(), 200000);
 }
 
 void TestCommonWindows::printerOrientation()

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "commfixture.h"
+#include "failingfiles.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -169,6 +170,7 @@ private Q_SLOTS:
     void runWithoutFamiliesKnowsNoDocument();
     void kind2RunFailure();
     void statusLineThatCannotBeAppliedIsKeptAndTold();
+    void unappliedLinesOnAFullDiskAreNeverToldAsKept();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
     void manifestResponsesGoToTheirReader_data();
@@ -1002,6 +1004,54 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
     }
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
+}
+
+// The disk refuses the run's files from each of their writes on: a copy of
+// the lines not applied is either whole in errlog/ and named, or absent and
+// the full disk told; never an empty copy announced as kept.
+void TestEdiComm::unappliedLinesOnAFullDiskAreNeverToldAsKept()
+{
+    std::optional<TestHome> home;
+    QString snrf;
+    Told runs;
+    int refusedCopies = 0;
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            home.reset();
+            home.emplace();
+            QVERIFY(install(*home));
+            addPartner(*home);
+            snrf = queueFixture(*home, 2);
+            addDocument(*home, kCar, QStringLiteral("02"), snrf);
+            writeAuthorities(*home, "[answer]\nRKSP = none\n");
+            home->exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
+                                      "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
+            runs.clear();
+        },
+        [&] { runs.add(CommRun::RunCommunication()); },
+        [&](int n) {
+            const QString all = runs.prompts().join(u'|');
+            QCOMPARE(status(*home, kCar), QStringLiteral("02"));
+            if (!all.contains(QStringLiteral("baris status dari log komunikasi tidak dapat diproses")))
+                return;
+            const QStringList kept =
+                QDir(home->file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDCOM-*")}, QDir::Files);
+            if (kept.isEmpty()) {
+                ++refusedCopies;
+                QVERIFY2(!all.contains(QStringLiteral("disimpan di")), qPrintable(all));
+                QVERIFY2(all.contains(QStringLiteral("Baris tersebut tidak dapat disimpan: Disk penuh: "))
+                             && FailingFiles::tellsDiskFull(all),
+                         qPrintable(all));
+            } else {
+                QCOMPARE(kept.size(), 1);
+                QVERIFY2(all.contains(QStringLiteral("Baris tersebut disimpan di ")) && all.contains(kept.first()),
+                         qPrintable(all));
+                const std::optional<QByteArray> copy = FailingFiles::contentOf(home->file(QStringLiteral("errlog/") + kept.first()));
+                QVERIFY2(copy && copy->contains(snrf.toLatin1()) && copy->endsWith("\r\n"), qPrintable(QString::number(n)));
+            }
+        });
+    QVERIFY(points > 0);
+    QVERIFY(refusedCopies > 0);
 }
 
 void TestEdiComm::kind2RunWithBc10Response()

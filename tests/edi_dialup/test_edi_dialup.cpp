@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -189,6 +190,18 @@ void TestEdiDialup::createEntryWindow()
     QVERIFY(changed.contains("LocalPhoneNumber=111\n"));
     QVERIFY(changed.contains("DialResult=678\n"));
     QCOMPARE(WinInet().StartDUN(0, QStringLiteral(" Kantor ")), 678);
+
+    // A disk that refuses the phonebook's write or sync: the phonebook's
+    // error, and the phonebook as it was.
+    int result = 0;
+    entry.localPhoneNumber = QStringLiteral("222");
+    QCOMPARE(FailingFiles::failAtEachPoint([] {}, [&] { result = CreateDunEntry(QStringLiteral(" kantor "), entry); },
+                                           [&](int) {
+                                               QCOMPARE(result, int(RasError::CannotWritePhonebook));
+                                               QCOMPARE(readFile(WinInet::phonebookFile()), changed);
+                                           }),
+             2);
+    QCOMPARE(result, 0);
 }
 
 void TestEdiDialup::createEntryChecks_data()

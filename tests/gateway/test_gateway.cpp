@@ -9,6 +9,7 @@
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
 #include "platform/kaverror.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -117,6 +118,7 @@ private slots:
     void statusFiles();
     void failedRunKeepsStatusFilesAndLogsWhy();
     void statusLineThatCannotBeWritten();
+    void fullDiskKeepsEveryFileAsItWas();
     void fieldReaders();
 };
 
@@ -527,6 +529,35 @@ void TestGateway::failedRunKeepsStatusFilesAndLogsWhy()
     QCOMPARE(log.size(), 2);
     QVERIFY2(log.last().contains(QStringLiteral(" manual Selesai: 0 RKSP, 0 manifest dikirim, 1 file status")),
              qPrintable(log.last()));
+}
+
+// The status files, the gateway's run log and the sending log on a disk that
+// refuses each of their writes in turn: the full disk is told and each file
+// keeps what it held.
+void TestGateway::fullDiskKeepsEveryFileAsItWas()
+{
+    TestHome gw;
+    const QString outbox = gw.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    const QString car = QStringLiteral("04030012345620240301012345");
+    gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '04')"), {car});
+    gw.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, angkutke, status) VALUES (?, '010', 'KM SINAR', '04')"),
+            {car});
+    const QDateTime at(QDate(2024, 3, 5), QTime(7, 5, 9));
+    const std::optional<QByteArray> older("an older line\r\n");
+    QCOMPARE(FailingFiles::refusedAtEachPoint(outbox + QStringLiteral("0.Manrps"), older,
+                                              [&] { GatewayStatus::WriteManifestStatusFile(outbox); }),
+             2);
+    QCOMPARE(FailingFiles::refusedAtEachPoint(outbox + QStringLiteral("5.Manrps"), std::nullopt,
+                                              [&] { DropBox::WriteWhole(outbox + QStringLiteral("5.Manrps"), "new\r\n"); }),
+             2);
+    QCOMPARE(FailingFiles::refusedAtEachPoint(GatewayRun::LogFile(), older,
+                                              [&] { GatewayRun::AppendLog(at, false, QStringLiteral("Selesai")); }),
+             2);
+    QCOMPARE(FailingFiles::refusedAtEachPoint(gw.file(QStringLiteral("gateway.log")), older, [&] {
+                 DropBox::AppendLog(gw.file(QStringLiteral("gateway.log")), QStringLiteral("Dilakukan Pengiriman"), car, at);
+             }),
+             2);
 }
 
 void TestGateway::statusLineThatCannotBeWritten()

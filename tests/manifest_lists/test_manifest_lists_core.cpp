@@ -1,5 +1,6 @@
 // The pos list's statements, the consolidation list and report, and the two
 // consolidation files, against a small manifest.
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "common/data/sqllistmodel.h"
@@ -285,6 +286,32 @@ void TestManifestListsCore::consolidationFilesGolden()
     QVERIFY_THROWS_EXCEPTION(KavError, KonsolFiles::write(kCar, base));
     QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), detailBefore);
     QCOMPARE(QDir(home.path()).entryList({QStringLiteral("KONSOL*")}, QDir::Files), QStringList{"KONSOL_detil.txt"});
+
+    // A disk that refuses any write of the pair: the full disk is told and
+    // both files stay as they were.
+    QVERIFY(QDir(base + QStringLiteral("_cont.txt")).removeRecursively());
+    QString told;
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            FailingFiles::putFile(base + QStringLiteral("_detil.txt"), QByteArray("old detail\r\n"));
+            FailingFiles::putFile(base + QStringLiteral("_cont.txt"), QByteArray("old containers\r\n"));
+            told.clear();
+        },
+        [&] {
+            try {
+                KonsolFiles::write(kCar, base);
+            } catch (const KavError& e) {
+                told = e.description();
+            }
+        },
+        [&](int) {
+            QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+            QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), QByteArray("old detail\r\n"));
+            QCOMPARE(readFile(base + QStringLiteral("_cont.txt")), QByteArray("old containers\r\n"));
+            QCOMPARE(QDir(home.path()).entryList({QStringLiteral("KONSOL*")}, QDir::Files).size(), 2);
+        });
+    QCOMPARE(points, 4);  // each file's write and sync
+    QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), readFile(QFINDTESTDATA("data/KONSOL_detil.txt")));
 }
 
 void TestManifestListsCore::consolidationFieldEdges()

@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "manifest/lists/manifesttext.h"
@@ -298,6 +299,8 @@ void TestManifestText::writeReplacesAndReportsFailure()
     QCOMPARE(ManifestTextFile::WriteManifestTextFile(kCar, true, home.file(QStringLiteral("abc"))), path);
     QCOMPARE(readBytes(path), file.Bytes());
     QVERIFY_THROWS_EXCEPTION(KavError, file.Write(home.file(QStringLiteral("no/such/folder/abc_1.txt"))));
+    // A full disk at the write or the sync: the file written before stays.
+    QCOMPARE(FailingFiles::refusedAtEachPoint(path, QByteArray(5000, 'x'), [&] { file.Write(path); }), 2);
 }
 
 QTEST_GUILESS_MAIN(TestManifestText)

@@ -6,6 +6,7 @@
 #include "manifest/split/manifestsplitimportfile.h"
 #include "manifest/lists/manifesttext.h"
 #include "platform/kaverror.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include <QFile>
@@ -122,6 +123,7 @@ private slots:
     void refusals_data();
     void refusals();
     void aFailureMidFileLeavesNothing();
+    void fullDiskKeepsTheSplitLogWhole();
     void logRecordBytes();
     void listStatements();
 };
@@ -446,6 +448,30 @@ void TestManifestSplitImport::refusals()
     QCOMPARE(r.message, message);
     QCOMPARE(snapshot(home), before);
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// The split is stored; a record the disk refuses leaves no part of itself
+// in pecah.log, and the full disk is said.
+void TestManifestSplitImport::fullDiskKeepsTheSplitLogWhole()
+{
+    std::optional<TestHome> home;
+    Result r;
+    QCOMPARE(FailingFiles::failAtEachPoint(
+                 [&] {
+                     home.reset();
+                     home.emplace();
+                     addManifest(*home);
+                     FailingFiles::putFile(home->file(QStringLiteral("pecah.log")), QByteArray("older\r\n"));
+                 },
+                 [&] { r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow); },
+                 [&](int) {
+                     QCOMPARE(r.outcome, Outcome::Done);
+                     QCOMPARE(r.added, 3);
+                     QVERIFY2(FailingFiles::tellsDiskFull(r.logError), qPrintable(r.logError));
+                     QCOMPARE(readBytes(home->file(QStringLiteral("pecah.log"))), QByteArray("older\r\n"));
+                 }),
+             2);
+    QCOMPARE(r.logError, QString());
 }
 
 void TestManifestSplitImport::aFailureMidFileLeavesNothing()

@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "testhome.h"
 #include "uploadsetup.h"
 
@@ -432,6 +433,23 @@ void TestManifestUpload::rejectedFileStoresNothing()
     QFile log(result.errorLog);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray("BL Counter ke:3 cek Pos:0001 ;BL:BL1   ;Packages:12A\r\n"));
+    log.close();
+    // A full disk at the log's write or sync: the findings stay, the log is
+    // not named and the full disk is said.
+    UploadResult unlogged;
+    QCOMPARE(FailingFiles::failAtEachPoint([&] { QFile::remove(result.errorLog); },
+                                           [&] { unlogged = ImportFlatFile(r); },
+                                           [&](int) {
+                                               QCOMPARE(unlogged.findings, result.findings);
+                                               QCOMPARE(unlogged.errorLog, QString());
+                                               QVERIFY(unlogged.message.warning);
+                                               QVERIFY2(FailingFiles::tellsDiskFull(unlogged.message.text),
+                                                        qPrintable(unlogged.message.text));
+                                               QCOMPARE(QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("0103*")}, QDir::Files),
+                                                        QStringList());
+                                           }),
+             2);
+    QCOMPARE(unlogged.errorLog, result.errorLog);
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(count(home, QString::fromLatin1(table)), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
@@ -625,6 +643,19 @@ void TestManifestUpload::splitPosBeforeSending()
                  && unlogged.message.text.contains(QStringLiteral("pecah.log tidak dapat ditulis")),
              qPrintable(unlogged.message.text));
     QVERIFY(unlogged.message.warning);
+
+    // A full disk at the record's write or sync: the split is stored, no
+    // part of the record stays in the log, and the full disk is said.
+    QVERIFY(QDir(home.file(QStringLiteral("pecah.log"))).removeRecursively());
+    UploadResult full;
+    QCOMPARE(FailingFiles::failAtEachPoint([&] { FailingFiles::putFile(home.file(QStringLiteral("pecah.log")), QByteArray("older\r\n")); },
+                                           [&] { full = ImportFlatFile(r); },
+                                           [&](int) {
+                                               QVERIFY(full.ok);
+                                               QVERIFY2(FailingFiles::tellsDiskFull(full.message.text), qPrintable(full.message.text));
+                                               QCOMPARE(FailingFiles::contentOf(home.file(QStringLiteral("pecah.log"))), std::optional<QByteArray>("older\r\n"));
+                                           }),
+             2);
 }
 
 void TestManifestUpload::transferFindings_data()

@@ -1,4 +1,5 @@
 #include "httpstub.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "platform/kaverror.h"
@@ -195,6 +196,9 @@ void TestVesselList::parseMasterKapalDeletesFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), example());  // stored byte for byte
     f.close();
+    // A full disk at the write or the sync: the list written before stays.
+    QCOMPARE(FailingFiles::refusedAtEachPoint(path, example(), [&] { VesselList::writeFile(path, "K099|A|B\r\n"); }), 2);
+    VesselList::writeFile(path, example());
     const VesselMergeResult r = VesselList::ParseMasterKapal(path, QStringLiteral("QAV"));
     QCOMPARE(r.inserted, 3);
     QVERIFY(!QFile::exists(path));

@@ -5,6 +5,7 @@
 #include "platform/inparts.h"
 #include "platform/speedtricks.h"
 #include "everytrickon.h"
+#include "failingfiles.h"
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -12,6 +13,7 @@
 #include "reports/reportpaginator.h"
 #include "reports/reportpainter.h"
 #include "reports/reportpreview.h"
+#include "reports/reporttextwriter.h"
 #include "reports/ui_reportpreview.h"
 
 #include <QApplication>
@@ -378,6 +380,12 @@ void TestReportOutput::pdfPagesAndText()
 
     // A folder that does not exist: an error, not a silent success.
     QVERIFY_THROWS_EXCEPTION(KavError, ReportOutput::writePdf(r, dir.filePath(QStringLiteral("no/such/dir/x.pdf"))));
+
+    // A full disk at the write or the sync, for the PDF and the text form:
+    // the file written before stays.
+    QCOMPARE(FailingFiles::refusedAtEachPoint(path, QByteArray("older"), [&] { ReportOutput::writePdf(doc, path, 1); }), 2);
+    const QString text = dir.filePath(QStringLiteral("tiga.txt"));
+    QCOMPARE(FailingFiles::refusedAtEachPoint(text, QByteArray("older\r\n"), [&] { ReportTextWriter::write(doc, text); }), 2);
 }
 
 void TestReportOutput::pdfPagesCompressedFast()
@@ -430,6 +438,9 @@ void TestReportOutput::pdfInPartsIsOnePdf()
     QTemporaryDir dir;
     ReportOutput::writePdf(doc, dir.filePath(QStringLiteral("utuh.pdf")), 1);
     ReportOutput::writePdf(doc, dir.filePath(QStringLiteral("bagian.pdf")), 3);
+    QCOMPARE(FailingFiles::refusedAtEachPoint(dir.filePath(QStringLiteral("baru.pdf")), std::nullopt,
+                                              [&] { ReportOutput::writePdf(doc, dir.filePath(QStringLiteral("baru.pdf")), 3); }),
+             2);
     auto read = [&](const char* name) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "failingfiles.h"
 #include "testhome.h"
 
 #include "platform/kaverror.h"
@@ -52,6 +53,23 @@ void TestJkspBackupFile::writesTheGoldenFile()
     const QString name = JkspBackup::writeFile(home.file("maret"), JkspBackup::collect(kChosen));
     QCOMPARE(name, home.file("maret_JKSP_Bkp.txt"));
     QCOMPARE(readBytes(name), readBytes(QFINDTESTDATA("data/jksp_three_rows_JKSP_Bkp.txt")));
+
+    // A disk that takes only the first 100 bytes of any file: the older
+    // backup of that name stays whole and the full disk is told (a save
+    // file alone reported the backup written and left it cut).
+    const QByteArray older = readBytes(name) + readBytes(name);
+    FailingFiles::putFile(name, older);
+    QString told;
+    {
+        const FailingFiles::FileSizeLimit limit(100);
+        try {
+            JkspBackup::writeFile(home.file("maret"), JkspBackup::collect(kChosen));
+        } catch (const KavError& e) {
+            told = e.description();
+        }
+    }
+    QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+    QCOMPARE(readBytes(name), older);
 
     // The arrival row's columns at their fixed positions: the voyage date,
     // time and the arrival at 6 to 9, the departure voyage from 12 on.

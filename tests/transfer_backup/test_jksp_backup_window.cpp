@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "failingfiles.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -48,6 +49,7 @@ class TestJkspBackupWindow : public WindowTest
 private Q_SLOTS:
     void backupWritesFileThenDeletesOnlyOnYes();
     void noCheckedRowOrCancelledDialogWritesNothing();
+    void fullDiskKeepsTheOlderBackupAndDeletesNothing();
     void restoreSaysHowManyAndSkipsExisting();
     void filtersKeepKindReachEveryAgent_data();
     void filtersKeepKindReachEveryAgent();
@@ -108,6 +110,39 @@ void TestJkspBackupWindow::noCheckedRowOrCancelledDialogWritesNothing()
     QCOMPARE(script.count(), 1);
     QCOMPARE(QDir(home.path()).entryList({"*_JKSP_Bkp.txt"}), QStringList());
     QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 1);
+}
+
+// A disk that refuses any write of the backup: the older backup of that name
+// stays whole, the window tells the full disk and never asks to delete.
+void TestJkspBackupWindow::fullDiskKeepsTheOlderBackupAndDeletesNothing()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    const QString file = home.file("maret_JKSP_Bkp.txt");
+    DialogScript script;
+    frmExtImptJKSP w;
+    check(w.panel()->model(), 0);
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            QFile older(file);
+            QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("the older backup\r\n");
+            script.clear();
+            script.answer(home.file("maret"));
+        },
+        [&] { w.cmdProses_Click(); },
+        [&](int) {
+            QCOMPARE(FailingFiles::contentOf(file), std::optional<QByteArray>("the older backup\r\n"));
+            QVERIFY2(FailingFiles::tellsDiskFull(script.last().prompt), qPrintable(script.last().prompt));
+            for (const QString& prompt : script.prompts())
+                QVERIFY2(!prompt.contains("Delete Data?"), qPrintable(prompt));
+            QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'JK1'").toInt(), 1);
+            QCOMPARE(QDir(home.path()).entryList({"maret_JKSP_Bkp.txt*"}), QStringList{"maret_JKSP_Bkp.txt"});
+        });
+    QCOMPARE(points, 2);  // the write and the sync
+    QVERIFY(script.last().prompt.contains("Delete Data?"));
+    QVERIFY(FailingFiles::contentOf(file)->contains("JK1"));
 }
 
 void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()

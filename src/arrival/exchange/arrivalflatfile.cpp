@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "arrival/exchange/arrivalflatfile.h"
 
 #include "common/data/documentcodes.h"
@@ -541,14 +541,11 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
             fail(old.errorString());
     }
     content += bytes;
-    LeftoverTemporaries::Clear(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    SafeFileWrite f(path);
+    if (!f.open())
         fail(f.errorString());
-    if (f.write(content) != content.size())
-        fail(f.errorString());
-    if (!f.commit())
-        fail(f.errorString());
+    if (!f.write(content) || !f.commit())
+        throw f.diskFull(QStringLiteral("Flat file"));
 }
 
 void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed)
@@ -556,29 +553,24 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
     if (placed)
         *placed = 0;
     const size_t n = static_cast<size_t>(paths.size());
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (const QString& path : paths) {
-        LeftoverTemporaries::Clear(path);
-        files.push_back(std::make_unique<QSaveFile>(path));
-    }
-    std::vector<QString> failures(n);
+    std::vector<std::unique_ptr<SafeFileWrite>> files;
+    for (const QString& path : paths)
+        files.push_back(std::make_unique<SafeFileWrite>(path));
     // Each file written and synced on a thread of its own, so that the disk
     // takes the files' data at once. Nothing is in place yet.
     RunInParts(int(n), [&](int part) {
-        const size_t i = static_cast<size_t>(part);
-        QSaveFile& f = *files[i];
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
-            failures[i] = f.errorString();
-        else if (::fdatasync(f.handle()) != 0)
-            failures[i] = QString::fromLocal8Bit(std::strerror(errno));
+        SafeFileWrite& f = *files[static_cast<size_t>(part)];
+        if (f.open() && f.write(bytes))
+            f.sync();
     });
     // Renamed into place in order; the files after a failure keep their
     // temporary names, which go with them.
     for (size_t i = 0; i < n; ++i) {
-        if (failures[i].isEmpty() && !files[i]->commit())
-            failures[i] = files[i]->errorString();
-        if (!failures[i].isEmpty())
-            cannotWrite(paths[qsizetype(i)], failures[i]);
+        if (!files[i]->commit()) {
+            if (files[i]->openFailed())
+                cannotWrite(paths[qsizetype(i)], files[i]->errorString());
+            throw files[i]->diskFull(QStringLiteral("Flat file"));
+        }
         if (placed)
             ++*placed;
     }

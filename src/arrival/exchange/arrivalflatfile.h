@@ -75,13 +75,14 @@ public:
 
     // Writes the bytes under a temporary name in the file's folder and
     // renames it into place; with append the file's present content comes
-    // first. On failure the file is as it was. Throws KavError 75.
+    // first. On failure the file is as it was. Throws KavError 75 (61 for a
+    // disk that refused the data, "Disk penuh: ...").
     static void WriteFile(const QString& path, const QByteArray& bytes, bool append);
     // The same bytes to several files, written and synced to the disk at
     // once under temporary names, then renamed into place in their order:
     // a file is in place only when those before it are, and a failure
-    // leaves it and every later file as they were. Throws KavError 75
-    // naming the first file that failed; `placed` tells how many files are
+    // leaves it and every later file as they were. Throws KavError 75 (61
+    // for a full disk) naming the first file that failed; `placed` tells how many files are
     // in place, when it throws too.
     static void WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed = nullptr);
 

@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "bayplan/record/bayplanflatfile.h"
 
 #include <QSaveFile>
@@ -164,10 +164,10 @@ bool BayplanFlatFile::Write(const QString& folder, const QString& noaju, const Q
     if (text.isNull())
         return false;
     const QString path = folder + QStringLiteral("BAPLIE.FLT");
-    LeftoverTemporaries::Clear(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Ansi::encode(text)) < 0 || !f.commit())
-        throw KavError(75, QStringLiteral("BAPLIE.FLT tidak dapat ditulis: ") + f.errorString(),
-                       QStringLiteral("Gen_Bayplan"));
+    SafeFileWrite f(path);
+    if (!f.writeWhole(Ansi::encode(text)))
+        throw f.openFailed() ? KavError(75, QStringLiteral("BAPLIE.FLT tidak dapat ditulis: ") + f.errorString(),
+                                        QStringLiteral("Gen_Bayplan"))
+                             : f.diskFull(QStringLiteral("Gen_Bayplan"));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/safefilewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,13 +57,12 @@ void FileWithRows::Replace(const QString& target, const QByteArray& bytes, const
     Finish(target);
     const QString pending = pendingName(target);
     {
-        QFile f(pending);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()
-            || ::fsync(f.handle()) != 0) {
-            const QString why = f.errorString();
-            f.close();
+        SafeFileWrite f(pending);
+        if (!f.writeWhole(bytes)) {
             QFile::remove(pending);
-            fail(target, why);
+            if (f.openFailed())
+                fail(target, f.errorString());
+            throw f.diskFull(QStringLiteral("FileWithRows"));
         }
     }
     try {

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/keptstatement.h"
 #include "platform/kaverror.h"
+#include "platform/safefilewrite.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
@@ -152,12 +153,12 @@ void SetCleanFlag(bool create, int number, const QString& folder)
     f.replace(u'\\', u'/');
     const QString name = f + QString::number(number) + QStringLiteral(".cln.flg");
     if (create) {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw KavError(76, QStringLiteral("Folder tidak ditemukan: ") + name, QStringLiteral("SetCleanFlag"));
-        if (file.write("put file\r\n") != 10)
-            throw KavError(61, QStringLiteral("Disk full: ") + name, QStringLiteral("SetCleanFlag"));
-        file.close();
+        SafeFileWrite file(name);
+        if (!file.writeWhole("put file\r\n")) {
+            if (file.openFailed())
+                throw KavError(76, QStringLiteral("Folder tidak ditemukan: ") + name, QStringLiteral("SetCleanFlag"));
+            throw file.diskFull(QStringLiteral("SetCleanFlag"));
+        }
     } else {
         if (!QFile::exists(name))
             throw KavError(53, QStringLiteral("File not found: ") + name, QStringLiteral("SetCleanFlag"));

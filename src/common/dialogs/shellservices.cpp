@@ -1,5 +1,5 @@
 #include "common/dialogs/shellservices.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -48,23 +48,26 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
         if (answer != MsgBoxResult::Yes)
             return false;
     }
-    LeftoverTemporaries::Clear(to);
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
+    SafeFileWrite out(to);
+    if (!out.open()) {
         MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot write to the target file."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
-    while (!in.atEnd()) {
+    bool written = true;
+    while (written && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             break;
-        if (out.write(chunk) != chunk.size())
-            break;
+        written = out.write(chunk);
     }
-    const bool complete = in.error() == QFileDevice::NoError && in.atEnd() && out.commit();
-    if (!complete) {
-        out.cancelWriting();
+    if (!written || (in.error() == QFileDevice::NoError && in.atEnd() && !out.commit())) {
+        // The disk refused the copy; the file of that name stays as it was.
+        MsgBox(out.diskFullText(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
+        return false;
+    }
+    if (in.error() != QFileDevice::NoError || !in.atEnd()) {
+        out.cancel();
         MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": The copy could not be completed."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;

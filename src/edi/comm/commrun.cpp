@@ -243,11 +243,13 @@ struct UnappliedLines
 {
     int count = 0;
     QStringList keptAs;  // the files in errlog/ that hold them
+    QStringList notKept;  // why a copy in errlog/ could not be written
 
     void add(const UnappliedLines& other)
     {
         count += other.count;
         keptAs += other.keptAs;
+        notKept += other.notKept;
     }
 };
 
@@ -272,9 +274,12 @@ UnappliedLines keepUnapplied(const QString& logName, const QStringList& lines,
     QByteArray bytes;
     for (const auto& [lineNo, why] : failures)
         bytes += lines.value(lineNo - 1).toLatin1() + "\r\n";
-    const QString kept = ResponseFile::WriteToErrlog(TranslatorRun::FolderFile(logName), bytes);
+    QString notKept;
+    const QString kept = ResponseFile::WriteToErrlog(TranslatorRun::FolderFile(logName), bytes, &notKept);
     if (!kept.isEmpty())
         out.keptAs << kept;
+    else
+        out.notKept << notKept;
     for (const auto& [lineNo, why] : failures)
         LogError(QStringLiteral("Komunikasi"),
                  KavError(0, logName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(" (")
@@ -379,6 +384,9 @@ void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
             + QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.';
     else
         text += QStringLiteral("Alasannya dicatat di ") + ErrorLogFile() + u'.';
+    // A copy that could not be written is told, not announced as kept.
+    for (const QString& why : unapplied.notKept)
+        text += kCrLf + QStringLiteral("Baris tersebut tidak dapat disimpan: ") + why;
     inform(out, text, MBoxIcon::Warning);
 }
 }

@@ -1,5 +1,5 @@
 #include "edi/comm/responsefile.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -85,22 +85,35 @@ QString ResponseFile::KeepInErrlog(const QString& path)
         return QString();
     if (QFile::rename(path, target))
         return target;
-    // Another file system: copy, then remove the original.
-    if (QFile::copy(path, target)) {
-        QFile::remove(path);
-        return target;
-    }
-    return QString();
+    // Another file system: copy, then remove the original once the copy is
+    // whole.
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || !SafeFileWrite(target).writeWhole(bytes))
+        return QString();
+    in.close();
+    QFile::remove(path);
+    return target;
 }
 
-QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes)
+QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes, QString* why)
 {
     const QString target = errlogTarget(path);
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("Folder %1 tidak dapat dibuat.")
+                       .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("errlog"))));
         return QString();
-    LeftoverTemporaries::Clear(target);
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    }
+    SafeFileWrite f(target);
+    if (!f.writeWhole(bytes)) {
+        if (why)
+            *why = f.openFailed() ? QStringLiteral("File %1 tidak dapat ditulis: %2")
+                                        .arg(QDir::toNativeSeparators(target), f.errorString())
+                                  : f.diskFullText();
         return QString();
+    }
     return target;
 }

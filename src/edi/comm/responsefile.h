@@ -49,6 +49,6 @@ private:
 QString KeepInErrlog(const QString& path);
 // Writes bytes kept from a file (its refused part) into errlog/ under the
 // name KeepInErrlog would give it; returns the new path, empty when it
-// could not be written.
-QString WriteToErrlog(const QString& path, const QByteArray& bytes);
+// could not be written (then `why`, when given, tells why).
+QString WriteToErrlog(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 }

@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
+#include "platform/safefilewrite.h"
 #include "platform/runandwait.h"
 
 #include <QDateTime>
@@ -40,9 +41,8 @@ void appendCommandLog(const QString& logName, const QString& line, TranslatorRun
         + QStringLiteral("\r\n");
     // The command log is the user's record only; nothing reads it back, so a
     // log that cannot be written does not stop the run.
-    QFile f(Paths::findNoCase(ProgramFolder::path(), logName));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-        f.write(Ansi::encode(text));
+    // Appended whole or not at all: no half line for the next to follow.
+    SafeFileWrite::append(Paths::findNoCase(ProgramFolder::path(), logName), Ansi::encode(text));
 }
 
 [[noreturn]] void lacksFields(const QString& logName, int lineNo)

@@ -4,6 +4,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/safefilewrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -268,11 +269,12 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     // The pair is one result: both are written beside the old ones first,
     // then both take their places, or neither does.
     for (const auto& [name, bytes] : {std::pair{detailName, detail}, std::pair{containerName, containers}}) {
-        QFile f(name + suffixNew);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
-            const QString why = f.errorString();
-            f.close();
-            fail(name, why);
+        SafeFileWrite f(name + suffixNew);
+        if (!f.writeWhole(bytes)) {
+            if (f.openFailed())
+                fail(name, f.errorString());
+            clear();
+            throw f.diskFull(kConsolidationSource);
         }
     }
     const bool hadDetail = QFileInfo::exists(detailName);

@@ -2,7 +2,7 @@
 
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -364,10 +364,11 @@ QByteArray ManifestTextFile::Bytes() const
 void ManifestTextFile::Write(const QString& path) const
 {
     const QByteArray bytes = Bytes();
-    LeftoverTemporaries::Clear(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.errorString()), kSource);
+    SafeFileWrite file(path);
+    if (!file.writeWhole(bytes))
+        throw file.openFailed()
+            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.errorString()), kSource)
+            : file.diskFull(kSource);
 }
 
 QString ManifestTextFile::WriteManifestTextFile(const QString& car, bool inward, const QString& name)

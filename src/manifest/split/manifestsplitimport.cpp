@@ -14,6 +14,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
+#include "platform/safefilewrite.h"
 
 using namespace ManifestSplitImport;
 
@@ -186,10 +187,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
 
     // The log comes after the commit: a log that cannot be written leaves
     // the split stored and is reported.
-    QFile log(ProgramFolder::file(QStringLiteral("pecah.log")));
-    const QByteArray record = LogRecord(chosen.car, result.lastKey, now);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(record) != record.size() || !log.flush())
-        result.logError = QStringLiteral("File %1 tidak dapat ditulis: %2").arg(log.fileName(), log.errorString());
+    result.logError = SafeFileWrite::append(ProgramFolder::file(QStringLiteral("pecah.log")),
+                                            LogRecord(chosen.car, result.lastKey, now));
     return result;
 }
 

@@ -150,6 +150,8 @@ void run(frmDepan* w)
         // Nothing was stored: the entries, their log, and the window stays
         // open; the bar does not claim a finished load.
         setProgress(w, 0);
+        if (result.message.warning)  // their log could not be written
+            showMessage(result.message);
         frm_msg::showEntries(result.findings, result.errorLog);
         return;
     }

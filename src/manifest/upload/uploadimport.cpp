@@ -10,7 +10,7 @@
 #include "common/data/settings.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/keptstatement.h"
@@ -629,20 +629,16 @@ QString Import::writeErrorLog() const
     QByteArray bytes;
     for (const QString& e : m_errors)
         bytes += e.toLatin1() + "\r\n";
-    LeftoverTemporaries::Clear(path);
-    QSaveFile f(path);
-    // Written at once: without Qt's own write buffer.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
-        throw KavError(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(path)));
+    SafeFileWrite f(path);
+    if (!f.writeWhole(bytes))
+        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(path)))
+                             : f.diskFull(QStringLiteral("Kavrindolo"));
     return path;
 }
 
 // Returns why the record could not be written; empty when it was.
 QString Import::appendSplitLog() const
 {
-    QFile f(ProgramFolder::file(QStringLiteral("pecah.log")));
-    if (!f.open(QIODevice::Append))
-        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
     const QString text = QStringLiteral("\nDilakukan pecah pos sebelum kirim\r\n") + QStringLiteral(" Tanggal  : ")
                          + ShownDateText(m_today, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
                          + m_now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n") + QStringLiteral(" No aju   : ")
@@ -650,10 +646,7 @@ QString Import::appendSplitLog() const
                          + QStringLiteral("\r\n") + QStringLiteral(" No BL    : ") + (m_split ? m_split->nobl : QString())
                          + QStringLiteral("\n\r\n") + QStringLiteral(" Pos baru : ") + QString::number(m_cntJmlbl)
                          + QStringLiteral("\r\n");
-    const QByteArray bytes = text.toLatin1();
-    if (f.write(bytes) != bytes.size() || !f.flush())
-        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
-    return QString();
+    return SafeFileWrite::append(ProgramFolder::file(QStringLiteral("pecah.log")), text.toLatin1());
 }
 
 UploadResult Import::run()
@@ -724,8 +717,15 @@ UploadResult Import::run()
         out.version = m_version;
         if (!m_errors.isEmpty()) {
             out.findings = m_errors;
-            out.errorLog = writeErrorLog();
             out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, UploadField::None};
+            try {
+                out.errorLog = writeErrorLog();
+            } catch (const KavError& e) {
+                // The findings are still listed; the log that could not be
+                // written is said.
+                out.message.text += QStringLiteral("\r\n") + e.description();
+                out.message.warning = true;
+            }
             return out;  // the transaction rolls back: nothing of the file stays
         }
         if (m_hs.lines >= 1) {

@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "reference/rules/vessellist.h"
 
 #include "common/data/errorlog.h"
@@ -179,10 +179,10 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
 
 void VesselList::writeFile(const QString& path, const QByteArray& bytes)
 {
-    LeftoverTemporaries::Clear(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Kavrindolo"));
+    SafeFileWrite f(path);
+    if (!f.writeWhole(bytes))
+        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Kavrindolo"))
+                             : f.diskFull(QStringLiteral("Kavrindolo"));
 }
 
 VesselMergeResult VesselList::ParseMasterKapal(const QString& path, const QString& installationCode,

@@ -1,4 +1,4 @@
-#include "platform/leftovertemporaries.h"
+#include "platform/safefilewrite.h"
 #include "transfer/backup/jkspbackup.h"
 
 #include "platform/database.h"
@@ -188,11 +188,12 @@ QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent
 {
     const QString name = JkspBackupFile::fileNameFor(chosenName);
     const QByteArray bytes = JkspBackupFile::write(content);
-    LeftoverTemporaries::Clear(name);
-    QSaveFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.errorString()),
-                       QStringLiteral("Backup"));
+    SafeFileWrite f(name);
+    if (!f.writeWhole(bytes))
+        throw f.openFailed()
+            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.errorString()),
+                       QStringLiteral("Backup"))
+            : f.diskFull(QStringLiteral("Backup"));
     return name;
 }
 
