@@ -27,6 +27,7 @@
 #include "shell/editdispatch.h"
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
+#include "platform/database.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -40,6 +41,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 
 namespace {
 // The reason of the agent boxes that only the all-agents user "QAV" types.
@@ -349,11 +353,13 @@ class TestWindowBoxes : public WindowTest
 {
     Q_OBJECT
 private slots:
+    void init();
     void initTestCase();
     void everyBoxTakesTyping();
     void documentBoxesTakeTypingOnAPos();
     void agentBoxesOpenForTheAllAgentsUser();
     void everyEllipsisButtonOpensSomething();
+    void everyWindowTellsADamagedDatabase();
 
 private:
     // What typing into the boxes of windows found.
@@ -371,6 +377,14 @@ private:
     mdiMain* main = nullptr;
     int m_opened = 0;
 };
+
+void TestWindowBoxes::init()
+{
+    // Over a damaged database the program's own warnings of the failed reads
+    // are expected; every other test fails on a warning.
+    if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("everyWindowTellsADamagedDatabase"))
+        WindowTest::init();
+}
 
 void TestWindowBoxes::initTestCase()
 {
@@ -588,6 +602,96 @@ void TestWindowBoxes::everyEllipsisButtonOpensSomething()
     }
     QVERIFY2(clicked >= 5, qPrintable(QStringLiteral("%1 buttons").arg(clicked)));
     compare(QStringLiteral("\"...\" button:"), dead, kEllipsisKnownFaults);
+}
+
+namespace {
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool putFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+}
+
+// Windows that read nothing from the database when they open: nothing to
+// tell over a damaged one. "window: why".
+const QStringList kReadsNothingOnOpen = {
+};
+
+// Every registered window opened over a database whose tables are damaged
+// (every page a table or index starts on overwritten, as a disk fault leaves
+// one page of tblKapal): the window tells "File database rusak", naming the
+// file and what to do, as a save tells it, instead of opening empty; and
+// nothing crashes. The database is put back whole after.
+void TestWindowBoxes::everyWindowTellsADamagedDatabase()
+{
+    const QString file = home->file(QStringLiteral("zov.mdb"));
+    QSqlQuery(Database::main()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QList<int> roots;
+    {
+        QSqlQuery q(Database::main());
+        QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE rootpage > 1 AND tbl_name <> 'kav_meta'")));
+        while (q.next())
+            roots << q.value(0).toInt();
+    }
+    QSqlQuery size(Database::main());
+    QVERIFY(size.exec(QStringLiteral("PRAGMA page_size")) && size.next());
+    const int page = size.value(0).toInt();
+    size.finish();
+    QVERIFY(roots.size() > 50);
+    Database::closeMain();
+    const QByteArray whole = fileBytes(file);
+    QByteArray damaged = whole;
+    for (int root : roots)
+        damaged.replace(qsizetype(root - 1) * page, page, QByteArray(page, '\xA5'));
+    QVERIFY(putFileBytes(file, damaged));
+    Database::openMain();
+
+    QStringList silent;
+    QStringList named;
+    const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
+    WindowRegistry& registry = WindowRegistry::instance();
+    QStringList names = registry.registeredNames();
+    names.sort();
+    for (const QString& name : names) {
+        DialogScript script;
+        QPointer<QWidget> w = registry.show(name, true);
+        settle();
+        bool toldIt = false;
+        for (const DialogRequest& r : script.shown())
+            if (r.prompt.contains(told)) {
+                toldIt = true;
+                QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
+                QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
+            }
+        if (toldIt)
+            named << name;
+        else
+            silent << name;
+        if (w)
+            w->close();
+        settle();
+        if (w)
+            delete w.data();
+        for (QWidget* left : shownWindows(main))
+            if (!qobject_cast<QMdiSubWindow*>(left))
+                left->close();
+        settle();
+    }
+    Database::closeMain();
+    for (const char* beside : {"-wal", "-shm"})
+        QFile::remove(file + QLatin1String(beside));
+    QVERIFY(putFileBytes(file, whole));
+    Database::openMain();
+
+    qInfo().noquote() << named.size() << "windows told the damage";
+    QVERIFY(named.contains(QStringLiteral("frmKapal")));
+    compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
 }
 
 QTEST_MAIN(TestWindowBoxes)

@@ -203,7 +203,8 @@ bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int ro
                            QList<QVariantList>* values)
 {
     try {
-        QSqlQuery q = Database::exec(QSqlDatabase::database(m_plan.connection(), false), sql, binds);
+        const QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
+        QSqlQuery q = Database::exec(db, sql, binds);
         // Each row keeps its values as read; its cell texts are made when
         // the view first shows it. The order values, last, stay out of the
         // record the cells see.
@@ -214,7 +215,7 @@ bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int ro
             r.remove(width);
         m_cache->setRecord(r);
         const int keyIndex = m_keyColumn.isEmpty() ? -1 : r.indexOf(m_keyColumn);
-        while (got.size() < rows && q.next()) {
+        while (got.size() < rows && Database::next(q, db)) {
             ListPageCache::Row row;
             row.values.reserve(width);
             for (int i = 0; i < width; ++i)

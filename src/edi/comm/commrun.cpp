@@ -243,11 +243,13 @@ struct UnappliedLines
 {
     int count = 0;
     QStringList keptAs;  // the files in errlog/ that hold them
+    bool reasonsLogged = true;  // false when the error log could not be written
 
     void add(const UnappliedLines& other)
     {
         count += other.count;
         keptAs += other.keptAs;
+        reasonsLogged = reasonsLogged && other.reasonsLogged;
     }
 };
 
@@ -276,7 +278,7 @@ UnappliedLines keepUnapplied(const QString& logName, const QStringList& lines,
     if (!kept.isEmpty())
         out.keptAs << kept;
     for (const auto& [lineNo, why] : failures)
-        LogError(QStringLiteral("Komunikasi"),
+        out.reasonsLogged &= LogError(QStringLiteral("Komunikasi"),
                  KavError(0, logName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(" (")
                                  + lines.value(lineNo - 1).trimmed() + QStringLiteral(") tidak dapat diproses: ") + why
                                  + (kept.isEmpty() ? QString() : QStringLiteral("; disimpan di ") + kept),
@@ -376,9 +378,13 @@ void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
         + kCrLf;
     if (!unapplied.keptAs.isEmpty())
         text += QStringLiteral("Baris tersebut disimpan di ") + unapplied.keptAs.join(QStringLiteral(", "))
-            + QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.';
-    else
+            + (unapplied.reasonsLogged ? QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.'
+                                       : QStringLiteral(".") + kCrLf);
+    else if (unapplied.reasonsLogged)
         text += QStringLiteral("Alasannya dicatat di ") + ErrorLogFile() + u'.';
+    if (!unapplied.reasonsLogged)
+        text += QStringLiteral("Alasannya tidak dapat dicatat: ") + ErrorLogFile()
+            + QStringLiteral(" tidak dapat ditulis (periksa hak tulis folder errlog dan ruang kosong pada disk).");
     inform(out, text, MBoxIcon::Warning);
 }
 }
