@@ -843,13 +843,16 @@ void Database::compactMain()
                         failedWith(damagedFile(file, code == kSqliteCorrupt ? QStringLiteral("isi file rusak")
                                                                             : QStringLiteral("bukan file database"),
                                                sqliteSource(q.lastError(), QStringLiteral("VACUUM INTO"))));
-                    else
+                    else {
+                        // SQLite's words reach the error log through Qt's log.
+                        qWarning("compaction: VACUUM INTO %s: %s", qPrintable(target), qPrintable(sqliteText(q.lastError())));
                         failedWith(KavError(3356,
                                             QStringLiteral("Salinan hasil compact (%1) tidak dapat dibuat.\r\nTutup "
                                                            "program lain yang memakai zov.mdb, periksa ruang kosong "
                                                            "dan hak tulis folder program, lalu ulangi.")
                                                 .arg(QDir::toNativeSeparators(target)),
-                                            sqliteSource(q.lastError(), QStringLiteral("VACUUM INTO"))));
+                                            QStringLiteral("Compact")));
+                    }
                 }
                 q.finish();
                 // Fold the write-ahead log into the file, so what is swapped
@@ -878,7 +881,8 @@ void Database::compactMain()
         if (!bad.isEmpty()) {
             failure = bad;
             source = checkSource;
-            if (checked == kErrDiskFull)
+            // A damaged copy is told as a damaged file (its words name the copy).
+            if (checked == kErrDiskFull || checked == kErrDamagedFile)
                 number = checked;
             else
                 failure = QStringLiteral("Salinan hasil compact tidak lolos pemeriksaan: ") + bad;

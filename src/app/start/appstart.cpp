@@ -79,7 +79,7 @@ void showFatal(const KavError& e)
 {
     // SQLite's own words of a file's trouble go to the error log; the box
     // says what the trouble is and what to do.
-    if (Database::isFileTrouble(e.number()))
+    if (Database::isFileTrouble(e.number()) || e.source().startsWith(QStringLiteral("Database: ")))
         LogError(QStringLiteral("Start"), e);
     MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());

@@ -297,7 +297,15 @@ void SqlListModel::readMissing(int first, int last)
         read = readBeside(anchors.value(first - 1), false, false, rows, got, values);
     else
         read = readRows(first, rows, got, &values);
-    if (!read || got.isEmpty())
+    if (!read) {
+        // Rows that cannot be read (a damaged page; the error is told once)
+        // stand empty rather than being read again at every paint.
+        const ListPageCache::Row blank{QString(), QVariantList(m_cache->record().count())};
+        for (int row = first; row <= last; ++row)
+            m_cache->fill(row, blank);
+        return;
+    }
+    if (got.isEmpty())
         return;
     QList<int> places;
     for (int i = 0; i < got.size(); ++i)

@@ -83,7 +83,7 @@ QVariant cautiousAnswer(const DialogRequest& r)
 QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
-    FileTroubleNotice::told(request.prompt);
+    const FileTroubleNotice::Box box(request.prompt);
     if (s.unattendedDepth > 0) {
         s.unattended << (request.prompt.isEmpty() ? request.title : request.prompt);
         return cautiousAnswer(request);

@@ -14,7 +14,7 @@ struct WaitingTroubles
 {
     QList<KavError> troubles;
     bool scheduled = false;
-    bool showing = false;
+    int boxesOpen = 0;  // boxes telling a file's trouble, open now
 };
 
 WaitingTroubles& waitingTroubles()
@@ -36,10 +36,8 @@ void showWaitingTroubles()
     p.scheduled = false;
     const QList<KavError> troubles = std::move(p.troubles);
     p.troubles.clear();
-    p.showing = true;
     for (const KavError& e : troubles)
         ShowErrorMessage(e);
-    p.showing = false;
 }
 
 void troubleMet(const KavError& e)
@@ -48,7 +46,8 @@ void troubleMet(const KavError& e)
     if (!app || QThread::currentThread() != app->thread())
         return;
     WaitingTroubles& p = waitingTroubles();
-    if (p.showing)
+    // What a window reads behind a box that tells a trouble is not told again.
+    if (p.boxesOpen > 0)
         return;
     const QString name = troubleNameLine(e);
     for (const KavError& waiting : p.troubles)
@@ -67,10 +66,18 @@ void FileTroubleNotice::install()
     Database::setTroubleNotice(troubleMet);
 }
 
-void FileTroubleNotice::told(const QString& prompt)
+FileTroubleNotice::Box::Box(const QString& prompt)
 {
     WaitingTroubles& p = waitingTroubles();
-    if (p.troubles.isEmpty())
-        return;
     p.troubles.removeIf([&prompt](const KavError& e) { return prompt.contains(troubleNameLine(e)); });
+    for (const char* trouble : {"File database rusak: ", "Disk penuh: ", "File database hanya dapat dibaca: "})
+        m_tells = m_tells || prompt.contains(QLatin1String(trouble));
+    if (m_tells)
+        ++p.boxesOpen;
+}
+
+FileTroubleNotice::Box::~Box()
+{
+    if (m_tells)
+        --waitingTroubles().boxesOpen;
 }

@@ -12,6 +12,18 @@
 namespace FileTroubleNotice {
 // Installs the notice on the database layer (once).
 void install();
-// A box is being shown with this text: the troubles it names are told.
-void told(const QString& prompt);
+// A box shown with this text, for as long as it is open: the troubles it
+// names are told, and while it tells one, what is read behind it (a list
+// painted again) is not told again.
+class Box
+{
+public:
+    explicit Box(const QString& prompt);
+    ~Box();
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+
+private:
+    bool m_tells = false;
+};
 }
