@@ -49,6 +49,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -773,11 +774,17 @@ void TestAppWindows::compaction()
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Vuzu.mdb"))));
 
     // A compaction that cannot write its copy: the error box, and work goes on.
+    // SQLite's words go to the error log (through Qt's log); the box says
+    // what to do, in the program's words.
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Vuzu.mdb/x")));
     script.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^compaction: VACUUM INTO .*Vuzu\\.mdb: ")));
     main->mnuCompact_Click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("lalu ulangi"))
+                 && !script.last().prompt.contains(QStringLiteral("unable to open")),
+             qPrintable(script.last().prompt));
     QVERIFY(!frmA_bar::openInstance());
     QVERIFY(!script.prompts().contains(QStringLiteral("Proses Compact DataBase berhasil !!!")));
     QVERIFY(QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));

@@ -26,6 +26,7 @@
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
 #include "shell/entryform.h"
+#include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "platform/database.h"
 
@@ -43,6 +44,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -618,9 +620,34 @@ bool putFileBytes(const QString& path, const QByteArray& bytes)
 }
 }
 
-// Windows that read nothing from the database when they open: nothing to
-// tell over a damaged one. "window: why".
+// Windows that read nothing from the working database when they open
+// (by their menu command, else by their name): nothing to tell over a
+// damaged one. "window: why". Pickers and detail windows read when their
+// caller asks with its value; the damage is told there.
 const QStringList kReadsNothingOnOpen = {
+    QStringLiteral("frmDepan_bgt: the upload's method chooser"),
+    QStringLiteral("frmDetJKSP: the arrival rows of the JKSP its window hands it"),
+    QStringLiteral("frmExtImptManifestimp: reads the backup file shlbkp.mdb"),
+    QStringLiteral("frmGateway: reads when a run starts"),
+    QStringLiteral("frmGetBC10: a picker"),
+    QStringLiteral("frmGetRKSP: a picker"),
+    QStringLiteral("frmGetTambat: a picker"),
+    QStringLiteral("frmKade: reads the code typed"),
+    QStringLiteral("frmLihatTransfer: reads the folder chosen"),
+    QStringLiteral("frmLihatTransferBayplanBkr: reads the folder chosen"),
+    QStringLiteral("frmLihatTransferPPKB: reads the folder chosen"),
+    QStringLiteral("frmListAgen: a picker"),
+    QStringLiteral("frmListJKSP: a picker of the JKSP window"),
+    QStringLiteral("frmListKapal: a picker"),
+    QStringLiteral("frmListNamaPBM: a picker"),
+    QStringLiteral("frmListPBM: a picker"),
+    QStringLiteral("frmListPelabuhan: a picker"),
+    QStringLiteral("frmListmanifDtl: the pos rows of the manifest its list hands it"),
+    QStringLiteral("frmPindah2: reads the older database chosen"),
+    QStringLiteral("frmPindahBC10: reads the older database chosen"),
+    QStringLiteral("frmTransferFlat: picks text files"),
+    QStringLiteral("frmman_hs_cld: the HS codes of the pos its window hands it"),
+    QStringLiteral("frmshipper_list: a picker"),
 };
 
 // Every registered window opened over a database whose tables are damaged
@@ -652,27 +679,31 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
     QVERIFY(putFileBytes(file, damaged));
     Database::openMain();
 
-    QStringList silent;
-    QStringList named;
+    QStringList thrown;
+    QSet<QString> named;
+    QSet<QString> opened;
     const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
     WindowRegistry& registry = WindowRegistry::instance();
-    QStringList names = registry.registeredNames();
-    names.sort();
-    for (const QString& name : names) {
+    // Opens a window (by its menu command, as the user does, else by its
+    // name) and notes whether the damage was told.
+    const auto openOne = [&](const QString& name, const std::function<void()>& open) {
         DialogScript script;
-        QPointer<QWidget> w = registry.show(name, true);
-        settle();
-        bool toldIt = false;
+        try {
+            open();
+            settle();
+        } catch (const std::exception& e) {
+            // In the program the error would end it.
+            thrown << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            return;
+        }
+        opened << name;
         for (const DialogRequest& r : script.shown())
             if (r.prompt.contains(told)) {
-                toldIt = true;
+                named << name;
                 QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
                 QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
             }
-        if (toldIt)
-            named << name;
-        else
-            silent << name;
+        QPointer<QWidget> w = registry.window(name);
         if (w)
             w->close();
         settle();
@@ -682,7 +713,21 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
             if (!qobject_cast<QMdiSubWindow*>(left))
                 left->close();
         settle();
+    };
+    for (const QString& command : MainMenus::commandNames()) {
+        const QString name = MainMenus::targetWindow(command);
+        if (!name.isEmpty())
+            openOne(name, [&] { MainMenus::trigger(main, command); });
     }
+    QStringList names = registry.registeredNames();
+    names.sort();
+    for (const QString& name : names)
+        if (!named.contains(name))
+            openOne(name, [&] { registry.show(name, true); });
+    QStringList silent;
+    for (const QString& name : names)
+        if (!named.contains(name))
+            silent << name;
     Database::closeMain();
     for (const char* beside : {"-wal", "-shm"})
         QFile::remove(file + QLatin1String(beside));
@@ -690,6 +735,9 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
     Database::openMain();
 
     qInfo().noquote() << named.size() << "windows told the damage";
+    for (const QString& t : thrown)
+        qInfo().noquote() << "throws:" << t;
+    QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 windows threw, listed above").arg(thrown.size())));
     QVERIFY(named.contains(QStringLiteral("frmKapal")));
     compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
 }
