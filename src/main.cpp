@@ -3,6 +3,7 @@
 #include "app/start/starttrace.h"
 #include "common/dialogs/guibackend.h"
 #include "common/data/errorlog.h"
+#include "platform/programfolder.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -12,6 +13,12 @@
 
 int main(int argc, char** argv)
 {
+    // First of all: Qt's warnings while the application is built (a missing
+    // XDG_RUNTIME_DIR, say) reach the error log too, held until the program
+    // folder is known. A relative KAVRINDOLO_HOME is made absolute before
+    // anything can change the working folder.
+    ProgramFolder::fixAtStart();
+    InstallQtMessageLog(false);
     StartTrace::begin();
     // This thread is the program's main thread: Qt takes the first thread
     // that asks, and the early start-up thread below must not be that one.
@@ -23,7 +30,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     StartTrace::mark("QApplication");
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
-    InstallQtMessageLog();
+    QtMessageLogFolderKnown();
     GuiBackend::installProgramFont();
     // The font database is read once, on the first window's first text; it
     // is read here on a thread of its own while the database opens, and the

@@ -37,6 +37,7 @@ static bool layOutRules(const QString& folder, QTextStream& out, QTextStream& er
 
 int main(int argc, char** argv)
 {
+    ProgramFolder::fixAtStart();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -52,9 +53,17 @@ int main(int argc, char** argv)
     // out or recovered under a running copy, which holds the folder's lock.
     const FolderLock lock(folder);
     if (lock.state() == FolderLock::State::HeldElsewhere) {
+        const QString file = QDir::toNativeSeparators(lock.file());
+        if (lock.holderUnknown()) {
+            err << "not laying out " << folder << ": a copy of Zezaz Kavrindolo or of this tool has just begun on this "
+                << "folder (the lock file " << file << " names no process yet). Wait a few seconds and try again; if "
+                << "it is still refused and nothing runs on this folder, delete " << file << ".\n";
+            return 1;
+        }
         err << "not laying out " << folder << ": Zezaz Kavrindolo is running on this folder (process "
-            << lock.holderPid() << (lock.heldFromAnotherHost() ? " on " + lock.holderHost() : QString())
-            << ", lock file " << lock.file() << "). Close it first.\n";
+            << lock.holderPid() << (lock.holderProgram().isEmpty() ? QString() : ", " + lock.holderProgram())
+            << (lock.heldFromAnotherHost() ? " on " + lock.holderHost() : QString()) << ", lock file " << file
+            << "). Close it first; if no such process runs, delete " << file << ".\n";
         return 1;
     }
     if (lock.state() == FolderLock::State::Failed) {

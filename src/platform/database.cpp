@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -47,29 +48,6 @@ QString sqliteText(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-KavError diskFull(const QString& file, const QString& detail)
-{
-    return KavError(Database::kErrDiskFull,
-                    QStringLiteral("Disk penuh: %1 tidak dapat dibaca atau ditulis (%2).")
-                        .arg(QDir::toNativeSeparators(file), detail),
-                    QStringLiteral("Database"));
-}
-
-KavError damagedFile(const QString& file, const QString& detail)
-{
-    return KavError(Database::kErrDamagedFile,
-                    QStringLiteral("File database rusak: %1 (%2).").arg(QDir::toNativeSeparators(file), detail),
-                    QStringLiteral("Database"));
-}
-
-KavError readOnlyFile(const QString& file)
-{
-    return KavError(Database::kErrReadOnly,
-                    QStringLiteral("File database hanya dapat dibaca: %1. Data tidak dapat disimpan.")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QStringLiteral("Database"));
-}
-
 // What the user can do about each of the file's troubles, after its text.
 QString advice(int number)
 {
@@ -80,38 +58,83 @@ QString advice(int number)
     case Database::kErrDiskFull:
         return QStringLiteral("Kosongkan ruang pada disk atau periksa disknya, lalu ulangi.");
     case Database::kErrDamagedFile:
-        return QStringLiteral("Tutup program dan pulihkan file database dari cadangan (backup) terakhir, atau "
-                              "hubungi petugas sistem.");
+        return QStringLiteral("Pulihkan file tersebut dari cadangan (backup) terakhir, atau hubungi petugas sistem.");
     default:
         return QString();
     }
 }
 
-// A file's trouble met by a statement, with what to do.
-KavError withAdvice(const KavError& e)
+// The source of a file's trouble: where it was met and SQLite's own words,
+// for the error log and the maintainer; the user reads the description,
+// which is the program's own words and what to do.
+QString sqliteSource(const QSqlError& error, const QString& what = QString())
 {
-    return KavError(e.number(), e.description() + QStringLiteral("\r\n") + advice(e.number()), e.source());
+    return QStringLiteral("Database: ") + (what.isEmpty() ? QString() : what + QStringLiteral(": ")) + sqliteText(error);
+}
+
+KavError diskFull(const QString& file, const QString& detail, const QString& source = QStringLiteral("Database"))
+{
+    return KavError(Database::kErrDiskFull,
+                    QStringLiteral("Disk penuh: %1 tidak dapat dibaca atau ditulis (%2).\r\n")
+                            .arg(QDir::toNativeSeparators(file), detail)
+                        + advice(Database::kErrDiskFull),
+                    source);
+}
+
+KavError damagedFile(const QString& file, const QString& detail, const QString& source = QStringLiteral("Database"))
+{
+    return KavError(Database::kErrDamagedFile,
+                    QStringLiteral("File database rusak: %1 (%2).\r\n").arg(QDir::toNativeSeparators(file), detail)
+                        + advice(Database::kErrDamagedFile),
+                    source);
+}
+
+KavError readOnlyFile(const QString& file, const QString& source = QStringLiteral("Database"))
+{
+    return KavError(Database::kErrReadOnly,
+                    QStringLiteral("File database hanya dapat dibaca: %1. Data tidak dapat disimpan.\r\n")
+                            .arg(QDir::toNativeSeparators(file))
+                        + advice(Database::kErrReadOnly),
+                    source);
+}
+
+// A file's trouble met by a statement or an open, told in the program's
+// words; other errors are not a file's trouble (no value).
+std::optional<KavError> fileTrouble(const QString& file, const QSqlError& error, const QString& what = QString())
+{
+    const QString source = sqliteSource(error, what);
+    switch (primaryCode(error)) {
+    case kSqliteReadOnly:
+        return readOnlyFile(file, source);
+    case kSqliteFull:
+        return diskFull(file, QStringLiteral("disk penuh"), source);
+    case kSqliteIoError:
+        return diskFull(file, QStringLiteral("kesalahan baca/tulis pada disk"), source);
+    case kSqliteCorrupt:
+        return damagedFile(file, QStringLiteral("isi file rusak"), source);
+    case kSqliteNotADatabase:
+        return damagedFile(file, QStringLiteral("bukan file database"), source);
+    default:
+        return std::nullopt;
+    }
 }
 
 // A database file that cannot be read is told as what it is: a full or
 // failing disk, or a damaged file; never as a wrong password.
 KavError unreadable(const QString& file, const QSqlError& error)
 {
-    switch (primaryCode(error)) {
-    case kSqliteFull:
-    case kSqliteIoError:
-        return diskFull(file, sqliteText(error));
-    case kSqliteCorrupt:
-    case kSqliteNotADatabase:
-    case kSqliteError:  // no table of this system's bookkeeping
-        return damagedFile(file, sqliteText(error));
-    default:
-        break;
-    }
+    if (std::optional<KavError> trouble = fileTrouble(file, error))
+        return *trouble;
+    // No table of this system's bookkeeping: no database of this program.
+    if (primaryCode(error) == kSqliteError)
+        return damagedFile(file, QStringLiteral("bukan database program ini"), sqliteSource(error));
     bool ok = false;
     const int number = error.nativeErrorCode().toInt(&ok);
     return KavError(ok && number != 0 ? number : kErrFileNotFound,
-                    QDir::toNativeSeparators(file) + QStringLiteral(": ") + sqliteText(error), QStringLiteral("Database"));
+                    QStringLiteral("File database tidak dapat dibuka: %1.\r\nPeriksa hak baca dan tulis file tersebut "
+                                   "dan foldernya, lalu jalankan program kembali.")
+                        .arg(QDir::toNativeSeparators(file)),
+                    sqliteSource(error));
 }
 
 // The first look at a file before SQLite opens it: an empty file, one that
@@ -346,7 +369,7 @@ void refuseReadOnly(QSqlDatabase db, const QString& file)
     q.exec(QStringLiteral("ROLLBACK"));
     if (!written && primaryCode(error) == kSqliteReadOnly) {
         db.close();
-        throw withAdvice(readOnlyFile(file));
+        throw readOnlyFile(file, sqliteSource(error, QStringLiteral("UPDATE kav_meta")));
     }
     // Another trouble (a busy file) shows where a statement meets it.
 }
@@ -431,6 +454,16 @@ bool Database::isFileTrouble(int number)
     return number == kErrReadOnly || number == kErrDiskFull || number == kErrDamagedFile;
 }
 
+namespace {
+Database::TroubleNotice& troubleNotice()
+{
+    static Database::TroubleNotice notice;
+    return notice;
+}
+}
+
+void Database::setTroubleNotice(TroubleNotice notice) { troubleNotice() = std::move(notice); }
+
 void Database::raise(const QSqlError& error, const QString& what)
 {
     raise(error, what, main());
@@ -440,24 +473,11 @@ void Database::raise(const QSqlError& error, const QString& what, const QSqlData
 {
     const QString file = db.isValid() && !db.databaseName().isEmpty() ? db.databaseName() : workingFile();
     // The statement and SQLite's own words stay in the error's source, for
-    // the error log and the maintainer; the user reads the description.
-    const QString detail = QStringLiteral("Database: ") + (what.isEmpty() ? QString() : what + QStringLiteral(": "))
-        + sqliteText(error);
-    auto told = [&detail](const KavError& e) { return KavError(e.number(), e.description(), detail); };
-    switch (primaryCode(error)) {
-    case kSqliteReadOnly:
-        throw told(withAdvice(readOnlyFile(file)));
-    // SQLite's English stays in the source; the user reads the program's words.
-    case kSqliteFull:
-        throw told(withAdvice(diskFull(file, QStringLiteral("disk penuh"))));
-    case kSqliteIoError:
-        throw told(withAdvice(diskFull(file, QStringLiteral("kesalahan baca/tulis pada disk"))));
-    case kSqliteCorrupt:
-        throw told(withAdvice(damagedFile(file, QStringLiteral("isi file rusak"))));
-    case kSqliteNotADatabase:
-        throw told(withAdvice(damagedFile(file, QStringLiteral("bukan file database"))));
-    default:
-        break;
+    // the error log and the maintainer; the user reads the program's words.
+    if (std::optional<KavError> trouble = fileTrouble(file, error, what)) {
+        if (troubleNotice())
+            troubleNotice()(*trouble);
+        throw *trouble;
     }
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (!what.isEmpty())
@@ -488,6 +508,15 @@ QSqlQuery Database::exec(QSqlDatabase db, const QString& sql, const QVariantList
     if (!q.exec())
         raise(q.lastError(), sql.left(200), db);
     return q;
+}
+
+bool Database::next(QSqlQuery& q, const QSqlDatabase& db)
+{
+    if (q.next())
+        return true;
+    if (q.lastError().isValid())
+        raise(q.lastError(), q.lastQuery().left(200), db);
+    return false;
 }
 
 void Database::runScript(QSqlDatabase db, const QString& script)
@@ -668,7 +697,7 @@ void syncPath(const QString& path)
 // Opens a database file under a connection of its own and runs the integrity
 // check; empty text when the file is whole, else why not (with the error's
 // number in `number`: a full disk, a damaged file, a wrong password).
-QString checkFile(const QString& file, const QString& password, int* number = nullptr)
+QString checkFile(const QString& file, const QString& password, int* number = nullptr, QString* source = nullptr)
 {
     const QString conn = QStringLiteral("kav_check_") + QFileInfo(file).fileName();
     QString failure;
@@ -681,7 +710,7 @@ QString checkFile(const QString& file, const QString& password, int* number = nu
             if (!q.next() || q.value(0).toString() != QStringLiteral("ok")) {
                 if (q.lastError().isValid())
                     throw unreadable(file, q.lastError());
-                throw damagedFile(file, QStringLiteral("%1 failed its integrity check").arg(QFileInfo(file).fileName()));
+                throw damagedFile(file, QStringLiteral("pemeriksaan keutuhan isinya gagal: %1").arg(q.value(0).toString().left(200)));
             }
         }
         db.close();
@@ -689,6 +718,8 @@ QString checkFile(const QString& file, const QString& password, int* number = nu
         failure = e.description();
         if (number)
             *number = e.number();
+        if (source)
+            *source = e.source();
     }
     if (QSqlDatabase::contains(conn))
         QSqlDatabase::removeDatabase(conn);
@@ -768,19 +799,22 @@ void Database::compactMain()
             openMain();
         } catch (const KavError& e) {
             closeMain();
-            reopenFailure = QStringLiteral(" Koneksi ke zov.mdb tidak dapat dibuka kembali: ") + e.description();
+            reopenFailure = QStringLiteral("\r\nKoneksi ke zov.mdb tidak dapat dibuka kembali: ") + e.description();
         }
     };
     QFile::remove(target);
     QFile::remove(target + QStringLiteral("-wal"));
     QFile::remove(target + QStringLiteral("-shm"));
     // A full disk and a damaged zov.mdb keep their own errors; zov.mdb is
-    // never touched by a failed compaction.
+    // never touched by a failed compaction. Every failure says what to do;
+    // SQLite's own words stay in the error's source.
     int number = 3356;
     QString failure;
+    QString source = QStringLiteral("Compact");
     auto failedWith = [&](const KavError& e) {
         number = e.number();
         failure = e.description();
+        source = e.source();
     };
     try {
         refuseCutFile(file);
@@ -802,15 +836,32 @@ void Database::compactMain()
                     // The copy cannot be written: the disk; or zov.mdb cannot be read.
                     const int code = primaryCode(q.lastError());
                     if (code == kSqliteFull || code == kSqliteIoError)
-                        failedWith(diskFull(target, sqliteText(q.lastError())));
+                        failedWith(diskFull(target, code == kSqliteFull ? QStringLiteral("disk penuh")
+                                                                         : QStringLiteral("kesalahan baca/tulis pada disk"),
+                                            sqliteSource(q.lastError(), QStringLiteral("VACUUM INTO"))));
                     else if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
-                        failedWith(damagedFile(file, sqliteText(q.lastError())));
-                    else
-                        failure = q.lastError().text();
+                        failedWith(damagedFile(file, code == kSqliteCorrupt ? QStringLiteral("isi file rusak")
+                                                                            : QStringLiteral("bukan file database"),
+                                               sqliteSource(q.lastError(), QStringLiteral("VACUUM INTO"))));
+                    else {
+                        // SQLite's words reach the error log through Qt's log.
+                        qWarning("compaction: VACUUM INTO %s: %s", qPrintable(target), qPrintable(sqliteText(q.lastError())));
+                        failedWith(KavError(3356,
+                                            QStringLiteral("Salinan hasil compact (%1) tidak dapat dibuat.\r\nTutup "
+                                                           "program lain yang memakai zov.mdb, periksa ruang kosong "
+                                                           "dan hak tulis folder program, lalu ulangi.")
+                                                .arg(QDir::toNativeSeparators(target)),
+                                            QStringLiteral("Compact")));
+                    }
                 }
                 q.finish();
-                // Fold the write-ahead log into the file, so what is swapped is complete.
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                // Fold the write-ahead log into the file, so what is swapped
+                // is complete; a disk that refuses it is told as the disk.
+                QSqlQuery checkpoint(db);
+                if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && failure.isEmpty())
+                    if (std::optional<KavError> trouble = fileTrouble(file, checkpoint.lastError(),
+                                                                      QStringLiteral("wal_checkpoint")))
+                        failedWith(*trouble);
             }
             db.close();
         }
@@ -818,31 +869,36 @@ void Database::compactMain()
     }
     FaultPoint::hit("compact.copied");
     if (failure.isEmpty() && !QFileInfo::exists(target))
-        failure = QStringLiteral("The compacted copy was not written.");
+        failure = QStringLiteral("Salinan hasil compact (%1) tidak tertulis.\r\nPeriksa ruang kosong dan hak tulis "
+                                 "folder program, lalu ulangi.")
+                      .arg(QDir::toNativeSeparators(target));
     if (failure.isEmpty()) {
         // Check the copy before anything is swapped.
         syncPath(target);
         int checked = 3356;
-        const QString bad = checkFile(target, passwordFor(file), &checked);
+        QString checkSource;
+        const QString bad = checkFile(target, passwordFor(file), &checked, &checkSource);
         if (!bad.isEmpty()) {
             failure = bad;
-            if (checked != kErrDiskFull)
-                failure = QStringLiteral("The compacted copy failed its check: ") + bad;
-            else
+            source = checkSource;
+            // A damaged copy is told as a damaged file (its words name the copy).
+            if (checked == kErrDiskFull || checked == kErrDamagedFile)
                 number = checked;
+            else
+                failure = QStringLiteral("Salinan hasil compact tidak lolos pemeriksaan: ") + bad;
         }
     }
     if (failure.isEmpty() && QFileInfo::exists(file + QStringLiteral("-wal"))
         && QFileInfo(file + QStringLiteral("-wal")).size() > 0)
-        failure = QStringLiteral("The database is still in use.");
+        failure = QStringLiteral("Database masih dipakai: log WAL zov.mdb belum kosong.\r\nTutup program lain yang "
+                                 "memakai zov.mdb, lalu ulangi.");
     if (!failure.isEmpty()) {
         QFile::remove(target);
         QFile::remove(target + QStringLiteral("-wal"));
         QFile::remove(target + QStringLiteral("-shm"));
         reopen();
-        if (number == kErrDiskFull)
-            failure += QStringLiteral(" zov.mdb tidak diubah.");
-        throw KavError(number, failure + reopenFailure, QStringLiteral("Compact"));
+        failure += QStringLiteral("\r\nzov.mdb tidak diubah.");
+        throw KavError(number, failure + reopenFailure, source);
     }
     // The old file keeps a second name until the new one has been opened; a
     // hard link costs no copy and leaves zov.mdb in place meanwhile.
@@ -851,7 +907,11 @@ void Database::compactMain()
         && !QFile::copy(file, backup)) {
         QFile::remove(target);
         reopen();
-        throw KavError(75, QStringLiteral("Path/File access error: zov.mdb cannot be kept aside.") + reopenFailure,
+        throw KavError(75,
+                       QStringLiteral("zov.mdb tidak dapat disisihkan sebagai %1.\r\nPeriksa ruang kosong dan hak tulis "
+                                      "folder program, lalu ulangi. zov.mdb tidak diubah.")
+                               .arg(QString::fromLatin1(kCompactOld))
+                           + reopenFailure,
                        QStringLiteral("Compact"));
     }
     syncPath(ProgramFolder::path());
@@ -864,7 +924,10 @@ void Database::compactMain()
         QFile::remove(target);
         QFile::remove(backup);
         reopen();
-        throw KavError(75, QStringLiteral("Path/File access error: Vuzu.mdb cannot be renamed.") + reopenFailure,
+        throw KavError(75,
+                       QStringLiteral("Vuzu.mdb tidak dapat diganti namanya menjadi zov.mdb.\r\nPeriksa hak tulis "
+                                      "folder program, lalu ulangi. zov.mdb tidak diubah.")
+                           + reopenFailure,
                        QStringLiteral("Compact"));
     }
     syncPath(ProgramFolder::path());
@@ -881,10 +944,12 @@ void Database::compactMain()
         syncPath(ProgramFolder::path());
         reopen();
         if (e.number() == kErrDiskFull)
-            throw KavError(e.number(), e.description() + QStringLiteral(" zov.mdb tidak diubah.") + reopenFailure,
-                           QStringLiteral("Compact"));
-        throw KavError(3356, QStringLiteral("The compacted database cannot be opened: ") + e.description() + reopenFailure,
-                       QStringLiteral("Compact"));
+            throw KavError(e.number(), e.description() + QStringLiteral("\r\nzov.mdb tidak diubah.") + reopenFailure,
+                           e.source());
+        throw KavError(3356,
+                       QStringLiteral("Database hasil compact tidak dapat dibuka: ") + e.description()
+                           + QStringLiteral("\r\nzov.mdb tidak diubah.") + reopenFailure,
+                       e.source());
     }
     QFile::remove(backup);
     FaultPoint::hit("compact.done");

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class KavError;
+
 // The working database zov.mdb (SQLite here) and the other database files.
 // Its password lives in a small configuration file next to it (zov.ini,
 // [database] password=...), not in the code; the database records a salted
@@ -116,6 +118,12 @@ void setMetaValue(const QString& key, const QString& value);
 QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
 
+// The next row of a query Database::exec ran: false at its end. A row that
+// cannot be read (a damaged page met half-way through the rows, a failing
+// disk) raises its error rather than ending the rows early. Throws KavError.
+// The connection names the file its trouble is told of.
+bool next(QSqlQuery& q, const QSqlDatabase& db = main());
+
 // Attaches another database file of this system to a connection under a
 // schema name (letters, digits, '_'), after checking its password the way
 // openFile does, so that one transaction can span both files. Must be called
@@ -123,6 +131,12 @@ QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = 
 void attachFile(QSqlDatabase db, const QString& file, const QString& schema, const QString& password = QString());
 // Detaches it again; a schema that is not attached is ignored.
 void detachFile(QSqlDatabase db, const QString& schema);
+
+// Told of every file trouble (kErrReadOnly, kErrDiskFull, kErrDamagedFile)
+// raise() meets, before it is thrown, so that the window layer can tell the
+// user of a trouble a caller only logs. None by default.
+using TroubleNotice = std::function<void(const KavError&)>;
+void setTroubleNotice(TroubleNotice notice);
 
 // The error of a failed query as a KavError. SQLite's errors of the file
 // itself (read-only, I/O, full, corrupt, not a database) become the

@@ -1,26 +1,32 @@
 #pragma once
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 // One program per program folder. Two copies on one folder would each queue
 // the same document and fight over the database, so the program and the
 // set-up tool hold a lock file in the folder (kavrindolo.lock) for as long as
-// they run. The file names the process that holds it; a lock whose process
-// is gone (the program was killed, the machine went down) is stale and is
-// taken over. A lock held from another computer (a shared folder) is never
-// taken over: only a person can know that that copy no longer runs.
+// they run. The file names the process that holds it (in QLockFile's layout,
+// so a copy of any build reads it); a lock whose process is gone (the program
+// was killed, the machine went down) is stale and is taken over. A lock held
+// from another computer (a shared folder) is never taken over: only a person
+// can know that that copy no longer runs.
+//
+// The file appears whole or not at all: it is written under a name of its
+// own and linked into place, so a start killed at any instant leaves no
+// empty lock. An empty or unreadable lock file (a copy of an older build
+// killed while it wrote, a cut power) is stale once it is older than
+// kUnreadableStaleSeconds: a copy writing its lock takes a moment, not that
+// long, and it holds the file's own lock (flock) meanwhile, which the take-over
+// respects.
 class FolderLock
 {
 public:
     static constexpr const char* kFileName = "kavrindolo.lock";
+    static constexpr int kUnreadableStaleSeconds = 10;
 
     enum class State
     {
         Held,           // this process holds the folder
-        HeldElsewhere,  // another running copy holds it
+        HeldElsewhere,  // another running copy holds it (or the file is too young to be judged)
         Failed,         // the lock file cannot be made (a folder that cannot be written)
     };
 
@@ -39,11 +45,22 @@ public:
     QString holderProgram() const { return m_program; }
     // Whether the holder runs on another computer.
     bool heldFromAnotherHost() const;
+    // Whether the lock file that blocks names no process (empty or not
+    // readable), yet is too young to be taken as stale.
+    bool holderUnknown() const { return m_state == State::HeldElsewhere && m_pid <= 0; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    enum class Taken { Yes, Exists, Failed };
+    Taken create();
+    // Whether the existing lock file belongs to no running copy; fills in
+    // who holds it.
+    bool stale();
+    // Removes a stale lock file unless a live process holds the file's own lock.
+    bool removeStale();
+
     State m_state = State::Failed;
     QString m_file;
+    int m_fd = -1;
     qint64 m_pid = 0;
     QString m_host;
     QString m_program;

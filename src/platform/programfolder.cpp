@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 QString& overrideFolder()
@@ -17,6 +20,24 @@ QString stripTrailing(QString p)
         p.chop(1);
     return p;
 }
+
+// The folder KAVRINDOLO_HOME names, made absolute the first time it is
+// asked for: a relative name ("t10m") is taken from the working folder of
+// that moment, and a window that changes the working folder later (the
+// login moves it into the program folder) does not move the program folder
+// with it.
+QString absoluteHomeFolder(const QString& env)
+{
+    static QMutex lock;
+    static QString named;
+    static QString absolute;
+    const QMutexLocker locker(&lock);
+    if (env != named) {
+        named = env;
+        absolute = stripTrailing(QDir::cleanPath(QDir(env).absolutePath()));
+    }
+    return absolute;
+}
 }
 
 QString ProgramFolder::path()
@@ -25,10 +46,24 @@ QString ProgramFolder::path()
         return overrideFolder();
     const QString env = qEnvironmentVariable("KAVRINDOLO_HOME");
     if (!env.isEmpty())
-        return stripTrailing(QDir::cleanPath(QDir(env).absolutePath()));
+        return absoluteHomeFolder(env);
     if (QCoreApplication::instance())
         return stripTrailing(QCoreApplication::applicationDirPath());
     return stripTrailing(QDir::currentPath());
+}
+
+void ProgramFolder::fixAtStart()
+{
+    const QString env = qEnvironmentVariable("KAVRINDOLO_HOME");
+    if (env.isEmpty())
+        return;
+    const QString absolute = absoluteHomeFolder(env);
+    // The programs started from here (the translator, the set-up tool) find
+    // the same folder whatever their working folder.
+    if (absolute != env) {
+        qputenv("KAVRINDOLO_HOME", QFile::encodeName(absolute));
+        absoluteHomeFolder(absolute);
+    }
 }
 
 void ProgramFolder::setOverride(const QString& folder)

@@ -4,9 +4,14 @@
 // The program folder: where zov.mdb, errlog/, outbox/, respon/, the translator
 // scripts and the command logs live.
 namespace ProgramFolder {
-// KAVRINDOLO_HOME when set, else the folder of the running executable.
-// Always without a trailing separator.
+// KAVRINDOLO_HOME when set (absolute: a relative name is taken from the
+// working folder when it is first asked for), else the folder of the running
+// executable. Always without a trailing separator.
 QString path();
+// Makes a relative KAVRINDOLO_HOME absolute once, from the working folder
+// at start, and puts the absolute path back into the environment for the
+// programs this one starts. Called first thing at start.
+void fixAtStart();
 // Overrides the folder (tests, the set-up tool); empty text restores the default.
 void setOverride(const QString& folder);
 // The program folder joined with a relative name (which may use '\' or '/').

@@ -7,8 +7,10 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
+#include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 
 WindowRegistry& WindowRegistry::instance()
@@ -101,7 +103,16 @@ QWidget* WindowRegistry::load(const QString& name)
     const auto it = m_factories.constFind(name);
     if (it == m_factories.constEnd() || !*it)
         return nullptr;
-    QWidget* w = (*it)(m_main);
+    QWidget* w = nullptr;
+    try {
+        w = (*it)(m_main);
+    } catch (const KavError& e) {
+        // A window whose reading fails as it loads (a damaged database) is
+        // not opened; the error is told as a save tells it, and the program
+        // goes on.
+        ShowErrorMessage(e);
+        return nullptr;
+    }
     if (!w)
         return nullptr;
     if (w->objectName().isEmpty())
@@ -173,9 +184,20 @@ QWidget* WindowRegistry::show(const QString& name, bool placed)
     QWidget* w = load(name);
     if (!w)
         return nullptr;
-    if (placed)
-        place(w);
-    showLoaded(w);
+    try {
+        if (placed)
+            place(w);
+        showLoaded(w);
+    } catch (const KavError& e) {
+        // The same for a window that reads as it is shown: it goes again.
+        ShowErrorMessage(e);
+        m_open.remove(name);
+        if (QMdiSubWindow* frame = ChildFormFrame(w))
+            frame->deleteLater();
+        else
+            w->deleteLater();
+        return nullptr;
+    }
     Q_EMIT windowShown(name, w);
     return w;
 }

@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,6 +54,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -174,6 +176,9 @@ private slots:
     void firstStartThroughLogin();
     void startupFailures();
     void secondCopyOnOneFolder();
+    void emptyLockLeftByAKill_data();
+    void emptyLockLeftByAKill();
+    void startWarningsReachTheLogOfARelativeFolder();
     void startupShowsLogin();
     void login();
     void identityWindowRefusals();
@@ -379,7 +384,12 @@ void TestAppWindows::secondCopyOnOneFolder()
     QCOMPARE(script.count(), 1);
     const QString said = script.last().prompt;
     QVERIFY2(said.startsWith(QStringLiteral("Zezaz Kavrindolo sudah berjalan untuk folder program ini:\r\n")
-                             + QDir::toNativeSeparators(folder) + QStringLiteral("\r\n(nomor proses %1).").arg(holder)),
+                             + QDir::toNativeSeparators(folder)
+                             + QStringLiteral("\r\n(nomor proses %1, program kavrindolo).").arg(holder)),
+             qPrintable(said));
+    // What to do: close it, or, when it no longer runs, delete the lock file.
+    QVERIFY2(said.contains(QStringLiteral("tutup program itu")) && said.endsWith(QStringLiteral("hapus file ")
+                 + QDir::toNativeSeparators(folder + QStringLiteral("/kavrindolo.lock")) + u'.'),
              qPrintable(said));
     QVERIFY(visibleWindows().isEmpty());
     QVERIFY(!Database::main().isOpen());
@@ -407,6 +417,112 @@ void TestAppWindows::secondCopyOnOneFolder()
 
     Database::closeMain();
     qunsetenv("KAVRINDOLO_HOME");
+}
+
+// A start killed after it made the lock file and before its process number
+// was in it (or a power cut) leaves an empty lock. Once a few seconds old it
+// is stale: the program and the set-up tool take the folder over. A young
+// one may be a copy starting this moment: it still blocks, saying what to do.
+void TestAppWindows::emptyLockLeftByAKill_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("two hours old") << 2 * 3600 << true;
+    QTest::newRow("a minute old") << 60 << true;
+    QTest::newRow("just made") << 0 << false;
+}
+
+void TestAppWindows::emptyLockLeftByAKill()
+{
+    QFETCH(int, age);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kav"));
+    QProcess setup;
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 0);
+    const QString lockFile = folder + QStringLiteral("/kavrindolo.lock");
+    const auto leaveEmptyLock = [&] {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.close();
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    };
+
+    // The set-up tool first, then the program.
+    leaveEmptyLock();
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    const QString setupSaid = QString::fromLocal8Bit(setup.readAllStandardError());
+    QCOMPARE(setup.exitCode(), taken ? 0 : 1);
+    if (!taken)
+        QVERIFY2(setupSaid.contains(QStringLiteral("delete ") + lockFile), qPrintable(setupSaid));
+
+    leaveEmptyLock();
+    qputenv("KAVRINDOLO_HOME", folder.toLocal8Bit());
+    DialogScript script;
+    QWidget* started = AppStart::run({});
+    if (taken) {
+        QVERIFY(started);
+        QCOMPARE(script.count(), 0);
+        QCOMPARE(started->objectName(), QStringLiteral("frmRegistrasi"));
+        // The lock names this process now, whole.
+        qint64 holder = 0;
+        QVERIFY(QLockFile(lockFile).getLockInfo(&holder, nullptr, nullptr));
+        QCOMPARE(holder, QCoreApplication::applicationPid());
+    } else {
+        QVERIFY(!started);
+        QCOMPARE(script.count(), 1);
+        const QString said = script.last().prompt;
+        QVERIFY2(said.contains(QStringLiteral("Tunggu beberapa detik"))
+                     && said.endsWith(QStringLiteral("hapus file ") + QDir::toNativeSeparators(lockFile) + u'.'),
+                 qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("nomor proses 0")));
+        QVERIFY(visibleWindows().isEmpty());
+        QCOMPARE(QFileInfo(lockFile).size(), 0);
+    }
+    // No temporary of the lock is left beside it.
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("kavrindolo.lock.*")}, QDir::Files), QStringList());
+    Database::closeMain();
+    qunsetenv("KAVRINDOLO_HOME");
+}
+
+// The program started with KAVRINDOLO_HOME a relative name, without
+// XDG_RUNTIME_DIR: Qt's warning while the application is built reaches the
+// error log of that folder, and the folder stays the one named from the
+// working folder of the start, whatever the login does to the working
+// folder.
+void TestAppWindows::startWarningsReachTheLogOfARelativeFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("t10m"));
+    QProcess setup;
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 0);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KAVRINDOLO_HOME"), QStringLiteral("t10m"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(KAV_PROGRAM_EXE), {});
+    QVERIFY(program.waitForStarted(30000));
+    const QLockFile probe(folder + QStringLiteral("/kavrindolo.lock"));
+    qint64 holder = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(probe.getLockInfo(&holder, nullptr, nullptr) && holder == program.processId(), 30000);
+    const auto logged = [&folder] {
+        QFile log(folder + QStringLiteral("/errlog/kavrindolo.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged().contains("QStandardPaths: XDG_RUNTIME_DIR not set"), 30000);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/t10m")));
+    program.kill();
+    QVERIFY(program.waitForFinished(30000));
 }
 
 void TestAppWindows::startupShowsLogin()
@@ -669,11 +785,17 @@ void TestAppWindows::compaction()
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Vuzu.mdb"))));
 
     // A compaction that cannot write its copy: the error box, and work goes on.
+    // SQLite's words go to the error log (through Qt's log); the box says
+    // what to do, in the program's words.
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Vuzu.mdb/x")));
     script.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^compaction: VACUUM INTO .*Vuzu\\.mdb: ")));
     main->mnuCompact_Click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("lalu ulangi"))
+                 && !script.last().prompt.contains(QStringLiteral("unable to open")),
+             qPrintable(script.last().prompt));
     QVERIFY(!frmA_bar::openInstance());
     QVERIFY(!script.prompts().contains(QStringLiteral("Proses Compact DataBase berhasil !!!")));
     QVERIFY(QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));

@@ -26,7 +26,9 @@
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
 #include "shell/entryform.h"
+#include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
+#include "platform/database.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -40,6 +42,10 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
 
 namespace {
 // The reason of the agent boxes that only the all-agents user "QAV" types.
@@ -349,11 +355,13 @@ class TestWindowBoxes : public WindowTest
 {
     Q_OBJECT
 private slots:
+    void init();
     void initTestCase();
     void everyBoxTakesTyping();
     void documentBoxesTakeTypingOnAPos();
     void agentBoxesOpenForTheAllAgentsUser();
     void everyEllipsisButtonOpensSomething();
+    void everyWindowTellsADamagedDatabase();
 
 private:
     // What typing into the boxes of windows found.
@@ -371,6 +379,14 @@ private:
     mdiMain* main = nullptr;
     int m_opened = 0;
 };
+
+void TestWindowBoxes::init()
+{
+    // Over a damaged database the program's own warnings of the failed reads
+    // are expected; every other test fails on a warning.
+    if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("everyWindowTellsADamagedDatabase"))
+        WindowTest::init();
+}
 
 void TestWindowBoxes::initTestCase()
 {
@@ -588,6 +604,142 @@ void TestWindowBoxes::everyEllipsisButtonOpensSomething()
     }
     QVERIFY2(clicked >= 5, qPrintable(QStringLiteral("%1 buttons").arg(clicked)));
     compare(QStringLiteral("\"...\" button:"), dead, kEllipsisKnownFaults);
+}
+
+namespace {
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool putFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+}
+
+// Windows that read nothing from the working database when they open
+// (by their menu command, else by their name): nothing to tell over a
+// damaged one. "window: why". Pickers and detail windows read when their
+// caller asks with its value; the damage is told there.
+const QStringList kReadsNothingOnOpen = {
+    QStringLiteral("frmDepan_bgt: the upload's method chooser"),
+    QStringLiteral("frmDetJKSP: the arrival rows of the JKSP its window hands it"),
+    QStringLiteral("frmExtImptManifestimp: reads the backup file shlbkp.mdb"),
+    QStringLiteral("frmGateway: reads when a run starts"),
+    QStringLiteral("frmGetBC10: a picker"),
+    QStringLiteral("frmGetRKSP: a picker"),
+    QStringLiteral("frmGetTambat: a picker"),
+    QStringLiteral("frmKade: reads the code typed"),
+    QStringLiteral("frmLihatTransfer: reads the folder chosen"),
+    QStringLiteral("frmLihatTransferBayplanBkr: reads the folder chosen"),
+    QStringLiteral("frmLihatTransferPPKB: reads the folder chosen"),
+    QStringLiteral("frmListAgen: a picker"),
+    QStringLiteral("frmListJKSP: a picker of the JKSP window"),
+    QStringLiteral("frmListKapal: a picker"),
+    QStringLiteral("frmListNamaPBM: a picker"),
+    QStringLiteral("frmListPBM: a picker"),
+    QStringLiteral("frmListPelabuhan: a picker"),
+    QStringLiteral("frmListmanifDtl: the pos rows of the manifest its list hands it"),
+    QStringLiteral("frmPindah2: reads the older database chosen"),
+    QStringLiteral("frmPindahBC10: reads the older database chosen"),
+    QStringLiteral("frmTransferFlat: picks text files"),
+    QStringLiteral("frmman_hs_cld: the HS codes of the pos its window hands it"),
+    QStringLiteral("frmshipper_list: a picker"),
+};
+
+// Every registered window opened over a database whose tables are damaged
+// (every page a table or index starts on overwritten, as a disk fault leaves
+// one page of tblKapal): the window tells "File database rusak", naming the
+// file and what to do, as a save tells it, instead of opening empty; and
+// nothing crashes. The database is put back whole after.
+void TestWindowBoxes::everyWindowTellsADamagedDatabase()
+{
+    const QString file = home->file(QStringLiteral("zov.mdb"));
+    QSqlQuery(Database::main()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QList<int> roots;
+    {
+        QSqlQuery q(Database::main());
+        QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE rootpage > 1 AND tbl_name <> 'kav_meta'")));
+        while (q.next())
+            roots << q.value(0).toInt();
+    }
+    QSqlQuery size(Database::main());
+    QVERIFY(size.exec(QStringLiteral("PRAGMA page_size")) && size.next());
+    const int page = size.value(0).toInt();
+    size.finish();
+    QVERIFY(roots.size() > 50);
+    Database::closeMain();
+    const QByteArray whole = fileBytes(file);
+    QByteArray damaged = whole;
+    for (int root : roots)
+        damaged.replace(qsizetype(root - 1) * page, page, QByteArray(page, '\xA5'));
+    QVERIFY(putFileBytes(file, damaged));
+    Database::openMain();
+
+    QStringList thrown;
+    QSet<QString> named;
+    QSet<QString> opened;
+    const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
+    WindowRegistry& registry = WindowRegistry::instance();
+    // Opens a window (by its menu command, as the user does, else by its
+    // name) and notes whether the damage was told.
+    const auto openOne = [&](const QString& name, const std::function<void()>& open) {
+        DialogScript script;
+        try {
+            open();
+            settle();
+        } catch (const std::exception& e) {
+            // In the program the error would end it.
+            thrown << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            return;
+        }
+        opened << name;
+        for (const DialogRequest& r : script.shown())
+            if (r.prompt.contains(told)) {
+                named << name;
+                QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
+                QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
+            }
+        QPointer<QWidget> w = registry.window(name);
+        if (w)
+            w->close();
+        settle();
+        if (w)
+            delete w.data();
+        for (QWidget* left : shownWindows(main))
+            if (!qobject_cast<QMdiSubWindow*>(left))
+                left->close();
+        settle();
+    };
+    for (const QString& command : MainMenus::commandNames()) {
+        const QString name = MainMenus::targetWindow(command);
+        if (!name.isEmpty())
+            openOne(name, [&] { MainMenus::trigger(main, command); });
+    }
+    QStringList names = registry.registeredNames();
+    names.sort();
+    for (const QString& name : names)
+        if (!named.contains(name))
+            openOne(name, [&] { registry.show(name, true); });
+    QStringList silent;
+    for (const QString& name : names)
+        if (!named.contains(name))
+            silent << name;
+    Database::closeMain();
+    for (const char* beside : {"-wal", "-shm"})
+        QFile::remove(file + QLatin1String(beside));
+    QVERIFY(putFileBytes(file, whole));
+    Database::openMain();
+
+    qInfo().noquote() << named.size() << "windows told the damage";
+    for (const QString& t : thrown)
+        qInfo().noquote() << "throws:" << t;
+    QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 windows threw, listed above").arg(thrown.size())));
+    QVERIFY(named.contains(QStringLiteral("frmKapal")));
+    compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
 }
 
 QTEST_MAIN(TestWindowBoxes)

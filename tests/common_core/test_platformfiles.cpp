@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include "common/data/errorlog.h"
+#include "platform/kaverror.h"
 #include "reports/reportdocument.h"
 #include "platform/leftovertemporaries.h"
 #include "platform/programfolder.h"
@@ -39,6 +40,7 @@ private slots:
     void shortPathIsForExistingFilesOnly();
     void killedWriteLeavesNoStrayFile();
     void qtWarningsReachTheErrorLog();
+    void errorLogThatCannotBeWrittenSaysSo();
 };
 
 void TestPlatformFiles::shortPathIsForExistingFilesOnly()
@@ -107,6 +109,22 @@ void TestPlatformFiles::qtWarningsReachTheErrorLog()
                  .match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
     QVERIFY2(QRegularExpression(stamp + QStringLiteral("warning default: plain warning$")).match(lines.at(1)).hasMatch(),
              qPrintable(lines.at(1)));
+}
+
+// A log that cannot be written (errlog/ a file, not a folder) is left
+// unwritten, and LogError says so, so no message sends the user to it.
+void TestPlatformFiles::errorLogThatCannotBeWrittenSaysSo()
+{
+    TestHome home(false);
+    QFile blocker(home.file(QStringLiteral("errlog")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!LogError(QStringLiteral("Test"), KavError(1, QStringLiteral("tidak tercatat"))));
+    QVERIFY(QFile::remove(home.file(QStringLiteral("errlog"))));
+    QVERIFY(LogError(QStringLiteral("Test"), KavError(1, QStringLiteral("tercatat"))));
+    QFile log(ErrorLogFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Test: 1 - tercatat"));
 }
 
 QObject* newPlatformFilesTest() { return new TestPlatformFiles; }

@@ -171,6 +171,7 @@ private Q_SLOTS:
     void kind2RunFailure();
     void statusLineThatCannotBeAppliedIsKeptAndTold();
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
+    void unappliedLineWithoutAnErrorLogIsToldSo();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
     void manifestResponsesGoToTheirReader_data();
@@ -1052,6 +1053,26 @@ void TestEdiComm::unappliedLinesOnAFullDiskAreNeverToldAsKept()
         });
     QVERIFY(points > 0);
     QVERIFY(refusedCopies > 0);
+// The error log cannot be written (here its file is a folder): the run's
+// message does not send the user to it for the reasons.
+void TestEdiComm::unappliedLineWithoutAnErrorLogIsToldSo()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    home.exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
+                             "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
+    QVERIFY(QDir().mkpath(home.file(QStringLiteral("errlog/kavrindolo.log"))));
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    const QString told = runs.prompts().value(0);
+    QVERIFY2(told.contains(QStringLiteral(" baris status dari log komunikasi tidak dapat diproses")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("dicatat di")) && !told.contains(QStringLiteral("alasannya di")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("Alasannya tidak dapat dicatat")), qPrintable(told));
 }
 
 void TestEdiComm::kind2RunWithBc10Response()

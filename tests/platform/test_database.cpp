@@ -80,11 +80,27 @@ void failDiskFrom(int n, int error)
     FaultPoint::installFailure(failingDisk);
 }
 
-// The error of a full or failing disk, naming a file, never a wrong password.
+// SQLite's and the old compaction's English, which belongs in the error
+// log (the error's source), never in the box.
+const char* const kEnglish[] = {"disk I/O error", "database or disk is full", "malformed", "not a database",
+                                "unable to open", "integrity", "The compacted", "cannot be", "failed", "still in use"};
+
+bool toldInIndonesian(const KavError& e)
+{
+    for (const char* english : kEnglish)
+        if (e.description().contains(QLatin1String(english), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+// The error of a full or failing disk, naming a file and what to do, in the
+// program's words; never a wrong password.
 bool isDiskFull(const KavError& e)
 {
     return e.number() == Database::kErrDiskFull && e.description().startsWith(QStringLiteral("Disk penuh: "))
-        && e.description().contains(QStringLiteral(".mdb"));
+        && e.description().contains(QStringLiteral(".mdb"))
+        && e.description().contains(QStringLiteral("Kosongkan ruang pada disk atau periksa disknya, lalu ulangi."))
+        && toldInIndonesian(e);
 }
 
 struct Run
@@ -135,6 +151,7 @@ private slots:
     void walModeRefusedIsReported();
     void fileTroublesOfAStatementAreTold();
     void readOnlyDatabaseIsFoundAtStart();
+    void relativeProgramFolderStaysPut();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -700,7 +717,7 @@ void TestDatabase::damagedDatabaseIsNamed_data()
     QTest::newRow("cut inside a page") << "cut-inside" << "file terpotong";
     QTest::newRow("cut at a page") << "cut-page" << "file terpotong";
     QTest::newRow("not a database") << "text" << "bukan file database";
-    QTest::newRow("damaged page") << "page" << "malformed";
+    QTest::newRow("damaged page") << "page" << "isi file rusak";
 }
 
 void TestDatabase::damagedDatabaseIsNamed()
@@ -733,6 +750,12 @@ void TestDatabase::damagedDatabaseIsNamed()
     } catch (const KavError& e) {
         QCOMPARE(e.number(), Database::kErrDamagedFile);
         QVERIFY2(e.description().startsWith(named) && e.description().contains(said), qPrintable(e.description()));
+        // What to do, in the program's words; SQLite's own stay in the source.
+        QVERIFY2(e.description().contains(QStringLiteral("Pulihkan file tersebut dari cadangan (backup) terakhir")),
+                 qPrintable(e.description()));
+        QVERIFY2(toldInIndonesian(e), qPrintable(e.description()));
+        if (damage == QLatin1String("page"))
+            QVERIFY2(e.source().contains(QStringLiteral("malformed")), qPrintable(e.source()));
     }
     QCOMPARE(readBytes(file), bytes);
     try {
@@ -741,6 +764,8 @@ void TestDatabase::damagedDatabaseIsNamed()
     } catch (const KavError& e) {
         QCOMPARE(e.number(), Database::kErrDamagedFile);
         QVERIFY2(e.description().startsWith(named), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QStringLiteral("cadangan (backup)")) && toldInIndonesian(e),
+                 qPrintable(e.description()));
     }
     QCOMPARE(readBytes(file), bytes);
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Vuzu.mdb"))));
@@ -785,9 +810,7 @@ void TestDatabase::fullDiskIsNamed()
     QVERIFY(failed > 0);
 
     // The disk's calls of one compaction, counted on a disk that never
-    // fails; then the failure from the first few of them on, from every
-    // tenth, and from each of the last ones (the copy's check, the swap,
-    // the open of the new file).
+    // fails; then the failure from each of them on.
     Database::openMain();
     failDiskFrom(std::numeric_limits<int>::max(), error);
     Database::compactMain();
@@ -798,8 +821,6 @@ void TestDatabase::fullDiskIsNamed()
     QVERIFY(calls > 20);
     failed = 0;
     for (int n = 1; n <= calls; ++n) {
-        if (n > 10 && n % 10 != 0 && n <= calls - 20)
-            continue;
         Database::openMain();
         failDiskFrom(n, error);
         bool compacted = false;
@@ -892,6 +913,38 @@ void TestDatabase::walModeRefusedIsReported()
     QVERIFY(mode.next());
     QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
     QCOMPARE(rows(), kRows);
+}
+
+// KAVRINDOLO_HOME named relative to the working folder of the start
+// ("t10m") stays that folder when the working folder changes later (the
+// login moves into the program folder): never t10m/t10m. The start puts the
+// absolute path into the environment for the programs it starts.
+void TestDatabase::relativeProgramFolderStaysPut()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("t10m")));
+    const QString wasCurrent = QDir::currentPath();
+    const QByteArray wasHome = qgetenv("KAVRINDOLO_HOME");
+    ProgramFolder::setOverride(QString());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    qputenv("KAVRINDOLO_HOME", "t10m");
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("t10m"));
+    ProgramFolder::fixAtStart();
+    QCOMPARE(qEnvironmentVariable("KAVRINDOLO_HOME"), folder);
+    QVERIFY(QDir::setCurrent(folder));
+    QCOMPARE(ProgramFolder::path(), folder);
+    QCOMPARE(Database::workingFile(), folder + QStringLiteral("/zov.mdb"));
+    // Asked before the start fixes it, the folder is the same.
+    QVERIFY(QDir::setCurrent(dir.path()));
+    qputenv("KAVRINDOLO_HOME", "t10m/");
+    QCOMPARE(ProgramFolder::path(), folder);
+    QVERIFY(QDir::setCurrent(folder));
+    QCOMPARE(ProgramFolder::path(), folder);
+    QVERIFY(QDir::setCurrent(wasCurrent));
+    if (wasHome.isEmpty())
+        qunsetenv("KAVRINDOLO_HOME");
+    else
+        qputenv("KAVRINDOLO_HOME", wasHome);
 }
 
 #include "test_database.moc"

@@ -4,6 +4,7 @@
 #include "app/start/frmregistrasi.h"
 #include "app/start/startup.h"
 #include "app/start/starttrace.h"
+#include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "platform/database.h"
@@ -76,6 +77,10 @@ void showUpgradeRunning(bool running)
 
 void showFatal(const KavError& e)
 {
+    // SQLite's own words of a file's trouble go to the error log; the box
+    // says what the trouble is and what to do.
+    if (Database::isFileTrouble(e.number()) || e.source().startsWith(QStringLiteral("Database: ")))
+        LogError(QStringLiteral("Start"), e);
     MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
 }
@@ -147,6 +152,36 @@ std::future<FolderTaken>& takenEarly()
     return taking;
 }
 
+// Who holds the program folder and what the user can do about it.
+QString folderHeldText(const FolderLock& lock, const QString& folder)
+{
+    const QString file = QDir::toNativeSeparators(lock.file());
+    if (lock.holderUnknown())
+        return QStringLiteral("Folder program ini sedang dipakai oleh Zezaz Kavrindolo atau kavrindolo-setup yang baru "
+                              "dijalankan:\r\n")
+            + folder + QStringLiteral("\r\n(file kunci ") + file
+            + QStringLiteral(" belum berisi nomor proses).\r\n\r\nTunggu beberapa detik, lalu jalankan program "
+                             "kembali. Bila program tetap tidak dapat dijalankan dan tidak ada Zezaz Kavrindolo yang "
+                             "berjalan untuk folder ini, hapus file ")
+            + file + u'.';
+    QString who = QStringLiteral("nomor proses %1").arg(lock.holderPid());
+    if (!lock.holderProgram().isEmpty())
+        who += QStringLiteral(", program ") + lock.holderProgram();
+    if (lock.heldFromAnotherHost())
+        who += QStringLiteral(" di komputer ") + lock.holderHost();
+    QString text = QStringLiteral("Zezaz Kavrindolo sudah berjalan untuk folder program ini:\r\n") + folder
+        + QStringLiteral("\r\n(") + who + QStringLiteral(").\r\n\r\n")
+        + QStringLiteral("Program tidak dijalankan dua kali pada folder yang sama. Gunakan program yang sudah "
+                         "berjalan, atau tutup program itu lebih dulu.");
+    if (lock.heldFromAnotherHost())
+        text += QStringLiteral("\r\nBila program di komputer itu pasti sudah tidak berjalan, hapus file ") + file
+            + u'.';
+    else
+        text += QStringLiteral("\r\nBila tidak ada program dengan nomor proses itu yang berjalan, hapus file ") + file
+            + u'.';
+    return text;
+}
+
 // Keeps the program folder for this process; a second copy on the same
 // folder says so and does not start.
 bool keepProgramFolder(FolderTaken taken)
@@ -159,20 +194,9 @@ bool keepProgramFolder(FolderTaken taken)
     case FolderLock::State::Held:
         heldFolder() = std::move(lock);
         return true;
-    case FolderLock::State::HeldElsewhere: {
-        QString who = QStringLiteral("nomor proses %1").arg(lock->holderPid());
-        if (lock->heldFromAnotherHost())
-            who += QStringLiteral(" di komputer ") + lock->holderHost();
-        QString text = QStringLiteral("Zezaz Kavrindolo sudah berjalan untuk folder program ini:\r\n") + folder
-            + QStringLiteral("\r\n(") + who + QStringLiteral(").\r\n\r\n")
-            + QStringLiteral("Program tidak dijalankan dua kali pada folder yang sama. Gunakan program yang sudah "
-                             "berjalan, atau tutup program itu lebih dulu.");
-        if (lock->heldFromAnotherHost())
-            text += QStringLiteral("\r\nBila program di komputer itu pasti sudah tidak berjalan, hapus file ")
-                + QDir::toNativeSeparators(lock->file()) + u'.';
-        MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+    case FolderLock::State::HeldElsewhere:
+        MsgBox(folderHeldText(*lock, folder), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
         return false;
-    }
     case FolderLock::State::Failed:
         break;
     }

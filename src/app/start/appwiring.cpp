@@ -12,6 +12,7 @@
 #include "common/windows/frmgetdate.h"
 #include "common/windows/frmsetadv.h"
 #include "common/windows/frmsetting.h"
+#include "common/dialogs/filetroublenotice.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/registeredi.h"
@@ -31,6 +32,8 @@ void AppWiring::install()
         return;
     done = true;
 
+    // A database file's trouble met while a window reads is told as a save tells it.
+    FileTroubleNotice::install();
     WindowRegistry& reg = WindowRegistry::instance();
     reg.registerWindow(WindowNames::frmSetting, [](QWidget* parent) { return new frmSetting(parent); });
     reg.registerWindow(WindowNames::frmSetAdv, [](QWidget* parent) { return new frmSetAdv(parent); });

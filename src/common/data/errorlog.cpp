@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 
 namespace {
 QMutex& logLock()
@@ -17,8 +18,9 @@ QMutex& logLock()
     return lock;
 }
 
-// Appends one line; never throws, never shows anything.
-void appendLine(QString line)
+// Appends one line; never throws, never shows anything. False when the
+// log cannot be written (errlog/ missing and not made, read-only, full).
+bool appendLine(QString line)
 {
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     const QString file = ErrorLogFile();
@@ -26,8 +28,9 @@ void appendLine(QString line)
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile log(file);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    log.write(line.toUtf8() + "\r\n");
+        return false;
+    const QByteArray bytes = line.toUtf8() + "\r\n";
+    return log.write(bytes) == bytes.size() && log.flush();
 }
 
 QString now()
@@ -39,6 +42,22 @@ QtMessageHandler previousHandler = nullptr;
 // A message that writing the log itself raises is not logged again.
 thread_local bool inHandler = false;
 
+// The messages Qt gives before the program folder is known (the application
+// object is built after the handler is installed, and the folder of the
+// program file is known only then), held until it is.
+struct HeldMessages
+{
+    QMutex lock;
+    bool folderKnown = false;
+    QStringList lines;
+};
+HeldMessages& heldQtMessages()
+{
+    static HeldMessages h;
+    return h;
+}
+constexpr int kMostHeldMessages = 500;
+
 void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (!inHandler && type != QtDebugMsg && type != QtInfoMsg) {
@@ -46,7 +65,19 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         const char* kind = type == QtWarningMsg ? "warning" : type == QtCriticalMsg ? "critical" : "fatal";
         const QString category = context.category && *context.category ? QString::fromUtf8(context.category)
                                                                          : QStringLiteral("default");
-        appendLine(now() + u' ' + QLatin1String(kind) + u' ' + category + QStringLiteral(": ") + message);
+        const QString line = now() + u' ' + QLatin1String(kind) + u' ' + category + QStringLiteral(": ") + message;
+        bool write = true;
+        {
+            HeldMessages& h = heldQtMessages();
+            const QMutexLocker locker(&h.lock);
+            if (!h.folderKnown) {
+                if (h.lines.size() < kMostHeldMessages)
+                    h.lines << line;
+                write = false;
+            }
+        }
+        if (write)
+            appendLine(line);
         inHandler = false;
     }
     if (previousHandler)
@@ -59,19 +90,36 @@ QString ErrorLogFile()
     return ProgramFolder::file(QStringLiteral("errlog/kavrindolo.log"));
 }
 
-void LogError(const QString& where, const KavError& error)
+bool LogError(const QString& where, const KavError& error)
 {
-    appendLine(now() + u' ' + where + QStringLiteral(": ") + QString::number(error.number()) + QStringLiteral(" - ")
-               + error.description() + QStringLiteral(" (") + error.source() + u')');
+    return appendLine(now() + u' ' + where + QStringLiteral(": ") + QString::number(error.number())
+                      + QStringLiteral(" - ") + error.description() + QStringLiteral(" (") + error.source() + u')');
 }
 
-void InstallQtMessageLog()
+void InstallQtMessageLog(bool folderKnown)
 {
-    static QMutex once;
-    const QMutexLocker locker(&once);
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    previousHandler = qInstallMessageHandler(logQtMessage);
+    {
+        static QMutex once;
+        const QMutexLocker locker(&once);
+        static bool installed = false;
+        if (!installed) {
+            installed = true;
+            previousHandler = qInstallMessageHandler(logQtMessage);
+        }
+    }
+    if (folderKnown)
+        QtMessageLogFolderKnown();
+}
+
+void QtMessageLogFolderKnown()
+{
+    QStringList lines;
+    {
+        HeldMessages& h = heldQtMessages();
+        const QMutexLocker locker(&h.lock);
+        h.folderKnown = true;
+        lines.swap(h.lines);
+    }
+    for (const QString& line : lines)
+        appendLine(line);
 }

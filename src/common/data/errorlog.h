@@ -9,8 +9,9 @@ class KavError;
 // skipped), so that none is lost without a trace. Each line holds the time,
 // where it happened, and the error's number, description and source.
 // Writing it never throws and never shows anything: a log that cannot be
-// written is left unwritten.
-void LogError(const QString& where, const KavError& error);
+// written is left unwritten, and LogError says so by returning false (a
+// message that would send the user to the log does not, then).
+bool LogError(const QString& where, const KavError& error);
 // The log's file.
 QString ErrorLogFile();
 
@@ -19,5 +20,11 @@ QString ErrorLogFile();
 // desktop never shows. Installed at start-up, this handler also appends each
 // to the error log, with the time, the kind and the category, and then
 // hands the message on to the handler that was there before (stderr).
-// Installing it twice installs it once.
-void InstallQtMessageLog();
+// Installing it twice installs it once. It is installed first thing, before
+// the application object, whose own warnings come while the program folder
+// cannot yet be told (without KAVRINDOLO_HOME it is the program file's
+// folder, known from the application object): given folderKnown false, the
+// messages are held until QtMessageLogFolderKnown() and then written in
+// their order.
+void InstallQtMessageLog(bool folderKnown = true);
+void QtMessageLogFolderKnown();

@@ -72,7 +72,7 @@ void Recordset::load()
     QSqlQuery q = Database::exec(database(), m_sql, m_binds);
     m_shape = q.record();
     m_all.clear();
-    while (q.next())
+    while (Database::next(q, database()))
         m_all.append(q.record());
     m_rows.clear();
     m_rows.reserve(m_all.size());
@@ -90,7 +90,7 @@ void Recordset::loadKeys()
     for (int i = 0; i < m_keyWidth; ++i)
         m_keyColumns << keyShape.fieldName(i);
     m_allKeys.clear();
-    while (q.next())
+    while (Database::next(q, database()))
         for (int i = 0; i < m_keyWidth; ++i)
             m_allKeys.append(q.value(i));
     m_keys = m_allKeys;
@@ -119,7 +119,7 @@ void Recordset::loadLastKeys()
         m_keyColumns << keyShape.fieldName(i);
     // Read last first: put back in the set's order.
     QList<QVariantList> rows;
-    while (q.next()) {
+    while (Database::next(q, database())) {
         QVariantList key;
         for (int i = 0; i < m_keyWidth; ++i)
             key << q.value(i);
@@ -149,7 +149,7 @@ void Recordset::loadFirstKeys()
     QSqlQuery q = Database::exec(database(), m_sql + QStringLiteral(" LIMIT ?"), binds);
     QVariantList keys;
     int rows = 0;
-    while (q.next()) {
+    while (Database::next(q, database())) {
         for (int i = 0; i < m_keyWidth; ++i)
             keys << q.value(i);
         ++rows;
@@ -237,7 +237,7 @@ Recordset::Row& Recordset::rowAt(int pos) const
     }
     QSqlQuery q = Database::exec(database(), m_rowSql, keyAt(pos));
     QSqlRecord r = m_shape;
-    if (q.next()) {
+    if (Database::next(q, database())) {
         r = q.record();
     } else {
         // Deleted meanwhile by another window: an empty row keeps the cursor's
@@ -292,7 +292,7 @@ bool Recordset::RereadCurrent(const QStringList& orderColumns)
         before << value(c);
     m_cache.remove(m_pos);
     QSqlQuery q = Database::exec(database(), m_rowSql, keyAt(m_pos));
-    if (!q.next())
+    if (!Database::next(q, database()))
         return false;
     const QSqlRecord r = q.record();
     m_cache.insert(m_pos, Row{r, r});

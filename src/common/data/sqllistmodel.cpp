@@ -203,7 +203,8 @@ bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int ro
                            QList<QVariantList>* values)
 {
     try {
-        QSqlQuery q = Database::exec(QSqlDatabase::database(m_plan.connection(), false), sql, binds);
+        const QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
+        QSqlQuery q = Database::exec(db, sql, binds);
         // Each row keeps its values as read; its cell texts are made when
         // the view first shows it. The order values, last, stay out of the
         // record the cells see.
@@ -214,7 +215,7 @@ bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int ro
             r.remove(width);
         m_cache->setRecord(r);
         const int keyIndex = m_keyColumn.isEmpty() ? -1 : r.indexOf(m_keyColumn);
-        while (got.size() < rows && q.next()) {
+        while (got.size() < rows && Database::next(q, db)) {
             ListPageCache::Row row;
             row.values.reserve(width);
             for (int i = 0; i < width; ++i)
@@ -296,7 +297,15 @@ void SqlListModel::readMissing(int first, int last)
         read = readBeside(anchors.value(first - 1), false, false, rows, got, values);
     else
         read = readRows(first, rows, got, &values);
-    if (!read || got.isEmpty())
+    if (!read) {
+        // Rows that cannot be read (a damaged page; the error is told once)
+        // stand empty rather than being read again at every paint.
+        const ListPageCache::Row blank{QString(), QVariantList(m_cache->record().count())};
+        for (int row = first; row <= last; ++row)
+            m_cache->fill(row, blank);
+        return;
+    }
+    if (got.isEmpty())
         return;
     QList<int> places;
     for (int i = 0; i < got.size(); ++i)

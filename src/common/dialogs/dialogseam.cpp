@@ -1,5 +1,7 @@
 #include "common/dialogs/dialogseam.h"
 
+#include "common/data/errorlog.h"
+#include "common/dialogs/filetroublenotice.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -81,6 +83,7 @@ QVariant cautiousAnswer(const DialogRequest& r)
 QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
+    const FileTroubleNotice::Box box(request.prompt);
     if (s.unattendedDepth > 0) {
         s.unattended << (request.prompt.isEmpty() ? request.title : request.prompt);
         return cautiousAnswer(request);
@@ -265,6 +268,8 @@ void ShowErrorMessage(int number, const QString& text, const QString& descriptio
     // text names the file and what to do, shown as it is rather than as
     // a statement's error number.
     if (Database::isFileTrouble(number)) {
+        // SQLite's own words, kept in the source, go to the error log alone.
+        LogError(QStringLiteral("Pesan"), KavError(number, description.isEmpty() ? text : description, source));
         ShowMBox(description.isEmpty() ? text : description, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                  QStringLiteral("Error"));
         return;
@@ -291,6 +296,7 @@ void ShowErrorMessage(const KavError& error, const QString& text)
 void ShowErrorDetails(int number, const QString& description, const QString& source)
 {
     if (Database::isFileTrouble(number)) {
+        LogError(QStringLiteral("Pesan"), KavError(number, description, source));
         MsgBox(description, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
         return;
     }

@@ -244,12 +244,14 @@ struct UnappliedLines
     int count = 0;
     QStringList keptAs;  // the files in errlog/ that hold them
     QStringList notKept;  // why a copy in errlog/ could not be written
+    bool reasonsLogged = true;  // false when the error log could not be written
 
     void add(const UnappliedLines& other)
     {
         count += other.count;
         keptAs += other.keptAs;
         notKept += other.notKept;
+        reasonsLogged = reasonsLogged && other.reasonsLogged;
     }
 };
 
@@ -281,7 +283,7 @@ UnappliedLines keepUnapplied(const QString& logName, const QStringList& lines,
     else
         out.notKept << notKept;
     for (const auto& [lineNo, why] : failures)
-        LogError(QStringLiteral("Komunikasi"),
+        out.reasonsLogged &= LogError(QStringLiteral("Komunikasi"),
                  KavError(0, logName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(" (")
                                  + lines.value(lineNo - 1).trimmed() + QStringLiteral(") tidak dapat diproses: ") + why
                                  + (kept.isEmpty() ? QString() : QStringLiteral("; disimpan di ") + kept),
@@ -381,12 +383,16 @@ void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
         + kCrLf;
     if (!unapplied.keptAs.isEmpty())
         text += QStringLiteral("Baris tersebut disimpan di ") + unapplied.keptAs.join(QStringLiteral(", "))
-            + QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.';
-    else
+            + (unapplied.reasonsLogged ? QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.'
+                                       : QStringLiteral(".") + kCrLf);
+    else if (unapplied.reasonsLogged)
         text += QStringLiteral("Alasannya dicatat di ") + ErrorLogFile() + u'.';
     // A copy that could not be written is told, not announced as kept.
     for (const QString& why : unapplied.notKept)
         text += kCrLf + QStringLiteral("Baris tersebut tidak dapat disimpan: ") + why;
+    if (!unapplied.reasonsLogged)
+        text += (unapplied.notKept.isEmpty() ? QString() : kCrLf) + QStringLiteral("Alasannya tidak dapat dicatat: ") + ErrorLogFile()
+            + QStringLiteral(" tidak dapat ditulis (periksa hak tulis folder errlog dan ruang kosong pada disk).");
     inform(out, text, MBoxIcon::Warning);
 }
 }

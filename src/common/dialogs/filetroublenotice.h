@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+// A database file's trouble (damaged, read-only, a full or failing disk) met
+// by a statement is told to the user as a save tells it (the standard error
+// box, which names the file and what to do), wherever the statement ran: a
+// window reading its rows as it opens, a list reading its next page, a name
+// looked up for a box. The statement's caller may tell it itself (a save
+// does); a trouble no box has told by the time the action that met it is
+// over is shown then, once. Troubles met on other threads are left to the
+// thread's owner, who reports them.
+namespace FileTroubleNotice {
+// Installs the notice on the database layer (once).
+void install();
+// A box shown with this text, for as long as it is open: the troubles it
+// names are told, and while it tells one, what is read behind it (a list
+// painted again) is not told again.
+class Box
+{
+public:
+    explicit Box(const QString& prompt);
+    ~Box();
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+
+private:
+    bool m_tells = false;
+};
+}
