@@ -543,12 +543,14 @@ void retryKeptLines()
             if (f.retried())
                 still.append({kind, f.text});
     }
-    if (still.size() == kept.size())
-        return;  // nothing applied: nothing to keep of the attempt
-    setKeptLines(still);
-    t.commit();
-    qCInfo(lcCommRun) << kept.size() - still.size() << "kept status lines applied," << still.size() << "still kept";
-    showKeptLines(still);
+    if (still.size() != kept.size()) {
+        setKeptLines(still);
+        t.commit();
+        qCInfo(lcCommRun) << kept.size() - still.size() << "kept status lines applied," << still.size() << "still kept";
+    }
+    // (Nothing applied: the transaction undoes the attempt.) The files in
+    // errlog/ show what is kept, also when a run ended before writing them.
+    showKeptLines(still.size() != kept.size() ? still : kept);
 }
 
 // Applies a log left by a run that did not finish, before it is deleted, or
