@@ -1,5 +1,7 @@
 #include "gateway/clientimport.h"
 
+#include <algorithm>
+
 #include "common/data/errorlog.h"
 #include <QDate>
 #include <QDateTime>
@@ -294,20 +296,31 @@ void alreadyHere(const QString& fileName, const QString& car)
         refuse(fileName, QStringLiteral("RKSP %1 sudah ada dan dilewati").arg(car));
 }
 
+// A copy of an RKSP in the <HDR>/<DTL> form: its header and arrival rows.
+struct TagCopy
+{
+    Insert header;
+    bool hasHeader = false;
+    QList<Insert> rows;
+    QStringList arrivals;  // nodatang of each row
+    int line = 0;          // the line that opened it (its header line, or its first line)
+};
+
+struct TagForm
+{
+    QStringList cars;  // in the order of their first line
+    QHash<QString, TagCopy> copies;  // the last copy of each
+};
+
 // The <HDR>/<DTL> form, as the clients write it (GatewayRkspFile): per car
 // its header line and its arrival lines. A car sent twice before the run is
-// there twice, each copy opened by its header line: the last copy comes in.
-QStringList importTagForm(const QStringList& lines, const QString& fileName)
+// there twice, each copy opened by its header line: the last copy counts.
+// Lines of any other kind are not this form's and are passed over here.
+TagForm readTagForm(const QStringList& lines, const QString& fileName)
 {
-    struct Copy
-    {
-        Insert header;
-        bool hasHeader = false;
-        QList<Insert> rows;
-        QStringList arrivals;  // nodatang of each row
-    };
-    QStringList cars;
-    QHash<QString, Copy> copies;
+    TagForm form;
+    QStringList& cars = form.cars;
+    QHash<QString, TagCopy>& copies = form.copies;
     namespace H = GatewayRkspFile::Hdr;
     namespace D = GatewayRkspFile::Dtl;
     for (int i = 0; i < lines.size(); ++i) {
@@ -326,12 +339,15 @@ QStringList importTagForm(const QStringList& lines, const QString& fileName)
             refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
         if (!cars.contains(car))
             cars << car;
-        Copy& copy = copies[car];
+        TagCopy& copy = copies[car];
+        if (copy.line == 0)
+            copy.line = n;
         if (tag == QLatin1String("<HDR>")) {
             // A second header of the car opens its next copy.
             if (copy.hasHeader)
-                copy = Copy();
+                copy = TagCopy();
             copy.hasHeader = true;
+            copy.line = n;
             Insert& h = copy.header;
             h.add(QStringLiteral("car"), car);
             h.add(QStringLiteral("noaju"), field(line, H::noaju, 6));
@@ -401,18 +417,19 @@ QStringList importTagForm(const QStringList& lines, const QString& fileName)
             copy.rows << d;
         }
     }
-    for (const QString& car : cars) {
-        const Copy& copy = copies.value(car);
-        // A document comes with its header: arrival lines alone would add
-        // rows to an RKSP the gateway has (or make rows without one).
-        alreadyHere(fileName, car);
-        if (!copy.hasHeader)
-            refuse(fileName, QStringLiteral("RKSP %1 tanpa baris <HDR>").arg(car));
-        copy.header.run(QStringLiteral("tblHeaderPKK"));
-        for (const Insert& d : copy.rows)
-            d.run(QStringLiteral("tblDetilPKK"));
-    }
-    return cars;
+    return form;
+}
+
+void insertTagCopy(const TagCopy& copy, const QString& car, const QString& fileName)
+{
+    // A document comes with its header: arrival lines alone would add rows
+    // to an RKSP the gateway has (or make rows without one).
+    alreadyHere(fileName, car);
+    if (!copy.hasHeader)
+        refuse(fileName, QStringLiteral("RKSP %1 tanpa baris <HDR>").arg(car));
+    copy.header.run(QStringLiteral("tblHeaderPKK"));
+    for (const Insert& d : copy.rows)
+        d.run(QStringLiteral("tblDetilPKK"));
 }
 
 // The texts of a document read from fixed-width records, without the blanks
@@ -429,41 +446,47 @@ ArrivalDocument trimmed(ArrivalDocument d)
     return d;
 }
 
-// The arrival file's gateway form, as the clients write it: every document
-// with its envelope; a car sent twice before the run comes in as its last copy.
-QStringList importArrivalForm(const QByteArray& bytes, const QString& fileName)
+struct ArrivalForm
 {
-    const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, false, fileName);
-    QStringList order;
-    QHash<QString, ArrivalFlatFile::ReadDocument> last;
-    for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+    QStringList cars;  // in the order of their first copy
+    QHash<QString, ArrivalFlatFile::ReadDocument> last;  // the last copy of each
+};
+
+// The arrival file's gateway form, as earlier clients wrote it: every
+// document with its envelope; a car sent twice before the run is there
+// twice, and its last copy counts. Lines of the other form are passed over.
+ArrivalForm readArrivalForm(const QByteArray& bytes, const QString& fileName)
+{
+    ArrivalForm form;
+    for (const ArrivalFlatFile::ReadDocument& rd : ArrivalFlatFile::Read(bytes, false, fileName)) {
         // A client's file is taken whole or not at all.
         if (!rd.error.isEmpty())
             throw KavError(13, rd.error, QStringLiteral("Flat file"));
         const QString car = rd.doc.car.trimmed();
         if (car.isEmpty())
             refuse(fileName, QStringLiteral("baris %1: dokumen tanpa record HREP0101").arg(rd.line));
-        if (!last.contains(car))
-            order << car;
-        last.insert(car, rd);
+        if (!form.last.contains(car))
+            form.cars << car;
+        form.last.insert(car, rd);
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    for (const QString& car : order) {
-        const ArrivalFlatFile::ReadDocument& rd = last.value(car);
-        if (!rd.complete)
-            refuse(fileName, QStringLiteral("baris %1: RKSP %2 tidak lengkap").arg(rd.line).arg(car));
-        if (rd.doc.rows.isEmpty())
-            refuse(fileName, QStringLiteral("baris %1: RKSP %2 tanpa data kedatangan").arg(rd.line).arg(car));
-        alreadyHere(fileName, car);
-        ArrivalLoader::Insert(trimmed(rd.doc), now);
-        // A client sends only a READY RKSP: it is READY here too. This form
-        // carries no port of loading (its "9" line repeats the port of
-        // origin), no call sign and no description: they stay empty.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', pelmuat = '', callsign = '', "
-                                      "description = '' WHERE car = ?"),
-                       {car});
-    }
-    return order;
+    return form;
+}
+
+void insertArrivalCopy(const ArrivalFlatFile::ReadDocument& rd, const QString& car, const QString& fileName,
+                       const QDateTime& now)
+{
+    if (!rd.complete)
+        refuse(fileName, QStringLiteral("baris %1: RKSP %2 tidak lengkap").arg(rd.line).arg(car));
+    if (rd.doc.rows.isEmpty())
+        refuse(fileName, QStringLiteral("baris %1: RKSP %2 tanpa data kedatangan").arg(rd.line).arg(car));
+    alreadyHere(fileName, car);
+    ArrivalLoader::Insert(trimmed(rd.doc), now);
+    // A client sends only a READY RKSP: it is READY here too. This form
+    // carries no port of loading (its "9" line repeats the port of origin),
+    // no call sign and no description: they stay empty.
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', pelmuat = '', callsign = '', "
+                                  "description = '' WHERE car = ?"),
+                   {car});
 }
 
 }  // namespace
@@ -644,20 +667,39 @@ QStringList ImportRkspFile(const QString& path)
     QString all = Ansi::decode(bytes);
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines = all.split(u'\n');
-    bool tagForm = false;
-    for (const QString& l : lines) {
-        const QString tag = l.trimmed().left(5);
-        if (tag == QLatin1String("<HDR>") || tag == QLatin1String("<DTL>")) {
-            tagForm = true;
-            break;
-        }
-    }
     // Every line ends with its line end: a last line without one is where a
     // copy of the file broke off.
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && !lines.last().trimmed().isEmpty())
         refuse(name, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(lines.size()));
+    // Both forms are read: a client that was updated between two sends of
+    // the same day appends copies of the newer form to a file of the older
+    // one. Each car comes in as its last copy, whichever form that is; a
+    // fault in any copy refuses the file whole.
+    const TagForm tags = readTagForm(lines, name);
+    const ArrivalForm arrivals = readArrivalForm(bytes, name);
+    QList<std::pair<int, QString>> order;  // the line of each car's last copy, and the car
+    for (const QString& car : tags.cars)
+        order.append({tags.copies.value(car).line, car});
+    for (const QString& car : arrivals.cars) {
+        const int line = arrivals.last.value(car).line;
+        auto same = std::find_if(order.begin(), order.end(), [&car](const auto& o) { return o.second == car; });
+        if (same == order.end())
+            order.append({line, car});
+        else if (line > same->first)
+            same->first = line;
+    }
+    std::sort(order.begin(), order.end());
     Transaction tx;
-    const QStringList cars = tagForm ? importTagForm(lines, name) : importArrivalForm(bytes, name);
+    QStringList cars;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto& [line, car] : order) {
+        const auto tag = tags.copies.constFind(car);
+        if (tag != tags.copies.constEnd() && tag->line == line)
+            insertTagCopy(*tag, car, name);
+        else
+            insertArrivalCopy(arrivals.last.value(car), car, name, now);
+        cars << car;
+    }
     if (cars.isEmpty())
         refuse(name, QStringLiteral("tidak berisi dokumen RKSP"));
     for (const QString& car : cars)

@@ -24,7 +24,9 @@ struct GatewayManifest;
 // every column but the call sign and keep the status sent (READY, "01"),
 // or the arrival file's gateway form that earlier clients wrote, which
 // carries no departure voyage, berth, call sign or description and comes in
-// READY. A car sent twice before the run comes in as its last copy; a
+// READY. A file may hold both forms (a client updated between two sends
+// appends the newer form to a file of the older): every RKSP of both comes
+// in. A car sent twice before the run comes in as its last copy; a
 // document the gateway has already is set aside as "... sudah ada dan
 // dilewati". The gateway's full run then builds and queues their messages.
 namespace ClientImport {

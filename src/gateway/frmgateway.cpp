@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 
 #include "common/dialogs/dialogseam.h"
@@ -161,7 +163,35 @@ void frmGateway::showLog()
     ui->lst_log->clear();
     ui->lst_log->addItems(lines.mid(qMax(0, int(lines.size()) - 50)));
     ui->lst_log->scrollToBottom();
-    ui->lbl_result->setText(QStringLiteral("Hasil terakhir : ") + (lines.isEmpty() ? QStringLiteral("-") : lines.last()));
+    showResult(QStringLiteral("Hasil terakhir : ") + (lines.isEmpty() ? QStringLiteral("-") : lines.last()));
+}
+
+void frmGateway::showResult(const QString& text)
+{
+    // Wrapped over the label's lines; a text longer than they hold is cut
+    // with "…" and read whole in its tooltip (and as the list's last line).
+    QLabel* label = ui->lbl_result;
+    const QRect room = label->contentsRect();
+    const QFontMetrics fm = label->fontMetrics();
+    const auto fits = [&](const QString& t) {
+        return fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t)
+                   .height()
+            <= room.height();
+    };
+    QString shown = text;
+    if (!fits(shown)) {
+        qsizetype low = 0, high = text.size();  // the longest start that fits with "…"
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fits(text.left(mid) + u'\u2026'))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        shown = text.left(low) + u'\u2026';
+    }
+    label->setText(shown);
+    label->setToolTip(text);
 }
 
 void frmGateway::refreshLists()

@@ -52,6 +52,7 @@ private:
     void fullRun(bool automatic);
     void refreshLists();
     void showLog();
+    void showResult(const QString& text);
     void computeNext();
     // Starts Timer1; the schedule watches from now when it was not running.
     void armTimer1();

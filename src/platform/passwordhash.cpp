@@ -11,6 +11,7 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KAV_SHA_INSTRUCTIONS 1
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -114,12 +115,25 @@ __attribute__((target("sha,sse4.1"))) void compressShaInstructions(uint32_t stat
 }
 #endif
 
+#ifdef KAV_SHA_INSTRUCTIONS
+// Asked of the processor itself (cpuid), since not every compiler knows "sha"
+// as a feature name of __builtin_cpu_supports (clang before 15 does not).
+bool cpuHasShaInstructions()
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
+        return false;
+    const bool sse41 = (ecx & bit_SSE4_1) != 0;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
+        return false;
+    return sse41 && (ebx & bit_SHA) != 0;
+}
+#endif
+
 Compress fastestCompress()
 {
 #ifdef KAV_SHA_INSTRUCTIONS
-    static const Compress chosen = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1")
-        ? compressShaInstructions
-        : compressPortable;
+    static const Compress chosen = cpuHasShaInstructions() ? compressShaInstructions : compressPortable;
     return chosen;
 #else
     return compressPortable;

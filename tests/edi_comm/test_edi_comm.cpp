@@ -100,6 +100,12 @@ QString placeBytes(const TestHome& home, const QByteArray& bytes)
     return target;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
 using KillPoints::killAt;
 using KillPoints::HelperRun;
 }
@@ -172,6 +178,7 @@ private Q_SLOTS:
     void statusLineThatCannotBeAppliedIsKeptAndTold();
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
     void unappliedLineWithoutAnErrorLogIsToldSo();
+    void statusLinesThatCannotBeReadAreKeptAndTold();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
     void manifestResponsesGoToTheirReader_data();
@@ -995,7 +1002,18 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
     const QByteArray reasons = errors.readAll();
     QVERIFY2(reasons.contains("baris terkunci") && reasons.contains(kept.first().toLatin1()), reasons.constData());
 
-    // The row takes the write again: the next run's start applies the line.
+    // Still refused at the next run, whose translator's log replaces the one
+    // that held the lines: they stay kept, and are not told again.
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QCOMPARE(readAll(home.file(QStringLiteral("errlog/") + kept.first())), keptLine);
+
+    // The row takes the write again: the next run's start applies the lines
+    // and they leave errlog/.
     home.exec(QStringLiteral("DROP TRIGGER test_locked"));
     {
         Told runs;
@@ -1005,6 +1023,63 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
     }
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("errlog/") + kept.first())));
+}
+
+void TestEdiComm::statusLinesThatCannotBeReadAreKeptAndTold()
+{
+    // A log left by a run that did not finish, with lines the run cannot
+    // read or apply: an impossible date and time, a word outside the
+    // translator's table, a line cut short, and a reference no document
+    // carries yet. Each is kept in errlog/ with its reason and counted; the
+    // run goes on and ends as it does.
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    const QByteArray badDate = "KPPBC TPK;S1;DOKRKSP;31/02/2026;99:99:99.00;DELIVERED";
+    const QByteArray badTime = "KPPBC TPK;S1;DOKRKSP;11/12/2026;99:99:99.00;DELIVERED";
+    const QByteArray badWord = "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;ARRIVED";
+    const QByteArray cut = "KPPBC TPK;S1;DOKRKSP;11/12/2026";
+    const QByteArray later = "KPPBC TPK;S2;DOKRKSP;11/12/2026;10:15:30.00;DELIVERED";
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              badDate + "\r\n" + badTime + "\r\n" + badWord + "\r\n" + cut + "\r\n\r\n" + later + "\r\n");
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QCOMPARE(runs.prompts().size(), 2);
+        const QString told = runs.prompts().at(0);
+        QVERIFY2(told.startsWith(QStringLiteral("5 baris status dari log komunikasi tidak dapat diproses.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("1 baris di antaranya dicoba lagi")), qPrintable(told));
+        QCOMPARE(runs.notices.at(0).icon, 4);
+        QCOMPARE(runs.prompts().at(1), QStringLiteral("Proses komunikasi selesai."));
+    }
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).isNull());
+    const QDir errlog(home.file(QStringLiteral("errlog")));
+    // The line that may apply later waits in a file of its own; the others
+    // are kept as they were read.
+    QCOMPARE(readAll(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))), later + "\r\n");
+    const QStringList copies = errlog.entryList({QStringLiteral("STDCOM-2*.LOG")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(readAll(errlog.filePath(copies.first())),
+             badDate + "\r\n" + badTime + "\r\n" + badWord + "\r\n" + cut + "\r\n");
+    const QByteArray reasons = readAll(errlog.filePath(QStringLiteral("kavrindolo.log")));
+    for (const char* why : {"tanggal \"31/02/26\" tidak sah", "jam \"99:99:99\" tidak sah", "kata status \"ARRIVED\" tidak dikenal",
+                            "baris tidak lengkap", "tidak ada dokumen DOKRKSP dengan referensi S2"})
+        QVERIFY2(reasons.contains(why), why);
+
+    // Its document comes (its queue answer recorded late): the next run
+    // applies the kept line and drops it; what cannot be read is not told again.
+    addDocument(home, kB, QStringLiteral("02"), QStringLiteral("S2"));
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+        QCOMPARE(runs.prompts(), QStringList());
+    }
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+    QVERIFY(!QFileInfo::exists(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
 }
 
 // The disk refuses the run's files from each of their writes on: a copy of
@@ -1053,6 +1128,8 @@ void TestEdiComm::unappliedLinesOnAFullDiskAreNeverToldAsKept()
         });
     QVERIFY(points > 0);
     QVERIFY(refusedCopies > 0);
+}
+
 // The error log cannot be written (here its file is a folder): the run's
 // message does not send the user to it for the reasons.
 void TestEdiComm::unappliedLineWithoutAnErrorLogIsToldSo()

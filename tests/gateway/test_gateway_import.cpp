@@ -137,6 +137,7 @@ private slots:
     void rkspRoundTrip();
     void rkspTagForm();
     void rkspRefused();
+    void rkspBothForms();
     void rkspCarOfStepsAndCutFileRefused();
 };
 
@@ -602,6 +603,64 @@ void TestGatewayImport::rkspRefused()
     const QByteArray log = readBytes(gw.file(QStringLiteral("GetRPSP.log")));
     QCOMPARE(log.count("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak"), 3);
     QCOMPARE(log.count("Dilakukan translasi dokument RKSP client"), 1);
+}
+
+// A client updated between two sends appends the newer form to a file of the
+// older one: every RKSP of both forms comes in, each car as its last copy
+// whichever form it has; a fault in either part refuses the file whole.
+void TestGatewayImport::rkspBothForms()
+{
+    const QByteArray arrival = readBytes(QFINDTESTDATA("../edi_exchange/data/gateway.rcln"));
+    const QString older = QStringLiteral("04030012345620240115000123");  // the car of the arrival form
+    QVERIFY(arrival.contains(older.toLatin1()));
+    const auto tagCopy = [](const QString& car) {
+        return (rkspHeaderLine(car, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
+                + rkspArrivalLine(car, QStringLiteral("000123"), QString(), QString()) + QStringLiteral("\r\n"))
+            .toLatin1();
+    };
+    QByteArray cutArrival = arrival;
+    cutArrival.replace("HREP0501132202401201415203", "HREP05011322024");
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        QStringList cars;  // imported, in the file's order; none: refused
+        QString kade;      // of the older car: "K01" from the <HDR> form, empty from the arrival form
+        QString reason;
+    } cases[] = {
+        {"arrival form, then another car's tag form", arrival + tagCopy(kCar), {older, kCar}, QString(), QString()},
+        {"tag form, then another car's arrival form", tagCopy(kCar) + arrival, {kCar, older}, QString(), QString()},
+        {"the same car sent again in the newer form", arrival + tagCopy(older), {older}, QStringLiteral("K01"), QString()},
+        {"the same car sent again in the older form", tagCopy(older) + arrival, {older}, QString(), QString()},
+        {"a cut record in the arrival form", tagCopy(kCar) + cutArrival, {}, QString(), QStringLiteral("baris 9")},
+        {"a bad date in the tag form", arrival + tagCopy(kCar).replace("15/01/2024", "31/02/2024"), {}, QString(),
+         QStringLiteral("\"31/02/2024\" bukan tanggal")},
+    };
+    for (const Case& c : cases) {
+        TestHome gw;
+        const QString outbox = outboxOf(gw);
+        QVERIFY(writeBytes(outbox + QStringLiteral("x.1.rcln"), c.file));
+        const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+        QVERIFY2(out.size() == 1, c.name);
+        QVERIFY(entries(outbox).isEmpty());
+        if (c.cars.isEmpty()) {
+            QVERIFY2(!out.first().imported && out.first().reason.contains(c.reason),
+                     qPrintable(QString::fromLatin1(c.name) + u':' + out.first().reason));
+            QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+            QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+            QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)), QStringList{QStringLiteral("x.1.rcln")});
+            continue;
+        }
+        QVERIFY2(out.first().imported, qPrintable(QString::fromLatin1(c.name) + u':' + out.first().reason));
+        QVERIFY2(out.first().cars == c.cars, qPrintable(QString::fromLatin1(c.name) + u':' + out.first().cars.join(u',')));
+        QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), int(c.cars.size()));
+        for (const QString& car : c.cars)
+            QVERIFY2(gw.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt() == 1,
+                     c.name);
+        QVERIFY2(gw.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK WHERE car = ?"), {older}).toString() == c.kade,
+                 c.name);
+        QCOMPARE(readBytes(gw.file(QStringLiteral("GetRPSP.log"))).count(" CAR      : "), int(c.cars.size()));
+    }
 }
 
 // A CAR made of "../" steps and a name would become a file name outside the

@@ -187,6 +187,16 @@ void addClientDocuments(Installation& c)
 }
 }  // namespace
 
+// Whether a label's text stands within its rectangle, wrapped at its width
+// when the label wraps, on one line when it does not.
+bool showsWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = (label->wordWrap() ? int(Qt::TextWordWrap) : 0) | int(label->alignment());
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
+
 class TestGatewayRoad : public WindowTest
 {
     Q_OBJECT
@@ -461,7 +471,13 @@ void TestGatewayRoad::timedRunLogsWhatItCannotShow()
     QCOMPARE(log.size(), 1);
     QVERIFY2(log.first().contains(QStringLiteral(" otomatis Selesai: ")), qPrintable(log.first()));
     QVERIFY2(log.first().endsWith(QStringLiteral("Tidak ditemukan file pendukung komunikasi.")), qPrintable(log.first()));
-    QCOMPARE(w.widgets().lbl_result->text(), QStringLiteral("Hasil terakhir : ") + log.first());
+    // The window shown: the last result stands whole over the label's lines.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QLabel* result = w.widgets().lbl_result;
+    QCOMPARE(result->text(), QStringLiteral("Hasil terakhir : ") + log.first());
+    QVERIFY2(showsWhole(result), qPrintable(result->text()));
+    QCOMPARE(result->toolTip(), result->text());
 
     // The outbox gone (a share not mounted): the next timed run ends with
     // the reason in its log line.
@@ -473,6 +489,12 @@ void TestGatewayRoad::timedRunLogsWhatItCannotShow()
     const QString failed = GatewayRun::LogLines().last();
     QVERIFY2(failed.contains(QStringLiteral(" otomatis 0 RKSP, 0 manifest dikirim, 0 file status. GAGAL: Path/File access error")),
              qPrintable(failed));
+    // A result longer than the label's lines is cut where they end, and is
+    // read whole in its tooltip.
+    QVERIFY2(showsWhole(result), qPrintable(result->text()));
+    QVERIFY2(result->text().endsWith(u'\u2026'), qPrintable(result->text()));
+    QVERIFY((QStringLiteral("Hasil terakhir : ") + failed).startsWith(result->text().chopped(1)));
+    QCOMPARE(result->toolTip(), QStringLiteral("Hasil terakhir : ") + failed);
     QVERIFY(QDir().mkpath(gw.outbox()));
 
     // The same run by hand has someone to tell.

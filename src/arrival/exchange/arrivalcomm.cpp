@@ -83,7 +83,7 @@ public:
     {
         Header& h = header(line.snrf);
         if (!h.found)
-            return;
+            throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
         const bool move = arrivalMoves(h.status, code);
         const bool sent = move && h.status.toString() == DocStatus::Queued;
@@ -105,6 +105,9 @@ public:
         }
         if (move)
             h.status = code;
+        // A word outside the table moved at most a status that had none.
+        if (code == QLatin1String("XX"))
+            throw CommRun::UnknownWord();
     }
 
 private:

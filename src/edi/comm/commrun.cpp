@@ -1,14 +1,19 @@
 #include "edi/comm/commrun.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QLoggingCategory>
+#include <QSaveFile>
 #include <QSqlQuery>
+#include <QTime>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -23,6 +28,8 @@
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
+#include "platform/leftovertemporaries.h"
+#include "platform/programfolder.h"
 
 Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
 
@@ -101,26 +108,81 @@ private:
     std::unordered_map<QString, std::unique_ptr<CommRun::LogHandler>> m_handlers;
 };
 
-// Handles one line by its message name. Returns empty text when the line
-// was applied or is not for this program; else why it could not be applied
-// (the line's statement is then undone alone).
-QString handleLine(const CommLogLine& line, const LogHandlers& logHandlers)
+// What became of one log line.
+enum class LineOutcome {
+    Applied,     // applied, or not for this program
+    Refused,     // its document's row refused the write: tried again
+    NoDocument,  // no document carries its reference yet: tried again
+    Unreadable,  // cannot be read: kept, never tried again
+    UnknownWord, // its word is none the family knows: kept, never tried again
+};
+
+struct LineResult
+{
+    LineOutcome outcome = LineOutcome::Applied;
+    QString why;  // for the error log
+};
+
+// Handles one line by its message name (a bad line's statement is then
+// undone alone).
+LineResult handleLine(const CommLogLine& line, const LogHandlers& logHandlers)
 {
     try {
         if (CommRun::LogHandler* h = logHandlers.of(line.message)) {
             h->apply(line);
-            return QString();
+            return {};
         }
         const auto it = handlers().constFind(line.message);
         if (it == handlers().constEnd()) {
             qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
-            return QString();
+            return {};
         }
         it.value()(line);
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
-        return e.description();
+        return {LineOutcome::Refused, e.description()};
+    } catch (const CommRun::UnknownReference&) {
+        return {LineOutcome::NoDocument,
+                QStringLiteral("tidak ada dokumen %1 dengan referensi %2").arg(line.message, line.snrf)};
+    } catch (const CommRun::UnknownWord&) {
+        return {LineOutcome::UnknownWord, QStringLiteral("kata status \"%1\" tidak dikenal").arg(line.word)};
     }
+    return {};
+}
+
+// A date of a log line as the run stores it ("dd/MM/yy", kind 1 also
+// "dd/MM/yyyy"): whether it is a day of the calendar.
+bool isLogDate(const QString& text)
+{
+    const QStringList p = text.split(u'/');
+    if (p.size() != 3 || p[0].size() != 2 || p[1].size() != 2 || (p[2].size() != 2 && p[2].size() != 4))
+        return false;
+    bool d = false, m = false, y = false;
+    const int day = p[0].toInt(&d), month = p[1].toInt(&m);
+    int year = p[2].toInt(&y);
+    if (p[2].size() == 2)
+        year += 2000;
+    return d && m && y && QDate(year, month, day).isValid();
+}
+
+// A time of a log line: "HH:mm:ss" or "HH:mm", a time of the day.
+bool isLogTime(const QString& text)
+{
+    return QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid()
+        || QTime::fromString(text, QStringLiteral("HH:mm")).isValid();
+}
+
+// Why a non-blank line of a log cannot be read; empty when it can, and
+// `parsed` then holds it.
+QString unreadable(int kind, const QString& text, int lineNo, std::optional<CommLogLine>& parsed)
+{
+    parsed = CommRun::ParseLogLine(kind, text, lineNo);
+    if (!parsed)
+        return QStringLiteral("baris tidak lengkap (tanpa referensi atau kurang kolom)");
+    if (!isLogDate(parsed->date))
+        return QStringLiteral("tanggal \"%1\" tidak sah").arg(parsed->date);
+    if (!isLogTime(parsed->time))
+        return QStringLiteral("jam \"%1\" tidak sah").arg(parsed->time);
     return QString();
 }
 
@@ -225,12 +287,15 @@ void extractKind2(const QString& script, bool quiet, Notices& out)
 // in the transaction that applies it, and a log left behind with another
 // fingerprint is applied before the next run starts the translator.
 //
-// A line that could not be applied (its document's row refused the write,
-// the disk was full) is not applied with its log: the mark is then
-// "<fingerprint>:<line numbers>", and the next run's start tries those lines
-// once more while the log is still there. Each such line is also kept in
-// errlog/ with its reason, and the user is told at the end of the run.
+// A line that could not be applied but may apply later (its document's row
+// refused the write, no document carries its reference yet) is kept in the
+// database in that same transaction, shown in errlog/ as
+// "<log>-tertunda.<ext>", and tried again at the start of every run until it
+// applies. (Earlier the mark was "<fingerprint>:<line numbers>" and those
+// lines were tried again only while the log was still there: such a mark is
+// still honoured.)
 const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
+const QString kKeptLinesKey = QStringLiteral("commrun.kept-lines");
 
 QString logFingerprint(const QStringList& lines)
 {
@@ -242,6 +307,8 @@ QString logFingerprint(const QStringList& lines)
 struct UnappliedLines
 {
     int count = 0;
+    int retried = 0;             // of them, kept to be tried again
+    bool wordsUnknown = false;   // a line of an unknown word may have written its status
     QStringList keptAs;  // the files in errlog/ that hold them
     QStringList notKept;  // why a copy in errlog/ could not be written
     bool reasonsLogged = true;  // false when the error log could not be written
@@ -249,11 +316,83 @@ struct UnappliedLines
     void add(const UnappliedLines& other)
     {
         count += other.count;
-        keptAs += other.keptAs;
+        retried += other.retried;
+        wordsUnknown = wordsUnknown || other.wordsUnknown;
+        for (const QString& f : other.keptAs)
+            if (!keptAs.contains(f))
+                keptAs << f;
         notKept += other.notKept;
         reasonsLogged = reasonsLogged && other.reasonsLogged;
     }
 };
+
+// A line kept to be tried again: the kind of log it came from and the line
+// as the log has it.
+struct KeptLine
+{
+    int kind = 0;
+    QString text;
+    bool operator==(const KeptLine& o) const { return kind == o.kind && text == o.text; }
+};
+
+QList<KeptLine> keptLines()
+{
+    QList<KeptLine> out;
+    for (const QString& entry : Database::metaValue(kKeptLinesKey).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = entry.indexOf(u'\t');
+        if (tab > 0)
+            out.append({entry.left(tab).toInt(), entry.mid(tab + 1)});
+    }
+    return out;
+}
+
+void setKeptLines(const QList<KeptLine>& lines)
+{
+    QStringList entries;
+    for (const KeptLine& l : lines)
+        entries << QString::number(l.kind) + u'\t' + l.text;
+    Database::setMetaValue(kKeptLinesKey, entries.join(u'\n'));
+}
+
+QString logNameOf(int kind)
+{
+    return kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG");
+}
+
+// errlog/<log>-tertunda.<ext>: the lines of that kind waiting to be tried again.
+QString keptFileOf(int kind)
+{
+    const QFileInfo log(logNameOf(kind));
+    return ProgramFolder::file(QStringLiteral("errlog/") + log.completeBaseName() + QStringLiteral("-tertunda.")
+                               + log.suffix());
+}
+
+// Shows the kept lines in errlog/, one file per kind of log (none when it
+// has none). Returns the files that hold lines; a file that cannot be
+// written is left out (the lines stay kept in the database all the same).
+QStringList showKeptLines(const QList<KeptLine>& lines)
+{
+    QStringList shown;
+    for (int kind : {1, 2}) {
+        QByteArray bytes;
+        for (const KeptLine& l : lines)
+            if (l.kind == kind)
+                bytes += l.text.toLatin1() + "\r\n";
+        const QString file = keptFileOf(kind);
+        if (bytes.isEmpty()) {
+            QFile::remove(file);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        LeftoverTemporaries::Clear(file);
+        QSaveFile f(file);
+        if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+            shown << file;
+        else
+            qCWarning(lcCommRun) << "kept lines not written:" << file << f.errorString();
+    }
+    return shown;
+}
 
 QString appliedMark(const QString& fingerprint, const QList<int>& failed)
 {
@@ -263,38 +402,97 @@ QString appliedMark(const QString& fingerprint, const QList<int>& failed)
     return failed.isEmpty() ? fingerprint : fingerprint + u':' + numbers.join(u',');
 }
 
-// Keeps the lines that could not be applied in errlog/ (the lines as the log
-// has them, so that they can be read again) and their reasons in the
-// program's error log, naming the kept file and the line.
-UnappliedLines keepUnapplied(const QString& logName, const QStringList& lines,
-                             const QList<QPair<int, QString>>& failures)
+// A line not applied, with its number in the log and why.
+struct Failure
+{
+    int lineNo = 0;
+    QString text;
+    LineOutcome outcome = LineOutcome::Refused;
+    QString why;
+    // Whether it may apply later, and is kept to be tried again.
+    bool retried() const { return outcome == LineOutcome::Refused || outcome == LineOutcome::NoDocument; }
+};
+
+// Keeps the lines that cannot be read in a copy of their own in errlog/ and
+// writes the reasons of every line not applied into the program's error
+// log, naming the file that holds the line.
+UnappliedLines keepUnapplied(int kind, const QString& logName, const QList<Failure>& failures,
+                             const QStringList& keptNow)
 {
     UnappliedLines out;
     out.count = int(failures.size());
     if (failures.isEmpty())
         return out;
-    QByteArray bytes;
-    for (const auto& [lineNo, why] : failures)
-        bytes += lines.value(lineNo - 1).toLatin1() + "\r\n";
+    QByteArray unreadableBytes;
+    for (const Failure& f : failures) {
+        if (!f.retried())
+            unreadableBytes += f.text.toLatin1() + "\r\n";
+        else
+            ++out.retried;
+        if (f.outcome == LineOutcome::UnknownWord)
+            out.wordsUnknown = true;
+    }
     QString notKept;
-    const QString kept = ResponseFile::WriteToErrlog(TranslatorRun::FolderFile(logName), bytes, &notKept);
-    if (!kept.isEmpty())
-        out.keptAs << kept;
-    else
+    const QString copy = unreadableBytes.isEmpty()
+        ? QString()
+        : ResponseFile::WriteToErrlog(TranslatorRun::FolderFile(logName), unreadableBytes, &notKept);
+    const QString kept = keptNow.contains(keptFileOf(kind)) ? keptFileOf(kind) : QString();
+    if (!copy.isEmpty())
+        out.keptAs << copy;
+    else if (!notKept.isEmpty())
         out.notKept << notKept;
-    for (const auto& [lineNo, why] : failures)
+    if (out.retried > 0 && !kept.isEmpty())
+        out.keptAs << kept;
+    for (const Failure& f : failures) {
+        const QString where = f.retried() ? kept : copy;
         out.reasonsLogged &= LogError(QStringLiteral("Komunikasi"),
-                 KavError(0, logName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(" (")
-                                 + lines.value(lineNo - 1).trimmed() + QStringLiteral(") tidak dapat diproses: ") + why
-                                 + (kept.isEmpty() ? QString() : QStringLiteral("; disimpan di ") + kept),
+                 KavError(0, logName + QStringLiteral(", baris ") + QString::number(f.lineNo) + QStringLiteral(" (")
+                                 + f.text.trimmed() + QStringLiteral(") tidak dapat diproses: ") + f.why
+                                 + (where.isEmpty() ? QString() : QStringLiteral("; disimpan di ") + where)
+                                 + (f.retried() ? QStringLiteral("; dicoba lagi pada proses komunikasi berikutnya")
+                                                : QString()),
                           QStringLiteral("Komunikasi")));
+    }
     return out;
+}
+
+// Applies the given lines of a log (each with its number) with one handler
+// of each family; returns those not applied.
+QList<Failure> applyLines(int kind, const QList<std::pair<int, QString>>& lines)
+{
+    QList<Failure> failures;
+    QList<CommLogLine> parsed;
+    parsed.reserve(lines.size());
+    QHash<int, QString> textOf;
+    for (const auto& [lineNo, text] : lines) {
+        if (text.trimmed().isEmpty())
+            continue;
+        std::optional<CommLogLine> line;
+        const QString why = unreadable(kind, text, lineNo, line);
+        if (!why.isEmpty()) {
+            failures.append({lineNo, text, LineOutcome::Unreadable, why});
+            continue;
+        }
+        parsed << *line;
+        textOf.insert(lineNo, text);
+    }
+    LogHandlers logHandlers;
+    logHandlers.readAhead(parsed);
+    for (const CommLogLine& line : std::as_const(parsed)) {
+        const LineResult r = handleLine(line, logHandlers);
+        if (r.outcome != LineOutcome::Applied)
+            failures.append({line.lineNo, textOf.value(line.lineNo), r.outcome, r.why});
+    }
+    std::sort(failures.begin(), failures.end(),
+              [](const Failure& a, const Failure& b) { return a.lineNo < b.lineNo; });
+    return failures;
 }
 
 // Applies the lines of one log in one transaction: the run's entry of the
 // communication log first when `header` is valid, then every line (a bad
-// line is undone alone), then the log's mark. With `only`, just the lines of
-// those numbers (a log's lines that could not be applied before).
+// line is undone alone), then the log's mark and the lines kept to be tried
+// again. With `only`, just the lines of those numbers (a log's lines that
+// could not be applied before).
 UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lines, const QDateTime& header,
                         const QSet<int>* only = nullptr)
 {
@@ -307,34 +505,59 @@ UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lin
         }
     }
     const BulkStatements::LargerPageCache cache;
-    QList<CommLogLine> parsed;
-    parsed.reserve(lines.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        if (only && !only->contains(i + 1))
-            continue;
-        const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
-        if (!line) {
-            if (!lines[i].trimmed().isEmpty())
-                qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << lines[i];
-            continue;
-        }
-        parsed << *line;
+    QList<std::pair<int, QString>> numbered;
+    numbered.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        if (!only || only->contains(i + 1))
+            numbered.append({i + 1, lines[i]});
+    const QList<Failure> failures = applyLines(kind, numbered);
+    QList<KeptLine> kept = keptLines();
+    const qsizetype before = kept.size();
+    for (const Failure& f : failures) {
+        const KeptLine k{kind, f.text};
+        if (f.retried() && !kept.contains(k))
+            kept.append(k);
     }
-    LogHandlers logHandlers;
-    logHandlers.readAhead(parsed);
-    QList<QPair<int, QString>> failures;
-    QList<int> failed;
-    for (const CommLogLine& line : std::as_const(parsed)) {
-        const QString why = handleLine(line, logHandlers);
-        if (!why.isEmpty()) {
-            failures.append({line.lineNo, why});
-            failed << line.lineNo;
-        }
-    }
-    Database::setMetaValue(kAppliedLogKey, appliedMark(logFingerprint(lines), failed));
+    if (kept.size() != before)
+        setKeptLines(kept);
+    Database::setMetaValue(kAppliedLogKey, appliedMark(logFingerprint(lines), {}));
     all.commit();
     FaultPoint::hit("commrun.applied");
-    return keepUnapplied(logName, lines, failures);
+    const QStringList shown = kept.size() != before             ? showKeptLines(kept)
+        : QFileInfo::exists(keptFileOf(kind)) ? QStringList{keptFileOf(kind)}
+                                              : QStringList();
+    return keepUnapplied(kind, logName, failures, shown);
+}
+
+// Tries the kept lines again, each with the kind of log it came from; those
+// that apply leave the kept lines (and their file in errlog/). A line that
+// still cannot apply stays, and is not told again.
+void retryKeptLines()
+{
+    const QList<KeptLine> kept = keptLines();
+    if (kept.isEmpty())
+        return;
+    Transaction t;
+    QList<KeptLine> still;
+    for (int kind : {1, 2}) {
+        QList<std::pair<int, QString>> lines;
+        for (int i = 0; i < kept.size(); ++i)
+            if (kept[i].kind == kind)
+                lines.append({i + 1, kept[i].text});
+        if (lines.isEmpty())
+            continue;
+        for (const Failure& f : applyLines(kind, lines))
+            if (f.retried())
+                still.append({kind, f.text});
+    }
+    if (still.size() != kept.size()) {
+        setKeptLines(still);
+        t.commit();
+        qCInfo(lcCommRun) << kept.size() - still.size() << "kept status lines applied," << still.size() << "still kept";
+    }
+    // (Nothing applied: the transaction undoes the attempt.) The files in
+    // errlog/ show what is kept, also when a run ended before writing them.
+    showKeptLines(still.size() != kept.size() ? still : kept);
 }
 
 // Applies a log left by a run that did not finish, before it is deleted, or
@@ -379,7 +602,9 @@ void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
     if (unapplied.count == 0)
         return;
     QString text = QString::number(unapplied.count)
-        + QStringLiteral(" baris status dari log komunikasi tidak dapat diproses; status dokumennya belum berubah.")
+        + (unapplied.wordsUnknown
+               ? QStringLiteral(" baris status dari log komunikasi tidak dapat diproses.")
+               : QStringLiteral(" baris status dari log komunikasi tidak dapat diproses; status dokumennya belum berubah."))
         + kCrLf;
     if (!unapplied.keptAs.isEmpty())
         text += QStringLiteral("Baris tersebut disimpan di ") + unapplied.keptAs.join(QStringLiteral(", "))
@@ -393,6 +618,9 @@ void reportUnapplied(const UnappliedLines& unapplied, Notices& out)
     if (!unapplied.reasonsLogged)
         text += (unapplied.notKept.isEmpty() ? QString() : kCrLf) + QStringLiteral("Alasannya tidak dapat dicatat: ") + ErrorLogFile()
             + QStringLiteral(" tidak dapat ditulis (periksa hak tulis folder errlog dan ruang kosong pada disk).");
+    if (unapplied.retried > 0)
+        text += kCrLf + QString::number(unapplied.retried)
+            + QStringLiteral(" baris di antaranya dicoba lagi pada setiap proses komunikasi sampai dapat diproses.");
     inform(out, text, MBoxIcon::Warning);
 }
 }
@@ -551,6 +779,12 @@ Notices CommRun::RunCommunication(Prompts prompts)
                QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
                    + QStringLiteral("File log disimpan di ") + kept + u'.',
                MBoxIcon::Warning);
+    }
+    // The lines kept by earlier runs, before the translator's new log.
+    try {
+        retryKeptLines();
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "kept status lines:" << e.description();
     }
 
     const TranslatorRun::Outcome run =

@@ -34,10 +34,14 @@ struct CommLogLine
 // the program's diagnostic log and passed over; a response file without a
 // reader stays for a later run.
 //
-// A status line that cannot be applied (its document's row refuses the
-// write) is not marked applied with its log: it is kept in errlog/ with its
-// reason in the error log, tried again at the next run's start, and the
-// user is told at the end of the run how many lines were not applied.
+// A status line that cannot be applied is kept in errlog/ with its reason in
+// the error log, and the user is told at the end of the run how many lines
+// were not applied. A line whose document's row refused the write, or whose
+// reference no document carries yet, waits in "<log>-tertunda.<ext>" of
+// errlog/ and is tried again at the start of every run until it applies (it
+// then leaves the file). A line that cannot be read (too few fields, a date
+// or time that is none, a status word the family does not know) can never
+// apply: it is kept in a copy of its own and not tried again.
 //
 // The run shows no box: it returns what the user is to see (boxes titled
 // "Komunikasi"), in order, for its window to show; the gateway's quiet run
@@ -65,7 +69,18 @@ public:
         virtual void readAhead(const QList<CommLogLine>& lines) { (void)lines; }
         // Applies one line. Throws KavError when it cannot; what it wrote of
         // the line must then be undone, as a single statement undoes itself.
+        // Throws UnknownReference or UnknownWord for a line it cannot take.
         virtual void apply(const CommLogLine& line) = 0;
+    };
+    // No document carries the line's reference (yet): the line is kept and
+    // tried again at every run until one does.
+    struct UnknownReference
+    {
+    };
+    // The line's status word is none the family knows: the line is kept and
+    // told, never tried again; what the handler wrote of it stays.
+    struct UnknownWord
+    {
     };
     using LogHandlerMaker = std::function<std::unique_ptr<LogHandler>()>;
 

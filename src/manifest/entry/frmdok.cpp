@@ -34,7 +34,7 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
                                                     {2, ui->cmdNavigasi_2}, {3, ui->cmdNavigasi_3},
                                                     {4, ui->cmdNavigasi_4}, {10, ui->cmdNavigasi_10}};
     for (const auto& [index, button] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdNavigasi_Click(index); });
+        connect(button, &QPushButton::clicked, this, [this, index = index] { cmdNavigasi_Click(index); });
     ui->lsvDok->setColumnWidth(0, 40);
     // An office code chosen from the list stays whole; six can be typed.
     LimitTypingOnly(ui->txtKdKantor, 6);

@@ -1,0 +1,63 @@
+# The fuzz targets are built with Debian 12's clang (14), which accepts less
+# than the gcc of the ordinary build: compiles the given sources with it
+# (syntax only), each with the flags the build compiles it with, read from
+# the build's compile_commands.json. Without such a clang it says so and is
+# skipped.
+#   cmake -DBUILD=<build folder> -DSOURCES=<a;b> -P checkclangsources.cmake
+find_program(CLANG NAMES clang++-14 clang++)
+if(NOT CLANG)
+  message("no clang++: skipped")
+  return()
+endif()
+file(READ ${BUILD}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(failed "")
+foreach(source ${SOURCES})
+  # The unit that compiles it: the file itself, or the unity file that
+  # includes it.
+  set(command "")
+  foreach(i RANGE ${last})
+    string(JSON file GET "${commands}" ${i} file)
+    if(file STREQUAL source)
+      string(JSON command GET "${commands}" ${i} command)
+      break()
+    endif()
+    if(file MATCHES "/Unity/unity_.*\\.cxx$" AND EXISTS ${file})
+      file(READ ${file} unit)
+      string(FIND "${unit}" "\"${source}\"" at)
+      if(at GREATER -1)
+        string(JSON command GET "${commands}" ${i} command)
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(command STREQUAL "")
+    message(SEND_ERROR "${source}: not in ${BUILD}/compile_commands.json")
+    continue()
+  endif()
+  separate_arguments(args UNIX_COMMAND "${command}")
+  list(POP_FRONT args)  # the build's compiler
+  # Its own precompiled header is gcc's; the output and input go too.
+  set(kept "")
+  set(skip 0)
+  foreach(a ${args})
+    if(skip)
+      set(skip 0)
+    elseif(a STREQUAL "-include" OR a STREQUAL "-o" OR a STREQUAL "-c")
+      set(skip 1)
+    elseif(NOT a STREQUAL "-Winvalid-pch")
+      list(APPEND kept ${a})
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CLANG} ${kept} -fsyntax-only -Wno-unknown-warning-option ${source}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message("${err}")
+    list(APPEND failed ${source})
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "not accepted by ${CLANG}: ${failed}")
+endif()
+message("accepted by ${CLANG}: ${SOURCES}")
