@@ -431,7 +431,10 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
                              "(?, 'Original', 'IN', '05'), (?, 'Original', 'IN', '02'), (?, 'Original', 'OUT', '02')"),
               {kCarA, kCarB, kCarC});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original,
                              false};
     DialogScript script;
@@ -481,7 +484,10 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
                              "(?, 'Original', 'IN', '21', '', '0000', '')"),
               {kCarA});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     DialogScript script;
     FrmFlatmanfPerubahan w;
     const auto& ui = w.widgets();
@@ -516,7 +522,10 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kCarA});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     DialogScript script;
     FrmFlatmanfPerubahan w;
     const auto& ui = w.widgets();
@@ -787,9 +796,25 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         windowShown = current->isVisible();
         if (fails)
             throw KavError(3021, QStringLiteral("No current record."));
+        return Notices{Notice::msgBox(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"), MsgBoxFlag::Information,
+                                      MsgTitle())};
     });
-    const auto guard = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
-    DialogScript script;
+    const auto guard = qScopeGuard([] {
+        FrmFlatmanf::setBuilder({});
+        DialogSeam::setBackend({});
+    });
+    // Every box, with what stood on the screen while it was up.
+    struct Told
+    {
+        QString prompt;
+        bool barUp, hourglass, windowShown;
+    };
+    QList<Told> told;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        told << Told{r.prompt, frmA_bar::openInstance() && frmA_bar::openInstance()->isVisible(),
+                     QApplication::overrideCursor() != nullptr, current && current->isVisible()};
+        return r.kind == DialogRequest::MsgBox ? QVariant(int(change ? MsgBoxResult::OK : MsgBoxResult::Yes)) : QVariant(0);
+    });
     std::unique_ptr<QWidget> w;
     if (change) {
         auto* p = new FrmFlatmanfPerubahan;
@@ -798,7 +823,6 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         p->show();
         current = p;
         click(p->widgets().ListManhReady, 0);
-        script.answer(MsgBoxResult::OK);
         p->Proses();
     } else {
         auto* o = new FrmFlatmanf;
@@ -807,7 +831,6 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         o->show();
         current = o;
         select(o->widgets().ListInManhReady, 0);
-        script.answer(MsgBoxResult::Yes);
         o->Proses();
     }
     QVERIFY(barShown);
@@ -816,8 +839,14 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     QVERIFY(!frmA_bar::openInstance());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(w->isVisible());
-    if (fails)
-        QVERIFY2(script.last().prompt.contains(QStringLiteral("No current record.")), qPrintable(script.last().prompt));
+    // The result is told once the progress window, the hourglass and the
+    // hidden window are gone; the question before it was asked with none up.
+    QCOMPARE(told.size(), 2);
+    const QString result = fails ? QStringLiteral("No current record.") : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+    QVERIFY2(told.last().prompt.contains(result), qPrintable(told.last().prompt));
+    QVERIFY(!told.last().barUp);
+    QVERIFY(!told.last().hourglass);
+    QVERIFY(told.last().windowShown);
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -98,6 +99,24 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
         frame->setMouseTracking(true);
         frame->installEventFilter(this);
     }
+    // The group labels in blue, on white and pale bands by turns from the top.
+    for (QWidget* frame : {static_cast<QWidget*>(ui->fraInward), static_cast<QWidget*>(ui->fraOutward)}) {
+        QList<QLabel*> groups;
+        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label != ui->lblNihilI && label != ui->lblNihilO)
+                groups << label;
+        std::sort(groups.begin(), groups.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+        for (int i = 0; i < groups.size(); ++i)
+            setLabelColours(groups.at(i), kGroupLabelText, i % 2 ? kPaleBand : QColor(Qt::white));
+    }
+    // Boxes whose code has a reference list (F1) stand out; the BC 1.0
+    // number and date are drawn on their own pale colour.
+    for (QLineEdit* box : {ui->txtKdkpbc, ui->txtKodeAgen, ui->txtNmAngk, ui->txtVoyFlag, ui->txtKade, ui->txtPelasal,
+                           ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext, ui->txtdPelMuat, ui->txtKpbcMuat,
+                           ui->txtdPelBkr, ui->txtKpbcBkr, ui->txtJnKemas, ui->txtMJnsKemas, ui->txtPJnsKemas})
+        setBoxColour(box, kListBoxColour);
+    for (QLineEdit* box : {ui->txt_bc10, ui->txttglBC10})
+        setBoxColour(box, kPaleBand);
     ui->Combo1->installEventFilter(this);
     ui->cboKdGrup->installEventFilter(this);
     ui->cboKdGrup->hide();
@@ -347,12 +366,14 @@ void frmManifest::LockDetil(bool Dilock)
 {
     for (QLineEdit* box :
          {ui->txtNoBL, ui->txt_moher_vsl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat, ui->txtdPelBkr,
-          ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify, ui->txtAlNotify,
           ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont, ui->txtBruto, ui->txtVolume,
           ui->txtDokNo, ui->txtDokTg, ui->txtDokKpbc, ui->txtNoDokAsal, ui->txtTglDokAsal, ui->txtPartialG,
           ui->txtPartialC, ui->txtPJnsKemas, ui->txtMJmlKemas, ui->txtMJnsKemas, ui->txtMJmlCont, ui->txtNoMasBl,
           ui->txttgMasBl})
         box->setReadOnly(Dilock);
+    for (QPlainTextEdit* party : {ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify,
+                                  ui->txtAlNotify})
+        party->setReadOnly(Dilock);
     ui->txtUrBrg_mm->setReadOnly(Dilock);
     ui->txtMerkKemas->setReadOnly(Dilock);
     lockCombo(ui->cboDokKode, Dilock);

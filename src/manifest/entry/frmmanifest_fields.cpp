@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
@@ -40,6 +43,9 @@
 #include "manifest/entry/columnwidths.h"
 
 namespace {
+// The most characters typed into a party's name or address.
+constexpr int kPartyTextLimit = 2800;
+
 class Hook : public QObject
 {
 public:
@@ -75,7 +81,19 @@ void onFocusIn(QWidget* box, std::function<void()> f)
     });
 }
 
-void upper(QLineEdit* box, int limit) { InstallLimitTextInput(box, true, limit); }
+// Upper case whatever the box shows; the limit cuts only what is typed or
+// pasted, so a longer stored value (an upload's ship name or B/L number)
+// is shown and written back whole.
+void upper(QLineEdit* box, int limit)
+{
+    InstallLimitTextInput(box, true, -1);
+    if (limit < 0)
+        return;
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit] {
+        if (box->text().size() > limit)
+            box->setText(box->text().left(limit));
+    });
+}
 
 // A code box that a reference list also fills: what is typed (or pasted) is
 // cut to the limit, but a code the list or a stored row hands it stays
@@ -126,6 +144,49 @@ void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char*
             label->clear();
             ShowErrorMessage(e);
         }
+    });
+}
+
+// A party box of several lines (Enter there is a line break): upper case
+// whatever it shows; typing and pasting stop at `limit` characters, while a
+// longer stored text is shown and written back whole. Focus selects the
+// whole text of an open box.
+void upperMemo(QPlainTextEdit* box, int limit)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
+        if (box->property("kavShaping").toBool())
+            return;
+        const int before = box->property("kavLength").toInt();
+        const QString t = box->toPlainText();
+        QString shaped = t.toUpper();
+        const bool typed = box->hasFocus() && !box->isReadOnly();
+        if (typed && shaped.size() > limit && shaped.size() > before)
+            shaped.truncate(qMax(limit, before));
+        if (shaped != t) {
+            const int caret = box->textCursor().position();
+            box->setProperty("kavShaping", true);
+            box->setPlainText(shaped);
+            QTextCursor c = box->textCursor();
+            c.setPosition(qMin(caret, int(shaped.size())));
+            box->setTextCursor(c);
+            box->setProperty("kavShaping", false);
+        }
+        box->setProperty("kavLength", int(shaped.size()));
+    });
+    onEvent(box, [box](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && !box->isReadOnly())
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    });
+}
+
+void cleanMemoOnLeave(QPlainTextEdit* box)
+{
+    onLeave(box, [box] {
+        QString t = box->toPlainText();
+        CleanTextControl(t);
+        if (t != box->toPlainText())
+            box->setPlainText(t);
     });
 }
 
@@ -340,6 +401,8 @@ void frmManifest::InstallFieldRules()
             }
         }
     });
+    // The master B/L number: thirty characters typed, a stored one whole.
+    LimitTypingOnly(u->txtNoMasBl, 30);
     SetTypedMaximum(u->txt_moher_vsl, 35);
     upper(u->txt_moher_vsl, 20);
     cleanOnLeave(u->txt_moher_vsl);
@@ -354,15 +417,15 @@ void frmManifest::InstallFieldRules()
         typedCode(p.box, 5);
         clearingLookup(p.box, p.label, "tblPelabuhan", "kdport", "nmport");
     }
-    const struct { QLineEdit* name; QLineEdit* address; const char* kind; } parties[] = {
+    const struct { QPlainTextEdit* name; QPlainTextEdit* address; const char* kind; } parties[] = {
         {u->txtNmShipper, u->txtAlShipper, "1"},
         {u->txtNmConsg, u->txtAlConsg, "2"},
         {u->txtNmNotify, u->txtAlNotify, "3"},
     };
     for (const auto& p : parties) {
-        upper(p.name, -1);
-        upper(p.address, -1);
-        cleanOnLeave(p.name);
+        upperMemo(p.name, kPartyTextLimit);
+        upperMemo(p.address, kPartyTextLimit);
+        cleanMemoOnLeave(p.name);
         // F1: the list of the parties of the kind, before the window's F1 list.
         onEvent(p.name, [this, name = p.name, address = p.address, kind = QString::fromLatin1(p.kind)](QEvent* e) {
             if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
@@ -390,8 +453,8 @@ void frmManifest::InstallFieldRules()
             list.ShowModal();
             const QString chosen = list.Keynya;
             if (!chosen.isEmpty()) {
-                name->setText(chosen.section(u'\t', 0, 0));
-                address->setText(chosen.section(u'\t', 1));
+                name->setPlainText(chosen.section(u'\t', 0, 0));
+                address->setPlainText(chosen.section(u'\t', 1));
             }
             return true;
         });
