@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 using GuiTest::child;
@@ -444,6 +446,9 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
     QVERIFY(!f.w->isEnabled());
+    // Adding and closing answer to keys of their own.
+    QCOMPARE(QKeySequence::mnemonic(cv->widgets().cmdTambah->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    QCOMPARE(QKeySequence::mnemonic(cv->widgets().cmdClose->text()), QKeySequence(Qt::ALT | Qt::Key_T));
     auto* list = cv->widgets().lsvCon;
     QCOMPARE(list->topLevelItemCount(), 0);
 
@@ -731,6 +736,7 @@ void TestManifestPosWindows::pagesAsTheyRead()
     // Enter in a party's box is a line break; the text is upper case.
     auto* shipper = f.ui().txtNmShipper;
     shipper->setFocus();
+    QCoreApplication::processEvents();
     QTest::keyClicks(shipper, QStringLiteral("pt satu"));
     QTest::keyClick(shipper, Qt::Key_Return);
     QTest::keyClicks(shipper, QStringLiteral("cabang dua"));
@@ -740,6 +746,9 @@ void TestManifestPosWindows::pagesAsTheyRead()
     auto* address = f.ui().txtAlShipper;
     address->setPlainText(QString(2799, u'A'));
     address->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(address->textCursor().selectedText().size(), 2799);  // the focus selects the whole
+    address->moveCursor(QTextCursor::End);
     QTest::keyClicks(address, QStringLiteral("bcd"));
     QCOMPARE(address->toPlainText().size(), 2800);
     // The master B/L number: thirty typed, a longer one set stays whole.

@@ -136,6 +136,8 @@ private slots:
     void generalResponses();
     void escapeClosesTheMessageWindows_data();
     void escapeClosesTheMessageWindows();
+    void captionBoxesHandTheFocusToTheirLists_data();
+    void captionBoxesHandTheFocusToTheirLists();
     void buildShowsProgressAndRestores_data();
     void buildShowsProgressAndRestores();
 };
@@ -760,6 +762,57 @@ void TestManifestResponseWindows::escapeClosesTheMessageWindows()
         }
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY2(!w->isVisible(), fromList ? "from the list" : "on the window");
+    }
+}
+
+// The column captions above a list never keep the focus: a click into them
+// puts it into their list, in each message window shown as in the program.
+void TestManifestResponseWindows::captionBoxesHandTheFocusToTheirLists_data()
+{
+    escapeClosesTheMessageWindows_data();
+}
+
+void TestManifestResponseWindows::captionBoxesHandTheFocusToTheirLists()
+{
+    QFETCH(QString, window);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+    const ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi,
+                                   window == QLatin1String("FrmFlatmanf") ? ManifestMessageKind::Original
+                                                                          : ManifestMessageKind::PecahPos,
+                                   false};
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    QList<std::pair<QWidget*, QWidget*>> captions;  // caption box, its list
+    if (window == QLatin1String("FrmFlatmanf")) {
+        auto o = std::make_unique<FrmFlatmanf>();
+        o->open(mode);
+        captions = {{o->widgets().Text1, o->widgets().ListInManhReady}};
+        w = std::move(o);
+    } else if (window == QLatin1String("FrmFlatmanfPerubahan")) {
+        auto p = std::make_unique<FrmFlatmanfPerubahan>();
+        p->open(mode);
+        captions = {{p->widgets().Text1, p->widgets().ListManhReady}, {p->widgets().Text2, p->widgets().ListPosDalamManifes}};
+        w = std::move(p);
+    } else if (window == QLatin1String("FrmStatusDokumen")) {
+        auto d = std::make_unique<FrmStatusDokumen>();
+        d->open(FrmStatusDokumen::Job::Display);
+        captions = {{d->widgets().Text1, d->widgets().ListStatusDokumen}};
+        w = std::move(d);
+    } else {
+        auto r = std::make_unique<FrmShowRespon>();
+        captions = {{r->widgets().Text1, r->widgets().ListStatusDokumen}, {r->widgets().Text2, r->widgets().ListResponManifes}};
+        w = std::move(r);
+    }
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    for (const auto& [caption, list] : captions) {
+        QVERIFY2(caption->isVisible(), qPrintable(caption->objectName()));
+        w->setFocus();
+        QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY2(QApplication::focusWidget() == list, qPrintable(caption->objectName()));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
