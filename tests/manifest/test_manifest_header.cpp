@@ -586,9 +586,11 @@ void TestManifestHeader::posBoxRules()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
     // The B/L number: 20 characters without code 006, upper case.
-    f.ui().txtNoBL->setText(QStringLiteral("bl-1234567890123456789012"));
+    f.ui().txtNoBL->clear();
+    QTest::keyClicks(f.ui().txtNoBL, QStringLiteral("bl-1234567890123456789012"));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-12345678901234567"));
-    f.ui().txt_moher_vsl->setText(QString(30, u'm'));
+    f.ui().txt_moher_vsl->clear();
+    QTest::keyClicks(f.ui().txt_moher_vsl, QString(30, u'm'));
     QCOMPARE(f.ui().txt_moher_vsl->text(), QString(20, u'M'));
     // Gross weight: four decimals and the thousands separator on leaving.
     f.ui().txtBruto->setText(QStringLiteral("1250"));

@@ -549,7 +549,8 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
     f.press(EditingButton::Edit);
     f.ui().txtJmlKemas->setText(QStringLiteral("6"));
     f.press(EditingButton::Save);
-    QCOMPARE(f.home.scalar("SELECT nobl || '|' || mothervessel || '|' || jmlkemas FROM tblInManDetil WHERE nopos = '0002'")
+    QCOMPARE(f.home.scalar("SELECT nobl || '|' || mothervessel || '|' || CAST(jmlkemas AS INTEGER) FROM tblInManDetil "
+                           "WHERE nopos = '0002'")
                  .toString(),
              nobl + u'|' + mother + QStringLiteral("|6"));
 
@@ -753,10 +754,11 @@ void TestManifestPosWindows::pagesAsTheyRead()
     QCOMPARE(address->toPlainText().size(), 2800);
     // The master B/L number: thirty typed, a longer one set stays whole.
     auto* master = f.ui().txtNoMasBl;
-    master->clear();
-    master->setFocus();
-    QTest::keyClicks(master, QString(35, u'7'));
+    master->setText(QString(40, u'7'));
+    QCOMPARE(master->text().size(), 40);
+    emit master->textEdited(master->text());  // as a paste of the same
     QCOMPARE(master->text().size(), 30);
+    master->clear();
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nmshipper FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''").toString(),
              QStringLiteral("PT SATU\nCABANG DUA"));

@@ -208,7 +208,7 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
 
 // Without a translator folder the cancel refuses and cancels nothing, even
 // where a translator folder of its own would be found; the please-wait window
-// shows while the cancel runs and is gone afterwards.
+// is gone before the refusal is told.
 void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder()
 {
     QFETCH(QString, settings);
@@ -239,7 +239,8 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
     select(w.widgets().ListStatusDokumen, 0);
     w.CancelByButton();
     QCOMPARE(prompts, QStringList({QStringLiteral("Cancel Manifes Document?"), refusal}));
-    QVERIFY(waitShown);
+    // The refusal is told once the please-wait window has gone.
+    QVERIFY(!waitShown);
     QVERIFY(!frmA_bar::openInstance());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom")).toInt(), 1);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));

@@ -5,6 +5,7 @@
 #include "manifest/entry/frmmanifest.h"
 #include "ui_frmmanifest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -59,6 +60,31 @@ private:
 };
 
 void onEvent(QWidget* box, std::function<bool(QEvent*)> f) { box->installEventFilter(new Hook(box, std::move(f))); }
+
+// Enter typed into an open box of several lines is a line break there: the
+// window's key rule, which moves on from every other field, does not see it
+// (this filter, installed after it, runs first).
+class LineBreakOnEnter : public QObject
+{
+public:
+    explicit LineBreakOnEnter(QPlainTextEdit* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != m_box || e->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        m_box->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
 
 bool editable(const QLineEdit* box) { return !box->isReadOnly() && box->isEnabled(); }
 
@@ -178,6 +204,7 @@ void upperMemo(QPlainTextEdit* box, int limit)
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     });
+    qApp->installEventFilter(new LineBreakOnEnter(box));
 }
 
 void cleanMemoOnLeave(QPlainTextEdit* box)
