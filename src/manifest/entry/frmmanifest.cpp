@@ -2,8 +2,6 @@
 #include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -102,15 +100,12 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
         frame->installEventFilter(this);
     }
     // The group labels in blue, on white and pale bands by turns from the top.
-    for (QWidget* frame : {static_cast<QWidget*>(ui->fraInward), static_cast<QWidget*>(ui->fraOutward)}) {
-        QList<QLabel*> groups;
-        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (label != ui->lblNihilI && label != ui->lblNihilO)
-                groups << label;
-        std::sort(groups.begin(), groups.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    const QList<QList<QLabel*>> groupLabels = {
+        {ui->lblI01I, ui->lblI02I, ui->lblI03I, ui->lblI04I, ui->lblI05I, ui->lblI07I, ui->lblI08I},
+        {ui->lblO10I, ui->lblO09I, ui->lblO10E, ui->lblO09E, ui->lblO12E, ui->lblO13E, ui->lblO08I, ui->lblO014}};
+    for (const QList<QLabel*>& groups : groupLabels)
         for (int i = 0; i < groups.size(); ++i)
             setLabelColours(groups.at(i), kGroupLabelText, i % 2 ? kPaleBand : QColor(Qt::white));
-    }
     // Boxes whose code has a reference list (F1) stand out; the BC 1.0
     // number and date are drawn on their own pale colour.
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtKodeAgen, ui->txtNmAngk, ui->txtVoyFlag, ui->txtKade, ui->txtPelasal,

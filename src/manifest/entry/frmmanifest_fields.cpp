@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
@@ -179,10 +180,17 @@ void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char*
 // whole text of an open box.
 void upperMemo(QPlainTextEdit* box, int limit)
 {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
-        if (box->property("kavShaping").toBool())
+    // Whether the box is being reshaped here, and its length before the change.
+    struct Shape
+    {
+        bool shaping = false;
+        int length = 0;
+    };
+    auto shape = std::make_shared<Shape>();
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit, shape] {
+        if (shape->shaping)
             return;
-        const int before = box->property("kavLength").toInt();
+        const int before = shape->length;
         const QString t = box->toPlainText();
         QString shaped = t.toUpper();
         const bool typed = box->hasFocus() && !box->isReadOnly();
@@ -190,14 +198,14 @@ void upperMemo(QPlainTextEdit* box, int limit)
             shaped.truncate(qMax(limit, before));
         if (shaped != t) {
             const int caret = box->textCursor().position();
-            box->setProperty("kavShaping", true);
+            shape->shaping = true;
             box->setPlainText(shaped);
             QTextCursor c = box->textCursor();
             c.setPosition(qMin(caret, int(shaped.size())));
             box->setTextCursor(c);
-            box->setProperty("kavShaping", false);
+            shape->shaping = false;
         }
-        box->setProperty("kavLength", int(shaped.size()));
+        shape->length = int(shaped.size());
     });
     onEvent(box, [box](QEvent* e) {
         if (e->type() == QEvent::FocusIn && !box->isReadOnly())
