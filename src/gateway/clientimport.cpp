@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/typeddate.h"
 #include "common/data/errorlog.h"
 #include <QDate>
 #include <QDateTime>
@@ -65,7 +66,7 @@ void appendEntry(const QString& log, const QString& firstLine, const QStringList
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale c = QLocale::c();
     QString entry = u'\n' + firstLine + QStringLiteral("\r\n") + QStringLiteral(" Tanggal  : ")
-        + c.toString(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
+        + ShownDateText(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
         + c.toString(now.time(), QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n");
     for (const QString& l : lines)
         entry += l + QStringLiteral("\r\n");

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include "common/text/typeddate.h"
 #include "common/data/settings.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
@@ -83,7 +84,7 @@ void DropBox::AppendLog(const QString& logFile, const QString& firstLine, const 
     }
     const QLocale c = QLocale::c();
     const QString entry = u'\n' + firstLine + QStringLiteral("\r\n") + QStringLiteral(" Tanggal  : ")
-                          + c.toString(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
+                          + ShownDateText(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
                           + c.toString(now.time(), QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n")
                           + QStringLiteral(" CAR      : ") + car + QStringLiteral("\r\n") + QStringLiteral(" \r\n");
     bytes += Ansi::encode(entry);

@@ -1,5 +1,6 @@
 #include "reports/reportformat.h"
 
+#include "common/text/typeddate.h"
 #include "common/text/regional.h"
 
 #include <QDate>
@@ -25,9 +26,9 @@ QString plainText(const QVariant& v)
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate:
-        return QLocale::c().toString(v.toDate(), Regional::current().shortDate);
+        return DateNamesLocale().toString(v.toDate(), Regional::current().shortDate);
     case QMetaType::QDateTime:
-        return QLocale::c().toString(v.toDateTime(), Regional::current().shortDate + QStringLiteral(" HH:mm:ss"));
+        return DateNamesLocale().toString(v.toDateTime(), Regional::current().shortDate + QStringLiteral(" HH:mm:ss"));
     default:
         return v.toString();
     }
@@ -235,7 +236,7 @@ QString ReportFormat::defaultFormat(const QVariant& value, const QString& pictur
     if (isDatePicture(picture)) {
         bool ok = false;
         const QDateTime dt = toDateTime(value, ok);
-        return ok ? QLocale::c().toString(dt, picture) : plainText(value);
+        return ok ? DateNamesLocale().toString(dt, picture) : plainText(value);
     }
     return plainText(value);
 }

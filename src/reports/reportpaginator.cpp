@@ -1,5 +1,6 @@
 #include "reports/reportpaginator.h"
 
+#include "common/text/typeddate.h"
 #include "common/text/regional.h"
 #include "platform/kaverror.h"
 #include "reports/reportdata.h"
@@ -36,7 +37,7 @@ public:
     Run(std::shared_ptr<const ReportLayout> layout, const ReportData& data, const ReportTextMetrics& metrics,
         const QDateTime& printed)
         : m_layout(std::move(layout)), m_data(data), m_metrics(metrics),
-          m_date(QLocale::c().toString(printed.date(), Regional::current().shortDate))
+          m_date(DateNamesLocale().toString(printed.date(), Regional::current().shortDate))
     {
         const ReportLayout& l = *m_layout;
         m_doc.layout = m_layout;

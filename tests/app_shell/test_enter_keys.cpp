@@ -14,7 +14,10 @@
 #include "common/data/settings.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -34,6 +37,7 @@ private slots:
     }
     void everyRegisteredWindow();
     void tabLeavesEveryMemo();
+    void noSharedAccessKeys();
 };
 
 namespace {
@@ -159,6 +163,71 @@ void TestEnterKeys::tabLeavesEveryMemo()
     }
     QVERIFY(checked >= 5);
     QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QStringLiteral(", "))));
+}
+
+// The access key of a caption ("T&utup" gives U), or none.
+static QChar accessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+// Alt and a letter reach one control in a window: no two visible buttons,
+// check boxes, options or labels with a buddy of a window as it opens share
+// an access key (a disabled button counts, it takes the key once enabled).
+void TestEnterKeys::noSharedAccessKeys()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    TestMainWindow main;
+    MainToolbar::install(&main);
+    main.resize(1280, 1000);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    QStringList shared;
+    int walked = 0;
+    for (const QString& name : registry.registeredNames()) {
+        QPointer<QWidget> w = registry.show(name, true);
+        if (!w || !w->isVisible()) {
+            delete w.data();
+            continue;
+        }
+        ++walked;
+        QHash<QChar, QStringList> byKey;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible())
+                continue;
+            QString caption;
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                caption = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                caption = l->text();
+            const QChar key = accessKey(caption);
+            if (!key.isNull())
+                byKey[key] << c->objectName() + QStringLiteral(" \"") + caption + u'"';
+        }
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            if (it.value().size() > 1)
+                shared << name + QStringLiteral(": Alt+") + it.key() + QStringLiteral(" ") + it.value().join(QStringLiteral(", "));
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+    }
+    QVERIFY(walked > 80);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 QTEST_MAIN(TestEnterKeys)

@@ -100,6 +100,10 @@ void TestVbFormat::datePictures_data()
     QTest::newRow("ddMmmyy") << when << "ddMmmyy" << "15Mar11";
     QTest::newRow("dd-MMM-yyyy") << when << "dd-MMM-yyyy" << "15-Mar-2011";
     QTest::newRow("dd MMM yyyy, time") << when << "dd MMM yyyy, HH:mm:ss" << "15 Mar 2011, 14:05:09";
+    // Month names in the system's language, as VB writes them on it.
+    QTest::newRow("ddMMMyy December") << QVariant(QDate(2026, 12, 14)) << "ddMMMyy" << "14Des26";
+    QTest::newRow("mmmm August") << QVariant(QDate(2026, 8, 1)) << "d mmmm yyyy" << "1 Agustus 2026";
+    QTest::newRow("long date May") << QVariant(QDate(2026, 5, 2)) << "dddddd" << "2 Mei 2026";
     QTest::newRow("hhmm is minutes") << when << "hhmm" << "1405";
     QTest::newRow("HHmm") << when << "HHmm" << "1405";
     QTest::newRow("HH:mm") << when << "HH:mm" << "14:05";

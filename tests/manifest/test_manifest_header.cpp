@@ -118,6 +118,7 @@ private slots:
     void partialShipmentChecks();
     void posBoxRules();
     void headerValueNotShownIsLogged();
+    void storedHeaderValuesKeptWhole();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -388,7 +389,8 @@ void TestManifestHeader::headerBoxRules()
     f.ui().txtKade->clear();
     QTest::keyClicks(f.ui().txtKade, QStringLiteral("abcde"));
     QCOMPARE(f.ui().txtKade->text(), QStringLiteral("ABCD"));
-    f.ui().txtNmAngk->setText(QStringLiteral("km nama kapal panjang"));
+    f.ui().txtNmAngk->clear();
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km nama kapal panjang"));
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM NAMA KAPAL PAN"));
     // A port without a row: erased in a clearing box, kept in a keeping box.
     f.ui().txtPelasal->setText(QStringLiteral("xxxxx"));
@@ -524,16 +526,16 @@ void TestManifestHeader::partyList()
     f.script.act(choose(0));
     QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
     QCOMPARE(listed.size(), 2);  // kind "1" only
-    QCOMPARE(f.ui().txtNmShipper->text(), longName.left(40));
-    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PANJANG 1"));
+    QCOMPARE(f.ui().txtNmShipper->toPlainText(), longName.left(40));
+    QCOMPARE(f.ui().txtAlShipper->toPlainText(), QStringLiteral("JL PANJANG 1"));
     f.script.act(choose(1));
     QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
-    QCOMPARE(f.ui().txtNmShipper->text(), QStringLiteral("PT PENDEK") + QString(31, u' '));
-    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PENDEK 2"));
+    QCOMPARE(f.ui().txtNmShipper->toPlainText(), QStringLiteral("PT PENDEK") + QString(31, u' '));
+    QCOMPARE(f.ui().txtAlShipper->toPlainText(), QStringLiteral("JL PENDEK 2"));
     // Closed without a choice: both boxes stay.
     f.script.act([](QObject*) {});
     QCoreApplication::sendEvent(f.ui().txtNmShipper, &f1);
-    QCOMPARE(f.ui().txtAlShipper->text(), QStringLiteral("JL PENDEK 2"));
+    QCOMPARE(f.ui().txtAlShipper->toPlainText(), QStringLiteral("JL PENDEK 2"));
 }
 
 void TestManifestHeader::partialShipmentChecks()
@@ -584,9 +586,11 @@ void TestManifestHeader::posBoxRules()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
     // The B/L number: 20 characters without code 006, upper case.
-    f.ui().txtNoBL->setText(QStringLiteral("bl-1234567890123456789012"));
+    f.ui().txtNoBL->clear();
+    QTest::keyClicks(f.ui().txtNoBL, QStringLiteral("bl-1234567890123456789012"));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-12345678901234567"));
-    f.ui().txt_moher_vsl->setText(QString(30, u'm'));
+    f.ui().txt_moher_vsl->clear();
+    QTest::keyClicks(f.ui().txt_moher_vsl, QString(30, u'm'));
     QCOMPARE(f.ui().txt_moher_vsl->text(), QString(20, u'M'));
     // Gross weight: four decimals and the thousands separator on leaving.
     f.ui().txtBruto->setText(QStringLiteral("1250"));
@@ -610,6 +614,33 @@ void TestManifestHeader::posBoxRules()
     f.ui().txtJnKemas->setText(QStringLiteral("zz"));
     f.leave(f.ui().txtJnKemas);
     QCOMPARE(f.ui().txtJnKemas->text(), QString());
+}
+
+// An uploaded header's ship name (40), carrier name (50) and address (70)
+// are longer than the boxes take by typing: shown whole, and a change of the
+// voyage alone writes them back as they stood.
+void TestManifestHeader::storedHeaderValuesKeptWhole()
+{
+    Fixture f;
+    const QString ship = QStringLiteral("KM KAPAL DENGAN NAMA EMPAT PULUH HURUF X");
+    const QString carrier = QStringLiteral("PT PENGANGKUT DENGAN NAMA LIMA PULUH HURUF PANJANG");
+    const QString address = QStringLiteral("JL PELABUHAN RAYA NOMOR SATU BLOK A KAVLING DUA PULUH TANJUNG PRIOK JKT");
+    QCOMPARE(ship.size(), 40);
+    QCOMPARE(carrier.size(), 50);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?, namapguna = ?, almtpguna = ? WHERE car = ?"),
+                {ship, carrier, address, kCarA});
+    f.show(kCarA);
+    QCOMPARE(f.ui().txtNmAngk->text(), ship);
+    QCOMPARE(f.ui().txtNamaPguna->text(), carrier);
+    QCOMPARE(f.ui().txtAlmtPguna->text(), address);
+    f.press(EditingButton::Edit);
+    f.ui().txtNovoy->setText(QStringLiteral("V99"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), ship);
+    QCOMPARE(f.stored(kCarA, "namapguna").toString(), carrier);
+    QCOMPARE(f.stored(kCarA, "almtpguna").toString(), address);
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V99"));
 }
 
 QTEST_MAIN(TestManifestHeader)

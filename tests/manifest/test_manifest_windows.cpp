@@ -375,12 +375,14 @@ void TestManifestWindows::detailPageLocks()
     QCOMPARE(f.w->IndexMan, 1);
     const QList<QLineEdit*> fields = {
         f.ui().txtNoBL, f.ui().txt_moher_vsl, f.ui().txtKpbcMuat, f.ui().txtKpbcBkr, f.ui().txtdPelMuat,
-        f.ui().txtdPelBkr, f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg, f.ui().txtAlConsg,
-        f.ui().txtNmNotify, f.ui().txtAlNotify, f.ui().txtJmlKemas, f.ui().txtJnKemas, f.ui().txtJmlCont,
+        f.ui().txtdPelBkr, f.ui().txtJmlKemas, f.ui().txtJnKemas, f.ui().txtJmlCont,
         f.ui().txtBruto, f.ui().txtVolume, f.ui().txtPartialG, f.ui().txtPartialC, f.ui().txtPJnsKemas,
         f.ui().txtMJmlKemas, f.ui().txtMJnsKemas, f.ui().txtMJmlCont, f.ui().txtNoMasBl, f.ui().txttgMasBl};
     auto check = [&](bool editing) {
         for (QLineEdit* b : fields)
+            QVERIFY2(b->isReadOnly() == !editing, qPrintable(b->objectName()));
+        for (QPlainTextEdit* b : {f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg, f.ui().txtAlConsg,
+                                  f.ui().txtNmNotify, f.ui().txtAlNotify})
             QVERIFY2(b->isReadOnly() == !editing, qPrintable(b->objectName()));
         for (QWidget* b : QList<QWidget*>{f.ui().txt_tgBl, f.ui().pic_bl, f.ui().chkConsole, f.ui().chkExcept})
             QVERIFY2(b->isEnabled() == editing, qPrintable(b->objectName()));
@@ -419,9 +421,15 @@ void TestManifestWindows::typingReachesEveryOpenBox()
     f.clickLabel(f.ui().lblI01I);
     f.press(EditingButton::Edit);
     typeInto({f.ui().txtNoBL, f.ui().txt_tgBl, f.ui().txt_moher_vsl, f.ui().txtKpbcMuat, f.ui().txtKpbcBkr,
-              f.ui().txtdPelMuat, f.ui().txtdPelBkr, f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg,
-              f.ui().txtAlConsg, f.ui().txtNmNotify, f.ui().txtAlNotify, f.ui().txtJmlKemas, f.ui().txtJnKemas,
+              f.ui().txtdPelMuat, f.ui().txtdPelBkr, f.ui().txtJmlKemas, f.ui().txtJnKemas,
               f.ui().txtJmlCont, f.ui().txtBruto, f.ui().txtVolume});
+    for (QPlainTextEdit* box : {f.ui().txtNmShipper, f.ui().txtAlShipper, f.ui().txtNmConsg, f.ui().txtAlConsg,
+                                f.ui().txtNmNotify, f.ui().txtAlNotify}) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QVERIFY2(box->toPlainText().contains(u'1'), qPrintable(box->objectName()));
+    }
     f.press(EditingButton::Cancel);
 }
 

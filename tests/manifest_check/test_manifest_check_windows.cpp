@@ -168,6 +168,7 @@ private slots:
     void documentKindsDelivered();
     void documentsOfOwnPos();
     void documentsRefusedByStatus();
+    void documentNumberKeptWhole();
     void documentsClose();
 
     void hsOfPosAndSubPos();
@@ -395,6 +396,32 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen WHERE dokno = '000888'")).toInt(), 0);
+}
+
+// A stored document number longer than the six digits typed is shown whole
+// and written back as it stood when only its date changes; a short one
+// typed is still filled to six.
+void TestManifestCheckWindows::documentNumberKeptWhole()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addDocument(home, QStringLiteral("0001"), QString(), "3", "0005551234");
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = dok.widgets().lsvDok;
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(4);
+    QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(dok.widgets().txtNoDok, &out);
+    QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
+    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    dok.cmdNavigasi_Click(2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT dokno || '|' || doktg || '|' || dokkpbc FROM tblInManDokumen")).toString(),
+             QStringLiteral("0005551234|02/03/2024|040300"));
+    QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("0005551234")), QStringLiteral("0005551234"));
+    QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("55")), QStringLiteral("000055"));
 }
 
 void TestManifestCheckWindows::documentsRefusedByStatus()

@@ -234,6 +234,10 @@ void TestManifestListsCore::consolidationReport()
     QFile golden(QFINDTESTDATA("data/konsolidasi_report.txt"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
     QCOMPARE(text, QString::fromUtf8(golden.readAll()));
+    // The report's date names its month in the program's language.
+    const QString december = Consolidation::report(Consolidation::list(QStringLiteral("tblinmandetil"), kCar), true,
+                                                   QDate(2026, 12, 14)).toText();
+    QVERIFY2(december.contains(QStringLiteral("14 - Des - 2026")), qPrintable(december));
     // A partner without pos in the manifest gives no rows.
     Consolidation::report(Consolidation::partnerList(QStringLiteral("tblinmandetil"), kCar, QStringLiteral("ZZZ - x")),
                           false, QDate(2015, 1, 9), &count);

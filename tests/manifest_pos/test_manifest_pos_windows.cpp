@@ -26,13 +26,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 using GuiTest::child;
@@ -139,12 +142,14 @@ private slots:
     void blDateButtonOpensThePicker();
     void containerWindow();
     void containerWindowWithoutPos();
+    void changeKeepsStoredValuesWhole();
     void listColumnsHoldTheirLongestValues();
     void checkButton_data();
     void checkButton();
     // Last: it installs the program-wide keys.
     void containerJumpAndEnterNeverSkipABox();
     void enterFromBlDateGoesOnToTheNextField();
+    void pagesAsTheyRead();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -441,6 +446,9 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(cv);
     QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
     QVERIFY(!f.w->isEnabled());
+    // Adding and closing answer to keys of their own.
+    QCOMPARE(QKeySequence::mnemonic(cv->widgets().cmdTambah->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    QCOMPARE(QKeySequence::mnemonic(cv->widgets().cmdClose->text()), QKeySequence(Qt::ALT | Qt::Key_T));
     auto* list = cv->widgets().lsvCon;
     QCOMPARE(list->topLevelItemCount(), 0);
 
@@ -516,6 +524,56 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
     cut = ColumnsCut(cv->widgets().lsvCon, {"999", "WWWW88888888", "45", "Empty"});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     cv->close();
+}
+
+// A stored value longer than its box takes by typing (an upload's container
+// number, B/L number, mother vessel) is shown whole and written back as it
+// stood when only another field is changed; typing still stops at the limit.
+void TestManifestPosWindows::changeKeepsStoredValuesWhole()
+{
+    Fixture f;
+    const QString nobl = QStringLiteral("BL") + QString(28, u'7');  // 30: an upload's, beyond the 20 typed here
+    const QString mother = QStringLiteral("MOTHER VESSEL OF FORTY CHARACTERS LONG..").left(40);
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ?, mothervessel = ? WHERE nopos = '0002'"), {nobl, mother});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'ABCU123456789012', '40', 'F', 'S1')"),
+                {kCar});
+    const QString before = f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString();
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), nobl);
+    QCOMPARE(f.ui().txt_moher_vsl->text(), mother);
+
+    // The pos: only the package count changes.
+    f.press(EditingButton::Edit);
+    f.ui().txtJmlKemas->setText(QStringLiteral("6"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT nobl || '|' || mothervessel || '|' || CAST(jmlkemas AS INTEGER) FROM tblInManDetil "
+                           "WHERE nopos = '0002'")
+                 .toString(),
+             nobl + u'|' + mother + QStringLiteral("|6"));
+
+    // The container: only the seal changes.
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->widgets().lsvCon->setCurrentItem(cv->widgets().lsvCon->topLevelItem(0));
+    cv->widgets().cmdUbah->click();
+    QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("123456789012"));
+    cv->widgets().txtSealNum->setText(QStringLiteral("S2"));
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QCOMPARE(f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString(), before);
+    QCOMPARE(f.home.scalar("SELECT sealnum FROM tblInManContainer").toString(), QStringLiteral("S2"));
+
+    // Typing stops at eight digits.
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont2->setFocus();
+    QTest::keyClicks(cv->widgets().txtNoCont2, QStringLiteral("1234567890"));
+    QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("12345678"));
+    cv->widgets().cmdHapus->click();  // "Batal"
+    f.script.answer(MsgBoxResult::Yes);
+    cv->widgets().cmdClose->click();
 }
 
 void TestManifestPosWindows::containerWindowWithoutPos()
@@ -646,6 +704,75 @@ void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()
     QCOMPARE(openedOn, QDate(2024, 3, 5));
     QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
     f.press(EditingButton::Cancel);
+}
+
+// The header and pos pages as a clerk sees and types them: the colours of
+// the boxes with a list and of the group labels, the package caption, the
+// parties' boxes of several lines and the master B/L number's limit.
+void TestManifestPosWindows::pagesAsTheyRead()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    for (QWidget* listed : {static_cast<QWidget*>(f.ui().txtKdkpbc), static_cast<QWidget*>(f.ui().txtPelnext),
+                            static_cast<QWidget*>(f.ui().txtdPelMuat), static_cast<QWidget*>(f.ui().txtJnKemas)})
+        QVERIFY2(base(listed) == QColor(192, 255, 255), qPrintable(listed->objectName()));
+    QCOMPARE(base(f.ui().txt_bc10), QColor(247, 249, 253));
+    QCOMPARE(base(f.ui().txttglBC10), QColor(247, 249, 253));
+    QVERIFY(base(f.ui().txtNovoy) != QColor(192, 255, 255));
+    // The group labels in blue, on white and pale by turns from the top.
+    const QList<QLabel*> inward{f.ui().lblI01I, f.ui().lblI02I, f.ui().lblI03I, f.ui().lblI04I,
+                                f.ui().lblI05I, f.ui().lblI07I, f.ui().lblI08I};
+    const QList<QLabel*> outward{f.ui().lblO10I, f.ui().lblO09I, f.ui().lblO10E, f.ui().lblO09E,
+                                 f.ui().lblO12E, f.ui().lblO13E, f.ui().lblO08I, f.ui().lblO014};
+    for (const QList<QLabel*>& frame : {inward, outward})
+        for (int i = 0; i < frame.size(); ++i) {
+            QLabel* l = frame.at(i);
+            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(31, 95, 190));
+            QCOMPARE(l->palette().color(QPalette::Window), i % 2 ? QColor(247, 249, 253) : QColor(Qt::white));
+            QVERIFY(l->autoFillBackground());
+        }
+    QCOMPARE(f.ui().Label42->text(), QStringLiteral("Jml Kemasan"));
+
+    f.openGroup();
+    f.press(EditingButton::Edit);
+    // Enter in a party's box is a line break; the text is upper case.
+    auto* shipper = f.ui().txtNmShipper;
+    shipper->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(shipper, QStringLiteral("pt satu"));
+    QTest::keyClick(shipper, Qt::Key_Return);
+    QTest::keyClicks(shipper, QStringLiteral("cabang dua"));
+    QCOMPARE(QApplication::focusWidget(), shipper);
+    QCOMPARE(shipper->toPlainText(), QStringLiteral("PT SATU\nCABANG DUA"));
+    // 2,800 characters are typed, no more.
+    auto* address = f.ui().txtAlShipper;
+    address->setPlainText(QString(2799, u'A'));
+    address->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(address->textCursor().selectedText().size(), 2799);  // the focus selects the whole
+    address->moveCursor(QTextCursor::End);
+    QTest::keyClicks(address, QStringLiteral("bcd"));
+    QCOMPARE(address->toPlainText().size(), 2800);
+    // The master B/L number: thirty typed, a longer one set stays whole.
+    auto* master = f.ui().txtNoMasBl;
+    master->setText(QString(40, u'7'));
+    QCOMPARE(master->text().size(), 40);
+    emit master->textEdited(master->text());  // as a paste of the same
+    QCOMPARE(master->text().size(), 30);
+    master->clear();
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT nmshipper FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''").toString(),
+             QStringLiteral("PT SATU\nCABANG DUA"));
+    QCOMPARE(f.home.scalar("SELECT length(alshipper) FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''").toInt(), 2800);
+    // A stored text longer than the limit shows whole.
+    const QString longer = QString(3000, u'B');
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET alconsg = ? WHERE nopos = '0001' AND subpos = ''"), {longer});
+    f.openGroup();
+    QCOMPARE(f.ui().txtAlConsg->toPlainText(), longer);
 }
 
 QTEST_MAIN(TestManifestPosWindows)

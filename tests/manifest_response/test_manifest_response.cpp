@@ -582,6 +582,11 @@ void TestManifestResponse::print_golden()
         qWarning().noquote() << text;
     }
     QCOMPARE(text, expected);
+    // Printed in December: the stamp names the month in the program's language.
+    const std::optional<Report> december =
+        ManifestResponsePrint::Prepare({car, code, wkres, tgres}, told, QDateTime(QDate(2026, 12, 14), QTime(9, 8, 7)));
+    QVERIFY(december.has_value());
+    QVERIFY2(december->toText().contains(QStringLiteral(" // 14Des26 // 09:08:07")), qPrintable(december->toText()));
 }
 
 void TestManifestResponse::print_missingHeaderAndCodesWithoutLayout()

@@ -136,6 +136,8 @@ private slots:
     void generalResponses();
     void escapeClosesTheMessageWindows_data();
     void escapeClosesTheMessageWindows();
+    void captionBoxesHandTheFocusToTheirLists_data();
+    void captionBoxesHandTheFocusToTheirLists();
     void buildShowsProgressAndRestores_data();
     void buildShowsProgressAndRestores();
 };
@@ -206,7 +208,7 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
 
 // Without a translator folder the cancel refuses and cancels nothing, even
 // where a translator folder of its own would be found; the please-wait window
-// shows while the cancel runs and is gone afterwards.
+// is gone before the refusal is told.
 void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder()
 {
     QFETCH(QString, settings);
@@ -237,7 +239,8 @@ void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFol
     select(w.widgets().ListStatusDokumen, 0);
     w.CancelByButton();
     QCOMPARE(prompts, QStringList({QStringLiteral("Cancel Manifes Document?"), refusal}));
-    QVERIFY(waitShown);
+    // The refusal is told once the please-wait window has gone.
+    QVERIFY(!waitShown);
     QVERIFY(!frmA_bar::openInstance());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom")).toInt(), 1);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
@@ -431,7 +434,10 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
                              "(?, 'Original', 'IN', '05'), (?, 'Original', 'IN', '02'), (?, 'Original', 'OUT', '02')"),
               {kCarA, kCarB, kCarC});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original,
                              false};
     DialogScript script;
@@ -481,7 +487,10 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
                              "(?, 'Original', 'IN', '21', '', '0000', '')"),
               {kCarA});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     DialogScript script;
     FrmFlatmanfPerubahan w;
     const auto& ui = w.widgets();
@@ -516,7 +525,10 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kCarA});
     QList<ManifestMessageOrder> built;
-    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
     DialogScript script;
     FrmFlatmanfPerubahan w;
     const auto& ui = w.widgets();
@@ -754,6 +766,57 @@ void TestManifestResponseWindows::escapeClosesTheMessageWindows()
     }
 }
 
+// The column captions above a list never keep the focus: a click into them
+// puts it into their list, in each message window shown as in the program.
+void TestManifestResponseWindows::captionBoxesHandTheFocusToTheirLists_data()
+{
+    escapeClosesTheMessageWindows_data();
+}
+
+void TestManifestResponseWindows::captionBoxesHandTheFocusToTheirLists()
+{
+    QFETCH(QString, window);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+    const ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi,
+                                   window == QLatin1String("FrmFlatmanf") ? ManifestMessageKind::Original
+                                                                          : ManifestMessageKind::PecahPos,
+                                   false};
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    QList<std::pair<QWidget*, QWidget*>> captions;  // caption box, its list
+    if (window == QLatin1String("FrmFlatmanf")) {
+        auto o = std::make_unique<FrmFlatmanf>();
+        o->open(mode);
+        captions = {{o->widgets().Text1, o->widgets().ListInManhReady}};
+        w = std::move(o);
+    } else if (window == QLatin1String("FrmFlatmanfPerubahan")) {
+        auto p = std::make_unique<FrmFlatmanfPerubahan>();
+        p->open(mode);
+        captions = {{p->widgets().Text1, p->widgets().ListManhReady}, {p->widgets().Text2, p->widgets().ListPosDalamManifes}};
+        w = std::move(p);
+    } else if (window == QLatin1String("FrmStatusDokumen")) {
+        auto d = std::make_unique<FrmStatusDokumen>();
+        d->open(FrmStatusDokumen::Job::Display);
+        captions = {{d->widgets().Text1, d->widgets().ListStatusDokumen}};
+        w = std::move(d);
+    } else {
+        auto r = std::make_unique<FrmShowRespon>();
+        captions = {{r->widgets().Text1, r->widgets().ListStatusDokumen}, {r->widgets().Text2, r->widgets().ListResponManifes}};
+        w = std::move(r);
+    }
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    for (const auto& [caption, list] : captions) {
+        QVERIFY2(caption->isVisible(), qPrintable(caption->objectName()));
+        w->setFocus();
+        QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY2(QApplication::focusWidget() == list, qPrintable(caption->objectName()));
+    }
+}
+
 // The please-wait window and the hourglass while a message is built, gone
 // afterwards however the build ended; the original message's window hides
 // meanwhile and shows again, the change message's window stays shown.
@@ -787,9 +850,25 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         windowShown = current->isVisible();
         if (fails)
             throw KavError(3021, QStringLiteral("No current record."));
+        return Notices{Notice::msgBox(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"), MsgBoxFlag::Information,
+                                      MsgTitle())};
     });
-    const auto guard = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
-    DialogScript script;
+    const auto guard = qScopeGuard([] {
+        FrmFlatmanf::setBuilder({});
+        DialogSeam::setBackend({});
+    });
+    // Every box, with what stood on the screen while it was up.
+    struct Told
+    {
+        QString prompt;
+        bool barUp, hourglass, windowShown;
+    };
+    QList<Told> told;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        told << Told{r.prompt, frmA_bar::openInstance() && frmA_bar::openInstance()->isVisible(),
+                     QApplication::overrideCursor() != nullptr, current && current->isVisible()};
+        return r.kind == DialogRequest::MsgBox ? QVariant(int(change ? MsgBoxResult::OK : MsgBoxResult::Yes)) : QVariant(0);
+    });
     std::unique_ptr<QWidget> w;
     if (change) {
         auto* p = new FrmFlatmanfPerubahan;
@@ -798,7 +877,6 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         p->show();
         current = p;
         click(p->widgets().ListManhReady, 0);
-        script.answer(MsgBoxResult::OK);
         p->Proses();
     } else {
         auto* o = new FrmFlatmanf;
@@ -807,7 +885,6 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         o->show();
         current = o;
         select(o->widgets().ListInManhReady, 0);
-        script.answer(MsgBoxResult::Yes);
         o->Proses();
     }
     QVERIFY(barShown);
@@ -816,8 +893,14 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     QVERIFY(!frmA_bar::openInstance());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(w->isVisible());
-    if (fails)
-        QVERIFY2(script.last().prompt.contains(QStringLiteral("No current record.")), qPrintable(script.last().prompt));
+    // The result is told once the progress window, the hourglass and the
+    // hidden window are gone; the question before it was asked with none up.
+    QCOMPARE(told.size(), 2);
+    const QString result = fails ? QStringLiteral("No current record.") : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+    QVERIFY2(told.last().prompt.contains(result), qPrintable(told.last().prompt));
+    QVERIFY(!told.last().barUp);
+    QVERIFY(!told.last().hourglass);
+    QVERIFY(told.last().windowShown);
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +152,27 @@ private slots:
         QVERIFY(env.carried().v_satuflt);
     }
 
+    // The split button, hidden as the chooser loads, opens the pos split
+    // window for inward and closes the chooser; for outward it does nothing.
+    void splitButtonOpensTheSplitWindow()
+    {
+        Env env;
+        auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
+        QVERIFY(c);
+        QVERIFY(c->widgets().cmd_pecah->isHidden());
+        c->widgets().opt_out->setChecked(true);
+        c->cmd_pecah_Click();
+        QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmManifestPecah")));
+        QVERIFY(c->isVisible());
+        c->widgets().opt_in->setChecked(true);
+        c->cmd_pecah_Click();
+        QWidget* split = WindowRegistry::instance().window(QStringLiteral("frmManifestPecah"));
+        QVERIFY(split && split->isVisible());
+        QVERIFY(!c->isVisible());
+        delete split;
+        delete c;
+    }
+
     // "BARU": the upload window opens with the header ready for hand entry
     // in the chooser's direction and file panel.
     void newManifestMethod_data()
@@ -190,6 +212,9 @@ private slots:
         QCOMPARE(w->widgets().frm_satu->isHidden(), !oneFile);
         QCOMPARE(w->widgets().frm_dua->isHidden(), oneFile);
         QVERIFY(!w->widgets().cmdOke->isEnabled());
+        // "Transfer" and "Tutup" answer to keys of their own.
+        QCOMPARE(QKeySequence::mnemonic(w->widgets().cmdOke->text()), QKeySequence(Qt::ALT | Qt::Key_R));
+        QCOMPARE(QKeySequence::mnemonic(w->widgets().cmdBatal->text()), QKeySequence(Qt::ALT | Qt::Key_T));
 
         // A second method on the open window does not run "Manual Entry" again.
         w->widgets().txtNoaju->setText(QStringLiteral("123456"));

@@ -86,6 +86,8 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
 
     // The outward manifest: only the outward tables, and its own letter (the
     // ship's departure and the outward groups), with no word of a failure.
+    // It sails from Tanjung Priok (loading and berth) to Port Klang next.
+    home.exec("UPDATE tblOutManHeader SET pelmuat = 'IDTPP', pelnext = 'MYPKG'");
     w.widgets().cboJenis->setCurrentIndex(1);
     w.FillManifestList("Outward");
     script.clear();
@@ -95,9 +97,15 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
     QCOMPARE(script.prompts().mid(2), QStringList{"Selesai."});
     QVERIFY(script.prompts().at(1).contains("Manifest.TRF"));  // the replacement is asked
     const QStringList outward = QString::fromLatin1(readBytes(home.file("diskette/Manifest.txt"))).split("\r\n");
-    for (const char* s : {"Keterangan Keberangkatan Kapal", "Berangkat Tanggal", "05032024", "IDTPP / TANJUNG PRIOK",
+    for (const char* s : {"Keterangan Keberangkatan Kapal", "Berangkat Tanggal", "05032024",
                           "Ekspor Didaftar & Dimuat", "Ekspor Dimuat di KPBC", "Container Kosong"})
         QVERIFY2(!outward.filter(QLatin1String(s)).isEmpty(), s);
+    // Each line of the departure with its own column: the next port is the
+    // destination, the port of loading holds the berth.
+    const QString destination = outward.filter("Pelabuhan Tujuan").value(0);
+    QVERIFY2(destination.contains("MYPKG / PORT KLANG") && !destination.contains("IDTPP"), qPrintable(destination));
+    const QString berth = outward.filter("Kade / Pelabuhan Muat").join(u'|') + outward.filter("K01").join(u'|');
+    QVERIFY2(berth.contains("IDTPP - TANJUNG PRIOK"), qPrintable(berth));
     QVERIFY(outward.filter("Diselesaikan Di KPBC Setempat").isEmpty());
     // The one 04E pos is counted on the first row of the outward table.
     const QString exportRow = outward.filter("Barang Ekspor Angkut Lanjut").value(0);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bayplan/record/bayplanstatus.h"
+#include "common/text/typeddate.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
@@ -124,7 +125,7 @@ QString BayplanPrint::PrintedAtLine(const QDateTime& now)
 {
     return QStringLiteral("Dicetak di : ") + ReadSetting(1) + QStringLiteral(" (") + ReadSetting(0) +
            QStringLiteral(") ") + QStringLiteral(" ") +
-           QLocale::c().toString(now, QStringLiteral("dd MMM yyyy, HH:mm:ss"));
+           ShownDateText(now.date(), QStringLiteral("dd MMM yyyy")) + now.time().toString(QStringLiteral(", HH:mm:ss"));
 }
 
 std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString& tgaju, const QDateTime& now,

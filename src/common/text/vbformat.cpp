@@ -1,6 +1,7 @@
 #include "common/text/vbformat.h"
 
 #include "common/text/regional.h"
+#include "common/text/typeddate.h"
 #include "platform/kaverror.h"
 
 #include <QHash>
@@ -536,10 +537,11 @@ const char* const kMonthNames[] = {"January", "February", "March",     "April", 
                                    "July",    "August",   "September", "October", "November", "December"};
 const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
+// Month names in the system's language, as VB's Format writes them on the
+// installation's Indonesian system ("Des", "Desember").
 QString monthName(int m, bool abbreviated)
 {
-    const QString n = QString::fromLatin1(kMonthNames[m - 1]);
-    return abbreviated ? n.left(3) : n;
+    return DateNamesLocale().monthName(m, abbreviated ? QLocale::ShortFormat : QLocale::LongFormat);
 }
 
 struct DateToken
@@ -767,7 +769,7 @@ QString formatDate(const DateParts& p, const QString& picture)
             if (tok.text == u"shortdate")
                 out += d.toString(r.shortDate);
             else if (tok.text == u"longdate")
-                out += d.toString(QStringLiteral("d MMMM yyyy"));
+                out += ShownDateText(d, QStringLiteral("d MMMM yyyy"));
             else if (tok.text == u"longtime")
                 out += longTime(t);
             else
@@ -793,6 +795,10 @@ int monthFromName(const QString& name)
     for (int m = 1; m <= 12; ++m) {
         const QString full = QString::fromLatin1(kMonthNames[m - 1]);
         if (name.compare(full, Qt::CaseInsensitive) == 0 || name.compare(full.left(3), Qt::CaseInsensitive) == 0)
+            return m;
+        // And the names the program writes ("Des", "Desember").
+        if (name.compare(monthName(m, false), Qt::CaseInsensitive) == 0
+            || name.compare(monthName(m, true), Qt::CaseInsensitive) == 0)
             return m;
     }
     return 0;

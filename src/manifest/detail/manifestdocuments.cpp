@@ -78,7 +78,11 @@ QString ManifestDocuments::kindDescription(const QString& kind)
     return q.next() ? TextOrNull(q.value(0)) : QString();
 }
 
-QString ManifestDocuments::documentNumber(const QString& t) { return (QStringLiteral("000000") + t).right(6); }
+QString ManifestDocuments::documentNumber(const QString& t)
+{
+    // A stored number longer than six stays whole.
+    return t.size() >= 6 ? t : (QStringLiteral("000000") + t).right(6);
+}
 
 ManifestDocuments::DateCheck ManifestDocuments::checkDate(QString& text, const QDate& today)
 {

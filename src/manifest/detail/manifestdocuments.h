@@ -44,7 +44,8 @@ QList<QPair<QString, QString>> kinds();
 // empty for a kind the table lacks.
 QString kindDescription(const QString& kind);
 
-// The number box on leaving: the last six characters of "000000" + text.
+// The number box on leaving: a shorter number is filled to six digits with
+// leading zeros; six or more characters stay as they are.
 QString documentNumber(const QString& text);
 
 // The date box on leaving (typed ddMMyyyy).

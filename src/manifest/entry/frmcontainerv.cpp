@@ -14,6 +14,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
@@ -46,7 +47,10 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmContainerV>()), m_ctx(std::move(context)), m_entry(m_ctx.entryWindow)
 {
     ui->setupUi(this);
-    ui->txtNoCont2->setMaxLength(secondBoxLength());
+    // The number's length limits typing only: a stored number is loaded
+    // whole (the upload takes 20 characters) and a change of its seal writes
+    // it back as it stood.
+    LimitTypingOnly(ui->txtNoCont2, secondBoxLength());
     // Whole container numbers (owner code and the number), sizes and types.
     FitColumnWidths(ui->lsvCon, ui->lsvCon->header(),
                     {QStringLiteral("999"), QStringLiteral("WWWW") + QString(secondBoxLength(), u'8'), QStringLiteral("45"),
@@ -60,15 +64,16 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
         if (shaped.size() == 4)
             FocusByJump(ui->txtNoCont2);
     });
-    connect(ui->txtNoCont2, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const int typedLength = secondBoxLength();
+    connect(ui->txtNoCont2, &QLineEdit::textEdited, this, [this, typedLength](const QString& t) {
         QString kept;
         for (QChar c : t)
             if (c.isDigit() || c == u'.' || c == u',')
                 kept += c;
-        kept = kept.left(ui->txtNoCont2->maxLength());
+        kept = kept.left(typedLength);
         if (kept != t)
             ui->txtNoCont2->setText(kept);
-        if (kept.size() == ui->txtNoCont2->maxLength())
+        if (kept.size() == typedLength)
             FocusByJump(ui->cmbUkCont);
     });
     connect(ui->txtSealNum, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -38,6 +38,9 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
     ui->lsvDok->setColumnWidth(0, 40);
     // An office code chosen from the list stays whole; six can be typed.
     LimitTypingOnly(ui->txtKdKantor, 6);
+    // Six digits are typed; a longer stored number (an upload's) is changed
+    // and written back whole.
+    LimitTypingOnly(ui->txtNoDok, 6);
     for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok}) {
         box->installEventFilter(this);
         InstallSelectAllOnFocus(box);

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -98,6 +99,21 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
         frame->setMouseTracking(true);
         frame->installEventFilter(this);
     }
+    // The group labels in blue, on white and pale bands by turns from the top.
+    const QList<QList<QLabel*>> groupLabels = {
+        {ui->lblI01I, ui->lblI02I, ui->lblI03I, ui->lblI04I, ui->lblI05I, ui->lblI07I, ui->lblI08I},
+        {ui->lblO10I, ui->lblO09I, ui->lblO10E, ui->lblO09E, ui->lblO12E, ui->lblO13E, ui->lblO08I, ui->lblO014}};
+    for (const QList<QLabel*>& groups : groupLabels)
+        for (int i = 0; i < groups.size(); ++i)
+            setLabelColours(groups.at(i), kGroupLabelText, i % 2 ? kPaleBand : QColor(Qt::white));
+    // Boxes whose code has a reference list (F1) stand out; the BC 1.0
+    // number and date are drawn on their own pale colour.
+    for (QLineEdit* box : {ui->txtKdkpbc, ui->txtKodeAgen, ui->txtNmAngk, ui->txtVoyFlag, ui->txtKade, ui->txtPelasal,
+                           ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext, ui->txtdPelMuat, ui->txtKpbcMuat,
+                           ui->txtdPelBkr, ui->txtKpbcBkr, ui->txtJnKemas, ui->txtMJnsKemas, ui->txtPJnsKemas})
+        setBoxColour(box, kListBoxColour);
+    for (QLineEdit* box : {ui->txt_bc10, ui->txttglBC10})
+        setBoxColour(box, kPaleBand);
     ui->Combo1->installEventFilter(this);
     ui->cboKdGrup->installEventFilter(this);
     ui->cboKdGrup->hide();
@@ -347,12 +363,14 @@ void frmManifest::LockDetil(bool Dilock)
 {
     for (QLineEdit* box :
          {ui->txtNoBL, ui->txt_moher_vsl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat, ui->txtdPelBkr,
-          ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify, ui->txtAlNotify,
           ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont, ui->txtBruto, ui->txtVolume,
           ui->txtDokNo, ui->txtDokTg, ui->txtDokKpbc, ui->txtNoDokAsal, ui->txtTglDokAsal, ui->txtPartialG,
           ui->txtPartialC, ui->txtPJnsKemas, ui->txtMJmlKemas, ui->txtMJnsKemas, ui->txtMJmlCont, ui->txtNoMasBl,
           ui->txttgMasBl})
         box->setReadOnly(Dilock);
+    for (QPlainTextEdit* party : {ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify,
+                                  ui->txtAlNotify})
+        party->setReadOnly(Dilock);
     ui->txtUrBrg_mm->setReadOnly(Dilock);
     ui->txtMerkKemas->setReadOnly(Dilock);
     lockCombo(ui->cboDokKode, Dilock);

@@ -5,6 +5,7 @@
 #include "manifest/entry/frmmanifest.h"
 #include "ui_frmmanifest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -16,9 +17,13 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
@@ -40,6 +45,9 @@
 #include "manifest/entry/columnwidths.h"
 
 namespace {
+// The most characters typed into a party's name or address.
+constexpr int kPartyTextLimit = 2800;
+
 class Hook : public QObject
 {
 public:
@@ -53,6 +61,31 @@ private:
 };
 
 void onEvent(QWidget* box, std::function<bool(QEvent*)> f) { box->installEventFilter(new Hook(box, std::move(f))); }
+
+// Enter typed into an open box of several lines is a line break there: the
+// window's key rule, which moves on from every other field, does not see it
+// (this filter, installed after it, runs first).
+class LineBreakOnEnter : public QObject
+{
+public:
+    explicit LineBreakOnEnter(QPlainTextEdit* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != m_box || e->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        m_box->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
 
 bool editable(const QLineEdit* box) { return !box->isReadOnly() && box->isEnabled(); }
 
@@ -75,7 +108,19 @@ void onFocusIn(QWidget* box, std::function<void()> f)
     });
 }
 
-void upper(QLineEdit* box, int limit) { InstallLimitTextInput(box, true, limit); }
+// Upper case whatever the box shows; the limit cuts only what is typed or
+// pasted, so a longer stored value (an upload's ship name or B/L number)
+// is shown and written back whole.
+void upper(QLineEdit* box, int limit)
+{
+    InstallLimitTextInput(box, true, -1);
+    if (limit < 0)
+        return;
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit] {
+        if (box->text().size() > limit)
+            box->setText(box->text().left(limit));
+    });
+}
 
 // A code box that a reference list also fills: what is typed (or pasted) is
 // cut to the limit, but a code the list or a stored row hands it stays
@@ -126,6 +171,57 @@ void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char*
             label->clear();
             ShowErrorMessage(e);
         }
+    });
+}
+
+// A party box of several lines (Enter there is a line break): upper case
+// whatever it shows; typing and pasting stop at `limit` characters, while a
+// longer stored text is shown and written back whole. Focus selects the
+// whole text of an open box.
+void upperMemo(QPlainTextEdit* box, int limit)
+{
+    // Whether the box is being reshaped here, and its length before the change.
+    struct Shape
+    {
+        bool shaping = false;
+        int length = 0;
+    };
+    auto shape = std::make_shared<Shape>();
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit, shape] {
+        if (shape->shaping)
+            return;
+        const int before = shape->length;
+        const QString t = box->toPlainText();
+        QString shaped = t.toUpper();
+        const bool typed = box->hasFocus() && !box->isReadOnly();
+        if (typed && shaped.size() > limit && shaped.size() > before)
+            shaped.truncate(qMax(limit, before));
+        if (shaped != t) {
+            const int caret = box->textCursor().position();
+            shape->shaping = true;
+            box->setPlainText(shaped);
+            QTextCursor c = box->textCursor();
+            c.setPosition(qMin(caret, int(shaped.size())));
+            box->setTextCursor(c);
+            shape->shaping = false;
+        }
+        shape->length = int(shaped.size());
+    });
+    onEvent(box, [box](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && !box->isReadOnly())
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    });
+    qApp->installEventFilter(new LineBreakOnEnter(box));
+}
+
+void cleanMemoOnLeave(QPlainTextEdit* box)
+{
+    onLeave(box, [box] {
+        QString t = box->toPlainText();
+        CleanTextControl(t);
+        if (t != box->toPlainText())
+            box->setPlainText(t);
     });
 }
 
@@ -342,6 +438,8 @@ void frmManifest::InstallFieldRules()
             }
         }
     });
+    // The master B/L number: thirty characters typed, a stored one whole.
+    LimitTypingOnly(u->txtNoMasBl, 30);
     SetTypedMaximum(u->txt_moher_vsl, 35);
     upper(u->txt_moher_vsl, 20);
     cleanOnLeave(u->txt_moher_vsl);
@@ -356,15 +454,15 @@ void frmManifest::InstallFieldRules()
         typedCode(p.box, 5);
         clearingLookup(p.box, p.label, "tblPelabuhan", "kdport", "nmport");
     }
-    const struct { QLineEdit* name; QLineEdit* address; const char* kind; } parties[] = {
+    const struct { QPlainTextEdit* name; QPlainTextEdit* address; const char* kind; } parties[] = {
         {u->txtNmShipper, u->txtAlShipper, "1"},
         {u->txtNmConsg, u->txtAlConsg, "2"},
         {u->txtNmNotify, u->txtAlNotify, "3"},
     };
     for (const auto& p : parties) {
-        upper(p.name, -1);
-        upper(p.address, -1);
-        cleanOnLeave(p.name);
+        upperMemo(p.name, kPartyTextLimit);
+        upperMemo(p.address, kPartyTextLimit);
+        cleanMemoOnLeave(p.name);
         // F1: the list of the parties of the kind, before the window's F1 list.
         onEvent(p.name, [this, name = p.name, address = p.address, kind = QString::fromLatin1(p.kind)](QEvent* e) {
             if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
@@ -392,8 +490,8 @@ void frmManifest::InstallFieldRules()
             list.ShowModal();
             const QString chosen = list.Keynya;
             if (!chosen.isEmpty()) {
-                name->setText(chosen.section(u'\t', 0, 0));
-                address->setText(chosen.section(u'\t', 1));
+                name->setPlainText(chosen.section(u'\t', 0, 0));
+                address->setPlainText(chosen.section(u'\t', 1));
             }
             return true;
         });

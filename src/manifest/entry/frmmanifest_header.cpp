@@ -448,8 +448,11 @@ void frmManifest::checkClicked()
         PrintManifestResponse();
         break;
     case ManifestCheckButton::Action::ResendQuestion:
+        // No hourglass while the question waits for the clerk.
+        SetBusyCursor(false, this);
         if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle()) != MsgBoxResult::Yes)
             break;
+        SetBusyCursor(true, this);
         if (blnAdd || blnEdit) {
             exclaim(ManifestCheckButton::editRefusal());
             break;

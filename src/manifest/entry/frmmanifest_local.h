@@ -80,6 +80,20 @@ inline void setLabelColours(QLabel* label, const QColor& fore, const QColor& bac
     label->setPalette(p);
 }
 
+// The group labels' text, the pale band behind every other one (and behind
+// the BC 1.0 boxes), and the colour of boxes that have a reference list
+// (VB's &H00FFFFC0&, blue-green-red).
+inline const QColor kGroupLabelText(31, 95, 190);
+inline const QColor kPaleBand(247, 249, 253);
+inline const QColor kListBoxColour(192, 255, 255);
+
+inline void setBoxColour(QWidget* box, const QColor& back)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, back);
+    box->setPalette(p);
+}
+
 // Runs an action when the watched widget is clicked.
 class ClickFilter : public QObject
 {

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -163,9 +164,7 @@ void frmManifest::ShowFieldsDetilD()
     const struct { QLineEdit* box; const char* column; } boxes[] = {
         {ui->txtnopos, "nopos"},         {ui->txtsubpos, "subpos"},         {ui->txtsubsubpos, "subsubpos"},
         {ui->txtNoBL, "nobl"},           {ui->txtKpbcMuat, "kpbcmuat"},     {ui->txtKpbcBkr, "kpbcbkr"},
-        {ui->txtdPelMuat, "dpelmuat"},   {ui->txtdPelBkr, "dpelbkr"},       {ui->txtNmShipper, "nmshipper"},
-        {ui->txtAlShipper, "alshipper"}, {ui->txtNmConsg, "nmconsg"},       {ui->txtAlConsg, "alconsg"},
-        {ui->txtNmNotify, "nmnotify"},   {ui->txtAlNotify, "alnotify"},     {ui->txtJnKemas, "jnkemas"},
+        {ui->txtdPelMuat, "dpelmuat"},   {ui->txtdPelBkr, "dpelbkr"},       {ui->txtJnKemas, "jnkemas"},
         {ui->txt_moher_vsl, "mothervessel"}, {ui->txtNoMasBl, "mnobl"},     {ui->txtMJnsKemas, "mjnskemas"},
         {ui->txtNoDokAsal, "nodokasal"},
     };
@@ -176,6 +175,17 @@ void frmManifest::ShowFieldsDetilD()
             b.box->setText(b.box == ui->txtNoBL ? stored.trimmed() : stored);
         } catch (const KavError&) {
             // A column the row lacks leaves its box as the clearing left it.
+        }
+    }
+    // The parties' names and addresses, with their line breaks.
+    const struct { QPlainTextEdit* box; const char* column; } parties[] = {
+        {ui->txtNmShipper, "nmshipper"}, {ui->txtAlShipper, "alshipper"}, {ui->txtNmConsg, "nmconsg"},
+        {ui->txtAlConsg, "alconsg"},     {ui->txtNmNotify, "nmnotify"},   {ui->txtAlNotify, "alnotify"},
+    };
+    for (const auto& p : parties) {
+        try {
+            p.box->setPlainText(text(value(p.column)));
+        } catch (const KavError&) {
         }
     }
     // An outward pos keeps its origin document in the hidden boxes the save
@@ -290,14 +300,16 @@ void frmManifest::ClrTxtDetilD()
 {
     for (QLineEdit* box :
          {ui->txtsubpos, ui->txtsubsubpos, ui->txtNoBL, ui->txt_tgBl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat,
-          ui->txtdPelBkr, ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify,
-          ui->txtAlNotify, ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont,
+          ui->txtdPelBkr, ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont,
           ui->txt_moher_vsl, ui->txtBruto, ui->txtVolume, ui->txtDokNo, ui->txtDokTg, ui->txtDokKpbc, ui->txtNoDokAsal,
           ui->txtTglDokAsal, ui->txtPartialG, ui->txtPartialC, ui->txtPJnsKemas, ui->txtPartialTot, ui->txtPartialCTot,
           ui->txtMJmlKemas, ui->txtMJnsKemas, ui->txtMJmlCont, ui->txtNoMasBl, ui->txttgMasBl})
         box->clear();
     for (QLabel* label : {ui->lblKpbcMuat, ui->lblKpbcBkr, ui->lbldPelMuat, ui->lbldPelBkr, ui->lblJnKemas})
         label->clear();
+    for (QPlainTextEdit* party : {ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify,
+                                  ui->txtAlNotify})
+        party->clear();
     ui->txtUrBrg_mm->clear();
     ui->txtMerkKemas->clear();
     ui->cboDokKode->clear();
@@ -468,12 +480,12 @@ bool frmManifest::SavePos()
     e.kpbcbkr = ui->txtKpbcBkr->text();
     e.kpbcmuat = ui->txtKpbcMuat->text();
     e.dpelbkr = ui->txtdPelBkr->text();
-    e.nmshipper = ui->txtNmShipper->text();
-    e.alshipper = ui->txtAlShipper->text();
-    e.nmconsg = ui->txtNmConsg->text();
-    e.alconsg = ui->txtAlConsg->text();
-    e.nmnotify = ui->txtNmNotify->text();
-    e.alnotify = ui->txtAlNotify->text();
+    e.nmshipper = ui->txtNmShipper->toPlainText();
+    e.alshipper = ui->txtAlShipper->toPlainText();
+    e.nmconsg = ui->txtNmConsg->toPlainText();
+    e.alconsg = ui->txtAlConsg->toPlainText();
+    e.nmnotify = ui->txtNmNotify->toPlainText();
+    e.alnotify = ui->txtAlNotify->toPlainText();
     e.urbrg = ui->txtUrBrg_mm->toPlainText();
     e.merkkemas = ui->txtMerkKemas->toPlainText();
     e.console = ui->chkConsole->isChecked();

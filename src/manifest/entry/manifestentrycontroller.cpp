@@ -1,5 +1,7 @@
 #include "manifest/entry/manifestentrycontroller.h"
 
+#include <optional>
+
 #include "manifest/record/manifestchange.h"
 #include "common/data/documentcodes.h"
 #include "shell/editmode.h"
@@ -326,14 +328,20 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
     if (widget)
         widget->setCursor(Qt::WaitCursor);
     bool deleted = false;
+    std::optional<KavError> failed;
     try {
         m->DelManifest();
         deleted = true;
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        failed = e;
     } catch (const std::exception& e) {
-        ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
+        failed = KavError(0, QString::fromLocal8Bit(e.what()));
     }
+    // The hourglass goes before anything is told.
+    if (widget)
+        widget->unsetCursor();
+    if (failed)
+        ShowErrorMessage(*failed);
     if (deleted) {
         // The deletion may have opened the rows again.
         Recordset* rs = m->topRS();
@@ -362,8 +370,6 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         }
     }
     m->ShowFields();
-    if (widget)
-        widget->unsetCursor();
 }
 
 void registerManifestEntryController()

@@ -1,5 +1,6 @@
 #include "manifest/lists/consolidation.h"
 
+#include "common/text/typeddate.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -176,7 +177,8 @@ Report Consolidation::report(const ListStatement& list, bool inward, const QDate
                  inward ? QStringLiteral("Konsolidasi Inward Manifest") : QStringLiteral("Konsolidasi Outward Manifest"));
     if (data.rowCount() > 0)
         r.setCaption(QStringLiteral("lblCAR"), data.value(0, data.column(QStringLiteral("car"))).toString());
-    r.setCaption(QStringLiteral("lbl_dt"), QLocale::c().toString(today, QStringLiteral("dd - MMM - yyyy")));
+    // The month in the program's language ("14 - Des - 2026").
+    r.setCaption(QStringLiteral("lbl_dt"), ShownDateText(today, QStringLiteral("dd - MMM - yyyy")));
     r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_bl"), QStringLiteral("nobl"));
     r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_nopos"), QStringLiteral("pscar"));
     r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_old_nopos"), QStringLiteral("nopos"));
@@ -193,13 +195,22 @@ QString KonsolFiles::detailLine(const QSqlRecord& row)
     auto field = [&](const char* column, int width) {
         return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
     };
+    // A party's name or address typed on several lines stays on the record's
+    // line: each line break is one blank.
+    auto party = [&](const char* column, int width) {
+        QString t = text(v(column));
+        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        t.replace(u'\r', u' ');
+        t.replace(u'\n', u' ');
+        return PadRight(t, width, at.field(QLatin1String(column)));
+    };
     auto cleaned = [&](const char* column, int width) {
         return PadRight(StripLineBreaks(v(column)), width, at.field(QLatin1String(column)));
     };
     QString line = field("kdgrup", 3) + field("nopos", 4) + field("dpelmuat", 5) + field("dpelbkr", 5)
                    + field("kpbcmuat", 6) + field("kpbcbkr", 6) + field("register", 20) + field("angkutke", 2)
-                   + field("nobl", 20) + blDate(v("tgbl"), at) + field("nmshipper", 40) + field("alshipper", 50)
-                   + field("nmconsg", 40) + field("alconsg", 50) + field("nmnotify", 40) + field("alnotify", 50)
+                   + field("nobl", 20) + blDate(v("tgbl"), at) + party("nmshipper", 40) + party("alshipper", 50)
+                   + party("nmconsg", 40) + party("alconsg", 50) + party("nmnotify", 40) + party("alnotify", 50)
                    + field("mothervessel", 20);
     // A container count never filled stays blank; a missing package count
     // is written as none.

@@ -37,3 +37,29 @@ void InstallCancelButton(QWidget* window, QAbstractButton* button)
 {
     window->installEventFilter(new CancelKey(window, button));
 }
+
+namespace {
+class CaptionClick : public QObject
+{
+public:
+    CaptionClick(QWidget* caption, QWidget* list) : QObject(caption), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+            if (m_list && m_list->isVisible() && m_list->isEnabled())
+                m_list->setFocus(Qt::MouseFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_list;
+};
+}
+
+void PassFocusToList(QWidget* captionBox, QWidget* list)
+{
+    captionBox->installEventFilter(new CaptionClick(captionBox, list));
+}

@@ -12,6 +12,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "common/text/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -45,6 +46,22 @@ QString word(const QString& direction)
     return direction == QLatin1String("OUT") ? QStringLiteral("Outward") : QStringLiteral("Inward");
 }
 }  // namespace
+
+void FrmFlatmanf::BuildShowingProgress(QWidget* window, const ManifestMessageOrder& order, bool hideMeanwhile)
+{
+    Notices told;
+    {
+        const BuildProgress progress(window, hideMeanwhile ? BuildProgress::Window::HiddenMeanwhile
+                                                           : BuildProgress::Window::StaysShown);
+        try {
+            told = builder()(order);
+        } catch (const KavError& e) {
+            told << Notice::errorBox(e);
+        }
+    }
+    // The progress window has closed and the pointer is back: now the result.
+    ShowNotices(told);
+}
 
 void FrmFlatmanf::setBuilder(Builder builder)
 {
@@ -163,6 +180,7 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
     // "&Tutup" is the window's cancel button: Escape closes the window.
     InstallCancelButton(this, ui->cmdtutup);
+    PassFocusToList(ui->Text1, ui->ListInManhReady);
 
     PlaceChildForm(this);
     ui->Text1->setText(QStringLiteral("   No   Agenda Date ") + QStringLiteral("  Carrier                   ")
@@ -253,12 +271,7 @@ void FrmFlatmanf::Proses()
         return;
     }
     const ManifestMessageOrder order = NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
-    const BuildProgress progress(this, BuildProgress::Window::HiddenMeanwhile);
-    try {
-        builder()(order);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    BuildShowingProgress(this, order, true);
     // A queued manifest leaves the list; a refused one stays.
     FillManifestList();
 }

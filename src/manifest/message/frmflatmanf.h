@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/data/notice.h"
 #include "manifest/message/manifestmessagemode.h"
 #include "shell/menuopenedwindow.h"
 
@@ -46,7 +47,9 @@ class FrmFlatmanf : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
-    using Builder = std::function<void(const ManifestMessageOrder&)>;
+    // Builds the message and gives back what the user is to be told; the
+    // window tells it once its progress window and hourglass are gone.
+    using Builder = std::function<Notices(const ManifestMessageOrder&)>;
     // The manifest message builder; set once by the program's wiring.
     static void setBuilder(Builder builder);
     static const Builder& builder();
@@ -57,6 +60,9 @@ public:
     static QString Banner(bool pis09i, const QString& channel, const QString& direction);
     // The four tables of a direction: header, pos, container, document.
     static QStringList Tables(const QString& direction);
+    // Runs the builder under the progress window and the hourglass, then
+    // tells its notices, or its failure, once both are gone.
+    static void BuildShowingProgress(QWidget* window, const ManifestMessageOrder& order, bool hideMeanwhile);
 
     // What the two message windows share. The first value per car (trimmed)
     // of a query of (car, value). Throws KavError.

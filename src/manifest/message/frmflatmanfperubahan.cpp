@@ -57,6 +57,8 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
     // "&Tutup" is the window's cancel button: Escape closes the window.
     InstallCancelButton(this, ui->cmdtutup);
+    PassFocusToList(ui->Text1, ui->ListManhReady);
+    PassFocusToList(ui->Text2, ui->ListPosDalamManifes);
 
     PlaceChildForm(this);
     // The header-only layout until a mode says otherwise.
@@ -228,12 +230,7 @@ void FrmFlatmanfPerubahan::Proses()
                 order.posSelected << line->isSelected();
             }
             order.currentPos = ui->ListPosDalamManifes->currentRow();
-            const BuildProgress progress(this, BuildProgress::Window::StaysShown);
-            try {
-                FrmFlatmanf::builder()(order);
-            } catch (const KavError& e) {
-                ShowErrorMessage(e);
-            }
+            FrmFlatmanf::BuildShowingProgress(this, order, false);
         }
     }
     strPosDipilih.clear();

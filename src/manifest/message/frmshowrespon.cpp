@@ -56,6 +56,8 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
     // "&Tutup" is the window's cancel button: Escape closes the window.
     InstallCancelButton(this, ui->cmdtutup);
+    PassFocusToList(ui->Text1, ui->ListStatusDokumen);
+    PassFocusToList(ui->Text2, ui->ListResponManifes);
 
     PlaceChildForm(this);
     ui->Shape3->setGeometry(0, 0, width(), height());

@@ -42,6 +42,7 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
     // "&Tutup" is the window's cancel button: Escape closes the window.
     InstallCancelButton(this, ui->cmdtutup);
+    PassFocusToList(ui->Text1, ui->ListStatusDokumen);
     connect(ui->ListStatusDokumen, &QListView::doubleClicked, this, [this] {
         if (m_cancelMode)
             CancelSelectedMessage();
@@ -154,6 +155,8 @@ void FrmStatusDokumen::CancelSelectedMessage()
     const ManifestResponseCancel::StatusRow copy = *row;
     QApplication::processEvents();
     const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress);
+    // The please-wait window is gone before the result is told.
+    closeProgress();
     ShowNotices(cancelled.notices);
     if (cancelled.done)
         LoadStatusList();

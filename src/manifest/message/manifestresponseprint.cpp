@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/text/typeddate.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "manifest/message/resmaniffile.h"
@@ -78,7 +79,7 @@ void fillTitleAndFooter(Report* report, const Current& c, const QDateTime& now)
     put(*report, QStringLiteral("lblcar"), ManifestResponsePrint::SplitCar(c.request.car));
     put(*report, QStringLiteral("lblcetakdi"),
         QStringLiteral("Dicetak di (") + ReadSetting(0) + QStringLiteral(") ") + ReadSetting(1) + QStringLiteral(" // ")
-            + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy")) + QStringLiteral(" // ")
+            + ShownDateText(now.date(), QStringLiteral("ddMMMyy")) + QStringLiteral(" // ")
             + now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 

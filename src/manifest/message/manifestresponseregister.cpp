@@ -72,7 +72,7 @@ void registerManifestResponses()
     // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
     // to the diskette file); the window shows a flat file it could not make.
     FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) {
-        ShowNotices(ManifestMessage::Build(manifestMessageRequest(order)).notices);
+        return ManifestMessage::Build(manifestMessageRequest(order)).notices;
     });
     CommRun::setManifestResponseReader(&readResponsesShowingProgress);
     WindowRegistry& r = WindowRegistry::instance();

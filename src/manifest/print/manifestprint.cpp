@@ -79,9 +79,10 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirecti
     } catch (const KavError& e) {
         told << Notice::errorBox(e);
     }
-    ShowNotices(told);
+    // The progress window and the hourglass go before anything is told.
     SetBusyCursor(false, bar);
     bar->max_br();
+    ShowNotices(told);
     if (dialog) {
         frameOf(dialog)->show();
         dialog->setEnabled(true);

@@ -184,6 +184,7 @@ void ManifestPrintDialog::ChooseManifest()
     try {
         LoadManifestGroups();
     } catch (const KavError& e) {
+        SetBusyCursor(false, this);
         ShowErrorMessage(e);
     }
     SetBusyCursor(false, this);

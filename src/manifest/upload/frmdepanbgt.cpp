@@ -42,6 +42,7 @@ frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     connect(ui->cmd_rksp, &QPushButton::clicked, this, &frmDepan_bgt::cmd_rksp_Click);
     connect(ui->cmd_addpos, &QPushButton::clicked, this, &frmDepan_bgt::cmd_addpos_Click);
     connect(ui->cmd_cbn, &QPushButton::clicked, this, &frmDepan_bgt::cmd_cbn_Click);
+    connect(ui->cmd_pecah, &QPushButton::clicked, this, &frmDepan_bgt::cmd_pecah_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -136,6 +137,15 @@ void frmDepan_bgt::cmd_cbn_Click()
         depan->combineBox()->setChecked(true);
     if (depan)
         depan->modes().sts_combine = true;
+}
+
+void frmDepan_bgt::cmd_pecah_Click()
+{
+    // The split works on inward manifests only; the chooser stays for another method.
+    if (!ui->opt_in->isChecked())
+        return;
+    close();
+    WindowRegistry::instance().show(WindowNames::frmManifestPecah, true);
 }
 
 void frmDepan_bgt::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,8 @@ public:
     void cmd_rksp_Click();
     void cmd_addpos_Click();
     void cmd_cbn_Click();
+    // "PECAH POS (Setelah BC 1.1)": the pos split window, for inward only.
+    void cmd_pecah_Click();
     // "Load Flat File" > "Manifest": one file, inward (the upload window's
     // lookups enabled) or outward (no combining, no pos split).
     void openedByMenu(MenuOpening how) override;

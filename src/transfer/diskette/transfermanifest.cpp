@@ -234,8 +234,9 @@ Report TransferManifest::CoverLetter(const Tables& tables, const QString& car, b
     const QString voyflag = text(h, "voyflag").trimmed();
     // An inward letter tells of the ship's arrival: last port of call and
     // the berth at the port of discharge. An outward one of its departure:
-    // the port of destination and the berth at the port of loading.
-    const QString fromPort = text(h, inward ? "pelakhir" : "pelbkr").trimmed();
+    // the port it sails to next and the berth at the port of loading.
+    const char* const fromColumn = inward ? "pelakhir" : "pelnext";
+    const QString fromPort = text(h, fromColumn).trimmed();
     const QString berthPort = text(h, inward ? "pelbkr" : "pelmuat").trimmed();
     const QString country =
         firstText(QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?"), h.value(QStringLiteral("voyflag")));
@@ -244,7 +245,7 @@ Report TransferManifest::CoverLetter(const Tables& tables, const QString& car, b
     if (office.isEmpty())
         office = QStringLiteral("-");
     const QString fromName = firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"),
-                                       h.value(QLatin1String(inward ? "pelakhir" : "pelbkr")));
+                                       h.value(QLatin1String(fromColumn)));
     const QString berthPortName = firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"),
                                             h.value(QLatin1String(inward ? "pelbkr" : "pelmuat")));
     if (!inward) {
