@@ -132,8 +132,22 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     w.cmd_Restore_Click();
     // Read from a file chosen in an open dialog, never the save dialog.
     QCOMPARE(script.shown().first().kind, DialogRequest::OpenFile);
-    QCOMPARE(script.last().prompt, QString("1 baris ditambahkan, 3 baris sudah ada dan dilewati."));
+    // JK1's header stands twice in the file (once per chosen arrival row):
+    // held once, repeated once, not held twice.
+    QCOMPARE(script.last().prompt, QString("1 baris ditambahkan, 2 baris sudah ada dan dilewati."));
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+
+    // Into a database without the JKSP: everything comes back, and nothing
+    // is told as held already.
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    script.clear();
+    script.answer(home.file("a_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::OpenFile);
+    QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
 }
 
 void TestJkspBackupWindow::filtersKeepKindReachEveryAgent_data()
