@@ -288,6 +288,15 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
     QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
     QCOMPARE(list->rowCount(), 0);  // deleted from the backup
+    // "Re&fresh" clears a ticked "Pilih Semua" as a click does: over the
+    // empty list that says so; an unticked one is left without a word.
+    r.widgets().chk_all->setChecked(true);
+    script.clear();
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.prompts(), QStringList({"Data Is empty"}));
+    QVERIFY(!r.widgets().chk_all->isChecked());
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.count(), 1);
 }
 
 // The restore list holds the installation's agent's RKSPs; the "Agen Code"
@@ -377,6 +386,14 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     QCOMPARE(list->text(0, 7), QString("CAR1"));
     QVERIFY(all->isChecked());
     QCOMPARE(r.CountCheckedRows(), 0);
+    // Over a list with rows, "Re&fresh" clears it without a word.
+    list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    script.clear();
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!all->isChecked());
+    QCOMPARE(r.CountCheckedRows(), 0);
+    QCOMPARE(list->rowCount(), 1);
 }
 
 QTEST_MAIN(TestBackupWindows)
