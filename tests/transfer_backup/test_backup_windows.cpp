@@ -258,6 +258,12 @@ void TestBackupWindows::listColumnsHoldTheirLongestValues()
         QVERIFY2(header->sectionSize(c) >= need,
                  qPrintable(QStringLiteral("column %1 \"%2\": %3 < %4").arg(c).arg(text).arg(header->sectionSize(c)).arg(need)));
     }
+    // And every column in view, the buttons inside the window.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(columnOutOfView(list), QString());
+    QVERIFY(w.rect().contains(ui.cmdKeluar->geometry()));
+    QCOMPARE(ui.cmdKeluar->geometry().right(), list->geometry().right() - 8);
 }
 
 void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()

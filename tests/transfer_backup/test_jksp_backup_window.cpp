@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void filtersKeepKindReachEveryAgent_data();
     void filtersKeepKindReachEveryAgent();
     void pagedListChecksFindsAndSortsEveryRow();
+    void everyColumnInView();
 };
 
 void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
@@ -233,6 +235,33 @@ void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
     w.cmd_ref_Click();
     QCOMPARE(w.CountCheckedRows(), 0);
     QVERIFY(!ui.chk_all->isChecked());
+}
+
+// A ship's name of the longest the field holds, the agent's code and the
+// arrival number stand whole, every column in view, the buttons with them.
+void TestJkspBackupWindow::everyColumnInView()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "0403001234562024030500001", "000001", "957", "05", "000001");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR BAHARI JAYA ABADI SENTOSA', kdagen = 'AGW'");
+    DialogScript script;
+    frmExtImptJKSP w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* list = ui.lvRKSP;
+    QCOMPARE(columnOutOfView(list), QString());
+    const QFontMetrics fm(list->font());
+    QHeaderView* header = list->header();
+    for (int c = 0; c < header->count() - 1; ++c) {
+        const QString text = list->model()->index(0, c).data().toString();
+        QVERIFY2(header->sectionSize(c) >= fm.horizontalAdvance(text), qPrintable(text));
+    }
+    for (QWidget* b : {static_cast<QWidget*>(ui.cmdKeluar), static_cast<QWidget*>(ui.bar_bkup)})
+        QVERIFY(w.rect().contains(b->geometry()));
+    QCOMPARE(ui.cmdKeluar->geometry().right(), list->geometry().right() - 8);
+    QCOMPARE(ui.bar_bkup->geometry().right(), list->geometry().right());
 }
 
 QTEST_MAIN(TestJkspBackupWindow)
