@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "columnsinview.h"
 #include "guitest.h"
 #include "testhome.h"
 
