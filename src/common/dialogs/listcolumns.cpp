@@ -60,14 +60,17 @@ void ShowAll(QTreeView* view, const QStringList& longest, bool checkBoxFirst)
         else
             total += header->sectionSize(c);
     }
+    // A few pixels more than the columns take: the header rounds its
+    // stretched last section and may otherwise scroll by a pixel or two.
     const int room = total + 2 * view->frameWidth()
-                     + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+                     + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar()) + 4;
     const int delta = room - view->width();
     QWidget* window = view->parentWidget();
     if (delta <= 0 || !window)
         return;
     const QRect list = view->geometry();
     const int middle = list.center().x();
+    const int quarter = list.left() + list.width() / 4;
     for (QObject* o : window->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow())
@@ -75,7 +78,7 @@ void ShowAll(QTreeView* view, const QStringList& longest, bool checkBoxFirst)
         const QRect g = w->geometry();
         if (g.left() < middle && g.right() >= list.right())
             w->resize(g.width() + delta, g.height());
-        else if (g.left() >= middle && g.top() > list.bottom())
+        else if (g.left() >= quarter && g.top() > list.bottom())
             w->move(g.x() + delta, g.y());
     }
     window->resize(window->width() + delta, window->height());

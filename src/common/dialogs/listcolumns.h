@@ -21,7 +21,7 @@ void Fit(QTreeView* view, const QStringList& longest, bool checkBoxFirst = false
 // difference, so every column stands whole in view. Of the window's own
 // controls, those that reach from its left half to the list's right edge
 // (the list, a heading band, a progress bar) grow with it, and those below
-// the list in its right half (the buttons) move right with it. A window
+// the list right of its first quarter (the buttons) move right with it. A window
 // the columns fit is left as it is. Call it before the window is placed.
 void ShowAll(QTreeView* view, const QStringList& longest, bool checkBoxFirst = false);
 
