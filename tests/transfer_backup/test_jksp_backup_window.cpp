@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
@@ -253,6 +254,7 @@ void TestJkspBackupWindow::everyColumnInView()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* list = ui.lvRKSP;
     QCOMPARE(columnOutOfView(list), QString());
+    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
     const QFontMetrics fm(list->font());
     QHeaderView* header = list->header();
     for (int c = 0; c < header->count() - 1; ++c) {

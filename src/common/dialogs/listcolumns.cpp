@@ -1,6 +1,8 @@
 #include "common/dialogs/listcolumns.h"
 
 #include <QAbstractItemView>
+
+#include <algorithm>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -56,7 +58,8 @@ void ShowAll(QTreeView* view, const QStringList& longest, bool checkBoxFirst)
         // A stretched last column fills whatever room is left: it counts
         // with what it needs, not with that room.
         if (c == lastShown && header->stretchLastSection())
-            total += qMax(needed(view, header, longest, checkBoxFirst, c), header->sectionSizeHint(c));
+            total += std::max({needed(view, header, longest, checkBoxFirst, c), header->sectionSizeHint(c),
+                               header->defaultSectionSize()});
         else
             total += header->sectionSize(c);
     }
