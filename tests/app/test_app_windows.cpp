@@ -909,9 +909,8 @@ void TestAppWindows::runTranslator()
     WriteSetting(13, folder + QStringLiteral("\\"));
     script.clear();
     main->mnuRunKORVU_Click();
-    // The run is reported.
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Trenvik telah dijalankan.")});
-    QCOMPARE(script.last().icon, 2);
+    // A run that ends tells nothing.
+    QCOMPARE(script.count(), 0);
     QFile ran(folder + QStringLiteral("/ran.txt"));
     QVERIFY(ran.open(QIODevice::ReadOnly));
     QCOMPARE(ran.readAll().trimmed(), QDir(folder).canonicalPath().toLocal8Bit());

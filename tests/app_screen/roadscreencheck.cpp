@@ -336,16 +336,6 @@ int main(int argc, char** argv)
             if (focusName() != QLatin1String("cmdDetJKSP_7"))
                 failures << QStringLiteral("JKSP arrival row: Enter from the last field reaches ") + focusName()
                                 + QStringLiteral(", not \"Simpan\"");
-            // The small close button, then Enter on its question: the row stays.
-            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmd_cls_edt"), QStringLiteral("Return"));
-            answer();
-            const bool kept = onGui([] {
-                QWidget* entry = control(QStringLiteral("frmDetJKSP"), QStringLiteral("frm_edt"));
-                auto* novoy = qobject_cast<QLineEdit*>(control(QStringLiteral("frmDetJKSP"), QStringLiteral("txtNovoy")));
-                return entry && entry->isVisible() && novoy && novoy->text() == QLatin1String("V9");
-            });
-            if (!kept)
-                failures << QStringLiteral("JKSP arrival row: Enter closed the entry and dropped the row typed");
             // "Simpan" and Enter on its question store it.
             press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_7"), QStringLiteral("Return"));
             answer();

@@ -30,7 +30,6 @@ const Question kQuestions[] = {
     {"app/start/mdimain.cpp", "Anda ingin keluar dari Zezaz Kavrindolo?", "No"},
     {"arrival/jksp/frmdetjksp.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"arrival/jksp/frmdetjksp.cpp", "Delete Detil ? ", "No"},
-    {"arrival/jksp/frmdetjksp.cpp", "Data belum disimpan.\r\nTutup tanpa menyimpan ?", "Tidak"},
     {"arrival/jksp/jksprecord.cpp", "Dokumen JKSP belum lengkap.", "Ya"},
     {"arrival/lists/frmpindahbc10.cpp", "Anda yakin akan memindahkan data Nomor BC 1.0 ?", "Tidak"},
     {"arrival/rksp/frmrksp_bc10.cpp", "Apakah data nomor BC 1.0 akan disimpan ?", "Ya"},

@@ -22,6 +22,10 @@
 #include "reference/places/frmlistpelabuhan.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -67,6 +71,16 @@ void f1(QWidget* target)
 {
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &up);
+}
+
+// Closes the window by its frame, as the window system does when the user
+// presses its close box: a spontaneous close request. True when it closed.
+bool closeByFrame(QWidget* w)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+    return close.isAccepted() && !w->isVisible();
 }
 
 void chooseShip(const frmJKSP* w, const QString& text)
@@ -130,6 +144,7 @@ private slots:
     void selectionWaitsForTheEdit();
     // Last: they install the program-wide keys.
     void arrivalRowKeepsWhatWasTyped();
+    void closeBoxesCloseUnasked();
     void newDocumentByKeyboardReachesReady();
     void enterAloneKeepsWhatPickersFilled();
 };
@@ -326,8 +341,10 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 }
 
 // A plain Enter never drops the row being typed: Enter from the last field
-// reaches "Simpan", closing the entry with typed data asks first ("Tidak" on
-// Enter), and the delete question answers Enter with "No".
+// reaches "Simpan" and the delete question answers Enter with "No". Closing
+// the entry with its small button hides it and keeps the boxes' texts, a
+// double-click while adding goes to changing that line, abandoning the new
+// row, and neither asks.
 void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
 {
     InstallKeyboardRules();
@@ -335,6 +352,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     setUp(home);
     const QString car = carOf(QStringLiteral("700001"));
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    WriteSetting(10, QStringLiteral("000005"));
     DialogScript script;
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
@@ -344,7 +362,6 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QVERIFY(QTest::qWaitForWindowActive(d));
     QWidget* entry = d->widgets().frm_edt;
     auto* list = d->widgets().lst_detjksp;
-    const QString closeQuestion = QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?");
 
     d->widgets().cmdDetJKSP_4->click();
     auto* last = d->widgets().dtpTgjalan;
@@ -352,37 +369,33 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QTest::keyClick(last, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), d->widgets().cmdDetJKSP_7);
 
-    // Typed data: the small close button asks, and Enter keeps the row open.
     type(d->widgets().txtNovoy, QStringLiteral("V7"));
     script.clear();
-    script.answer(int(MBoxDefault::Tidak));
     d->widgets().cmd_cls_edt->click();
-    QCOMPARE(script.prompts(), QStringList{closeQuestion});
-    QCOMPARE(script.last().defaultButton, int(MBoxDefault::Tidak));
-    QVERIFY(!entry->isHidden());
-    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
-    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
-    // Opening another line abandons the row typed: asked the same way.
-    script.answer(int(MBoxDefault::Tidak));
-    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-    QCOMPARE(script.last().prompt, closeQuestion);
-    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
-    // "Ya" closes it.
-    script.answer(int(MBoxDefault::Ya));
-    d->widgets().cmd_cls_edt->click();
+    QCOMPARE(script.count(), 0);
     QVERIFY(entry->isHidden());
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000005"));
     QVERIFY(!d->widgets().cmdDetJKSP_7->isEnabled());
+    QVERIFY(d->widgets().cmdDetJKSP_4->isEnabled());
+    QVERIFY(d->widgets().txtNovoy->isReadOnly());
 
-    // Nothing typed: the entry closes without a question.
+    // A double-click while adding changes the line, the new row abandoned:
+    // its number stays free and nothing is stored.
     d->widgets().cmdDetJKSP_4->click();
-    script.clear();
-    d->widgets().cmd_cls_edt->click();
-    QCOMPARE(script.count(), 0);
-    QVERIFY(entry->isHidden());
+    type(d->widgets().txtNovoy, QStringLiteral("V8"));
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-    script.clear();
-    d->widgets().cmd_cls_edt->click();
     QCOMPARE(script.count(), 0);
+    QVERIFY(!entry->isHidden());
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000001"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V1"));
+    type(d->widgets().txtNovoy, QStringLiteral("V9"));
+    script.answer(0);
+    d->widgets().cmdDetJKSP_7->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nodatang || novoy) FROM tblDetilPKK WHERE car = ?"), {car})
+                 .toString(),
+             QStringLiteral("000001V9"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000005"));
 
     // The delete question answers Enter with "No".
     script.answer(int(MsgBoxResult::No));
@@ -392,6 +405,57 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("No"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
     d->close();
+}
+
+// The close boxes close in every state, asking nothing and storing nothing:
+// the arrival rows window with a row open gives the JKSP window back, the
+// JKSP window while adding or changing drops the entry as "Batal" does.
+void TestJkspWindows::closeBoxesCloseUnasked()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    WriteSetting(10, QStringLiteral("000005"));
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    QPointer<frmDetJKSP> rows(d);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(!w.isEnabled());
+    d->widgets().cmdDetJKSP_4->click();
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
+    QVERIFY(closeByFrame(d));
+    QTRY_VERIFY(rows.isNull() || !rows->isVisible());
+    QCOMPARE(script.count(), 0);
+    QVERIFY(w.isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000005"));
+
+    // Changing a document: closed, the change not stored.
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryFlag());
+    type(w.widgets().txtNmnahkoda, QStringLiteral("DIUBAH"));
+    QVERIFY(closeByFrame(&w));
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "nmnahkoda", car), QStringLiteral("BUDI"));
+
+    // Adding: closed, no row stored.
+    frmJKSP again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    nav(&again, AddButton)->click();
+    QVERIFY(again.entryFlag());
+    QVERIFY(closeByFrame(&again));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
 }
 
 void TestJkspWindows::queuedDocumentRefusals()

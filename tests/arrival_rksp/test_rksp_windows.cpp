@@ -208,9 +208,12 @@ void TestRkspWindows::tambahTakesTheCounter()
     QVERIFY(!fx.barsEnabled());
     QVERIFY(nav(&w, SaveButton)->isEnabled());
     QVERIFY(!nav(&w, AddButton)->isEnabled());
-    // The window system cannot close it while a document is entered.
+    // The window system cannot close it while a document is entered; the
+    // user is told why.
     QVERIFY(!w.close());
     QVERIFY(w.entryMode());
+    QCOMPARE(script.prompts(), QStringList{"Status Dokumen sedang dalam Editing ! "});
+    script.clear();
 
     // Cancelled: the number is not given back.
     nav(&w, CancelButton)->click();
@@ -626,7 +629,8 @@ void TestRkspWindows::bc10Entry()
     QVERIFY(!ui.dtpTgbc->isHidden());
     QVERIFY(nav(&w, SaveButton)->isEnabled());
     QVERIFY(!nav(&w, AddButton)->isEnabled());
-    QVERIFY(!w.close());  // not while a number is entered
+    QVERIFY(!w.close());  // not while a number is entered, and told why
+    QCOMPARE(script.last().prompt, QStringLiteral("Status Dokumen sedang dalam Editing ! "));
     // Blanks only: refused, the entry stays open.
     type(ui.txtNoBC, QStringLiteral("   "));
     nav(&w, SaveButton)->click();

@@ -311,6 +311,12 @@ private slots:
         frmBkrBayplan w;
         const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
+        // A close while a header is entered is refused, and told.
+        {
+            DialogScript script;
+            QVERIFY(!w.close());
+            QCOMPARE(script.prompts(), QStringList{"Status Dokumen sedang dalam Editing ! "});
+        }
         nav(&w, CancelButton)->click();
         QCOMPARE(ReadSetting(12), QString("0000000002"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);

@@ -5,7 +5,9 @@
 #include "common/data/lookups.h"
 #include "common/data/recordset.h"
 #include "platform/database.h"
+#include "platform/kaverror.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -188,12 +190,36 @@ void TestLookups::execSqlAndEscapeQuote()
     QCOMPARE(GetLookupValue(QStringLiteral("Address"), QStringLiteral("AG1"), notices), QStringLiteral("JL. D'ARTAGNAN"));
     QVERIFY(notices.isEmpty());
     QVERIFY(errorNumberOf([] { ExecSQL(QStringLiteral("UPDATE nosuchtable SET x = 1")); }) != 0);
-    // It runs on the working connection: inside the caller's transaction.
+    // It runs on a connection of its own: outside the caller's transaction,
+    // whose rollback leaves it.
     {
         Transaction t;
         ExecSQL(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = ?"), {QStringLiteral("AG2")});
     }
-    QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 1);
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 0);
+    // While the caller's transaction holds the write lock, it is refused at
+    // once with the busy code, never waited for; the caller's work goes on.
+    {
+        Transaction t;
+        Database::exec(QStringLiteral("UPDATE tblShipping SET namaagen = 'DIUBAH' WHERE kodeagen = 'AG1'"));
+        QElapsedTimer clock;
+        clock.start();
+        int number = 0;
+        QString description;
+        try {
+            ExecSQL(QStringLiteral("UPDATE tblShipping SET alamat = 'X' WHERE kodeagen = 'AG1'"));
+        } catch (const KavError& e) {
+            number = e.number();
+            description = e.description();
+        }
+        QCOMPARE(number & 0xff, 5);
+        QVERIFY2(description.startsWith(QStringLiteral("Database sedang diubah")), qPrintable(description));
+        QVERIFY(clock.elapsed() < 2000);
+        t.commit();
+    }
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT namaagen || '|' || alamat FROM tblShipping WHERE kodeagen = 'AG1'"))
+                 .toString(),
+             QStringLiteral("DIUBAH|JL. D'ARTAGNAN"));
 
     QCOMPARE(EscapeQuote(QStringLiteral("O'B")), QStringLiteral("O''B"));
     QCOMPARE(EscapeQuote(QStringLiteral("''")), QStringLiteral("''''"));

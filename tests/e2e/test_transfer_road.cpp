@@ -489,8 +489,10 @@ void TestTransferRoad::transferRoad()
 
             script.answer(backupFile);
             click(w->widgets().cmd_Restore);
-            // A restore that passes rows over says so (one that adds every row says nothing).
-            QCOMPARE(script.last().prompt, QStringLiteral("3 baris ditambahkan, 1 baris sudah ada dan dilewati."));
+            // A restore that adds every row says nothing: the header line the
+            // file holds once per arrival row is a repeat, not a row held.
+            QCOMPARE(script.count(), 1);
+            QCOMPARE(script.last().kind, DialogRequest::OpenFile);
             QCOMPARE(rowWith(list, 7, kJksp) >= 0, true);
             closeWindow(w);
             script.clear();

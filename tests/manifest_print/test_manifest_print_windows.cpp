@@ -30,6 +30,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <memory>
 
@@ -122,6 +125,17 @@ void TestManifestPrintWindows::sspcpWindow()
     QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("KM CONTOH"));
     QCOMPARE(lv->topLevelItem(0)->text(2), QStringLiteral("EDIT"));
     QCOMPARE(lv->topLevelItem(1)->text(2), QStringLiteral("READY"));
+    // The three columns stand in view, the ship's name of 40 whole, with room
+    // kept for a scroll bar.
+    QTRY_VERIFY(lv->isVisible());
+    QHeaderView* header = lv->header();
+    int width = lv->viewport()->width();
+    if (!lv->verticalScrollBar()->isVisible())
+        width -= lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lv->verticalScrollBar());
+    QVERIFY2(header->sectionPosition(2) + header->sectionSizeHint(2) <= width,
+             qPrintable(QStringLiteral("%1 > %2").arg(header->sectionPosition(2) + header->sectionSizeHint(2)).arg(width)));
+    QVERIFY(header->sectionSize(1) >= lv->fontMetrics().horizontalAdvance(QString(40, u'X')));
+    QVERIFY(w->rect().contains(w->widgets().cmdExit->geometry()));
 
     auto* txt = w->widgets().txtCar;
     txt->setText(QStringLiteral("0302"));

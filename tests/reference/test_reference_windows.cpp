@@ -85,6 +85,28 @@ void login(TestHome& home, const QString& installation, const QString& user)
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = ?"), {user});
 }
 
+// A window closed while a row is entered asks before it drops the entry:
+// "Tidak" (Enter) keeps it open with the entry, "Ya" drops it and closes.
+template <class Window, class Button>
+void closeAsksWhileEntering(Window& w, Button add, Button save, DialogScript& script)
+{
+    nav(&w, add)->click();
+    QVERIFY(nav(&w, save)->isEnabled());
+    script.clear();
+    script.answer(int(MBoxAnswer::Tidak));
+    QVERIFY(!w.close());
+    QCOMPARE(script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+    QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("Tidak"));
+    QVERIFY(nav(&w, save)->isEnabled());
+    script.answer(int(MBoxAnswer::Ya));
+    QVERIFY(w.close());
+    QVERIFY(!nav(&w, save)->isEnabled());
+    // Browsing, it closes unasked.
+    script.clear();
+    QVERIFY(w.close());
+    QCOMPARE(script.count(), 0);
+}
+
 // Makes the database refuse every write of a table.
 void refuseWrites(TestHome& home, const QString& table)
 {
@@ -158,6 +180,7 @@ private slots:
     void vesselDownloadFailureReported();
     void pickersPickOnEnter();
     void registry();
+    void closeWhileEnteringAsks();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -1109,6 +1132,35 @@ void TestReferenceWindows::registry()
     QCOMPARE(w->objectName(), QStringLiteral("frmKade"));
     delete w;
     r.reset();
+}
+
+// The windows that keep a row being entered open do not refuse a close
+// without a word.
+void TestReferenceWindows::closeWhileEnteringAsks()
+{
+    TestHome home;
+    login(home, QStringLiteral("QAV"), QStringLiteral("QAV"));
+    DialogScript script;
+    {
+        frmShipping w;
+        closeAsksWhileEntering(w, ShippingButton::Add, ShippingButton::Save, script);
+    }
+    {
+        frmPartner w;
+        closeAsksWhileEntering(w, PartnerButton::Add, PartnerButton::Save, script);
+    }
+    {
+        frmPBM w;
+        closeAsksWhileEntering(w, PbmButton::Add, PbmButton::Save, script);
+    }
+    {
+        frmPesawat w;
+        closeAsksWhileEntering(w, PesawatButton::Add, PesawatButton::Save, script);
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblShipping) + (SELECT count(*) FROM tblPartner) "
+                                        "+ (SELECT count(*) FROM tblPBM) + (SELECT count(*) FROM tblKapal)"))
+                 .toInt(),
+             0);
 }
 
 QTEST_MAIN(TestReferenceWindows)

@@ -172,6 +172,12 @@ void TestReferenceAudit::berthMessages()
     ui.txtKdKade->setText(QStringLiteral("ZZ"));
     nav(&w, KadeButton::Delete)->click();
     QCOMPARE(script.prompts(), expected);
+    // The two length warnings carry the application's title, the others the
+    // message box title.
+    QStringList titles;
+    for (int i = 0; i < script.count(); ++i)
+        titles << script.shown().at(i).title;
+    QCOMPARE(titles, (QStringList{MsgTitle(), AppTitle(), MsgTitle(), AppTitle(), MsgTitle()}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblTambat")).toInt(), 1);
 }
 

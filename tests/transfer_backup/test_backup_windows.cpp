@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "columnsinview.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -258,6 +259,12 @@ void TestBackupWindows::listColumnsHoldTheirLongestValues()
         QVERIFY2(header->sectionSize(c) >= need,
                  qPrintable(QStringLiteral("column %1 \"%2\": %3 < %4").arg(c).arg(text).arg(header->sectionSize(c)).arg(need)));
     }
+    // And every column in view, the buttons inside the window.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(columnOutOfView(list), QString());
+    QVERIFY(w.rect().contains(ui.cmdKeluar->geometry()));
+    QCOMPARE(ui.cmdKeluar->geometry().right(), list->geometry().right() - 8);
 }
 
 void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
@@ -288,6 +295,15 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
     QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
     QCOMPARE(list->rowCount(), 0);  // deleted from the backup
+    // "Re&fresh" clears a ticked "Pilih Semua" as a click does: over the
+    // empty list that says so; an unticked one is left without a word.
+    r.widgets().chk_all->setChecked(true);
+    script.clear();
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.prompts(), QStringList({"Data Is empty"}));
+    QVERIFY(!r.widgets().chk_all->isChecked());
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.count(), 1);
 }
 
 // The restore list holds the installation's agent's RKSPs; the "Agen Code"
@@ -377,6 +393,14 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     QCOMPARE(list->text(0, 7), QString("CAR1"));
     QVERIFY(all->isChecked());
     QCOMPARE(r.CountCheckedRows(), 0);
+    // Over a list with rows, "Re&fresh" clears it without a word.
+    list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    script.clear();
+    r.widgets().cmd_ref->click();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!all->isChecked());
+    QCOMPARE(r.CountCheckedRows(), 0);
+    QCOMPARE(list->rowCount(), 1);
 }
 
 QTEST_MAIN(TestBackupWindows)

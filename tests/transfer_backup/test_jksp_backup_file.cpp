@@ -104,14 +104,17 @@ void TestJkspBackupFile::restoreAddsOnceAndSecondRestoreAddsNothing()
 
     const JkspBackupContent content = JkspBackupFile::read(bytes, "x_JKSP_Bkp.txt");
     const JkspRestoreResult first = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
-    QCOMPARE(first.added, 5);    // two headers, three arrival rows
-    QCOMPARE(first.skipped, 1);  // JK1's header stands twice in the file
+    QCOMPARE(first.added, 5);  // two headers, three arrival rows
+    // JK1's header stands twice in the file: a repeat, not a row held.
+    QCOMPARE(first.skipped, 0);
+    QCOMPARE(first.repeated, 1);
     QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
     QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
 
     const JkspRestoreResult second = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
     QCOMPARE(second.added, 0);
-    QCOMPARE(second.skipped, 6);
+    QCOMPARE(second.skipped, 5);
+    QCOMPARE(second.repeated, 1);
     QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
 
     // A header present with one arrival row missing: only that row comes back.
@@ -193,7 +196,9 @@ void TestJkspBackupFile::rkspReaderTakesOneArrivalRowPerCar()
                             "RK1|000001|06/03/2024|\r\nRK1|000002|\r\nRK1|000003\r\n";
     const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "r_JKSP_Bkp.txt"), JkspBackup::Kind::Rksp);
     QCOMPARE(r.added, 2);
-    QCOMPARE(r.skipped, 2);
+    // The car's later arrival rows are the same RKSP row again, not rows held.
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.repeated, 2);
     QCOMPARE(home.scalar("SELECT tgaju || ' ' || tgdok || ' ' || jamdok FROM tblHeaderPKK").toString(),
              QString("2024-03-05 2024-03-04 09:30:00"));
     QCOMPARE(home.scalar("SELECT nodatang || ' ' || tgdatang FROM tblDetilPKK").toString(), QString("000001 2024-03-06"));

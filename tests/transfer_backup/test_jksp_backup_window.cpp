@@ -1,5 +1,6 @@
 #include "backupfixture.h"
 #include "failingfiles.h"
+#include "columnsinview.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -14,7 +15,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void filtersKeepKindReachEveryAgent_data();
     void filtersKeepKindReachEveryAgent();
     void pagedListChecksFindsAndSortsEveryRow();
+    void everyColumnInView();
 };
 
 void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
@@ -167,8 +171,22 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     w.cmd_Restore_Click();
     // Read from a file chosen in an open dialog, never the save dialog.
     QCOMPARE(script.shown().first().kind, DialogRequest::OpenFile);
-    QCOMPARE(script.last().prompt, QString("1 baris ditambahkan, 3 baris sudah ada dan dilewati."));
+    // JK1's header stands twice in the file (once per chosen arrival row):
+    // held once, repeated once, not held twice.
+    QCOMPARE(script.last().prompt, QString("1 baris ditambahkan, 2 baris sudah ada dan dilewati."));
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+
+    // Into a database without the JKSP: everything comes back, and nothing
+    // is told as held already.
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    script.clear();
+    script.answer(home.file("a_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::OpenFile);
+    QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
 }
 
 void TestJkspBackupWindow::filtersKeepKindReachEveryAgent_data()
@@ -254,6 +272,34 @@ void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
     w.cmd_ref_Click();
     QCOMPARE(w.CountCheckedRows(), 0);
     QVERIFY(!ui.chk_all->isChecked());
+}
+
+// A ship's name of the longest the field holds, the agent's code and the
+// arrival number stand whole, every column in view, the buttons with them.
+void TestJkspBackupWindow::everyColumnInView()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "0403001234562024030500001", "000001", "957", "05", "000001");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR BAHARI JAYA ABADI SENTOSA', kdagen = 'AGW'");
+    DialogScript script;
+    frmExtImptJKSP w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* list = ui.lvRKSP;
+    QCOMPARE(columnOutOfView(list), QString());
+    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+    const QFontMetrics fm(list->font());
+    QHeaderView* header = list->header();
+    for (int c = 0; c < header->count() - 1; ++c) {
+        const QString text = list->model()->index(0, c).data().toString();
+        QVERIFY2(header->sectionSize(c) >= fm.horizontalAdvance(text), qPrintable(text));
+    }
+    for (QWidget* b : {static_cast<QWidget*>(ui.cmdKeluar), static_cast<QWidget*>(ui.bar_bkup)})
+        QVERIFY(w.rect().contains(b->geometry()));
+    QCOMPARE(ui.cmdKeluar->geometry().right(), list->geometry().right() - 8);
+    QCOMPARE(ui.bar_bkup->geometry().right(), list->geometry().right());
 }
 
 QTEST_MAIN(TestJkspBackupWindow)

@@ -65,8 +65,6 @@ QString HelpCommands::userGuidePage()
     return QString::fromUtf8(f.readAll());
 }
 
-QString HelpCommands::translatorRanText() { return QStringLiteral("Trenvik telah dijalankan."); }
-
 QString HelpCommands::translatorFailedText(const QString& reason)
 {
     return QStringLiteral("Trenvik tidak dapat dijalankan.\r\n") + reason;

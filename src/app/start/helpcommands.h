@@ -23,8 +23,6 @@ QString versionHistory();
 // fresh database to a first RKSP); shown when no manual of the transport
 // mark is in the program folder.
 QString userGuidePage();
-// What "Run Trenvik" says after the run: that the translator ran, or why it
-// could not be started.
-QString translatorRanText();
+// What "Run Trenvik" says when the translator could not be started.
 QString translatorFailedText(const QString& reason);
 }

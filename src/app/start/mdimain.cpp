@@ -394,10 +394,9 @@ void mdiMain::mnuRunKORVU_Click()
     QString error;
     const bool ran = RunAndWait(program, {}, folder, &error);
     QDir::setCurrent(ProgramFolder::path());
-    // The user is told either way: the run shows nothing of its own.
-    if (ran)
-        ShowMBox(HelpCommands::translatorRanText(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-    else
+    // A run that ends is its own report; only a program that could not be
+    // started is told, with the reason.
+    if (!ran)
         ShowMBox(HelpCommands::translatorFailedText(error), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 

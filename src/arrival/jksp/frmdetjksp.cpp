@@ -49,12 +49,9 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
         FillDetailList();
     });
     connect(ui->cmdDetJKSP_10, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->cmd_cls_edt, &QPushButton::clicked, this, &frmDetJKSP::closeEntryAsked);
-    connect(ui->lst_detjksp, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        // Another row opened abandons the open one: what was typed in it is not dropped unasked.
-        if (closeEntryAsked())
-            EditDetail(item);
-    });
+    connect(ui->cmd_cls_edt, &QPushButton::clicked, this, &frmDetJKSP::closeEntry);
+    // Another row opened abandons the open one (a new row keeps its number free).
+    connect(ui->lst_detjksp, &QTreeWidget::itemDoubleClicked, this, &frmDetJKSP::EditDetail);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (ui->cmdDetJKSP_10->isEnabled())
@@ -105,11 +102,9 @@ void frmDetJKSP::releaseHeader()
 
 void frmDetJKSP::closeEvent(QCloseEvent* event)
 {
-    // The close box does nothing while a row is open.
-    if (blnEditing && event->spontaneous()) {
-        event->ignore();
-        return;
-    }
+    // The window closes in every state, asking nothing: an open row is
+    // abandoned unsaved and the JKSP window is given back.
+    closeEntry();
     releaseHeader();
     QWidget::closeEvent(event);
 }
@@ -208,7 +203,6 @@ void frmDetJKSP::AddDetail()
         box->clear();
     ui->frm_edt->show();
     ui->dtpTgref->setFocus();
-    m_openedTexts = entryTexts();
     FillDetailList();
 }
 
@@ -249,7 +243,6 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     blnNewRow = false;
     LockDetailEntry(false);
     ui->dtpTgref->setFocus();
-    m_openedTexts = entryTexts();
 }
 
 void frmDetJKSP::saveClicked()
@@ -343,28 +336,6 @@ void frmDetJKSP::closeEntry()
     blnNewRow = false;
 }
 
-QStringList frmDetJKSP::entryTexts() const
-{
-    // A date by its value: a focused date box shows it as typed digits.
-    const auto date = [](const DateBox* d) {
-        return d->date().isValid() ? d->date().toString(Qt::ISODate) : d->text();
-    };
-    return {date(ui->dtpTgref),  ui->txtNovoy->text(),   date(ui->dtpTgvoy), ui->txtJamtiba->text(),
-            date(ui->dtpTgtiba), ui->txtJamjalan->text(), date(ui->dtpTgjalan)};
-}
-
-bool frmDetJKSP::closeEntryAsked()
-{
-    if (blnEditing && entryTexts() != m_openedTexts) {
-        const int answer = ShowMBox(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, kConfirmTitle,
-                 MBoxDefault::Tidak);
-        if (answer != MBoxAnswer::Ya)
-            return false;
-    }
-    closeEntry();
-    return true;
-}
-
 void frmDetJKSP::deleteSelected()
 {
     QTreeWidgetItem* item = ui->lst_detjksp->currentItem();
@@ -384,7 +355,7 @@ void frmDetJKSP::deleteSelected()
         ShowErrorMessage(e);
     }
     FillDetailList();
-    closeEntryAsked();
+    closeEntry();
 }
 
 bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)

@@ -42,11 +42,9 @@ private:
     void saveClicked();
     void SaveDetail();
     void CancelDetail(bool closeFrame);
+    // Hides the entry frame and locks it; the boxes keep their texts and an
+    // open row is abandoned unsaved.
     void closeEntry();
-    // Closes the open entry; one whose boxes were changed since it was
-    // opened asks first, "Tidak" on Enter keeping it open. False when kept.
-    bool closeEntryAsked();
-    QStringList entryTexts() const;
     void deleteSelected();
     void LockDetailEntry(bool locked);
     void ClearDetailEntry();
@@ -64,5 +62,4 @@ private:
     bool blnEditing = false;
     bool blnNewRow = false;
     bool m_released = false;
-    QStringList m_openedTexts;  // the boxes as the open row was opened
 };

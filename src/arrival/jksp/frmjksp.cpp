@@ -602,10 +602,10 @@ std::function<JkspRecord::Refusal()> frmJKSP::storedGate(const RkspRecord::Gate&
 
 void frmJKSP::closeEvent(QCloseEvent* event)
 {
-    // The close box does nothing while a document is entered; "Simpan" and
-    // "Batal" are the ways out.
-    if (RefuseCloseWhileEditing(event, entryFlag() && event->spontaneous()))
-        return;
+    // The close box closes in every mode, asking nothing: a document being
+    // entered is dropped as "Batal" drops it, nothing is stored.
+    if (entryFlag())
+        CancelEntry();
     m_rows->dropNew();
     QWidget::closeEvent(event);
 }

@@ -618,9 +618,13 @@ void frmRKSP::closeEvent(QCloseEvent* e)
 {
     // The window has no close box: while a document or a BC 1.0 number is
     // entered only "Simpan" and "Batal" end that, and they give the main
-    // menus and toolbar back. A close by the window system is refused then.
-    if (!RefuseCloseWhileEditing(e, blnEntryMode || bc10Open()))
-        QWidget::closeEvent(e);
+    // menus and toolbar back. A close by the window system is refused then,
+    // and the user is told why.
+    if (RefuseCloseWhileEditing(e, blnEntryMode || bc10Open())) {
+        MsgBox(QStringLiteral("Status Dokumen sedang dalam Editing ! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void frmRKSP::PrintDocument()

@@ -664,7 +664,10 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
 void frmBkrBayplan::closeEvent(QCloseEvent* event)
 {
     // While a header is being edited the window stays until it is saved or
-    // cancelled.
-    if (!RefuseCloseWhileEditing(event, m_editing))
-        QWidget::closeEvent(event);
+    // cancelled; the user is told why.
+    if (RefuseCloseWhileEditing(event, m_editing)) {
+        MsgBox(QStringLiteral("Status Dokumen sedang dalam Editing ! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    QWidget::closeEvent(event);
 }

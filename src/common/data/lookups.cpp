@@ -6,6 +6,7 @@
 #include "platform/kaverror.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -121,9 +122,46 @@ QString FieldText(const QVariant& value)
     return TrimBlanks(CStr(value));
 }
 
+namespace {
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+// Closes and forgets a connection of ExecSQL's own.
+void dropConnection(const QString& name)
+{
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+}
+
 void ExecSQL(const QString& statement, const QVariantList& binds)
 {
-    Database::exec(statement, binds);
+    // A connection of its own on the working database: the statement is not
+    // part of a transaction open on cnMain, and a rollback there leaves it.
+    static int serial = 0;
+    const QString name = QStringLiteral("kav_execsql_%1").arg(++serial);
+    const QString file = Database::main().databaseName();
+    try {
+        QSqlDatabase db = Database::openFile(file, name);
+        // A transaction open on cnMain may hold the file's write lock, and
+        // only this thread could let it go: waiting for it would only wait
+        // out the busy time. The statement is refused at once instead.
+        if (Transaction::IsOpen())
+            Database::exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+        Database::exec(db, statement, binds);
+    } catch (const KavError& e) {
+        dropConnection(name);
+        const int code = e.number() & 0xff;
+        if (code == kSqliteBusy || code == kSqliteLocked)
+            throw KavError(e.number(),
+                           QStringLiteral("Database sedang diubah oleh proses yang belum selesai; perintah tidak "
+                                          "dijalankan. Ulangi setelah proses itu selesai."),
+                           QStringLiteral("ExecSQL"));
+        throw;
+    }
+    dropConnection(name);
 }
 
 QString EscapeQuote(const QString& text)

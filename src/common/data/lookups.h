@@ -42,10 +42,13 @@ QString GetUraian(const QString& listNumber, const QString& code);
 // A field value as text trimmed of blanks; Null or blanks give empty text.
 QString FieldText(const QVariant& value);
 
-// Runs one statement (INSERT, UPDATE or DELETE) with its bound values on
-// cnMain; rows it returns are dropped. Throws KavError on failure. It runs
-// on the one working connection, so it takes part in a transaction the
-// caller has open there.
+// Runs one statement (INSERT, UPDATE or DELETE) with its bound values on a
+// connection of its own to the working database, opened and closed within
+// the call; rows it returns are dropped. It stands outside any transaction
+// open on cnMain: that transaction's rollback does not undo it. While such a
+// transaction holds the file's write lock the statement cannot run: it is
+// refused at once (KavError, SQLite's busy code), never waited for. Throws
+// KavError on any failure; cnMain is not touched.
 void ExecSQL(const QString& statement, const QVariantList& binds = {});
 
 // The text with every single quote doubled, for the texts the system stores

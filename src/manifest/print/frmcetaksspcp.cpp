@@ -1,7 +1,7 @@
 #include "manifest/print/frmcetaksspcp.h"
 #include "ui_frmcetaksspcp.h"
 
-#include "manifest/lists/listcolumnfit.h"
+#include "common/dialogs/listcolumns.h"
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -27,8 +27,9 @@ frmCetakSSPCP::frmCetakSSPCP(QWidget* parent) : QWidget(parent), ui(std::make_un
     // The first column holds a whole 26-digit manifest number.
     ui->lvManifest->setColumnWidth(
         0, ui->lvManifest->fontMetrics().horizontalAdvance(QString(26, u'0')) + 4 * ui->lvManifest->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
-    // The ship's name (40) whole, and the status heading.
-    FitListColumns(ui->lvManifest, {QString(), QString(40, u'X'), QStringLiteral("")});
+    // The ship's name (40) whole, and the status heading; every column in
+    // view, the window wider where they need it.
+    ListColumns::ShowAll(ui->lvManifest, {QString(), QString(40, u'X'), QStringLiteral("")});
     PlaceChildForm(this);
     FillManifestList();
 }

@@ -216,10 +216,10 @@ void frmPartner::keyPressEvent(QKeyEvent* event)
 
 void frmPartner::closeEvent(QCloseEvent* event)
 {
-    if (m_editing) {
-        event->ignore();
+    // While a row is entered only "Simpan" and "Batal" end it; a close by
+    // the frame asks before it drops what was typed.
+    if (RefUi::refuseCloseWhileEditing(event, m_editing, [this] { CancelEditing(); }))
         return;
-    }
     QWidget::closeEvent(event);
 }
 

@@ -238,10 +238,10 @@ void frmPBM::keyPressEvent(QKeyEvent* event)
 
 void frmPBM::closeEvent(QCloseEvent* event)
 {
-    if (button(PbmButton::Save)->isEnabled()) {
-        event->ignore();
+    // While a row is entered only "Simpan" and "Batal" end it; a close by
+    // the frame asks before it drops what was typed.
+    if (RefUi::refuseCloseWhileEditing(event, button(PbmButton::Save)->isEnabled(), [this] { CancelEditing(); }))
         return;
-    }
     QWidget::closeEvent(event);
 }
 

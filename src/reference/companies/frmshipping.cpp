@@ -328,10 +328,10 @@ void frmShipping::keyPressEvent(QKeyEvent* event)
 
 void frmShipping::closeEvent(QCloseEvent* event)
 {
-    if (button(ShippingButton::Save)->isEnabled()) {
-        event->ignore();
+    // While a row is entered only "Simpan" and "Batal" end it; a close by
+    // the frame asks before it drops what was typed.
+    if (RefUi::refuseCloseWhileEditing(event, button(ShippingButton::Save)->isEnabled(), [this] { CancelAgent(); }))
         return;
-    }
     QWidget::closeEvent(event);
 }
 

@@ -16,6 +16,12 @@ void notice(const QString& text)
 {
     MsgBox(text, MsgBoxFlag::OKOnly, MsgTitle());
 }
+
+// The two length warnings carry the application's title.
+void lengthWarning(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly, AppTitle());
+}
 }
 
 frmKade::frmKade(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKade>())
@@ -69,7 +75,7 @@ void frmKade::LeaveCode()
 {
     const QString code = ui->txtKdKade->text();
     if (code.size() >= 5) {
-        notice(QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
+        lengthWarning(QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
         return;
     }
     QString name;
@@ -144,7 +150,7 @@ bool frmKade::eventFilter(QObject* watched, QEvent* event)
         if (watched == ui->txtKdKade)
             LeaveCode();
         else if (watched == ui->txtUrKade && ui->txtUrKade->text().size() > 20)
-            notice(QStringLiteral("Panjang Nama kade tidak boleh lebih dari 20 Karakter"));
+            lengthWarning(QStringLiteral("Panjang Nama kade tidak boleh lebih dari 20 Karakter"));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "platform/kaverror.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimer>
@@ -51,6 +52,20 @@ void RefUi::info(const QString& text, int icon)
 int RefUi::ask(const QString& text, int buttonSet, int icon, int enterButton)
 {
     return ShowMBox(text, MBoxStyle::System, buttonSet, icon, QStringLiteral("Konfirmasi"), enterButton);
+}
+
+bool RefUi::refuseCloseWhileEditing(QCloseEvent* event, bool editing, const std::function<void()>& cancel)
+{
+    if (!editing)
+        return false;
+    if (ask(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), MBoxButtons::YaTidak, MBoxIcon::Question,
+            MBoxDefault::Tidak)
+        != MBoxAnswer::Ya) {
+        event->ignore();
+        return true;
+    }
+    cancel();
+    return false;
 }
 
 void RefUi::error(const KavError& e)

@@ -2,7 +2,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class KavError;
+class QCloseEvent;
 class QPushButton;
 class QTreeView;
 class QWidget;
@@ -24,6 +27,12 @@ public:
     // (0 "Ya", 1 "Tidak", 2 "Batal"). The caller names the button Enter
     // answers with (MBoxDefault).
     static int ask(const QString& text, int buttonSet, int icon, int enterButton);
+    // A close of a window while a row is being entered: asks "Data belum
+    // disimpan. Tutup tanpa menyimpan ?" (Enter answers "Tidak"); "Ya" drops
+    // the entry with cancel and lets the window close, "Tidak" keeps it open
+    // with what was typed. Without an entry the close goes on unasked.
+    // True when the close was refused.
+    static bool refuseCloseWhileEditing(QCloseEvent* event, bool editing, const std::function<void()>& cancel);
     // Widens the columns of a picker's list (all but the last, which runs
     // to the list's edge) to their heading and the rows shown, whenever its
     // rows change; a column is never made narrower than the window gives it.

@@ -241,10 +241,10 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
 
 void frmPesawat::closeEvent(QCloseEvent* event)
 {
-    if (m_editing) {
-        event->ignore();
+    // While a row is entered only "Simpan" and "Batal" end it; a close by
+    // the frame asks before it drops what was typed.
+    if (RefUi::refuseCloseWhileEditing(event, m_editing, [this] { Batal(); }))
         return;
-    }
     QWidget::closeEvent(event);
 }
 

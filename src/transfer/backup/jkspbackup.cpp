@@ -225,8 +225,21 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
 {
     JkspRestoreResult result;
     Transaction t;
+    // The keys of the lines read so far: a later line with one of them is
+    // the same row again, whether it was added or held already.
+    QSet<QString> seen;
+    const auto repeat = [&seen, &result](const QString& key) {
+        if (seen.contains(key)) {
+            ++result.repeated;
+            return true;
+        }
+        seen.insert(key);
+        return false;
+    };
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
+            continue;
+        if (repeat(QStringLiteral("H|") + l.values[0]))
             continue;
         if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
             ++result.skipped;
@@ -237,6 +250,10 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     }
     for (const JkspBackupLine& l : content.details) {
         if (l.values.value(0).trimmed().isEmpty())
+            continue;
+        const QString key = kind == Kind::Rksp ? QStringLiteral("D|") + l.values[0]
+                                               : QStringLiteral("D|") + l.values[0] + u'|' + l.values.value(1);
+        if (repeat(key))
             continue;
         const bool there = kind == Kind::Rksp
                                ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})

@@ -17,8 +17,9 @@ struct JkspChoice
 
 struct JkspRestoreResult
 {
-    int added = 0;    // rows added
-    int skipped = 0;  // lines whose keys the database already held
+    int added = 0;     // rows added
+    int skipped = 0;   // lines whose keys the database held before the run
+    int repeated = 0;  // lines whose keys an earlier line of the same file had
 };
 
 // The JKSP backup to the text file and the restores from it, on cnMain.
@@ -49,5 +50,7 @@ enum class Kind { Jksp, Rksp };
 // position; an empty field leaves its column unset; dates and times are
 // turned into their stored form. A line with more fields than its table has
 // columns, or a value the table refuses, fails the whole run (KavError).
+// A line whose key an earlier line of the file had (a document's header
+// stands once per chosen arrival row) is a repeat, not a row already held.
 JkspRestoreResult restore(const JkspBackupContent& content, Kind kind);
 }

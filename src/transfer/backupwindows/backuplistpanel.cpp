@@ -44,8 +44,9 @@ BackupListPanel::BackupListPanel(QWidget* window, const Controls& controls, cons
     connect(list->header(), &QHeaderView::sectionClicked, this, &BackupListPanel::sortBy);
     // Room for the longest value of each field: the agenda number (6), the
     // dates, the ship's name (35), the office (6), the agent (3), the
-    // status word, the car (26) and the arrival number (6).
-    SetListColumnWidths(list,
+    // status word, the car (26) and the arrival number (6); every column in
+    // view, the window wider where they need it.
+    ShowListColumns(list,
                         {LongestDigits(6), QStringLiteral("00-00-0000"), LongestText(35), QStringLiteral("00-00-0000"),
                          LongestDigits(6), LongestText(3), QStringLiteral("COMPLETED"), LongestText(26), LongestText(6)},
                         true);

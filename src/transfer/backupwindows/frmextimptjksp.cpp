@@ -27,9 +27,10 @@ QList<JkspChoice> jkspChoices(const BackupListPanel* panel)
 frmExtImptJKSP::frmExtImptJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptJKSP>())
 {
     ui->setupUi(this);
-    CenterFormTop(this);
     m_panel = new BackupListPanel(this, BackupListPanel::controlsOf(*ui), QString(DocumentCode::Jksp),
                                   QString::fromLatin1(Database::kMainConnection));
+    // Placed at the width its list's columns gave it.
+    CenterFormTop(this);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_ref_Click);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptJKSP::cmdProses_Click);
     connect(ui->cmd_Restore, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_Restore_Click);

@@ -12,6 +12,8 @@
 #include "transfer/backupwindows/backuprun.h"
 #include "transfer/backup/rkspbackup.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 
 frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptPKKImp>())
@@ -21,8 +23,14 @@ frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::m
     m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
     m_panel = new BackupListPanel(this, BackupListPanel::controlsOf(*ui), QString(DocumentCode::Rksp), m_connection);
     // "Re&fresh" also clears every mark and "Pilih Semua"; the fill after a
-    // restore keeps "Pilih Semua" as it stands.
-    connect(ui->cmd_ref, &QPushButton::clicked, m_panel, &BackupListPanel::refresh);
+    // restore keeps "Pilih Semua" as it stands. A ticked "Pilih Semua" is
+    // cleared as a click clears it: over an empty list that says so.
+    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] {
+        const bool ticked = ui->chk_all->isChecked();
+        m_panel->refresh();
+        if (ticked)
+            m_panel->checkAll();
+    });
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptPKKImp::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     try {

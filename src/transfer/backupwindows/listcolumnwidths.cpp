@@ -9,3 +9,8 @@ void SetListColumnWidths(QTreeView* list, const QStringList& longest, bool check
 {
     ListColumns::Fit(list, longest, checkBoxFirst);
 }
+
+void ShowListColumns(QTreeView* list, const QStringList& longest, bool checkBoxFirst)
+{
+    ListColumns::ShowAll(list, longest, checkBoxFirst);
+}

@@ -9,6 +9,10 @@ class QTreeView;
 // box of a checkable first column is counted in. An empty text leaves the
 // column to its heading.
 void SetListColumnWidths(QTreeView* list, const QStringList& longest, bool checkBoxFirst);
+// The same, and when the columns are then wider than the list, the list and
+// its window grow so that every column stands whole in view (the window's
+// buttons below the list move along). Before the window is placed.
+void ShowListColumns(QTreeView* list, const QStringList& longest, bool checkBoxFirst);
 
 // The longest value of a field of n characters: digits for a number, wide
 // capitals for a name or a code.
