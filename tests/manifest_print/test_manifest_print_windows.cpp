@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 #include <QStyle>
 #include <QScrollBar>
@@ -183,17 +184,20 @@ void TestManifestPrintWindows::printDialogFromMenus()
     QCOMPARE(f.script.prompts(), QStringList{"Data siap cetak (telah berstatus Ready) tidak ada"});
     QCOMPARE(f.script.last().icon, int(MsgBoxFlag::Information));
 
-    // The open dialog follows the next print item: it loads again for that
-    // item's direction and pos-range mode, and the entry window's print
-    // opens with the pos-range mode last chosen.
-    FrmCetakManifes* w = f.open("mnuPrintOutward");
+    // The open dialog follows the next print item: it opens anew in that
+    // item's direction and pos-range mode (never shown in its old one), and
+    // the entry window's print opens with the pos-range mode last chosen.
+    QPointer<FrmCetakManifes> w = f.open("mnuPrintOutward");
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Outward Manifest"));
-    QCOMPARE(f.open("mnprintimpos"), w);
+    w = f.open("mnprintimpos");
+    QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
     QCOMPARE(w->widgets().ListManhReady->count(), 2);
     QVERIFY(!w->widgets().txtnopos->isHidden());
     QVERIFY(SessionCarryOver::instance().manifestPrintPosRange);
-    QCOMPARE(f.open("mnuPrintManifest"), w);
+    w = f.open("mnuPrintManifest");
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
     QVERIFY(w->widgets().txtnopos->isHidden());
     QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
     w->close();

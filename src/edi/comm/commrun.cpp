@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSet>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -30,6 +29,7 @@
 #include "platform/kaverror.h"
 #include "platform/leftovertemporaries.h"
 #include "platform/programfolder.h"
+#include "platform/safefilewrite.h"
 
 Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
 
@@ -369,8 +369,9 @@ QString keptFileOf(int kind)
 
 // Shows the kept lines in errlog/, one file per kind of log (none when it
 // has none). Returns the files that hold lines; a file that cannot be
-// written is left out (the lines stay kept in the database all the same).
-QStringList showKeptLines(const QList<KeptLine>& lines)
+// written is left out, with why in `notShown` (the lines stay kept in the
+// database all the same, and the file that was there stays as it was).
+QStringList showKeptLines(const QList<KeptLine>& lines, QStringList* notShown = nullptr)
 {
     QStringList shown;
     for (int kind : {1, 2}) {
@@ -385,11 +386,16 @@ QStringList showKeptLines(const QList<KeptLine>& lines)
         }
         QDir().mkpath(QFileInfo(file).absolutePath());
         LeftoverTemporaries::Clear(file);
-        QSaveFile f(file);
-        if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        SafeFileWrite f(file);
+        if (f.writeWhole(bytes)) {
             shown << file;
-        else
-            qCWarning(lcCommRun) << "kept lines not written:" << file << f.errorString();
+            continue;
+        }
+        qCWarning(lcCommRun) << "kept lines not written:" << file << f.errorString();
+        if (notShown)
+            *notShown << (f.openFailed() ? QStringLiteral("File %1 tidak dapat ditulis: %2")
+                                               .arg(QDir::toNativeSeparators(file), f.errorString())
+                                         : f.diskFullText());
     }
     return shown;
 }
@@ -417,7 +423,7 @@ struct Failure
 // writes the reasons of every line not applied into the program's error
 // log, naming the file that holds the line.
 UnappliedLines keepUnapplied(int kind, const QString& logName, const QList<Failure>& failures,
-                             const QStringList& keptNow)
+                             const QStringList& keptNow, const QStringList& notShown = {})
 {
     UnappliedLines out;
     out.count = int(failures.size());
@@ -443,6 +449,8 @@ UnappliedLines keepUnapplied(int kind, const QString& logName, const QList<Failu
         out.notKept << notKept;
     if (out.retried > 0 && !kept.isEmpty())
         out.keptAs << kept;
+    else if (out.retried > 0)
+        out.notKept << notShown;
     for (const Failure& f : failures) {
         const QString where = f.retried() ? kept : copy;
         out.reasonsLogged &= LogError(QStringLiteral("Komunikasi"),
@@ -523,10 +531,11 @@ UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lin
     Database::setMetaValue(kAppliedLogKey, appliedMark(logFingerprint(lines), {}));
     all.commit();
     FaultPoint::hit("commrun.applied");
-    const QStringList shown = kept.size() != before             ? showKeptLines(kept)
+    QStringList notShown;
+    const QStringList shown = kept.size() != before             ? showKeptLines(kept, &notShown)
         : QFileInfo::exists(keptFileOf(kind)) ? QStringList{keptFileOf(kind)}
                                               : QStringList();
-    return keepUnapplied(kind, logName, failures, shown);
+    return keepUnapplied(kind, logName, failures, shown, notShown);
 }
 
 // Tries the kept lines again, each with the kind of log it came from; those
