@@ -2,6 +2,7 @@
 #include "guitest.h"
 
 #include "app/start/appstart.h"
+#include "app/start/appwiring.h"
 #include "app/start/frmabout.h"
 #include "app/start/ui_frmabout.h"
 #include "app/start/frmlogin.h"
@@ -25,6 +26,12 @@
 #include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "edi/comm/frmkom.h"
+#include "manifest/upload/frmdepanbgt.h"
+#include "manifest/upload/ui_frmdepanbgt.h"
+#include "manifest/upload/frmmsg.h"
+#include "reports/report.h"
+#include "reports/reportlayout.h"
+#include "reports/reportpreview.h"
 #include "edi/comm/ui_frmkom.h"
 #include "reference/places/frmkade.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -195,6 +202,8 @@ private slots:
     void childWindowsPaintedAgainWhole();
     void closingGivesFrontToWindowUsedBefore();
     void communicationRunKeepsItsWindowInFront();
+    void failedLoadKeepsUploadWindowInFront();
+    void previewKeepsChildWindowsShown();
 };
 
 void TestAppWindows::initTestCase()
@@ -1262,6 +1271,120 @@ void TestAppWindows::communicationRunKeepsItsWindowInFront()
     kom->close();
     QTRY_COMPARE(front(main), rksp);
     rksp->close();
+}
+
+// The upload window opened over the manifest header, a load that fails: the
+// entries' window of its own disables the main window, and its closing says
+// "Data gagal di load....." in a real box. The upload window stays in front,
+// with the focus, where the file can be corrected and sent again.
+void TestAppWindows::failedLoadKeepsUploadWindowInFront()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    AppWiring::install();
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    QHash<QString, QPointer<QWidget>> w;
+    {
+        DialogScript script;
+        MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
+        w[QStringLiteral("manifest")] = registry.window(WindowNames::frmManifest);
+        MainMenus::trigger(main, QStringLiteral("upload_in_satu"));
+        // A new manifest from the converted file: the upload window.
+        auto* chooser = qobject_cast<frmDepan_bgt*>(registry.window(WindowNames::frmDepan_bgt));
+        QVERIFY(chooser);
+        QTest::mouseClick(chooser->widgets().cmd_rksp, Qt::LeftButton);
+        w[QStringLiteral("upload")] = registry.window(WindowNames::frmDepan);
+    }
+    QVERIFY(w[QStringLiteral("manifest")] && w[QStringLiteral("upload")]);
+    QWidget* upload = w[QStringLiteral("upload")];
+    // The clerk works in the upload window.
+    QTest::mouseClick(ChildFormFrame(upload), Qt::LeftButton, {}, QPoint(ChildFormFrame(upload)->width() / 2, 8));
+    QTRY_COMPARE(front(main), upload);
+    QTest::qWait(50);
+    QCOMPARE(front(main), upload);
+    QStringList said;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        said << r.prompt;
+        QDialog box(main);
+        box.setWindowTitle(r.title);
+        box.setModal(true);
+        box.show();
+        QTimer::singleShot(20, &box, &QDialog::accept);
+        box.exec();
+        return MsgBoxResult::OK;
+    });
+    const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+    QPointer<frm_msg> entries = frm_msg::showEntries({QStringLiteral("Baris 3 : kode kemasan salah")}, QString());
+    QVERIFY(QTest::qWaitForWindowActive(entries));
+    QVERIFY(!main->isEnabled());
+    QTest::keyClick(entries->focusWidget() ? entries->focusWidget() : entries.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!entries);
+    QCOMPARE(said, QStringList{QStringLiteral("Data gagal di load..... ")});
+    QVERIFY(main->isEnabled());
+    QApplication::setActiveWindow(main);
+    QTRY_VERIFY(QApplication::activeWindow() == main);
+    QTest::qWait(50);
+    QCOMPARE(front(main), upload);
+    QTRY_VERIFY(focusIn(upload));
+    QCOMPARE(registry.activeChild(), upload);
+    for (const auto& window : std::as_const(w))
+        window->close();
+    QTRY_VERIFY(main->mdiArea()->subWindowList().isEmpty());
+}
+
+// The response window opened over the RKSP window, its notice previewed in
+// a window of its own, maximised as the notice's layout asks: both child
+// windows stay shown in the main window, in their order, while the preview
+// is open, and the response window has the front back when it closes.
+void TestAppWindows::previewKeepsChildWindowsShown()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    QHash<QString, QPointer<QWidget>> w;
+    for (const char* n : {"frmFrontRksp", "frmFrontRespon"}) {
+        const QString name = QLatin1String(n);
+        registry.registerWindow(name, [name](QWidget* parent) { return buttonWindow(name, parent); });
+        w[name] = registry.show(name, true);
+        QTest::mouseClick(w[name]->findChild<QPushButton*>(name + QLatin1String("Memo")), Qt::LeftButton);
+    }
+    QWidget* respon = w[QStringLiteral("frmFrontRespon")];
+    QCOMPARE(front(main), respon);
+    Report notice(ReportLayout::fromJson(QByteArray(R"({"name": "rptRespon", "title": "Respon BC 1.0", "maximized": true,
+        "sections": [{ "name": "Detil", "kind": "detail", "height": 400, "controls": [
+          { "type": "field", "name": "txtNo", "field": "no", "width": 1000, "height": 240 } ]}]})")));
+    notice.setRows({QVariantMap{{"no", 1}}});
+    QPointer<ReportPreview> preview = ReportPreview::showReport(notice, main);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::qWait(50);
+    const auto shown = [&] {
+        QStringList out;
+        for (QMdiSubWindow* frame : main->mdiArea()->subWindowList(QMdiArea::StackingOrder))
+            if (frame->isVisible() && !frame->isMinimized() && frame->widget() && frame->widget()->isVisible())
+                out << frame->widget()->objectName();
+        return out;
+    };
+    QCOMPARE(shown(), (QStringList{QStringLiteral("frmFrontRksp"), QStringLiteral("frmFrontRespon")}));
+    QVERIFY(main->isVisible() && !main->isMinimized());
+    QCOMPARE(registry.activeChild(), respon);
+    preview->close();
+    QTRY_VERIFY(!preview);
+    QApplication::setActiveWindow(main);
+    QTest::qWait(50);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("frmFrontRksp"), QStringLiteral("frmFrontRespon")}));
+    QTRY_COMPARE(front(main), respon);
+    QTRY_VERIFY(focusIn(respon));
+    for (const auto& window : std::as_const(w))
+        window->close();
+    QTRY_VERIFY(main->mdiArea()->subWindowList().isEmpty());
 }
 
 QTEST_MAIN(TestAppWindows)

@@ -22,7 +22,12 @@
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
+#include "common/windows/frmlist.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/upload/frmmsg.h"
+#include "reports/report.h"
+#include "reports/reportlayout.h"
+#include "reports/reportpreview.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "reference/companies/frmlistagen.h"
 #include "reference/companies/frmlistpbm.h"
@@ -43,11 +48,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -426,6 +434,46 @@ QStringList captionsTooLow(QWidget* window)
     return out;
 }
 
+// Content of a scrolled area, scrolled to rather than cut.
+bool scrolled(const QWidget* c, const QWidget* window)
+{
+    for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// The visible controls of a window that reach past the part of the window
+// that shows: its own rectangle, inside its frame for a child window, and a
+// window of its own whose frame reaches past the screen's free area.
+QStringList beyondVisibleArea(QWidget* window)
+{
+    QStringList out;
+    QRect visible = window->rect();
+    if (QMdiSubWindow* frame = ChildFormFrame(window)) {
+        const QRect inside = frame->contentsRect();
+        visible &= QRect(window->mapFrom(frame, inside.topLeft()), inside.size());
+    }
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(window) || c->isWindow() || placedByOwner(c) || scrolled(c, window))
+            continue;
+        const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (!visible.contains(r))
+            out << QStringLiteral("%1 (%2) at %3,%4 %5x%6 in %7x%8")
+                       .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()))
+                       .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(visible.width()).arg(visible.height());
+    }
+    if (window->isWindow() && window->screen()) {
+        const QRect free = window->screen()->availableGeometry();
+        const QRect outer = window->frameGeometry();
+        if (!free.contains(outer))
+            out << QStringLiteral("window at %1,%2 %3x%4 past the screen's %5x%6")
+                       .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+                       .arg(free.width()).arg(free.height());
+    }
+    return out;
+}
+
 // What is wrong with how an open window shows in the main window, or empty.
 QStringList faults(QWidget* w)
 {
@@ -445,6 +493,8 @@ QStringList faults(QWidget* w)
     }
     for (const QString& c : outside(w))
         out << QStringLiteral("control outside: ") + c;
+    for (const QString& c : beyondVisibleArea(w))
+        out << QStringLiteral("control cut by the window's edge: ") + c;
     for (const QString& c : acrossBorders(w))
         out << QStringLiteral("control across a border: ") + c;
     for (const QString& c : textsCut(w))
@@ -643,6 +693,45 @@ void TestWindowFit::windowsOpenedFromWindowsFit()
     settle();
     const QStringList f = faults(&detail);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+    detail.close();
+    // The windows of their own a window opens: the list of RKSP to make a
+    // manifest of, the entries of an upload that failed, a print preview.
+    QStringList problems;
+    const auto look = [&problems](QWidget* w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        settle();
+        for (const QString& c : beyondVisibleArea(w))
+            problems << w->windowTitle() + QStringLiteral(": ") + c;
+        for (const QString& c : outside(w))
+            problems << w->windowTitle() + QStringLiteral(": ") + c;
+        w->close();
+    };
+    {
+        frmList list(main);
+        list.lstData()->addItem(QStringLiteral("AG1-000001 KM CONTOH"));
+        list.setWindowTitle(QStringLiteral("Pilih data RKSP yang akan dibuat Manifestnya."));
+        list.cmdCancel()->setVisible(false);
+        list.show();
+        look(&list);
+    }
+    {
+        QPointer<frm_msg> entries = frm_msg::showEntries({QStringLiteral("Baris 3 : kode kemasan salah")}, QString());
+        // Fixed where its controls are placed by hand: no sizing bar under it.
+        QVERIFY(entries->minimumSize() == entries->maximumSize());
+        DialogScript closing;
+        look(entries);
+        main->setEnabled(true);
+    }
+    {
+        Report notice(ReportLayout::fromJson(QByteArray(R"({"name": "rptRespon", "title": "Respon BC 1.0",
+            "sections": [{ "name": "Detil", "kind": "detail", "height": 400, "controls": [
+              { "type": "field", "name": "txtNo", "field": "no", "width": 1000, "height": 240 } ]}]})")));
+        notice.setRows({QVariantMap{{"no", 1}}});
+        look(ReportPreview::showReport(notice, main));
+    }
+    for (const QString& p : problems)
+        qInfo().noquote() << p;
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(problems.size())));
 }
 
 // The pickers of the reference data, each over a row whose values are as

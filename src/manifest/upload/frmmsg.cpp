@@ -22,6 +22,10 @@ frm_msg::frm_msg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
     ui->cmdOk->setDefault(true);
     connect(ui->viewlog, &QPushButton::clicked, this, &frm_msg::viewlog_Click);
     connect(ui->cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    // Its controls stand where the form put them: sizing it would only show
+    // bare space, and the window system draws no sizing bar under a window
+    // of a fixed size.
+    setFixedSize(size());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     // Nothing else can be used while the window is open.
