@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
 
@@ -161,11 +160,7 @@ void frmJKSP::openRowSet()
     // the window moves to it.
     // The car completes the order. The window opens on its last JKSP: only
     // the last keys are read until it moves further back.
-    rs = Recordset::keyedFromEnd(
-        Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju, car"),
-        {JkspRecord::DocumentKind()},
-        QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju DESC, car DESC LIMIT ?"),
-        QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?"));
+    rs = JkspRecord::RowSet();
 }
 
 bool frmJKSP::hasCurrent() const

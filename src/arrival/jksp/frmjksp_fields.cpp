@@ -16,7 +16,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
 

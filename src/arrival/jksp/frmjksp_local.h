@@ -15,7 +15,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
 #include "shell/windowregistry.h"

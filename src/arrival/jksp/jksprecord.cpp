@@ -1,6 +1,8 @@
 #include "arrival/jksp/jksprecord.h"
 #include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
+#include "common/data/recordset.h"
+#include "platform/database.h"
 
 #include <QDateTime>
 #include <QList>
@@ -465,4 +467,13 @@ JkspRecord::CekOutcome JkspRecord::Cek(const JkspForm& form, const QString& stat
 QString JkspRecord::DbDate(const QDate& date)
 {
     return RkspRecord::DbDate(date);
+}
+
+Recordset JkspRecord::RowSet()
+{
+    return Recordset::keyedFromEnd(
+        Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju, car"),
+        {DocumentKind()},
+        QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju DESC, car DESC LIMIT ?"),
+        QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?"));
 }

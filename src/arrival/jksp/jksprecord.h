@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Recordset;
+
 #include "arrival/jksp/jkspform.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/documentcodes.h"
@@ -19,6 +21,11 @@ class JkspRecord
 public:
     static constexpr int kCarLength = 26;
     static QString DocumentKind() { return QString(DocumentCode::Jksp); }
+
+    // The keys of every JKSP in agenda number order, the car completing the
+    // order; only the last keys are read until the walk moves further back,
+    // and a header is read when it becomes current. Throws KavError.
+    static Recordset RowSet();
 
     // A refusal of a button: its message and MBox picture; empty when allowed.
     using Refusal = RkspRecord::Refusal;

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlError>
-#include <QSqlQuery>
 
 bool frmGetRKSP::mClick = false;
 QString frmGetRKSP::myRKSP;
@@ -22,17 +21,6 @@ bool frmGetRKSP::str_add = false;
 namespace {
 // The direction of the next heading sort, for the whole run of the program.
 bool descendingNext = false;
-
-bool agentRegistered(const QString& code)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
-        Database::raise(q.lastError());
-    q.addBindValue(code);
-    if (!q.exec())
-        Database::raise(q.lastError());
-    return q.next();
-}
 }
 
 frmGetRKSP::frmGetRKSP(QWidget* parent)
@@ -118,7 +106,7 @@ void frmGetRKSP::pilih()
         return;
     }
     try {
-        if (!agentRegistered(m_model->text(row, 4))) {
+        if (!RkspPickerQuery::agentRegistered(m_model->text(row, 4))) {
             MsgBox(QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
                    MsgTitle());
             return;

@@ -3,6 +3,7 @@
 #include "arrival/lists/listcelltext.h"
 #include "platform/database.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -153,4 +154,15 @@ QList<RkspPickerRow> RkspPickerQuery::rows(QSqlDatabase db, const QString& mode,
         out << row;
     }
     return out;
+}
+
+bool RkspPickerQuery::agentRegistered(const QString& code)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
+        Database::raise(q.lastError());
+    q.addBindValue(code);
+    if (!q.exec())
+        Database::raise(q.lastError());
+    return q.next();
 }

@@ -41,6 +41,8 @@ public:
 
     // The layout that shows the rows: the manifest layout only for "ALL",
     // as the arrivals of "PLUS" carry no manifest car or agent.
+    // Whether an agent of that code is in the agents' table. Throws KavError.
+    static bool agentRegistered(const QString& code);
     static bool showsManifests(const QString& mode, bool manifestLayout);
 
     static QStringList arrivalHeaders();

@@ -16,7 +16,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
@@ -181,17 +180,7 @@ void frmRKSP::openList()
     // arrival number complete it); a row is read when the window moves to it.
     // The window opens on the last row: only the last keys are read until it
     // moves further back.
-    const QString keys = QStringLiteral(
-        "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
-        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
-        "WHERE tblHeaderPKK.kddok = '781' ORDER BY ");
-    rs = Recordset::keyedFromEnd(
-        Database::main(),
-        keys + QStringLiteral("tblHeaderPKK.tgaju, tblHeaderPKK.noaju, tblHeaderPKK.car, b.nodatang"), {},
-        keys + QStringLiteral("tblHeaderPKK.tgaju DESC, tblHeaderPKK.noaju DESC, tblHeaderPKK.car DESC, "
-                              "b.nodatang DESC LIMIT ?"),
-        QString::fromLatin1(kListSql).section(QStringLiteral(" ORDER BY "), 0, 0)
-            + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
+    rs = RkspRecord::RowSet();
 }
 
 bool frmRKSP::hasCurrent() const

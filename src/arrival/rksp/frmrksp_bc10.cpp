@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>

@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
@@ -177,18 +176,14 @@ void frmRKSP::FillShipData(const QString& shipText)
         return;
     }
     try {
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ?"));
-        q.addBindValue(st.registerNo);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("FillShipData"));
-        if (q.next()) {
+        const RkspRecord::ShipRow ship = RkspRecord::ShipByRegister(st.registerNo);
+        if (ship.found) {
             setShipText(shipText);
-            ui->txtRegkapal->setText(q.value(0).toString());
-            ui->txtGrt->setText(Format(q.value(1), QStringLiteral("#0.00")));
-            ui->txtLOA->setText(Format(q.value(2), QStringLiteral("#0.00")));
-            ui->txtFlagvoy->setText(q.value(3).toString());
-            ui->lblCountry->setText(GetData(QStringLiteral("Country"), q.value(3).toString()));
+            ui->txtRegkapal->setText(ship.regkapal.toString());
+            ui->txtGrt->setText(Format(ship.grt, QStringLiteral("#0.00")));
+            ui->txtLOA->setText(Format(ship.loa, QStringLiteral("#0.00")));
+            ui->txtFlagvoy->setText(ship.flag.toString());
+            ui->lblCountry->setText(GetData(QStringLiteral("Country"), ship.flag.toString()));
         } else {
             setShipText(QString());
             for (QLineEdit* box : {ui->txtRegkapal, ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan,
@@ -234,16 +229,10 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     if (!st.hasRegister)
         return;
     try {
-        QSqlQuery q(Database::main());
-        q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ?")
-                       : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ?"));
-        q.addBindValue(st.name);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("Draft"));
         // A ship without a stored maximum is not tested.
-        if (!q.next() || q.value(0).isNull())
+        const QVariant maximum = RkspRecord::ShipDraftMaximum(st.name, fore);
+        if (maximum.isNull())
             return;
-        const QVariant maximum = q.value(0);
         if (Val(box->text()) > Val(CStr(maximum))) {
             ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), MBoxStyle::System, MBoxButtons::OK,
                      MBoxIcon::NoEntry, kInfo);

@@ -14,7 +14,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
@@ -38,14 +37,6 @@
 #include "platform/kaverror.h"
 
 namespace {
-const char* const kListSql =
-    "SELECT tblHeaderPKK.*, b.car AS car_b, b.nodatang, b.tgdatang, b.nobc, b.tgbc, b.novoy, b.tgvoy, b.jamvoy, "
-    "b.tgtiba, b.jamtiba, b.tgjalan, b.jamjalan, b.tgrespon, b.jamrespon, b.carrespon, b.note1, b.note2, "
-    "b.novoydep AS novoydep, b.tgdepvoy AS tgdepvoy "
-    "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
-    "WHERE tblHeaderPKK.kddok = '781' "
-    "ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju";
-
 const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
 

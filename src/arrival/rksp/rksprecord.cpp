@@ -12,11 +12,13 @@
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "common/data/recordset.h"
 #include "platform/kaverror.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -573,4 +575,57 @@ QString RkspRecord::ReadTime(const QVariant& value)
     const QString s = value.toString().trimmed();
     const std::optional<QTime> t = StoredTimeValue(s);
     return t ? t->toString(QStringLiteral("HH:mm")) : s;
+}
+
+Recordset RkspRecord::RowSet()
+{
+    static const char* const rowSql =
+        "SELECT tblHeaderPKK.*, b.car AS car_b, b.nodatang, b.tgdatang, b.nobc, b.tgbc, b.novoy, b.tgvoy, b.jamvoy, "
+        "b.tgtiba, b.jamtiba, b.tgjalan, b.jamjalan, b.tgrespon, b.jamrespon, b.carrespon, b.note1, b.note2, "
+        "b.novoydep AS novoydep, b.tgdepvoy AS tgdepvoy "
+        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' "
+        "ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju";
+    const QString keys = QStringLiteral(
+        "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
+        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' ORDER BY ");
+    return Recordset::keyedFromEnd(
+        Database::main(),
+        keys + QStringLiteral("tblHeaderPKK.tgaju, tblHeaderPKK.noaju, tblHeaderPKK.car, b.nodatang"), {},
+        keys + QStringLiteral("tblHeaderPKK.tgaju DESC, tblHeaderPKK.noaju DESC, tblHeaderPKK.car DESC, "
+                              "b.nodatang DESC LIMIT ?"),
+        QString::fromLatin1(rowSql).section(QStringLiteral(" ORDER BY "), 0, 0)
+            + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
+}
+
+RkspRecord::ShipRow RkspRecord::ShipByRegister(const QString& regkapal)
+{
+    QSqlQuery q(Database::main());
+    q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ?"));
+    q.addBindValue(regkapal);
+    if (!q.exec())
+        Database::raise(q.lastError(), QStringLiteral("FillShipData"));
+    ShipRow row;
+    if (q.next()) {
+        row.found = true;
+        row.regkapal = q.value(0);
+        row.grt = q.value(1);
+        row.loa = q.value(2);
+        row.flag = q.value(3);
+    }
+    return row;
+}
+
+QVariant RkspRecord::ShipDraftMaximum(const QString& name, bool fore)
+{
+    QSqlQuery q(Database::main());
+    q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ?")
+                   : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ?"));
+    q.addBindValue(name);
+    if (!q.exec())
+        Database::raise(q.lastError(), QStringLiteral("Draft"));
+    if (!q.next())
+        return QVariant();
+    return q.value(0);
 }

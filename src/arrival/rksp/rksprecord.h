@@ -10,6 +10,8 @@
 #include "common/data/notice.h"
 #include "platform/kaverror.h"
 
+class Recordset;
+
 // The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
 // its one arrival row in tblDetilPKK, both keyed by the 26-character car.
 // Numbering, status words, the gates of edit/delete/BC 1.0 entry, the save,
@@ -64,6 +66,23 @@ public:
     static QString BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju);
 
     static ShipText ParseShipText(const QString& text);
+
+    // The keys of every RKSP arrival row in agenda order (the car and the
+    // arrival number complete it); only the last keys are read until the walk
+    // moves further back, and a row is read when it becomes current. Throws
+    // KavError.
+    static Recordset RowSet();
+    // The ship of the master by its register number; found is false when no
+    // ship has it. Throws KavError.
+    struct ShipRow
+    {
+        bool found = false;
+        QVariant regkapal, grt, loa, flag;
+    };
+    static ShipRow ShipByRegister(const QString& regkapal);
+    // The stored maximum fore (or aft) draft of the ship of that name; null
+    // when the ship is unknown or has none. Throws KavError.
+    static QVariant ShipDraftMaximum(const QString& name, bool fore);
     // The ship name stored by the save: the part after the first "]"; the
     // whole text (trimmed when asked) when there is none.
     static QString ShipName(const QString& text, bool trimWhole);

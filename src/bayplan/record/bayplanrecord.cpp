@@ -293,3 +293,25 @@ bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notice
     }
     return taken;
 }
+
+QList<QVariantMap> BayplanRecord::BrowseRows(const QString& userAgent, const QString& ownCode)
+{
+    QVariantList binds;
+    const QString sql = BrowseStatement(userAgent, ownCode, binds);
+    QSqlQuery q(Database::main());
+    if (!q.prepare(sql))
+        Database::raise(q.lastError(), sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        Database::raise(q.lastError(), sql);
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toLower(), q.value(i));
+        rows << row;
+    }
+    return rows;
+}

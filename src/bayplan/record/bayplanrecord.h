@@ -30,6 +30,9 @@ public:
     // The entry window's statement: the user's agent's rows unless the user
     // is the installation's own agent; its binds go to binds.
     static QString BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds);
+    // The rows of that statement, each by its lower-cased column names.
+    // Throws KavError.
+    static QList<QVariantMap> BrowseRows(const QString& userAgent, const QString& ownCode);
     // Every window but the entry window: all rows for "QAV", else the agent's.
     static bool SeesAllAgents(const QString& userAgent) { return userAgent == kAllAgents; }
 

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "arrival/lists/frmgetbc10.h"
@@ -126,22 +125,7 @@ void frmBkrBayplan::openRecordset()
     m_pos = -1;
     try {
         m_agent = ReadSetting(17);
-        QVariantList binds;
-        const QString sql = BayplanRecord::BrowseStatement(m_agent, ReadSetting(0), binds);
-        QSqlQuery q(Database::main());
-        if (!q.prepare(sql))
-            Database::raise(q.lastError(), sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        if (!q.exec())
-            Database::raise(q.lastError(), sql);
-        while (q.next()) {
-            QVariantMap row;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                row.insert(r.fieldName(i).toLower(), q.value(i));
-            m_rows << row;
-        }
+        m_rows = BayplanRecord::BrowseRows(m_agent, ReadSetting(0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -2,7 +2,12 @@
 
 #include "platform/database.h"
 
+#include "common/text/regional.h"
+
 #include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 struct Row
@@ -131,4 +136,88 @@ QString ReferenceDescription(const QString& table, const QString& keyColumn, con
     if (found)
         *found = true;
     return q.value(0).toString().toUpper();
+}
+
+namespace {
+bool isNumericColumnType(int id)
+{
+    switch (id) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A result column's name as SQL takes it.
+QString quotedColumn(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// SQL for the short date of an ISO date column, as the list shows it (other
+// text as it stands).
+QString shortDateColumnSql(const QString& column)
+{
+    const QString format = Regional::current().shortDate;
+    QStringList parts;
+    for (int i = 0; i < format.size();) {
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == format[i])
+            ++n;
+        const QChar c = format[i];
+        // A day, month or year is cut from the column; anything else (the
+        // separator) is a literal with no column in it.
+        if (c == u'd')
+            parts << (n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')")).arg(column);
+        else if (c == u'M')
+            parts << (n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')")).arg(column);
+        else if (c == u'y')
+            parts << (n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)")).arg(column);
+        else
+            parts << u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
+        i += n;
+    }
+    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));
+}
+}
+
+QString ReferenceListColumn(const QString& name) { return quotedColumn(name); }
+
+QString ReferenceListFilteredSql(const QString& sql, const QString& condition)
+{
+    if (condition.isEmpty())
+        return sql;
+    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS v WHERE ") + condition;
+}
+
+QString ReferenceListFilterCondition(const ListViewColumn& column, bool numeric)
+{
+    const QString name = quotedColumn(column.key);
+    if (numeric)
+        return name + QStringLiteral(" = ?");
+    const QString shown = column.date ? shortDateColumnSql(name) : QStringLiteral("ifnull(%1, '')").arg(name);
+    return shown + QStringLiteral(" LIKE ? ESCAPE '!'");
+}
+
+QString ReferenceListKeyCondition(const ListViewColumn& column)
+{
+    return QStringLiteral("ifnull(%1, '') = ?").arg(quotedColumn(column.key));
+}
+
+QList<bool> ReferenceListNumericColumns(const QString& sql, const QVariantList& binds,
+                                        const QList<ListViewColumn>& columns)
+{
+    QList<bool> numeric;
+    QSqlQuery first = Database::exec(Database::main(),
+                                     QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS l LIMIT 1"), binds);
+    if (first.next())
+        for (const ListViewColumn& c : columns) {
+            const int idx = first.record().indexOf(c.key);
+            numeric << (idx >= 0 && isNumericColumnType(first.record().field(idx).metaType().id()));
+        }
+    return numeric;
 }

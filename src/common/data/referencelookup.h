@@ -62,3 +62,19 @@ ReferenceListQuery BuildReferenceListQuery(const QString& textBoxName, const QSt
 // false when no row has the code. Throws KavError.
 QString ReferenceDescription(const QString& table, const QString& keyColumn, const QString& descColumn,
                              const QString& code, bool* found, const QVariantList& binds = {});
+
+// The SQL of the reference list over its statement. A result column's name as
+// SQL takes it:
+QString ReferenceListColumn(const QString& name);
+// The statement kept to the rows the condition lets through (all without one):
+QString ReferenceListFilteredSql(const QString& sql, const QString& condition);
+// The condition of a filter on a column, its value bound: a number column
+// equal to it, a text column holding its pattern (a date column as the list
+// shows it, in the short date).
+QString ReferenceListFilterCondition(const ListViewColumn& column, bool numeric);
+// The condition of a row whose column (empty for none) is the bound key.
+QString ReferenceListKeyCondition(const ListViewColumn& column);
+// Which of the columns hold numbers, as the statement's first row has them;
+// empty when it has no row. Throws KavError.
+QList<bool> ReferenceListNumericColumns(const QString& sql, const QVariantList& binds,
+                                        const QList<ListViewColumn>& columns);

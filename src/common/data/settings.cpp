@@ -166,3 +166,35 @@ void SetCleanFlag(bool create, int number, const QString& folder)
             throw KavError(75, QStringLiteral("Path/File access error: ") + name, QStringLiteral("SetCleanFlag"));
     }
 }
+
+QList<QStringList> ConfigRows()
+{
+    QList<QStringList> rows;
+    QSqlQuery q = Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < 3; ++c)
+            row << q.value(c).toString().trimmed();
+        rows << row;
+    }
+    return rows;
+}
+
+void DeleteConfigRow(const QString& code, const QString& mark)
+{
+    Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"), {code, mark});
+}
+
+void SaveConfigRow(const QString& code, const QString& mark, const QString& description)
+{
+    Transaction tx;
+    QSqlQuery found = Database::exec(
+        QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
+    if (found.next())
+        Database::exec(QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
+                       {code, mark, description, found.value(0)});
+    else
+        Database::exec(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
+                       {code, mark, description});
+    tx.commit();
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "common/data/notice.h"
 
@@ -53,6 +55,17 @@ int LongFieldWidths();
 // The program folder of the gateway installation from code 002 (the folder of
 // the stored path), with a trailing '/'.
 QString GatewayFolder();
+
+// The rows of the configuration editor: code, mark and description of each,
+// trimmed, in code order. Throws KavError.
+QList<QStringList> ConfigRows();
+// Deletes the rows of a code and mark (compared without their blanks).
+// Throws KavError.
+void DeleteConfigRow(const QString& code, const QString& mark);
+// Stores a code's mark and description in one transaction: into its first row
+// (a row stored with blanks around its code is found and repaired), or as a
+// new row. Throws KavError.
+void SaveConfigRow(const QString& code, const QString& mark, const QString& description);
 
 // Creates (true) or deletes (false) the hand-over flag "<folder><number>.cln.flg"
 // holding "put file" CR LF. Throws KavError on a file error.

@@ -6,8 +6,6 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QKeyEvent>
-#include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTreeView>
 
@@ -30,51 +28,6 @@ QString cellText(const QSqlRecord& r, const ListViewColumn& column)
         if (const auto when = ToDateValue(stored))
             return CStr(*when);
     return stored;
-}
-
-bool isNumericType(int id)
-{
-    switch (id) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A result column's name as SQL takes it.
-QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-
-// SQL for the short date of an ISO date column, as the list shows it (other
-// text as it stands).
-QString shortDateSql(const QString& column)
-{
-    const QString format = Regional::current().shortDate;
-    QStringList parts;
-    for (int i = 0; i < format.size();) {
-        int n = 1;
-        while (i + n < format.size() && format[i + n] == format[i])
-            ++n;
-        const QChar c = format[i];
-        // A day, month or year is cut from the column; anything else (the
-        // separator) is a literal with no column in it.
-        if (c == u'd')
-            parts << (n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')")).arg(column);
-        else if (c == u'M')
-            parts << (n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')")).arg(column);
-        else if (c == u'y')
-            parts << (n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)")).arg(column);
-        else
-            parts << u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
-        i += n;
-    }
-    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));
 }
 }
 
@@ -109,26 +62,20 @@ QTreeView* frmListView::lsvData() const { return ui->lsvData; }
 
 QString frmListView::filteredSql(const QString& sql, const QString& condition)
 {
-    if (condition.isEmpty())
-        return sql;
-    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS v WHERE ") + condition;
+    return ReferenceListFilteredSql(sql, condition);
 }
 
 QString frmListView::filterCondition(const ListViewColumn& column, bool numeric)
 {
-    const QString name = quoted(column.key);
-    if (numeric)
-        return name + QStringLiteral(" = ?");
-    const QString shown = column.date ? shortDateSql(name) : QStringLiteral("ifnull(%1, '')").arg(name);
-    return shown + QStringLiteral(" LIKE ? ESCAPE '!'");
+    return ReferenceListFilterCondition(column, numeric);
 }
 
 QList<SortTerm> frmListView::sortTerms(const QList<ListViewColumn>& columns, int column)
 {
-    QList<SortTerm> terms{SortTerm{quoted(columns.value(column).key)}};
+    QList<SortTerm> terms{SortTerm{ReferenceListColumn(columns.value(column).key)}};
     for (int i = 0; i < columns.size(); ++i)
         if (i != column)
-            terms << SortTerm{quoted(columns[i].key)};
+            terms << SortTerm{ReferenceListColumn(columns[i].key)};
     return terms;
 }
 
@@ -199,14 +146,7 @@ void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn
     m_numeric.clear();
     try {
         // Which columns hold numbers, as the first row has them.
-        QSqlQuery first = Database::exec(Database::main(),
-                                         QStringLiteral("SELECT * FROM (") + strSQL + QStringLiteral(") AS l LIMIT 1"),
-                                         binds);
-        if (first.next())
-            for (const ListViewColumn& c : TheFields) {
-                const int idx = first.record().indexOf(c.key);
-                m_numeric << (idx >= 0 && isNumericType(first.record().field(idx).metaType().id()));
-            }
+        m_numeric = ReferenceListNumericColumns(strSQL, binds, TheFields);
         m_usable = true;
     } catch (const KavError& e) {
         // The window keeps its columns and filter choices without rows; only
@@ -252,7 +192,7 @@ bool frmListView::selectKey(const QString& key)
         return false;
     int row = -1;
     try {
-        row = m_model->findRow(QStringLiteral("ifnull(%1, '') = ?").arg(quoted(m_fields[0].key)), {key}, 0);
+        row = m_model->findRow(ReferenceListKeyCondition(m_fields[0]), {key}, 0);
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmListView.selectKey"), e);
         return false;

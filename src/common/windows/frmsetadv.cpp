@@ -6,9 +6,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QSqlQuery>
 
 #include "common/data/sessioncarryover.h"
+#include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/wininet.h"
@@ -73,12 +73,10 @@ void frmSetAdv::FillList()
 {
     ui->lst_adv->clear();
     try {
-        QSqlQuery q =
-            Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
-        while (q.next()) {
+        for (const QStringList& row : ConfigRows()) {
             auto* item = new QTreeWidgetItem(ui->lst_adv);
             for (int c = 0; c < 3; ++c)
-                item->setText(c, q.value(c).toString().trimmed());
+                item->setText(c, row.value(c));
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -107,8 +105,7 @@ void frmSetAdv::DeleteSelected()
         != MsgBoxResult::Yes)
         return;
     try {
-        Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"),
-                       {item->text(0).trimmed(), item->text(1).trimmed()});
+        DeleteConfigRow(item->text(0).trimmed(), item->text(1).trimmed());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -179,17 +176,7 @@ void frmSetAdv::cmdSave_Click()
     // repaired by the same save.
     const QString code = texts[0].trimmed();
     try {
-        Transaction tx;
-        QSqlQuery found = Database::exec(
-            QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
-        if (found.next())
-            Database::exec(
-                QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
-                {code, texts[1], texts[2], found.value(0)});
-        else
-            Database::exec(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
-                           {code, texts[1], texts[2]});
-        tx.commit();
+        SaveConfigRow(code, texts[1], texts[2]);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QSqlRecord>
 #include <QTreeView>
@@ -29,18 +30,7 @@ frmListAgen::frmListAgen(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 frmListAgen::~frmListAgen() = default;
 
-ListStatement frmListAgen::statement(const QString& onlyAgent)
-{
-    ListStatement st;
-    // The rowid keeps the order the agents window walks its rows in.
-    st.sql = QStringLiteral("SELECT rowid AS r, kodeagen, namaagen, alamat, npwp FROM tblShipping");
-    if (!onlyAgent.isEmpty()) {
-        st.sql += QStringLiteral(" WHERE kodeagen = ?");
-        st.binds << onlyAgent;
-    }
-    st.order = SortTerm::ascending({QStringLiteral("r")});
-    return st;
-}
+ListStatement frmListAgen::statement(const QString& onlyAgent) { return ReferenceQueries::agentList(onlyAgent); }
 
 QList<SqlListModel::Column> frmListAgen::columns()
 {

@@ -7,6 +7,7 @@
 #include "platform/kaverror.h"
 #include "reference/rules/pbmrules.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -52,19 +53,7 @@ QString frmListPBM::GetMyPBM()
     return myKode;
 }
 
-ListStatement frmListPBM::statement(const QString& search)
-{
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT kode, nama, kdgudang, nmgudang FROM tblPBM");
-    if (!search.trimmed().isEmpty()) {
-        st.sql += QStringLiteral(" WHERE kode LIKE ? ESCAPE '!' OR nama LIKE ? ESCAPE '!' OR kdgudang LIKE ? ESCAPE '!' "
-                                 "OR nmgudang LIKE ? ESCAPE '!'");
-        const QString like = SqlListModel::containsPattern(search);
-        st.binds << like << like << like << like;
-    }
-    st.order = SortTerm::ascending({QStringLiteral("kode"), QStringLiteral("nama")});
-    return st;
-}
+ListStatement frmListPBM::statement(const QString& search) { return ReferenceQueries::pbmList(search); }
 
 QList<SqlListModel::Column> frmListPBM::columns()
 {

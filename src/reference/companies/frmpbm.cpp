@@ -9,6 +9,7 @@
 #include "reference/companies/frmlistpbm.h"
 #include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ frmPBM::~frmPBM() = default;
 void frmPBM::OpenRows()
 {
     try {
-        adoPBM = std::make_unique<Recordset>(Database::main(), QStringLiteral("SELECT * FROM tblPBM"));
+        adoPBM = std::make_unique<Recordset>(Database::main(), ReferenceQueries::pbmRows());
     } catch (const KavError& e) {
         adoPBM = std::make_unique<Recordset>();
         RefUi::error(e);

@@ -11,6 +11,7 @@
 #include "reference/companies/frmshipper_list.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
+#include "reference/rules/referencequeries.h"
 
 namespace {
 const QString kTable = QStringLiteral("tblParties");
@@ -61,7 +62,7 @@ void frmShipper::OpenRows(int kind)
 {
     try {
         m_sets[kind] = std::make_unique<Recordset>(
-            Database::main(), RowidRows::select(kTable, QStringLiteral(" WHERE kodeparties = ? ORDER BY namaparties")),
+            Database::main(), ReferenceQueries::partyRowsOfKind(),
             QVariantList{QString::number(kind + 1)});
     } catch (const KavError& e) {
         m_sets[kind] = std::make_unique<Recordset>();

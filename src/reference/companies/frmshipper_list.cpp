@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmshipper_list>())
 {
@@ -39,15 +40,7 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
 
 frmshipper_list::~frmshipper_list() = default;
 
-ListStatement frmshipper_list::statement(const QString& kind)
-{
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT rowid AS r, NamaParties, AlmtParties FROM tblParties WHERE KodeParties = ?");
-    st.binds << kind;
-    st.order = SortTerm::ascending({QStringLiteral("NamaParties")});
-    st.tieBreak = SortTerm::ascending({QStringLiteral("r")});
-    return st;
-}
+ListStatement frmshipper_list::statement(const QString& kind) { return ReferenceQueries::partyList(kind); }
 
 QList<SqlListModel::Column> frmshipper_list::columns()
 {

@@ -15,6 +15,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -78,10 +79,10 @@ void frmShipping::OpenRows()
 {
     try {
         if (isAllAgents(mKdagen))
-            m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(QStringLiteral("tblShipping")));
+            m_rows = std::make_unique<Recordset>(Database::main(), ReferenceQueries::shippingRows(true));
         else
             m_rows = std::make_unique<Recordset>(Database::main(),
-                                                 RowidRows::select(QStringLiteral("tblShipping"), QStringLiteral(" WHERE kodeagen = ?")),
+                                                 ReferenceQueries::shippingRows(false),
                                                  QVariantList{mKdagen});
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmShipping.OpenRows"), e);

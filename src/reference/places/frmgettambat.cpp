@@ -11,6 +11,7 @@
 #include "platform/kaverror.h"
 #include "reference/rules/berthrules.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 frmGetTambat::frmGetTambat(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetTambat>())
 {
@@ -55,9 +56,7 @@ void frmGetTambat::FillList()
 {
     try {
         // Every berth in the order stored.
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection),
-                              QStringLiteral("SELECT rowid AS n, kd_tambat, nm_tambat, mt_awal, mt_akhir FROM tblTambat"),
-                              {}, {}, SortTerm::by(QStringLiteral("n")));
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), ReferenceQueries::berthList());
     } catch (const KavError& e) {
         RefUi::error(e);
     }

@@ -7,6 +7,7 @@
 #include "platform/kaverror.h"
 #include "reference/rules/refsql.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -55,19 +56,7 @@ QString frmListPelabuhan::GetPortCode(const QString& kind)
 
 ListStatement frmListPelabuhan::statement(const QString& kind, const QString& filter)
 {
-    const QString k = kind.toUpper();
-    const QString source = k == QLatin1String("DN") ? QStringLiteral("PortDN")
-                         : k == QLatin1String("LN") ? QStringLiteral("PortLN")
-                                                    : QStringLiteral("tblPelabuhan");
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT kdport, nmport FROM ") + source;
-    if (filter.toUpper() != QLatin1String("ALL")) {
-        st.sql += QStringLiteral(" WHERE kdport LIKE ? ESCAPE '!' OR nmport LIKE ? ESCAPE '!'");
-        const QString like = SqlListModel::containsPattern(filter);
-        st.binds << like << like;
-    }
-    st.tieBreak = SortTerm::ascending({QStringLiteral("kdport")});
-    return st;
+    return ReferenceQueries::portList(kind, filter);
 }
 
 QList<SqlListModel::Column> frmListPelabuhan::columns()
@@ -80,11 +69,8 @@ void frmListPelabuhan::LoadPortList(const QString& filter)
     const ListStatement st = statement(strJnsPort, filter);
     try {
         // A filter that finds nothing leaves the list as it was.
-        QSqlQuery any = RefSql::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"),
-                                     st.binds);
-        if (!any.next())
+        if (!ReferenceQueries::listHasRows(st))
             return;
-        any.finish();
         SetBusyCursor(true, this);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         SetBusyCursor(false, this);

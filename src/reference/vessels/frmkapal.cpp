@@ -15,6 +15,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -93,11 +94,10 @@ void frmKapal::OpenRows()
 {
     try {
         if (mKdagen == kAllAgents)
-            adoKapal = std::make_unique<Recordset>(Database::main(),
-                                                   RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" ORDER BY kdagen, nmkapal")));
+            adoKapal = std::make_unique<Recordset>(Database::main(), ReferenceQueries::shipRows(true));
         else
             adoKapal = std::make_unique<Recordset>(Database::main(),
-                                                   RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" WHERE kdagen = ? ORDER BY nmkapal")),
+                                                   ReferenceQueries::shipRows(false),
                                                    QVariantList{mKdagen});
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmKapal.OpenRows"), e);

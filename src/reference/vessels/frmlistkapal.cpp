@@ -9,6 +9,7 @@
 #include "platform/kaverror.h"
 #include "reference/rules/refsql.h"
 #include "reference/ui/refui.h"
+#include "reference/rules/referencequeries.h"
 
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -62,26 +63,7 @@ QString frmListKapal::GetMyShip(const QString& agentCode)
 
 ListStatement frmListKapal::statement(const QString& agentCode, const QString& searchText)
 {
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT rowid AS n, regkapal, nmkapal, kdagen, grtkapal, loakapal, haluan, buritan "
-                            "FROM tblKapal");
-    QStringList where;
-    if (agentCode != kAllAgents) {
-        where << QStringLiteral("kdagen = ?");
-        st.binds << agentCode;
-    }
-    if (!searchText.trimmed().isEmpty()) {
-        where << QStringLiteral("(nmkapal LIKE ? ESCAPE '!' OR regkapal LIKE ? ESCAPE '!' OR kdagen LIKE ? ESCAPE '!')");
-        const QString like = SqlListModel::containsPattern(searchText);
-        st.binds << like << like << like;
-    }
-    if (!where.isEmpty())
-        st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    st.order = SortTerm::ascending({QStringLiteral("kdagen"), QStringLiteral("nmkapal"), QStringLiteral("regkapal")});
-    // Two ships of one agent may share name and number: the rowid gives
-    // each its own place.
-    st.tieBreak = SortTerm::ascending({QStringLiteral("n")});
-    return st;
+    return ReferenceQueries::shipList(agentCode, agentCode == kAllAgents, searchText);
 }
 
 QList<SqlListModel::Column> frmListKapal::columns()
