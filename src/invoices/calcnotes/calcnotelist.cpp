@@ -15,16 +15,7 @@ CalcNoteList::CalcNoteList(CalcNote::Kind kind, QWidget* parent) : QWidget(paren
 
 ListStatement CalcNoteList::statement(CalcNote::Kind kind, const QString& agent)
 {
-    ListStatement s;
-    s.sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1")
-                .arg(CalcNote::table(kind));
-    if (!InvoiceRecord::isAllAgents(agent)) {
-        s.sql += QStringLiteral(" WHERE kdagen = ?");
-        s.binds << agent;
-    }
-    s.order = SortTerm::ascending({QStringLiteral("tgnota")});
-    s.tieBreak = SortTerm::ascending({QStringLiteral("nonota")});
-    return s;
+    return CalcNote::listStatement(kind, agent);
 }
 
 QList<SqlListModel::Column> CalcNoteList::columns()

@@ -189,3 +189,17 @@ std::optional<Report> CalcNote::print(QSqlDatabase db, Kind kind, const QString&
         r.setCaption(QStringLiteral("pgHeader"), it.key(), it.value());
     return r;
 }
+
+ListStatement CalcNote::listStatement(Kind kind, const QString& agent)
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1")
+                .arg(table(kind));
+    if (!InvoiceRecord::isAllAgents(agent)) {
+        s.sql += QStringLiteral(" WHERE kdagen = ?");
+        s.binds << agent;
+    }
+    s.order = SortTerm::ascending({QStringLiteral("tgnota")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("nonota")});
+    return s;
+}

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <optional>
 
+#include "common/data/liststatement.h"
 #include "common/data/notice.h"
 #include "reports/report.h"
 
@@ -21,6 +22,8 @@ public:
     enum class Kind { PUP15, PUP68, Rambu };
 
     static QString table(Kind kind);
+    // The notes of the list window: the agent's, or every agent's, by date.
+    static ListStatement listStatement(Kind kind, const QString& agent);
     // The report layout of the printed note.
     static QString reportName(Kind kind);
     // The charge line numbers of the kind: 1-5, 6-8, or none (light dues).

@@ -16,6 +16,7 @@
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "manifest/detail/manifesths.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/kaverror.h"
 
 frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs>())
@@ -56,14 +57,7 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 
 frmman_hs::~frmman_hs() = default;
 
-ListStatement frmman_hs::MasterStatement()
-{
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT rowid AS rid, hs, Description FROM tbl_hs");
-    st.order = SortTerm::ascending({QStringLiteral("hs")});
-    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
-    return st;
-}
+ListStatement frmman_hs::MasterStatement() { return ManifestQueries::hsMaster(); }
 
 void frmman_hs::LoadHsList()
 {

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -211,10 +210,8 @@ void frmManifest::Load()
         // header shown below must come after it.
         ui->cboIdPguna->clear();
         ui->cboIdPguna->addItem(QStringLiteral(" "));
-        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ? ORDER BY KdRec"),
-                                         {QStringLiteral("05")});
-        while (kinds.next())
-            ui->cboIdPguna->addItem(text(kinds.value(0)).trimmed() + u'-' + text(kinds.value(1)));
+        for (const QSqlRecord& kind : ManifestQueries::identityKinds())
+            ui->cboIdPguna->addItem(text(kind.value(0)).trimmed() + u'-' + text(kind.value(1)));
 
         m_header = std::make_unique<Recordset>();
         m_header = openHeaders(m_mode.tables);
@@ -560,8 +557,7 @@ void frmManifest::NewFromRKSP()
             exclaim(made.refusal);
             return;
         }
-        auto headers = std::make_unique<Recordset>(
-            Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(m_mode.tables.tblHeader), QVariantList{});
+        auto headers = ManifestQueries::headersByCar(m_mode.tables);
         headers->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
         m_header = std::move(headers);
         m_top = m_header.get();

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -299,10 +298,8 @@ void frmManifest::InstallFieldRules()
             return;
         u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
         try {
-            QSqlQuery q = Database::exec(
-                QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC LIMIT 1"), {u->txt_bc10->text()});
-            if (q.next()) {
-                const QString stored = text(q.value(0)).trimmed();
+            if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text())) {
+                const QString stored = text(*tgbc).trimmed();
                 const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
                 u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
                 u->txttglBC10->setReadOnly(true);
@@ -328,13 +325,11 @@ void frmManifest::InstallFieldRules()
         const QString agent = u->txtKodeAgen->text().trimmed();
         QString kind, npwp, name, address;
         try {
-            QSqlQuery q = Database::exec(
-                QStringLiteral("SELECT kdnpwp, npwp, namaagen, alamat FROM tblShipping WHERE kodeagen = ?"), {agent});
-            if (q.next()) {
-                kind = text(q.value(0));
-                npwp = text(q.value(1));
-                name = text(q.value(2));
-                address = text(q.value(3));
+            if (const std::optional<QSqlRecord> row = ManifestQueries::agentIdentity(agent)) {
+                kind = text(row->value(0));
+                npwp = text(row->value(1));
+                name = text(row->value(2));
+                address = text(row->value(3));
             }
         } catch (const KavError& e) {
             ShowErrorMessage(e);
@@ -475,11 +470,8 @@ void frmManifest::InstallFieldRules()
             QListWidget* lines = list.lstData();
             lines->clear();
             try {
-                QSqlQuery q = Database::exec(
-                    QStringLiteral("SELECT NamaParties, AlmtParties FROM tblParties WHERE kodeparties = ? ORDER BY rowid"),
-                    {kind});
-                while (q.next())
-                    lines->addItem(text(q.value(0)).left(40).leftJustified(40, u' ') + u'\t' + text(q.value(1)));
+                for (const QSqlRecord& party : ManifestQueries::partiesOfKind(kind))
+                    lines->addItem(text(party.value(0)).left(40).leftJustified(40, u' ') + u'\t' + text(party.value(1)));
             } catch (const KavError& e) {
                 ShowErrorMessage(e);
             }

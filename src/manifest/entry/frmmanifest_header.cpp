@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -200,9 +199,8 @@ void frmManifest::ClrTxtHeader()
         ui->txtKodeAgen->setText(agent);
         auto data = [&agent](const char* keyword) {
             try {
-                QSqlQuery q = Database::exec(
-                    QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(keyword)), {agent});
-                return q.next() ? text(q.value(0)) : QString();
+                const std::optional<QVariant> value = ManifestQueries::agentColumn(agent, keyword);
+                return value ? text(*value) : QString();
             } catch (const KavError&) {
                 // Showing the header never stops at its agent: the box stays empty.
                 return QString();

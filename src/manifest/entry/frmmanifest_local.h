@@ -15,6 +15,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 namespace {
 constexpr int px(int twips) { return twips / 15; }

@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -438,9 +437,8 @@ void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
             ManifestPosKey k = key;
             k.car = text(headerValue(QStringLiteral("car")));
             k.kdgrup = currentGroup();
-            const ManifestQuery q = ManifestRows::groupRowOfKey(m_mode.tables, k);
-            QSqlQuery row = Database::exec(q.sql, q.binds);
-            found = row.next() && m_detail->FindValue(QStringLiteral("rid"), row.value(0), true);
+            const std::optional<QVariant> rid = ManifestQueries::groupRowId(m_mode.tables, k);
+            found = rid && m_detail->FindValue(QStringLiteral("rid"), *rid, true);
         } catch (const KavError&) {
             // Not found by its keys: the fallback position below stands in.
         }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
@@ -19,6 +18,7 @@
 #include "common/data/sessioncarryover.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/record/manifestsave.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -89,11 +89,10 @@ SaveResult frmManifest::SaveForm()
     if (!ui->txtsubpos->text().trimmed().isEmpty() && headerHasRow()) {
         // The gross weight of the parent pos, against which a sub-pos is checked.
         try {
-            QSqlQuery q = Database::exec(
-                QStringLiteral("SELECT bruto FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(m_mode.tables.tblDetil),
-                {headerValue(QStringLiteral("car")).toString().trimmed(), currentGroup(), ui->txtnopos->text().trimmed()});
-            if (q.next())
-                brutoInduk = q.value(0).toDouble();
+            if (const std::optional<double> gross = ManifestQueries::parentGross(
+                    m_mode.tables, headerValue(QStringLiteral("car")).toString().trimmed(), currentGroup(),
+                    ui->txtnopos->text().trimmed()))
+                brutoInduk = *gross;
         } catch (const KavError& e) {
             // The save goes on; the sub-pos check then has no parent weight.
             ShowErrorMessage(e);

@@ -13,11 +13,11 @@
 #include "common/text/transportmode.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QAction>
 #include <QDate>
 #include <QHash>
-#include <QSqlQuery>
 #include <QWidget>
 #include <exception>
 #include <optional>
@@ -191,11 +191,9 @@ void ManifestEntryController::agentFill(ManifestToolbarForm* m)
         m->lockAgentCode(true);
         QString kind = identityKindText(QString());
         try {
-            QSqlQuery q = Database::exec(
-                QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where kodeagen = ?"), {code});
-            if (q.next()) {
+            if (const std::optional<QSqlRecord> q = ManifestQueries::entryAgent(code)) {
                 auto col = [&q](int i) {
-                    const QVariant v = q.value(i);
+                    const QVariant v = q->value(i);
                     return v.isNull() ? QString() : v.toString();
                 };
                 kind = identityKindText(col(1));

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QHash>
-#include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -16,6 +15,7 @@
 #include "common/text/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 namespace {
 // The agenda date in a manifest's CAR (characters 13 to 20, yyyyMMdd); an
@@ -106,14 +106,7 @@ QStringList FrmFlatmanf::Tables(const QString& direction)
 
 QHash<QString, QString> FrmFlatmanf::FirstPerCar(const QString& sql, const QVariantList& binds)
 {
-    QHash<QString, QString> first;
-    QSqlQuery q = Database::exec(sql, binds);
-    while (q.next()) {
-        const QString car = q.value(0).toString().trimmed();
-        if (!first.contains(car))
-            first.insert(car, q.value(1).toString());
-    }
-    return first;
+    return ManifestQueries::firstPerCar(sql, binds);
 }
 
 QString FrmFlatmanf::ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
@@ -170,9 +163,8 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->ListInManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QString car = item->text().right(26);
         try {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblInManHeader WHERE car = ?"), {car});
-            if (q.next())
-                crk = q.value(0).toString();
+            if (const std::optional<QString> stored = ManifestQueries::inwardCar(car))
+                crk = *stored;
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
@@ -215,17 +207,11 @@ void FrmFlatmanf::FillManifestList()
     try {
         const bool edi = channel == QLatin1String("EDI");
         // tblManh holds one of the four names of Tables(), never user text.
-        QSqlQuery q = Database::exec(
-            edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND (nobc11 IS NULL OR "
-                                 "TRIM(nobc11) = '') ORDER BY SUBSTR(car, 21, 6)")
-                      .arg(tblManh)
-                : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0").arg(tblManh));
+        const QList<QSqlRecord> headers = ManifestQueries::completeHeaders(tblManh, edi);
         // The first status row of each manifest's original message of the direction.
-        const QHash<QString, QString> status = FirstPerCar(
-            QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? AND TRIM(kodekirim) = 'Original'"),
-            {direction});
+        const QHash<QString, QString> status = ManifestQueries::originalMessageStates(direction);
         bool any = false;
-        while (q.next()) {
+        for (const QSqlRecord& q : headers) {
             any = true;
             const QString car = q.value(0).toString();
             bool listed = false;

@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QDate>
 #include <QHash>
-#include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 namespace {
 int px(int twips)
@@ -127,21 +127,11 @@ void FrmFlatmanfPerubahan::FillManifestList()
     const bool edi = !m_mode.diskette();
     ui->ListManhReady->clear();
     try {
-        QSqlQuery q = Database::exec(
-            edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND TRIM(ifnull(nobc11, '')) <> '' "
-                                 "ORDER BY SUBSTR(car, 21, 6)")
-                      .arg(tblManh)
-                : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 ORDER BY car").arg(tblManh));
-        // The status rows of whole-manifest messages of the direction: the
-        // queue writes them with the pos "0000" (and no sub-pos), older rows
-        // may hold empty texts; both count as no pos.
-        const QHash<QString, QString> words = FrmFlatmanf::FirstPerCar(
-            QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
-                           "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
-                           "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
-            {direction});
+        const QList<QSqlRecord> headers = ManifestQueries::changeableHeaders(tblManh, edi);
+        // The status words of whole-manifest messages of the direction.
+        const QHash<QString, QString> words = ManifestQueries::wholeMessageWords(direction);
         bool any = false;
-        while (q.next()) {
+        for (const QSqlRecord& q : headers) {
             any = true;
             const QString car = q.value(0).toString();
             QString word;
@@ -169,16 +159,9 @@ void FrmFlatmanfPerubahan::FillPosList()
     m_posClicked.clear();
     try {
         const bool change = m_mode.kind == ManifestMessageKind::Perubahan;
-        // Pos rows only: a recap row has no pos a message could name.
-        QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
-                           "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
-                .arg(tblMand, change ? QStringLiteral(" AND NOT (ifnull(npecah, 0) > 0)") : QString()),
-            {strCarDipilih});
         int n = 0;
-        while (q.next()) {
-            ui->ListPosDalamManifes->addItem(q.value(0).toString() + u' ' + q.value(1).toString() + u' '
-                                             + q.value(2).toString() + u' ' + q.value(3).toString());
+        for (const QStringList& key : ManifestQueries::posKeys(tblMand, strCarDipilih, change)) {
+            ui->ListPosDalamManifes->addItem(key[0] + u' ' + key[1] + u' ' + key[2] + u' ' + key[3]);
             ++n;
         }
         if (n > 0)

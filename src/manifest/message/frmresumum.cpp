@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
@@ -14,6 +13,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 frmResUmum::frmResUmum(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmResUmum>())
 {
@@ -33,8 +33,7 @@ void frmResUmum::LoadList()
 {
     ui->lstRes->clear();
     try {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT tgres, keterangan FROM tblResponMan WHERE kdres = '90'"));
-        while (q.next()) {
+        for (const QSqlRecord& q : ManifestQueries::generalResponses()) {
             const auto d = ToDateValue(q.value(0));
             if (q.value(0).toString().trimmed().isEmpty() || !d)
                 continue;

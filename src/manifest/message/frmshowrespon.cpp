@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QListView>
-#include <QSqlQuery>
 
 #include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
@@ -19,6 +18,7 @@
 #include "manifest/message/manifestresponseshow.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 namespace {
 QString fit(const QString& s, int width)
@@ -87,17 +87,7 @@ QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc
 
 ListStatement FrmShowRespon::ManifestStatement(bool client, const QString& first)
 {
-    // A manifest's first response row stands for its others, found through
-    // the CAR's index.
-    ListStatement st;
-    st.sql = QStringLiteral("SELECT car FROM tblResponMan "
-                            "WHERE rowid = (SELECT min(x.rowid) FROM tblResponMan x WHERE x.car IS tblResponMan.car)");
-    if (client) {
-        st.sql += QStringLiteral(" AND SUBSTR(car, LENGTH(car) - 5, 1) = ?");
-        st.binds = {first};
-    }
-    st.order = SortTerm::ascending({QStringLiteral("car")});
-    return st;
+    return ManifestQueries::responseManifests(client, first);
 }
 
 void FrmShowRespon::LoadManifestList()
@@ -127,11 +117,7 @@ void FrmShowRespon::LoadResponseList()
 {
     ui->ListResponManifes->clear();
     try {
-        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag()),
-            QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
-                           "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
-            {m_car});
-        while (q.next()) {
+        for (const QSqlRecord& q : ManifestQueries::responsesOf(GatewayClientFlag(), m_car)) {
             ui->ListResponManifes->addItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),
                                                         q.value(3).toString(), q.value(4).toString(),
                                                         q.value(5).toString(), q.value(6).toString()));

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QListView>
-#include <QSqlQuery>
 
 #include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
@@ -18,6 +17,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/message/manifestqueue.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
 {
@@ -69,28 +69,7 @@ void FrmStatusDokumen::open(Job job)
 
 FrmStatusDokumen::~FrmStatusDokumen() = default;
 
-ListStatement FrmStatusDokumen::Statement(bool cancelMode)
-{
-    // Rows alike in every listed column are one line: the first of them
-    // stands for the others, found through the reference's index.
-    ListStatement st;
-    st.sql = QStringLiteral(
-        "SELECT rowid AS rid, snrf, car, kodekirim, jndokumen, kdkpbc, tgproses, jamproses, status, "
-        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) "
-        "ORDER BY t.KdTab, t.KdRec LIMIT 1) AS uraian "
-        "FROM tblStatusKom "
-        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status)) "
-        "AND rowid = (SELECT min(x.rowid) FROM tblStatusKom x WHERE x.snrf IS tblStatusKom.snrf "
-        "AND x.car IS tblStatusKom.car AND x.kodekirim IS tblStatusKom.kodekirim "
-        "AND x.jndokumen IS tblStatusKom.jndokumen AND x.kdkpbc IS tblStatusKom.kdkpbc "
-        "AND x.tgproses IS tblStatusKom.tgproses AND x.jamproses IS tblStatusKom.jamproses "
-        "AND x.status IS tblStatusKom.status)");
-    if (cancelMode)
-        st.sql += QStringLiteral(" AND status = '02'");
-    st.order = SortTerm::ascending({QStringLiteral("tgproses"), QStringLiteral("jamproses")});
-    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
-    return st;
-}
+ListStatement FrmStatusDokumen::Statement(bool cancelMode) { return ManifestQueries::statusRows(cancelMode); }
 
 void FrmStatusDokumen::LoadStatusList()
 {
@@ -101,10 +80,7 @@ void FrmStatusDokumen::LoadStatusList()
             return;
         // The message tells of no status at all, not of no queued one.
         if (m_cancelMode) {
-            const ListStatement every = Statement(false);
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM (") + every.sql + QStringLiteral(") LIMIT 1"),
-                                         every.binds);
-            if (q.next())
+            if (ManifestQueries::listHasRows(Statement(false)))
                 return;
         }
         MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::Information, MsgTitle());

@@ -6,6 +6,7 @@
 #include "manifest/print/manifestprint.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QEvent>
 #include <QHash>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -100,7 +100,7 @@ void ManifestPrintDialog::loadWindow()
         m_text1->setText(heading());
         bNihil = false;
         m_tables = ManifestPrint::Tables::For(out ? QStringLiteral("OUT") : QStringLiteral("IN"));
-        m_whereGrup = out ? QStringLiteral("outward <> 0") : QStringLiteral("inward <> 0");
+        m_outwardGroups = out;
         m_groups->clear();
         strCarDipilih.clear();
         strKdgrup.clear();
@@ -128,20 +128,13 @@ QString ManifestPrintDialog::ManifestLine(const QString& car, const QString& nma
 
 void ManifestPrintDialog::LoadReadyManifests()
 {
-    QString sql = QStringLiteral("SELECT car, nmangk, kdkpbc, nihil FROM %1 WHERE lengkap <> 0").arg(m_tables.header);
-    QVariantList binds;
-    if (m_entry) {
-        sql += QStringLiteral(" AND car = ?");
-        binds << car_ctk;
-    }
-    QSqlQuery headers = Database::exec(sql + QStringLiteral(" ORDER BY rowid"), binds);
+    const QList<QSqlRecord> ready =
+        ManifestQueries::readyHeaders(m_tables.header, m_entry ? std::optional<QString>(car_ctk) : std::nullopt);
 
     // The state of each manifest's first message of the direction, and the
     // status texts by code, whatever their table number.
     QHash<QString, QString> states;
-    QSqlQuery st = Database::exec(QStringLiteral("SELECT car, status FROM tblStatusKom WHERE jndokumen = ? ORDER BY rowid"),
-                                  {m_direction});
-    while (st.next()) {
+    for (const QSqlRecord& st : ManifestQueries::messageStates(m_direction)) {
         const QString car = str(st.value(0)).toUpper();
         if (!states.contains(car))
             states.insert(car, str(st.value(1)));
@@ -150,15 +143,15 @@ void ManifestPrintDialog::LoadReadyManifests()
     const auto statusText = [&texts](const QString& code) {
         if (auto it = texts.constFind(code.toUpper()); it != texts.constEnd())
             return *it;
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT uraian FROM tblTabel WHERE kdrec = ? ORDER BY rowid"), {code});
-        const QString t = q.next() ? str(q.value(0)) : QStringLiteral("?");
+        const std::optional<QVariant> uraian = ManifestQueries::statusText(code);
+        const QString t = uraian ? str(*uraian) : QStringLiteral("?");
         texts.insert(code.toUpper(), t);
         return t;
     };
 
     m_manifests->clear();
     QStringList lines;
-    while (headers.next()) {
+    for (const QSqlRecord& headers : ready) {
         const QString car = str(headers.value(0));
         const auto state = states.constFind(car.toUpper());
         const QString status = state == states.constEnd() ? QStringLiteral("Ready  ") : statusText(*state);
@@ -194,18 +187,13 @@ void ManifestPrintDialog::LoadManifestGroups()
 {
     m_groups->clear();
     QHash<QString, QString> names;
-    QSqlQuery g = Database::exec(QStringLiteral("SELECT kdgrup, urkdgrup FROM tblGrup") +
-                                 (m_entry ? QString() : QStringLiteral(" WHERE ") + m_whereGrup) +
-                                 QStringLiteral(" ORDER BY rowid"));
-    while (g.next())
+    for (const QSqlRecord& g : ManifestQueries::groups(m_entry ? std::nullopt : std::optional<bool>(m_outwardGroups)))
         if (!names.contains(str(g.value(0)).toUpper()))
             names.insert(str(g.value(0)).toUpper(), str(g.value(1)));
 
-    QSqlQuery used = Database::exec(
-        QStringLiteral("SELECT DISTINCT kdgrup FROM %1 WHERE car = ? ORDER BY kdgrup").arg(m_tables.detil), {strCarDipilih});
     QStringList lines;
-    while (used.next()) {
-        const QString code = str(used.value(0));
+    for (const QVariant& used : ManifestQueries::usedGroups(m_tables.detil, strCarDipilih)) {
+        const QString code = str(used);
         lines << code + u' ' + names.value(code.toUpper());
     }
     if (lines.isEmpty()) {

@@ -113,7 +113,7 @@ private:
     bool m_posRange = false;
     ManifestPrintOpening m_opening;
     ManifestPrint::Tables m_tables;
-    QString m_whereGrup;
+    bool m_outwardGroups = false;
 
     QLabel* m_label3 = nullptr;
     QLineEdit* m_text1 = nullptr;

@@ -24,13 +24,13 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbmaster.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 UploadWindowCarryOver& UploadWindowCarryOver::kept()
@@ -142,18 +142,15 @@ void frmDepan::load()
     ui->cbomoda->setEditText(TransportModeText(TransportModeFlag()));
     try {
         ui->cboIdPguna->clear();
-        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = '05' ORDER BY KdRec"));
-        while (kinds.next())
-            ui->cboIdPguna->addItem(FieldText(kinds.value(0)) + u'-' + kinds.value(1).toString());
+        for (const QSqlRecord& kind : ManifestQueries::uploadIdentityKinds())
+            ui->cboIdPguna->addItem(FieldText(kind.value(0)) + u'-' + kind.value(1).toString());
         const QString code = ReadSetting(17);
         QString nama, alamat, kdnpwp, npwp;
-        QSqlQuery agent = Database::exec(
-            QStringLiteral("SELECT NamaAgen, alamat, kdnpwp, NPWP FROM tblShipping WHERE kodeagen = ?"), {code});
-        if (agent.next()) {
-            nama = FieldText(agent.value(0));
-            alamat = FieldText(agent.value(1));
-            kdnpwp = FieldText(agent.value(2));
-            npwp = FieldText(agent.value(3));
+        if (const std::optional<QSqlRecord> agent = ManifestQueries::uploadAgent(code)) {
+            nama = FieldText(agent->value(0));
+            alamat = FieldText(agent->value(1));
+            kdnpwp = FieldText(agent->value(2));
+            npwp = FieldText(agent->value(3));
         }
         const bool allAgents = code.trimmed() == kAllAgents;
         for (QLineEdit* b : {ui->txtKodeAgen, ui->txtAlmtPguna, ui->txtNpwpPguna, ui->txtNamaPguna})
@@ -645,9 +642,8 @@ void frmDepan::txtNewmanLostFocus(int index)
         return;
     try {
         if (index == 1) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT regkapal FROM tblkapal WHERE nmkapal = ?"), {b->text()});
-            while (q.next())
-                box(0)->setText(FieldText(q.value(0)));
+            for (const QVariant& regkapal : ManifestQueries::shipRegisters(b->text()))
+                box(0)->setText(FieldText(regkapal));
         } else if (index == 3) {
             GetDescription(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
                            ui->lblVoyFlagg);

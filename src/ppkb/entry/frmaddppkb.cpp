@@ -4,11 +4,11 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "ppkb/entry/ppkblook.h"
+#include "ppkb/record/ppkbqueries.h"
 
 frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
     : QDialog(parent), myStatusKapal(statusKapal), myFollowUp(followUp), ui(std::make_unique<Ui::frmAddPPKB>())
@@ -88,11 +88,9 @@ QString frmAddPPKB::KindCode(const QString& item)
 
 void frmAddPPKB::LoadKapalList()
 {
-    // Every agent's free ships and ships between movements.
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nmkapal, regkapal FROM tblKapal WHERE isfree IN "
-                                                "('00', '02', '10', '18') ORDER BY nmkapal"));
+    const QList<QSqlRecord> ships = PpkbQueries::freeShips();
     ui->cboNmkapal->clear();
-    while (q.next())
+    for (const QSqlRecord& q : ships)
         ui->cboNmkapal->addItem(q.value(0).toString() + QStringLiteral(" [") + q.value(1).toString()
                                 + QLatin1Char(']'));
     ui->cboNmkapal->setCurrentIndex(-1);

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 
@@ -51,6 +50,7 @@
 #include "reference/places/frmlistpelabuhan.h"
 
 #include "ppkb/entry/frmppkbd_local.h"
+#include "ppkb/record/ppkbqueries.h"
 
 frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBD>())
 {
@@ -136,12 +136,7 @@ void frmPPKBD::openRecordset()
     // Every agent's documents for the installation's own agent, else the
     // user's agent's. Only the keys are held; a document is read when shown.
     const bool all = ReadSetting(0) == mKdagen;
-    const QString where = all ? QString() : QStringLiteral(" WHERE kdagen = ?");
-    const QVariantList binds = all ? QVariantList{} : QVariantList{mKdagen};
-    rs = Recordset::keyedFromEnd(
-        Database::main(), QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju").arg(where), binds,
-        QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju DESC LIMIT ?").arg(where),
-        QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
+    rs = PpkbQueries::rowSet(all, mKdagen);
 }
 
 bool frmPPKBD::hasCurrent() const
@@ -252,9 +247,10 @@ void frmPPKBD::NewPPKB()
 
 void frmPPKBD::ShowDataKapal(const QString& regkapal)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});
-    if (!q.next())
+    const std::optional<QSqlRecord> ship = PpkbQueries::shipByRegister(regkapal);
+    if (!ship)
         return;
+    const QSqlRecord& q = *ship;
     auto text = [&q](const char* c) { return fieldText(q.value(QLatin1String(c))); };
     ui->txtNmkapal->setText(text("nmkapal"));
     ui->txtRegkapal->setText(text("regkapal"));
@@ -273,15 +269,11 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal)
 void frmPPKBD::AmbilDataRKSP(const QString& choice)
 {
     const QString car = choice.mid(6, 26);
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT haluan, buritan, kdagen, pelasal, pelnext, nobc, tgbc, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan FROM tblDetilPKK INNER JOIN tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
-                       "WHERE tblDetilPKK.car = ?"),
-        {car});
+    const QList<QSqlRecord> rows = PpkbQueries::arrivalRows(car);
     // A stored document keeps its number: the agent part is the stored one
     // while it is edited, whatever agent the arrival document names.
     const bool stored = ui->txtNoaju->isReadOnly();
-    while (q.next()) {
+    for (const QSqlRecord& q : rows) {
         const QVariant nobc = q.value(QStringLiteral("nobc"));
         const QVariant tgbc = q.value(QStringLiteral("tgbc"));
         if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 
@@ -49,6 +48,7 @@
 #include "reference/places/frmlistpelabuhan.h"
 
 #include "ppkb/entry/frmppkbd_local.h"
+#include "ppkb/record/ppkbqueries.h"
 
 // --- Display
 
@@ -215,8 +215,7 @@ void frmPPKBD::ShowPPKB()
 
 void frmPPKBD::ShowDetilPPKB(const QString& noaju)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilPPKB WHERE noaju = ?"), {noaju});
-    while (q.next()) {
+    for (const QSqlRecord& q : PpkbQueries::detailRows(noaju)) {
         const int id = int(PpkbDisplay::LeadingNumber(q.value(QStringLiteral("id_rec"))));
         if (id < 1 || id > 10)
             continue;

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 

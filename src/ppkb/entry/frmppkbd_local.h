@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 #include "arrival/lists/frmgetbc10.h"

@@ -10,11 +10,11 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSqlQuery>
 
 namespace {
 const QString kNewProcess = QStringLiteral("Manifest Baru untuk RKSP dibawah ini :");
@@ -228,10 +228,8 @@ void frmAngkatTransfer::cmdInfoKanan_Click()
         return;
     }
     try {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + m_tables.header + QStringLiteral(" WHERE car = ?"),
-                                     {chosenCar(ui->ListKanan)});
-        if (q.next())
-            showSummary(q.record());
+        if (const std::optional<QSqlRecord> header = ManifestQueries::headerOfCar(m_tables.header, chosenCar(ui->ListKanan)))
+            showSummary(*header);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

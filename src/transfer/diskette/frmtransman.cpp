@@ -12,12 +12,12 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QSqlQuery>
 
 namespace {
 const QString kCaption = QStringLiteral("Transfer Ke Disket");
@@ -73,14 +73,13 @@ void frmTransMan::cmdDetil_Click()
         return;
     }
     try {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + m_tables.header + QStringLiteral(" WHERE car = ?"),
-                                     {chosenCar()});
-        if (!q.next())
+        const std::optional<QSqlRecord> header = ManifestQueries::headerOfCar(m_tables.header, chosenCar());
+        if (!header)
             return;
         frmList list(this);
         list.key_tx = true;
         list.lstData()->clear();
-        list.lstData()->addItems(ManifestSummary::lines(m_tables.header, q.record()));
+        list.lstData()->addItems(ManifestSummary::lines(m_tables.header, *header));
         list.cmdCancel()->hide();
         list.ShowModal();
     } catch (const KavError& e) {

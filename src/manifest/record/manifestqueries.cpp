@@ -1,0 +1,300 @@
+#include "manifest/record/manifestqueries.h"
+
+#include "common/data/recordset.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+
+#include "manifest/message/manifestresponseprint.h"
+
+namespace {
+QList<QSqlRecord> allRows(QSqlQuery q)
+{
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+std::optional<QSqlRecord> firstRow(QSqlQuery q)
+{
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+std::optional<QVariant> firstValue(QSqlQuery q)
+{
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0);
+}
+
+QList<QVariant> firstColumn(QSqlQuery q)
+{
+    QList<QVariant> values;
+    while (q.next())
+        values << q.value(0);
+    return values;
+}
+}
+
+namespace ManifestQueries {
+
+ListStatement hsMaster()
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS rid, hs, Description FROM tbl_hs");
+    st.order = SortTerm::ascending({QStringLiteral("hs")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
+    return st;
+}
+
+QList<QSqlRecord> identityKinds()
+{
+    return allRows(Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ? ORDER BY KdRec"),
+                                  {QStringLiteral("05")}));
+}
+
+std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables)
+{
+    return std::make_unique<Recordset>(
+        Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(tables.tblHeader), QVariantList{});
+}
+
+std::optional<QVariant> bc10Date(const QString& nobc)
+{
+    return firstValue(Database::exec(
+        QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC LIMIT 1"), {nobc}));
+}
+
+std::optional<QSqlRecord> entryAgent(const QString& code)
+{
+    return firstRow(Database::exec(
+        QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where kodeagen = ?"), {code}));
+}
+
+std::optional<QSqlRecord> agentIdentity(const QString& agent)
+{
+    return firstRow(Database::exec(
+        QStringLiteral("SELECT kdnpwp, npwp, namaagen, alamat FROM tblShipping WHERE kodeagen = ?"), {agent}));
+}
+
+std::optional<QVariant> agentColumn(const QString& agent, const char* column)
+{
+    return firstValue(Database::exec(
+        QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(column)), {agent}));
+}
+
+QList<QSqlRecord> partiesOfKind(const QString& kind)
+{
+    return allRows(Database::exec(
+        QStringLiteral("SELECT NamaParties, AlmtParties FROM tblParties WHERE kodeparties = ? ORDER BY rowid"), {kind}));
+}
+
+std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestPosKey& key)
+{
+    const ManifestQuery q = ManifestRows::groupRowOfKey(tables, key);
+    return firstValue(Database::exec(q.sql, q.binds));
+}
+
+std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
+                                  const QString& nopos)
+{
+    const std::optional<QVariant> v = firstValue(Database::exec(
+        QStringLiteral("SELECT bruto FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(tables.tblDetil),
+        {car, kdgrup, nopos}));
+    if (!v)
+        return std::nullopt;
+    return v->toDouble();
+}
+
+QHash<QString, QString> firstPerCar(const QString& sql, const QVariantList& binds)
+{
+    QHash<QString, QString> first;
+    QSqlQuery q = Database::exec(sql, binds);
+    while (q.next()) {
+        const QString car = q.value(0).toString().trimmed();
+        if (!first.contains(car))
+            first.insert(car, q.value(1).toString());
+    }
+    return first;
+}
+
+std::optional<QString> inwardCar(const QString& car)
+{
+    const std::optional<QVariant> v =
+        firstValue(Database::exec(QStringLiteral("SELECT car FROM tblInManHeader WHERE car = ?"), {car}));
+    if (!v)
+        return std::nullopt;
+    return v->toString();
+}
+
+QList<QSqlRecord> completeHeaders(const QString& tblHeader, bool edi)
+{
+    // tblHeader is one of the direction's table names, never user text.
+    return allRows(Database::exec(
+        edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND (nobc11 IS NULL OR "
+                             "TRIM(nobc11) = '') ORDER BY SUBSTR(car, 21, 6)")
+                  .arg(tblHeader)
+            : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0").arg(tblHeader)));
+}
+
+QHash<QString, QString> originalMessageStates(const QString& direction)
+{
+    return firstPerCar(
+        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? AND TRIM(kodekirim) = 'Original'"),
+        {direction});
+}
+
+QList<QSqlRecord> changeableHeaders(const QString& tblHeader, bool edi)
+{
+    return allRows(Database::exec(
+        edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND TRIM(ifnull(nobc11, '')) <> '' "
+                             "ORDER BY SUBSTR(car, 21, 6)")
+                  .arg(tblHeader)
+            : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 ORDER BY car").arg(tblHeader)));
+}
+
+QHash<QString, QString> wholeMessageWords(const QString& direction)
+{
+    // The queue writes a whole-manifest message with the pos "0000" (and no
+    // sub-pos), older rows may hold empty texts; both count as no pos.
+    return firstPerCar(
+        QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
+                       "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
+                       "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
+        {direction});
+}
+
+QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change)
+{
+    // Pos rows only: a recap row has no pos a message could name.
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
+                       "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
+            .arg(tblDetil, change ? QStringLiteral(" AND NOT (ifnull(npecah, 0) > 0)") : QString()),
+        {car});
+    QList<QStringList> keys;
+    while (q.next())
+        keys << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return keys;
+}
+
+QList<QSqlRecord> generalResponses()
+{
+    return allRows(Database::exec(QStringLiteral("SELECT tgres, keterangan FROM tblResponMan WHERE kdres = '90'")));
+}
+
+ListStatement responseManifests(bool client, const QString& first)
+{
+    // A manifest's first response row stands for its others, found through
+    // the CAR's index.
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT car FROM tblResponMan "
+                            "WHERE rowid = (SELECT min(x.rowid) FROM tblResponMan x WHERE x.car IS tblResponMan.car)");
+    if (client) {
+        st.sql += QStringLiteral(" AND SUBSTR(car, LENGTH(car) - 5, 1) = ?");
+        st.binds = {first};
+    }
+    st.order = SortTerm::ascending({QStringLiteral("car")});
+    return st;
+}
+
+QList<QSqlRecord> responsesOf(bool gatewayClient, const QString& car)
+{
+    return allRows(Database::exec(ManifestResponsePrint::ResponseDatabase(gatewayClient),
+        QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
+                       "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
+        {car}));
+}
+
+ListStatement statusRows(bool cancelMode)
+{
+    // Rows alike in every listed column are one line: the first of them
+    // stands for the others, found through the reference's index.
+    ListStatement st;
+    st.sql = QStringLiteral(
+        "SELECT rowid AS rid, snrf, car, kodekirim, jndokumen, kdkpbc, tgproses, jamproses, status, "
+        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) "
+        "ORDER BY t.KdTab, t.KdRec LIMIT 1) AS uraian "
+        "FROM tblStatusKom "
+        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status)) "
+        "AND rowid = (SELECT min(x.rowid) FROM tblStatusKom x WHERE x.snrf IS tblStatusKom.snrf "
+        "AND x.car IS tblStatusKom.car AND x.kodekirim IS tblStatusKom.kodekirim "
+        "AND x.jndokumen IS tblStatusKom.jndokumen AND x.kdkpbc IS tblStatusKom.kdkpbc "
+        "AND x.tgproses IS tblStatusKom.tgproses AND x.jamproses IS tblStatusKom.jamproses "
+        "AND x.status IS tblStatusKom.status)");
+    if (cancelMode)
+        st.sql += QStringLiteral(" AND status = '02'");
+    st.order = SortTerm::ascending({QStringLiteral("tgproses"), QStringLiteral("jamproses")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
+    return st;
+}
+
+bool listHasRows(const ListStatement& st)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") LIMIT 1"), st.binds);
+    return q.next();
+}
+
+QList<QSqlRecord> readyHeaders(const QString& tblHeader, const std::optional<QString>& car)
+{
+    QString sql = QStringLiteral("SELECT car, nmangk, kdkpbc, nihil FROM %1 WHERE lengkap <> 0").arg(tblHeader);
+    QVariantList binds;
+    if (car) {
+        sql += QStringLiteral(" AND car = ?");
+        binds << *car;
+    }
+    return allRows(Database::exec(sql + QStringLiteral(" ORDER BY rowid"), binds));
+}
+
+QList<QSqlRecord> messageStates(const QString& direction)
+{
+    return allRows(Database::exec(
+        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE jndokumen = ? ORDER BY rowid"), {direction}));
+}
+
+std::optional<QVariant> statusText(const QString& code)
+{
+    return firstValue(
+        Database::exec(QStringLiteral("SELECT uraian FROM tblTabel WHERE kdrec = ? ORDER BY rowid"), {code}));
+}
+
+QList<QSqlRecord> groups(std::optional<bool> outward)
+{
+    const QString direction = !outward ? QString()
+                            : *outward ? QStringLiteral("outward <> 0")
+                                       : QStringLiteral("inward <> 0");
+    return allRows(Database::exec(QStringLiteral("SELECT kdgrup, urkdgrup FROM tblGrup") +
+                                  (outward ? QStringLiteral(" WHERE ") + direction : QString()) +
+                                  QStringLiteral(" ORDER BY rowid")));
+}
+
+QList<QVariant> usedGroups(const QString& tblDetil, const QString& car)
+{
+    return firstColumn(Database::exec(
+        QStringLiteral("SELECT DISTINCT kdgrup FROM %1 WHERE car = ? ORDER BY kdgrup").arg(tblDetil), {car}));
+}
+
+QList<QSqlRecord> uploadIdentityKinds()
+{
+    return allRows(Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = '05' ORDER BY KdRec")));
+}
+
+std::optional<QSqlRecord> uploadAgent(const QString& code)
+{
+    return firstRow(Database::exec(
+        QStringLiteral("SELECT NamaAgen, alamat, kdnpwp, NPWP FROM tblShipping WHERE kodeagen = ?"), {code}));
+}
+
+QList<QVariant> shipRegisters(const QString& nmkapal)
+{
+    return firstColumn(Database::exec(QStringLiteral("SELECT regkapal FROM tblkapal WHERE nmkapal = ?"), {nmkapal}));
+}
+
+std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& car)
+{
+    return firstRow(Database::exec(QStringLiteral("SELECT * FROM ") + tblHeader + QStringLiteral(" WHERE car = ?"), {car}));
+}
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+#include "common/data/liststatement.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+class Recordset;
+
+// The reads of the manifest windows (entry, messages, responses, printing,
+// upload): each names its tables and columns, binds its values and gives
+// the rows as read. Every function throws KavError when the database
+// refuses it.
+namespace ManifestQueries {
+// --- The entry window
+// The HS codes of the master list, by code.
+ListStatement hsMaster();
+// The identity kinds (table 05): KdRec, Uraian by code.
+QList<QSqlRecord> identityKinds();
+// Every header of the direction by CAR, as a row set.
+std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables);
+// The newest BC 1.0 date of a BC 1.0 number, when any arrival has it.
+std::optional<QVariant> bc10Date(const QString& nobc);
+// The agent as a new header takes it: kodeagen, kdnpwp, npwp, namaagen, alamat.
+std::optional<QSqlRecord> entryAgent(const QString& code);
+// The agent's identity: kdnpwp, npwp, namaagen, alamat.
+std::optional<QSqlRecord> agentIdentity(const QString& agent);
+// One column of the agent's row (a column name from code).
+std::optional<QVariant> agentColumn(const QString& agent, const char* column);
+// The parties of a kind (shipper, consignee, notify): NamaParties, AlmtParties.
+QList<QSqlRecord> partiesOfKind(const QString& kind);
+// The row id of the pos row a key names in its group's rows.
+std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestPosKey& key);
+// The gross weight of the pos a sub-pos belongs to.
+std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
+                                  const QString& nopos);
+
+// --- The message windows
+// The first value of column 1 for each trimmed CAR of column 0.
+QHash<QString, QString> firstPerCar(const QString& sql, const QVariantList& binds);
+// Whether an inward manifest of that CAR is stored: its CAR as stored.
+std::optional<QString> inwardCar(const QString& car);
+// The complete manifests a message may be built of (car, nmangk, kdkpbc):
+// for EDI those without a BC 1.1 number, by agenda number.
+QList<QSqlRecord> completeHeaders(const QString& tblHeader, bool edi);
+// The first status of each manifest's original message of a direction.
+QHash<QString, QString> originalMessageStates(const QString& direction);
+// The complete manifests a change may be sent of (car, nmangk, kdkpbc): for
+// EDI those with a BC 1.1 number.
+QList<QSqlRecord> changeableHeaders(const QString& tblHeader, bool edi);
+// The status words of each manifest's whole-manifest messages of a direction.
+QHash<QString, QString> wholeMessageWords(const QString& direction);
+// The pos keys of a manifest (group, pos, sub-pos, sub-sub-pos); a change
+// leaves out the pos rows split off.
+QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change);
+// The general responses (code 90): tgres, keterangan.
+QList<QSqlRecord> generalResponses();
+// The manifests with responses, each once.
+ListStatement responseManifests(bool client, const QString& first);
+// The responses of a manifest: Uraian, kdkpbc, tgres, wkres, keterangan,
+// kdres, car.
+QList<QSqlRecord> responsesOf(bool gatewayClient, const QString& car);
+// The communication status rows, alike ones once; in cancel mode the queued ones.
+ListStatement statusRows(bool cancelMode);
+// Whether a list statement gives at least one row.
+bool listHasRows(const ListStatement& st);
+
+// --- Printing
+// The complete headers (car, nmangk, kdkpbc, nihil) in stored order; one CAR
+// when car is given.
+QList<QSqlRecord> readyHeaders(const QString& tblHeader, const std::optional<QString>& car);
+// The status of each manifest's first message of a direction, by upper-cased CAR.
+QList<QSqlRecord> messageStates(const QString& direction);
+// The text of a status code, when the table has it.
+std::optional<QVariant> statusText(const QString& code);
+// The groups (kdgrup, urkdgrup): all, or those of the outward (or inward)
+// direction.
+QList<QSqlRecord> groups(std::optional<bool> outward);
+// The groups a manifest's rows use.
+QList<QVariant> usedGroups(const QString& tblDetil, const QString& car);
+
+// --- The upload
+// The identity kinds (table 05) as the upload lists them.
+QList<QSqlRecord> uploadIdentityKinds();
+// The agent as the upload fills it: NamaAgen, alamat, kdnpwp, NPWP.
+std::optional<QSqlRecord> uploadAgent(const QString& code);
+// The register numbers of the ships of that name.
+QList<QVariant> shipRegisters(const QString& nmkapal);
+// A stored manifest header of a CAR (every column).
+std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& car);
+}

@@ -1,0 +1,58 @@
+#include "ppkb/record/ppkbqueries.h"
+
+#include "common/data/recordset.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+
+namespace {
+QList<QSqlRecord> everyPpkbRow(QSqlQuery q)
+{
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+}
+
+namespace PpkbQueries {
+
+Recordset rowSet(bool all, const QString& agent)
+{
+    const QString where = all ? QString() : QStringLiteral(" WHERE kdagen = ?");
+    const QVariantList binds = all ? QVariantList{} : QVariantList{agent};
+    return Recordset::keyedFromEnd(
+        Database::main(), QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju").arg(where), binds,
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju DESC LIMIT ?").arg(where),
+        QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
+}
+
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+QList<QSqlRecord> arrivalRows(const QString& car)
+{
+    return everyPpkbRow(Database::exec(
+        QStringLiteral("SELECT haluan, buritan, kdagen, pelasal, pelnext, nobc, tgbc, tgtiba, jamtiba, tgjalan, "
+                       "jamjalan FROM tblDetilPKK INNER JOIN tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
+                       "WHERE tblDetilPKK.car = ?"),
+        {car}));
+}
+
+QList<QSqlRecord> detailRows(const QString& noaju)
+{
+    return everyPpkbRow(Database::exec(QStringLiteral("SELECT * FROM tblDetilPPKB WHERE noaju = ?"), {noaju}));
+}
+
+QList<QSqlRecord> freeShips()
+{
+    // Every agent's free ships and ships between movements.
+    return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal FROM tblKapal WHERE isfree IN "
+                                                      "('00', '02', '10', '18') ORDER BY nmkapal")));
+}
+}

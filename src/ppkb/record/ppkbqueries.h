@@ -1,0 +1,24 @@
+#pragma once
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+class Recordset;
+
+// The reads of the PPKB windows, values bound. Every function throws
+// KavError when the database refuses it.
+namespace PpkbQueries {
+// The keys of the PPKB documents by agenda number, every agent's (all) or
+// one agent's; only the last keys are read until the walk moves further
+// back, and a document is read when it becomes current.
+Recordset rowSet(bool all, const QString& agent);
+// The ship of the master by its register number (every column).
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
+// The arrival rows of an RKSP with their header's agent and ports.
+QList<QSqlRecord> arrivalRows(const QString& car);
+// The detail rows of a PPKB document (every column).
+QList<QSqlRecord> detailRows(const QString& noaju);
+// The ships free or between movements (nmkapal, regkapal), by name.
+QList<QSqlRecord> freeShips();
+}
