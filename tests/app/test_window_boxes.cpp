@@ -16,6 +16,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/openwindow.h"
+#include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmmanifest.h"
@@ -27,6 +28,7 @@
 #include "shell/editdispatch.h"
 #include "shell/entryform.h"
 #include "shell/mainmenus.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "platform/database.h"
 
@@ -34,6 +36,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -362,6 +366,7 @@ private slots:
     void agentBoxesOpenForTheAllAgentsUser();
     void everyEllipsisButtonOpensSomething();
     void everyWindowTellsADamagedDatabase();
+    void f1BoxesOpenTheListsTheyOpenedByName();
 
 private:
     // What typing into the boxes of windows found.
@@ -740,6 +745,107 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
     QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 windows threw, listed above").arg(thrown.size())));
     QVERIFY(named.contains(QStringLiteral("frmKapal")));
     compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
+}
+
+// F1 in a code box opens the reference list its window names for the box.
+// The lists are those that a table of box names used to give, for a box of
+// that name in whatever window: the table below is that table, and every
+// control of each window with F1 lists must get from its window what the
+// table gave for its name (the box and label the table named, when the
+// window has them).
+void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
+{
+    struct ByName
+    {
+        const char* name;
+        const char* box;
+        const char* label;
+        const char* table;
+        const char* key;
+        const char* desc;
+    };
+    const char* const shipsOfAgent = "tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?";
+    const ByName byName[] = {
+        {"TXTPELASAL", "txtPelasal", "lblPelasal", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTPELAKHIR", "txtPelakhir", "lblPelakhir", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTPELBKR", "txtPelbkr", "lblPelBkr", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTPELNEXT", "txtPelnext", "lblPelnext", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTDPELMUAT", "txtdPelMuat", "lbldPelMuat", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTKPBCMUAT", "txtKpbcMuat", "lblKpbcMuat", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTDPELBKR", "txtdPelBkr", "lbldPelBkr", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTKPBCBKR", "txtKpbcBkr", "lblKpbcBkr", "tblpelabuhan", "kdport", "nmport"},
+        {"TXTKODE", "txtKode", "lblNmAgen", "tblshipping", "kodeagen", "namaagen"},
+        {"TXTKDKPBC", "txtKdkpbc", "lblDesKPBC", "tblkpbc", "kdkpbc", "URKDKPBC"},
+        {"TXTKODEKPBC", "txtKodeKPBC", "lblKPBC", "tblkpbc", "kdkpbc", "URKDKPBC"},
+        {"TXTFLAGVOY", "txtFlagvoy", "lblCountry", "tblcountry", "kdcountry", "nmcountry"},
+        {"TXT_BC10", "txt_bc10", "lblTemp",
+         "tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''", "NOBC", "TGBC"},
+        {"TXTKODEAGEN", "txtKodeAgen", "lblTemp", "TblShipping", "kodeagen", "namaagen"},
+        {"TXTVOYFLAG", "txtVoyFlag", "lblVoyFlag", "tblcountry", "kdcountry", "nmcountry"},
+        {"TXTNMANGK", "txtNmAngk", "lblTemp", shipsOfAgent, "nmkapal", "regkapal"},
+        {"TXTJNKEMAS", "txtJnKemas", "lblJnKemas", "tblKemasan1", "KdEdi", "UrEdi"},
+        {"TXTMJNSKEMAS", "txtMJnsKemas", "lblPJnsKemas", "tblkemasan1", "kdedi", "uredi"},
+        {"TXTPJNSKEMAS", "txtPJnsKemas", "lblPJnsKemas", "tblkemasan1", "kdedi", "uredi"},
+        {"TXT_HS", "txt_hs_0", "lblTemp", "tbl_hs", "hs", "description"},
+        {"TXTKADE", "txtKade", "lblKade", "tbltambat", "kd_tambat", "nm_tambat"},
+    };
+    const QStringList ownLookups = {QStringLiteral("TXTNMSHIPPER"), QStringLiteral("TXTNMCONSG"),
+                                    QStringLiteral("TXTNMNOTIFY"), QStringLiteral("TXTKAPALMABUR")};
+    const auto rowOf = [&byName](QString upper) -> const ByName* {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const ByName& r : byName)
+                if (upper == QLatin1String(r.name))
+                    return &r;
+            // An element of a control array answers to the array's name.
+            upper.remove(QRegularExpression(QStringLiteral("_\\d+$")));
+        }
+        return nullptr;
+    };
+
+    int listed = 0;
+    for (const QString& name : {QString(WindowNames::frmManifest), QString(WindowNames::frmRKSP),
+                                QString(WindowNames::frmKapal), QString(WindowNames::frmman_hs_cld)}) {
+        DialogScript script;
+        QPointer<QWidget> w = WindowRegistry::instance().show(name, true);
+        settle();
+        QVERIFY2(w, qPrintable(name));
+        const auto* boxes = dynamic_cast<const ReferenceBoxes*>(w.data());
+        QVERIFY2(boxes, qPrintable(name));
+        if (auto* agent = w->findChild<QLineEdit*>(QStringLiteral("txtKodeAgen")))
+            agent->setText(QStringLiteral("AG1 "));
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty())
+                continue;
+            const QString what = name + u'.' + control->objectName();
+            const QString upper = control->objectName().toUpper();
+            const ByName* row = rowOf(upper);
+            ReferenceBox box;
+            const ReferenceKind kind = boxes->ReferenceFor(control, &box);
+            if (row) {
+                QVERIFY2(kind == ReferenceKind::Listed, qPrintable(what));
+                ++listed;
+                QCOMPARE(box.box, w->findChild<QLineEdit*>(QLatin1String(row->box)));
+                QCOMPARE(box.label, w->findChild<QLabel*>(QLatin1String(row->label)));
+                const ReferenceTable table = ReferenceTableOf(box.list);
+                QCOMPARE(table.table, QLatin1String(row->table));
+                QCOMPARE(table.keyColumn, QLatin1String(row->key));
+                QCOMPARE(table.descColumn, QLatin1String(row->desc));
+                QCOMPARE(table.bindsAgent, row->table == shipsOfAgent);
+                QCOMPARE(box.binds, table.bindsAgent ? QVariantList{QStringLiteral("AG1")} : QVariantList{});
+            } else if (ownLookups.contains(upper)) {
+                QVERIFY2(kind == ReferenceKind::OwnLookup, qPrintable(what));
+            } else {
+                QVERIFY2(kind == ReferenceKind::Unlisted, qPrintable(what));
+            }
+        }
+        w->close();
+        settle();
+        if (w)
+            delete w.data();
+        settle();
+    }
+    // The manifest's 17 boxes, the RKSP's 8, the ship's 2 and the HS code's 1.
+    QCOMPARE(listed, 28);
 }
 
 QTEST_MAIN(TestWindowBoxes)

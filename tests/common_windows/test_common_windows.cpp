@@ -71,12 +71,30 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-// An entry window whose ship box takes the reference list's choice itself.
-class ShipChoiceWindow : public QWidget, public ReferenceChoiceTarget
+// An entry window whose port box lists the ports and whose ship box lists
+// the ships of the agent in its agent box, and takes the choice itself.
+class ShipChoiceWindow : public QWidget, public ReferenceChoiceTarget, public ReferenceBoxes
 {
 public:
     const QLineEdit* takenBox = nullptr;
     ReferenceChoice taken;
+    QLineEdit* port = nullptr;
+    QLabel* portName = nullptr;
+    QLineEdit* agent = nullptr;
+    QLineEdit* ship = nullptr;
+
+    ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override
+    {
+        if (control && control == port) {
+            *box = {port, portName, ReferenceList::Ports};
+            return ReferenceKind::Listed;
+        }
+        if (control && control == ship) {
+            *box = {ship, nullptr, ReferenceList::ShipsOfAgent, {agent ? agent->text().trimmed() : QString()}};
+            return ReferenceKind::Listed;
+        }
+        return ReferenceKind::Unlisted;
+    }
 
     bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override
     {
@@ -609,6 +627,8 @@ void TestCommonWindows::referenceLookup()
     next->setObjectName(QStringLiteral("txtNext"));
     auto* unknown = new QLineEdit(&entry);
     unknown->setObjectName(QStringLiteral("txtNoaju"));
+    entry.port = port;
+    entry.portName = portName;
     entry.show();
     QVERIFY(QTest::qWaitForWindowActive(&entry));
 
@@ -661,6 +681,8 @@ void TestCommonWindows::referenceLookup()
     flag->setObjectName(QStringLiteral("txtVoyFlag"));
     auto* flagName = new QLabel(&entry);
     flagName->setObjectName(QStringLiteral("lblVoyFlag"));
+    entry.agent = agent;
+    entry.ship = ship;
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QCOMPARE(list->rowCount(), 1);
@@ -857,8 +879,7 @@ void TestCommonWindows::referenceListShowsDates()
         list->setCurrentRow(0);
         list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    ReferenceTarget target;
-    QCOMPARE(ReferenceForControl(QStringLiteral("txt_bc10"), &target), ReferenceKind::Listed);
+    const ReferenceTable target = ReferenceTableOf(ReferenceList::Bc10Numbers);
     ShowReferenceList(bc, temp, target.table, target.keyColumn, target.descColumn);
     QCOMPARE(bc->text(), QStringLiteral("000123"));
     QCOMPARE(temp->text(), QStringLiteral("05/04/2001"));

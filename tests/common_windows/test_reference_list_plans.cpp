@@ -47,18 +47,20 @@ private slots:
 void TestReferenceListPlans::growingListsUseIndexes_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("list");
     QTest::addColumn<QVariantList>("binds");
-    QTest::newRow("ships of the agent") << QStringLiteral("txtNmAngk") << QVariantList{QStringLiteral("AG1")};
-    QTest::newRow("bc 1.0 numbers") << QStringLiteral("txt_bc10") << QVariantList{};
+    QTest::newRow("ships of the agent") << QStringLiteral("txtNmAngk") << int(ReferenceList::ShipsOfAgent)
+                                        << QVariantList{QStringLiteral("AG1")};
+    QTest::newRow("bc 1.0 numbers") << QStringLiteral("txt_bc10") << int(ReferenceList::Bc10Numbers) << QVariantList{};
 }
 
 void TestReferenceListPlans::growingListsUseIndexes()
 {
     QFETCH(QString, control);
+    QFETCH(int, list);
     QFETCH(QVariantList, binds);
     TestHome home;
-    ReferenceTarget target;
-    QCOMPARE(ReferenceForControl(control, &target), ReferenceKind::Listed);
+    const ReferenceTable target = ReferenceTableOf(ReferenceList(list));
     const ReferenceListQuery query =
         BuildReferenceListQuery(control, target.table, target.keyColumn, target.descColumn, binds);
     QList<SqlListModel::Column> columns;

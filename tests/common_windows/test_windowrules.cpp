@@ -20,8 +20,6 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void saveWritesAllOrNothing();
-    void referenceByControlName_data();
-    void referenceByControlName();
     void referenceQueries();
     void referenceDescription();
     void codeSearchChoice();
@@ -158,42 +156,6 @@ void TestWindowRules::saveWritesAllOrNothing()
     QCOMPARE(ReadSetting(10), QStringLiteral("000010"));
 }
 
-void TestWindowRules::referenceByControlName_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("port box of the manifest lists ports") << "txtKpbcMuat" << int(ReferenceKind::Listed)
-                                                          << "txtKpbcMuat" << "lblKpbcMuat" << "tblpelabuhan";
-    QTest::newRow("any letter case") << "TXTKDKPBC" << int(ReferenceKind::Listed) << "txtKdkpbc" << "lblDesKPBC"
-                                     << "tblkpbc";
-    QTest::newRow("shared label") << "txtMJnsKemas" << int(ReferenceKind::Listed) << "txtMJnsKemas"
-                                  << "lblPJnsKemas" << "tblkemasan1";
-    QTest::newRow("element of a control array") << "txt_hs_3" << int(ReferenceKind::Listed) << "txt_hs_0"
-                                                << "lblTemp" << "tbl_hs";
-    QTest::newRow("own lookup") << "txtNmShipper" << int(ReferenceKind::OwnLookup) << "" << "" << "";
-    QTest::newRow("own lookup carrier") << "txtkapalmabur" << int(ReferenceKind::OwnLookup) << "" << "" << "";
-    QTest::newRow("unlisted") << "txtNoaju" << int(ReferenceKind::Unlisted) << "" << "" << "";
-}
-
-void TestWindowRules::referenceByControlName()
-{
-    QFETCH(QString, control);
-    QFETCH(int, kind);
-    QFETCH(QString, box);
-    QFETCH(QString, label);
-    QFETCH(QString, table);
-    ReferenceTarget t;
-    QCOMPARE(int(ReferenceForControl(control, &t)), kind);
-    if (kind == int(ReferenceKind::Listed)) {
-        QCOMPARE(t.textBox, box);
-        QCOMPARE(t.label, label);
-        QCOMPARE(t.table, table);
-    }
-}
-
 void TestWindowRules::referenceQueries()
 {
     TestHome home;
@@ -215,8 +177,7 @@ void TestWindowRules::referenceQueries()
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
                              "('O''K','R1','SHIP ONE','QQ'), ('O''K','R2','SHIP TWO','ZZ'), ('AB','R3','OTHER','QQ')"));
     home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ', 'TESTLAND')"));
-    ReferenceTarget t;
-    QVERIFY(ReferenceForControl(QStringLiteral("txtNmAngk"), &t) == ReferenceKind::Listed);
+    const ReferenceTable t = ReferenceTableOf(ReferenceList::ShipsOfAgent);
     QVERIFY(t.bindsAgent);
     q = BuildReferenceListQuery(QStringLiteral("txtNmAngk"), t.table, t.keyColumn, t.descColumn,
                                 {QStringLiteral("O'K")});

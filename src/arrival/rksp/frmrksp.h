@@ -9,6 +9,7 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/recordset.h"
 #include "common/dialogs/entryrows.h"
+#include "common/windows/mdlreferences.h"
 #include "shell/documentbrowselist.h"
 #include "shell/entryform.h"
 
@@ -27,7 +28,7 @@ enum class RkspButton { List = CancelButton + 1, Bc10, Close };
 // them, saves and checks them, takes a BC 1.0 number by hand, and opens the
 // memo and the browse list. Other windows use its lookup GetData and, after
 // setting strCar, get_selection, without it being shown.
-class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarget
+class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarget, public ReferenceBoxes
 {
     Q_OBJECT
     Q_PROPERTY(QString strCar MEMBER strCar)
@@ -35,6 +36,7 @@ class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarg
     Q_PROPERTY(bool blnEntryMode READ entryMode)
 
 public:
+    ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
     explicit frmRKSP(QWidget* parent = nullptr);
     ~frmRKSP() override;
 

@@ -412,3 +412,26 @@ bool frmRKSP::eventFilter(QObject* watched, QEvent* e)
     }
     return QWidget::eventFilter(watched, e);
 }
+
+ReferenceKind frmRKSP::ReferenceFor(const QWidget* control, ReferenceBox* box) const
+{
+    const ReferenceBox boxes[] = {
+        {ui->txtPelasal, ui->lblPelasal, ReferenceList::Ports},
+        {ui->txtPelakhir, ui->lblPelakhir, ReferenceList::Ports},
+        {ui->txtPelbkr, ui->lblPelBkr, ReferenceList::Ports},
+        {ui->txtPelnext, ui->lblPelnext, ReferenceList::Ports},
+        {ui->txtKode, ui->lblNmAgen, ReferenceList::Agents},
+        {ui->txtKdkpbc, ui->lblDesKPBC, ReferenceList::CustomsOffices},
+        {ui->txtFlagvoy, ui->lblCountry, ReferenceList::Countries},
+        {ui->txtKade, ui->lblKade, ReferenceList::Berths},
+    };
+    for (const ReferenceBox& b : boxes)
+        if (control == b.box) {
+            *box = b;
+            return ReferenceKind::Listed;
+        }
+    // The carrier box opens its own list.
+    if (control == ui->txtkapalmabur)
+        return ReferenceKind::OwnLookup;
+    return ReferenceKind::Unlisted;
+}

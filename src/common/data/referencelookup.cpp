@@ -9,82 +9,35 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
-struct Row
+ReferenceTable ReferenceTableOf(ReferenceList list)
 {
-    const char* name;
-    const char* textBox;
-    const char* label;
-    const char* table;
-    const char* key;
-    const char* desc;
-};
-
-const char* const kShipsOfAgent = "tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?";
-
-const Row kRows[] = {
-    {"TXTPELASAL", "txtPelasal", "lblPelasal", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTPELAKHIR", "txtPelakhir", "lblPelakhir", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTPELBKR", "txtPelbkr", "lblPelBkr", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTPELNEXT", "txtPelnext", "lblPelnext", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTDPELMUAT", "txtdPelMuat", "lbldPelMuat", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTKPBCMUAT", "txtKpbcMuat", "lblKpbcMuat", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTDPELBKR", "txtdPelBkr", "lbldPelBkr", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTKPBCBKR", "txtKpbcBkr", "lblKpbcBkr", "tblpelabuhan", "kdport", "nmport"},
-    {"TXTKODE", "txtKode", "lblNmAgen", "tblshipping", "kodeagen", "namaagen"},
-    {"TXTKDKPBC", "txtKdkpbc", "lblDesKPBC", "tblkpbc", "kdkpbc", "URKDKPBC"},
-    {"TXTKODEKPBC", "txtKodeKPBC", "lblKPBC", "tblkpbc", "kdkpbc", "URKDKPBC"},
-    {"TXTFLAGVOY", "txtFlagvoy", "lblCountry", "tblcountry", "kdcountry", "nmcountry"},
-    {"TXT_BC10", "txt_bc10", "lblTemp",
-     "tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''", "NOBC", "TGBC"},
-    {"TXTKODEAGEN", "txtKodeAgen", "lblTemp", "TblShipping", "kodeagen", "namaagen"},
-    {"TXTVOYFLAG", "txtVoyFlag", "lblVoyFlag", "tblcountry", "kdcountry", "nmcountry"},
-    {"TXTNMANGK", "txtNmAngk", "lblTemp", kShipsOfAgent, "nmkapal", "regkapal"},
-    {"TXTJNKEMAS", "txtJnKemas", "lblJnKemas", "tblKemasan1", "KdEdi", "UrEdi"},
-    {"TXTMJNSKEMAS", "txtMJnsKemas", "lblPJnsKemas", "tblkemasan1", "kdedi", "uredi"},
-    {"TXTPJNSKEMAS", "txtPJnsKemas", "lblPJnsKemas", "tblkemasan1", "kdedi", "uredi"},
-    {"TXT_HS", "txt_hs_0", "lblTemp", "tbl_hs", "hs", "description"},
-    {"TXTKADE", "txtKade", "lblKade", "tbltambat", "kd_tambat", "nm_tambat"},
-};
-
-const Row* findRow(const QString& upper)
-{
-    for (const Row& r : kRows)
-        if (upper == QLatin1String(r.name))
-            return &r;
-    return nullptr;
-}
-}
-
-ReferenceKind ReferenceForControl(const QString& controlName, ReferenceTarget* target)
-{
-    QString upper = controlName.toUpper();
-    const Row* row = findRow(upper);
-    if (!row) {
-        // An element of a control array answers to the array's name.
-        static const QRegularExpression element(QStringLiteral("^(.+)_\\d+$"));
-        const QRegularExpressionMatch m = element.match(upper);
-        if (m.hasMatch()) {
-            upper = m.captured(1);
-            row = findRow(upper);
-        }
+    switch (list) {
+    case ReferenceList::Ports:
+        return {QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport")};
+    case ReferenceList::Agents:
+        return {QStringLiteral("tblshipping"), QStringLiteral("kodeagen"), QStringLiteral("namaagen")};
+    case ReferenceList::ManifestAgents:
+        return {QStringLiteral("TblShipping"), QStringLiteral("kodeagen"), QStringLiteral("namaagen")};
+    case ReferenceList::CustomsOffices:
+        return {QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"), QStringLiteral("URKDKPBC")};
+    case ReferenceList::Countries:
+        return {QStringLiteral("tblcountry"), QStringLiteral("kdcountry"), QStringLiteral("nmcountry")};
+    case ReferenceList::Bc10Numbers:
+        return {QStringLiteral("tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''"),
+                QStringLiteral("NOBC"), QStringLiteral("TGBC")};
+    case ReferenceList::ShipsOfAgent:
+        return {QStringLiteral("tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?"),
+                QStringLiteral("nmkapal"), QStringLiteral("regkapal"), true};
+    case ReferenceList::Packages:
+        return {QStringLiteral("tblKemasan1"), QStringLiteral("KdEdi"), QStringLiteral("UrEdi")};
+    case ReferenceList::PackageKinds:
+        return {QStringLiteral("tblkemasan1"), QStringLiteral("kdedi"), QStringLiteral("uredi")};
+    case ReferenceList::HsCodes:
+        return {QStringLiteral("tbl_hs"), QStringLiteral("hs"), QStringLiteral("description")};
+    case ReferenceList::Berths:
+        return {QStringLiteral("tbltambat"), QStringLiteral("kd_tambat"), QStringLiteral("nm_tambat")};
     }
-    if (row) {
-        if (target) {
-            target->textBox = QLatin1String(row->textBox);
-            target->label = QLatin1String(row->label);
-            target->table = QLatin1String(row->table);
-            target->keyColumn = QLatin1String(row->key);
-            target->descColumn = QLatin1String(row->desc);
-            target->bindsAgent = row->table == kShipsOfAgent;
-        }
-        return ReferenceKind::Listed;
-    }
-    static const QStringList own = {QStringLiteral("TXTNMSHIPPER"), QStringLiteral("TXTNMCONSG"),
-                                    QStringLiteral("TXTNMNOTIFY"), QStringLiteral("TXTKAPALMABUR")};
-    if (own.contains(upper))
-        return ReferenceKind::OwnLookup;
-    return ReferenceKind::Unlisted;
+    return {};
 }
 
 ReferenceListQuery BuildReferenceListQuery(const QString& textBoxName, const QString& table, const QString& keyColumn,

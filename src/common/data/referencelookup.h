@@ -3,9 +3,9 @@
 #include <QString>
 #include <QVariant>
 
-// The reference tables behind the code boxes, chosen by the box's control
-// name, and the queries of the reference list and of a typed code's
-// description. The windows' side is in mdlreferences.h.
+// The reference tables behind the code boxes, and the queries of the
+// reference list and of a typed code's description. The windows' side is in
+// mdlreferences.h.
 
 // One column of the reference list: caption, width in twips, and the record
 // field that fills it (also the column's key). A date column shows its
@@ -19,30 +19,40 @@ struct ListViewColumn
     bool date = false;
 };
 
-// What F1 in a code box looks up: the box and its label (objectNames) and
-// the lookup triple. The table is a table name, or the tail of a FROM clause
-// holding a join and its condition; its values come from binds.
-struct ReferenceTarget
+// The reference lists that F1 in a code box opens. Each window says, for
+// each of its own boxes, which one the box opens (see mdlreferences.h).
+enum class ReferenceList {
+    Ports,           // tblpelabuhan
+    Agents,          // tblshipping
+    ManifestAgents,  // the agents, as the manifest's agent box names the table
+    CustomsOffices,  // tblkpbc
+    Countries,       // tblcountry
+    Bc10Numbers,     // the numbered BC 1.0 of the RKSP arrivals
+    ShipsOfAgent,    // the ships of the agent bound, with their flag's country
+    Packages,        // tblKemasan1, as the pos's package box names it
+    PackageKinds,    // tblkemasan1, as the boxes of the pos's kinds name it
+    HsCodes,         // tbl_hs
+    Berths,          // tbltambat
+};
+
+// The lookup triple of a reference list. The table is a table name, or the
+// tail of a FROM clause holding a join and its condition; its values come
+// from binds (bindsAgent: the ships list takes the agent code of the
+// window's agent box).
+struct ReferenceTable
 {
-    QString textBox;
-    QString label;
     QString table;
     QString keyColumn;
     QString descColumn;
-    // The ship list of the manifest window: the agent code of its box
-    // txtKodeAgen is bound into the table's condition.
     bool bindsAgent = false;
 };
+ReferenceTable ReferenceTableOf(ReferenceList list);
 
 enum class ReferenceKind {
     Listed,     // the control has a reference table
     OwnLookup,  // the box has a lookup of its own: nothing happens
     Unlisted,   // "Tidak ada tabel bantuan"
 };
-
-// The reference of a control by its name (any letter case). Control
-// arrays are named "<name>_<index>" (txt_hs_0 is element 0 of txt_hs).
-ReferenceKind ReferenceForControl(const QString& controlName, ReferenceTarget* target);
 
 // The query and column set of the reference list of a code box.
 struct ReferenceListQuery

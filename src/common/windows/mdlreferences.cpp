@@ -44,8 +44,9 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
 {
     if (!activeControl || !window || QApplication::topLevelWidgets().size() < 2)
         return;
-    ReferenceTarget target;
-    switch (ReferenceForControl(activeControl->objectName(), &target)) {
+    const auto* boxes = dynamic_cast<const ReferenceBoxes*>(window);
+    ReferenceBox target;
+    switch (boxes ? boxes->ReferenceFor(activeControl, &target) : ReferenceKind::Unlisted) {
     case ReferenceKind::OwnLookup:
         return;
     case ReferenceKind::Unlisted:
@@ -54,18 +55,12 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
     case ReferenceKind::Listed:
         break;
     }
-    // The boxes of the lookup table's row are the window's own controls.
-    QVariantList binds;
-    if (target.bindsAgent) {
-        const auto* agent = window->findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"));
-        binds << (agent ? agent->text().trimmed() : QString());
-    }
-    auto* box = window->findChild<QLineEdit*>(target.textBox);
+    QLineEdit* box = target.box;
     ReferenceWriteBack writeBack;
     if (auto* own = dynamic_cast<ReferenceChoiceTarget*>(window))
         writeBack = [own, box](const ReferenceChoice& choice) { return own->TakeReferenceChoice(box, choice); };
-    ShowReferenceList(box, window->findChild<QLabel*>(target.label), target.table, target.keyColumn,
-                      target.descColumn, binds, writeBack);
+    const ReferenceTable table = ReferenceTableOf(target.list);
+    ShowReferenceList(box, target.label, table.table, table.keyColumn, table.descColumn, target.binds, writeBack);
 }
 
 std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* label, const QString& table,

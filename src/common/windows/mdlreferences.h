@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include "common/data/referencelookup.h"
 #include <functional>
 #include <optional>
 
@@ -9,10 +11,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The F1 lookup of code boxes: the reference list of the table that belongs
-// to a box (by its control name), the write-back of the chosen row, and the
-// description of a typed code. Tables and columns come from code only; values
-// (a typed code, an agent code) are bound.
+// The F1 lookup of code boxes: the reference list that a window names for
+// its own box, the write-back of the chosen row, and the description of a
+// typed code. Tables and columns come from code only; values (a typed code,
+// an agent code) are bound.
 
 // The row chosen in a reference list: its key (trimmed) and the texts of its
 // shown columns as the list shows them (column 0 is the key's column).
@@ -38,9 +40,31 @@ public:
     virtual bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) = 0;
 };
 
-// F1 in an entry window: looks the active control's name up and shows its
-// reference list; "Tidak ada tabel bantuan" for a control without one. A
-// window that is a ReferenceChoiceTarget gets the choice first.
+// What F1 in a box opens: the reference list, the box that takes the chosen
+// key and the label that takes its description (none when the window shows
+// it elsewhere), and the values bound into the list's table.
+struct ReferenceBox
+{
+    QLineEdit* box = nullptr;
+    QLabel* label = nullptr;
+    ReferenceList list = ReferenceList::Ports;
+    QVariantList binds;
+};
+
+// A window whose code boxes open reference lists on F1 implements this: for
+// a control of its own, Listed with the lookup in box, OwnLookup for a box
+// that has a lookup of its own, else Unlisted.
+class ReferenceBoxes
+{
+public:
+    virtual ~ReferenceBoxes() = default;
+    virtual ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const = 0;
+};
+
+// F1 in an entry window: shows the reference list the window names for the
+// active control; "Tidak ada tabel bantuan" for a control without one (and
+// in a window that names none). A window that is a ReferenceChoiceTarget
+// gets the choice first.
 void ReferenceLookup(QWidget* activeControl, QWidget* window);
 
 // Shows the reference list of a lookup triple for a code box and writes the

@@ -225,6 +225,14 @@ bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+ReferenceKind frmman_hs_cld::ReferenceFor(const QWidget* control, ReferenceBox* box) const
+{
+    if (control != ui->txt_hs_0)
+        return ReferenceKind::Unlisted;
+    *box = {ui->txt_hs_0, ui->lblTemp, ReferenceList::HsCodes};
+    return ReferenceKind::Listed;
+}
+
 bool frmman_hs_cld::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice)
 {
     if (box != ui->txt_hs_0)

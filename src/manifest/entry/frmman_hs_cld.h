@@ -15,7 +15,7 @@ namespace Ui { class frmman_hs_cld; }
 // gets a new description in any status; another code is added at EDIT and
 // READY; the Delete key removes a code at EDIT, READY and BC 1.1, by the
 // manifest's stored status. The entry window is disabled while it is open.
-class frmman_hs_cld : public QWidget, public ReferenceChoiceTarget
+class frmman_hs_cld : public QWidget, public ReferenceChoiceTarget, public ReferenceBoxes
 {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ public:
     void cmd_isi_Click();
     // The code chosen in the HS list of the code box, with its description.
     bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override;
+    ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

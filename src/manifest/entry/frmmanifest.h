@@ -33,7 +33,7 @@ QString ManifestFamily();
 // Other rooms reach it through the interfaces it implements (the reference
 // list's choice, a cancelled list, the menu's variant).
 class frmManifest : public QWidget, public ManifestToolbarForm, public ManifestBrowseTarget, public PrintableEntry,
-                    public ReferenceChoiceTarget, public ListCancelNotice, public MenuOpenedWindow
+                    public ReferenceChoiceTarget, public ReferenceBoxes, public ListCancelNotice, public MenuOpenedWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString car_find MEMBER car_find)
@@ -54,6 +54,7 @@ public:
     // The ship chosen in the F1 list of the ship box fills its flag and
     // register number too (frmmanifest_choice.cpp).
     bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override;
+    ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
     // A list cancelled anywhere ends the add mode.
     void ListCancelled() override;
     // "Inward Manifest" of the menu: the header on show is not a new one.

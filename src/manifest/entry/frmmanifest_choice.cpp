@@ -3,6 +3,8 @@
 
 #include "common/dialogs/fieldrules.h"
 
+#include <QPlainTextEdit>
+
 bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice)
 {
     if (box != ui->txtNmAngk)
@@ -13,6 +15,39 @@ bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoic
     SetPickedText(ui->txtVoyFlag, choice.column(2).trimmed());
     NoRegis = choice.column(3).trimmed();
     return true;
+}
+
+ReferenceKind frmManifest::ReferenceFor(const QWidget* control, ReferenceBox* box) const
+{
+    const ReferenceBox boxes[] = {
+        {ui->txtPelasal, ui->lblPelasal, ReferenceList::Ports},
+        {ui->txtPelakhir, ui->lblPelakhir, ReferenceList::Ports},
+        {ui->txtPelbkr, ui->lblPelBkr, ReferenceList::Ports},
+        {ui->txtPelnext, ui->lblPelnext, ReferenceList::Ports},
+        {ui->txtdPelMuat, ui->lbldPelMuat, ReferenceList::Ports},
+        {ui->txtKpbcMuat, ui->lblKpbcMuat, ReferenceList::Ports},
+        {ui->txtdPelBkr, ui->lbldPelBkr, ReferenceList::Ports},
+        {ui->txtKpbcBkr, ui->lblKpbcBkr, ReferenceList::Ports},
+        {ui->txtKdkpbc, ui->lblDesKPBC, ReferenceList::CustomsOffices},
+        {ui->txt_bc10, nullptr, ReferenceList::Bc10Numbers},
+        {ui->txtKodeAgen, nullptr, ReferenceList::ManifestAgents},
+        {ui->txtVoyFlag, ui->lblVoyFlag, ReferenceList::Countries},
+        // The ships of the agent in the agent box.
+        {ui->txtNmAngk, nullptr, ReferenceList::ShipsOfAgent, {ui->txtKodeAgen->text().trimmed()}},
+        {ui->txtJnKemas, ui->lblJnKemas, ReferenceList::Packages},
+        {ui->txtMJnsKemas, nullptr, ReferenceList::PackageKinds},
+        {ui->txtPJnsKemas, nullptr, ReferenceList::PackageKinds},
+        {ui->txtKade, ui->lblKade, ReferenceList::Berths},
+    };
+    for (const ReferenceBox& b : boxes)
+        if (control == b.box) {
+            *box = b;
+            return ReferenceKind::Listed;
+        }
+    // The parties pick their name and address from a list of their own.
+    if (control == ui->txtNmShipper || control == ui->txtNmConsg || control == ui->txtNmNotify)
+        return ReferenceKind::OwnLookup;
+    return ReferenceKind::Unlisted;
 }
 
 void frmManifest::ListCancelled() { blnAdd = false; }

@@ -365,3 +365,16 @@ bool frmKapal::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+ReferenceKind frmKapal::ReferenceFor(const QWidget* control, ReferenceBox* box) const
+{
+    if (control == ui->txtKode) {
+        *box = {ui->txtKode, ui->lblNmAgen, ReferenceList::Agents};
+        return ReferenceKind::Listed;
+    }
+    if (control == ui->txtVoyFlag) {
+        *box = {ui->txtVoyFlag, ui->lblVoyFlag, ReferenceList::Countries};
+        return ReferenceKind::Listed;
+    }
+    return ReferenceKind::Unlisted;
+}

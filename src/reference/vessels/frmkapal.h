@@ -5,6 +5,7 @@
 
 #include "reference/rules/shiprules.h"
 #include "shell/entryform.h"
+#include "common/windows/mdlreferences.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,12 +21,13 @@ enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Sav
 // "QAV"), driven by its own command bar. It takes no part in the main
 // window's toolbar protocol: the editing toolbar only tells it that it cannot
 // be switched.
-class frmKapal : public QWidget, public OwnCommandBarWindow
+class frmKapal : public QWidget, public OwnCommandBarWindow, public ReferenceBoxes
 {
     Q_OBJECT
     Q_PROPERTY(QString mKdagen MEMBER mKdagen)
     Q_PROPERTY(bool bolNew MEMBER bolNew)
 public:
+    ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
     explicit frmKapal(QWidget* parent = nullptr);
     ~frmKapal() override;
 
