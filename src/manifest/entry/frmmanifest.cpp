@@ -70,10 +70,7 @@ std::unique_ptr<Recordset> openHeaders(const ManifestTables& tables)
 {
     // The headers by their cars, the last ones first: the window opens on
     // the last manifest without reading every header of the direction.
-    const ManifestQuery keys = ManifestRows::headerKeys(tables);
-    auto rs = std::make_unique<Recordset>(Recordset::keyedFromEnd(Database::main(), keys.sql, keys.binds,
-                                                                  ManifestRows::lastHeaderKeysSql(tables),
-                                                                  ManifestRows::headerByKeySql(tables)));
+    auto rs = ManifestQueries::headerKeysFromEnd(tables);
     rs->setTable(tables.tblHeader, ManifestRows::headerKey());
     return rs;
 }

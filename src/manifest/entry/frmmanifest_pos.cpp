@@ -119,9 +119,7 @@ void frmManifest::OpenDetil(const QString& kdgrup)
         if (headerHasRow()) {
             // The group's rows by their keys, each row read when the page
             // shows it: a group of thousands of pos opens on its first.
-            const ManifestQuery keys = ManifestRows::groupKeys(m_mode.tables, car, kdgrup);
-            m_detail = std::make_unique<Recordset>(
-                Recordset::keyed(Database::main(), keys.sql, keys.binds, ManifestRows::groupRowByKey(m_mode.tables)));
+            m_detail = ManifestQueries::groupRowsByKey(m_mode.tables, car, kdgrup);
             m_detail->setTable(m_mode.tables.tblDetil, ManifestRows::posKey());
             // The list beside it reads a page at a time, in the same order.
             const ListStatement list = ManifestRows::groupList(m_mode.tables, car, kdgrup);

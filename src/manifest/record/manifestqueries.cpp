@@ -56,6 +56,21 @@ QList<QSqlRecord> identityKinds()
                                   {QStringLiteral("05")}));
 }
 
+std::unique_ptr<Recordset> headerKeysFromEnd(const ManifestTables& tables)
+{
+    const ManifestQuery keys = ManifestRows::headerKeys(tables);
+    return std::make_unique<Recordset>(Recordset::keyedFromEnd(Database::main(), keys.sql, keys.binds,
+                                                               ManifestRows::lastHeaderKeysSql(tables),
+                                                               ManifestRows::headerByKeySql(tables)));
+}
+
+std::unique_ptr<Recordset> groupRowsByKey(const ManifestTables& tables, const QString& car, const QString& kdgrup)
+{
+    const ManifestQuery keys = ManifestRows::groupKeys(tables, car, kdgrup);
+    return std::make_unique<Recordset>(
+        Recordset::keyed(Database::main(), keys.sql, keys.binds, ManifestRows::groupRowByKey(tables)));
+}
+
 std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables)
 {
     return std::make_unique<Recordset>(

@@ -24,6 +24,11 @@ namespace ManifestQueries {
 ListStatement hsMaster();
 // The identity kinds (table 05): KdRec, Uraian by code.
 QList<QSqlRecord> identityKinds();
+// The headers by their CARs, the last ones read first, as a row set.
+std::unique_ptr<Recordset> headerKeysFromEnd(const ManifestTables& tables);
+// The rows of a group of a manifest by their keys, each read when it becomes
+// current, as a row set.
+std::unique_ptr<Recordset> groupRowsByKey(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 // Every header of the direction by CAR, as a row set.
 std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables);
 // The newest BC 1.0 date of a BC 1.0 number, when any arrival has it.

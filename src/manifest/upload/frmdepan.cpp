@@ -583,14 +583,14 @@ void frmDepan::txtNewmanF1(int index)
             // to the add-pos method.
             if (!m_carried.v_satuflt && !m_carried.v_chk_gbg)
                 return;
-            if (index == 1)
-                ShowReferenceList(box(1), nullptr,
-                                  QStringLiteral("tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?"),
-                                  QStringLiteral("nmkapal"), QStringLiteral("regkapal"),
+            if (index == 1) {
+                const ReferenceTable ships = ReferenceTableOf(ReferenceList::ShipsOfAgent);
+                ShowReferenceList(box(1), nullptr, ships.table, ships.keyColumn, ships.descColumn,
                                   {ui->txtKodeAgen->text().trimmed()});
-            else
+            } else {
                 ShowReferenceList(box(3), ui->lblVoyFlagg, QStringLiteral("tblCountry"), QStringLiteral("KdCountry"),
                                   QStringLiteral("nmCountry"));
+            }
         } else if (index >= 5 && index <= 8) {
             ShowReferenceList(box(index), portLabel(index - 5), QStringLiteral("tblpelabuhan"),
                               QStringLiteral("kdport"), QStringLiteral("nmport"));
