@@ -58,9 +58,6 @@ set(KAV_ALLOWED
   # to the shared set-up with itself; a missing one is reported by name.
   "^common/dialogs/entryrows\\.cpp: window\\.findChild<QPushButton\\*>\\(name$"
   "^reference/ui/refui\\.cpp: window\\.findChild<QPushButton\\*>\\(QStringLiteral\\(\"cmdNavigasi_\"$"
-  # The F1 lookup: its table names the controls a reference serves (box,
-  # label, agent box) in the window that asks, which passes itself.
-  "^common/windows/mdlreferences\\.cpp: window\\.findChild<(QLineEdit|QLabel)\\*>\\((QStringLiteral\\(\"txtKodeAgen\"|target\\.textBox|target\\.label)$"
   # A window's helpers over its own frames and boxes, handed the window or
   # a frame of it.
   "^manifest/entry/frmmanifest_header\\.cpp: frame\\.findChildren<QLabel\\*>\\($"
