@@ -117,8 +117,8 @@ QWidget* WindowRegistry::load(const QString& name)
         return nullptr;
     if (w->objectName().isEmpty())
         w->setObjectName(name);
-    // A closed window is unloaded: the next opening loads it afresh and reads
-    // the main window's members again.
+    // A closed window is unloaded: the next opening builds it afresh, and it
+    // reads again what the menu command set for it (SessionCarryOver).
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->parentWidget() && !ChildFormFrame(w)) {
         // Where the window placed itself stays where it is on the screen.
