@@ -266,6 +266,38 @@ QWidget* AppStart::run(const QStringList& arguments)
 }
 
 namespace {
+// The login window built before the database is opened, so that the
+// password's check begun ahead ends while it is built; a start that shows
+// another window (or none) drops it unshown and puts back the working
+// folder it set.
+class EarlyLogin
+{
+public:
+    EarlyLogin() : m_folder(QDir::currentPath()) {}
+    ~EarlyLogin() { drop(); }
+    EarlyLogin(const EarlyLogin&) = delete;
+    EarlyLogin& operator=(const EarlyLogin&) = delete;
+
+    void build() { m_login = std::make_unique<frmLogin>(); }
+    void drop()
+    {
+        if (!m_login)
+            return;
+        m_login.reset();
+        QDir::setCurrent(m_folder);
+    }
+    frmLogin* take()
+    {
+        if (!m_login)
+            m_login = std::make_unique<frmLogin>();
+        return m_login.release();
+    }
+
+private:
+    QString m_folder;
+    std::unique_ptr<frmLogin> m_login;
+};
+
 QWidget* startProgram(const QStringList& arguments)
 {
     // Before the database is touched: two copies on one folder would queue
@@ -274,9 +306,13 @@ QWidget* startProgram(const QStringList& arguments)
         return nullptr;
     StartTrace::mark("program folder taken");
     Database::setUpgradeNotice(showUpgradeRunning);
+    EarlyLogin login;
+    if (QFileInfo::exists(Database::workingFile()))
+        login.build();
+    StartTrace::mark("login window built");
     // The connection is opened on this thread, the one that uses it: Qt SQL
     // allows a connection only in the thread that made it. Its slow part,
-    // the password's check, was done ahead with the folder's lock.
+    // the password's check, was begun ahead with the folder's lock.
     QWidget* first = nullptr;
     bool fresh = false;
     try {
@@ -284,17 +320,19 @@ QWidget* startProgram(const QStringList& arguments)
         StartTrace::mark("database open, marks read");
         fresh = Startup::isFreshInstallation();
         if (fresh) {
+            login.drop();
             auto* identity = new frmRegistrasi;
             identity->setAttribute(Qt::WA_DeleteOnClose);
             first = identity;
         } else {
             Startup::ensureErrlog();
-            auto* login = new frmLogin;
-            login->setAttribute(Qt::WA_DeleteOnClose);
-            first = login;
+            frmLogin* shown = login.take();
+            shown->setAttribute(Qt::WA_DeleteOnClose);
+            first = shown;
         }
     } catch (const KavError& e) {
         delete first;
+        login.drop();
         showFatal(e);
         Database::closeMain();
         return nullptr;
