@@ -11,6 +11,7 @@
 #include "common/dialogs/guibackend.h"
 #include "platform/database.h"
 #include "platform/passwordhash.h"
+#include "platform/startahead.h"
 
 #include "benchsupport.h"
 
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
-#include <thread>
 #include <vector>
 
 #include <QStandardPaths>
@@ -36,8 +36,8 @@
 
 namespace {
 
-// The child: what main() does (the early thread before the application,
-// the font list read beside the open), up to the login window on screen.
+// The child: what main() does (the work ahead before the application, the
+// font list read beside the open), up to the login window on screen.
 int probe(int argc, char** argv)
 {
     QElapsedTimer t;
@@ -47,12 +47,12 @@ int probe(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     GuiBackend::installProgramFont();
-    std::thread fonts([] { QFontDatabase::families(); });
+    StartAhead<void> fonts([] { QFontDatabase::families(); });
     GuiBackend::install();
     AppWiring::install();
     const double appMs = Bench::elapsedMs(t);
     QWidget* first = AppStart::run({});
-    fonts.join();
+    fonts.take();
     const double runMs = Bench::elapsedMs(t);
     if (!first || first->objectName() != QLatin1String("frmLogin")) {
         std::printf("probe-failed %s\n", first ? qPrintable(first->objectName()) : "none");

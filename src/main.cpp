@@ -3,13 +3,25 @@
 #include "app/start/starttrace.h"
 #include "common/dialogs/guibackend.h"
 #include "common/data/errorlog.h"
+#include "platform/fastpagecompression.h"
 #include "platform/programfolder.h"
+#include "platform/startahead.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QThread>
+#include <QTimer>
 
-#include <thread>
+namespace {
+// KAVRINDOLO_END_AFTER_START set (to anything but empty or 0): the program
+// ends as soon as its first window is shown, the way it ends when closed;
+// for a start-up checked from outside, without a user at the screen.
+bool endAfterStart()
+{
+    const QByteArray value = qgetenv("KAVRINDOLO_END_AFTER_START");
+    return !value.isEmpty() && value != "0";
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,11 +33,11 @@ int main(int argc, char** argv)
     InstallQtMessageLog(false);
     StartTrace::begin();
     // This thread is the program's main thread: Qt takes the first thread
-    // that asks, and the early start-up thread below must not be that one.
+    // that asks, and the start-up's work ahead must not be that one.
     QThread::currentThread();
     // The folder's lock, the database password's check and the reading of
-    // the font configuration need no window system: they run while the
-    // application connects to it.
+    // the font configuration need no window system: they are done ahead while
+    // the application connects to it.
     AppStart::beginEarly();
     QApplication app(argc, argv);
     StartTrace::mark("QApplication");
@@ -33,9 +45,9 @@ int main(int argc, char** argv)
     QtMessageLogFolderKnown();
     GuiBackend::installProgramFont();
     // The font database is read once, on the first window's first text; it
-    // is read here on a thread of its own while the database opens, and the
-    // first window finds it ready (its functions are thread-safe).
-    std::thread fonts([] { QFontDatabase::families(); });
+    // is read ahead while the database opens, and the first window finds it
+    // ready (its functions are thread-safe).
+    StartAhead<void> fonts([] { QFontDatabase::families(); });
     StartTrace::mark("program font");
     GuiBackend::install();
     StartTrace::mark("dialogs, translations, keyboard rules");
@@ -44,8 +56,16 @@ int main(int argc, char** argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const bool started = AppStart::run(arguments);
-    fonts.join();
+    fonts.take();
     if (!started)
         return 1;
-    return QApplication::exec();
+    // Which zlib entry Qt's PDF writer calls: the program's own makes its
+    // pages at the fastest level (fastpagecompression.h).
+    StartTrace::mark(FastPageCompression::isActive() ? "page compression: the program's own zlib entry"
+                                                     : "page compression: zlib's own entry");
+    if (endAfterStart())
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int code = QApplication::exec();
+    StartTrace::mark("end");
+    return code;
 }

@@ -97,12 +97,6 @@ void frmGateway::armTimer1()
     Timer1->start();
 }
 
-void frmGateway::next_act(bool kasus)
-{
-    if (!kasus)
-        computeNext();
-}
-
 void frmGateway::SetDefaultInterval()
 {
     ui->dt_com->setTime(QTime(0, 30, 0));

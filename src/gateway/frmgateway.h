@@ -35,8 +35,6 @@ public:
 
     Q_INVOKABLE void SetGatewayMode(bool on);
     Q_INVOKABLE void SetDefaultInterval();
-    // Recomputes the next communication time unless kasus is true.
-    Q_INVOKABLE void next_act(bool kasus);
     Q_INVOKABLE void cmd_trans_Click();
     Q_INVOKABLE void cmd_com_Click();
     Q_INVOKABLE void Timer1_Timer();

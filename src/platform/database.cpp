@@ -741,17 +741,6 @@ QStringList Database::compactionLeftovers(const QString& folder)
     return out;
 }
 
-QStringList Database::installationTraces(const QString& folder)
-{
-    QStringList out;
-    if (QFileInfo::exists(Paths::join(folder, QStringLiteral("zov.mdb"))))
-        out << QStringLiteral("zov.mdb");
-    out << compactionLeftovers(folder);
-    if (QFileInfo::exists(Paths::join(folder, QStringLiteral("zov.ini"))))
-        out << QStringLiteral("zov.ini");
-    return out;
-}
-
 QString Database::recoverWorkingFile()
 {
     const QString file = workingFile();

@@ -94,10 +94,6 @@ void compactMain();
 
 // The files a compaction may leave beside zov.mdb when it is cut short.
 QStringList compactionLeftovers(const QString& folder);
-// The files that show a folder has held a working database: zov.mdb, the
-// compaction leftovers, zov.ini. Only a folder with none of them may get a
-// new database.
-QStringList installationTraces(const QString& folder);
 // Start-up: when zov.mdb is missing beside a compaction leftover, puts the
 // leftover back as zov.mdb (the old file first, else the compacted copy),
 // provided it opens with the password and passes the integrity check.

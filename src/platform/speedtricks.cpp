@@ -14,6 +14,8 @@ const char* SpeedTricks::switchOf(SpeedTrick trick)
         return "KAV_NO_DIRECT_SQLITE_ROWS";
     case SpeedTrick::WorkInParts:
         return "KAV_NO_WORK_IN_PARTS";
+    case SpeedTrick::StartAhead:
+        return "KAV_NO_START_AHEAD";
     }
     return "";
 }

@@ -60,7 +60,6 @@ void WindowRegistry::registerAction(const QString& name, std::function<void()> a
     Q_EMIT registrationsChanged();
 }
 
-bool WindowRegistry::hasAction(const QString& name) const { return m_actions.contains(name); }
 
 bool WindowRegistry::runAction(const QString& name)
 {
@@ -117,8 +116,8 @@ QWidget* WindowRegistry::load(const QString& name)
         return nullptr;
     if (w->objectName().isEmpty())
         w->setObjectName(name);
-    // A closed window is unloaded: the next opening loads it afresh and reads
-    // the main window's members again.
+    // A closed window is unloaded: the next opening builds it afresh, and it
+    // reads again what the menu command set for it (SessionCarryOver).
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->parentWidget() && !ChildFormFrame(w)) {
         // Where the window placed itself stays where it is on the screen.
@@ -219,8 +218,6 @@ void WindowRegistry::setWindowMember(const QString& name, const char* member, co
 
 QWidget* WindowRegistry::activeChild() const
 {
-    if (m_provider)
-        return m_provider();
     // The main window's current child window stays current while the main
     // window's own bars are clicked (and while another program is in front).
     if (m_main)
@@ -236,14 +233,11 @@ QWidget* WindowRegistry::activeChild() const
     return nullptr;
 }
 
-void WindowRegistry::setActiveChildProvider(std::function<QWidget*()> provider) { m_provider = std::move(provider); }
-
 void WindowRegistry::reset()
 {
     m_factories.clear();
     m_actions.clear();
     m_pending.clear();
-    m_provider = nullptr;
     m_activations.clear();
     m_open.clear();
     Q_EMIT registrationsChanged();

@@ -41,7 +41,6 @@ public:
     // Module-level operations another subsystem provides (the RKSP print
     // "CetakRKSP", ...), run by name. runAction is false when none is registered.
     void registerAction(const QString& name, std::function<void()> action);
-    bool hasAction(const QString& name) const;
     bool runAction(const QString& name);
 
     // The main window the child windows belong to.
@@ -73,9 +72,6 @@ public:
 
     // The child window that was activated last and is still shown, or null.
     QWidget* activeChild() const;
-    // Tests (and a main window with its own notion of the active child)
-    // replace how the active child is found; an empty function restores it.
-    void setActiveChildProvider(std::function<QWidget*()> provider);
 
     // Forgets every registration, action and remembered member (tests).
     void reset();
@@ -99,7 +95,6 @@ private:
     QHash<QString, QList<QPair<QByteArray, QVariant>>> m_pending;
     QPointer<QWidget> m_main;
     QList<QPointer<QWidget>> m_activations;
-    std::function<QWidget*()> m_provider;
     bool m_watching = false;
     // Hands the memory of the unloaded windows back once they and what
     // their close set going are gone.

@@ -74,6 +74,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 int g_ends = 0;
@@ -186,6 +187,8 @@ private slots:
     void emptyLockLeftByAKill_data();
     void emptyLockLeftByAKill();
     void startWarningsReachTheLogOfARelativeFolder();
+    void shippedProgramStartsAndEnds_data();
+    void shippedProgramStartsAndEnds();
     void startupShowsLogin();
     void login();
     void identityWindowRefusals();
@@ -532,6 +535,84 @@ void TestAppWindows::startWarningsReachTheLogOfARelativeFolder()
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/t10m")));
     program.kill();
     QVERIFY(program.waitForFinished(30000));
+}
+
+// The program as it ships (linked from the libraries' objects, with its own
+// zlib entry, where the tests load the shared libraries) starts on a program
+// folder, shows its first window and ends cleanly: exit code 0, the folder's
+// lock let go of, no complaint of Qt about a thread or the database in the
+// error log. The start-up's work ahead on a thread of its own and the same
+// work on the main thread (KAV_NO_START_AHEAD) start alike.
+void TestAppWindows::shippedProgramStartsAndEnds_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("ahead");
+    QTest::newRow("fresh folder, work ahead") << false << true;
+    QTest::newRow("fresh folder, all on the main thread") << false << false;
+    QTest::newRow("registered, work ahead") << true << true;
+    QTest::newRow("registered, all on the main thread") << true << false;
+}
+
+void TestAppWindows::shippedProgramStartsAndEnds()
+{
+    QFETCH(bool, registered);
+    QFETCH(bool, ahead);
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("kav"));
+    std::optional<TestHome> home;
+    if (registered) {
+        // A folder whose identity is stored: the password checked ahead, the login.
+        home.emplace(true);
+        home->addSettingsRow();
+        Database::closeMain();
+        folder = home->path();
+    } else {
+        QProcess setup;
+        setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+        QVERIFY(setup.waitForFinished(30000));
+        QCOMPARE(setup.exitCode(), 0);
+    }
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KAVRINDOLO_HOME"), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KAVRINDOLO_START_TRACE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("KAVRINDOLO_END_AFTER_START"), QStringLiteral("1"));
+    env.remove(QStringLiteral("KAV_NO_START_AHEAD"));
+    if (!ahead)
+        env.insert(QStringLiteral("KAV_NO_START_AHEAD"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KAV_PROGRAM_EXE), {});
+    QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(said));
+
+    // The start-up's steps, in their order, to the end of the event loop.
+    QStringList steps;
+    for (const QString& line : said.split(u'\n'))
+        if (line.startsWith(QLatin1String("start-trace ")))
+            steps << line.mid(12).section(u' ', 1, -1, QString::SectionSkipEmpty);
+    const QStringList expected{QStringLiteral("program folder taken"), QStringLiteral("database open, marks read"),
+                               registered ? QStringLiteral("first window shown: login")
+                                          : QStringLiteral("first window shown: identity"),
+                               QStringLiteral("page compression: the program's own zlib entry"),
+                               QStringLiteral("end")};
+    QStringList met;
+    for (const QString& step : steps)
+        if (expected.contains(step))
+            met << step;
+    QCOMPARE(met, expected);
+
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/kavrindolo.lock")));
+    QFile log(folder + QStringLiteral("/errlog/kavrindolo.log"));
+    if (log.open(QIODevice::ReadOnly)) {
+        const QString logged = QString::fromLocal8Bit(log.readAll());
+        QVERIFY2(!logged.contains(QLatin1String("thread"), Qt::CaseInsensitive)
+                     && !logged.contains(QLatin1String("QSql")) && !logged.contains(QLatin1String("database")),
+                 qPrintable(logged));
+    }
 }
 
 void TestAppWindows::startupShowsLogin()

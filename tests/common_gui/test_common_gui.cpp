@@ -498,16 +498,13 @@ void TestCommonGui::textBoxes()
         QCOMPARE(box.text(), c.out);
     }
 
-    // Locked boxes: no selection, no upper-casing; the date separators still go.
+    // Locked boxes: no selection, no upper-casing.
     box.setText(QStringLiteral("abc"));
     box.setReadOnly(true);
     SelectAllText(&box);
     QVERIFY(!box.hasSelectedText());
     UpperCaseText(&box);
     QCOMPARE(box.text(), QStringLiteral("abc"));
-    box.setText(QStringLiteral("31/12-2024"));
-    StripDateSeparator(&box);
-    QCOMPARE(box.text(), QStringLiteral("31122024"));
     box.setReadOnly(false);
     box.setText(QStringLiteral("abc"));
     box.setCursorPosition(1);

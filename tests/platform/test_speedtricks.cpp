@@ -8,6 +8,7 @@
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
+#include "platform/startahead.h"
 #include "testhome.h"
 
 #include <QSet>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
@@ -25,7 +27,7 @@
 
 namespace {
 const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::DirectSqliteRows,
-                                SpeedTrick::WorkInParts};
+                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead};
 
 // A trick turned off while the object lives.
 class Off
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
+    void startAheadOnTheMainThreadWhenOff();
     void keptMemoryLeavesTheAllocatorWhenOff();
     void directRowsAsQtReadsThem();
 };
@@ -111,6 +114,59 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(QSet<Qt::HANDLE>(on.begin(), on.end()).size(), 4);
     QCOMPARE(off, QList<Qt::HANDLE>(4, QThread::currentThreadId()));
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
+}
+
+// The work begun ahead runs at once on a thread of its own; off, it runs on
+// the thread that takes its answer, only when taken. The answer and a fault
+// are the same either way.
+void TestSpeedTricks::startAheadOnTheMainThreadWhenOff()
+{
+    struct Ran
+    {
+        Qt::HANDLE thread = nullptr;
+        int answer = 0;
+        QString fault;
+        bool ranBeforeTaken = false;
+        bool pending = false;  // until its answer was taken
+    };
+    auto run = [] {
+        Ran ran;
+        std::atomic<bool> done{false};
+        StartAhead<int> answer([&] {
+            ran.thread = QThread::currentThreadId();
+            done = true;
+            return 42;
+        });
+        QTest::qWait(0);
+        for (int i = 0; i < 500 && !done; ++i)
+            QThread::msleep(2);
+        ran.ranBeforeTaken = done;
+        ran.pending = answer.pending();
+        ran.answer = answer.take();
+        ran.pending = ran.pending && !answer.pending();
+        StartAhead<int> failing([]() -> int { throw KavError(7, QStringLiteral("gagal")); });
+        try {
+            failing.take();
+        } catch (const KavError& e) {
+            ran.fault = e.description();
+        }
+        return ran;
+    };
+    const Ran on = run();
+    Ran off;
+    {
+        const Off ahead(SpeedTrick::StartAhead);
+        off = run();
+    }
+    QVERIFY(on.pending && off.pending);
+    QVERIFY(on.ranBeforeTaken);
+    QVERIFY(on.thread != QThread::currentThreadId());
+    QVERIFY(!off.ranBeforeTaken);
+    QCOMPARE(off.thread, QThread::currentThreadId());
+    QCOMPARE(off.answer, on.answer);
+    QCOMPARE(on.answer, 42);
+    QCOMPARE(off.fault, on.fault);
+    QCOMPARE(on.fault, QStringLiteral("gagal"));
 }
 
 void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()

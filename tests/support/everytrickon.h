@@ -28,6 +28,7 @@ public:
 
 private:
     inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
-                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts};
+                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts,
+                                               SpeedTrick::StartAhead};
     QList<QByteArray> m_given;
 };

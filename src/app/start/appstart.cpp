@@ -13,42 +13,23 @@
 #include "platform/passwordhash.h"
 #include "platform/plaindatabase.h"
 #include "platform/programfolder.h"
+#include "platform/startahead.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QThread>
 #include <QWindow>
 #include <QWidget>
 
 #include <exception>
-#include <future>
-#include <optional>
-
-#if defined(Q_OS_LINUX)
-#include <dlfcn.h>
-#endif
 
 namespace {
-// Thrown where an upgrade of the database would begin on the thread that
-// opens it beside the login window's building: the upgrade shows the
-// please-wait panel, so the open is done again on the main thread.
-struct UpgradeOnMainThread
-{
-};
-
 // An upgrade of the database that runs for seconds (one that indexes every
 // stored document, say) shows the please-wait panel and the wait cursor, so
 // the program is seen at work; a panel some other work opened is left to it.
 void showUpgradeRunning(bool running)
 {
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-        if (running)
-            throw UpgradeOnMainThread();
-        return;
-    }
     static bool ours = false;
     if (running) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -92,13 +73,14 @@ std::unique_ptr<FolderLock>& heldFolder()
     return held;
 }
 
-// What the start-up does on a thread of its own while the application
-// connects to the window system: the program folder's lock, then the working
+// What the start-up does ahead while the application connects to the window
+// system (StartAhead): the program folder's lock, then the working
 // database's password checked ahead (the slow part of its open), so the open
 // that follows finds the answer ready. Nothing here is shown or decided: the
 // lock's state is told on the main thread, and the open checks the password
 // as it always did, taking this answer only for the very password and hash it
-// meets there.
+// meets there. The file is read through a plain reader of its own, no Qt
+// connection.
 struct FolderTaken
 {
     QString folder;
@@ -146,9 +128,9 @@ FolderTaken takeFolder(const QString& folder, bool checkAhead)
     return taken;
 }
 
-std::future<FolderTaken>& takenEarly()
+StartAhead<FolderTaken>& takenEarly()
 {
-    static std::future<FolderTaken> taking;
+    static StartAhead<FolderTaken> taking;
     return taking;
 }
 
@@ -213,9 +195,9 @@ bool takeProgramFolder()
 {
     heldFolder().reset();
     const QString folder = ProgramFolder::path();
-    std::future<FolderTaken>& early = takenEarly();
-    if (early.valid()) {
-        FolderTaken taken = early.get();
+    StartAhead<FolderTaken>& early = takenEarly();
+    if (early.pending()) {
+        FolderTaken taken = early.take();
         // Another folder than the application names (it cannot be told
         // apart before the application is made): its lock is let go of.
         if (taken.folder == folder)
@@ -240,38 +222,26 @@ QString folderBeforeApplication()
     return folder;
 }
 
-// Reads the font configuration ahead: the fonts' list is read once, on the
+// The font configuration read ahead: the fonts' list is read once, on the
 // first window's first text, and most of that is fontconfig reading its
-// configuration files and caches. That needs no window system, so it runs
-// while the application connects to one, and the list is then read from a
-// configuration already loaded. Fontconfig is the library Qt's font
-// database reads on this system; the program does not link it itself, so it
-// is found among the libraries already loaded, and where it is not there is
-// nothing to do.
-void readFontConfigurationAhead()
+// configuration files and caches. That needs no window system, so it is
+// read while the application connects to one, and the list is then read
+// from a configuration already loaded.
+StartAhead<void>& fontConfigurationAhead()
 {
-#if defined(Q_OS_LINUX)
-    using FcInit = int (*)();
-    if (auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
-        init();
-#endif
-}
-
-std::future<void>& fontConfigurationAhead()
-{
-    static std::future<void> reading;
+    static StartAhead<void> reading;
     return reading;
 }
 }  // namespace
 
 void AppStart::beginEarly()
 {
-    if (!fontConfigurationAhead().valid())
-        fontConfigurationAhead() = std::async(std::launch::async, readFontConfigurationAhead);
+    if (!fontConfigurationAhead().pending())
+        fontConfigurationAhead() = StartAhead<void>(StartAheadWork::readFontConfiguration);
     const QString folder = folderBeforeApplication();
-    if (folder.isEmpty() || takenEarly().valid())
+    if (folder.isEmpty() || takenEarly().pending())
         return;
-    takenEarly() = std::async(std::launch::async, takeFolder, folder, true);
+    takenEarly() = StartAhead<FolderTaken>([folder] { return takeFolder(folder, true); });
 }
 
 void AppStart::releaseProgramFolder()
@@ -287,8 +257,8 @@ QWidget* AppStart::run(const QStringList& arguments)
 {
     QWidget* first = startProgram(arguments);
     // The first window is built: the font configuration was read by then.
-    if (fontConfigurationAhead().valid())
-        fontConfigurationAhead().get();
+    if (fontConfigurationAhead().pending())
+        fontConfigurationAhead().take();
     // A start that failed ends the program: the folder is let go of at once.
     if (!first)
         heldFolder().reset();
@@ -296,36 +266,10 @@ QWidget* AppStart::run(const QStringList& arguments)
 }
 
 namespace {
-// The working database opened on a thread of its own while the login window
-// is built on the main thread; the connection is then handed to the main
-// thread, which uses it from then on.
-struct Opened
-{
-    bool fresh = false;
-    bool onMainThread = false;  // to be opened on the main thread (an upgrade runs)
-    std::optional<KavError> error;
-};
-
-Opened openBeside(const QStringList& arguments, QThread* mainThread)
-{
-    Opened opened;
-    try {
-        Startup::openWorkingDatabase(arguments);
-        opened.fresh = Startup::isFreshInstallation();
-        Database::main().driver()->moveToThread(mainThread);
-    } catch (const KavError& e) {
-        opened.error = e;
-        Database::closeMain();
-    } catch (const UpgradeOnMainThread&) {
-        opened.onMainThread = true;
-        Database::closeMain();
-    }
-    return opened;
-}
-
-// The login window built before the database is open, so that its building
-// and the open overlap; a start that shows another window (or none) drops it
-// unshown and puts back the working folder it set.
+// The login window built before the database is opened, so that the
+// password's check begun ahead ends while it is built; a start that shows
+// another window (or none) drops it unshown and puts back the working
+// folder it set.
 class EarlyLogin
 {
 public:
@@ -362,28 +306,20 @@ QWidget* startProgram(const QStringList& arguments)
         return nullptr;
     StartTrace::mark("program folder taken");
     Database::setUpgradeNotice(showUpgradeRunning);
-    const bool fileThere = QFileInfo::exists(Database::workingFile());
-    std::future<Opened> opening =
-        std::async(std::launch::async, openBeside, arguments, QThread::currentThread());
     EarlyLogin login;
-    if (fileThere)
+    if (QFileInfo::exists(Database::workingFile()))
         login.build();
     StartTrace::mark("login window built");
-    Opened opened = opening.get();
-    StartTrace::mark("database open, marks read");
-    if (opened.onMainThread) {
-        try {
-            Startup::openWorkingDatabase(arguments);
-            opened.fresh = Startup::isFreshInstallation();
-        } catch (const KavError& e) {
-            opened.error = e;
-        }
-    }
+    // The connection is opened on this thread, the one that uses it: Qt SQL
+    // allows a connection only in the thread that made it. Its slow part,
+    // the password's check, was begun ahead with the folder's lock.
     QWidget* first = nullptr;
+    bool fresh = false;
     try {
-        if (opened.error)
-            throw *opened.error;
-        if (opened.fresh) {
+        Startup::openWorkingDatabase(arguments);
+        StartTrace::mark("database open, marks read");
+        fresh = Startup::isFreshInstallation();
+        if (fresh) {
             login.drop();
             auto* identity = new frmRegistrasi;
             identity->setAttribute(Qt::WA_DeleteOnClose);
@@ -402,7 +338,7 @@ QWidget* startProgram(const QStringList& arguments)
         return nullptr;
     }
     first->show();
-    StartTrace::mark("first window shown");
+    StartTrace::mark(fresh ? "first window shown: identity" : "first window shown: login");
     return first;
 }
 }  // namespace

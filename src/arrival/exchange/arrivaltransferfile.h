@@ -22,5 +22,8 @@ public:
     static bool GenRkspTransferFile(const QString& car, Notices& notices);
     // Appends the RKSP of this car to the gateway file at path. Adds what
     // went wrong to notices and returns false when nothing was written.
+    // Kept though clients now write GatewayRkspFile's form: it writes the
+    // form earlier clients sent, which the gateway still imports (the tests
+    // make such files with it, and its golden file holds the form).
     static bool WriteRkspGatewayFile(const QString& path, const QString& car, Notices& notices);
 };

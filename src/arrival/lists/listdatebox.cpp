@@ -25,7 +25,6 @@ ListDateBox::Check ListDateBox::check(QString& text)
 
 QString ListDateBox::shownFormat() { return kShown; }
 
-QString ListDateBox::wronglyWrittenMessage() { return TypedDateWronglyWrittenMessage(); }
 
 QString ListDateBox::notInCalendarMessage() { return TypedDateNotInCalendarMessage(); }
 

@@ -19,7 +19,6 @@ public:
     static Check check(QString& text);
     // "dd/MM/yyyy": how a checked box shows its date.
     static QString shownFormat();
-    static QString wronglyWrittenMessage();  // "Penulisan tanggal salah " ...
     static QString notInCalendarMessage();   // "Tanggal tidak ada dalam kalender "
 
     // A checked box's date as yyyyMMdd (its last four characters, then its

@@ -42,12 +42,6 @@ bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
 QString contains(const QString& s) { return QStringLiteral("%") + s + QStringLiteral("%"); }
 }
 
-bool RkspListFilter::hasConditions() const
-{
-    return filled(ship) || filled(number) || filled(agendaDate) || filled(arrivalDate) || filled(departureDate)
-        || filled(status);
-}
-
 ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
 {
     ListStatement s;

@@ -35,7 +35,6 @@ struct RkspListFilter
     QString arrivalDate;
     QString departureDate;
     QString status;  // a status word of the list
-    bool hasConditions() const;
 };
 
 // The statements of the RKSP browse list and the rows they give.

@@ -14,11 +14,6 @@ frmPrintJKSP::frmPrintJKSP(QWidget* parent) : PrintListWindow(parent), ui(std::m
 
 frmPrintJKSP::~frmPrintJKSP() = default;
 
-void frmPrintJKSP::FillJKSPList()
-{
-    fillList();
-}
-
 void frmPrintJKSP::PrintDocument()
 {
     std::optional<JkspPrint::Request> row;

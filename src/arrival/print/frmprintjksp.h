@@ -16,8 +16,6 @@ public:
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmPrintJKSP& widgets() const { return *ui; }
 
-    // Fills the list for the logged-in user's agent code (setting 17).
-    void FillJKSPList();
     // Prints the selected row's JKSP ("&Cetak", a double-click).
     void PrintDocument();
 

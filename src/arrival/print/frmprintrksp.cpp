@@ -20,11 +20,6 @@ QVariant frmPrintRKSP::GetData(const QString& keyword, const QString& code)
     return PrintLookups::GetData(keyword, code);
 }
 
-void frmPrintRKSP::LoadPrintList()
-{
-    fillList();
-}
-
 void frmPrintRKSP::PrintRKSPDocument()
 {
     std::optional<RkspPrint::ListRow> row;

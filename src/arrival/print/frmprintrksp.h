@@ -22,8 +22,6 @@ public:
     // The print lookups, usable without the window (see PrintLookups).
     static QVariant GetData(const QString& keyword, const QString& code);
 
-    // Fills the list for the logged-in user's agent code (setting 17).
-    void LoadPrintList();
     // Prints the selected row's RKSP ("&Cetak", a double-click).
     void PrintRKSPDocument();
 

@@ -54,7 +54,8 @@ public:
     // 03 DELIVERED, 04 COMPLETED, 05 BC 1.0; any other code empty text.
     static QString printListWord(const QString& status);
 
-    // VB's Mid (1-based; nothing beyond the end) and Right.
+    // The text from a 1-based start (nothing beyond the end), and its last
+    // characters.
     static QString mid(const QString& text, int start, int length);
     static QString right(const QString& text, int length);
 };

@@ -26,8 +26,8 @@ enum class RkspButton { List = CancelButton + 1, Bc10, Close };
 
 // The RKSP entry window: browses every RKSP, creates, edits and deletes
 // them, saves and checks them, takes a BC 1.0 number by hand, and opens the
-// memo and the browse list. Other windows use its lookup GetData and, after
-// setting strCar, get_selection, without it being shown.
+// memo and the browse list. The browse list hands it the document chosen
+// there (ShowChosenDocument), which it then shows.
 class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarget, public ReferenceBoxes
 {
     Q_OBJECT

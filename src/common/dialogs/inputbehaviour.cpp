@@ -306,18 +306,6 @@ void FilterDigitDashText(QLineEdit* box)
     setTextKeepingCaret(box, t, caret);
 }
 
-void StripDateSeparator(QLineEdit* box)
-{
-    if (!box)
-        return;
-    SelectAllText(box);
-    QString t = box->text();
-    t.remove(u'/');
-    t.remove(u'-');
-    if (t != box->text())
-        box->setText(t);
-}
-
 void SetBoxDatePicker(std::function<QString(const QString&)> picker) { datePicker() = std::move(picker); }
 
 void SetDatePicker(std::function<QString()> picker)
@@ -441,15 +429,6 @@ void InstallFilterNumeric(QLineEdit* box, int maxLength)
 void InstallFilterDigitDash(QLineEdit* box)
 {
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { FilterDigitDashText(box); });
-}
-
-void InstallStripDateSeparator(QLineEdit* box)
-{
-    hook(box, box, [box](QObject*, QEvent* e) {
-        if (e->type() == QEvent::FocusIn)
-            StripDateSeparator(box);
-        return false;
-    });
 }
 
 void InstallDateBoxPickerOnly(QLineEdit* box)

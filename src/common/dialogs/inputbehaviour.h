@@ -71,9 +71,6 @@ void LimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
 void FilterNumericText(QLineEdit* box, int maxLength);
 // Keeps digits and '-' only, cut to 10 characters.
 void FilterDigitDashText(QLineEdit* box);
-// Selects the whole text (as SelectAllText), then removes every '/' and '-',
-// in a locked box too.
-void StripDateSeparator(QLineEdit* box);
 // A box filled from the date picker only: F1 (Qt::Key_F1) sets the picker's
 // date, any other released key clears it, but for Tab, Enter (the release of
 // the Enter that chose the date, or one that moves on) and modifier keys
@@ -148,7 +145,6 @@ void InstallUpperCase(QLineEdit* box);
 void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
 void InstallFilterNumeric(QLineEdit* box, int maxLength);
 void InstallFilterDigitDash(QLineEdit* box);
-void InstallStripDateSeparator(QLineEdit* box);
 void InstallDateBoxPickerOnly(QLineEdit* box);
 // Sees every key typed into the window's controls before they do and runs
 // FormKeyPress on it.

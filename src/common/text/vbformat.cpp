@@ -537,8 +537,8 @@ const char* const kMonthNames[] = {"January", "February", "March",     "April", 
                                    "July",    "August",   "September", "October", "November", "December"};
 const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// Month names in the system's language, as VB's Format writes them on the
-// installation's Indonesian system ("Des", "Desember").
+// Month names in the system's language, as the date formats write them on
+// the installation's Indonesian system ("Des", "Desember").
 QString monthName(int m, bool abbreviated)
 {
     return DateNamesLocale().monthName(m, abbreviated ? QLocale::ShortFormat : QLocale::LongFormat);

@@ -88,6 +88,8 @@ public:
     // message's handler of the other kind.
     static void registerHandler(const QString& message, Handler handler);
     static void registerLogHandler(const QString& message, LogHandlerMaker make);
+    // Kept for the tests, which run a family without its handler and ask
+    // which families have one.
     static void unregisterHandler(const QString& message);
     static bool hasHandler(const QString& message);
     static void setManifestResponseReader(ResponseHandler reader);

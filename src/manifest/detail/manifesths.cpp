@@ -27,15 +27,6 @@ ManifestQuery reach(const ManifestPosKey& k)
 }
 }
 
-QList<HsLine> ManifestHs::masterList()
-{
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs ORDER BY hs"));
-    QList<HsLine> out;
-    while (q.next())
-        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
-    return out;
-}
-
 QString ManifestHs::masterDescription(const QString& code, bool* found)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});

@@ -16,8 +16,6 @@ struct HsLine
 };
 
 namespace ManifestHs {
-// The master list, ordered by code. Throws KavError.
-QList<HsLine> masterList();
 // The master description of a code; found false when the list lacks it.
 QString masterDescription(const QString& code, bool* found);
 bool masterExists(const QString& code);

@@ -83,7 +83,7 @@ inline void setLabelColours(QLabel* label, const QColor& fore, const QColor& bac
 
 // The group labels' text, the pale band behind every other one (and behind
 // the BC 1.0 boxes), and the colour of boxes that have a reference list
-// (VB's &H00FFFFC0&, blue-green-red).
+// (a light cyan).
 inline const QColor kGroupLabelText(31, 95, 190);
 inline const QColor kPaleBand(247, 249, 253);
 inline const QColor kListBoxColour(192, 255, 255);

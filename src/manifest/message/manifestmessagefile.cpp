@@ -981,34 +981,9 @@ void allRecords(Out& out, const Data& d, const Options& o, Body body)
 
 }  // namespace
 
-QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
-{
-    return listOf([&](Out& out) { headerRecords(out, d, o); });
-}
-
-QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
-{
-    return listOf([&](Out& out) { bodyRecords(out, d, o); });
-}
-
-QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
-{
-    return listOf([&](Out& out) { groupRecords(out, d, first, o); });
-}
-
 QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
 {
     return listOf([&](Out& out) { posRecords(out, d, GroupContainerTotals(d, index), index, o); });
-}
-
-QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
-{
-    return listOf([&](Out& out) { containerRecords(out, d, GroupContainerTotals(d, index), index, o); });
-}
-
-QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
-{
-    return listOf([&](Out& out) { documentRecords(out, d, index); });
 }
 
 QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)

@@ -67,12 +67,7 @@ public:
     };
 
     static QStringList Lines(const Data& data, const Options& options);
-    static QStringList HeaderRecords(const Data& data, const Options& options);
-    static QStringList BodyRecords(const Data& data, const Options& options);
-    static QStringList GroupRecords(const Data& data, int first, const Options& options);
     static QStringList PosRecords(const Data& data, int index, const Options& options);
-    static QStringList ContainerRecords(const Data& data, int index, const Options& options);
-    static QStringList DocumentRecords(const Data& data, int index);
 
     // The pieces of a long text over its records: N characters each (172
     // names and addresses, 350 HS descriptions, 70 marks), as many as the

@@ -25,24 +25,6 @@ QString hhmm(const QString& t)
 
 }  // namespace
 
-QList<ManifestResponseCancel::StatusRow> ManifestResponseCancel::StatusRows(bool cancelMode)
-{
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT DISTINCT s.snrf, s.car, s.kodekirim, s.jndokumen, s.kdkpbc, s.tgproses, s.jamproses, "
-                       "s.status, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(t.KdTab) = '01' "
-                       "AND TRIM(t.KdRec) = TRIM(s.status) ORDER BY s.tgproses, s.jamproses"));
-    QList<StatusRow> rows;
-    while (q.next()) {
-        StatusRow r{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                    q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
-                    q.value(8).toString()};
-        if (cancelMode && r.status != DocStatus::Queued)
-            continue;
-        rows << r;
-    }
-    return rows;
-}
-
 QString ManifestResponseCancel::Line(const StatusRow& r)
 {
     const QDate d = QDate::fromString(r.car.mid(12, 8), QStringLiteral("yyyyMMdd"));

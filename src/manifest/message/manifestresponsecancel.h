@@ -22,9 +22,6 @@ public:
         QString uraian;  // the status word
     };
 
-    // Every row with a status word, ordered by tgproses and jamproses; only
-    // the rows at "02" in the cancel mode. Throws KavError.
-    static QList<StatusRow> StatusRows(bool cancelMode);
     // The list line: "IM "/"OM ", the kind in nine, the agenda number, the
     // CAR's date, the office, the reference in ten, tgproses, ",", the time
     // "hh:mm", three blanks and the status word.

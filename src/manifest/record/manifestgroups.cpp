@@ -39,16 +39,6 @@ const QList<ManifestGroup>& ManifestGroups::of(ManifestDirection direction)
     return direction == ManifestDirection::Inward ? inward : outward;
 }
 
-QStringList ManifestGroups::labelOrder(ManifestDirection direction)
-{
-    if (direction == ManifestDirection::Inward)
-        return {QStringLiteral("lblI01I"), QStringLiteral("lblI02I"), QStringLiteral("lblI03I"), QStringLiteral("lblI04I"),
-                QStringLiteral("lblI05I"), QStringLiteral("lblI07I"), QStringLiteral("lblI08I")};
-    // 09E, 10E, 05E, 04E, 02I, 03I, 07X, 08X from top to bottom.
-    return {QStringLiteral("lblO10I"), QStringLiteral("lblO09I"), QStringLiteral("lblO10E"), QStringLiteral("lblO09E"),
-            QStringLiteral("lblO12E"), QStringLiteral("lblO13E"), QStringLiteral("lblO08I"), QStringLiteral("lblO014")};
-}
-
 QString ManifestGroups::nihilLabel(ManifestDirection direction)
 {
     return direction == ManifestDirection::Inward ? QStringLiteral("lblNihilI") : QStringLiteral("lblNihilO");

@@ -36,8 +36,6 @@ struct SummaryGroup
 namespace ManifestGroups {
 // The groups in the order of the group chooser (their position).
 const QList<ManifestGroup>& of(ManifestDirection direction);
-// The labels of the direction from top to bottom, by objectName.
-QStringList labelOrder(ManifestDirection direction);
 // The "Nihil" label of the direction.
 QString nihilLabel(ManifestDirection direction);
 // The header's flag column of a group code (its first three characters);

@@ -77,23 +77,9 @@ ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& ca
     return st;
 }
 
-ManifestQuery ManifestRows::hsOfPos(const ManifestTables& t, const ManifestPosKey& k)
-{
-    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND pos = ? AND %2 ORDER BY hs")
-                .arg(t.tblhs, QLatin1String(kSubposMatch)),
-            keyBinds(k)};
-}
-
 ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const ManifestPosKey& k)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND %2 ORDER BY nocont")
                 .arg(t.tblContainer, QLatin1String(kSubposMatch)),
-            keyBinds(k)};
-}
-
-ManifestQuery ManifestRows::documentsOfPos(const ManifestTables& t, const ManifestPosKey& k)
-{
-    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND %2")
-                .arg(t.tblDokumen, QLatin1String(kSubposMatch)),
             keyBinds(k)};
 }

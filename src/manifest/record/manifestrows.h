@@ -56,8 +56,6 @@ ManifestQuery groupRowOfKey(const ManifestTables& tables, const ManifestPosKey& 
 // The pos list of the detail page, a few columns a row, in the same order,
 // read a page at a time.
 ListStatement groupList(const ManifestTables& tables, const QString& car, const QString& kdgrup);
-// The HS codes, containers and documents of a pos.
-ManifestQuery hsOfPos(const ManifestTables& tables, const ManifestPosKey& key);
+// The containers of a pos.
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
-ManifestQuery documentsOfPos(const ManifestTables& tables, const ManifestPosKey& key);
 }

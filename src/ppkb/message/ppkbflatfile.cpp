@@ -213,8 +213,6 @@ QString PpkbDocument::label() const
     return QStringLiteral("PPKB ") + noaju();
 }
 
-const QStringList& PpkbFlatFile::MediaNames() { return kMediaNames; }
-const QStringList& PpkbFlatFile::MediaColumns() { return kMediaColumns; }
 const QStringList& PpkbFlatFile::UnitTexts() { return PpkbCodes::CargoUnits(); }
 
 QString PpkbFlatFile::FlatDate(const QString& stored, const QString& field)

@@ -48,9 +48,6 @@ class PpkbFlatFile
 public:
     enum class Variant { Message, Transfer };
 
-    // The media of the BRMEA003 lines, in order, and their cargo columns.
-    static const QStringList& MediaNames();
-    static const QStringList& MediaColumns();
     // The unit texts (`satuan`) of the cargo rows 1 to 10.
     static const QStringList& UnitTexts();
 

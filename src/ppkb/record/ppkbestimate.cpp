@@ -117,13 +117,6 @@ double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
                         PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
 }
 
-double PpkbEstimate::UperAirOfForm(const PpkbForm& f)
-{
-    const qint32 tons = IsNumeric(f.txtJmlAir) ? CLng(f.txtJmlAir) : 0;
-    return GetUperAir(PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi), f.cboSatair, tons, f.txtLokasi,
-                      f.lblStsSodravemi);
-}
-
 void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, "

@@ -23,8 +23,6 @@ public:
     // The ship estimate of the form's berth request, as the berth boxes
     // compute it.
     static double UperKapalOfForm(const PpkbForm& form);
-    // The water estimate of the form, as the water boxes compute it.
-    static double UperAirOfForm(const PpkbForm& form);
     // The estimate of an extension: the price of the chain's whole stay to
     // the requested berth end less that to the predecessor's berth end;
     // the ordinary estimate when the predecessor is not found. Written into

@@ -174,8 +174,6 @@ QStringList BackupList::cells(const QSqlRecord& r)
     return c;
 }
 
-QString BackupList::rowKey(const QString& car, const QString& nodatang) { return car + u'\t' + nodatang; }
-
 void BackupList::splitRowKey(const QString& key, QString& car, QString& nodatang)
 {
     const qsizetype tab = key.indexOf(u'\t');

@@ -11,7 +11,7 @@
 // of the documents of one kind ("781" RKSP, "957" JKSP), in agenda order; the
 // full list holds the installation's agent's (every agent's for "QAV"), a
 // filter reaches every agent. The statements are paged by SqlListModel; each
-// row's key is its car and arrival number (rowKey).
+// row's key is its car and arrival number, a tab between (splitRowKey).
 namespace BackupList {
 
 enum Column { AgendaNo, AgendaDate, Carrier, ArriveDate, Kbpc, AgenCode, Status, Car, IncomingNo, ColumnCount };
@@ -48,7 +48,6 @@ ListStatement findCondition(const QString& text);
 // "Incoming No" column) and the cells of one statement row.
 QStringList captions(bool jksp);
 QStringList cells(const QSqlRecord& record);
-// The key of a row and back.
-QString rowKey(const QString& car, const QString& nodatang);
+// The car and arrival number of a row's key.
 void splitRowKey(const QString& key, QString& car, QString& nodatang);
 }

@@ -52,7 +52,6 @@ void frmTransferFlat::keyPressEvent(QKeyEvent* event)
 
 QString frmTransferFlat::GetHeader() const { return ui->txtDirectory1->text(); }
 QString frmTransferFlat::GetDetil() const { return ui->txtDirectory2->text(); }
-QString frmTransferFlat::GetContainer() const { return ui->txtDirectory3->text(); }
 
 void frmTransferFlat::pick(QLineEdit* box)
 {

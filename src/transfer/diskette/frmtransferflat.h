@@ -21,7 +21,6 @@ public:
 
     Q_INVOKABLE QString GetHeader() const;
     Q_INVOKABLE QString GetDetil() const;
-    Q_INVOKABLE QString GetContainer() const;
 
     void cmdAngkat_Click();
 
