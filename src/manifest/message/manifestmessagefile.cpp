@@ -585,12 +585,16 @@ void encodeInto(char* d, QStringView line)
 class ByteBlocks
 {
 public:
+    // `first`: the room of the first block, where the file is expected to
+    // fit whole.
+    explicit ByteBlocks(qsizetype first = 0) : m_first(first) {}
+
     // Room for a line: the current block's, or a new block's.
     char* room(qsizetype bytes)
     {
         if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < bytes) {
             m_blocks.emplace_back();
-            m_blocks.back().reserve(qMax(bytes, kBlock));
+            m_blocks.back().reserve(qMax(bytes, m_blocks.size() == 1 ? qMax(m_first, kBlock) : kBlock));
         }
         QByteArray& b = m_blocks.back();
         const qsizetype at = b.size();
@@ -609,8 +613,19 @@ public:
         later.m_size = 0;
     }
 
-    QByteArray joined() const
+    // The bytes of every block in order. When the first block has room for
+    // them all (the room asked for it was enough), the others are copied
+    // into it and it is the file: only the bytes after it move.
+    QByteArray joined() &&
     {
+        if (m_blocks.empty())
+            return QByteArray();
+        QByteArray& first = m_blocks.front();
+        if (first.capacity() >= m_size) {
+            for (size_t i = 1; i < m_blocks.size(); ++i)
+                first.append(m_blocks[i]);
+            return std::move(first);
+        }
         QByteArray out(m_size, Qt::Uninitialized);
         char* at = out.data();
         for (const QByteArray& b : m_blocks) {
@@ -624,6 +639,7 @@ private:
     static constexpr qsizetype kBlock = 256 * 1024;
     std::vector<QByteArray> m_blocks;
     qsizetype m_size = 0;
+    qsizetype m_first = 0;
 };
 
 // Where the records go as they are formed: a list of lines, or the bytes of
@@ -1082,10 +1098,12 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
 
 QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
 {
-    ByteBlocks bytes;
+    // Some 760 bytes a pos with its containers and documents, more with long
+    // texts: the usual message fits in its first block.
+    ByteBlocks bytes(4096 + d.rows.size() * 1024);
     Out out(bytes);
     allRecords(out, d, o, [&] { bodyBytes(out, bytes, d, o, parts); });
-    return bytes.joined();
+    return std::move(bytes).joined();
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)
