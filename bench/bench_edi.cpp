@@ -29,10 +29,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -219,23 +221,46 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
 {
     useTranslatorFolder(QStringLiteral("STUB/"));
     // The translator's log: a SENT and a DELIVERED line for each of 5,000
-    // sent documents, the queued ones first.
+    // queued documents spread over the whole table (every n-th document the
+    // translator took, from the oldest to the newest), as an office's log
+    // names documents of any age. The SENT lines come in an order of their
+    // own, the DELIVERED lines later in another, as the partner answers.
     QStringList log;
-    QList<QPair<QString, QString>> lines;  // snrf, word
+    QList<QPair<QString, QString>> spread;  // snrf, office
+    QList<QPair<QString, QVariant>> before;  // car, status before it was queued
     {
-        QSqlQuery q = sql(QStringLiteral("SELECT snrf, kdkpbc FROM tblHeaderPKK WHERE snrf IS NOT NULL "
-                                         "ORDER BY status <> '02', car LIMIT ?"),
-                          {kStatusLines / 2});
-        while (q.next()) {
-            for (const char* word : {"SENT", "DELIVERED"}) {
-                log << QStringLiteral("KPPBC %1;%2;DOKRKSP;15/01/2024;10:15:30.00;%3")
-                           .arg(q.value(1).toString(), q.value(0).toString(), QLatin1String(word));
-                lines.append({q.value(0).toString(), QLatin1String(word)});
-            }
+        QList<std::tuple<QString, QString, QString, QVariant>> sent;  // car, snrf, office, status
+        QSqlQuery q = sql(QStringLiteral("SELECT car, snrf, kdkpbc, status FROM tblHeaderPKK WHERE snrf IS NOT NULL "
+                                         "ORDER BY rowid"));
+        while (q.next())
+            sent.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3)});
+        const int wanted = kStatusLines / 2;
+        for (int i = 0; i < wanted && !sent.isEmpty(); ++i) {
+            const auto& [car, snrf, office, status] = sent.at(qsizetype(i) * sent.size() / wanted);
+            spread.append({snrf, office});
+            before.append({car, status});
         }
     }
-    if (log.size() != kStatusLines)
-        fail(QStringLiteral("only %1 status lines").arg(log.size()));
+    if (spread.size() * 2 != kStatusLines)
+        fail(QStringLiteral("only %1 sent documents").arg(spread.size()));
+    auto queued = [&](bool asBefore) {
+        Transaction t;
+        for (const auto& [car, status] : std::as_const(before)) {
+            const QVariant s = asBefore ? status : QVariant(QStringLiteral("02"));
+            sql(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {s, car});
+            sql(QStringLiteral("UPDATE bench_hdr SET status = ? WHERE car = ?"), {s, car});
+        }
+        t.commit();
+    };
+    queued(false);
+    QRandomGenerator shuffle(20240116);
+    for (const char* word : {"SENT", "DELIVERED"}) {
+        QList<QPair<QString, QString>> order = spread;
+        for (qsizetype i = order.size() - 1; i > 0; --i)
+            order.swapItemsAt(i, qsizetype(shuffle.bounded(quint64(i + 1))));
+        for (const auto& [snrf, office] : std::as_const(order))
+            log << QStringLiteral("KPPBC %1;%2;DOKRKSP;15/01/2024;10:15:30.00;%3").arg(office, snrf, QLatin1String(word));
+    }
     const QString answers = QDir(home).filePath(QStringLiteral("STUB/bench-answers/STDCOM"));
     QDir().mkpath(answers);
     writeFile(QDir(answers).filePath(QStringLiteral("STDCOM.LOG")), crlf(log));
@@ -288,6 +313,7 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
         },
         3, restoreSnapshot);
     restoreSnapshot();
+    queued(true);
     Bench::report(QStringLiteral("communication run applying 10,000 status lines, translator starts apart"),
                   ms - translatorMs, sqliteMs);
     Bench::detail(QStringLiteral("with its translator starts: %1 ms; statements run: %2, documents moved: %3, "
@@ -425,8 +451,12 @@ int main(int argc, char** argv)
     ArrivalQueue::registerQueueRecorder();
     ResponseReader::registerWithCommRun();
     const bool small = qEnvironmentVariableIntValue("KAV_BENCH_SMALL") != 0;
+    // Documents made over the years one after another, as an office's
+    // database holds them.
+    SyntheticDb::Options office;
+    office.timeOrdered = true;
     {
-        Bench::Home home;
+        Bench::Home home(office);
         const SyntheticDb::Summary& s = home.summary();
         std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
                     s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
@@ -452,7 +482,9 @@ int main(int argc, char** argv)
     }
     if (!small) {
         // The run at a busy office's size, for the table.
-        Bench::Home home(SyntheticDb::Options::large());
+        SyntheticDb::Options large = SyntheticDb::Options::large();
+        large.timeOrdered = true;
+        Bench::Home home(large);
         std::printf("-- at %d RKSPs and %d JKSPs\n", home.summary().rksp, home.summary().jksp);
         prepareHome(home.path());
         Bench::SqliteAlone alone(home.databaseFile());

@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QSqlError>
 #include <QPointer>
+#include <QProcess>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -444,8 +445,23 @@ int main(int argc, char** argv)
     registerManifestResponses();
     if (wanted("message"))
         messageFigure(alone, s.thousandManifestCar, home.path());
-    if (wanted("window"))
-        messageWindowFigure(alone, s.thousandManifestCar, home.path());
+    if (wanted("window")) {
+        if (only.isEmpty()) {
+            // Its first run the first work of a process too: the figure in
+            // a fresh process of this benchmark, its lines on this output.
+            std::fflush(stdout);
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("KAV_BENCH_FIGURES"), QStringLiteral("window"));
+            p.setProcessEnvironment(env);
+            p.start(QCoreApplication::applicationFilePath(), {});
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                fail(QStringLiteral("the window's figure in a process of its own failed"));
+        } else {
+            messageWindowFigure(alone, s.thousandManifestCar, home.path());
+        }
+    }
     if (wanted("memory"))
         memoryFigure(s.bigManifestCar);
     if (wanted("entry"))

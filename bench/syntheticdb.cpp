@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A prepared statement reused for every row of its table.
@@ -324,7 +327,7 @@ QString SyntheticDb::Options::key() const
         + QStringLiteral("-%1-%2-%3-%4-%5-%6")
               .arg(thousandManifestPos).arg(containersPerPos).arg(firstDay.toString(Qt::ISODate)).arg(days).arg(seed)
               .arg(QStringLiteral(__DATE__ " " __TIME__))
-        + (longestTexts ? QStringLiteral("-longest") : QString());
+        + (longestTexts ? QStringLiteral("-longest") : QString()) + (timeOrdered ? QStringLiteral("-timed") : QString());
 }
 
 QByteArray SyntheticDb::toJson(const Summary& s)
@@ -486,11 +489,12 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
     int bc10 = 500;
     const QString null = QString();
 
-    auto document = [&](bool isJksp, int rows) {
+    // day: the agenda date's day from the first, or -1 to draw one.
+    auto document = [&](bool isJksp, int rows, int day = -1) {
         const int ai = int(r.bounded(qsizetype(agents.size())));
         const Agent& a = agents[ai];
         const Ship& sh = fleet[ai][int(r.bounded(qsizetype(fleet[ai].size())))];
-        const QDate tgaju = o.firstDay.addDays(r.bounded(o.days));
+        const QDate tgaju = o.firstDay.addDays(day >= 0 ? day : r.bounded(o.days));
         const QString noaju = isJksp ? QString::number(jkspNumber++) : six(agenda++);
         const QString docCar = car(a.office, a.noreg, tgaju, noaju);
         // Older documents have mostly gone the whole road.
@@ -529,11 +533,26 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
         return docCar;
     };
     QStringList rkspCars;
-    for (int i = 0; i < o.rksp; ++i)
-        rkspCars << document(false, 1);
+    if (o.timeOrdered) {
+        // Every document's day and kind drawn first, then made in date order.
+        std::vector<std::pair<int, bool>> made;  // day, JKSP
+        made.reserve(size_t(o.rksp + o.jksp));
+        for (int i = 0; i < o.rksp + o.jksp; ++i)
+            made.emplace_back(int(r.bounded(o.days)), i >= o.rksp);
+        std::stable_sort(made.begin(), made.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [day, isJksp] : made) {
+            const QString docCar = document(isJksp, isJksp ? o.jkspArrivalRows : 1, day);
+            if (!isJksp)
+                rkspCars << docCar;
+        }
+    } else {
+        for (int i = 0; i < o.rksp; ++i)
+            rkspCars << document(false, 1);
+        for (int i = 0; i < o.jksp; ++i)
+            document(true, o.jkspArrivalRows);
+    }
     s.rksp = o.rksp;
-    for (int i = 0; i < o.jksp; ++i)
-        document(true, o.jkspArrivalRows);
     s.jksp = o.jksp;
     if (o.longJkspRows > 0) {
         s.longJkspCar = document(true, o.longJkspRows);

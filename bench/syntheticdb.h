@@ -37,6 +37,11 @@ struct Options
     // captain, ship name, rejection note, the manifest's parties, goods and
     // marks), where the usual rows hold short ones.
     bool longestTexts = false;
+    // The documents made one after another as an office makes them over the
+    // years: the rows, agenda numbers and the translator's references in the
+    // order of their agenda dates (RKSPs and JKSPs mixed), where otherwise
+    // each document's date is drawn on its own, the RKSPs first.
+    bool timeOrdered = false;
 
     // A busy agent's office at its largest: 50,000 RKSPs and 30,000 JKSPs
     // with five arrival rows each.

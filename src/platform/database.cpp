@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/bulkstatements.h"
 #include "platform/databasefilelook.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -221,8 +222,10 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
         throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
     refuseCutFile(file);
-    if (connectionName == QLatin1String(Database::kMainConnection))
+    if (connectionName == QLatin1String(Database::kMainConnection)) {
+        BulkStatements::waitForCheckpoints();
         KeptStatement::forgetAll();
+    }
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -393,6 +396,7 @@ QSqlDatabase Database::main()
 
 void Database::closeMain()
 {
+    BulkStatements::waitForCheckpoints();
     const QString name = QString::fromLatin1(kMainConnection);
     KeptStatement::forgetAll();
     if (QSqlDatabase::contains(name)) {

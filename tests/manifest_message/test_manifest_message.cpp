@@ -277,6 +277,7 @@ private Q_SLOTS:
     void splitWithoutSubPosWritesNoPos();
     void rowsOfAWholeManifestMatchEachPos();
     void longMessageFormedInParts();
+    void largeMessageOfLongTextsAsItsLines();
     void diskette();
 
     void readinessRefusals_data();
@@ -873,6 +874,55 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
         }
         QVERIFY2(seen, qPrintable(key));
     }
+}
+
+// A manifest of many pos whose texts fill their fields (names and
+// addresses over several records, long HS descriptions and marks, a
+// character outside Latin-1): the file spans many megabytes of lines, and is
+// byte for byte its lines encoded one by one, in one run or in several.
+void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
+{
+    TestHome h;
+    addManifests(h);
+    const QString name = QString(172, u'N').replace(7, 1, QStringLiteral("\u20AC"));
+    const QString address = QStringLiteral("JL. PELABUHAN RAYA NO. 10 JAKARTA UTARA ").repeated(9).left(344);
+    const QString marks = QStringLiteral("MARKS AND NUMBERS ").repeated(12).left(210);
+    const QString goods = QStringLiteral("SPARE PARTS FOR MACHINERY ").repeated(27).left(700);
+    Transaction t;
+    for (int k = 1; k <= 700; ++k) {
+        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        const QString group = k <= 350 ? QStringLiteral("02I") : QStringLiteral("03I");
+        addPos(h, QStringLiteral("tblInManDetil"), kIn, group, nopos, QString(),
+               {{"jmlcont", 2}, {"jmlkemas", k}, {"bruto", 10.125 * k}, {"volume", 0.5 * k}, {"nmshipper", name},
+                {"alshipper", address}, {"nmconsg", name}, {"alconsg", address}, {"nmnotify", name},
+                {"alnotify", address}, {"merkkemas", marks}});
+        for (int c = 0; c < 2; ++c)
+            h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont, ukcont, tipecont, sealnum) "
+                                  "VALUES (?, ?, ?, ?, '40', 'F', ?)"),
+                   {kIn, group, nopos, QStringLiteral("MANU%1").arg(k * 2 + c, 7, 10, QLatin1Char('0')),
+                    QStringLiteral("S%1").arg(k)});
+        h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)"),
+               {kIn, group, nopos, QStringLiteral("84%1").arg(k, 8, 10, QLatin1Char('0')), goods});
+        h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, dokkode, dokkpbc, dokno, doktg) "
+                              "VALUES (?, ?, ?, ?, '040300', ?, '2024-02-22')"),
+               {kIn, group, nopos, QString::number(k % 6), QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'))});
+    }
+    t.commit();
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(hq.next());
+    ManifestMessageFile::Options o;
+    o.recipient = QStringLiteral("EDI001");
+    o.notifier = QStringLiteral("BUDI-");
+    o.built = kNow;
+    o.diskette = true;
+    const ManifestMessageFile::Data d = ManifestMessage::LoadData(request(kIn), hq.record());
+    QVERIFY(d.rows.size() > 700);
+    const QByteArray lines = ManifestMessageFile::Encode(ManifestMessageFile::Lines(d, o));
+    QVERIFY2(lines.size() > 2 * 1024 * 1024, qPrintable(QString::number(lines.size())));
+    QVERIFY(lines.contains('\x80'));
+    QVERIFY(lines.endsWith("UNZ00101\r\n"));
+    for (int parts : {0, 1, 4})
+        QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == lines, qPrintable(QString::number(parts)));
 }
 
 // The pos of a long message are formed in runs at once: the file is byte

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -562,6 +563,85 @@ QString documentCode(const MessageRow& doc, const Label& label)
     return kCodes.mid(k * 4, 3);
 }
 
+// A line in Windows-1252 at `d`, a byte a character, as Ansi::encodeAppend
+// writes it.
+void encodeInto(char* d, QStringView line)
+{
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *d++ = char(u);
+        } else {
+            const int k = Ansi::code(c);
+            *d++ = k < 0 ? '?' : char(k);
+        }
+    }
+}
+
+// The bytes of a file as its lines are formed, in blocks of their own: a
+// block full, the next line opens another, so no byte is moved while the
+// file grows, however long its records run; the blocks are joined once,
+// into the file's bytes of exactly their size.
+class ByteBlocks
+{
+public:
+    // `first`: the room of the first block, where the file is expected to
+    // fit whole.
+    explicit ByteBlocks(qsizetype first = 0) : m_first(first) {}
+
+    // Room for a line: the current block's, or a new block's.
+    char* room(qsizetype bytes)
+    {
+        if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < bytes) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(qMax(bytes, m_blocks.size() == 1 ? qMax(m_first, kBlock) : kBlock));
+        }
+        QByteArray& b = m_blocks.back();
+        const qsizetype at = b.size();
+        b.resize(at + bytes);
+        m_size += bytes;
+        return b.data() + at;
+    }
+
+    // The blocks of `later` after these, taken as they are.
+    void take(ByteBlocks&& later)
+    {
+        for (QByteArray& b : later.m_blocks)
+            m_blocks.push_back(std::move(b));
+        m_size += later.m_size;
+        later.m_blocks.clear();
+        later.m_size = 0;
+    }
+
+    // The bytes of every block in order. When the first block has room for
+    // them all (the room asked for it was enough), the others are copied
+    // into it and it is the file: only the bytes after it move.
+    QByteArray joined() &&
+    {
+        if (m_blocks.empty())
+            return QByteArray();
+        QByteArray& first = m_blocks.front();
+        if (first.capacity() >= m_size) {
+            for (size_t i = 1; i < m_blocks.size(); ++i)
+                first.append(m_blocks[i]);
+            return std::move(first);
+        }
+        QByteArray out(m_size, Qt::Uninitialized);
+        char* at = out.data();
+        for (const QByteArray& b : m_blocks) {
+            std::memcpy(at, b.constData(), size_t(b.size()));
+            at += b.size();
+        }
+        return out;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 256 * 1024;
+    std::vector<QByteArray> m_blocks;
+    qsizetype m_size = 0;
+    qsizetype m_first = 0;
+};
+
 // Where the records go as they are formed: a list of lines, or the bytes of
 // the whole file (Windows-1252, CR LF after every line). A line joined with %
 // is formed in one line buffer that keeps its room from line to line and is
@@ -571,7 +651,7 @@ class Out
 {
 public:
     explicit Out(QStringList& lines) : m_lines(&lines) {}
-    explicit Out(QByteArray& bytes) : m_bytes(&bytes) {}
+    explicit Out(ByteBlocks& bytes) : m_bytes(&bytes) {}
 
     Out& operator<<(const QString& line)
     {
@@ -601,12 +681,14 @@ public:
 private:
     void end(QStringView line)
     {
-        Ansi::encodeAppend(*m_bytes, line);
-        m_bytes->append("\r\n", 2);
+        char* d = m_bytes->room(line.size() + 2);
+        encodeInto(d, line);
+        d[line.size()] = '\r';
+        d[line.size() + 1] = '\n';
     }
 
     QStringList* m_lines = nullptr;
-    QByteArray* m_bytes = nullptr;
+    ByteBlocks* m_bytes = nullptr;
     QString m_line;
 };
 
@@ -938,7 +1020,7 @@ constexpr qsizetype kMappedPerPos = 2048;
 
 // The body appended to `bytes` (which `out` writes to), the rows cut into
 // `parts` runs formed at once.
-void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int parts)
+void bodyBytes(Out& out, ByteBlocks& bytes, const Data& d, const Options& o, int parts)
 {
     if (emptyBody(out, d))
         return;
@@ -949,8 +1031,8 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
     const GroupContainerTotals totals(d);
     auto from = [&](int part) { return rows * part / parts; };
     // The first run writes on at the end of the file; each other run into
-    // bytes of its own, appended in order when every run is done.
-    std::vector<QByteArray> later(static_cast<size_t>(parts));
+    // blocks of its own, taken over in order when every run is done.
+    std::vector<ByteBlocks> later(static_cast<size_t>(parts));
     RunInParts(parts, [&](int part) {
         if (part == 0) {
             bodyRows(out, d, totals, opens, 0, from(1), o);
@@ -959,13 +1041,11 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
         // A thread's first blocks come from a heap of its own, whose pages
         // are mapped in one step rather than one by one as the lines fill it.
         KeptMemory::MapAhead((from(part + 1) - from(part)) * kMappedPerPos);
-        QByteArray& mine = later[static_cast<size_t>(part)];
-        mine.reserve((from(part + 1) - from(part)) * 1024);
-        Out own(mine);
+        Out own(later[static_cast<size_t>(part)]);
         bodyRows(own, d, totals, opens, from(part), from(part + 1), o);
     });
     for (size_t part = 1; part < later.size(); ++part)
-        bytes.append(later[part]);
+        bytes.take(std::move(later[part]));
 }
 
 // The whole message, its group and pos section written by `body`.
@@ -993,13 +1073,12 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
 
 QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
 {
-    // Some 760 bytes a pos with its containers and documents; room for more,
-    // so that the bytes are not moved as they grow.
-    QByteArray bytes;
-    bytes.reserve(4096 + d.rows.size() * 1024);
+    // Some 760 bytes a pos with its containers and documents, more with long
+    // texts: the usual message fits in its first block.
+    ByteBlocks bytes(4096 + d.rows.size() * 1024);
     Out out(bytes);
     allRecords(out, d, o, [&] { bodyBytes(out, bytes, d, o, parts); });
-    return bytes;
+    return std::move(bytes).joined();
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)
