@@ -124,8 +124,9 @@ public:
     // The most rows a find counts before its row to number it; a row with
     // more before it is placed by the rows around it.
     static constexpr int kMaxCountedRows = 2000;
-    // The rows one step of the count above the rows held passes over.
-    static constexpr int kCountedRowsAtOnce = 2500;
+    // The most rows whose number a count learnt are kept for the next find
+    // in the same order.
+    static constexpr int kKnownCounts = 64;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
@@ -188,6 +189,10 @@ private:
     int jumpTo(const QVariantList& values);
     void countPiece();
     void placeCounted();
+    // The number of the row of these order values, learnt by a count since
+    // the rows were last read again; -1 when none is known.
+    int knownRow(const QVariantList& values) const;
+    void learn(const QVariantList& values, int row);
     // The order values kept for the first and last row of each read.
     void keepEdges(int first, const QList<QVariantList>& values);
     // Reads up to `rows` rows from `offset` on; false on a failed read.
@@ -233,7 +238,9 @@ private:
     bool m_numbered = true;
     QVariantList m_countFrom;
     int m_counted = 0;
-    int m_countPart = 0;
+    // The numbers rows had in the present order, by their order values:
+    // a find of one of them again is placed without counting.
+    QList<std::pair<QVariantList, int>> m_known;
     QTimer* m_countTimer = nullptr;
     // The count waits for the row found to be painted: it starts from the
     // event queue behind the views' paint requests (see event()).
