@@ -249,7 +249,7 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
             statements = counter->statements();
         waitFor([&] { return model->isNumbered(); });
         painted();
-        numbered = Bench::elapsedMs(t);
+        numbered = Bench::elapsedMs(t) - shown;
         return shown;
     };
     double first = 0;
@@ -265,7 +265,10 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
     clear->click();
     painted();
     const double again = once(nullptr);
-    std::printf("opened first=%.2f again=%.2f row=%d numbered=%.2f\n", first, again, row, numberedFirst);
+    if (view->currentIndex().row() != row)
+        probeFail("the find again placed the row elsewhere");
+    std::printf("opened first=%.2f again=%.2f row=%d numbered=%.2f numbered-again=%.2f\n", first, again, row,
+                numberedFirst, numbered);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -341,8 +344,9 @@ struct Times
 {
     double first = 0, again = 0;
     int row = -1;
-    // The find: until the rows above the row found stand in the list.
-    double numbered = 0;
+    // The find: from the row shown until the rows above it stand in the
+    // list, the first time and again.
+    double numbered = 0, numberedAgain = 0;
     QStringList statements;
 };
 
@@ -381,6 +385,8 @@ Times runProbe(const QString& self, const QString& home, const QStringList& args
             r.row = int(v);
         else if (part.startsWith(QLatin1String("numbered=")))
             r.numbered = v;
+        else if (part.startsWith(QLatin1String("numbered-again=")))
+            r.numberedAgain = v;
     }
     return r;
 }
@@ -396,8 +402,8 @@ struct Figure
 {
     double first = 0, again = 0, sqliteMs = 0;
     // A find: from the row shown until the rows above a row found far down
-    // are counted.
-    double numbered = 0;
+    // are counted, the first time and again.
+    double numbered = 0, numberedAgain = 0;
 };
 
 // Five fresh processes after a warm-up; the medians beside SQLite alone
@@ -406,20 +412,22 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
             Bench::SqliteAlone& alone)
 {
     runProbe(self, home, args, x);  // warm-up
-    std::vector<double> first, again, numbered, counted;
+    std::vector<double> first, again, counted, countedAgain;
     Times t;
     for (int i = 0; i < 5; ++i) {
         t = runProbe(self, home, args, x);
         first.push_back(t.first);
         again.push_back(t.again);
-        numbered.push_back(t.numbered);
-        counted.push_back(t.numbered - t.first);
+        counted.push_back(t.numbered);
+        countedAgain.push_back(t.numberedAgain);
     }
     // A row found far down shows at once; the rows above it are counted
     // after that, the list answering meanwhile.
-    const double numberedMs = medianOf(numbered);
-    const QString after = numberedMs > medianOf(first) + 0.5
-                            ? QStringLiteral(", the rows above it in the list after %1 ms").arg(numberedMs, 0, 'f', 1)
+    const double countedMs = medianOf(counted), countedAgainMs = medianOf(countedAgain);
+    const QString after = countedMs > 0.5 || countedAgainMs > 0.5
+                            ? QStringLiteral(", the rows above it counted %1 ms later (again %2 ms)")
+                                  .arg(countedMs, 0, 'f', 1)
+                                  .arg(countedAgainMs, 0, 'f', 1)
                             : QString();
     const double sqliteMs = Bench::median([&] {
         for (const QString& st : std::as_const(t.statements))
@@ -430,7 +438,7 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
                 qlonglong(t.statements.size()),
                 t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row) + after) : "", qPrintable(Bench::load()));
     std::fflush(stdout);
-    return {medianOf(first), medianOf(again), sqliteMs, medianOf(counted)};
+    return {medianOf(first), medianOf(again), sqliteMs, countedMs, countedAgainMs};
 }
 
 // The agenda number of the oldest or the newest RKSP.
@@ -507,6 +515,10 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
                     Bench::tableLine(oldestOne ? (large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k)
                                                : (large ? Bench::Wait::FindNewest50k : Bench::Wait::FindNewest10k),
                                      f.first, f.again, f.sqliteMs);
+                // The newest is far down the list's own order: the rows above
+                // it are counted after it is shown, the first time and again.
+                if (table && large && !oldestOne)
+                    Bench::tableLine(Bench::Wait::FindCounted50k, f.numbered, f.numberedAgain, -1);
             }
             // The list sorted by ship (a click on its heading), then the
             // newest document found: far down the ship order, the rows above
@@ -517,7 +529,7 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
                 alone);
             if (table && large) {
                 Bench::tableLine(Bench::Wait::FindNewestByShip50k, f.first, f.again, f.sqliteMs);
-                Bench::tableLine(Bench::Wait::FindCounted50k, f.numbered, -1, -1);
+                Bench::tableLine(Bench::Wait::FindCountedByShip50k, f.numbered, f.numberedAgain, -1);
             }
         }
         if (!large || !wanted("frmRKSP"))

@@ -232,6 +232,7 @@ const TableRow kTableRows[] = {
     {"the same at 10k", "< 100 ms", 100},
     {"Browse > RKSP sorted by ship (heading), then find the newest, 50k", "< 100 ms", 100},
     {"the rows above a find's row far down counted, 50k", "< 100 ms", 100},
+    {"the same in the list sorted by ship (heading), 50k", "< 100 ms", 100},
     {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
     {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
     {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},

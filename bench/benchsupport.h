@@ -77,6 +77,7 @@ enum class Wait {
     FindNewest10k,
     FindNewestByShip50k,  // ... after a click on the ship heading (the list sorted by ship)
     FindCounted50k,       // ... until the rows above a row found far down are counted
+    FindCountedByShip50k, // ... the same in the list sorted by ship
     RkspFirst50k,         // bench_userwait: RKSP entry window, go to the first document
     RkspSave50k,          // bench_userwait: "Ubah" + "Simpan" on the document the window opens on
     RkspSaveMiddle50k,    // ... on a document in neither the first nor the last keys

@@ -46,6 +46,27 @@ void addManyDocs(QSqlDatabase db)
     exec(db, QStringLiteral("COMMIT"));
 }
 
+constexpr int kTiedDocs = 2600;
+
+// Agent AG9: 2,600 documents whose ships are only 13 names (many documents
+// share each), every 40th without a ship; every third has two arrival rows.
+void addTiedDocs(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("BEGIN"));
+    const QDate day0(2012, 1, 1);
+    for (int i = 0; i < kTiedDocs; ++i) {
+        const QString noaju = QStringLiteral("9%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString date = day0.addDays(i / 10).toString(QStringLiteral("yyyyMMdd"));
+        const QVariant ship = i % 40 == 3 ? QVariant() : QVariant(QStringLiteral("KAPAL %1").arg(i * 7 % 13));
+        QList<Arrival> arrivals{Arrival(QStringLiteral("000001"))};
+        if (i % 3 == 0)
+            arrivals << Arrival(QStringLiteral("000002"));
+        addDoc(db, {car(date, noaju), "781", noaju, day0.addDays(i / 10).toString(Qt::ISODate), "AG9", "00", ship, "R9"},
+               arrivals);
+    }
+    exec(db, QStringLiteral("COMMIT"));
+}
+
 struct Lists
 {
     SqlListModel read;    // read from the top by offset: the rows as they are
@@ -55,11 +76,12 @@ struct Lists
 // byDocuments: the rows above a row found far down counted per document, in
 // one step after the jump (as the browse list does); otherwise row by row, in
 // pieces (as a list without row groups does).
-void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order, bool byDocuments = false)
+void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order, bool byDocuments = false,
+          const QString& agent = QStringLiteral("AG1"))
 {
     m.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                  QStringLiteral("car"));
-    ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
+    ListStatement st = RkspListQuery::full(QStringLiteral("781"), agent);
     if (!byDocuments)
         st.groups = {};
     m.setStatement(db.connectionName(), st);
@@ -103,6 +125,7 @@ private slots:
     void nextGoesOnFromTheRowFound();
     void viewKeepsTheRowFoundWhileRowsComeInAbove();
     void endGoesToTheLastRowOfTheList();
+    void countAgreesWithTheRowsReadFromTheTop();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -112,6 +135,7 @@ void TestListFindJump::initTestCase()
 {
     m_home = std::make_unique<TestHome>();
     addManyDocs(m_home->db());
+    addTiedDocs(m_home->db());
 }
 
 void TestListFindJump::farRowIsShownNumberedAndScrolled_data()
@@ -313,6 +337,63 @@ void TestListFindJump::endGoesToTheLastRowOfTheList()
         QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(view.currentIndex().row(), 0);
         QCOMPARE(model.key(0), read.key(0));
+    }
+}
+
+void TestListFindJump::countAgreesWithTheRowsReadFromTheTop()
+{
+    // The number a find gives its row (counted after the jump, or known from
+    // a count before) is the row's place in the list read page by page from
+    // the top, in a sort whose column has many equal values and Nulls, both
+    // ways, counted per document and row by row. Finding the same row again
+    // places it without a count; a row found next is counted afresh.
+    const QStringList needles{QStringLiteral("902550"), QStringLiteral("900043"), QStringLiteral("901207"),
+                              QStringLiteral("902599")};
+    for (const bool byDocuments : {false, true}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const QString what = QStringLiteral("%1, %2").arg(byDocuments ? "by documents" : "row by row",
+                                                              order == Qt::AscendingOrder ? "ascending" : "descending");
+            SqlListModel read, jumped;
+            open(read, m_home->db(), 1, order, false, QStringLiteral("AG9"));
+            open(jumped, m_home->db(), 1, order, byDocuments, QStringLiteral("AG9"));
+            const int total = readAll(read);
+            QVERIFY2(total > kTiedDocs, qPrintable(what));
+            QString farNeedle;
+            for (int round = 0; round < 2; ++round) {
+                for (const QString& needle : needles) {
+                    int expected = -1;
+                    for (int i = 0; i < total && expected < 0; ++i)
+                        if (read.text(i, 0).contains(needle))
+                            expected = i;
+                    QVERIFY2(expected >= 0, qPrintable(what + u' ' + needle));
+                    const ListStatement c = RkspListQuery::findCondition(needle, true);
+                    const int at = jumped.findAndFetch(c.sql, c.binds, 0);
+                    QVERIFY2(at >= 0, qPrintable(what + u' ' + needle));
+                    QCOMPARE(jumped.key(at), read.key(expected));
+                    // Known from the first round: numbered at once.
+                    QVERIFY2(round == 0 || jumped.isNumbered(), qPrintable(what + u' ' + needle));
+                    if (!jumped.isNumbered()) {
+                        farNeedle = needle;
+                        QTRY_VERIFY(jumped.isNumbered());
+                    }
+                    QCOMPARE(jumped.hitRow(), expected);
+                    QCOMPARE(jumped.rowCount() <= total, true);
+                    QVERIFY2(sameRows(jumped, read, expected, qMax(0, expected - 120)), qPrintable(what + u' ' + needle));
+                    QVERIFY2(sameRows(jumped, read, expected, qMin(total - 1, expected + 120)),
+                             qPrintable(what + u' ' + needle));
+                }
+            }
+            QVERIFY2(!farNeedle.isEmpty(), qPrintable(what));
+            QVERIFY(sameRows(jumped, read, 0, total - 1));
+            // Read again, the list forgets the numbers it learnt.
+            jumped.refresh();
+            const ListStatement c = RkspListQuery::findCondition(farNeedle, true);
+            const int at = jumped.findAndFetch(c.sql, c.binds, 0);
+            QCOMPARE(at, SqlListModel::kPageRows / 2);
+            QVERIFY(!jumped.isNumbered());
+            jumped.numberNow();
+            QCOMPARE(jumped.key(jumped.hitRow()), read.key(read.findRow(c.sql, c.binds, 0)));
+        }
     }
 }
 

@@ -34,7 +34,6 @@ void SqlListModel::forgetPlaces()
     m_numbered = true;
     m_countFrom.clear();
     m_counted = 0;
-    m_countPart = 0;
     m_countHops = 0;
     m_countTimer->stop();
 }
@@ -75,6 +74,7 @@ bool SqlListModel::event(QEvent* e)
 void SqlListModel::resetRows()
 {
     forgetPlaces();
+    m_known.clear();
     m_cache->clear();
     m_hitRow = -1;
     m_hitValues.clear();
@@ -453,9 +453,11 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     QVariantList values;
     if (!m_plan.hitValues(condition, binds, from, {}, parts, values))
         return -1;
-    const int n = m_plan.countBefore(values, 0);
+    const int known = knownRow(values);
+    const int n = known >= 0 ? known : m_plan.countBefore(values, 0);
     if (n < 0)
         return -1;
+    learn(values, n);
     m_hitRow = n;
     m_hitValues = values;
     return m_hitRow;
@@ -497,9 +499,12 @@ int SqlListModel::findAndFetch(const QString& condition, const QVariantList& bin
     // Its number: the rows before it counted, as far as they are few, from
     // the row found last (the rows from there on walked in order, each
     // marked whether it comes before the new one) or from the top.
-    int row = -1;
+    // A row counted before in this order has its number already.
+    int row = knownRow(hit);
     QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
-    if (next && m_plan.countsByGroups()) {
+    if (row >= 0) {
+        // Nothing to count.
+    } else if (next && m_plan.countsByGroups()) {
         // Counted by the list's row groups, the rows before it are one
         // statement over an index, however far on it is.
         row = m_plan.countBefore(hit, 0);
@@ -532,6 +537,7 @@ int SqlListModel::findAndFetch(const QString& condition, const QVariantList& bin
     }
     if (row < 0)
         return jumpTo(hit);
+    learn(hit, row);
     m_hitRow = row;
     m_hitValues = hit;
     return fetchTo(row) ? row : -1;
@@ -586,58 +592,41 @@ void SqlListModel::countPiece()
         m_countTimer->stop();
         return;
     }
-    if (m_plan.countsByGroups()) {
-        // Counted by the list's row groups, the rows above the rows held
-        // are one statement over an index.
-        try {
-            m_counted = m_plan.countBefore(m_countFrom, 0);
-            placeCounted();
-        } catch (const KavError& e) {
-            refresh();
-            m_error = e.description();
-            m_errorNumber = e.number();
-        }
-        return;
-    }
-    const QList<ListFindPlanner::Part> parts = m_plan.partsBeside(m_countFrom, true, false);
-    if (m_countPart >= parts.size()) {
-        placeCounted();
-        return;
-    }
-    const ListFindPlanner::Part& p = parts[m_countPart];
-    QStringList columns;
-    for (const ListFindPlanner::Term& t : m_plan.terms())
-        columns << t.sort.expression();
+    // The rows above the rows held, counted in one statement over ranges of
+    // the order's index (by the list's row groups where it has them); no
+    // row is read for it.
     try {
-        QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
-        // The row a step's length further up, if there is one: the next
-        // step starts there; otherwise the rest of this part is counted.
-        QSqlQuery q = Database::exec(db, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
-                                             + QStringLiteral(" FROM (") + m_plan.sql() + QStringLiteral(") AS l WHERE ")
-                                             + p.where + QStringLiteral(" ORDER BY ") + m_plan.reversedOrderBy()
-                                             + QStringLiteral(" LIMIT 1 OFFSET ?"),
-                                     m_plan.binds() + p.binds + QVariantList{kCountedRowsAtOnce - 1});
-        if (q.next()) {
-            QVariantList v;
-            for (int i = 0; i < columns.size(); ++i)
-                v << q.value(i);
-            m_countFrom = v;
-            m_countPart = 0;
-            m_counted += kCountedRowsAtOnce;
-            return;
-        }
-        QSqlQuery n = Database::exec(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM (") + m_plan.sql()
-                                             + QStringLiteral(") AS l WHERE ") + p.where + QStringLiteral(" ORDER BY ")
-                                             + m_plan.reversedOrderBy() + QStringLiteral(" LIMIT ?)"),
-                                     m_plan.binds() + p.binds + QVariantList{kCountedRowsAtOnce});
-        m_counted += n.next() ? n.value(0).toInt() : 0;
-        ++m_countPart;
+        const int known = knownRow(m_hitValues);
+        m_counted = known >= 0 ? known - m_hitRow : m_plan.countBefore(m_countFrom, 0);
+        if (m_counted < 0)
+            throw KavError(0, QStringLiteral("Baris di atas baris yang ditemukan tidak dapat dihitung."),
+                           QStringLiteral("SqlListModel"));
+        placeCounted();
     } catch (const KavError& e) {
         // The rows cannot be numbered: the list is read again from the top.
         refresh();
         m_error = e.description();
         m_errorNumber = e.number();
     }
+}
+
+int SqlListModel::knownRow(const QVariantList& values) const
+{
+    if (values.isEmpty())
+        return -1;
+    for (const auto& [v, row] : m_known)
+        if (v == values)
+            return row;
+    return -1;
+}
+
+void SqlListModel::learn(const QVariantList& values, int row)
+{
+    if (values.isEmpty() || row < 0 || knownRow(values) >= 0)
+        return;
+    if (m_known.size() >= kKnownCounts)
+        m_known.removeFirst();
+    m_known.append({values, row});
 }
 
 void SqlListModel::placeCounted()
@@ -647,7 +636,6 @@ void SqlListModel::placeCounted()
     m_countFrom.clear();
     const int k = m_counted;
     m_counted = 0;
-    m_countPart = 0;
     if (k > 0) {
         beginInsertRows(QModelIndex(), 0, k - 1);
         m_cache->prependUnread(k);
@@ -655,6 +643,8 @@ void SqlListModel::placeCounted()
             m_hitRow += k;
         endInsertRows();
     }
+    if (m_hitRow >= 0)
+        learn(m_hitValues, m_hitRow);
     emit numbered();
 }
 

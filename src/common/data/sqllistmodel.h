@@ -108,11 +108,12 @@ public:
     // order, so it counts no row before it. A row found far below the rows
     // read is not numbered from the top: the model then holds the rows
     // around it alone, read by their place in the order, and counts the
-    // rows above them a piece at a time while the window shows the row;
+    // rows above them in one statement once the window has shown the row;
     // once they are counted they stand above it, unread (numbered() is
-    // emitted), and the rows read since keep their place. Rows next to rows
-    // read are read by their place in the order from then on. Throws
-    // KavError.
+    // emitted), and the rows read since keep their place. A row whose
+    // number a count learnt (until the rows are read again) is placed by
+    // it at once. Rows next to rows read are read by their place in the
+    // order from then on. Throws KavError.
     int findAndFetch(const QString& condition, const QVariantList& binds, int from,
                      const QList<FindPart>& parts = {});
     // The row of the last find, -1 when the rows were read again since.
@@ -124,8 +125,9 @@ public:
     // The most rows a find counts before its row to number it; a row with
     // more before it is placed by the rows around it.
     static constexpr int kMaxCountedRows = 2000;
-    // The rows one step of the count above the rows held passes over.
-    static constexpr int kCountedRowsAtOnce = 2500;
+    // The most rows whose number a count learnt are kept for the next find
+    // in the same order.
+    static constexpr int kKnownCounts = 64;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
@@ -188,6 +190,10 @@ private:
     int jumpTo(const QVariantList& values);
     void countPiece();
     void placeCounted();
+    // The number of the row of these order values, learnt by a count since
+    // the rows were last read again; -1 when none is known.
+    int knownRow(const QVariantList& values) const;
+    void learn(const QVariantList& values, int row);
     // The order values kept for the first and last row of each read.
     void keepEdges(int first, const QList<QVariantList>& values);
     // Reads up to `rows` rows from `offset` on; false on a failed read.
@@ -233,7 +239,9 @@ private:
     bool m_numbered = true;
     QVariantList m_countFrom;
     int m_counted = 0;
-    int m_countPart = 0;
+    // The numbers rows had in the present order, by their order values:
+    // a find of one of them again is placed without counting.
+    QList<std::pair<QVariantList, int>> m_known;
     QTimer* m_countTimer = nullptr;
     // The count waits for the row found to be painted: it starts from the
     // event queue behind the views' paint requests (see event()).
