@@ -375,26 +375,24 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
     w->PressGroup();
     QCOMPARE(w->widgets().txtkdgrup->text(), QStringLiteral("01I"));
 
-    const auto print = [&] {
+    const auto old = [&] {
+        return f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE car = 'OLD'")).toInt();
+    };
+    const auto print = [&]() -> ReportPreview* {
         f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
         f.script.clear();
         f.script.answer(MsgBoxResult::OK);
         w->widgets().cmdproses->click();
-        ReportPreview* p = shownPreview();
-        if (p) {
-            // Page 1 is shown with the rest still to come.
-            QCOMPARE(p->pagesLaidOut(), 1);
-            QCOMPARE(p->widgets().lblPage->text(), QStringLiteral("1 / ..."));
-            QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE car = 'OLD'")).toInt(), 1);
-        }
-        return p;
+        return shownPreview();
     };
-    const auto old = [&] {
-        return f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE car = 'OLD'")).toInt();
+    // Page 1 is shown with the rest still to come; the scratch table keeps
+    // the last print's rows until the last row is formed.
+    const auto pageOneOnly = [&](ReportPreview* p) {
+        return p && p->pagesLaidOut() == 1 && p->widgets().lblPage->text() == QLatin1String("1 / ...") && old() == 1;
     };
 
     ReportPreview* preview = print();
-    QVERIFY(preview);
+    QVERIFY(pageOneOnly(preview));
     // The last page at once: every row formed, the pages counted.
     preview->widgets().cmdLast->click();
     const int pages = preview->document().pageCount();
@@ -421,7 +419,7 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
 
     // The text export before the rest is formed exports the whole report.
     preview = print();
-    QVERIFY(preview);
+    QVERIFY(pageOneOnly(preview));
     QTemporaryDir dir;
     const QString text = dir.filePath(QStringLiteral("manifes.txt"));
     f.script.answer(text);
@@ -437,7 +435,7 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
     // So does the PDF export, and the rest is formed behind the page while
     // the window is open.
     preview = print();
-    QVERIFY(preview);
+    QVERIFY(pageOneOnly(preview));
     const QString pdf = dir.filePath(QStringLiteral("manifes.pdf"));
     f.script.answer(pdf);
     preview->widgets().cmdExportPdf->click();
@@ -445,7 +443,7 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
     QVERIFY(QFileInfo(pdf).size() > 0);
     preview->close();
     preview = print();
-    QVERIFY(preview);
+    QVERIFY(pageOneOnly(preview));
     QTRY_COMPARE(preview->widgets().lblPage->text(), QStringLiteral("1 / %1").arg(pages));
     QCOMPARE(old(), 0);
     preview->close();
