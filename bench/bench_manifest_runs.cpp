@@ -527,6 +527,23 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
     const Bench::Figure previewFigure = Bench::recordedFigure(
         QStringLiteral("print of a group of 1,000 pos: the preview's first page"), alone, show, close, 5);
     close();
+    // Beside it, the report filled whole before its preview is made (every
+    // row formed and written first), under the same load.
+    const double wholeFirst = Bench::median(
+        [&] {
+            try {
+                Notices told;
+                preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, told, now));
+                QApplication::processEvents();
+                preview->repaint();
+            } catch (const KavError& e) {
+                fail(QStringLiteral("print preview: ") + e.description());
+            }
+        },
+        5, close);
+    close();
+    Bench::detail(QStringLiteral("the same with every row formed before the preview is made: %1 ms")
+                      .arg(wholeFirst, 0, 'f', 1));
     Bench::tableLine(Bench::Wait::PrintPreview, previewFigure.first, previewFigure.again, previewFigure.sqliteMs);
     Bench::tableLine(Bench::Wait::PrintPdf, pdfFigure.first, pdfFigure.again, pdfFigure.sqliteMs);
 }
