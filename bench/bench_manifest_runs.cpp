@@ -21,6 +21,8 @@
 #include "manifest/detail/containercheck.h"
 #include "manifest/lists/frmlistmanif.h"
 #include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/print/manifestprint.h"
+#include "manifest/print/manifestprintparams.h"
 #include "manifest/print/manifestprintrun.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
@@ -495,27 +497,53 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
                       .arg(fillMs, 0, 'f', 1)
                       .arg(layoutMs, 0, 'f', 1));
 
-    // The same print to the preview, as the print dialog shows it: the
-    // clock stops when its first page is painted.
+    // The same print to the preview as the user starts it: the browse
+    // list's print command, its question answered, the progress window, the
+    // report and its preview; the clock stops when the preview's first page
+    // is painted. The rest of the rows is formed behind it (the close lets it
+    // finish first, outside the clock, as a user reading page 1 would).
     ReportPreview* preview = nullptr;
     auto close = [&] {
-        delete preview;
+        if (preview) {
+            preview->document();
+            delete preview;
+        }
         preview = nullptr;
         QApplication::processEvents();
     };
+    ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
     auto show = [&] {
-        try {
-            Notices told;
-            preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, told, now));
-            QApplication::processEvents();
-            preview->repaint();
-        } catch (const KavError& e) {
-            fail(QStringLiteral("print preview: ") + e.description());
-        }
+        p.listCar = r.car;
+        p.blnCetakPos = false;
+        DialogSeam::queue(QVariant(int(MsgBoxResult::OK)));
+        ManifestPrint::CetakManifesGrup(r.group, ManifestDirection::Inward);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<ReportPreview*>(w); shown && shown->isVisible())
+                preview = shown;
+        if (!preview)
+            fail(QStringLiteral("print preview: no preview shown"));
+        preview->repaint();
     };
     const Bench::Figure previewFigure = Bench::recordedFigure(
         QStringLiteral("print of a group of 1,000 pos: the preview's first page"), alone, show, close, 5);
     close();
+    // Beside it, the report filled whole before its preview is made (every
+    // row formed and written first), under the same load.
+    const double wholeFirst = Bench::median(
+        [&] {
+            try {
+                Notices told;
+                preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, told, now));
+                QApplication::processEvents();
+                preview->repaint();
+            } catch (const KavError& e) {
+                fail(QStringLiteral("print preview: ") + e.description());
+            }
+        },
+        5, close);
+    close();
+    Bench::detail(QStringLiteral("the same with every row formed before the preview is made: %1 ms")
+                      .arg(wholeFirst, 0, 'f', 1));
     Bench::tableLine(Bench::Wait::PrintPreview, previewFigure.first, previewFigure.again, previewFigure.sqliteMs);
     Bench::tableLine(Bench::Wait::PrintPdf, pdfFigure.first, pdfFigure.again, pdfFigure.sqliteMs);
 }

@@ -121,49 +121,72 @@ void Report::setLeftMargin(int twips)
 
 void Report::setData(const ReportData& data)
 {
+    m_feed.reset();
     m_data = data;
+}
+
+void Report::setData(const ReportData& first, std::unique_ptr<ReportRowSource> rest)
+{
+    m_data = ReportData();
+    m_feed = std::make_shared<ReportRowFeed>(first, std::move(rest));
+}
+
+const ReportData& Report::data() const
+{
+    if (!m_feed)
+        return m_data;
+    m_feed->finish();
+    return m_feed->data();
 }
 
 void Report::setQuery(const QString& sql, const QVariantList& binds)
 {
+    m_feed.reset();
     m_data = ReportData::fromQuery(sql, binds);
 }
 
 void Report::setQuery(QSqlDatabase db, const QString& sql, const QVariantList& binds)
 {
+    m_feed.reset();
     m_data = ReportData::fromQuery(db, sql, binds);
 }
 
 void Report::setRows(const QList<QVariantMap>& rows)
 {
+    m_feed.reset();
     m_data = ReportData::fromMaps(rows);
 }
 
 void Report::setModel(const QAbstractItemModel& model)
 {
+    m_feed.reset();
     m_data = ReportData::fromModel(model);
 }
 
 void Report::setRecordset(const Recordset& rs)
 {
+    m_feed.reset();
     m_data = ReportData::fromRecordset(rs);
 }
 
 void Report::clearData()
 {
+    m_feed.reset();
     m_data = ReportData();
 }
 
 ReportDocument Report::paginate(const ReportTextMetrics& metrics) const
 {
-    return ReportPaginator::paginate(m_layout, m_data, metrics,
+    return ReportPaginator::paginate(m_layout, data(), metrics,
                                      m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime());
 }
 
 ReportPaging Report::paging(std::unique_ptr<const ReportTextMetrics> metrics) const
 {
-    return ReportPaging(m_layout, m_data, std::move(metrics),
-                        m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime());
+    const QDateTime printed = m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime();
+    if (m_feed)
+        return ReportPaging(m_layout, m_feed, std::move(metrics), printed);
+    return ReportPaging(m_layout, m_data, std::move(metrics), printed);
 }
 
 ReportDocument Report::textDocument() const

@@ -58,6 +58,13 @@ public:
 
     // The data: read once, here.
     void setData(const ReportData& data);
+    // The first rows, and the source of the others: they are formed as the
+    // report is laid out (a preview shows its first page before the last
+    // rows are there). Whatever needs every row (data(), paginate(), the
+    // text export) forms the rest first.
+    void setData(const ReportData& first, std::unique_ptr<ReportRowSource> rest);
+    // Rows still to be formed.
+    bool rowsPending() const { return m_feed && !m_feed->complete(); }
     // A query with bound values, on cnMain or on the given connection.
     // Throws KavError when the query fails.
     void setQuery(const QString& sql, const QVariantList& binds = {});
@@ -67,7 +74,8 @@ public:
     void setRecordset(const Recordset& rs);
     // No data: the detail band never prints; the other bands print once.
     void clearData();
-    const ReportData& data() const { return m_data; }
+    // Every row (those still to come are formed first; throws KavError).
+    const ReportData& data() const;
 
     // The date that "%d" prints; the current date when not set.
     void setPrintDate(const QDateTime& when) { m_printDate = when; }
@@ -88,6 +96,7 @@ public:
 private:
     std::shared_ptr<ReportLayout> m_layout;
     ReportData m_data;
+    std::shared_ptr<ReportRowFeed> m_feed;  // rows still being formed, if any
     QDateTime m_printDate;
     ReportDocument textDocument() const;
 };

@@ -109,3 +109,26 @@ QVariant ReportData::value(int row, int column) const
     const QVariantList& r = m_rows.at(row);
     return column < r.size() ? r.at(column) : QVariant();
 }
+
+namespace {
+// Rows are asked of a source so many at a time: enough for a page or two of
+// a long report, few enough that the first page waits for little.
+constexpr int kRowsAtATime = 16;
+}  // namespace
+
+ReportRowFeed::ReportRowFeed(const ReportData& first, std::unique_ptr<ReportRowSource> rest)
+    : m_data(first), m_rest(std::move(rest))
+{
+}
+
+bool ReportRowFeed::reach(int row)
+{
+    while ((row < 0 || row >= m_data.rowCount()) && m_rest && !m_rest->atEnd()) {
+        const int wanted = row < 0 ? kRowsAtATime * 4 : qMax(kRowsAtATime, row + 1 - m_data.rowCount());
+        const QList<QVariantList> rows = m_rest->next(wanted);
+        if (rows.isEmpty() && !m_rest->atEnd())
+            break;  // a source that gives nothing yet is not waited on forever
+        m_data.append(rows);
+    }
+    return row >= 0 && row < m_data.rowCount();
+}

@@ -35,8 +35,8 @@ class Run
 {
 public:
     Run(std::shared_ptr<const ReportLayout> layout, const ReportData& data, const ReportTextMetrics& metrics,
-        const QDateTime& printed)
-        : m_layout(std::move(layout)), m_data(data), m_metrics(metrics),
+        const QDateTime& printed, ReportRowFeed* feed = nullptr)
+        : m_layout(std::move(layout)), m_data(data), m_feed(feed), m_metrics(metrics),
           m_date(DateNamesLocale().toString(printed.date(), Regional::current().shortDate))
     {
         const ReportLayout& l = *m_layout;
@@ -63,7 +63,7 @@ public:
             }
             g.column = m_data.column(f);
             const bool used = (g.header && g.header->visible) || (g.footer && g.footer->visible);
-            if (g.column < 0 && used && m_data.rowCount() > 0)
+            if (g.column < 0 && used && have(0))
                 throw KavError(kErrNoColumn, QStringLiteral("The report's group field %1 is not a column of its data.").arg(f),
                                QStringLiteral("Report"));
             m_groups.append(g);
@@ -79,13 +79,12 @@ public:
     {
         if (m_done)
             return true;
-        const int rows = m_data.rowCount();
         const int levels = int(m_groups.size());
         if (!m_started) {
             m_started = true;
             openPage(true);
         }
-        for (; m_row < rows; ++m_row) {
+        for (; have(m_row); ++m_row) {
             if (pages > 0 && m_doc.pages.size() > pages)
                 return false;
             const int i = m_row;
@@ -107,6 +106,7 @@ public:
             if (m_detail)
                 place(*m_detail, i, Scope{levels ? m_groupFirst[levels - 1] : 0, i}, false);
         }
+        const int rows = m_data.rowCount();
         if (rows > 0)
             for (int k = levels - 1; k >= 0; --k)
                 if (m_groups[k].footer)
@@ -132,6 +132,7 @@ public:
 private:
     std::shared_ptr<const ReportLayout> m_layout;
     const ReportData& m_data;
+    ReportRowFeed* m_feed = nullptr;  // forms the rows still to come, if any
     const ReportTextMetrics& m_metrics;
     QString m_date;
     ReportDocument m_doc;
@@ -159,6 +160,16 @@ private:
 
     int pageNumber() const { return int(m_doc.pages.size()); }
 
+    // Whether the row is there, forming rows still to come up to it.
+    bool have(int row) { return row < m_data.rowCount() || (m_feed && m_feed->reach(row)); }
+    // Every row, those still to come formed first.
+    int allRows()
+    {
+        if (m_feed)
+            m_feed->finish();
+        return m_data.rowCount();
+    }
+
     QString key(int level, int row) const
     {
         QString k = m_data.value(row, m_groups[level].column).toString();
@@ -167,11 +178,10 @@ private:
         return k.toLower();
     }
 
-    int groupLast(int level, int row) const
+    int groupLast(int level, int row)
     {
-        const int rows = m_data.rowCount();
         int last = row;
-        while (last + 1 < rows) {
+        while (have(last + 1)) {
             bool same = true;
             for (int k = 0; k <= level && same; ++k)
                 same = key(k, last + 1) == key(k, row);
@@ -186,11 +196,18 @@ private:
     {
         m_doc.pages.append(ReportPage());
         m_y = 0;
-        const int rows = m_data.rowCount();
-        const int row = first ? (rows > 0 ? 0 : -1) : m_nextRow;
+        const int row = first ? (have(0) ? 0 : -1) : m_nextRow;
         bool breakAfter = false;
         if (first && m_reportHeader && m_reportHeader->visible) {
             QList<ReportItem> items;
+            // Its totals are those of every row: only they need the rows
+            // still to come (see aggregate()).
+            const bool totals = std::any_of(m_reportHeader->controls.cbegin(), m_reportHeader->controls.cend(),
+                                            [](const ReportControl& c) {
+                                                return c.visible && c.kind == ReportControlKind::Field
+                                                    && c.aggregate != ReportAggregate::None;
+                                            });
+            const int rows = totals ? allRows() : m_data.rowCount();
             const int h = instance(*m_reportHeader, row, Scope{0, rows - 1}, true, items);
             put(items, h);
             breakAfter = m_reportHeader->pageBreak == ReportPageBreak::After
@@ -320,9 +337,10 @@ private:
 
     QVariant aggregate(const ReportControl& c, int col, const Scope& scope)
     {
+        // The running totals are counted over every row at once.
+        const int rows = allRows();
         if (scope.last < scope.first)
             return c.aggregate == ReportAggregate::Count ? QVariant(0) : QVariant(0.0);
-        const int rows = m_data.rowCount();
         if (c.aggregate == ReportAggregate::Count) {
             QList<int>& p = m_counts[col];
             if (p.isEmpty()) {
@@ -349,7 +367,7 @@ private:
             return caption(c.caption);
         const int col = column(c);
         if (c.aggregate != ReportAggregate::None) {
-            const Scope report{0, header ? m_data.rowCount() - 1 : row};
+            const Scope report{0, header ? allRows() - 1 : row};
             return ReportFormat::format(
                 aggregate(c, col, c.aggregateScope == ReportAggregateScope::Report ? report : scope), c.format);
         }
@@ -451,6 +469,7 @@ QList<ReportPaginator::GrowingText> ReportPaginator::growingTexts(const ReportLa
 struct ReportPaging::State
 {
     ReportData data;
+    std::shared_ptr<ReportRowFeed> feed;
     std::unique_ptr<const ReportTextMetrics> metrics;
     std::unique_ptr<Run> run;
 };
@@ -462,6 +481,16 @@ ReportPaging::ReportPaging(std::shared_ptr<const ReportLayout> layout, const Rep
     m_state->data = data;
     m_state->metrics = std::move(metrics);
     m_state->run = std::make_unique<Run>(std::move(layout), m_state->data, *m_state->metrics, printed);
+}
+
+ReportPaging::ReportPaging(std::shared_ptr<const ReportLayout> layout, std::shared_ptr<ReportRowFeed> rows,
+                           std::unique_ptr<const ReportTextMetrics> metrics, const QDateTime& printed)
+    : m_state(std::make_unique<State>())
+{
+    m_state->feed = std::move(rows);
+    m_state->metrics = std::move(metrics);
+    m_state->run = std::make_unique<Run>(std::move(layout), m_state->feed->data(), *m_state->metrics, printed,
+                                         m_state->feed.get());
 }
 
 ReportPaging::~ReportPaging() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ReportData;
+class ReportRowFeed;
 class ReportTextMetrics;
 
 // Lays a report's bands out on A4 pages.
@@ -61,13 +62,17 @@ class ReportPaging
 public:
     ReportPaging(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
                  std::unique_ptr<const ReportTextMetrics> metrics, const QDateTime& printed);
+    // On rows still being formed: rows are formed as the lay-out reaches
+    // them (a Sum or Count forms every row first).
+    ReportPaging(std::shared_ptr<const ReportLayout> layout, std::shared_ptr<ReportRowFeed> rows,
+                 std::unique_ptr<const ReportTextMetrics> metrics, const QDateTime& printed);
     ~ReportPaging();
     ReportPaging(ReportPaging&&) noexcept;
     ReportPaging& operator=(ReportPaging&&) noexcept;
 
     // Lays rows out until the first `pages` pages are whole or the report is
     // laid out (0: to the end); true when the whole report is. Throws KavError
-    // as the paginator does.
+    // as the paginator does, or when rows still to come cannot be formed.
     bool layOut(int pages);
     bool done() const;
     // The rows laid out so far.

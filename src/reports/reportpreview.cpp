@@ -97,8 +97,10 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     QElapsedTimer spent;
     spent.start();
     m_paging->layOut(1);
-    const qint64 rows = m_report.data().rowCount();
-    while (!m_paging->done() && spent.elapsed() < kLayoutAtOnceMs) {
+    // Rows still being formed show their first page at once: the rest is
+    // formed behind it.
+    const qint64 rows = m_report.rowsPending() ? 0 : m_report.data().rowCount();
+    while (rows > 0 && !m_paging->done() && spent.elapsed() < kLayoutAtOnceMs) {
         const qint64 laid = m_paging->rowsLaidOut();
         if (laid > 0 && spent.nsecsElapsed() / laid * rows > kLayoutAtOnceMs * 1000000)
             break;

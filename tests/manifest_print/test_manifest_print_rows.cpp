@@ -4,12 +4,16 @@
 #include "common/data/settings.h"
 #include "manifest/print/manifestprintrun.h"
 #include "manifestfixture.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
+#include "reports/reportgridmetrics.h"
+#include "reports/reportpaginator.h"
 #include "testhome.h"
 
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using ManifestFixture::kCarA;
@@ -134,6 +138,8 @@ private slots:
     void selections();
     void refillIsWholeOrNothing();
     void containersFindTheirPosByIndex();
+    void rowsInMemoryAsTheTablesHoldThem_data();
+    void rowsInMemoryAsTheTablesHoldThem();
 };
 
 void TestManifestPrintRows::groupPrintRows()
@@ -428,6 +434,114 @@ void TestManifestPrintRows::containersFindTheirPosByIndex()
             QVERIFY2(plan.contains(search), qPrintable(direction + u' ' + plan));
         }
     }
+}
+
+namespace {
+// More pos rows in group 01I, copies of pos 0001/00 numbered 0100 on, with
+// a container every third: a print of several pages.
+void addManyPos(TestHome& home, int count)
+{
+    home.exec(QStringLiteral("CREATE TEMP TABLE onepos AS SELECT * FROM tblInManDetil "
+                             "WHERE car = ? AND kdgrup = '01I' AND nopos = '0001' AND subpos = '00'"),
+              {kCarA});
+    for (int i = 0; i < count; ++i) {
+        const QString nopos = QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0'));
+        home.exec(QStringLiteral("UPDATE onepos SET nopos = ?, nobl = ?"), {nopos, QStringLiteral("BL%1").arg(i)});
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil SELECT * FROM onepos"));
+        if (i % 3 == 0)
+            home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, "
+                                     "ukcont, tipecont, sealnum) VALUES (?, '01I', ?, '00', '00', ?, '20', 'F', 'S')"),
+                      {kCarA, nopos, QStringLiteral("CONT%1").arg(i)});
+    }
+    home.exec(QStringLiteral("DROP TABLE onepos"));
+}
+
+// Every row of the three scratch tables, in rowid order.
+QStringList scratchTables(TestHome& home)
+{
+    QStringList out;
+    for (const char* table : {"tblTmpCont", "tbltmpdokman", "tbltmpdatasourceman"}) {
+        QSqlQuery q(home.db());
+        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            out << QLatin1String(table) + u':' + values.join(u'|');
+        }
+    }
+    return out;
+}
+
+// Two documents with the same pages: the texts and places of every item.
+void comparePages(const ReportDocument& actual, const ReportDocument& expected)
+{
+    QCOMPARE(actual.pageCount(), expected.pageCount());
+    for (int p = 0; p < expected.pageCount(); ++p) {
+        QCOMPARE(actual.texts(p), expected.texts(p));
+        QCOMPARE(actual.pages[p].items.size(), expected.pages[p].items.size());
+        for (int i = 0; i < expected.pages[p].items.size(); ++i)
+            QCOMPARE(actual.pages[p].items[i].rect, expected.pages[p].items[i].rect);
+    }
+}
+}  // namespace
+
+// A print of several pages whose rows are formed in memory, whole or as its
+// pages are laid out, against the scratch tables the three builders write
+// one after the other and the report read back from them: the same tables,
+// the same pages. Rows formed as laid out leave the tables as they were
+// until the last row is formed.
+void TestManifestPrintRows::rowsInMemoryAsTheTablesHoldThem_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("print dialog") << int(Style::Dialog);
+    QTest::newRow("entry window") << int(Style::EntryWindow);
+}
+
+void TestManifestPrintRows::rowsInMemoryAsTheTablesHoldThem()
+{
+    QFETCH(int, style);
+    TestHome home;
+    addPrintable(home);
+    addManyPos(home, 40);
+    Notices told;
+    Request r = groupPrint();
+    r.style = Style(style);
+
+    const Report whole = prepare(r, told);
+    const QStringList written = scratchTables(home);
+    QVERIFY(written.size() > 40);
+
+    // The builders one after the other, and the report read back from their
+    // table.
+    {
+        Transaction t;
+        const ManifestPrintRows::Input in{r.style, r.car, r.tables,
+                                          ManifestPrint::BuildCetakWhere(r.source, false, r.car, r.group, r.range),
+                                          QStringLiteral("1 "), QStringLiteral("1")};
+        ManifestPrintRows::FillManifesContainerRows(in);
+        ManifestPrintRows::FillManifesDocumentRows(in);
+        ManifestPrintRows::FillManifesDetailRows(in);
+        t.commit();
+    }
+    QCOMPARE(scratchTables(home), written);
+    Report readBack = whole;
+    readBack.setQuery(QStringLiteral("SELECT * FROM tbltmpdatasourceman ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"));
+    const ReportDocument expected = readBack.paginate(ReportGridMetrics());
+    QVERIFY(expected.pageCount() > 3);
+    comparePages(whole.paginate(ReportGridMetrics()), expected);
+
+    home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
+    const Report lazy = ManifestPrintRun::Prepare(r, told, kNow, ManifestPrintRun::Rows::AsLaidOut);
+    ReportPaging paging = lazy.paging(std::make_unique<ReportGridMetrics>());
+    QVERIFY(!paging.layOut(1));
+    QVERIFY(lazy.rowsPending());
+    QVERIFY(paging.rowsLaidOut() < 20);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE car = 'OLD'")).toInt(), 1);
+    QVERIFY(paging.layOut(0));
+    QVERIFY(!lazy.rowsPending());
+    comparePages(paging.document(), expected);
+    QCOMPARE(scratchTables(home), written);
 }
 
 QTEST_GUILESS_MAIN(TestManifestPrintRows)

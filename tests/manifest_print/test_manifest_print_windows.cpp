@@ -18,7 +18,9 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifestfixture.h"
+#include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
+#include "reports/ui_reportpreview.h"
 #include "testhome.h"
 
 #include <QAction>
@@ -30,7 +32,11 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QPointer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QScrollBar>
 #include <QHeaderView>
@@ -50,6 +56,7 @@ private slots:
     void printDialogFromMenus();
     void printDialogPrints();
     void printFromEntryWindow();
+    void printPreviewFormsTheRestBehindPageOne();
 };
 
 namespace {
@@ -323,6 +330,124 @@ void TestManifestPrintWindows::printFromEntryWindow()
     QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});
     d->close();
     m->close();
+}
+
+namespace {
+// More pos rows in group 01I of manifest A, copies of its first pos
+// numbered 0100 on: a print of several pages.
+void addManyPos(TestHome& home, int count)
+{
+    home.exec(QStringLiteral("CREATE TEMP TABLE onepos AS SELECT * FROM tblInManDetil "
+                             "WHERE car = ? AND kdgrup = '01I' ORDER BY rowid LIMIT 1"),
+              {kCarA});
+    for (int i = 0; i < count; ++i) {
+        home.exec(QStringLiteral("UPDATE onepos SET nopos = ?, nmshipper = ?, alshipper = 'JL PANJANG SEKALI 1'"),
+                  {QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0')), QStringLiteral("PT PENGIRIM %1").arg(i)});
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil SELECT * FROM onepos"));
+    }
+    home.exec(QStringLiteral("DROP TABLE onepos"));
+}
+
+ReportPreview* shownPreview()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ReportPreview*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+}  // namespace
+
+// The print dialog's print shows its preview's first page while the rest of
+// the rows are still to be formed, "1 / ..." until the pages are counted;
+// paging to the end, printing or exporting first forms the whole report,
+// and its pages are those of the report read back from the scratch table
+// that the rows were formed into whole.
+void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
+{
+    PrintFixture f;
+    addManyPos(f.home, 120);
+    const int rows =
+        f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ? AND kdgrup = '01I'"), {kCarA}).toInt();
+    FrmCetakManifes* w = f.open("mnprintimpos");
+    w->widgets().ListManhReady->setCurrentRow(0);
+    w->ChooseManifest();
+    w->widgets().ListGrupinManifes->setCurrentRow(0);
+    w->PressGroup();
+    QCOMPARE(w->widgets().txtkdgrup->text(), QStringLiteral("01I"));
+
+    const auto old = [&] {
+        return f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE car = 'OLD'")).toInt();
+    };
+    const auto print = [&]() -> ReportPreview* {
+        f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
+        f.script.clear();
+        f.script.answer(MsgBoxResult::OK);
+        w->widgets().cmdproses->click();
+        return shownPreview();
+    };
+    // Page 1 is shown with the rest still to come; the scratch table keeps
+    // the last print's rows until the last row is formed.
+    const auto pageOneOnly = [&](ReportPreview* p) {
+        return p && p->pagesLaidOut() == 1 && p->widgets().lblPage->text() == QLatin1String("1 / ...") && old() == 1;
+    };
+
+    ReportPreview* preview = print();
+    QVERIFY(pageOneOnly(preview));
+    // The last page at once: every row formed, the pages counted.
+    preview->widgets().cmdLast->click();
+    const int pages = preview->document().pageCount();
+    QVERIFY(pages > 3);
+    QCOMPARE(preview->page(), pages);
+    QCOMPARE(preview->widgets().lblPage->text(), QStringLiteral("%1 / %1").arg(pages));
+    QCOMPARE(old(), 0);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), rows);
+
+    // The report as the table holds it, laid out and drawn.
+    Report readBack = preview->document().layout ? Report(*preview->document().layout) : Report();
+    readBack.setQuery(QStringLiteral("SELECT * FROM tbltmpdatasourceman ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"));
+    const ReportDocument expected = ReportOutput::paginate(readBack);
+    const ReportDocument& shown = preview->document();
+    QCOMPARE(shown.pageCount(), expected.pageCount());
+    for (int p = 0; p < pages; ++p) {
+        QCOMPARE(shown.texts(p), expected.texts(p));
+        QCOMPARE(shown.pages[p].items.size(), expected.pages[p].items.size());
+        for (int i = 0; i < expected.pages[p].items.size(); ++i)
+            QCOMPARE(shown.pages[p].items[i].rect, expected.pages[p].items[i].rect);
+        QCOMPARE(ReportOutput::renderPage(shown, p, 40), ReportOutput::renderPage(expected, p, 40));
+    }
+    preview->close();
+
+    // The text export before the rest is formed exports the whole report.
+    preview = print();
+    QVERIFY(pageOneOnly(preview));
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("manifes.txt"));
+    f.script.answer(text);
+    preview->widgets().cmdExportText->click();
+    QCOMPARE(old(), 0);
+    readBack.exportText(dir.filePath(QStringLiteral("readback.txt")));
+    QFile a(text), b(dir.filePath(QStringLiteral("readback.txt")));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), b.readAll());
+    QCOMPARE(preview->document().pageCount(), pages);
+    preview->close();
+
+    // So does the PDF export, and the rest is formed behind the page while
+    // the window is open.
+    preview = print();
+    QVERIFY(pageOneOnly(preview));
+    const QString pdf = dir.filePath(QStringLiteral("manifes.pdf"));
+    f.script.answer(pdf);
+    preview->widgets().cmdExportPdf->click();
+    QCOMPARE(old(), 0);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    preview->close();
+    preview = print();
+    QVERIFY(pageOneOnly(preview));
+    QTRY_COMPARE(preview->widgets().lblPage->text(), QStringLiteral("1 / %1").arg(pages));
+    QCOMPARE(old(), 0);
+    preview->close();
+    w->close();
 }
 
 QTEST_MAIN(TestManifestPrintWindows)

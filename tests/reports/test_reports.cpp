@@ -86,6 +86,8 @@ private slots:
     void detailAcrossPages();
     void pageCodesOnThreePages();
     void layOutAPartAtATime();
+    void rowsFormedAsLaidOut_data();
+    void rowsFormedAsLaidOut();
     void groupsAtEachChange();
     void canGrowPushesBelow();
     void hiddenControlsAndSections();
@@ -605,6 +607,101 @@ void TestReports::wideReportScaled()
     // Printable height 16038 is 16224 layout twips: 15 rows above the footer.
     QCOMPARE(doc.find(0, QStringLiteral("lblHal"))->rect.top(), 16224 - 500);
     QCOMPARE(doc.findAll(0, QStringLiteral("t")).size(), 15);
+}
+
+namespace {
+// Rows handed out a few at a time, counting how many were asked for.
+class ChunkSource : public ReportRowSource
+{
+public:
+    ChunkSource(QList<QVariantList> rows, int* formed) : m_rows(std::move(rows)), m_formed(formed) {}
+    QList<QVariantList> next(int atMost) override
+    {
+        const QList<QVariantList> out = m_rows.mid(*m_formed, qMin(atMost, 3));
+        *m_formed += int(out.size());
+        return out;
+    }
+    bool atEnd() const override { return *m_formed >= m_rows.size(); }
+
+private:
+    QList<QVariantList> m_rows;
+    int* m_formed;
+};
+}  // namespace
+
+// The same report bound to its whole rows and to rows formed as it is laid
+// out: the same pages, and no more rows formed than the pages shown need
+// (all of them when a header total needs every row).
+void TestReports::rowsFormedAsLaidOut_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<bool>("everyRowFirst");
+    QVariantList numbers;
+    for (int i = 1; i <= 60; ++i)
+        numbers << i;
+    QTest::newRow("pages, page codes") << QByteArray(kPaged) << numbers << false;
+    QTest::newRow("groups with totals") << QByteArray(R"({"sections":[
+        {"name":"GH","kind":"groupHeader","group":"g","height":240,"controls":[
+          {"type":"field","name":"tGrp","field":"no","aggregate":"sum"}]},
+        {"name":"Detil","kind":"detail","height":1440,"controls":[{"type":"field","name":"tNo","field":"no"}]},
+        {"name":"GF","kind":"groupFooter","group":"g","height":240,"controls":[
+          {"type":"field","name":"nGrp","field":"no","aggregate":"count"}]}]})")
+                                        << numbers << true;
+    QTest::newRow("report header total") << QByteArray(R"({"sections":[
+        {"name":"rptHeader","kind":"reportHeader","height":240,"controls":[
+          {"type":"field","name":"tAll","field":"no","aggregate":"sum"}]},
+        {"name":"Detil","kind":"detail","height":1440,"controls":[{"type":"field","name":"tNo","field":"no"}]}]})")
+                                         << numbers << true;
+}
+
+void TestReports::rowsFormedAsLaidOut()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QVariantList, values);
+    QFETCH(bool, everyRowFirst);
+    const QStringList columns{QStringLiteral("no"), QStringLiteral("g")};
+    QList<QVariantList> rows;
+    for (const QVariant& v : values)
+        rows << QVariantList{v, v.toInt() / 7};
+    Report whole = fromJson(layout);
+    whole.setPrintDate(QDateTime(QDate(2011, 3, 15), QTime(14, 5, 9)));
+    whole.setData(ReportData(columns, rows));
+    const ReportDocument expected = whole.paginate(ReportGridMetrics());
+    QVERIFY(expected.pageCount() > 3);
+
+    int formed = 0;
+    Report lazy = whole;
+    lazy.setData(ReportData(columns, rows.mid(0, 2)), std::make_unique<ChunkSource>(rows.mid(2), &formed));
+    QVERIFY(lazy.rowsPending());
+    const Report copy = lazy;  // shares the rows formed
+    ReportPaging paging = lazy.paging(std::make_unique<ReportGridMetrics>());
+    QVERIFY(!paging.layOut(1));
+    if (everyRowFirst) {
+        QCOMPARE(formed, int(rows.size()) - 2);
+    } else {
+        QVERIFY2(formed < 20, qPrintable(QString::number(formed)));
+        QVERIFY(lazy.rowsPending());
+    }
+    QVERIFY(paging.layOut(0));
+    QCOMPARE(formed, int(rows.size()) - 2);
+    QCOMPARE(paging.document().pageCount(), expected.pageCount());
+    for (int p = 0; p < expected.pageCount(); ++p) {
+        QCOMPARE(bands(paging.document(), p), bands(expected, p));
+        for (int i = 0; i < expected.pages[p].items.size(); ++i)
+            QCOMPARE(paging.document().pages[p].items[i].rect, expected.pages[p].items[i].rect);
+    }
+    QVERIFY(!copy.rowsPending());
+    QCOMPARE(copy.data().rowCount(), int(rows.size()));
+    QCOMPARE(copy.toText(), whole.toText());
+
+    // Whatever needs every row forms them first: the text export, a lay-out
+    // in one go.
+    int again = 0;
+    Report other = whole;
+    other.setData(ReportData(columns, {}), std::make_unique<ChunkSource>(rows, &again));
+    QCOMPARE(other.toText(), whole.toText());
+    QCOMPARE(again, int(rows.size()));
 }
 
 QTEST_GUILESS_MAIN(TestReports)

@@ -75,7 +75,9 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirecti
     std::optional<Report> report;
     Notices told;
     try {
-        report = ManifestPrintRun::Prepare(r, told);
+        // The preview shows its first page once its rows are formed; the
+        // others are formed behind it.
+        report = ManifestPrintRun::Prepare(r, told, QDateTime::currentDateTime(), ManifestPrintRun::Rows::AsLaidOut);
     } catch (const KavError& e) {
         told << Notice::errorBox(e);
     }

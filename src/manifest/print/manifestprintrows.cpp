@@ -7,6 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
@@ -140,11 +143,14 @@ void yield()
 class ScratchRows
 {
 public:
-    ScratchRows(const QString& table, const QStringList& columns) : m_table(table), m_columns(columns) {}
+    ScratchRows(const QString& table, const QStringList& columns, bool yielding = true)
+        : m_table(table), m_columns(columns), m_yielding(yielding)
+    {
+    }
 
     void add(const QVariantList& values)
     {
-        if (++m_formed % 64 == 0)
+        if (++m_formed % 64 == 0 && m_yielding)
             yield();
         QJsonArray row;
         for (const QVariant& v : values)
@@ -170,11 +176,42 @@ private:
     QString m_table;
     QStringList m_columns;
     QJsonArray m_rows;
+    bool m_yielding = true;
     int m_formed = 0;
 };
 
+void storeRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows, bool yielding)
+{
+    ScratchRows insert(table, columns, yielding);
+    for (const QVariantList& row : rows)
+        insert.add(row);
+    insert.store();
+}
+
+const QString kContTable = QStringLiteral("tblTmpCont");
+const QString kDokTable = QStringLiteral("tbltmpdokman");
+const QString kDetailTable = QStringLiteral("tbltmpdatasourceman");
+
 const QStringList kPosColumns = {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"),
                                  QStringLiteral("subpos"), QStringLiteral("subsubpos")};
+const QStringList kContColumns = kPosColumns + QStringList{QStringLiteral("Urcont")};
+const QStringList kDokColumns = kPosColumns + QStringList{QStringLiteral("Urdok")};
+const QStringList kDetailColumns =
+    kPosColumns + QStringList{QStringLiteral("xnopos"), QStringLiteral("xnobl"), QStringLiteral("xnmshipper"),
+                              QStringLiteral("xnocont"), QStringLiteral("xkemasan"), QStringLiteral("xkpbcmuat")};
+
+// The first text of each pos key among rows of a scratch table (the pos
+// columns, then the text), as scratchTexts() reads them back.
+QHash<QString, QString> textsOf(const QList<QVariantList>& rows)
+{
+    QHash<QString, QString> texts;
+    for (const QVariantList& r : rows) {
+        const QString k = lookupKey(r.at(0), r.at(1), r.at(2), r.at(3), r.at(4));
+        if (!texts.contains(k))
+            texts.insert(k, str(r.at(5)));
+    }
+    return texts;
+}
 
 // The first scratch row of each pos key: its text column.
 QHash<QString, QString> scratchTexts(const QString& table, const QString& column)
@@ -236,10 +273,12 @@ QString ManifesDocumentText(const QList<Document>& documents)
     return documentText(documents, kinds);
 }
 
-void FillManifesContainerRows(const Input& in)
+namespace {
+
+// The rows of tblTmpCont for the printed pos: the pos columns and the
+// container text.
+QList<QVariantList> containerRows(const Input& in)
 {
-    yield();
-    Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
     const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont, in.car);
 
     // Every container of the printed pos, grouped by pos in entry order.
@@ -253,24 +292,34 @@ void FillManifesContainerRows(const Input& in)
             {raw(r, "nocont"), raw(r, "ukcont"), raw(r, "tipecont"), raw(r, "sealnum")});
     }
 
-    ScratchRows insert(QStringLiteral("tblTmpCont"), kPosColumns + QStringList{QStringLiteral("Urcont")});
+    QList<QVariantList> rows;
     QSqlQuery pos = Database::exec(
         QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos FROM %1").arg(in.tables.cont) +
             f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos"),
         f.binds);
     while (pos.next()) {
         const QSqlRecord r = pos.record();
-        insert.add({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
-                    ManifesContainerText(byPos.value(posKey(r)), in.style, in.mark003)});
+        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
+                     ManifesContainerText(byPos.value(posKey(r)), in.style, in.mark003)});
     }
-    pos.finish();
-    insert.store();
+    return rows;
 }
 
-void FillManifesDocumentRows(const Input& in)
+}  // namespace
+
+void FillManifesContainerRows(const Input& in)
 {
     yield();
-    Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
+    Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
+    storeRows(kContTable, kContColumns, containerRows(in), true);
+}
+
+namespace {
+
+// The rows of tbltmpdokman for the printed pos: the pos columns and the
+// document text.
+QList<QVariantList> documentRows(const Input& in)
+{
     const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok, in.car);
 
     // The documents of each pos itself: a document of a recap series (its
@@ -287,7 +336,7 @@ void FillManifesDocumentRows(const Input& in)
         byPos[posKey(r)].append({raw(r, "dokkode"), raw(r, "dokno"), raw(r, "doktg"), raw(r, "dokkpbc")});
     }
 
-    ScratchRows insert(QStringLiteral("tbltmpdokman"), kPosColumns + QStringList{QStringLiteral("Urdok")});
+    QList<QVariantList> rows;
     QHash<QString, QString> texts;
     // The names of the document kinds, read once for the print.
     Names kinds = documentKinds();
@@ -301,37 +350,69 @@ void FillManifesDocumentRows(const Input& in)
         auto it = texts.find(k);
         if (it == texts.end())
             it = texts.insert(k, documentText(byPos.value(k), kinds));
-        insert.add({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
+        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
     }
-    pos.finish();
-    insert.store();
+    return rows;
 }
 
-void FillManifesDetailRows(const Input& in)
+}  // namespace
+
+void FillManifesDocumentRows(const Input& in)
 {
     yield();
-    Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
-    const QHash<QString, QString> containers = scratchTexts(QStringLiteral("tblTmpCont"), QStringLiteral("Urcont"));
-    const QHash<QString, QString> documents = scratchTexts(QStringLiteral("tbltmpdokman"), QStringLiteral("Urdok"));
+    Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
+    storeRows(kDokTable, kDokColumns, documentRows(in), true);
+}
+
+namespace {
+
+// Forms the rows of tbltmpdatasourceman, one pos row of the manifest at a
+// time, from the container and document texts of its pos.
+class DetailForm
+{
+public:
+    DetailForm(const Input& in, QHash<QString, QString> containers, QHash<QString, QString> documents)
+        : in(in), containers(std::move(containers)), documents(std::move(documents)),
+          entry(in.style == Style::EntryWindow), nl(entry ? CR : LF), mode(in.kdmoang.trimmed())
+    {
+        if (!entry)
+            readHs();
+    }
+
+    // The values of the detail columns (kDetailColumns) for a pos row.
+    QVariantList row(const QSqlRecord& r);
+
+    // The pos rows printed, in the order of the print.
+    static QSqlQuery posRows(const Input& in)
+    {
+        return Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.detil) + in.where.where() +
+                                  QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"),
+                              in.where.binds);
+    }
+
+private:
+    const Input in;
+    const QHash<QString, QString> containers;
+    const QHash<QString, QString> documents;
     Names ports = portNames();
     Names offices = officeNames();
     Names packages = packageNames();
-    const bool entry = in.style == Style::EntryWindow;
-    const QChar nl = entry ? CR : LF;
+    const bool entry;
+    const QChar nl;
     // The upload writes the mode with a blank after it ("1 ").
-    const QString mode = in.kdmoang.trimmed();
-
-    QSqlQuery hs = prepared(QStringLiteral(
-        "SELECT hs, description FROM %1 WHERE car = ? AND kdgrup = ? AND ifnull(pos,'') = ? "
-        "AND ifnull(subpos,'') = ? AND ifnull(subsubpos,'') = ? ORDER BY rowid").arg(in.tables.hs));
-    // The HS rows of the printed manifest, read once by pos: looking them up
-    // pos by pos read every HS row of the manifest for each pos. A pos row of
-    // another car (never in a print of one manifest) still asks the table.
+    const QString mode;
+    std::optional<QSqlQuery> hs;  // prepared when a pos row of another car needs it
     QHash<QString, QList<std::pair<QVariant, QVariant>>> hsByPos;
-    if (!entry) {
-        QSqlQuery all = Database::exec(QStringLiteral("SELECT kdgrup, ifnull(pos,''), ifnull(subpos,''), ifnull(subsubpos,''), "
-                                                      "hs, description FROM %1 WHERE car = ? AND kdgrup IS NOT NULL "
-                                                      "ORDER BY rowid")
+
+    void readHs()
+    {
+        // The HS rows of the printed manifest, read once by pos: looking them
+        // up pos by pos read every HS row of the manifest for each pos. A pos
+        // row of another car (never in a print of one manifest) still asks
+        // the table.
+        QSqlQuery all = Database::exec(QStringLiteral("SELECT kdgrup, ifnull(pos,''), ifnull(subpos,''), "
+                                                      "ifnull(subsubpos,''), hs, description FROM %1 WHERE car = ? "
+                                                      "AND kdgrup IS NOT NULL ORDER BY rowid")
                                            .arg(in.tables.hs),
                                        {in.car});
         while (all.next())
@@ -339,121 +420,231 @@ void FillManifesDetailRows(const Input& in)
                         .join(QChar(31))]
                 .append({all.value(4), all.value(5)});
     }
-    ScratchRows insert(QStringLiteral("tbltmpdatasourceman"),
-                       kPosColumns + QStringList{QStringLiteral("xnopos"), QStringLiteral("xnobl"), QStringLiteral("xnmshipper"),
-                                                 QStringLiteral("xnocont"), QStringLiteral("xkemasan"),
-                                                 QStringLiteral("xkpbcmuat")});
+};
 
-    QSqlQuery rows = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.detil) + in.where.where() +
-                                        QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"),
-                                    in.where.binds);
-    while (rows.next()) {
-        const QSqlRecord r = rows.record();
-        const QString nopos = v(r, "nopos"), subpos = v(r, "subpos"), subsubpos = v(r, "subsubpos");
+QVariantList DetailForm::row(const QSqlRecord& r)
+{
+    const QString nopos = v(r, "nopos"), subpos = v(r, "subpos"), subsubpos = v(r, "subsubpos");
 
-        QString xnopos = nopos + u'-' + subpos + u'-' + subsubpos + nl;
-        if (Val(v(r, "npecah")) > 1)
-            xnopos += QStringLiteral("    POS INI TELAH DIPECAH ");
+    QString xnopos = nopos + u'-' + subpos + u'-' + subsubpos + nl;
+    if (Val(v(r, "npecah")) > 1)
+        xnopos += QStringLiteral("    POS INI TELAH DIPECAH ");
 
-        QString xnobl;
-        const QString mother = v(r, "mothervessel");
-        if (entry) {
-            xnobl = v(r, "nobl") + CR + dateText(raw(r, "tgbl"), QStringLiteral("DD-MM-YYYY")) + CR;
-            if (!mother.isEmpty())
-                xnobl += QStringLiteral("Mother Vessel: ") + mother;
-        } else if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
-            const bool sea = mode == QLatin1String("1");
-            xnobl = sea ? QStringLiteral("No. BL : ") + trimmed(raw(r, "nobl")) : QStringLiteral("No. AWB : ") + v(r, "nobl");
-            xnobl += CR + (sea ? QStringLiteral("Tg. BL : ") : QStringLiteral("Tg. AWB : ")) +
-                     dateText(raw(r, "tgbl"), QStringLiteral("dd-MM-yyyy")) + CR;
-            if (!mother.isEmpty())
-                xnobl += (sea ? QStringLiteral("Mother Vessel : ") : QStringLiteral("Origin Kavrindolo : ")) + u' ' + mother;
-            xnobl += CR;
-            if (!trimmed(raw(r, "mnobl")).isEmpty())
-                xnobl += (sea ? QStringLiteral("No. Master BL :") : QStringLiteral("No. MWB :")) + CR +
-                         trimmed(raw(r, "mnobl")) + CR +
-                         (sea ? QStringLiteral("Tgl Master BL : ") : QStringLiteral("Tgl Master AWB : ")) +
-                         dateText(raw(r, "mtgbl"), QStringLiteral("dd/mm/yyyy"));
-        }
-
-        static const char* const parties[] = {"nmshipper", "alshipper", "nmconsg", "alconsg", "nmnotify", "alnotify"};
-        static const char* const labels[] = {"Shipper Name :", "Shipper Address :", "Consignee Name :",
-                                             "Consignee Address :", "Notify Name :", "Notify Address :"};
-        QStringList items;
-        for (int i = 0; i < 6; ++i) {
-            if (entry)
-                items << trimmed(raw(r, parties[i]));
-            else
-                items << QLatin1String(labels[i]) + u' ' + trimmed(raw(r, parties[i])).remove(CR);
-        }
-        const QString xnmshipper = items.join(entry ? QString(CR) : QStringLiteral("\n\n"));
-
-        const QString dpelmuat = v(r, "dpelmuat"), dpelbkr = v(r, "dpelbkr");
-        const QString kpbcmuat = v(r, "kpbcmuat"), kpbcbkr = v(r, "kpbcbkr");
-        QString xkemasan;
-        if (entry) {
-            xkemasan = trimmed(raw(r, "urbrg")) + CR + trimmed(raw(r, "bruto")) + QStringLiteral(" Kgm / ") +
-                       trimmed(raw(r, "volume")) + QStringLiteral(" M3") + CR + dpelmuat + u'/' + ports(dpelmuat) + CR +
-                       dpelbkr + u'/' + ports(dpelbkr);
-        } else {
-            QString goods;
-            // car and group compare without case, as the table's columns do.
-            if (v(r, "car").compare(in.car, Qt::CaseInsensitive) == 0) {
-                const auto found =
-                    hsByPos.constFind(QStringList{v(r, "kdgrup").toUpper(), nopos, subpos, subsubpos}.join(QChar(31)));
-                if (found != hsByPos.constEnd())
-                    for (const auto& [code, description] : *found)
-                        goods += str(code) + u' ' + str(description).remove(LF) + LF;
-            } else {
-                run(hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
-                while (hs.next())
-                    goods += str(hs.value(0)) + u' ' + str(hs.value(1)).remove(LF) + LF;
-            }
-            if (goods.isEmpty())
-                goods = QStringLiteral("-");
-            xkemasan = goods + LF + LF + ManifestPrintText::WeightLine(raw(r, "except"), raw(r, "bruto"), raw(r, "volume"));
-        }
-
-        const QString key = lookupKey(raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"));
-        const QString packageName = packages(raw(r, "jnkemas"));
-        QString xnocont = trimmed(raw(r, "merkkemas")) + CR;
-        if (!entry && trimmed(raw(r, "except")).toUpper() == QLatin1String("E")) {
-            xnocont += QStringLiteral("Partial Shippment") + LF + QStringLiteral("Barang terbawa : ") + v(r, "pjmlkemas") +
-                       LF + QStringLiteral(" dari : ") + v(r, "jmlkemas") + LF + QStringLiteral("Jenis Kemasan :") +
-                       packageName + LF + QStringLiteral("Container Terangkut : ") + v(r, "pjmlcont") + LF +
-                       QStringLiteral(" dari : ") + v(r, "jmlcont") + LF;
-        } else {
-            xnocont += trimmed(raw(r, "jmlkemas")) + u' ' + trimmed(raw(r, "jnkemas")) + u'/' + packageName + nl;
-        }
-        // The master package count, when the pos has one.
-        if (!entry && Val(v(r, "mjmlkemas")) > 0)
-            xnocont += QStringLiteral("Jumlah Kemasan Master : ") + trimmed(raw(r, "mjmlkemas")) + v(r, "mjnskemas");
-        if (const auto c = containers.constFind(key); c != containers.constEnd())
-            xnocont += (entry ? QString() : QString(LF)) + TrimBlanks(*c);
-
-        QString xkpbcmuat;
-        if (entry)
-            xkpbcmuat = kpbcmuat + u'/' + offices(kpbcmuat) + CR + kpbcbkr + u'/' + offices(kpbcbkr) + CR;
-        else
-            for (const QString& code : {dpelmuat, kpbcmuat, dpelbkr, kpbcbkr})
-                xkpbcmuat += code + u'/' + ports(code) + LF;
-        if (const auto d = documents.constFind(key); d != documents.constEnd())
-            xkpbcmuat = TrimBlanks(xkpbcmuat) + (d->isEmpty() ? QStringLiteral(" ") : *d);
-
-        insert.add({raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"), xnopos,
-                    xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat});
+    QString xnobl;
+    const QString mother = v(r, "mothervessel");
+    if (entry) {
+        xnobl = v(r, "nobl") + CR + dateText(raw(r, "tgbl"), QStringLiteral("DD-MM-YYYY")) + CR;
+        if (!mother.isEmpty())
+            xnobl += QStringLiteral("Mother Vessel: ") + mother;
+    } else if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+        const bool sea = mode == QLatin1String("1");
+        xnobl = sea ? QStringLiteral("No. BL : ") + trimmed(raw(r, "nobl")) : QStringLiteral("No. AWB : ") + v(r, "nobl");
+        xnobl += CR + (sea ? QStringLiteral("Tg. BL : ") : QStringLiteral("Tg. AWB : ")) +
+                 dateText(raw(r, "tgbl"), QStringLiteral("dd-MM-yyyy")) + CR;
+        if (!mother.isEmpty())
+            xnobl += (sea ? QStringLiteral("Mother Vessel : ") : QStringLiteral("Origin Kavrindolo : ")) + u' ' + mother;
+        xnobl += CR;
+        if (!trimmed(raw(r, "mnobl")).isEmpty())
+            xnobl += (sea ? QStringLiteral("No. Master BL :") : QStringLiteral("No. MWB :")) + CR +
+                     trimmed(raw(r, "mnobl")) + CR +
+                     (sea ? QStringLiteral("Tgl Master BL : ") : QStringLiteral("Tgl Master AWB : ")) +
+                     dateText(raw(r, "mtgbl"), QStringLiteral("dd/mm/yyyy"));
     }
+
+    static const char* const parties[] = {"nmshipper", "alshipper", "nmconsg", "alconsg", "nmnotify", "alnotify"};
+    static const char* const labels[] = {"Shipper Name :", "Shipper Address :", "Consignee Name :",
+                                         "Consignee Address :", "Notify Name :", "Notify Address :"};
+    QStringList items;
+    for (int i = 0; i < 6; ++i) {
+        if (entry)
+            items << trimmed(raw(r, parties[i]));
+        else
+            items << QLatin1String(labels[i]) + u' ' + trimmed(raw(r, parties[i])).remove(CR);
+    }
+    const QString xnmshipper = items.join(entry ? QString(CR) : QStringLiteral("\n\n"));
+
+    const QString dpelmuat = v(r, "dpelmuat"), dpelbkr = v(r, "dpelbkr");
+    const QString kpbcmuat = v(r, "kpbcmuat"), kpbcbkr = v(r, "kpbcbkr");
+    QString xkemasan;
+    if (entry) {
+        xkemasan = trimmed(raw(r, "urbrg")) + CR + trimmed(raw(r, "bruto")) + QStringLiteral(" Kgm / ") +
+                   trimmed(raw(r, "volume")) + QStringLiteral(" M3") + CR + dpelmuat + u'/' + ports(dpelmuat) + CR +
+                   dpelbkr + u'/' + ports(dpelbkr);
+    } else {
+        QString goods;
+        // car and group compare without case, as the table's columns do.
+        if (v(r, "car").compare(in.car, Qt::CaseInsensitive) == 0) {
+            const auto found =
+                hsByPos.constFind(QStringList{v(r, "kdgrup").toUpper(), nopos, subpos, subsubpos}.join(QChar(31)));
+            if (found != hsByPos.constEnd())
+                for (const auto& [code, description] : *found)
+                    goods += str(code) + u' ' + str(description).remove(LF) + LF;
+        } else {
+            if (!hs)
+                hs = prepared(QStringLiteral("SELECT hs, description FROM %1 WHERE car = ? AND kdgrup = ? "
+                                             "AND ifnull(pos,'') = ? AND ifnull(subpos,'') = ? "
+                                             "AND ifnull(subsubpos,'') = ? ORDER BY rowid")
+                                  .arg(in.tables.hs));
+            run(*hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
+            while (hs->next())
+                goods += str(hs->value(0)) + u' ' + str(hs->value(1)).remove(LF) + LF;
+        }
+        if (goods.isEmpty())
+            goods = QStringLiteral("-");
+        xkemasan = goods + LF + LF + ManifestPrintText::WeightLine(raw(r, "except"), raw(r, "bruto"), raw(r, "volume"));
+    }
+
+    const QString key = lookupKey(raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"));
+    const QString packageName = packages(raw(r, "jnkemas"));
+    QString xnocont = trimmed(raw(r, "merkkemas")) + CR;
+    if (!entry && trimmed(raw(r, "except")).toUpper() == QLatin1String("E")) {
+        xnocont += QStringLiteral("Partial Shippment") + LF + QStringLiteral("Barang terbawa : ") + v(r, "pjmlkemas") +
+                   LF + QStringLiteral(" dari : ") + v(r, "jmlkemas") + LF + QStringLiteral("Jenis Kemasan :") +
+                   packageName + LF + QStringLiteral("Container Terangkut : ") + v(r, "pjmlcont") + LF +
+                   QStringLiteral(" dari : ") + v(r, "jmlcont") + LF;
+    } else {
+        xnocont += trimmed(raw(r, "jmlkemas")) + u' ' + trimmed(raw(r, "jnkemas")) + u'/' + packageName + nl;
+    }
+    // The master package count, when the pos has one.
+    if (!entry && Val(v(r, "mjmlkemas")) > 0)
+        xnocont += QStringLiteral("Jumlah Kemasan Master : ") + trimmed(raw(r, "mjmlkemas")) + v(r, "mjnskemas");
+    if (const auto c = containers.constFind(key); c != containers.constEnd())
+        xnocont += (entry ? QString() : QString(LF)) + TrimBlanks(*c);
+
+    QString xkpbcmuat;
+    if (entry)
+        xkpbcmuat = kpbcmuat + u'/' + offices(kpbcmuat) + CR + kpbcbkr + u'/' + offices(kpbcbkr) + CR;
+    else
+        for (const QString& code : {dpelmuat, kpbcmuat, dpelbkr, kpbcbkr})
+            xkpbcmuat += code + u'/' + ports(code) + LF;
+    if (const auto d = documents.constFind(key); d != documents.constEnd())
+        xkpbcmuat = TrimBlanks(xkpbcmuat) + (d->isEmpty() ? QStringLiteral(" ") : *d);
+
+    return {raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"), xnopos,
+            xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat};
+}
+
+}  // namespace
+
+void FillManifesDetailRows(const Input& in)
+{
+    yield();
+    Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+    DetailForm form(in, scratchTexts(kContTable, QStringLiteral("Urcont")), scratchTexts(kDokTable, QStringLiteral("Urdok")));
+    ScratchRows insert(kDetailTable, kDetailColumns);
+    QSqlQuery rows = DetailForm::posRows(in);
+    while (rows.next())
+        insert.add(form.row(rows.record()));
     rows.finish();
     insert.store();
 }
 
+struct Body::State
+{
+    explicit State(const Input& in, bool yielding)
+        : yielding(yielding), containers(containerRows(in)), documents(documentRows(in)),
+          form(in, textsOf(containers), textsOf(documents))
+    {
+        QSqlQuery rows = DetailForm::posRows(in);
+        while (rows.next())
+            records.append(rows.record());
+        // The report reads the rows as a query of the whole table lists them.
+        const QSqlRecord shape = Database::main().record(kDetailTable);
+        for (int i = 0; i < shape.count(); ++i)
+            columns << shape.fieldName(i);
+        for (const QString& c : kDetailColumns) {
+            int at = int(columns.size()) - 1;
+            while (at >= 0 && columns.at(at).compare(c, Qt::CaseInsensitive) != 0)
+                --at;
+            if (at < 0)
+                throw KavError(3265, QStringLiteral("Item not found in this collection: ") + c, kDetailTable);
+            places << at;
+        }
+    }
+
+    const bool yielding;
+    QList<QVariantList> containers, documents;
+    DetailForm form;
+    QList<QSqlRecord> records;
+    int formed = 0;            // the pos rows formed so far
+    QList<QVariantList> rows;  // the detail rows formed, to be written
+    QStringList columns;
+    QList<int> places;         // where each formed value stands among the columns
+    QList<QVariantList> held;  // rows formed last, held back while the tables could not be written
+    bool stored = false;
+
+    void store()
+    {
+        Transaction t;
+        Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
+        Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
+        Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+        storeRows(kContTable, kContColumns, containers, yielding);
+        storeRows(kDokTable, kDokColumns, documents, yielding);
+        storeRows(kDetailTable, kDetailColumns, rows, yielding);
+        t.commit();
+        stored = true;
+        containers.clear();
+        documents.clear();
+        rows.clear();
+    }
+};
+
+Body::Body(const Input& in, bool yielding)
+{
+    if (yielding)
+        yield();
+    m_state = std::make_unique<State>(in, yielding);
+}
+
+Body::~Body() = default;
+
+const QStringList& Body::columns() const
+{
+    return m_state->columns;
+}
+
+int Body::rowCount() const
+{
+    return int(m_state->records.size());
+}
+
+bool Body::atEnd() const
+{
+    return m_state->stored && m_state->held.isEmpty();
+}
+
+QList<QVariantList> Body::next(int atMost)
+{
+    State& d = *m_state;
+    if (!d.held.isEmpty()) {
+        d.store();
+        return std::exchange(d.held, {});
+    }
+    QList<QVariantList> out;
+    while (out.size() < atMost && d.formed < d.records.size()) {
+        const QVariantList values = d.form.row(d.records.at(d.formed));
+        d.records[d.formed] = QSqlRecord();  // formed: its values are no longer needed
+        ++d.formed;
+        QVariantList row(d.columns.size());
+        for (int i = 0; i < values.size(); ++i)
+            row[d.places.at(i)] = values.at(i);
+        d.rows.append(values);
+        out.append(std::move(row));
+        if (d.yielding && d.formed % 64 == 0)
+            yield();
+    }
+    if (d.formed == d.records.size() && !d.stored) {
+        d.held = out;
+        d.store();
+        d.held.clear();
+    }
+    return out;
+}
+
 void FillManifesBody(const Input& in)
 {
-    Transaction t;
-    FillManifesContainerRows(in);
-    FillManifesDocumentRows(in);
-    FillManifesDetailRows(in);
-    t.commit();
+    Body(in, true).next(std::numeric_limits<int>::max());
 }
 
 }  // namespace ManifestPrintRows

@@ -1,9 +1,11 @@
 #pragma once
 #include "manifest/print/manifestprintparams.h"
+#include "reports/reportdata.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 // The scratch rows of a manifest group print. The report does not read the
 // manifest tables: every printed pos row first becomes one row of
@@ -53,6 +55,34 @@ QString ManifesDocumentText(const QList<Document>& documents);
 void FillManifesContainerRows(const Input& in);
 void FillManifesDocumentRows(const Input& in);
 void FillManifesDetailRows(const Input& in);
+
+// The rows of a print, formed a part at a time. The printed pos rows, their
+// containers and documents are read when it is made; each next() forms the
+// following detail rows, and the one that forms the last writes the three
+// tables whole, as the three builders leave them, in one transaction: a
+// failure leaves the tables as the last print left them (and the next call
+// tries again). Throws KavError.
+class Body : public ReportRowSource
+{
+public:
+    // `yielding`: the events run every so many rows (a print that shows its
+    // progress); never while a report is laid out.
+    explicit Body(const Input& in, bool yielding = false);
+    ~Body() override;
+
+    // The columns of tbltmpdatasourceman, as a query of the whole table
+    // gives them; the rows of next() hold their values in this order.
+    const QStringList& columns() const;
+    // The pos rows of the print.
+    int rowCount() const;
+    QList<QVariantList> next(int atMost) override;
+    // Every row formed and the tables written.
+    bool atEnd() const override;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // The three in their order, in one transaction: a failure leaves the tables
 // as the last print left them. Throws KavError.

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
+#include <memory>
 
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -62,7 +64,10 @@ QString officeName(const QString& code)
 class Run
 {
 public:
-    Run(const Request& r, const QDateTime& now, Notices& notices) : m_r(r), m_now(now), m_notices(notices) {}
+    Run(const Request& r, const QDateTime& now, Notices& notices, Rows rows)
+        : m_r(r), m_now(now), m_notices(notices), m_rows(rows)
+    {
+    }
 
     Report prepare()
     {
@@ -80,8 +85,12 @@ public:
         }
         if (!m_r.nihil) {
             totals();
-            ManifestPrintRows::FillManifesBody(
-                {m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang, LoadedConfigMarks().mark003});
+            m_body = std::make_unique<ManifestPrintRows::Body>(
+                ManifestPrintRows::Input{m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang,
+                                         LoadedConfigMarks().mark003},
+                m_rows == Rows::Whole);
+            if (m_rows == Rows::Whole)
+                m_formed = m_body->next(std::numeric_limits<int>::max());
         }
         if (!entry)
             footer();
@@ -93,7 +102,10 @@ private:
     const Request& m_r;
     QDateTime m_now;
     Notices& m_notices;
+    const Rows m_rows;
     Report m_report;
+    std::unique_ptr<ManifestPrintRows::Body> m_body;
+    QList<QVariantList> m_formed;  // every row, when formed here
     ManifestPrint::RowFilter m_where;
     QString m_kdmoang;
     QString m_userName, m_notifier;
@@ -259,21 +271,28 @@ private:
     {
         m_report.setLandscape(true);
         m_report.setPrintDate(m_now);
-        if (m_r.nihil)
+        if (m_r.nihil) {
             m_report.setQuery(QStringLiteral("SELECT * FROM tblGrup WHERE trim(kdgrup) = '01I'"));
-        else
-            m_report.setQuery(QStringLiteral(
-                "SELECT * FROM tbltmpdatasourceman ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"));
+        } else {
+            // The rows as they were written to tbltmpdatasourceman, in the
+            // order its query (car, group, pos levels, rowid) reads them: the
+            // order they are formed in.
+            const ReportData formed(m_body->columns(), m_formed);
+            if (m_rows == Rows::Whole)
+                m_report.setData(formed);
+            else
+                m_report.setData(formed, std::move(m_body));
+        }
     }
 };
 
 }  // namespace
 
-Report Prepare(const Request& request, Notices& notices, const QDateTime& now)
+Report Prepare(const Request& request, Notices& notices, const QDateTime& now, Rows rows)
 {
     KeptMemory::Tidy();
     const KeptMemory keep;
-    return Run(request, now, notices).prepare();
+    return Run(request, now, notices, rows).prepare();
 }
 
 QString SplitCar(const QString& car)

@@ -37,12 +37,22 @@ struct Request
     QString media;                  // transport of the installation: "2" air, else sea
 };
 
+// When a group print's rows are formed.
+enum class Rows {
+    Whole,      // every row before Prepare returns
+    AsLaidOut,  // as the report is laid out: a preview shows its first page
+                // at once and the rest is formed behind it; whatever needs
+                // every row (printing, an export) forms the rest first
+};
+
 // The captions set, the rows bound, the scratch tables filled (group print;
-// one transaction). `now` is the date the pages print. Throws KavError when
-// the database fails; the scratch tables then keep the last print's rows.
+// one transaction, once the last row is formed). `now` is the date the pages
+// print. Throws KavError when the database fails; the scratch tables then
+// keep the last print's rows (rows formed as laid out: the lay-out throws).
 // What the user is to see (a header, an arrival or a BC 1.0 number not
 // found) is added to notices in order, also when it throws.
-Report Prepare(const Request& request, Notices& notices, const QDateTime& now = QDateTime::currentDateTime());
+Report Prepare(const Request& request, Notices& notices, const QDateTime& now = QDateTime::currentDateTime(),
+               Rows rows = Rows::Whole);
 
 // The car cut 6-6-8-rest and joined by "-".
 QString SplitCar(const QString& car);
