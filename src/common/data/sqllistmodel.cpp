@@ -499,7 +499,10 @@ int SqlListModel::findAndFetch(const QString& condition, const QVariantList& bin
     // Its number: the rows before it counted, as far as they are few, from
     // the row found last (the rows from there on walked in order, each
     // marked whether it comes before the new one) or from the top.
-    // A row counted before in this order has its number already.
+    // A row counted before in this order has its number already (the
+    // numbers learnt are kept until the rows are read again); a row found
+    // far down otherwise has the rows above it counted in one statement
+    // once the window has shown it.
     int row = knownRow(hit);
     QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
     if (row >= 0) {

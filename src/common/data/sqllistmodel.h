@@ -108,12 +108,11 @@ public:
     // order, so it counts no row before it. A row found far below the rows
     // read is not numbered from the top: the model then holds the rows
     // around it alone, read by their place in the order, and counts the
-    // rows above them in one statement once the window has shown the row;
+    // rows above them a piece at a time while the window shows the row;
     // once they are counted they stand above it, unread (numbered() is
-    // emitted), and the rows read since keep their place. A row whose
-    // number a count learnt (until the rows are read again) is placed by
-    // it at once. Rows next to rows read are read by their place in the
-    // order from then on. Throws KavError.
+    // emitted), and the rows read since keep their place. Rows next to rows
+    // read are read by their place in the order from then on. Throws
+    // KavError.
     int findAndFetch(const QString& condition, const QVariantList& binds, int from,
                      const QList<FindPart>& parts = {});
     // The row of the last find, -1 when the rows were read again since.
