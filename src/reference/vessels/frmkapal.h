@@ -23,8 +23,6 @@ enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Sav
 class frmKapal : public QWidget, public OwnCommandBarWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(bool bolNew MEMBER bolNew)
 public:
     explicit frmKapal(QWidget* parent = nullptr);
     ~frmKapal() override;

@@ -19,9 +19,9 @@ public:
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmTransferFlat& widgets() const { return *ui; }
 
-    Q_INVOKABLE QString GetHeader() const;
-    Q_INVOKABLE QString GetDetil() const;
-    Q_INVOKABLE QString GetContainer() const;
+    QString GetHeader() const;
+    QString GetDetil() const;
+    QString GetContainer() const;
 
     void cmdAngkat_Click();
 
