@@ -85,8 +85,7 @@ void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
         if (!w)
             fail(QStringLiteral("no manifest window"));
         w->show();
-        w->car_find = car;
-        w->get_car();
+        w->showManifest(car);
         QLabel* group = w->findChild<QLabel*>(QStringLiteral("lblI01I"));
         if (!group)
             fail(QStringLiteral("no label of group 01I"));
@@ -198,8 +197,7 @@ void memoryFigure(const QString& car)
         if (!w)
             fail(QStringLiteral("no manifest window"));
         w->show();
-        w->car_find = car;
-        w->get_car();
+        w->showManifest(car);
         QLabel* group = w->findChild<QLabel*>(QStringLiteral("lblI01I"));
         if (!group)
             fail(QStringLiteral("no label of group 01I"));

@@ -16,6 +16,7 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
+#include "shell/documentbrowselist.h"
 #include "common/data/sqllistmodel.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/dialogseam.h"
@@ -301,8 +302,8 @@ int probeRksp(int argc, char** argv, const QString& what, const QString& car)
         return b;
     };
     if (what == QLatin1String("save-middle")) {
-        w->setProperty("strCar", car);
-        QMetaObject::invokeMethod(w, "get_selection");
+        if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(w))
+            target->ShowChosenDocument(car);
         painted();
     }
     auto once = [&]() -> double {

@@ -33,12 +33,12 @@ public:
     // Tests set the clock the window reads; empty: the system clock.
     static void setClock(std::function<QDateTime()> clock);
 
-    Q_INVOKABLE void SetGatewayMode(bool on);
-    Q_INVOKABLE void SetDefaultInterval();
-    Q_INVOKABLE void cmd_trans_Click();
-    Q_INVOKABLE void cmd_com_Click();
-    Q_INVOKABLE void Timer1_Timer();
-    Q_INVOKABLE void Timer2_Timer();
+    void SetGatewayMode(bool on);
+    void SetDefaultInterval();
+    void cmd_trans_Click();
+    void cmd_com_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
 
     QDateTime nextTime() const { return m_next; }
     bool timer1Active() const;

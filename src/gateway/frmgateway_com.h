@@ -19,7 +19,7 @@ public:
 
     // Shown modally through the dialog seam.
     void showModal();
-    Q_INVOKABLE void Command1_Click();
+    void Command1_Click();
 
 private:
     void FillReadyRkspList();

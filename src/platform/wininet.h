@@ -30,8 +30,6 @@
 class WinInet : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool Connected READ Connected)
-    Q_PROPERTY(bool DisconnectOnTerminate READ DisconnectOnTerminate WRITE setDisconnectOnTerminate)
 
 public:
     explicit WinInet(QObject* parent = nullptr);
@@ -46,13 +44,13 @@ public:
 
     // -1 when no connection is held; else the hang-up's result (0), after
     // which the handle is cleared and ConnectionClosed raised.
-    Q_INVOKABLE int HangUp();
+    int HangUp();
     // Empties names, then fills it with the phonebook's entry names in their
     // order (at most 256).
     void ListDUNs(QStringList& names) const;
     // 0 dialled (ConnectionMade raised), -1 already connected (a connection
     // held and the state file reporting one), else the dial's error number.
-    Q_INVOKABLE int StartDUN(qint32 windowHandle, const QString& entryName);
+    int StartDUN(qint32 windowHandle, const QString& entryName);
 
     // The connection handle; 0 when none is held.
     qint32 handle() const { return m_handle; }

@@ -54,23 +54,6 @@ QStringList WindowRegistry::registeredNames() const
     return names;
 }
 
-void WindowRegistry::registerAction(const QString& name, std::function<void()> action)
-{
-    m_actions.insert(name, std::move(action));
-    Q_EMIT registrationsChanged();
-}
-
-
-bool WindowRegistry::runAction(const QString& name)
-{
-    const auto it = m_actions.constFind(name);
-    if (it == m_actions.constEnd() || !*it)
-        return false;
-    const std::function<void()> action = *it;  // the action may register others
-    action();
-    return true;
-}
-
 void WindowRegistry::setMainWindow(QWidget* main)
 {
     m_main = main;
@@ -133,8 +116,6 @@ QWidget* WindowRegistry::load(const QString& name)
     }
     m_open.insert(name, w);
     connect(w, &QObject::destroyed, this, [this] { giveBackSoon(); });
-    for (const auto& member : m_pending.take(name))
-        w->setProperty(member.first.constData(), member.second);
     return w;
 }
 
@@ -201,21 +182,6 @@ QWidget* WindowRegistry::show(const QString& name, bool placed)
     return w;
 }
 
-void WindowRegistry::setWindowMember(const QString& name, const char* member, const QVariant& value)
-{
-    if (QWidget* w = window(name)) {
-        w->setProperty(member, value);
-        return;
-    }
-    auto& list = m_pending[name];
-    for (auto& entry : list)
-        if (entry.first == member) {
-            entry.second = value;
-            return;
-        }
-    list.append({QByteArray(member), value});
-}
-
 QWidget* WindowRegistry::activeChild() const
 {
     // The main window's current child window stays current while the main
@@ -236,8 +202,6 @@ QWidget* WindowRegistry::activeChild() const
 void WindowRegistry::reset()
 {
     m_factories.clear();
-    m_actions.clear();
-    m_pending.clear();
     m_activations.clear();
     m_open.clear();
     Q_EMIT registrationsChanged();

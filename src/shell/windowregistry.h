@@ -38,11 +38,6 @@ public:
     bool isRegistered(const QString& name) const;
     QStringList registeredNames() const;
 
-    // Module-level operations another subsystem provides (the RKSP print
-    // "CetakRKSP", ...), run by name. runAction is false when none is registered.
-    void registerAction(const QString& name, std::function<void()> action);
-    bool runAction(const QString& name);
-
     // The main window the child windows belong to.
     void setMainWindow(QWidget* main);
     QWidget* mainWindow() const;
@@ -51,8 +46,7 @@ public:
     // name that was created outside the registry.
     QWidget* window(const QString& name) const;
     // The open instance, created hidden when there is none (null when the
-    // name is not registered). Members remembered by setWindowMember are set
-    // on a new instance.
+    // name is not registered).
     QWidget* load(const QString& name);
     // Loads, places (when asked) and shows the window, bringing it to the
     // front; an open window is not loaded again.
@@ -66,18 +60,14 @@ public:
     // Shows a loaded window and brings it to the front.
     void showLoaded(QWidget* window);
 
-    // Sets a public member of a window: on the open instance, or, when the
-    // window is not open, on the instance loaded next.
-    void setWindowMember(const QString& name, const char* member, const QVariant& value);
-
     // The child window that was activated last and is still shown, or null.
     QWidget* activeChild() const;
 
-    // Forgets every registration, action and remembered member (tests).
+    // Forgets every registration (tests).
     void reset();
 
 Q_SIGNALS:
-    // A window or an action was registered, or the registrations were reset.
+    // A window was registered, or the registrations were reset.
     void registrationsChanged();
     // Every window shown through show(), after it is shown.
     void windowShown(const QString& name, QWidget* window);
@@ -90,9 +80,7 @@ private:
     void watchActivation();
 
     QHash<QString, Factory> m_factories;
-    QHash<QString, std::function<void()>> m_actions;
     QHash<QString, QPointer<QWidget>> m_open;
-    QHash<QString, QList<QPair<QByteArray, QVariant>>> m_pending;
     QPointer<QWidget> m_main;
     QList<QPointer<QWidget>> m_activations;
     bool m_watching = false;

@@ -441,8 +441,9 @@ void TestListsWindows::jkspList()
     select(lv, 1);
     // "&Cetak" hands the selected row to the JKSP print.
     std::optional<JkspPrint::Request> printed;
-    reg.registerAction(QStringLiteral("CetakJKSP"), [&printed] { printed = ArrivalPrint::jkspParameters(); });
+    ArrivalPrint::setJkspPrinter([&printed](const std::optional<JkspPrint::Request>& row) { printed = row; });
     ui.cmd_cetak->click();
+    ArrivalPrint::setJkspPrinter({});
     QVERIFY(printed);
     QCOMPARE(printed->entry, JkspPrint::Entry::BrowseList);
     QCOMPARE(printed->noaju, QStringLiteral("700002"));

@@ -261,7 +261,7 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     QTest::keyClick(lv, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
 
-    // The action of the JKSP browse list: its row rebuilds the number.
+    // The print of the JKSP browse list: its row rebuilds the number.
     JkspPrint::Request row;
     row.entry = JkspPrint::Entry::BrowseList;
     row.noaju = QStringLiteral("700001");
@@ -269,12 +269,10 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     row.kdkpbc = QStringLiteral("040300");
     row.kdagen = QStringLiteral("AG01");
     row.statusWord = QStringLiteral("READY");
-    ArrivalPrint::jkspParameters() = row;
-    QVERIFY(WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP")));
+    ArrivalPrint::PrintJksp(row);
     QCOMPARE(previews().size(), 1);
     previews()[0]->close();
-    ArrivalPrint::jkspParameters().reset();
-    WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
+    ArrivalPrint::PrintJksp(std::nullopt);
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen JKSP siap dicetak.")}));
     QCOMPARE(script.last().icon, 2);
 }

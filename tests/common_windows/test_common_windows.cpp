@@ -114,9 +114,10 @@ public:
     void ListCancelled() override { adding = false; }
 };
 
-void closeOpen(const char* name)
+template <class W>
+void closeOpen()
 {
-    while (QWidget* w = FindOpenWindow(QString::fromLatin1(name)))
+    while (W* w = FindOpenWindow<W>())
         delete w;
 }
 }
@@ -362,7 +363,7 @@ void TestCommonWindows::settingsFolderPickerAndAdvanced()
     // The advanced window opens beside it, once.
     ui.cmd_adv->click();
     ui.cmd_adv->click();
-    QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
+    frmSetAdv* adv = FindOpenWindow<frmSetAdv>();
     QVERIFY(adv);
     QVERIFY(adv->isVisible());
     int open = 0;
@@ -370,7 +371,7 @@ void TestCommonWindows::settingsFolderPickerAndAdvanced()
         open += qobject_cast<frmSetAdv*>(top) ? 1 : 0;
     QCOMPARE(open, 1);
     QVERIFY(QFileInfo(home.file(QStringLiteral("outbox"))).isDir());
-    closeOpen("frmSetAdv");
+    closeOpen<frmSetAdv>();
 }
 
 void TestCommonWindows::advancedFoldersAndList()

@@ -261,7 +261,7 @@ void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
 
     click(w->widgets().cmd_adv);
     QCoreApplication::processEvents();
-    auto* adv = qobject_cast<frmSetAdv*>(FindOpenWindow(QStringLiteral("frmSetAdv")));
+    auto* adv = FindOpenWindow<frmSetAdv>();
     QVERIFY(adv);
     const Ui::frmSetAdv& advanced = adv->widgets();
     QLineEdit* code = advanced.txt_ad_0;

@@ -335,16 +335,16 @@ void TestManifestRoad::completeHeader(frmManifest* w, const QString& car, const 
 void TestManifestRoad::addPos(frmManifest* w, QLabel* groupLabel, const char* group, const QString& expectedNopos,
                               const Pos& pos, const QList<Container>& containers)
 {
-    if (w->IndexMan == 0 || w->currentGroup() != QLatin1String(group)) {
+    if (w->indexMan() == 0 || w->currentGroup() != QLatin1String(group)) {
         // Another group is chosen from the header page.
-        if (w->IndexMan != 0)
+        if (w->indexMan() != 0)
             click(w->widgets().cmdGoToHeaderr);
-        QCOMPARE(w->IndexMan, 0);
+        QCOMPARE(w->indexMan(), 0);
         clickLabel(groupLabel);
     }
     // The main window's toolbars act on it.
     QCOMPARE(EditMode::instance().activeWindow(), static_cast<QObject*>(w));
-    QCOMPARE(w->IndexMan, 1);
+    QCOMPARE(w->indexMan(), 1);
     QCOMPARE(w->currentGroup(), QLatin1String(group));
     pressKey(m_main, EditingButton::New);
     QVERIFY(w->blnAdd);
@@ -552,7 +552,7 @@ void TestManifestRoad::manifestRoad()
 
         // Back on the header page: the totals follow the rows, and the check finds nothing missing.
         click(w->widgets().cmdGoToHeaderr);
-        QCOMPARE(w->IndexMan, 0);
+        QCOMPARE(w->indexMan(), 0);
         QCOMPARE(w->widgets().lblJmBL->text(), QStringLiteral("3"));
         QCOMPARE(check(w), QStringList());
         QCOMPARE(w->widgets().txtsts->text(), QStringLiteral("READY"));

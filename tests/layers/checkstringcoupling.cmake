@@ -1,19 +1,25 @@
 # Fails when a window reaches another window by a name the compiler cannot
 # check: a method called by its name through the meta-object system, or a
 # member set or read by its name on another object.
-#   cmake -DSRC=<source tree>/src -P checkstringcoupling.cmake
+#   cmake -DSRC=<source tree>/src [-DTESTS=<source tree>/tests]
+#         [-DBENCH=<source tree>/bench] -P checkstringcoupling.cmake
 #
 # A window talks to another through a typed interface the other implements
 # (an abstract class of a lower room, found with dynamic_cast), or a picker
 # returns its choice as a value, so that renaming a member or a slot fails to
 # compile instead of failing silently.
 #
-# Two kinds of calls are refused:
+# These calls are refused:
 #   - QMetaObject::invokeMethod(object, "name", ...) or with a name held in a
 #     variable: only a lambda or a pointer to a member may follow the object;
 #   - receiver->setProperty(...), receiver->property(...) (also with "."), and
 #     setWindowMember(...): a member by its name on an object other than the
 #     caller itself. A bare setProperty(...) sets the caller's own.
+#   - FindOpenWindow(...) with a name: an open window is found by its type,
+#     FindOpenWindow<Type>() (a window class or an interface it implements).
+#     Never allowed.
+#   - runAction("...") and registerAction("..."): an operation of another
+#     folder run by a name instead of called. Never allowed.
 #   - receiver->findChild<T>(...) and receiver->findChildren<T>(...) on an
 #     object other than the caller itself (a bare call, this->) or one of its
 #     own Designer controls (ui->box->findChildren...): a window finds only its
@@ -22,6 +28,11 @@
 #     passed to the window registry (registerWindow, load, show, window,
 #     isRegistered): the names are declared once, in shell/windownames.h, and
 #     a misspelt constant fails to compile. Never allowed.
+# The program (SRC) is held to all of them; the tests (TESTS) and the
+# benchmarks (BENCH), which reach windows through the registry's names and
+# look into the windows they drive, to the calls by a name: invokeMethod,
+# setProperty and property, FindOpenWindow, runAction. Their files are
+# listed as "tests/..." and "bench/...".
 # What remains on purpose is listed below, one regular expression per entry,
 # matched against "<file>: <receiver>.<call>(<first argument>" (for a lookup
 # "<file>: <receiver>.findChild<T>(<first argument>"), with the reason it
@@ -37,9 +48,10 @@ set(KAV_ALLOWED
   "^bayplan/windows/frmbkrbayplan\\.cpp: b\\.(setProperty|property)\\(\"typingLimit\"$"
   # Qt's own property of the watched window.
   "^common/data/documentevents\\.cpp: m_window\\.property\\(\"visible\"$"
-  # The registry's remembered members, set on a window as it loads.
-  "^shell/windowregistry\\.cpp: w\\.setProperty\\((member\\.first\\.constData\\(|member)$"
-  "^shell/windowregistry\\.(h|cpp): \\.setWindowMember\\("
+  # Tags the tests put on their own helper objects: the stub server's
+  # answered socket, a window marked to see whether it is loaded again.
+  "^tests/reference/httpstub\\.h: s\\.(setProperty|property)\\(\"answered\"$"
+  "^tests/app_shell/test_menus\\.cpp: first\\.(setProperty|property)\\(\"loadedOnce\"$"
 
   # --- Lookups on an object other than the caller (findChild, findChildren)
   # Rules applied to whatever window they are given, walking it by type: the
@@ -76,9 +88,29 @@ set(KAV_ALLOWED
 )
 
 set(found "")
-file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
-foreach(f ${files})
-  file(READ "${SRC}/${f}" text)
+set(files "")
+file(GLOB_RECURSE program RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+foreach(f ${program})
+  list(APPEND files "${SRC}/${f}|${f}|program")
+endforeach()
+foreach(tree TESTS BENCH)
+  if(DEFINED ${tree})
+    string(TOLOWER "${tree}" label)
+    file(GLOB_RECURSE others RELATIVE "${${tree}}" "${${tree}}/*.h" "${${tree}}/*.cpp")
+    foreach(f ${others})
+      # The check's own fixtures show what it refuses.
+      if(NOT "${label}/${f}" MATCHES "^tests/layers/fixtures/")
+        list(APPEND files "${${tree}}/${f}|${label}/${f}|other")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+foreach(entry ${files})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 path)
+  list(GET entry 1 f)
+  list(GET entry 2 kind)
+  file(READ "${path}" text)
   # Semicolons would split the text into a list; they matter to no rule.
   string(REPLACE ";" " " text "${text}")
 
@@ -99,6 +131,20 @@ foreach(f ${files})
     endif()
     list(APPEND candidates "${f}: ${key}")
   endforeach()
+  # A window found by its name, an operation run by its name.
+  string(REGEX MATCHALL "FindOpenWindow[ \t\r\n]*\\([ \t\r\n]*[^) \t\r\n][^)]*" calls "${text}")
+  foreach(c ${calls})
+    string(REGEX REPLACE "[ \t\r\n]+" " " c "${c}")
+    list(APPEND found "${f}: ${c}: finds a window by its name (use FindOpenWindow<Type>())")
+  endforeach()
+  string(REGEX MATCHALL "(runAction|registerAction)[ \t\r\n]*\\([ \t\r\n]*(QStringLiteral[ \t\r\n]*\\(|QLatin1String(View)?[ \t\r\n]*\\(|QString::fromLatin1[ \t\r\n]*\\(|QString[ \t\r\n]*\\(|u)?[ \t\r\n]*\"[^\"]*\"" calls "${text}")
+  foreach(c ${calls})
+    string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
+    list(APPEND found "${f}: ${c}: runs an operation by its name (call it)")
+  endforeach()
+  if(kind STREQUAL "other")
+    continue()
+  endif()
   # A lookup of children on another object: the receiver is the caller's
   # own (this->, or a ui-> control) or it is listed.
   string(REGEX MATCHALL "([A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*->[ \t\r\n]*)?[A-Za-z_][A-Za-z0-9_]*(\\(\\))?[ \t\r\n]*(->|\\.)[ \t\r\n]*findChild(ren)?[ \t\r\n]*<[^>]*>[ \t\r\n]*\\([^,)]*" calls "${text}")

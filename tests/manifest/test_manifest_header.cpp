@@ -78,8 +78,7 @@ struct Fixture
     {
         QEvent e(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &e);
-        w->car_find = car;
-        w->get_car();
+        w->showManifest(car);
     }
     // The user leaves the box for the next field.
     void leave(QWidget* box)
@@ -149,7 +148,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     QCOMPARE(f.ui().txtsts->text(), QStringLiteral("READY"));
     QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
     QVERIFY(!f.w->blnAdd);
-    QVERIFY(!f.w->isNew);
+    QVERIFY(!f.w->newHeader());
     QVERIFY(!f.saveEnabled());
 }
 
@@ -195,8 +194,8 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
 
     QCOMPARE(f.headers(), 2);
     QVERIFY(f.w->blnAdd);
-    QVERIFY(f.w->isNew);
-    QVERIFY(f.w->blnSaveBatal);
+    QVERIFY(f.w->newHeader());
+    QVERIFY(f.w->saveStopped());
     QVERIFY(f.saveEnabled());
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM DIKETIK"));
     // No check ran on the manifest shown before.
@@ -265,7 +264,7 @@ void TestManifestHeader::changeAfterCancelledNew()
     f.show(kCarA);
     f.press(EditingButton::New);
     f.press(EditingButton::Cancel);
-    QVERIFY(!f.w->isNew);
+    QVERIFY(!f.w->newHeader());
     f.show(kCarA);
     f.press(EditingButton::Edit);
     f.ui().txtNmAngk->setText(QStringLiteral("KM DIUBAH"));
@@ -466,7 +465,7 @@ void TestManifestHeader::shipPickFillsFlagAndRegister()
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM PILIHAN"));
     QCOMPARE(f.ui().txtVoyFlag->text(), QStringLiteral("QQ"));
     QCOMPARE(f.w->widgets().lblVoyFlag->text(), QStringLiteral("TESTLAND"));
-    QCOMPARE(f.w->NoRegis, QStringLiteral("R0009"));
+    QCOMPARE(f.w->shipRegisterNumber(), QStringLiteral("R0009"));
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "regkapal").toString(), QStringLiteral("R0009"));
     QCOMPARE(f.stored(kCarA, "voyflag").toString(), QStringLiteral("QQ"));
@@ -494,7 +493,7 @@ void TestManifestHeader::agentCodeChange()
     QCOMPARE(f.w->widgets().cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
     QCOMPARE(f.ui().txtNmAngk->text(), QString());
     QCOMPARE(f.ui().txtVoyFlag->text(), QString());
-    QVERIFY(f.w->NoRegis.isEmpty());
+    QVERIFY(f.w->shipRegisterNumber().isEmpty());
 }
 
 void TestManifestHeader::partyList()

@@ -16,6 +16,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
+#include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest.h"
@@ -92,8 +93,7 @@ struct Fixture
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void show(const QString& car)
     {
-        w->car_find = car;
-        w->get_car();
+        w->showManifest(car);
     }
     void clickLabel(QLabel* label)
     {
@@ -139,6 +139,7 @@ private slots:
     void bc11PanelLeavesTheOfficeRow();
     void groupLabelsAndChooser();
     void groupLabelWithoutManifest();
+    void posWindowsTakeThePosOnShow();
     void posListReadsPages();
     void groupChoosersCancelTypedKeys();
     void summaryWindowFigures();
@@ -372,7 +373,7 @@ void TestManifestWindows::detailPageLocks()
     Fixture f(ManifestEntryMode::Inward);
     f.show(kCarA);
     f.clickLabel(f.ui().lblI01I);
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     const QList<QLineEdit*> fields = {
         f.ui().txtNoBL, f.ui().txt_moher_vsl, f.ui().txtKpbcMuat, f.ui().txtKpbcBkr, f.ui().txtdPelMuat,
         f.ui().txtdPelBkr, f.ui().txtJmlKemas, f.ui().txtJnKemas, f.ui().txtJmlCont,
@@ -454,18 +455,18 @@ void TestManifestWindows::pageChangeRefusedWhileEditing()
     f.press(EditingButton::Edit);
     f.clickLabel(f.ui().lblI01I);
     QCOMPARE(f.lastPrompt(), kRefused);
-    QCOMPARE(f.w->IndexMan, 0);
+    QCOMPARE(f.w->indexMan(), 0);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
     f.press(EditingButton::Cancel);
 
     f.clickLabel(f.ui().lblI01I);
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Detil"));
     f.press(EditingButton::Edit);
     f.script.clear();
     f.ui().cmdGoToHeaderr->click();
     QCOMPARE(f.lastPrompt(), kRefused);
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     // Nor is another pos taken from the list.
     auto* list = f.ui().lvPos;
     f.script.clear();
@@ -478,7 +479,7 @@ void TestManifestWindows::pageChangeRefusedWhileEditing()
     Q_EMIT list->clicked(list->model()->index(2, 0));
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     f.ui().cmdGoToHeaderr->click();
-    QCOMPARE(f.w->IndexMan, 0);
+    QCOMPARE(f.w->indexMan(), 0);
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
 }
@@ -538,8 +539,8 @@ void TestManifestWindows::headerDisplay()
     QCOMPARE(f.ui().txtJamTibaJalan->text(), QStringLiteral("10:30"));
     QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
     QCOMPARE(f.ui().lblJmBL->text(), QStringLiteral("1,234"));
-    QCOMPARE(f.w->NoRegis, QStringLiteral("R0001"));
-    QCOMPARE(f.w->v_bc10, QStringLiteral("000123"));
+    QCOMPARE(f.w->shipRegisterNumber(), QStringLiteral("R0001"));
+    QCOMPARE(f.w->bc10AsRead(), QStringLiteral("000123"));
     QVERIFY(f.ui().Shape2->isHidden());
 
     f.show(kCarB);
@@ -637,7 +638,7 @@ void TestManifestWindows::groupLabelsAndChooser()
     QCOMPARE(f.w->currentGroup(), QStringLiteral("08X"));
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
     QVERIFY(f.ui().CmdDok->isHidden());
-    QVERIFY(!f.w->manif_hdr);
+    QVERIFY(!f.w->manifHdr());
     QCOMPARE(f.w->topRS(), f.w->rsDMan());
     QCOMPARE(f.ui().txtNoAjuD->text(), QStringLiteral("000001"));
 
@@ -693,13 +694,52 @@ void TestManifestWindows::posListReadsPages()
     QCOMPARE(f.ui().txtNoBL->text(), list->model()->index(150, 3).data().toString());
 }
 
+// The documents and HS code windows find the open entry window by what it
+// offers them and take the pos it shows; without a pos row the HS window
+// says so and is not shown.
+void TestManifestWindows::posWindowsTakeThePosOnShow()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.show(kCarA);
+    {
+        frmman_hs_cld hs;
+        QCOMPARE(f.script.prompts(), QStringList{QStringLiteral("Error ........ ")});
+        QVERIFY(hs.posFailed());
+        QVERIFY(f.w->isEnabled());
+        frmDok documents;
+        documents.show();
+        QCOMPARE(documents.pos().car, QString());
+    }
+
+    f.clickLabel(f.ui().lblI08I);
+    QCOMPARE(f.w->indexMan(), 1);
+    const ManifestPosKey shown{kCarA, QStringLiteral("08X"), QStringLiteral("0001"), QStringLiteral("00"),
+                               QStringLiteral("00")};
+    auto same = [](const ManifestPosKey& a, const ManifestPosKey& b) {
+        return a.car == b.car && a.kdgrup == b.kdgrup && a.nopos == b.nopos && a.subpos == b.subpos
+            && a.subsubpos == b.subsubpos;
+    };
+    {
+        frmman_hs_cld hs;
+        QCOMPARE(f.script.count(), 1);
+        QVERIFY(!hs.posFailed());
+        QVERIFY(same(hs.pos(), shown));
+        // The entry window waits while the codes are kept.
+        QVERIFY(!f.w->isEnabled());
+        frmDok documents;
+        documents.show();
+        QVERIFY(same(documents.pos(), shown));
+    }
+    QVERIFY(f.w->isEnabled());
+}
+
 void TestManifestWindows::groupLabelWithoutManifest()
 {
     // With no manifest on show a label says so and opens nothing.
     Fixture empty(ManifestEntryMode::Inward, QStringLiteral("AG1"), false);
     empty.clickLabel(empty.ui().lblI01I);
     QCOMPARE(empty.lastPrompt(), QStringLiteral("Data Kosong"));
-    QCOMPARE(empty.w->IndexMan, 0);
+    QCOMPARE(empty.w->indexMan(), 0);
     QCOMPARE(empty.ui().Combo1->currentIndex(), -1);
 }
 
@@ -868,7 +908,7 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     f.script.clear();
     f.clickLabel(f.ui().lblI01I);
     QVERIFY(!f.script.prompts().contains(kRefused));
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     // The new header takes its first pos.
     f.press(EditingButton::New);
     QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
@@ -914,12 +954,11 @@ struct MdiFixture
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
         if (!w)
             return false;
-        w->car_find = kCarA;
-        w->get_car();
+        w->showManifest(kCarA);
         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(w->widgets().lblI01I, &click);
-        return w->IndexMan == 1;
+        return w->indexMan() == 1;
     }
     // The main window comes to the front again (after a box or another program).
     void frontAgain()

@@ -246,7 +246,7 @@ void TestManifestCheckWindows::splitInWindow()
     f.w->rsHMan()->Requery();
     f.w->rsHMan()->MoveFirst();
     f.openGroup(&Ui::frmManifest::lblI01I);
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     f.script.clear();
     f.script.answer(answer);
 

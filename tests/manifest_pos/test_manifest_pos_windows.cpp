@@ -179,7 +179,7 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.ui().txtPartialCTot->text(), QStringLiteral("3"));
     QCOMPARE(f.ui().txtPartialG->text(), QStringLiteral("4"));
     QCOMPARE(f.ui().txtPJnsKemas->text(), QStringLiteral("CT"));
-    QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+    QCOMPARE(f.w->posNumberShown(), QStringLiteral("0002"));
 }
 
 // A stored B/L number with blanks around it shows without them, and a
@@ -313,7 +313,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
 {
     Fixture f;
     f.openGroup();
-    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->indexMan(), 1);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
 
     f.press(EditingButton::New);

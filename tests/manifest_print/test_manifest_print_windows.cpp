@@ -17,6 +17,14 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/ui_frmlistmanif.h"
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/ui_frmlistmanifdtl.h"
+#include "manifest/print/manifestprint.h"
+#include "manifest/print/manifestprintparams.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/database.h"
 #include "manifestfixture.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
@@ -39,6 +47,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <memory>
@@ -57,6 +66,7 @@ private slots:
     void printDialogPrints();
     void printFromEntryWindow();
     void printPreviewFormsTheRestBehindPageOne();
+    void printFromLists();
 };
 
 namespace {
@@ -289,8 +299,7 @@ void TestManifestPrintWindows::printFromEntryWindow()
     auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest")));
     EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
     QVERIFY(m);
-    m->car_find = ManifestFixture::kCarA;
-    m->get_car();
+    m->showManifest(ManifestFixture::kCarA);
     QCOMPARE(m->windowTitle(), QStringLiteral("Inward Manifest - Header"));
     m->widgets().cmd_print->click();
     auto* d = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
@@ -322,8 +331,7 @@ void TestManifestPrintWindows::printFromEntryWindow()
     QCOMPARE(f.previews(), 1);
 
     // Another manifest while the dialog is open is followed.
-    m->car_find = ManifestFixture::kCarB;
-    m->get_car();
+    m->showManifest(ManifestFixture::kCarB);
     m->widgets().cmd_print->click();
     QCOMPARE(manifests->count(), 1);
     QVERIFY(manifests->item(0)->text().endsWith(ManifestFixture::kCarB));
@@ -448,6 +456,82 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
     QCOMPARE(old(), 0);
     preview->close();
     w->close();
+void TestManifestPrintWindows::printFromLists()
+{
+    // The browse list's "Cetak" and the pos list's "&Cetak" print the rows
+    // the manifest print takes for the same request handed over by hand.
+    PrintFixture f;
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto printed = [] {
+        QStringList rows;
+        QSqlQuery q = Database::exec(QStringLiteral(
+            "SELECT car, kdgrup, nopos, subpos, xnobl FROM tbltmpdatasourceman ORDER BY kdgrup, nopos, subpos"));
+        while (q.next())
+            rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString(), q.value(4).toString().trimmed()}
+                        .join(u'|');
+        return rows;
+    };
+    auto byHand = [&f, &printed](const QString& group, bool posList, const ManifestPrint::RowFilter& filter) {
+        f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
+        p.strJnsCetak = QStringLiteral("Detil");
+        p.blnCetakList = true;
+        p.blnCetakPos = posList;
+        p.listCar = kCarA;
+        p.strCetakSql = filter;
+        f.script.answer(MsgBoxResult::OK);
+        ManifestPrint::CetakManifesGrup(group, ManifestDirection::Inward);
+        return printed();
+    };
+
+    MainMenus::trigger(f.main.get(), QStringLiteral("bs_mnf_in"));
+    QPointer<frmListmanif> list = qobject_cast<frmListmanif*>(registry.window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    int row = -1;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (list->model()->key(i) == kCarA)
+            row = i;
+    QVERIFY(row >= 0);
+    list->widgets().lvRKSP->setCurrentIndex(list->model()->index(row, 0));
+    QComboBox* group = list->widgets().cboKdGrup;
+    group->setCurrentIndex(group->findText(QStringLiteral("01I"), Qt::MatchStartsWith));
+    f.script.answer(MsgBoxResult::OK);
+    list->widgets().cmd_ref->click();
+    QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok 01I akan dicetak? "));
+    const QStringList fromBrowse = printed();
+    QCOMPARE(fromBrowse.size(), 3);
+    QVERIFY(fromBrowse.filter(kCarA).size() == 3);
+    QCOMPARE(f.previews(), 1);
+    QCOMPARE(byHand(QStringLiteral("01I"), false, {}), fromBrowse);
+
+    // The pos list's last filter narrows the print, its values bound.
+    list->widgets().cmd_detil->click();
+    auto* pos = qobject_cast<frmListmanifDtl*>(registry.window(QStringLiteral("frmListmanifDtl")));
+    QVERIFY(pos && pos->isVisible());
+    QComboBox* posGroup = pos->widgets().cboKdGrup;
+    posGroup->setCurrentIndex(posGroup->findText(QStringLiteral("01I"), Qt::MatchStartsWith));
+    pos->widgets().txt_find_0->setText(QStringLiteral("BL0001"));
+    pos->widgets().cmd_fil->click();
+    QCOMPARE(pos->model()->rowCount(), 2);
+    f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+    f.script.answer(MsgBoxResult::OK);
+    pos->widgets().cmd_print->click();
+    const QStringList fromPosList = printed();
+    QCOMPARE(fromPosList.size(), 2);
+    QVERIFY(fromPosList[0].startsWith(kCarA + QStringLiteral("|01I|0001|00|")));
+    QVERIFY(fromPosList[0].contains(QStringLiteral("BL000100")));
+    QVERIFY(fromPosList[1].startsWith(kCarA + QStringLiteral("|01I|0001|01|")));
+    QCOMPARE(byHand(QStringLiteral("01I"), true,
+                    {QStringLiteral("nobl like ? ESCAPE '!' and kdgrup = ?"),
+                     {SqlListModel::containsPattern(QStringLiteral("BL0001")), QStringLiteral("01I")}}),
+             fromPosList);
+    // A print clears the list's marks.
+    QVERIFY(!ManifestPrint::Parameters::instance().blnCetakList);
+    QVERIFY(!ManifestPrint::Parameters::instance().blnCetakPos);
+    pos->close();
+    if (list)
+        list->close();
 }
 
 QTEST_MAIN(TestManifestPrintWindows)

@@ -58,12 +58,12 @@ public:
     // The exit question; on Yes the program ends. Returns whether Yes was answered.
     bool askExit();
 
-    Q_INVOKABLE void mnuKeluar_Click() override;
-    Q_INVOKABLE void mnuCompact_Click() override;
-    Q_INVOKABLE void mnuUserGuide_Click() override;
-    Q_INVOKABLE void mnuRunKORVU_Click() override;
-    Q_INVOKABLE void mnuHistory_Click() override;
-    Q_INVOKABLE void mnuAbout_Click() override;
+    void mnuKeluar_Click() override;
+    void mnuCompact_Click() override;
+    void mnuUserGuide_Click() override;
+    void mnuRunKORVU_Click() override;
+    void mnuHistory_Click() override;
+    void mnuAbout_Click() override;
 
     // The version-history window while it is open.
     fVersion* historyWindow() const { return m_history; }

@@ -28,7 +28,7 @@ public:
 
     // The completeness of the open row: each missing item preceded by a
     // line break; empty when complete.
-    Q_INVOKABLE QString CheckFields() const;
+    QString CheckFields() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,9 +32,6 @@ enum class JkspButton { ArrivalRows = CancelButton + 1, List, Close };
 class frmJKSP : public QWidget, public ChosenDocumentTarget
 {
     Q_OBJECT
-    Q_PROPERTY(QString strCar MEMBER strCar)
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(bool blnEntry READ entryFlag)
 
 public:
     explicit frmJKSP(QWidget* parent = nullptr);
@@ -48,7 +45,7 @@ public:
     // car of the document get_selection is to show.
     QString strCar;
 
-    Q_INVOKABLE void get_selection();
+    void get_selection();
     // The list hands the chosen car on here.
     void ShowChosenDocument(const QString& car) override
     {
@@ -56,7 +53,7 @@ public:
         get_selection();
     }
     // Editing mode for the shown document; the status is checked by "Ubah".
-    Q_INVOKABLE void EditCurrentRecord();
+    void EditCurrentRecord();
 
     // The single-value lookups by kind; a database error is shown and gives
     // empty text.

@@ -33,7 +33,7 @@ public:
     SqlListModel* model() const { return m_model; }
     // The car of the selected row (the first when none is), empty for an
     // empty list.
-    Q_INVOKABLE QString selectedCar() const;
+    QString selectedCar() const;
     // The car of the row last chosen ("&Lihat", "&Cetak"); empty after the
     // list loads and until a row is chosen.
     QString chosenCar() const { return m_chosenCar; }

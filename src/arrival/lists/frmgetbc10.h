@@ -12,9 +12,6 @@ namespace Ui { class frmGetBC10; }
 class frmGetBC10 : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString myRegkapal MEMBER myRegkapal)
-    Q_PROPERTY(QString myBC10 MEMBER myBC10)
-    Q_PROPERTY(bool mClick MEMBER mClick)
 
 public:
     explicit frmGetBC10(QWidget* parent = nullptr);
@@ -29,7 +26,7 @@ public:
     // Lists the rows of the ship (every ship for "ALL"), shows the picker
     // modally and returns the choice: 6 + 26 + 10 characters for the numbers
     // the response reader writes.
-    Q_INVOKABLE QString GetBC10(const QString& regkapal);
+    QString GetBC10(const QString& regkapal);
 
     // The picker shown modally for the ship; "" when nothing was chosen.
     static QString pick(const QString& regkapal, QWidget* parent = nullptr);

@@ -5,7 +5,6 @@
 #include "arrival/lists/listcolumnfit.h"
 
 #include "common/data/documentcodes.h"
-#include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/jksplistquery.h"
@@ -132,8 +131,7 @@ void frmListJKSP::printChosen()
 {
     // The JKSP print reads the selected row; nothing for an empty list,
     // which it refuses.
-    std::optional<JkspPrint::Request>& request = ArrivalPrint::jkspParameters();
-    request.reset();
+    std::optional<JkspPrint::Request> request;
     if (const int row = selectedRow(); row >= 0) {
         m_chosenCar = model()->text(row, kCarColumn);
         JkspPrint::Request r;
@@ -146,7 +144,7 @@ void frmListJKSP::printChosen()
         r.statusWord = model()->text(row, 6);
         request = r;
     }
-    WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
+    ArrivalPrint::PrintJksp(request);
 }
 
 void frmListJKSP::fitColumns()

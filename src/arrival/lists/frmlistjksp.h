@@ -14,8 +14,6 @@ namespace Ui { class frmListJKSP; }
 class frmListJKSP : public ArrivalBrowseList
 {
     Q_OBJECT
-    Q_PROPERTY(QString myDokumen MEMBER myDokumen)
-    Q_PROPERTY(QString myAgen MEMBER myAgen)
 
 public:
     explicit frmListJKSP(QWidget* parent = nullptr);

@@ -15,8 +15,6 @@ namespace Ui { class frmListPKK; }
 class frmListPKK : public ArrivalBrowseList
 {
     Q_OBJECT
-    Q_PROPERTY(QString myDokumen MEMBER myDokumen)
-    Q_PROPERTY(QString myAgen MEMBER myAgen)
 
 public:
     explicit frmListPKK(QWidget* parent = nullptr);

@@ -97,10 +97,25 @@ void ArrivalPrint::PrintRKSPDocument(const std::optional<RkspPrint::ListRow>& ro
     showOutcome<RkspPrint>([&row] { return RkspPrint::fromListRow(*row, now()); });
 }
 
-std::optional<JkspPrint::Request>& ArrivalPrint::jkspParameters()
+namespace {
+ArrivalPrint::JkspPrinter& jkspPrinter()
 {
-    static std::optional<JkspPrint::Request> row;
-    return row;
+    static ArrivalPrint::JkspPrinter printer;
+    return printer;
+}
+}
+
+void ArrivalPrint::PrintJksp(const std::optional<JkspPrint::Request>& row)
+{
+    if (jkspPrinter())
+        jkspPrinter()(row);
+    else
+        PrintJKSPDocument(row);
+}
+
+void ArrivalPrint::setJkspPrinter(JkspPrinter printer)
+{
+    jkspPrinter() = std::move(printer);
 }
 
 void ArrivalPrint::PrintJKSPDocument(const std::optional<JkspPrint::Request>& row)

@@ -51,9 +51,12 @@ void PrintRKSPDocument(const std::optional<RkspPrint::ListRow>& row);
 // The JKSP document print of the selected row of a JKSP list; nothing (an
 // empty list) gives "Tidak ada dokumen JKSP siap dicetak.".
 void PrintJKSPDocument(const std::optional<JkspPrint::Request>& row);
-// The row the action "CetakJKSP" prints: set it just before running the
-// action (nothing for an empty list).
-std::optional<JkspPrint::Request>& jkspParameters();
+// The print the JKSP browse list's "&Cetak" runs: PrintJKSPDocument, unless
+// another printer is installed (tests record the row instead); an empty
+// printer puts PrintJKSPDocument back.
+using JkspPrinter = std::function<void(const std::optional<JkspPrint::Request>&)>;
+void PrintJksp(const std::optional<JkspPrint::Request>& row);
+void setJkspPrinter(JkspPrinter printer);
 
 // The status sheet of a sent RKSP or JKSP, straight to the print dialog: by
 // the list row's kind ("RKSP", "JKSP" or empty), agenda number, agenda date

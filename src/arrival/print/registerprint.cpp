@@ -2,7 +2,6 @@
 
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
-#include "arrival/print/arrivalprint.h"
 #include "arrival/print/frmbc10.h"
 #include "arrival/print/frmprintjksp.h"
 #include "arrival/print/frmprintrksp.h"
@@ -13,5 +12,4 @@ void registerArrivalPrintWindows()
     r.registerWindow(WindowNames::frmPrintRKSP, [](QWidget* parent) { return new frmPrintRKSP(parent); });
     r.registerWindow(WindowNames::frmPrintJKSP, [](QWidget* parent) { return new frmPrintJKSP(parent); });
     r.registerWindow(WindowNames::frmBC10, [](QWidget* parent) { return new frmBC10(parent); });
-    r.registerAction(QStringLiteral("CetakJKSP"), [] { ArrivalPrint::PrintJKSPDocument(ArrivalPrint::jkspParameters()); });
 }

@@ -31,9 +31,6 @@ enum class RkspButton { List = CancelButton + 1, Bc10, Close };
 class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarget, public ReferenceBoxes
 {
     Q_OBJECT
-    Q_PROPERTY(QString strCar MEMBER strCar)
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(bool blnEntryMode READ entryMode)
 
 public:
     ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
@@ -48,8 +45,8 @@ public:
     // car of the document get_selection is to show.
     QString strCar;
 
-    Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
-    Q_INVOKABLE void get_selection();
+    QString GetData(const QString& tData, const QString& tValue);
+    void get_selection();
     // The list hands the chosen car on here.
     void ShowChosenDocument(const QString& car) override
     {

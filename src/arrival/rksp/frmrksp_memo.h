@@ -10,8 +10,6 @@ namespace Ui { class frmRksp_memo; }
 class frmRksp_memo : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString car_memo MEMBER car_memo)
-    Q_PROPERTY(QString edt_var MEMBER edt_var)
 
 public:
     explicit frmRksp_memo(QWidget* parent = nullptr);
@@ -26,7 +24,7 @@ public:
     QString edt_var;
 
     // "edit" or "Normal" (with their case); any other text changes nothing.
-    Q_INVOKABLE void kondisi(const QString& mode);
+    void kondisi(const QString& mode);
     bool editable() const { return m_editable; }
 
     // Loads the note of car and shows the window modally.

@@ -32,10 +32,10 @@ public:
     // header is being edited: the typed values stay on screen and "Simpan"
     // still saves them to the bay plan they were typed for. Returns whether
     // the window now shows the bay plan.
-    Q_INVOKABLE bool ShowDocument(const QString& noaju, const QString& tgaju);
+    bool ShowDocument(const QString& noaju, const QString& tgaju);
     // Shows the stored row of the shown bay plan again (unless a header is
     // being edited); a bay plan that is gone leaves the navigation.
-    Q_INVOKABLE void RefreshShown();
+    void RefreshShown();
 
     // The cargo window for a cell ("" for a new one); replaceable by tests.
     using DetilOpener = void (*)(QWidget* parent, const QString& noaju, const QString& tgaju, const QString& cell);

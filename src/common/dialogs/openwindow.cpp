@@ -16,11 +16,6 @@
 #include <QWidget>
 
 namespace {
-bool named(const QWidget* w, const QString& name)
-{
-    return w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
-}
-
 // Keeps a frame in step with the window it holds: the window hidden or
 // closed hides the frame, shown shows it, destroyed takes the frame with it.
 class FrameFollower : public QObject
@@ -180,24 +175,18 @@ bool belongsToMain(const QWidget* window, const QWidget* main)
 }
 }
 
-QWidget* FindOpenWindow(const QString& name)
+QList<QWidget*> OpenWindows()
 {
-    if (name.isEmpty() || !QApplication::instance())
-        return nullptr;
+    QList<QWidget*> open;
+    if (!QApplication::instance())
+        return open;
     const QList<QWidget*> tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops)
-        if (named(w, name))
-            return w;
-    for (QWidget* top : tops) {
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (!named(w, name))
-                continue;
-            const QWidget* p = w->parentWidget();
-            if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(p))
-                return w;
-        }
-    }
-    return nullptr;
+    open = tops;
+    for (QWidget* top : tops)
+        for (QWidget* w : top->findChildren<QWidget*>())
+            if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+                open.append(w);
+    return open;
 }
 
 QMdiArea* ChildFormArea()

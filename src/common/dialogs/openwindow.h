@@ -1,15 +1,25 @@
 #pragma once
-#include <QString>
+#include <QList>
 
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
-// The open instance of a window by its name (objectName or class name), for
-// the few services that write into another window's boxes; null when none is
-// open. Looks at the top-level windows, the windows owned by them and the
-// contents of MDI sub-windows.
-QWidget* FindOpenWindow(const QString& name);
+// The open windows: the top-level windows, then the windows owned by them
+// and the contents of MDI sub-windows.
+QList<QWidget*> OpenWindows();
+
+// The first open window of a type: a window class, or an interface a window
+// implements (the window is told by its type, so that a renamed class fails
+// to compile); null when none is open.
+template <class W>
+W* FindOpenWindow()
+{
+    for (QWidget* w : OpenWindows())
+        if (auto* found = dynamic_cast<W*>(w))
+            return found;
+    return nullptr;
+}
 
 // --- Child windows of the main window
 //

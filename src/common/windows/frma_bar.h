@@ -20,9 +20,9 @@ public:
     ~frmA_bar() override;
 
     // Sets the bar to its maximum and unloads the window.
-    Q_INVOKABLE void max_br();
+    void max_br();
     // Yields to the user interface and advances the bar one step.
-    Q_INVOKABLE void tambah();
+    void tambah();
     // Shows the share of the work done instead of a running bar (done of
     // total) and yields to the user interface.
     void share(int done, int total);

@@ -34,9 +34,6 @@ public:
 class frmList : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString Keynya MEMBER Keynya)
-    Q_PROPERTY(bool key_tx MEMBER key_tx)
-    Q_PROPERTY(QVariant key_jdl MEMBER key_jdl)
 public:
     explicit frmList(QWidget* parent = nullptr);
     ~frmList() override;

@@ -17,7 +17,6 @@ namespace Ui { class frmListView; }
 class frmListView : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString Keynya MEMBER Keynya)
 public:
     explicit frmListView(QWidget* parent = nullptr);
     ~frmListView() override;

@@ -148,7 +148,7 @@ void frmSetting::cmdGetDir_Click()
 
 void frmSetting::cmd_adv_Click()
 {
-    if (QWidget* open = FindOpenWindow(QStringLiteral("frmSetAdv"))) {
+    if (frmSetAdv* open = FindOpenWindow<frmSetAdv>()) {
         open->show();
         open->raise();
         open->activateWindow();

@@ -12,7 +12,6 @@ class SqlListModel;
 class frmListNota : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString myAgen MEMBER myAgen)
 
 public:
     explicit frmListNota(QWidget* parent = nullptr);
@@ -25,7 +24,7 @@ public:
 
     // Keeps the agent code, shows the list modally and returns the chosen
     // NoNota, or empty text when nothing was chosen.
-    Q_INVOKABLE QString GetMyCar(const QString& agent);
+    QString GetMyCar(const QString& agent);
     // Shows the first rows of the list; "All" lists everything in scope.
     // Throws KavError.
     void SearchNota(const QString& searchText, const QString& agent);

@@ -20,7 +20,7 @@ public:
     const Ui::frmPrintNota& widgets() const { return *ui; }
 
     // The name of a port ("Port") or a country ("Country") by its code.
-    Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
+    QString GetData(const QString& tData, const QString& tValue);
     void cmdCetak_Click();
 
 private:

@@ -41,9 +41,9 @@ public:
     const Ui::frmContainerV& widgets() const { return *ui; }
 
     // Shows or hides the entry row as the transport mode allows.
-    Q_INVOKABLE void VisibleText(bool visible);
+    void VisibleText(bool visible);
     // Browse state (false) or entry state (true).
-    Q_INVOKABLE void ModeEdit(bool edit);
+    void ModeEdit(bool edit);
 
     bool adding() const { return m_adding; }
     bool editing() const { return m_editing; }

@@ -18,7 +18,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
 #include "common/text/typeddate.h"
-#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/manifestpossource.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
 
@@ -69,15 +69,12 @@ void frmDok::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
 
 void frmDok::takeEntryWindowPos()
 {
-    auto* manifest = qobject_cast<frmManifest*>(FindOpenWindow(QStringLiteral("frmManifest")));
-    Recordset* rows = manifest ? manifest->rsDMan() : nullptr;
-    if (!rows || rows->BOF() || rows->EOF_())
+    const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>();
+    const std::optional<ManifestPosKey> pos = manifest ? manifest->posOnShow() : std::nullopt;
+    if (!pos)
         return;
-    const ManifestPosKey key{rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
-                             rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
-                             rows->text(QStringLiteral("subsubpos")).trimmed()};
-    m_tables = manifest->mode().tables;
-    m_pos = key;
+    m_tables = manifest->posTables();
+    m_pos = *pos;
     m_hasPos = true;
 }
 

@@ -18,7 +18,6 @@ namespace Ui { class frmDok; }
 class frmDok : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString stat MEMBER stat)
 public:
     explicit frmDok(QWidget* parent = nullptr);
     ~frmDok() override;
@@ -33,16 +32,16 @@ public:
     void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
     const ManifestPosKey& pos() const { return m_pos; }
 
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void isiList();
-    Q_INVOKABLE void EditCurrentRecord();
-    Q_INVOKABLE void DeleteCurrentRecord();
-    Q_INVOKABLE void UndoCurrentEditing();
-    Q_INVOKABLE void isiCombo();
-    Q_INVOKABLE void clearText();
-    Q_INVOKABLE void SaveCurrentEditing();
-    Q_INVOKABLE void enabelObj(bool locknya);
-    Q_INVOKABLE int NumericOnly(int KeyAscii) const;
+    void AddNewRecord();
+    void isiList();
+    void EditCurrentRecord();
+    void DeleteCurrentRecord();
+    void UndoCurrentEditing();
+    void isiCombo();
+    void clearText();
+    void SaveCurrentEditing();
+    void enabelObj(bool locknya);
+    int NumericOnly(int KeyAscii) const;
     // How many of the window's text boxes (named txt…) are empty.
     int ScanEmpty() const;
 

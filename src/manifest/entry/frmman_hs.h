@@ -20,7 +20,7 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmman_hs& widgets() const { return *ui; }
 
-    Q_INVOKABLE void LoadHsList();
+    void LoadHsList();
     void cmd_isi_Click();
 
     // The list's statement (code order, then the row's place).

@@ -20,7 +20,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
 #include "common/text/textclean.h"
-#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/manifestpossource.h"
 #include "manifest/detail/manifesths.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
@@ -54,26 +54,21 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
 
     // The pos the entry window shows; the entry window waits while the codes
     // are kept.
-    auto* manifest = qobject_cast<frmManifest*>(FindOpenWindow(QStringLiteral("frmManifest")));
+    ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>();
     try {
         if (manifest) {
-            manifest->erorhs = 0;
-            Recordset* rows = manifest->rsDMan();
-            if (!rows || rows->BOF() || rows->EOF_())
+            const std::optional<ManifestPosKey> pos = manifest->posOnShow();
+            if (!pos)
                 throw KavError(3021, QStringLiteral("No current record."));
-            setPos(manifest->mode().tables,
-                   {rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
-                    rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
-                    rows->text(QStringLiteral("subsubpos")).trimmed()});
-            m_entryWindow = manifest;
-            manifest->setEnabled(false);
+            setPos(manifest->posTables(), *pos);
+            m_entryWindow = manifest->posWindow();
+            m_entryWindow->setEnabled(false);
         }
     } catch (const KavError& e) {
         // The box says no more than this; what went wrong is kept in the log.
         LogError(QStringLiteral("frmman_hs_cld"), e);
         MsgBox(QStringLiteral("Error ........ "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, AppTitle());
-        if (manifest)
-            manifest->erorhs = 1;
+        m_posFailed = manifest != nullptr;
     }
 }
 

@@ -30,8 +30,11 @@ public:
     const ManifestPosKey& pos() const { return m_pos; }
     // The car shown over the codes, as the entry window gives it on opening.
     void showCar(const QString& car);
+    // The entry window's pos could not be taken as the window loaded (the
+    // error was shown): the window is closed instead of shown.
+    bool posFailed() const { return m_posFailed; }
 
-    Q_INVOKABLE void LoadPosHsList();
+    void LoadPosHsList();
     void cmd_isi_Click();
     // The code chosen in the HS list of the code box, with its description.
     bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override;
@@ -52,6 +55,7 @@ private:
     ManifestTables m_tables;
     ManifestPosKey m_pos;
     bool m_hasPos = false;
+    bool m_posFailed = false;
     // The description box holds a text filled from the HS master or the
     // list, not yet typed into: entering the box selects it, so typing
     // replaces it instead of going in front of it.

@@ -591,9 +591,39 @@ void frmManifest::DelManifest()
     m_header->MoveLast();
 }
 void frmManifest::PecahPos() { RunPecahPos(this); }
-void frmManifest::TombolPecahPos() {}
 void frmManifest::CekmanDetil() { RunRowCheck(this, false); }
 void frmManifest::CekmanRekap() { RunRowCheck(this, true); }
+
+// ---- What the checks and the windows over one pos see ----------------------
+
+QString frmManifest::bc10Box() const { return ui->txt_bc10->text(); }
+QString frmManifest::statusBox() const { return ui->txtsts->text(); }
+void frmManifest::showCheckedStatus(const QString& text) { ui->txtsts->setText(text); }
+
+void frmManifest::showNihil()
+{
+    for (QLabel* nihil : {ui->lblNihilI, ui->lblNihilO})
+        nihil->setVisible(true);
+}
+
+bool frmManifest::posRowOnShow() const
+{
+    return IndexMan == 1 && !ui->picManifest_1->isHidden() && !ui->picDetil->isHidden();
+}
+
+QString frmManifest::posNumberBox() const { return ui->txtnopos->text(); }
+void frmManifest::reopenGroup() { OpenDetil(currentGroup()); }
+void frmManifest::showRowAgain() { ShowFields(); }
+
+std::optional<ManifestPosKey> frmManifest::posOnShow() const
+{
+    const Recordset* rows = rsDMan();
+    if (!rows || rows->BOF() || rows->EOF_())
+        return std::nullopt;
+    return ManifestPosKey{rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
+                          rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
+                          rows->text(QStringLiteral("subsubpos")).trimmed()};
+}
 
 // ---- Window events --------------------------------------------------------
 

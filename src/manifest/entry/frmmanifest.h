@@ -13,6 +13,8 @@
 #include "manifest/record/manifestsave.h"
 #include "shell/menuopenedwindow.h"
 #include "manifest/entry/manifesttoolbarform.h"
+#include "manifest/entry/manifestcheckrun.h"
+#include "manifest/entry/manifestpossource.h"
 
 class DocumentWatch;
 class QLabel;
@@ -31,13 +33,14 @@ QString ManifestFamily();
 // the pos rows of one group. It has no editing buttons of its own: the main
 // window's editing and navigation toolbars drive it through ManifestToolbarForm.
 // Other rooms reach it through the interfaces it implements (the reference
-// list's choice, a cancelled list, the menu's variant).
+// list's choice, a cancelled list, the menu's variant); the windows over one
+// of its pos through ManifestPosSource, the checks and the pos split through
+// ManifestCheckSite.
 class frmManifest : public QWidget, public ManifestToolbarForm, public ManifestBrowseTarget, public PrintableEntry,
-                    public ReferenceChoiceTarget, public ReferenceBoxes, public ListCancelNotice, public MenuOpenedWindow
+                    public ReferenceChoiceTarget, public ReferenceBoxes, public ListCancelNotice, public MenuOpenedWindow,
+                    public ManifestPosSource, public ManifestCheckSite
 {
     Q_OBJECT
-    Q_PROPERTY(QString car_find MEMBER car_find)
-    Q_PROPERTY(QString tblHeader READ tblHeader)
 
 public:
     explicit frmManifest(ManifestEntryMode mode, QWidget* parent = nullptr);
@@ -60,21 +63,15 @@ public:
     // "Inward Manifest" of the menu: the header on show is not a new one.
     void openedByMenu(MenuOpening how) override;
 
-    // Public members.
-    QString NoRegis;
-    int j = 0;
-    bool isNew = false;
-    QString car_find;
-    int IndexMan = 0;
-    bool manif_hdr = true;
-    QString pos_dlt;
-    int erorhs = 0;
-    bool k_header = false;
-    QString v_bc10;
-    // Set by SaveForm when it stopped without saving: the edit goes on.
-    bool blnSaveBatal = false;
-    // The gross weight of the parent pos while a sub-pos is saved (else 0).
-    double brutoInduk = 0;
+    // The register number of the ship on show (or chosen for a new header).
+    QString shipRegisterNumber() const { return NoRegis; }
+    // The BC 1.0 number as the header on show was read (a save asks before
+    // it changes it).
+    QString bc10AsRead() const { return v_bc10; }
+    // The pos number of the pos row on show.
+    QString posNumberShown() const { return pos_dlt; }
+    // SaveForm stopped without saving: the edit goes on.
+    bool saveStopped() const { return blnSaveBatal; }
 
     Recordset* topRS() const override { return m_top; }
     void setTopRS(Recordset* rs) override { m_top = rs; }
@@ -125,7 +122,7 @@ public:
     void BatalKonfirmasi();
     bool CheckEdit();
     // The detail page.
-    Q_INVOKABLE void ToDetil(const QString& Judul, const QString& uraian) override;
+    void ToDetil(const QString& Judul, const QString& uraian) override;
     void OpenDetil(const QString& kdgrup);
     void ShowFieldsDetil();
     void ShowFieldsDetilD() override;
@@ -134,8 +131,8 @@ public:
     void ClrTxtDokumen();
     void ShowOrNotSubPos();
     // Back to the header page ("<< HEADER").
-    Q_INVOKABLE void cmdGoToHeaderr_Click();
-    Q_INVOKABLE void get_car();
+    void cmdGoToHeaderr_Click();
+    void get_car();
     // The browse lists.
     void showManifest(const QString& car) override;
     void showPos(const QString& pos) override;
@@ -161,7 +158,6 @@ public:
     void CekmanHeader();
     // The pos split, and the pos checks.
     void PecahPos() override;
-    void TombolPecahPos();
     // The pos page: saves the pos on show (false when refused or failed: the
     // page stays in edit mode with what was typed, and blnSaveBatal stays
     // set; a stored pos clears it), proposes the next pos
@@ -187,6 +183,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QString NoRegis;
+    bool isNew = false;
+    // The car get_car shows.
+    QString car_find;
+    // The page on show: 0 the header page, 1 the detail page.
+    int IndexMan = 0;
+    bool manif_hdr = true;
+    QString pos_dlt;
+    bool k_header = false;
+    QString v_bc10;
+    bool blnSaveBatal = false;
+    // The gross weight of the parent pos while a sub-pos is saved (else 0).
+    double brutoInduk = 0;
+
+    // The pos the windows over one pos take.
+    const ManifestTables& posTables() const override { return m_mode.tables; }
+    std::optional<ManifestPosKey> posOnShow() const override;
+    QWidget* posWindow() override { return this; }
+
+    // What the checks and the pos split read and show.
+    QWidget* checkWindow() override { return this; }
+    Recordset* checkedHeader() const override { return rsHMan(); }
+    Recordset* checkedRows() const override { return rsDMan(); }
+    const ManifestMode& checkedMode() const override { return m_mode; }
+    QString bc10Box() const override;
+    QString statusBox() const override;
+    void showCheckedStatus(const QString& text) override;
+    void showNihil() override;
+    bool posRowOnShow() const override;
+    QString posNumberBox() const override;
+    void reopenGroup() override;
+    void showRowAgain() override;
+
     // The header save and the field rules of both pages.
     bool SaveHeader();
     ManifestSave::HeaderInput headerInput() const;
@@ -227,12 +256,6 @@ private:
     QVariant headerValue(const QString& column) const;
     void setBox(QLineEdit* box, const QVariant& value);
     bool agentsInstallation() const;
-
-    // The header check, the row checks and the pos split read and set the
-    // window's own boxes.
-    friend void RunCekmanHeader(frmManifest* window, bool resend);
-    friend void RunRowCheck(frmManifest* window, bool recap);
-    friend void RunPecahPos(frmManifest* window);
 
     std::unique_ptr<Ui::frmManifest> ui;
     ManifestEntryMode m_entryMode = ManifestEntryMode::None;

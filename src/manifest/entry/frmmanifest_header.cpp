@@ -415,13 +415,13 @@ void frmManifest::showHsWindow()
     WindowRegistry& registry = WindowRegistry::instance();
     if (!registry.isRegistered(WindowNames::frmman_hs_cld))
         return;
-    erorhs = 0;
     QWidget* hs = registry.load(WindowNames::frmman_hs_cld);
     if (!hs)
         return;
-    if (auto* codes = qobject_cast<frmman_hs_cld*>(hs))
+    auto* codes = qobject_cast<frmman_hs_cld*>(hs);
+    if (codes)
         codes->showCar(m_detail->text(QStringLiteral("car")).trimmed());
-    if (erorhs)
+    if (codes && codes->posFailed())
         hs->close();
     else
         registry.showLoaded(hs);

@@ -12,8 +12,6 @@ namespace Ui { class frmManifest_memo; }
 class frmManifest_memo : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant car_memo MEMBER car_memo)
-    Q_PROPERTY(QString edt_var MEMBER edt_var)
 public:
     // headerTable: the header table of the entry window's direction.
     explicit frmManifest_memo(const QString& headerTable, QWidget* parent = nullptr);
@@ -27,7 +25,7 @@ public:
 
     // "edit" lets the user type into the notes, "Normal" stops it; any other
     // text changes nothing.
-    Q_INVOKABLE void kondisi(const QString& sts);
+    void kondisi(const QString& sts);
     // Reads the notes of car_memo. Throws KavError when there is no such
     // header (a new one, not yet saved).
     void Load();

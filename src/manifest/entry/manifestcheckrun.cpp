@@ -11,8 +11,7 @@
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
-#include "manifest/entry/frmmanifest.h"
-#include "ui_frmmanifest.h"
+#include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestcheck.h"
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/record/manifestgroups.h"
@@ -26,19 +25,21 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(frmManifest* w, bool resend)
+void RunCekmanHeader(ManifestCheckSite* site, bool resend)
 {
     QCoreApplication::processEvents();
-    Recordset* header = w->rsHMan();
+    QWidget* w = site->checkWindow();
+    Recordset* header = site->checkedHeader();
     if (!hasRow(header))
         return;
     SetBusyCursor(true, w);
     const QString car = header->text(QStringLiteral("car"));
     ManifestCheckContext context;
-    context.tables = w->mode().tables;
-    context.tiba = w->mode().inward();
-    context.needsBc10 = w->mode().inward();
-    context.bc10Box = w->ui->txt_bc10->text();
+    const ManifestMode& mode = site->checkedMode();
+    context.tables = mode.tables;
+    context.tiba = mode.inward();
+    context.needsBc10 = mode.inward();
+    context.bc10Box = site->bc10Box();
     ManifestHeaderCheck result;
     try {
         result = resend ? ManifestCheckButton::checkForResend(context, car) : ManifestCheck::CekmanHeader(context, car);
@@ -53,10 +54,9 @@ void RunCekmanHeader(frmManifest* w, bool resend)
     if (!result.hasHeader)
         return;
 
-    w->ui->txtsts->setText(ManifestStatusBoxText(result.status));
+    site->showCheckedStatus(ManifestStatusBoxText(result.status));
     if (result.nihil)
-        for (QLabel* nihil : {w->ui->lblNihilI, w->ui->lblNihilO})
-            nihil->setVisible(true);
+        site->showNihil();
 
     frmList list(w);
     list.key_tx = true;
@@ -74,9 +74,10 @@ void RunCekmanHeader(frmManifest* w, bool resend)
     list.ShowModal();
 }
 
-void RunRowCheck(frmManifest* w, bool recap)
+void RunRowCheck(ManifestCheckSite* site, bool recap)
 {
-    Recordset* rows = w->rsDMan();
+    QWidget* w = site->checkWindow();
+    Recordset* rows = site->checkedRows();
     if (!hasRow(rows))
         return;
     SetBusyCursor(true, w);
@@ -85,9 +86,9 @@ void RunRowCheck(frmManifest* w, bool recap)
         Transaction tx;
         const QSqlRecord row = rows->record();
         if (recap)
-            ManifestCheck::CekmanRekap(w->mode().tables, row, true, lines);
+            ManifestCheck::CekmanRekap(site->checkedMode().tables, row, true, lines);
         else
-            ManifestCheck::CekmanDetil(w->mode().tables, row, true, lines);
+            ManifestCheck::CekmanDetil(site->checkedMode().tables, row, true, lines);
         tx.commit();
         const int at = rows->AbsolutePosition();
         rows->Requery();
@@ -107,18 +108,18 @@ void RunRowCheck(frmManifest* w, bool recap)
     list.ShowModal();
 }
 
-void RunPecahPos(frmManifest* w)
+void RunPecahPos(ManifestCheckSite* site)
 {
     const QString title = MsgTitle();
-    if (w->IndexMan != 1 || w->ui->picManifest_1->isHidden() || w->ui->picDetil->isHidden()) {
+    if (!site->posRowOnShow()) {
         info(QStringLiteral("Pecah Pos hanya di detil Manifest !"), title);
         return;
     }
-    if (!ManifestSplit::statusAllowsSplit(w->ui->txtsts->text())) {
+    if (!ManifestSplit::statusAllowsSplit(site->statusBox())) {
         info(ManifestSplit::message(ManifestSplit::Outcome::NotAnswered), title);
         return;
     }
-    Recordset* rows = w->rsDMan();
+    Recordset* rows = site->checkedRows();
     if (!hasRow(rows)) {
         info(ManifestSplit::message(ManifestSplit::Outcome::NoPos), AppTitle());
         return;
@@ -127,7 +128,7 @@ void RunPecahPos(frmManifest* w)
         info(ManifestSplit::message(ManifestSplit::Outcome::AlreadySplit), AppTitle());
         return;
     }
-    const QString nopos = w->ui->txtnopos->text();
+    const QString nopos = site->posNumberBox();
     const QString answer = InputBox(QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos ") + nopos
                                         + QStringLiteral(" ini"),
                                     QStringLiteral("Pecah Pos manifest"));
@@ -146,7 +147,7 @@ void RunPecahPos(frmManifest* w)
                              rows->text(QStringLiteral("subsubpos"))};
     ManifestSplit::Outcome outcome;
     try {
-        outcome = ManifestSplit::split(w->mode().tables, key, n);
+        outcome = ManifestSplit::split(site->checkedMode().tables, key, n);
     } catch (const KavError& e) {
         // Nothing was written: the parts and the count go together.
         ShowErrorMessage(e);
@@ -157,8 +158,8 @@ void RunPecahPos(frmManifest* w)
         return;
     }
     // The group again, standing on the pos that was split.
-    w->OpenDetil(w->currentGroup());
-    Recordset* fresh = w->rsDMan();
+    site->reopenGroup();
+    Recordset* fresh = site->checkedRows();
     if (fresh)
         fresh->Find(
             [&key](const Recordset& r) {
@@ -166,5 +167,5 @@ void RunPecahPos(frmManifest* w)
                     && r.text(QStringLiteral("subsubpos")) == key.subsubpos;
             },
             true);
-    w->ShowFields();
+    site->showRowAgain();
 }

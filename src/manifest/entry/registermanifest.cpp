@@ -15,9 +15,6 @@
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestqueue.h"
-#include "manifest/lists/manifestlistprint.h"
-#include "manifest/print/manifestprint.h"
-#include "manifest/print/manifestprintparams.h"
 #include "manifest/message/manifestresponseregister.h"
 #include "manifest/entry/registermanifestcheck.h"
 #include "manifest/entry/manifestentrycontroller.h"
@@ -50,23 +47,6 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmListmanifDtl(parent); });
     WindowRegistry::instance().registerWindow(WindowNames::frmManifest_konsol,
                                               [](QWidget* parent) { return new frmManifest_konsol(parent); });
-    // The browse list's "Cetak" and the pos list's "&Cetak": the list's
-    // manifest, direction, group and last filter go to the manifest print.
-    WindowRegistry::instance().registerAction(QStringLiteral("CetakManifesGrup"), [] {
-        ManifestListPrint& l = ManifestListPrint::instance();
-        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
-        p.strJnsCetak = l.strJnsCetak;
-        p.blnCetakList = l.blnCetakList;
-        p.blnCetakPos = l.blnCetakPos;
-        p.listCar = l.car;
-        QString condition = l.strCetakSql.sql.trimmed();
-        if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
-            condition = condition.mid(4);
-        p.strCetakSql = {condition, l.strCetakSql.binds};
-        ManifestPrint::CetakManifesGrup(l.group, l.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
-        l.blnCetakList = false;
-        l.blnCetakPos = false;
-    });
     registerManifestResponses();
     registerManifestCheckWindows();
 }

@@ -20,11 +20,6 @@ namespace Ui { class frmListmanif; }
 class frmListmanif : public BrowseListWindow, public MenuOpenedWindow, public ToolbarKeepingWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString tbl_detil MEMBER tbl_detil)
-    Q_PROPERTY(QString strflat_fl MEMBER strflat_fl)
-    Q_PROPERTY(QString strflat_sts MEMBER strflat_sts)
-    Q_PROPERTY(QString myDokumen MEMBER myDokumen)
-    Q_PROPERTY(QString myAgen MEMBER myAgen)
 
 public:
     explicit frmListmanif(QWidget* parent = nullptr);
@@ -56,9 +51,9 @@ public:
     }
 
     // "&Tutup": empties the list and unloads the window.
-    Q_INVOKABLE void cmdKeluar_Click();
+    void cmdKeluar_Click();
     // Shows the window and returns the chosen car (nothing in the system asks).
-    Q_INVOKABLE QString GetMyCar(const QString& kddok, const QString& agen);
+    QString GetMyCar(const QString& kddok, const QString& agen);
 
     bool inward() const { return m_inward; }
 

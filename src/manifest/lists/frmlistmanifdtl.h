@@ -18,8 +18,6 @@ namespace Ui { class frmListmanifDtl; }
 class frmListmanifDtl : public QWidget, public ToolbarKeepingWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString sqlstr READ sqlstr)
-    Q_PROPERTY(bool srt_od MEMBER srt_od)
 
 public:
     explicit frmListmanifDtl(QWidget* parent = nullptr);

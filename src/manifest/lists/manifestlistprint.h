@@ -4,11 +4,9 @@
 #include <QString>
 
 // What the manifest browse list and its pos list hand to the manifest print
-// before they run it (the registered action "CetakManifesGrup"): the kind of
-// print, whether it was started from a list, the manifest's stored car and
-// direction, the group to print and, from the pos list, the conditions of
-// its last "Filter" with their values bound. The print clears `fromList`
-// and `fromPosList` when it has run.
+// when they run it: the kind of print, whether it was started from a list,
+// the manifest's stored car and direction, the group to print and, from the
+// pos list, the conditions of its last "Filter" with their values bound.
 struct ManifestListPrint
 {
     QString strJnsCetak;       // "Detil"
@@ -19,7 +17,6 @@ struct ManifestListPrint
     QString group;             // three characters
     ListStatement strCetakSql; // " and ..." conditions over the detail row, bound
 
-    static ManifestListPrint& instance();
-    // Sets the request and runs the print; false when no print is registered.
-    static bool run(const ManifestListPrint& request);
+    // Runs the manifest print of the group for the request.
+    static void run(const ManifestListPrint& request);
 };

@@ -29,10 +29,6 @@ struct ManifestPrintOpening
 class ManifestPrintDialog : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString strCarDipilih MEMBER strCarDipilih)
-    Q_PROPERTY(QString strKdgrup MEMBER strKdgrup)
-    Q_PROPERTY(QString LevelCetak MEMBER LevelCetak)
-    Q_PROPERTY(bool bNihil MEMBER bNihil)
 public:
     ~ManifestPrintDialog() override;
 

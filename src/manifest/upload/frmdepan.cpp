@@ -226,6 +226,8 @@ QCheckBox* frmDepan::addPosBox() const { return ui->chk_gbg; }
 
 QCheckBox* frmDepan::combineBox() const { return ui->chk_gabung; }
 
+void frmDepan::untickCombine() { ui->chk_gabung->setChecked(false); }
+
 bool frmDepan::inwardOptionTicked() const { return ui->optInward->isChecked(); }
 
 bool frmDepan::outwardOptionTicked() const { return ui->optOutward->isChecked(); }
@@ -687,5 +689,3 @@ void frmDepan::cmdOke_Click()
 {
     DepanTransfer::run(this);
 }
-
-void frmDepan::closeUploadWindow() { close(); }

@@ -6,6 +6,7 @@
 
 #include "arrival/lists/rksppickercaller.h"
 #include "manifest/upload/flatfileupload.h"
+#include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadimport.h"
 
@@ -64,7 +65,7 @@ struct UploadWindowModes
 //
 // Its modes of one opening are its own (modes()); what outlives it is in the
 // carry-over it is given (carried(), by default the one kept for the run).
-class frmDepan : public QWidget, public FlatFileUpload, public RkspPickerCaller
+class frmDepan : public QWidget, public FlatFileUpload, public RkspPickerCaller, public PosSplitUpload
 {
     Q_OBJECT
 
@@ -91,7 +92,7 @@ public:
 
     // Activation: the BC 1.0 date becomes today and the tables follow the
     // direction. Runs whenever the window becomes the active window.
-    Q_INVOKABLE void Activate();
+    void Activate();
     // What the method chooser does to the window it opens: ticks "Manual
     // Entry" (its handling runs once; a box ticked already is left), puts the
     // focus on the first file button, shows the one-file or the two-file panel.
@@ -103,17 +104,18 @@ public:
     // (their handling runs), and the direction options as ticked.
     QCheckBox* addPosBox() const;
     QCheckBox* combineBox() const;
+    void untickCombine() override;
     bool inwardOptionTicked() const override;
     // What the base picker's manual button and its "&Tutup" do here.
     void typeCustomsOffice(const QString& code) override;
     void closeWithPicker() override;
-    bool outwardOptionTicked() const;
+    bool outwardOptionTicked() const override;
     void ShowProses(const QString& strHeaderFile, const QString& strDetilFile,
                     const QString& strContainerFile) override;
     // Lets the user choose the base document and fills the header from it.
-    Q_INVOKABLE void look_data();
+    void look_data();
     // The highest pos number of a group of a manifest (0 when none).
-    Q_INVOKABLE int GetNewPos(const QString& car, const QString& kdgrup);
+    int GetNewPos(const QString& car, const QString& kdgrup);
     // Reads the header record of the chosen file into the boxes.
     void ReadFileHeader(const QString& fileName);
     // "&Transfer": checks the file and the header and loads the file.
@@ -151,7 +153,6 @@ private:
     void setTransport(const QString& text);
     void setIdentityKind(const QString& text);
     void agentChosen();
-    void closeUploadWindow();
     // A child window of the main window became the active one: this
     // window's activation runs when it is this window.
     void childWindowActivated(QMdiSubWindow* frame);

@@ -10,7 +10,6 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
-#include "manifest/upload/frmdepan.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "platform/database.h"
@@ -24,7 +23,7 @@
 namespace {
 enum Column { Blank, TglAju, Sarana, PosAmount, Carr };
 
-frmDepan* uploadWindow() { return qobject_cast<frmDepan*>(WindowRegistry::instance().window(WindowNames::frmDepan)); }
+PosSplitUpload* uploadWindow() { return dynamic_cast<PosSplitUpload*>(WindowRegistry::instance().window(WindowNames::frmDepan)); }
 }
 
 frmDepanPos::frmDepanPos(QWidget* parent)
@@ -121,7 +120,7 @@ void frmDepanPos::load()
     ui->Shape1->setGeometry(0, 0, width(), height());
     m_manSel.clear();
     // Setting the option fills the list.
-    const frmDepan* upload = uploadWindow();
+    const PosSplitUpload* upload = uploadWindow();
     if (upload && upload->inwardOptionTicked())
         ui->Option1->setChecked(true);
     else if (upload && upload->outwardOptionTicked())
@@ -208,8 +207,8 @@ void frmDepanPos::cmd_oke_Click()
 void frmDepanPos::cmd_cancel_Click()
 {
     // Unticking "Combine Pos" runs its handling on the upload window.
-    if (frmDepan* upload = uploadWindow())
-        upload->combineBox()->setChecked(false);
+    if (PosSplitUpload* upload = uploadWindow())
+        upload->untickCombine();
     m_stsOke = false;
     m_cancelled = true;
     reject();

@@ -6,6 +6,19 @@
 class SqlListModel;
 namespace Ui { class frmDepanPos; }
 
+// The upload window as the pos picker sees it: the direction ticked on it,
+// which the picker's list follows, and its "Combine Pos" box, which a
+// cancelled picker unticks (its handling runs). frmDepan implements it.
+class PosSplitUpload
+{
+public:
+    virtual ~PosSplitUpload() = default;
+
+    virtual bool inwardOptionTicked() const = 0;
+    virtual bool outwardOptionTicked() const = 0;
+    virtual void untickCombine() = 0;
+};
+
 // "Pemecahan Internal Pos Manifes": the choice of the manifest whose pos the
 // upload file replaces (a pos split before sending) and of that pos. Lists
 // the complete, unsent manifests of the upload's direction that have pos of

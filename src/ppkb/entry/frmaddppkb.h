@@ -13,10 +13,6 @@ namespace Ui { class frmAddPPKB; }
 class frmAddPPKB : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString myStatusKapal MEMBER myStatusKapal)
-    Q_PROPERTY(bool myFollowUp MEMBER myFollowUp)
-    Q_PROPERTY(QString myPPKB MEMBER myPPKB)
-    Q_PROPERTY(QString myTeks MEMBER myTeks)
 
 public:
     frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr);

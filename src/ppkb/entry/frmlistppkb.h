@@ -12,8 +12,6 @@ namespace Ui { class frmListPPKB; }
 class frmListPPKB : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString myAgen MEMBER myAgen)
-    Q_PROPERTY(QString myGetNoaju MEMBER myGetNoaju)
 
 public:
     explicit frmListPPKB(const QString& agent, QWidget* parent = nullptr);

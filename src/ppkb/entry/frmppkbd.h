@@ -32,10 +32,6 @@ enum class PpkbButton { PortDecision = CancelButton + 1, List, Close };
 class frmPPKBD : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(QString mStatusKapal MEMBER mStatusKapal)
-    Q_PROPERTY(bool mFollowUp MEMBER mFollowUp)
-    Q_PROPERTY(QString strnoaju MEMBER strnoaju)
 
 public:
     explicit frmPPKBD(QWidget* parent = nullptr);
@@ -50,26 +46,26 @@ public:
     QString strnoaju;
 
     // Display, clearing and locking.
-    Q_INVOKABLE void ShowPPKB();
-    Q_INVOKABLE void ShowDetilPPKB(const QString& noaju);
-    Q_INVOKABLE void ClearFields();
-    Q_INVOKABLE void LockFields(bool locked);
-    Q_INVOKABLE void LocatePPKB(const QString& noaju);
+    void ShowPPKB();
+    void ShowDetilPPKB(const QString& noaju);
+    void ClearFields();
+    void LockFields(bool locked);
+    void LocatePPKB(const QString& noaju);
     void ShowHint(QLineEdit* box);
 
     // Documents.
-    Q_INVOKABLE void NewPPKB();
-    Q_INVOKABLE void ShowDataKapal(const QString& regkapal);
-    Q_INVOKABLE void AmbilDataRKSP(const QString& choice);
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void SavePPKB();
-    Q_INVOKABLE void CancelPPKB();
-    Q_INVOKABLE void DeletePPKB(const QString& noaju);
+    void NewPPKB();
+    void ShowDataKapal(const QString& regkapal);
+    void AmbilDataRKSP(const QString& choice);
+    void EditRecord();
+    void SavePPKB();
+    void CancelPPKB();
+    void DeletePPKB(const QString& noaju);
 
     // The button bar's editing buttons (EntryButton) and the window's own
     // (PpkbButton; the moves and "Keluar" are the bar's) and the check button.
-    Q_INVOKABLE void cmdNavigasi_Click(int index);
-    Q_INVOKABLE void cmdCek_Click();
+    void cmdNavigasi_Click(int index);
+    void cmdCek_Click();
 
     // The window's boxes as the PPKB rules read them.
     PpkbForm form() const;

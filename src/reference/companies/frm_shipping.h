@@ -18,7 +18,7 @@ public:
     const Ui::frm_shipping& widgets() const { return *ui; }
 
     // Reads the partners into the list again.
-    Q_INVOKABLE void show_data();
+    void show_data();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -13,7 +13,6 @@ namespace Ui { class frmListPBM; }
 class frmListPBM : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString myKode MEMBER myKode)
 public:
     explicit frmListPBM(QWidget* parent = nullptr);
     ~frmListPBM() override;
@@ -25,7 +24,7 @@ public:
 
     // Shows the picker modally (all companies, an empty search box) and
     // returns the value of the row chosen with "&Pilih", empty text otherwise.
-    Q_INVOKABLE QString GetMyPBM();
+    QString GetMyPBM();
     // Fills the list for the search text; false when the database refused it.
     bool FillList();
 

@@ -17,7 +17,6 @@ enum class PartnerButton { Add = 0, Edit, Delete, Save, Cancel, Close };
 class frmPartner : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
 public:
     explicit frmPartner(QWidget* parent = nullptr);
     ~frmPartner() override;
@@ -31,7 +30,7 @@ public:
     QPushButton* button(PartnerButton b) const { return cmdNavigasi[int(b)]; }
 
     // Tests the four boxes, stores the current row and returns to browsing.
-    Q_INVOKABLE void SaveCurrentEditing();
+    void SaveCurrentEditing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -12,7 +12,6 @@ namespace Ui { class frmshipper_list; }
 class frmshipper_list : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString Keynya MEMBER Keynya)
 public:
     explicit frmshipper_list(QWidget* parent = nullptr);
     ~frmshipper_list() override;

@@ -19,7 +19,6 @@ enum class ShippingButton { First = 0, Previous, Next, Last, Add, Edit, Delete, 
 class frmShipping : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
 public:
     explicit frmShipping(QWidget* parent = nullptr);
     ~frmShipping() override;

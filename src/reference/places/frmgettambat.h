@@ -22,7 +22,7 @@ public:
 
     // Shows the picker modally; the chosen berth, or empty text when the
     // picker was closed without a choice.
-    Q_INVOKABLE QString GetTambatan();
+    QString GetTambatan();
 
 private:
     void FillList();

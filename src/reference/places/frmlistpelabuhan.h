@@ -13,7 +13,6 @@ namespace Ui { class frmListPelabuhan; }
 class frmListPelabuhan : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString ket MEMBER ket)
 public:
     explicit frmListPelabuhan(QWidget* parent = nullptr);
     ~frmListPelabuhan() override;
@@ -28,7 +27,7 @@ public:
 
     // Shows the picker modally over the ports of the kind ("DN", "LN", any
     // other text all ports); the chosen code, or empty text.
-    Q_INVOKABLE QString GetPortCode(const QString& kind);
+    QString GetPortCode(const QString& kind);
     // Fills the list: "ALL" (any case) lists every port of the source, any
     // other filter the ports whose code or name holds it. A filter without a
     // match leaves the list as it was.

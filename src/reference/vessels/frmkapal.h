@@ -24,8 +24,6 @@ enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Sav
 class frmKapal : public QWidget, public OwnCommandBarWindow, public ReferenceBoxes
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(bool bolNew MEMBER bolNew)
 public:
     ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
     explicit frmKapal(QWidget* parent = nullptr);

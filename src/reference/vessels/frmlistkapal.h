@@ -21,7 +21,7 @@ public:
 
     // Shows the picker modally for the agent's ships; the chosen register
     // number, or empty text when the picker was closed without a choice.
-    Q_INVOKABLE QString GetMyShip(const QString& agentCode);
+    QString GetMyShip(const QString& agentCode);
 
     // Shows the first rows of the list for the search box's text. Throws
     // KavError.

@@ -26,7 +26,7 @@ public:
     const Ui::frmPesawat& widgets() const { return *ui; }
 
     // Locks the registration, carrier, handling agent and flag boxes.
-    Q_INVOKABLE void lockFild();
+    void lockFild();
     // A button of the bar by its name.
     QPushButton* button(PesawatButton b) const { return cmdNavigasi.value(int(b) - int(PesawatButton::Add)); }
 

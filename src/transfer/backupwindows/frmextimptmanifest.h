@@ -33,8 +33,8 @@ public:
             open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
     }
 
-    Q_INVOKABLE void cmdProses_Click();
-    Q_INVOKABLE void cmd_ref_Click();
+    void cmdProses_Click();
+    void cmd_ref_Click();
     int CountCheckedRows() const;
     ManifestBackupPanel* panel() const { return m_panel; }
     QString direction() const { return m_direction; }

@@ -34,8 +34,8 @@ public:
             open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
     }
 
-    Q_INVOKABLE void cmdProses_Click();
-    Q_INVOKABLE void LoadBackupManifest();
+    void cmdProses_Click();
+    void LoadBackupManifest();
     int CountCheckedRows() const;
     ManifestBackupPanel* panel() const { return m_panel; }
 

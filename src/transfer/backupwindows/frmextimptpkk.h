@@ -23,9 +23,9 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmExtImptPKK& widgets() const { return *ui; }
 
-    Q_INVOKABLE void cmd_ref_Click();
-    Q_INVOKABLE void cmdProses_Click();
-    Q_INVOKABLE void cmd_Restore_Click();
+    void cmd_ref_Click();
+    void cmdProses_Click();
+    void cmd_Restore_Click();
     int CountCheckedRows() const;
     BackupListPanel* panel() const { return m_panel; }
 

@@ -22,8 +22,8 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmExtImptPKKImp& widgets() const { return *ui; }
 
-    Q_INVOKABLE void LoadBackupRksp();
-    Q_INVOKABLE void cmdProses_Click();
+    void LoadBackupRksp();
+    void cmdProses_Click();
     int CountCheckedRows() const;
     BackupListPanel* panel() const { return m_panel; }
 

@@ -19,9 +19,9 @@ public:
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmPindah2& widgets() const { return *ui; }
 
-    Q_INVOKABLE void cmdGetDirectory_Click();
-    Q_INVOKABLE void cboVersi_Click();
-    Q_INVOKABLE void cmdPindah_Click();
+    void cmdGetDirectory_Click();
+    void cboVersi_Click();
+    void cmdPindah_Click();
 
 private:
     std::unique_ptr<Ui::frmPindah2> ui;

@@ -12,7 +12,6 @@ namespace Ui { class frmLihatTransfer; }
 class frmLihatTransfer : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString file_name MEMBER file_name)
 
 public:
     explicit frmLihatTransfer(QWidget* parent = nullptr);

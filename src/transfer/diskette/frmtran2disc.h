@@ -17,9 +17,6 @@ namespace Ui { class frmTran2Disc; }
 class frmTran2Disc : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
-    Q_PROPERTY(QString strOutputfile MEMBER strOutputfile)
-    Q_PROPERTY(qint16 iTotalReady MEMBER iTotalReady)
 
 public:
     explicit frmTran2Disc(QWidget* parent = nullptr);
@@ -34,11 +31,11 @@ public:
 
     // Shows the count and size of TEMP.FLT and copies it to <name>.flt.
     // True when the copy is complete there.
-    Q_INVOKABLE bool Simpan();
+    bool Simpan();
     // Unticks every row; the count and size go back to "0".
-    Q_INVOKABLE void ClearSelection();
+    void ClearSelection();
     // The cover letter of the ticked rows, shown and written as <name>.txt.
-    Q_INVOKABLE void Cetak();
+    void Cetak();
 
     void cmdProses_Click();
     void cmd_get_Click();

@@ -19,8 +19,8 @@ public:
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmTransferFlat& widgets() const { return *ui; }
 
-    Q_INVOKABLE QString GetHeader() const;
-    Q_INVOKABLE QString GetDetil() const;
+    QString GetHeader() const;
+    QString GetDetil() const;
 
     void cmdAngkat_Click();
 

@@ -25,7 +25,7 @@ public:
 
     // The cover letter of the manifest car, shown and written as Manifest.txt
     // in the chosen folder.
-    Q_INVOKABLE void Cetak(const QString& car);
+    void Cetak(const QString& car);
 
     void FillManifestList(const QString& direction);
     void cmdOK_Click();

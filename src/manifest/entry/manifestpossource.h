@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+class QWidget;
+
+// The manifest entry window as the windows over one of its pos see it (the
+// pos's customs documents, its HS codes): the tables of its direction and
+// the pos it shows. frmManifest implements it; the windows find the open
+// entry window by this type.
+class ManifestPosSource
+{
+public:
+    virtual ~ManifestPosSource() = default;
+
+    // The tables of the window's direction.
+    virtual const ManifestTables& posTables() const = 0;
+    // The pos row on show (its car, group and numbers, trimmed); nothing
+    // when the detail rows stand on no row.
+    virtual std::optional<ManifestPosKey> posOnShow() const = 0;
+    // The entry window itself, which waits while the HS codes are kept.
+    virtual QWidget* posWindow() = 0;
+};
