@@ -54,16 +54,16 @@ void registerManifestWindows()
     // manifest, direction, group and last filter go to the manifest print.
     WindowRegistry::instance().registerAction(QStringLiteral("CetakManifesGrup"), [] {
         ManifestListPrint& l = ManifestListPrint::instance();
-        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
-        p.strJnsCetak = l.strJnsCetak;
-        p.blnCetakList = l.blnCetakList;
-        p.blnCetakPos = l.blnCetakPos;
-        p.listCar = l.car;
+        ManifestPrint::ListPrint p;
+        p.group = l.group;
+        p.direction = l.inward ? ManifestDirection::Inward : ManifestDirection::Outward;
+        p.fromPosList = l.blnCetakPos;
+        p.car = l.car;
         QString condition = l.strCetakSql.sql.trimmed();
         if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
             condition = condition.mid(4);
-        p.strCetakSql = {condition, l.strCetakSql.binds};
-        ManifestPrint::CetakManifesGrup(l.group, l.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
+        p.posListSql = {condition, l.strCetakSql.binds};
+        ManifestPrint::CetakManifesGrup(p);
         l.blnCetakList = false;
         l.blnCetakPos = false;
     });

@@ -1,6 +1,5 @@
 #include "manifest/print/manifestprintrows.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,9 +127,11 @@ void run(QSqlQuery& q, const QVariantList& binds)
         Database::raise(q.lastError(), q.lastQuery().left(60));
 }
 
-void yield()
+// The caller's progress callback, when it gave one.
+void tick(const std::function<void()>& progress)
 {
-    QCoreApplication::processEvents();
+    if (progress)
+        progress();
 }
 
 // The rows of a scratch table, gathered as they are formed and stored by
@@ -140,12 +141,15 @@ void yield()
 class ScratchRows
 {
 public:
-    ScratchRows(const QString& table, const QStringList& columns) : m_table(table), m_columns(columns) {}
+    ScratchRows(const QString& table, const QStringList& columns, const std::function<void()>& progress)
+        : m_table(table), m_columns(columns), m_progress(progress)
+    {
+    }
 
     void add(const QVariantList& values)
     {
         if (++m_formed % 64 == 0)
-            yield();
+            tick(m_progress);
         QJsonArray row;
         for (const QVariant& v : values)
             row.append(v.isNull() ? QJsonValue(QJsonValue::Null)
@@ -170,6 +174,7 @@ private:
     QString m_table;
     QStringList m_columns;
     QJsonArray m_rows;
+    std::function<void()> m_progress;
     int m_formed = 0;
 };
 
@@ -238,7 +243,7 @@ QString ManifesDocumentText(const QList<Document>& documents)
 
 void FillManifesContainerRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
     const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont, in.car);
 
@@ -253,7 +258,7 @@ void FillManifesContainerRows(const Input& in)
             {raw(r, "nocont"), raw(r, "ukcont"), raw(r, "tipecont"), raw(r, "sealnum")});
     }
 
-    ScratchRows insert(QStringLiteral("tblTmpCont"), kPosColumns + QStringList{QStringLiteral("Urcont")});
+    ScratchRows insert(QStringLiteral("tblTmpCont"), kPosColumns + QStringList{QStringLiteral("Urcont")}, in.progress);
     QSqlQuery pos = Database::exec(
         QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos FROM %1").arg(in.tables.cont) +
             f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos"),
@@ -269,7 +274,7 @@ void FillManifesContainerRows(const Input& in)
 
 void FillManifesDocumentRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
     const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok, in.car);
 
@@ -287,7 +292,7 @@ void FillManifesDocumentRows(const Input& in)
         byPos[posKey(r)].append({raw(r, "dokkode"), raw(r, "dokno"), raw(r, "doktg"), raw(r, "dokkpbc")});
     }
 
-    ScratchRows insert(QStringLiteral("tbltmpdokman"), kPosColumns + QStringList{QStringLiteral("Urdok")});
+    ScratchRows insert(QStringLiteral("tbltmpdokman"), kPosColumns + QStringList{QStringLiteral("Urdok")}, in.progress);
     QHash<QString, QString> texts;
     // The names of the document kinds, read once for the print.
     Names kinds = documentKinds();
@@ -309,7 +314,7 @@ void FillManifesDocumentRows(const Input& in)
 
 void FillManifesDetailRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
     const QHash<QString, QString> containers = scratchTexts(QStringLiteral("tblTmpCont"), QStringLiteral("Urcont"));
     const QHash<QString, QString> documents = scratchTexts(QStringLiteral("tbltmpdokman"), QStringLiteral("Urdok"));
@@ -342,7 +347,8 @@ void FillManifesDetailRows(const Input& in)
     ScratchRows insert(QStringLiteral("tbltmpdatasourceman"),
                        kPosColumns + QStringList{QStringLiteral("xnopos"), QStringLiteral("xnobl"), QStringLiteral("xnmshipper"),
                                                  QStringLiteral("xnocont"), QStringLiteral("xkemasan"),
-                                                 QStringLiteral("xkpbcmuat")});
+                                                 QStringLiteral("xkpbcmuat")},
+                       in.progress);
 
     QSqlQuery rows = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.detil) + in.where.where() +
                                         QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"),

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // The scratch rows of a manifest group print. The report does not read the
 // manifest tables: every printed pos row first becomes one row of
@@ -29,6 +30,9 @@ struct Input
     ManifestPrint::RowFilter where;  // on the pos rows of tables.detil
     QString kdmoang;   // transport mode of the manifest header (empty: no header)
     QString mark003;   // the installation's transport mode: "1" sea, "2" air
+    // Called as each table begins and every 64 rows formed: the window lets
+    // its events through there. None: no pause.
+    std::function<void()> progress;
 };
 
 struct Container

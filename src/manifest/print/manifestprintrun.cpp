@@ -81,7 +81,7 @@ public:
         if (!m_r.nihil) {
             totals();
             ManifestPrintRows::FillManifesBody(
-                {m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang, LoadedConfigMarks().mark003});
+                {m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang, LoadedConfigMarks().mark003, m_r.progress});
         }
         if (!entry)
             footer();
@@ -128,7 +128,7 @@ private:
             return i < 0 ? QString() : dateText(h.value(i), picture);
         };
         const bool out = m_r.direction != QLatin1String("IN");
-        const bool air = m_r.media == QLatin1String("2");
+        const bool air = m_r.media == TransportMedia::Air;
         m_kdmoang = v("kdmoang");
 
         cap(kHeader, QStringLiteral("lblnmkapal"), v("nmangk") + u' ');
