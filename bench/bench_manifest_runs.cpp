@@ -460,7 +460,7 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
     r.group = QStringLiteral("01I");
     r.car = s.thousandManifestCar;
     r.agenda = s.thousandManifestCar.right(6);
-    r.media = QStringLiteral("1");
+    r.media = TransportMedia::Sea;
     const QString pdf = QDir(home).filePath(QStringLiteral("manifest_1000.pdf"));
     const QDateTime now(QDate(2026, 12, 13), QTime(10, 0));
     int rows = 0, pages = 0;

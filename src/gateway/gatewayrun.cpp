@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/letevents.h"
 #include "common/dialogs/shownotice.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
@@ -17,7 +18,6 @@
 #include "gateway/dropbox.h"
 #include "gateway/statusfile.h"
 #include "manifest/message/manifestmessage.h"
-#include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -33,22 +33,16 @@ QStringList cars(const QString& sql)
     return out;
 }
 
-// Sets a flag for a scope and clears it at its end, whatever happens.
-struct FlagScope
-{
-    bool& flag;
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-};
-
 void sendManifests(bool inward, QStringList* sent, QStringList* notes)
 {
-    FlagScope quiet(ManifestQueue::blnGatewayQueue);
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
         // The gateway sends original messages on the EDI channel, never of group 09I.
         const ManifestMessageMode mode{inward ? ManifestDirection::Inward : ManifestDirection::Outward,
                                        ManifestMessageChannel::Edi, ManifestMessageKind::Original, false};
-        const ManifestMessage::Result built = ManifestMessage::Build(ManifestMessage::Request::For(car, mode));
+        ManifestMessage::Request request = ManifestMessage::Request::For(car, mode);
+        request.unattended = true;
+        request.progress = &LetEventsThrough;
+        const ManifestMessage::Result built = ManifestMessage::Build(request);
         ShowNotices(built.notices);
         if (built.handedOn)
             *sent << car;
@@ -183,7 +177,7 @@ Result FullRun(const QString& outbox, bool automatic)
         r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
         const QStringList ready = ReadyRksp();
         for (const QString& car : ready)
-            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic}));
+            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough}));
         // What the silent queue did not take is said in the run's result.
         const QStringList still = ReadyRksp();
         for (const QString& car : ready) {

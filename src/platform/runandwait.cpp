@@ -31,8 +31,6 @@ bool RunAndWait(const QString& program, const QStringList& arguments, const QStr
             *error = QStringLiteral("Folder kerja tidak ada: %1").arg(workingFolder);
         return false;
     }
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
     QProcess process;
     process.setProgram(resolve(program, workingFolder));
     process.setArguments(arguments);

@@ -815,7 +815,7 @@ void TestAppWindows::menuItemsByConfiguration()
     QCOMPARE(visible("mnuMasterKapal"), pesawat);
     QCOMPARE(visible("mngateWay"), gateway);
     QCOMPARE(visible("mn_get_sts"), !gateway);
-    QCOMPARE(SessionCarryOver::instance().flg_media, mark003);
+    QCOMPARE(SessionCarryOver::instance().flg_media, mark003 == QLatin1String("2") ? TransportMedia::Air : TransportMedia::Sea);
     QCOMPARE(script.count(), 0);
     QCOMPARE(main->objectName(), QStringLiteral("mdiMain"));
     for (QToolBar* bar : {main->widgets().Toolbar1, main->widgets().tbEditing, main->widgets().tbNavigasi})

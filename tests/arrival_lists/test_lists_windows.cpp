@@ -523,8 +523,7 @@ void TestListsWindows::rkspPicker()
     depan.inward = true;
     depan.show();
 
-    frmGetRKSP::str_add = true;
-    frmGetRKSP::str_ccl = true;
+    frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
     DialogScript script;
     QStringList heading;
     auto choose = [&heading](QObject* w) {
@@ -536,27 +535,32 @@ void TestListsWindows::rkspPicker()
         picker->widgets().cmdPilih->click();
     };
     // The agent is not registered: refused, the picker stays; "&Tutup" then
-    // gives nothing, and with str_ccl true the upload window stays open.
+    // gives nothing, and kept on close the upload window stays open.
     script.act([&](QObject* w) {
         choose(w);
         qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click();
     });
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
+    const frmGetRKSP::Choice refused = frmGetRKSP::pick(request, &depan);
+    QCOMPARE(refused.car, QString());
     QCOMPARE(boxPrompts(script), QStringList{"Agen kavrindolo tidak terdaftar !!! "});
     QCOMPARE(script.shown().at(1).title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
-    QVERIFY(frmGetRKSP::mClick);
+    QVERIFY(refused.picked);
     QVERIFY(depan.isVisible());
     QCOMPARE(heading, (QStringList{"Pilih Manifest", "Tgl, No Aju Manifest", "17-08-2011 | 000123"}));
 
     // With the agent registered: the manifest's own stored number.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG1', '040100', '111111')"));
     script.act(choose);
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), m1);
+    const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &depan);
+    QVERIFY(chosen.picked);
+    QCOMPARE(chosen.car, m1);
 
     // "&Tutup" after the chooser's "PENGGABUNGAN" closes the upload window too.
-    frmGetRKSP::str_ccl = false;
+    request.keepCallerOnClose = false;
     script.act([](QObject* w) { qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click(); });
-    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
+    const frmGetRKSP::Choice closed = frmGetRKSP::pick(request, &depan);
+    QVERIFY(!closed.picked);
+    QCOMPARE(closed.car, QString());
     QVERIFY(!depan.isVisible());
     QVERIFY(!depan.manualTicked && depan.office.isEmpty());
 }
@@ -579,8 +583,7 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
                       .arg(QLatin1String(table)));
     FakeUpload depan;
     depan.show();
-    frmGetRKSP::str_add = false;
-    frmGetRKSP::str_ccl = true;
+    const frmGetRKSP::Request request{QStringLiteral("ALL"), false, true};
     DialogScript script;
     for (bool in : {true, false}) {
         depan.inward = in;
@@ -611,7 +614,7 @@ void TestListsWindows::rkspPickerEveryHeadingSorts()
             }
             qobject_cast<frmGetRKSP*>(w)->widgets().cmdBatal->click();
         });
-        QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL"), &depan), QString());
+        QCOMPARE(frmGetRKSP::pick(request, &depan).car, QString());
         QCOMPARE(sorted, 6);
     }
 }

@@ -412,7 +412,7 @@ void TestCommonWindows::advancedSaveAndDelete()
 {
     TestHome home;
     DialogScript script;
-    SessionCarryOver::instance().flg_media = QStringLiteral("1");
+    SessionCarryOver::instance().flg_media = TransportMedia::Sea;
     frmSetAdv w;
     const auto& ui = w.widgets();
     auto* code = ui.txt_ad_0;
@@ -440,7 +440,7 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("2"));
-    QCOMPARE(SessionCarryOver::instance().flg_media, QStringLiteral("2"));
+    QCOMPARE(SessionCarryOver::instance().flg_media, TransportMedia::Air);
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));
@@ -454,7 +454,7 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("1"));
-    QCOMPARE(SessionCarryOver::instance().flg_media, QStringLiteral("1"));
+    QCOMPARE(SessionCarryOver::instance().flg_media, TransportMedia::Sea);
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET code = '003 ' WHERE code = '003'"));
     code->setText(QStringLiteral("003"));
     mark->setPlainText(QStringLiteral("2"));

@@ -532,8 +532,12 @@ void TestEdiExchange::missingDocumentAndPartner()
     ShowNotices(ArrivalMessage::Gen_Rksp(kJksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     script.clear();
-    ShowNotices(ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR"), ArrivalQueueRun{.unattended = true}));
+    // The caller's progress callback runs as the message is begun.
+    int ticks = 0;
+    ShowNotices(ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR"),
+                                         ArrivalQueueRun{.unattended = true, .progress = [&ticks] { ++ticks; }}));
     QCOMPARE(script.count(), 0);
+    QCOMPARE(ticks, 1);
     ShowNotices(ArrivalMessage::Gen_Jksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     QCOMPARE(ArrivalQueue::GetPartnerEdiNumber(QStringLiteral("NOSUCHCAR")), QString());

@@ -308,7 +308,6 @@ void TestManifestMessage::initTestCase()
 
 void TestManifestMessage::init()
 {
-    ManifestQueue::blnGatewayQueue = false;
     ManifestComm::registerCommHandler();
 }
 
@@ -1239,9 +1238,9 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
     QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), snrf + QStringLiteral(" 02"));
 
     // The gateway's unattended run is refused the same way, without a box.
-    ManifestQueue::blnGatewayQueue = true;
-    const ManifestMessage::Result quiet = ManifestMessage::Build(request(kIn));
-    ManifestQueue::blnGatewayQueue = false;
+    ManifestMessage::Request unattended = request(kIn);
+    unattended.unattended = true;
+    const ManifestMessage::Result quiet = ManifestMessage::Build(unattended);
     QVERIFY(!quiet.handedOn);
     QVERIFY(quiet.notices.isEmpty());
     QCOMPARE(KillPoints::waitingMessages(h), 1);
@@ -1324,8 +1323,14 @@ void TestManifestMessage::unattendedQueueRecordsNamedMessage()
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
     QVERIFY(fakeEsp(h, "127", "10/03/2024 09:05 00000042 DOKMANIF IN QUEUED\\r\\n"));
-    ManifestQueue::blnGatewayQueue = true;
-    const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+    ManifestMessage::Request unattended = request(kIn);
+    unattended.unattended = true;
+    // The caller's progress callback runs as the build, the readiness check
+    // and the queue begin.
+    int ticks = 0;
+    unattended.progress = [&ticks] { ++ticks; };
+    const ManifestMessage::Result r = ManifestMessage::Build(unattended);
+    QCOMPARE(ticks, 3);
     QVERIFY(r.handedOn);
     QVERIFY(r.notices.isEmpty());
     QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));

@@ -83,7 +83,7 @@ Request groupPrint(const QString& group = QStringLiteral("01I"))
     r.group = group;
     r.car = kCarA;
     r.agenda = kCarA.right(6);
-    r.media = QStringLiteral("1");
+    r.media = TransportMedia::Sea;
     return r;
 }
 
@@ -140,6 +140,7 @@ private slots:
     void containersFindTheirPosByIndex();
     void rowsInMemoryAsTheTablesHoldThem_data();
     void rowsInMemoryAsTheTablesHoldThem();
+    void progressLeavesTheRowsAsTheyAre();
 };
 
 void TestManifestPrintRows::groupPrintRows()
@@ -233,7 +234,7 @@ void TestManifestPrintRows::groupPrintCaptions()
     home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = 0.5, jmlkemas = 0 WHERE kdgrup = '08X'"));
     home.exec(QStringLiteral("UPDATE tblGrup SET inward = 0 WHERE kdgrup = '08X'"));
     Request air = groupPrint(QStringLiteral("08X"));
-    air.media = QStringLiteral("2");
+    air.media = TransportMedia::Air;
     air.posRangeMode = true;
     air.range = {QStringLiteral("08X"), QStringLiteral("Grup"), {}, {}, {}};
     r = prepare(air, told);
@@ -542,6 +543,43 @@ void TestManifestPrintRows::rowsInMemoryAsTheTablesHoldThem()
     QVERIFY(!lazy.rowsPending());
     comparePages(paging.document(), expected);
     QCOMPARE(scratchTables(home), written);
+// The caller's progress callback runs as each scratch table begins and every
+// 64 rows formed; the rows are those of a print without one.
+void TestManifestPrintRows::progressLeavesTheRowsAsTheyAre()
+{
+    TestHome home;
+    addPrintable(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 130) "
+                             "SELECT ?, '01I', printf('%04d', 1000 + i), '00', '00', 'BL' || i FROM n"),
+              {kCarA});
+    const auto tables = [&home] {
+        QStringList out;
+        for (const char* sql : {"SELECT * FROM tbltmpdatasourceman ORDER BY rowid", "SELECT * FROM tblTmpCont ORDER BY rowid",
+                                "SELECT * FROM tbltmpdokman ORDER BY rowid"}) {
+            QSqlQuery q(home.db());
+            if (!q.exec(QLatin1String(sql)))
+                out << q.lastError().text();
+            while (q.next())
+                for (int c = 0; c < q.record().count(); ++c)
+                    out << q.value(c).toString();
+            out << QStringLiteral("--");
+        }
+        return out;
+    };
+    Notices told;
+    prepare(groupPrint(), told);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 133);
+    const QStringList without = tables();
+
+    int ticks = 0;
+    Request r = groupPrint();
+    r.progress = [&ticks] { ++ticks; };
+    prepare(r, told);
+    QVERIFY(told.isEmpty());
+    QCOMPARE(tables(), without);
+    // Three tables begun, and 133 detail rows formed (at rows 64 and 128).
+    QCOMPARE(ticks, 5);
 }
 
 QTEST_GUILESS_MAIN(TestManifestPrintRows)

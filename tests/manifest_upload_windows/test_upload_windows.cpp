@@ -68,10 +68,7 @@ struct Env
         WriteSetting(17, user);
         addAgent(home);
         carried() = UploadWindowCarryOver();
-        frmDepan_bgt::PecahTipe = 1;
-        frmDepan_bgt::satu_fl = false;
         frmDepanPos::nextSortDescending() = false;
-        frmGetRKSP::str_ccl = frmGetRKSP::str_add = false;
         registerManifestWindows();
     }
     ~Env()
@@ -84,7 +81,7 @@ struct Env
     frmDepan_bgt* chooser(bool outward = false, bool oneFile = true)
     {
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
-        frmDepan_bgt::satu_fl = oneFile;
+        carried().satu_fl = oneFile;
         if (outward) {
             c->widgets().opt_out->setChecked(true);
             c->widgets().cmd_cbn->setEnabled(false);
@@ -137,16 +134,16 @@ private slots:
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         QVERIFY(c);
         c->openedByMenu(MenuOpening::UploadOneFileOutward);
-        QVERIFY(frmDepan_bgt::satu_fl);
+        QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_out->isChecked());
         QVERIFY(!c->widgets().cmd_cbn->isEnabled());
         QVERIFY(!c->widgets().cmd_pecah->isEnabled());
         QVERIFY(!env.carried().v_satuflt);
         delete c;
-        frmDepan_bgt::satu_fl = false;
+        env.carried().satu_fl = false;
         c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         c->openedByMenu(MenuOpening::UploadOneFileInward);
-        QVERIFY(frmDepan_bgt::satu_fl);
+        QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_in->isChecked());
         QVERIFY(c->widgets().cmd_cbn->isEnabled());
         QVERIFY(env.carried().v_satuflt);
@@ -193,10 +190,10 @@ private slots:
         frmDepan* w = env.upload();
         QVERIFY(w);
         QVERIFY(isClosed(chooser));
-        QCOMPARE(frmDepan_bgt::PecahTipe, 1);
+        QCOMPARE(env.carried().method, ManifestUpload::Method::NewManifest);
         QVERIFY(!env.carried().v_chk_gbg && !env.carried().sts_plus_satu && !w->modes().sts_combine);
-        QVERIFY(frmGetRKSP::str_ccl);
-        QVERIFY(!frmGetRKSP::str_add);
+        QVERIFY(w->modes().pickerKeepsWindow);
+        QVERIFY(!env.carried().pickManifestToAddTo);
         QVERIFY(w->widgets().Check1->isChecked());
         QVERIFY(w->modes().blnManual);
         // The counter 000000 proposes 000001 and is not changed.
@@ -226,11 +223,11 @@ private slots:
     void chooserEscapeSetsNothing()
     {
         Env env;
-        frmDepan_bgt::PecahTipe = 5;
+        env.carried().method = ManifestUpload::Method::SplitPos;
         QPointer<QWidget> chooser = env.chooser();
         QTest::keyClick(chooser, Qt::Key_Escape);
         QVERIFY(isClosed(chooser));
-        QCOMPARE(frmDepan_bgt::PecahTipe, 5);
+        QCOMPARE(env.carried().method, ManifestUpload::Method::SplitPos);
         QVERIFY(!env.upload());
     }
 
@@ -317,10 +314,10 @@ private slots:
         frmDepan* w = env.upload();
         QVERIFY(w);
         QCOMPARE(env.script.shown().value(0).windowName, QStringLiteral("frmGetRKSP"));
-        QCOMPARE(frmDepan_bgt::PecahTipe, 0);
+        QCOMPARE(env.carried().method, ManifestUpload::Method::AddPos);
         QVERIFY(env.carried().v_chk_gbg && env.carried().sts_plus_satu && w->modes().sts_konsol);
         QVERIFY(w->modes().sts_tipe_up && w->modes().sts_plus);
-        QVERIFY(frmGetRKSP::str_add && !frmGetRKSP::str_ccl);
+        QVERIFY(env.carried().pickManifestToAddTo && !w->modes().pickerKeepsWindow);
         QVERIFY(w->widgets().chk_gbg->isChecked());
         QCOMPARE(env.carried().carManif, kCar);
         QCOMPARE(env.carried().carBase, kCar);
@@ -375,7 +372,7 @@ private slots:
         env.chooser()->cmd_cbn_Click();
         frmDepan* w = env.upload();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(frmDepan_bgt::PecahTipe, 2);
+        QCOMPARE(env.carried().method, ManifestUpload::Method::SplitPos);
         QVERIFY(w->modes().sts_combine);
         QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
         QCOMPARE(w->modes().myRKSP_carr, QStringLiteral("5"));
@@ -542,7 +539,6 @@ private slots:
         addPos(env.home, kCar, QStringLiteral("0002"), QStringLiteral("ONE2"), QString());
         addPos(env.home, kCar, QStringLiteral("0003"), QStringLiteral("MAEU3"));
         frmDepanPos picker;
-        frmdepanpos_dtl::pickedPos.clear();
         {
             frmdepanpos_dtl list(&picker, kCar);
             QCOMPARE(list.model()->rowCount(), 3);
@@ -569,6 +565,13 @@ private slots:
             list.lst_dtl_Click(1);
             list.Command3_Click();
             QCOMPARE(picker.posText(), QStringLiteral("0002"));
+        }
+        {
+            // A new list picks nothing until a row is clicked in it: the pos
+            // picked in the list before is not taken.
+            frmdepanpos_dtl list(&picker, kCar);
+            list.Command3_Click();
+            QCOMPARE(picker.posText(), QString());
         }
         {
             frmdepanpos_dtl list(&picker, kCar);
@@ -926,7 +929,7 @@ private slots:
         env.script.answer(file);
         w->widgets().cmd_hdr_3->click();
         QCOMPARE(w->widgets().txt_fl_3->text(), file);
-        frmDepan_bgt::satu_fl = false;
+        env.carried().satu_fl = false;
 
         QMainWindow main;
         MainMenus::install(&main);

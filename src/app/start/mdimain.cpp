@@ -130,7 +130,7 @@ void mdiMain::load()
         Database::openMain();
     // A missing or unusual mark leaves both items as they are.
     const QString media = ConfigMark(QStringLiteral("003"));
-    SessionCarryOver::instance().flg_media = media;
+    SessionCarryOver::instance().flg_media = TransportMediaOfMark(media);
     if (media == QLatin1String("1")) {
         setItemVisible(QStringLiteral("mnuShowKapal"), true);
         setItemVisible(QStringLiteral("mnuMasterKapal"), false);

@@ -10,7 +10,6 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
 
 namespace {
 Notice notFound()
@@ -50,8 +49,8 @@ QString ArrivalMessage::FlatFilePath(int kind)
 
 Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (run.progress)
+        run.progress();
     Notices notices;
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);

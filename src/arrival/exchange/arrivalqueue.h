@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "common/data/notice.h"
 
@@ -35,6 +36,9 @@ struct ArrivalQueueRun
     // The gateway's timed run: an RKSP that is gone by the time its message
     // is made is not told either.
     bool unattended = false;
+    // Called as the message of each RKSP is begun: the window lets its
+    // events through there. None: no pause.
+    std::function<void()> progress;
 };
 
 class ArrivalQueue

@@ -6,6 +6,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/letevents.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/sqllistmodel.h"
 #include "arrival/exchange/arrivalmessage.h"
@@ -78,7 +79,7 @@ void GenDocumentList::Proses()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    ShowNotices(m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
+    ShowNotices(m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough}) : ArrivalMessage::Gen_Jksp(car));
     try {
         FillReadyList();
     } catch (const KavError& e) {

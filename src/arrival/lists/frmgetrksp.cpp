@@ -12,12 +12,6 @@
 #include <QKeyEvent>
 #include <QSqlError>
 
-bool frmGetRKSP::mClick = false;
-QString frmGetRKSP::myRKSP;
-QString frmGetRKSP::myRegkapal;
-bool frmGetRKSP::str_ccl = false;
-bool frmGetRKSP::str_add = false;
-
 namespace {
 // The direction of the next heading sort, for the whole run of the program.
 bool descendingNext = false;
@@ -46,11 +40,11 @@ frmGetRKSP::frmGetRKSP(QWidget* parent)
 
 frmGetRKSP::~frmGetRKSP() = default;
 
-QString frmGetRKSP::pick(const QString& mReg, RkspPickerCaller* caller, QWidget* parent)
+frmGetRKSP::Choice frmGetRKSP::pick(const Request& request, RkspPickerCaller* caller, QWidget* parent)
 {
     frmGetRKSP picker(parent);
     picker.setCaller(caller);
-    return picker.GetRKSP(mReg);
+    return picker.GetRKSP(request);
 }
 
 void frmGetRKSP::setCaller(RkspPickerCaller* caller)
@@ -61,29 +55,30 @@ void frmGetRKSP::setCaller(RkspPickerCaller* caller)
 
 RkspPickerCaller* frmGetRKSP::caller() const { return m_callerAlive ? m_caller : nullptr; }
 
-QString frmGetRKSP::GetRKSP(const QString& mReg)
+frmGetRKSP::Choice frmGetRKSP::GetRKSP(const Request& request)
 {
     m_inward = caller() && caller()->inwardOptionTicked();
-    myRegkapal = mReg;
+    m_request = request;
     load();
     DialogSeam::runModal(this, [this] { exec(); });
-    return mClick ? myRKSP : QString();
+    return m_choice;
 }
 
 void frmGetRKSP::load()
 {
     PlaceChildForm(this);
     ui->Shape1->setGeometry(0, 0, width(), height());
-    m_manifests = RkspPickerQuery::showsManifests(myRegkapal, str_add);
-    ui->lbljudul->setText(str_add ? QStringLiteral("Pilih Manifest") : QStringLiteral("Manifest Baru"));
-    myRKSP.clear();
-    mClick = false;
+    const QString& mReg = m_request.mReg;
+    const bool addPos = m_request.addPos;
+    m_manifests = RkspPickerQuery::showsManifests(mReg, addPos);
+    ui->lbljudul->setText(addPos ? QStringLiteral("Pilih Manifest") : QStringLiteral("Manifest Baru"));
+    m_choice = Choice();
     const bool manifests = m_manifests;
     const bool inward = m_inward;
-    m_model->setColumns(RkspPickerQuery::columns(myRegkapal, str_add),
+    m_model->setColumns(RkspPickerQuery::columns(mReg, addPos),
                         [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
                         RkspPickerQuery::keyColumn(manifests));
-    const ListStatement s = RkspPickerQuery::statement(myRegkapal, str_add, m_inward);
+    const ListStatement s = RkspPickerQuery::statement(mReg, addPos, m_inward);
     m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     // The two layouts show different texts: the columns follow them.
     ui->lvRKSP->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -93,7 +88,7 @@ void frmGetRKSP::load()
 
 void frmGetRKSP::pilih()
 {
-    mClick = true;
+    m_choice.picked = true;
     const QModelIndex current = ui->lvRKSP->currentIndex();
     if (m_model->rowCount() == 0 || !current.isValid()) {
         accept();
@@ -101,7 +96,7 @@ void frmGetRKSP::pilih()
     }
     const int row = current.row();
     if (!m_manifests) {
-        myRKSP = m_model->key(row);
+        m_choice.car = m_model->key(row);
         accept();
         return;
     }
@@ -119,14 +114,14 @@ void frmGetRKSP::pilih()
     // present office code and registration number would miss a manifest
     // numbered with the installation's registration number or before the
     // agent's identity changed.
-    myRKSP = m_model->key(row);
+    m_choice.car = m_model->key(row);
     accept();
 }
 
 void frmGetRKSP::tutup()
 {
     reject();
-    if (!str_ccl)
+    if (!m_request.keepCallerOnClose)
         if (RkspPickerCaller* upload = caller())
             upload->closeWithPicker();
 }

@@ -12,44 +12,46 @@ class SqlListModel;
 namespace Ui { class frmGetRKSP; }
 
 // The picker with which the manifest upload (frmDepan) chooses what an upload
-// is based on. With str_add it lists the unsent manifests of the upload's
-// direction and hands back the chosen manifest's car, so that pos are added
-// to it; otherwise it lists arrivals (mode "PLUS") or manifest headers with
-// their RKSP (mode "ALL") and hands back the RKSP's car.
+// is based on. For adding pos (Request::addPos) it lists the unsent
+// manifests of the upload's direction and hands back the chosen manifest's
+// car, so that pos are added to it; otherwise it lists arrivals (mode
+// "PLUS") or manifest headers with their RKSP (mode "ALL") and hands back the
+// RKSP's car.
 //
-// Its members live as long as the program, as the upload windows set them
-// before it opens and read them after it closed; loading resets only mClick
-// and myRKSP.
+// The upload window keeps what it asks for (set by the method chooser) and
+// passes it with each opening; the picker keeps nothing between openings
+// but the direction of the next heading sort.
 class frmGetRKSP : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(bool mClick READ getMClick WRITE setMClick)
-    Q_PROPERTY(QString myRKSP READ getMyRKSP WRITE setMyRKSP)
-    Q_PROPERTY(QString myRegkapal READ getMyRegkapal WRITE setMyRegkapal)
-    Q_PROPERTY(bool str_ccl READ getStrCcl WRITE setStrCcl)
-    Q_PROPERTY(bool str_add READ getStrAdd WRITE setStrAdd)
 
 public:
+    // What the upload window asks for.
+    struct Request
+    {
+        QString mReg = QStringLiteral("ALL");  // "ALL" or "PLUS"
+        bool addPos = false;                    // the manifest layout: a manifest to add pos to
+        bool keepCallerOnClose = false;         // false: "&Tutup" also closes the upload window
+    };
+    // What the picker gave: picked when "&Pilih" was pressed (also over an
+    // empty list, which gives no car).
+    struct Choice
+    {
+        bool picked = false;
+        QString car;
+    };
+
     explicit frmGetRKSP(QWidget* parent = nullptr);
     ~frmGetRKSP() override;
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmGetRKSP& widgets() const { return *ui; }
 
-    static bool mClick;
-    static QString myRKSP;
-    static QString myRegkapal;
-    // False: "&Tutup" also closes the upload window.
-    static bool str_ccl;
-    // True: the manifest layout.
-    static bool str_add;
-
-    // mReg is "ALL" or "PLUS". The direction is the caller's "Inward"
-    // option (outward without a caller). Returns myRKSP when "&Pilih" was
-    // pressed, else "". Throws KavError when the list cannot be read.
-    Q_INVOKABLE QString GetRKSP(const QString& mReg);
+    // The direction is the caller's "Inward" option (outward without a
+    // caller). Throws KavError when the list cannot be read.
+    Choice GetRKSP(const Request& request);
     // The picker shown modally for the upload window that asks (caller; may
-    // be null); "" when nothing was chosen. Throws KavError.
-    static QString pick(const QString& mReg, RkspPickerCaller* caller, QWidget* parent = nullptr);
+    // be null). Throws KavError.
+    static Choice pick(const Request& request, RkspPickerCaller* caller, QWidget* parent = nullptr);
     // The window the picker lists for and acts on; it must be a QObject.
     void setCaller(RkspPickerCaller* caller);
 
@@ -60,17 +62,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool getMClick() const { return mClick; }
-    void setMClick(bool v) { mClick = v; }
-    QString getMyRKSP() const { return myRKSP; }
-    void setMyRKSP(const QString& v) { myRKSP = v; }
-    QString getMyRegkapal() const { return myRegkapal; }
-    void setMyRegkapal(const QString& v) { myRegkapal = v; }
-    bool getStrCcl() const { return str_ccl; }
-    void setStrCcl(bool v) { str_ccl = v; }
-    bool getStrAdd() const { return str_add; }
-    void setStrAdd(bool v) { str_add = v; }
-
     void load();
     void pilih();
     void tutup();
@@ -81,6 +72,8 @@ private:
 
     std::unique_ptr<Ui::frmGetRKSP> ui;
     SqlListModel* m_model = nullptr;
+    Request m_request;
+    Choice m_choice;
     bool m_inward = false;
     bool m_manifests = false;
     RkspPickerCaller* m_caller = nullptr;

@@ -4,7 +4,6 @@
 #include "common/data/recordset.h"
 #include "platform/database.h"
 
-#include <QCoreApplication>
 
 LastSearch& LastSearch::kept()
 {
@@ -122,7 +121,5 @@ QString LoadAgentList(Recordset& adoShipping,
         if (const std::optional<QString> chosen = showPicker(rows))
             LastSearch::kept().code = *chosen;
     }
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
     return LastSearch::kept().code;
 }

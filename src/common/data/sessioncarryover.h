@@ -5,6 +5,11 @@
 // split of inward manifests, outward entry; None before any was chosen.
 enum class ManifestEntryMode { None, Inward, PosSplit, Outward };
 
+// The installation's transport (configuration code 003, whose stored mark
+// is "1" sea, "2" air): a mark other than "2" counts as sea.
+enum class TransportMedia { Sea, Air };
+TransportMedia TransportMediaOfMark(const QString& mark003);
+
 // What outlives the window that set it, because a window opened later
 // relies on it: the values of the session (who logged in, the agent code
 // and the medium read at start), and the last choices the manifest windows
@@ -15,7 +20,7 @@ struct SessionCarryOver
 {
     QString userName;     // the name typed at login; the users window lets that user change his own password
     QString var_mKdagen;  // agent code of the logged-in user (setting 17, read at start)
-    QString flg_media;    // code 003, read at start and changed by the settings: "1" sea, "2" air
+    TransportMedia flg_media = TransportMedia::Sea;  // code 003, read at start and changed by the settings
 
     // The mode the manifest entry window was last opened in (its menu items,
     // a manifest list's "Lihat"): the entry window loads in it, and the

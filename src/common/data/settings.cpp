@@ -6,7 +6,6 @@
 #include "platform/safefilewrite.h"
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -18,13 +17,6 @@ const char* const kColumns[23] = {
     "versi", "id",
 };
 
-// The old code let pending window events run before every settings read.
-// Here that would run a closed window's pending deletion, or another window's
-// handler, in the middle of whatever handler asked for a setting (a crash seen
-// on closing an entry window), so the reads no longer yield: they are quick.
-void processEvents()
-{
-}
 }
 
 QString SettingColumn(int number)
@@ -36,7 +28,6 @@ QString SettingColumn(int number)
 
 QString ReadSetting(int number)
 {
-    processEvents();
     if (number == 20)
         return QStringLiteral("Data Source=") + Database::workingFile();
     const QString column = SettingColumn(number);
@@ -75,7 +66,6 @@ ConfigMarks g_loadedMarks;
 // no row; a failed read adds its box to notices and gives the fallback.
 QString configFlag(const char* code, const QString& fallback, Notices& notices, bool* defaulted = nullptr)
 {
-    processEvents();
     try {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi where code = ?"),
                                      {QString::fromLatin1(code)});

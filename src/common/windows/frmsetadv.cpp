@@ -183,7 +183,7 @@ void frmSetAdv::cmdSave_Click()
     }
     // The transport mode also counts at once for the printing of manifests.
     if (code == QStringLiteral("003"))
-        SessionCarryOver::instance().flg_media = texts[1];
+        SessionCarryOver::instance().flg_media = TransportMediaOfMark(texts[1]);
     FillList();
     MsgBox(QStringLiteral("To take effect during your Setting, Please restart the Application"),
            MsgBoxFlag::OKOnly | MsgBoxFlag::Information, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));

@@ -13,7 +13,6 @@
 #include "platform/keptmemory.h"
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -302,8 +301,8 @@ QString ManifestMessage::FlatFilePath(int kind, const QString& channel)
 ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& request, const QSqlRecord& header,
                                                               bool headerFound)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (request.progress)
+        request.progress();
     Readiness r;
     if (!headerFound) {
         r.notices << information(QStringLiteral("Tidak ada Manifest yang dipilih"));
@@ -421,8 +420,8 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
 ManifestMessage::Result ManifestMessage::Build(const Request& request)
 {
     Result result;
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (request.progress)
+        request.progress();
     const QDateTime now = request.now.isValid() ? request.now : QDateTime::currentDateTime();
     try {
         // What a killed queue run left is recorded before the header is read.
@@ -434,7 +433,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 && job.value(QStringLiteral("car")).toString() == request.car
                 && job.value(QStringLiteral("direction")).toString() == request.direction.trimmed()
                 && job.value(QStringLiteral("manifestKind")).toString() == request.kind) {
-                if (!ManifestQueue::blnGatewayQueue)
+                if (!request.unattended)
                     result.notices << information(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor "
                                                             "referensi %1\r\n"
                                                             "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
@@ -451,7 +450,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         if (!diskette && request.kind == QLatin1String("Original")) {
             const QString queued = ManifestQueue::QueuedOriginal(request.car, request.direction);
             if (!queued.isNull()) {
-                if (!ManifestQueue::blnGatewayQueue)
+                if (!request.unattended)
                     result.notices << information(QStringLiteral("Status dokumen : QUEUED\r\n")
                                              + (queued.isEmpty() ? QStringLiteral("Manifest ini sudah masuk antrian translator.")
                                                                  : QStringLiteral("Manifest ini sudah masuk antrian translator "
@@ -529,6 +528,9 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.direction = request.direction.trimmed();
         m.kind = request.kind;
         m.group09i = request.group09i;
+        m.unattended = request.unattended;
+        if (request.progress)
+            request.progress();
         const ManifestQueue::Outcome queued = ManifestQueue::QueueManifestMessage(m);
         result.handedOn = queued.done;
         result.notices << queued.notices;

@@ -57,6 +57,14 @@ public:
         bool group09i = false;   // outward message of group 09I
         QString diskTarget;      // the diskette file chosen (channel "DISKET")
         QDateTime now;           // when the message is made; the clock when not set
+        // The gateway's unattended run: the queue's refusals, failures and
+        // success are not told, and a message its log names is recorded even
+        // when the status file reports a failure (ManifestQueue::Message).
+        bool unattended = false;
+        // Called as the build begins, as the readiness check begins and
+        // before the queue runs: the window lets its events through there.
+        // None: no pause.
+        std::function<void()> progress;
 
         // Direction, kind, channel and group flag of a message window's mode.
         static Request For(const QString& car, const ManifestMessageMode& mode);

@@ -8,7 +8,6 @@
 #include "platform/programfolder.h"
 
 #include <QJsonObject>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlQuery>
@@ -16,8 +15,6 @@
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcManifestQueue, "kavrindolo.manifest.queue")
-
-bool ManifestQueue::blnGatewayQueue = false;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -118,11 +115,9 @@ QString ManifestQueue::ReadQueueSnrf(int kind, const QStringList& lines)
 
 ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& m)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
     Outcome outcome;
     Notices& told = outcome.notices;
-    const bool attended = !blnGatewayQueue;
+    const bool attended = !m.unattended;
     const int kind = TranslatorRun::Kind(told);
     if (kind != 1 && kind != 2)
         return outcome;
@@ -284,14 +279,14 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
     }
     notifyManifest(m.car);
     if (stored == Stored::StillQueued) {
-        if (!blnGatewayQueue)
+        if (!m.unattended)
             outcome.notices << critical(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
                                         + kCrLf
                                         + QStringLiteral("tetapi status manifest tidak tercatat: manifest ini sudah berstatus "
                                                          "QUEUED dengan nomor referensi lain."));
         return outcome;
     }
-    if (!blnGatewayQueue)
+    if (!m.unattended)
         outcome.notices << inform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
     outcome.done = true;
     return outcome;

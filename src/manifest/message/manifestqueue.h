@@ -25,7 +25,7 @@
 //
 // A translator that cannot be started, a status other than "0", or a log
 // that names no reference changes nothing and is reported. While the
-// gateway's unattended run has set blnGatewayQueue, the success and
+// gateway's unattended run queues (Message::unattended), the success and
 // failure boxes are left out, and a message whose log names a reference is
 // recorded even when the status file reports a failure (the translator has
 // it in its queue).
@@ -49,6 +49,7 @@ public:
         QString direction;    // "IN" or "OUT"
         QString kind;         // "Original", "Perubahan" or "PecahPos"
         bool group09i = false;
+        bool unattended = false;  // the gateway's unattended run: no box told
     };
 
     // What a queue or a cancel did, and what the user is to see of it.
@@ -57,9 +58,6 @@ public:
         bool done = false;  // the message was recorded as queued, or cancelled
         Notices notices;
     };
-
-    // Set by the gateway's unattended run around each build.
-    static bool blnGatewayQueue;
 
     // Tells the queue journal how a DOKMANIF answer left by a killed queue
     // run is recorded.

@@ -4,6 +4,7 @@
 
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
+#include "common/dialogs/letevents.h"
 #include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
 #include "edi/comm/commrun.h"
@@ -72,7 +73,9 @@ void registerManifestResponses()
     // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
     // to the diskette file); the window shows a flat file it could not make.
     FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) {
-        return ManifestMessage::Build(manifestMessageRequest(order)).notices;
+        ManifestMessage::Request request = manifestMessageRequest(order);
+        request.progress = &LetEventsThrough;
+        return ManifestMessage::Build(request).notices;
     });
     CommRun::setManifestResponseReader(&readResponsesShowingProgress);
     WindowRegistry& r = WindowRegistry::instance();

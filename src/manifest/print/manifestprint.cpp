@@ -5,6 +5,7 @@
 #include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/letevents.h"
 #include "common/data/sessioncarryover.h"
 #include "manifest/print/manifestprintdialog.h"
 #include "manifest/print/manifestprintrun.h"
@@ -28,12 +29,12 @@ QWidget* frameOf(QWidget* dialog)
     return dialog;
 }
 
-void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirection listDirection)
+// A print of the dialog, or else of the list.
+void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint& list)
 {
-    Parameters& p = Parameters::instance();
     // The dialog's own direction and pos-range mode; a list prints whole
     // groups of its own direction.
-    const ManifestDirection direction = dialog ? dialog->opening().direction : listDirection;
+    const ManifestDirection direction = dialog ? dialog->opening().direction : list.direction;
     const QString directionText =
         direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN");
     if (MsgBox(ManifestPrintRun::Question(group), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton1, QStringLiteral("Konfirmasi")) !=
@@ -54,6 +55,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirecti
     r.group = group;
     r.posRangeMode = dialog && dialog->opening().posRange;
     r.media = SessionCarryOver::instance().flg_media;
+    r.progress = &LetEventsThrough;
     if (dialog) {
         const ManifestPrintDialog::Choice c = dialog->choice();
         r.style = dialog->entryWindowPrint() ? ManifestPrintRows::Style::EntryWindow : ManifestPrintRows::Style::Dialog;
@@ -66,10 +68,10 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirecti
         r.nihil = c.nihil;
         r.range = c.range;
     } else {
-        r.source = p.blnCetakPos ? Source::PosList : Source::BrowseList;
+        r.source = list.fromPosList ? Source::PosList : Source::BrowseList;
         r.tables = Tables::For(directionText);
-        r.car = p.listCar;
-        r.posListSql = p.strCetakSql;
+        r.car = list.car;
+        r.posListSql = list.posListSql;
     }
 
     std::optional<Report> report;
@@ -96,20 +98,18 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, ManifestDirecti
             ShowErrorMessage(e);
         }
     }
-    p.blnCetakList = false;
-    p.blnCetakPos = false;
 }
 
 }  // namespace
 
-void CetakManifesGrup(const QString& group, ManifestDirection direction)
+void CetakManifesGrup(const ListPrint& print)
 {
-    runPrint(group, nullptr, direction);
+    runPrint(print.group, nullptr, print);
 }
 
 void CetakManifesGrup(const QString& group, ManifestPrintDialog* dialog)
 {
-    runPrint(group, dialog, ManifestDirection::Inward);
+    runPrint(group, dialog, ListPrint());
 }
 
 }  // namespace ManifestPrint

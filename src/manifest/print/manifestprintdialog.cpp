@@ -267,12 +267,8 @@ void ManifestPrintDialog::Cetak()
 
 void ManifestPrintDialog::CetakManifesDialog()
 {
-    ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
-    if (bNihil) {
-        p.strJnsCetak.clear();
+    if (bNihil)
         ManifestPrint::CetakManifesGrup(QStringLiteral("Nihil"), this);
-    } else {
-        p.strJnsCetak = QStringLiteral("Detil");
+    else
         ManifestPrint::CetakManifesGrup(strKdgrup, this);
-    }
 }

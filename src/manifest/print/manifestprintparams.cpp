@@ -33,12 +33,6 @@ Tables Tables::For(const QString& direction)
             QStringLiteral("tblOutManDokumen"), QStringLiteral("tblOutManHS")};
 }
 
-Parameters& Parameters::instance()
-{
-    static Parameters p;
-    return p;
-}
-
 RowFilter BuildCetakWhere(Source source, bool posRangeMode, const QString& car, const QString& group,
                           const PosRange& range, const RowFilter& posListSql)
 {

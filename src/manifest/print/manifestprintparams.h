@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include "manifest/record/manifestmode.h"
+
 // What a manifest print is asked for, passed from the place that starts it
 // (the print dialogs, the manifest browse list and its pos list) to the
 // print run and the row builders, and the row filter every step of a print
@@ -39,18 +41,16 @@ struct PosRange
     QString nopos, subpos, subsubpos;
 };
 
-// The state a browse list sets before it starts a print (the print dialog
-// hands its choice over directly). Cleared at the end of every confirmed
-// print, as the lists expect.
-struct Parameters
+// The print a browse list starts (the print dialog hands its choice over
+// itself, a nil print among them): the pos rows of the list's manifest,
+// group and direction, and for the pos list its own search conditions.
+struct ListPrint
 {
-    QString strJnsCetak;        // "Detil" for a group print, empty for a nil print
-    bool blnCetakList = false;  // started from a browse list
-    bool blnCetakPos = false;   // started from the pos list
-    RowFilter strCetakSql;      // the pos list's own search conditions
-    QString listCar;            // the manifest selected in the browse list
-
-    static Parameters& instance();
+    QString group;              // the group printed
+    ManifestDirection direction = ManifestDirection::Inward;
+    bool fromPosList = false;   // started from the pos list (its conditions apply)
+    QString car;                // the manifest selected in the list
+    RowFilter posListSql;       // the pos list's own search conditions
 };
 
 // The rows a print takes:

@@ -131,27 +131,30 @@ void run(QSqlQuery& q, const QVariantList& binds)
         Database::raise(q.lastError(), q.lastQuery().left(60));
 }
 
-void yield()
+// The caller's progress callback, when it gave one.
+void tick(const std::function<void()>& progress)
 {
-    QCoreApplication::processEvents();
+    if (progress)
+        progress();
 }
 
 // The rows of a scratch table, gathered as they are formed and stored by
 // one INSERT ... SELECT over their values as a JSON array (in the order
 // formed, which the scratch tables' rowid keeps): a statement per row cost
-// more than forming the row. The events run every so many rows meanwhile.
+// more than forming the row. The caller's progress is told every so many
+// rows meanwhile.
 class ScratchRows
 {
 public:
-    ScratchRows(const QString& table, const QStringList& columns, bool yielding = true)
-        : m_table(table), m_columns(columns), m_yielding(yielding)
+    ScratchRows(const QString& table, const QStringList& columns, const std::function<void()>& progress)
+        : m_table(table), m_columns(columns), m_progress(progress)
     {
     }
 
     void add(const QVariantList& values)
     {
-        if (++m_formed % 64 == 0 && m_yielding)
-            yield();
+        if (++m_formed % 64 == 0)
+            tick(m_progress);
         QJsonArray row;
         for (const QVariant& v : values)
             row.append(v.isNull() ? QJsonValue(QJsonValue::Null)
@@ -176,13 +179,14 @@ private:
     QString m_table;
     QStringList m_columns;
     QJsonArray m_rows;
-    bool m_yielding = true;
+    std::function<void()> m_progress;
     int m_formed = 0;
 };
 
-void storeRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows, bool yielding)
+void storeRows(const QString& table, const QStringList& columns, const QList<QVariantList>& rows,
+               const std::function<void()>& progress)
 {
-    ScratchRows insert(table, columns, yielding);
+    ScratchRows insert(table, columns, progress);
     for (const QVariantList& row : rows)
         insert.add(row);
     insert.store();
@@ -309,9 +313,9 @@ QList<QVariantList> containerRows(const Input& in)
 
 void FillManifesContainerRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
-    storeRows(kContTable, kContColumns, containerRows(in), true);
+    storeRows(kContTable, kContColumns, containerRows(in), in.progress);
 }
 
 namespace {
@@ -359,9 +363,9 @@ QList<QVariantList> documentRows(const Input& in)
 
 void FillManifesDocumentRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
-    storeRows(kDokTable, kDokColumns, documentRows(in), true);
+    storeRows(kDokTable, kDokColumns, documentRows(in), in.progress);
 }
 
 namespace {
@@ -528,10 +532,10 @@ QVariantList DetailForm::row(const QSqlRecord& r)
 
 void FillManifesDetailRows(const Input& in)
 {
-    yield();
+    tick(in.progress);
     Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
     DetailForm form(in, scratchTexts(kContTable, QStringLiteral("Urcont")), scratchTexts(kDokTable, QStringLiteral("Urdok")));
-    ScratchRows insert(kDetailTable, kDetailColumns);
+    ScratchRows insert(kDetailTable, kDetailColumns, in.progress);
     QSqlQuery rows = DetailForm::posRows(in);
     while (rows.next())
         insert.add(form.row(rows.record()));
@@ -542,7 +546,7 @@ void FillManifesDetailRows(const Input& in)
 struct Body::State
 {
     explicit State(const Input& in, bool yielding)
-        : yielding(yielding), containers(containerRows(in)), documents(documentRows(in)),
+        : progress(yielding ? in.progress : std::function<void()>()), containers(containerRows(in)), documents(documentRows(in)),
           form(in, textsOf(containers), textsOf(documents))
     {
         QSqlQuery rows = DetailForm::posRows(in);
@@ -562,7 +566,7 @@ struct Body::State
         }
     }
 
-    const bool yielding;
+    const std::function<void()> progress;  // told every so many rows; none while a report is laid out
     QList<QVariantList> containers, documents;
     DetailForm form;
     QList<QSqlRecord> records;
@@ -579,9 +583,9 @@ struct Body::State
         Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
         Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
         Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
-        storeRows(kContTable, kContColumns, containers, yielding);
-        storeRows(kDokTable, kDokColumns, documents, yielding);
-        storeRows(kDetailTable, kDetailColumns, rows, yielding);
+        storeRows(kContTable, kContColumns, containers, progress);
+        storeRows(kDokTable, kDokColumns, documents, progress);
+        storeRows(kDetailTable, kDetailColumns, rows, progress);
         t.commit();
         stored = true;
         containers.clear();
@@ -593,7 +597,7 @@ struct Body::State
 Body::Body(const Input& in, bool yielding)
 {
     if (yielding)
-        yield();
+        tick(in.progress);
     m_state = std::make_unique<State>(in, yielding);
 }
 
@@ -631,8 +635,8 @@ QList<QVariantList> Body::next(int atMost)
             row[d.places.at(i)] = values.at(i);
         d.rows.append(values);
         out.append(std::move(row));
-        if (d.yielding && d.formed % 64 == 0)
-            yield();
+        if (d.formed % 64 == 0)
+            tick(d.progress);
     }
     if (d.formed == d.records.size() && !d.stored) {
         d.held = out;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 // The scratch rows of a manifest group print. The report does not read the
@@ -31,6 +32,9 @@ struct Input
     ManifestPrint::RowFilter where;  // on the pos rows of tables.detil
     QString kdmoang;   // transport mode of the manifest header (empty: no header)
     QString mark003;   // the installation's transport mode: "1" sea, "2" air
+    // Called as each table begins and every 64 rows formed: the window lets
+    // its events through there. None: no pause.
+    std::function<void()> progress;
 };
 
 struct Container
@@ -65,8 +69,8 @@ void FillManifesDetailRows(const Input& in);
 class Body : public ReportRowSource
 {
 public:
-    // `yielding`: the events run every so many rows (a print that shows its
-    // progress); never while a report is laid out.
+    // `yielding`: the input's progress is told every so many rows (a print
+    // that shows its progress); never while a report is laid out.
     explicit Body(const Input& in, bool yielding = false);
     ~Body() override;
 

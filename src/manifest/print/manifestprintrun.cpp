@@ -87,7 +87,7 @@ public:
             totals();
             m_body = std::make_unique<ManifestPrintRows::Body>(
                 ManifestPrintRows::Input{m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang,
-                                         LoadedConfigMarks().mark003},
+                                         LoadedConfigMarks().mark003, m_r.progress},
                 m_rows == Rows::Whole);
             if (m_rows == Rows::Whole)
                 m_formed = m_body->next(std::numeric_limits<int>::max());
@@ -140,7 +140,7 @@ private:
             return i < 0 ? QString() : dateText(h.value(i), picture);
         };
         const bool out = m_r.direction != QLatin1String("IN");
-        const bool air = m_r.media == QLatin1String("2");
+        const bool air = m_r.media == TransportMedia::Air;
         m_kdmoang = v("kdmoang");
 
         cap(kHeader, QStringLiteral("lblnmkapal"), v("nmangk") + u' ');

@@ -1,11 +1,13 @@
 #pragma once
 #include "common/data/notice.h"
+#include "common/data/sessioncarryover.h"
 #include "manifest/print/manifestprintparams.h"
 #include "manifest/print/manifestprintrows.h"
 #include "reports/report.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 // The report of a manifest print: one group of a manifest (or the pos rows a
 // pos range or a browse-list search selects) on RptManifesDetil, or a nil
@@ -34,7 +36,8 @@ struct Request
     bool posRangeMode = false;
     ManifestPrint::PosRange range;  // the dialog's pos-range selection
     ManifestPrint::RowFilter posListSql;  // the pos list's search
-    QString media;                  // transport of the installation: "2" air, else sea
+    TransportMedia media = TransportMedia::Sea;  // transport of the installation
+    std::function<void()> progress;  // while the scratch rows are formed (ManifestPrintRows::Input)
 };
 
 // When a group print's rows are formed.

@@ -274,7 +274,7 @@ void frmDepan::keyPressEvent(QKeyEvent* e)
 void frmDepan::closeEvent(QCloseEvent* e)
 {
     m_modes.sts_plus = false;
-    frmGetRKSP::str_ccl = false;
+    m_modes.pickerKeepsWindow = false;
     QWidget::closeEvent(e);
 }
 
@@ -438,14 +438,17 @@ void frmDepan::look_data()
 {
     try {
         QPointer<frmDepan> self(this);
-        const QString mode = m_modes.sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS");
-        const QString answer = frmGetRKSP::pick(mode, this, this);
+        frmGetRKSP::Request request;
+        request.mReg = m_modes.sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS");
+        request.addPos = m_carried.pickManifestToAddTo;
+        request.keepCallerOnClose = m_modes.pickerKeepsWindow;
+        const frmGetRKSP::Choice choice = frmGetRKSP::pick(request, this, this);
         if (!self)
             return;
-        m_modes.myRKSP = answer;
+        m_modes.myRKSP = choice.car;
         if (m_modes.myRKSP.isEmpty())
             return;
-        if (frmGetRKSP::mClick)
+        if (choice.picked)
             ui->cmdOke->setEnabled(true);
         FillHeaderFromRKSP();
     } catch (const KavError& e) {

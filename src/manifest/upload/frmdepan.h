@@ -35,6 +35,15 @@ struct UploadWindowCarryOver
     // registration and the upload version.
     QString uploadRegistration = QStringLiteral("-");
     QString uploadVersion;
+    // The method the chooser's last button chose.
+    ManifestUpload::Method method = ManifestUpload::Method::NewManifest;
+    // The chooser opens the upload window on its one-file panel: set by the
+    // menu's "Load Flat File" > "Manifest" and kept for the run.
+    bool satu_fl = false;
+    // The base picker lists the unsent manifests to add pos to (the
+    // chooser's "PENGGABUNGAN") rather than the documents to base a new
+    // manifest on (its "BARU").
+    bool pickManifestToAddTo = false;
 
     static UploadWindowCarryOver& kept();
 };
@@ -49,6 +58,7 @@ struct UploadWindowModes
     bool sts_plus = false;    // "Add Pos" ticked
     bool sts_tipe_up = false; // the base picker lists used documents ("ALL")
     bool blnManual = false;   // the header is typed by hand (or read from the file)
+    bool pickerKeepsWindow = false; // the base picker's "&Tutup" leaves the window open ("BARU")
     QString v_now;            // time stamp of the last import and its error log
     QString myRKSP;           // key of the chosen base document or split target
     QString myRKSP_carr;      // the split target's pos count

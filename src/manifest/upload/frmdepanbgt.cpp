@@ -3,7 +3,6 @@
 
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
-#include "arrival/lists/frmgetrksp.h"
 #include "manifest/upload/frmdepan.h"
 
 #include <QAbstractButton>
@@ -11,9 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-
-int frmDepan_bgt::PecahTipe = 1;
-bool frmDepan_bgt::satu_fl = false;
 
 frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmDepan_bgt>())
 {
@@ -73,36 +69,39 @@ QWidget* frmDepan_bgt::ShowUploadWindow()
     if (depan) {
         depan->focusFileButton();
         depan->Activate();
-        depan->showFilePanels(satu_fl);
+        depan->showFilePanels(UploadWindowCarryOver::kept().satu_fl);
     }
     return upload;
 }
 
 void frmDepan_bgt::cmd_rksp_Click()
 {
-    PecahTipe = 1;
     UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
+    carried.method = ManifestUpload::Method::NewManifest;
     carried.v_chk_gbg = false;
     carried.sts_plus_satu = false;
     SetUploadDirection();
-    if (auto* depan = qobject_cast<frmDepan*>(ShowUploadWindow()))
+    auto* depan = qobject_cast<frmDepan*>(ShowUploadWindow());
+    if (depan)
         depan->modes().sts_combine = false;
-    frmGetRKSP::str_ccl = true;
-    frmGetRKSP::str_add = false;
+    if (depan)
+        depan->modes().pickerKeepsWindow = true;
+    carried.pickManifestToAddTo = false;
 }
 
 void frmDepan_bgt::cmd_addpos_Click()
 {
-    PecahTipe = 0;
     UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
+    carried.method = ManifestUpload::Method::AddPos;
     carried.v_chk_gbg = true;
     carried.sts_plus_satu = true;
     SetUploadDirection();
     QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
     if (depan)
         depan->modes().sts_combine = false;
-    frmGetRKSP::str_ccl = false;
-    frmGetRKSP::str_add = true;
+    if (depan)
+        depan->modes().pickerKeepsWindow = false;
+    carried.pickManifestToAddTo = true;
     // Returns when the manifest to add to has been chosen (or not): the
     // picker closes the window when none was.
     if (depan)
@@ -115,20 +114,20 @@ void frmDepan_bgt::cmd_addpos_Click()
 void frmDepan_bgt::openedByMenu(MenuOpening how)
 {
     if (how == MenuOpening::UploadOneFileInward) {
-        satu_fl = true;
+        UploadWindowCarryOver::kept().satu_fl = true;
         ui->opt_in->setChecked(true);
         UploadWindowCarryOver::kept().v_satuflt = true;
     } else if (how == MenuOpening::UploadOneFileOutward) {
         ui->opt_out->setChecked(true);
         ui->cmd_cbn->setEnabled(false);
         ui->cmd_pecah->setEnabled(false);
-        satu_fl = true;
+        UploadWindowCarryOver::kept().satu_fl = true;
     }
 }
 
 void frmDepan_bgt::cmd_cbn_Click()
 {
-    PecahTipe = 2;
+    UploadWindowCarryOver::kept().method = ManifestUpload::Method::SplitPos;
     SetUploadDirection();
     QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
     UploadWindowCarryOver::kept().v_chk_gbg = false;

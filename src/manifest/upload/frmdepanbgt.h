@@ -13,13 +13,11 @@ namespace Ui { class frmDepan_bgt; }
 // window ready for hand entry, closes the chooser and, for the two methods
 // on an existing manifest, starts the choice of that manifest.
 //
-// Its members live as long as the program: the menus set them after showing
-// the chooser and the import reads the method long after it closed.
+// What outlives it (the method chosen, the one-file panel the menu asked
+// for) is in the upload's carry-over (UploadWindowCarryOver).
 class frmDepan_bgt : public QDialog, public MenuOpenedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(int PecahTipe READ getPecahTipe WRITE setPecahTipe)
-    Q_PROPERTY(bool satu_fl READ getSatuFl WRITE setSatuFl)
 
 public:
     explicit frmDepan_bgt(QWidget* parent = nullptr);
@@ -27,11 +25,6 @@ public:
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmDepan_bgt& widgets() const { return *ui; }
-
-    // 0 "PENGGABUNGAN", 1 "BARU", 2 "PECAH POS (Sebelum Kirim)".
-    static int PecahTipe;
-    // True: the upload window shows its one-file panel.
-    static bool satu_fl;
 
     void cmd_rksp_Click();
     void cmd_addpos_Click();
@@ -47,11 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int getPecahTipe() const { return PecahTipe; }
-    void setPecahTipe(int v) { PecahTipe = v; }
-    bool getSatuFl() const { return satu_fl; }
-    void setSatuFl(bool v) { satu_fl = v; }
-
     void SetUploadDirection();
     // The upload window, opened (and loaded) when it was not.
     QWidget* ShowUploadWindow();

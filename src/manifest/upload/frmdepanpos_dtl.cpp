@@ -14,9 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-QString frmdepanpos_dtl::pickedPos;
-int frmdepanpos_dtl::searchPosition = 0;
-
 namespace {
 enum PosListColumn { Pos, BL, BLDate };
 }
@@ -80,7 +77,7 @@ void frmdepanpos_dtl::lst_dtl_Click(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    pickedPos = m_model->text(row, Pos);
+    m_pickedPos = m_model->text(row, Pos);
 }
 
 void frmdepanpos_dtl::cmd_src_dtl_Click()
@@ -89,18 +86,18 @@ void frmdepanpos_dtl::cmd_src_dtl_Click()
         return;
     if (ui->cmd_src_dtl->text() != QLatin1String("Next")) {
         ui->cmd_src_dtl->setText(QStringLiteral("Next"));
-        searchPosition = 0;
+        m_searchPosition = 0;
     }
     int found = -1;
     try {
         // The search text is upper-cased; the rows are not.
-        found = m_model->findRow(DepanRules::PosSearchCondition(), {ui->txtCari->text().toUpper()}, searchPosition);
+        found = m_model->findRow(DepanRules::PosSearchCondition(), {ui->txtCari->text().toUpper()}, m_searchPosition);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
     if (found >= 0) {
-        searchPosition = found + 1;
+        m_searchPosition = found + 1;
         m_model->fetchTo(found);
         const QModelIndex index = m_model->index(found, Pos);
         ui->lst_dtl->scrollTo(index);
@@ -128,7 +125,7 @@ void frmdepanpos_dtl::Command3_Click()
 {
     accept();
     if (m_picker)
-        m_picker->setPosText(pickedPos);
+        m_picker->setPosText(m_pickedPos);
 }
 
 void frmdepanpos_dtl::Command4_Click()

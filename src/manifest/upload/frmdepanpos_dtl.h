@@ -21,11 +21,6 @@ public:
     // The form's boxes, lists and buttons by their names (tests).
     const Ui::frmdepanpos_dtl& widgets() const { return *ui; }
 
-    // The pos row last clicked and the row the last search found: both
-    // outlive the window.
-    static QString pickedPos;
-    static int searchPosition;
-
     // Shows the pos list of the picker's chosen manifest car modally.
     static void pick(frmDepanPos* picker, const QString& car);
 
@@ -46,4 +41,8 @@ private:
     frmDepanPos* m_picker = nullptr;
     SqlListModel* m_model = nullptr;
     QString m_car;
+    // The pos row last clicked in this list, and the row after the one the
+    // last search found.
+    QString m_pickedPos;
+    int m_searchPosition = 0;
 };

@@ -4,6 +4,7 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/letevents.h"
 #include "manifest/upload/frmdepan.h"
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"
@@ -104,7 +105,8 @@ void run(frmDepan* w)
         if (window)
             window->modes().sts_combine = false;
     };
-    const ManifestUpload::UploadRequest r = request(w);
+    ManifestUpload::UploadRequest r = request(w);
+    r.progress = &LetEventsThrough;
     SetBusyCursor(true, w);
     const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);
     SetBusyCursor(false, w);

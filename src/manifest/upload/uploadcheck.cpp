@@ -9,7 +9,6 @@
 #include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -273,15 +272,15 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                     return out;
                 }
             }
-            // The window stays answering through a long file: its events
-            // are handled every tenth of a second, not after every line.
+            // The window stays answering through a long file: it is told
+            // every tenth of a second, not after every line.
             QElapsedTimer sinceEvents;
             sinceEvents.start();
             int lineNo = 0;
             for (const QString& raw : *lines) {
                 check.line(raw, ++lineNo, *rules);
-                if (sinceEvents.hasExpired(100)) {
-                    QCoreApplication::processEvents();
+                if (r.progress && sinceEvents.hasExpired(100)) {
+                    r.progress();
                     sinceEvents.restart();
                 }
             }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "manifest/record/manifestmode.h"
@@ -15,7 +16,7 @@
 // calls these and shows what they return; nothing here shows a window.
 namespace ManifestUpload {
 
-// The upload method the chooser recorded (its PecahTipe: 1, 0, 2).
+// The upload method (the chooser records it in UploadWindowCarryOver::method).
 enum class Method {
     NewManifest,  // "BARU": the file becomes a new manifest
     AddPos,       // "PENGGABUNGAN": the file's pos go after the last pos of carManif
@@ -71,6 +72,9 @@ struct UploadRequest
     // load takes these and does not read the file again, so what it loads is
     // the text that was checked. Empty: the load reads filePath.
     std::optional<QStringList> lines;
+    // Called about every tenth of a second while the check reads a long
+    // file: the window lets its events through there. None: no pause.
+    std::function<void()> progress;
 };
 
 // The controls of the upload window a message sends the user back to: the
