@@ -474,14 +474,14 @@ void TestManifestPrintWindows::printFromLists()
     };
     auto byHand = [&f, &printed](const QString& group, bool posList, const ManifestPrint::RowFilter& filter) {
         f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
-        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
-        p.strJnsCetak = QStringLiteral("Detil");
-        p.blnCetakList = true;
-        p.blnCetakPos = posList;
-        p.listCar = kCarA;
-        p.strCetakSql = filter;
+        ManifestPrint::ListPrint p;
+        p.group = group;
+        p.direction = ManifestDirection::Inward;
+        p.fromPosList = posList;
+        p.car = kCarA;
+        p.posListSql = filter;
         f.script.answer(MsgBoxResult::OK);
-        ManifestPrint::CetakManifesGrup(group, ManifestDirection::Inward);
+        ManifestPrint::CetakManifesGrup(p);
         return printed();
     };
 
@@ -526,9 +526,6 @@ void TestManifestPrintWindows::printFromLists()
                     {QStringLiteral("nobl like ? ESCAPE '!' and kdgrup = ?"),
                      {SqlListModel::containsPattern(QStringLiteral("BL0001")), QStringLiteral("01I")}}),
              fromPosList);
-    // A print clears the list's marks.
-    QVERIFY(!ManifestPrint::Parameters::instance().blnCetakList);
-    QVERIFY(!ManifestPrint::Parameters::instance().blnCetakPos);
     pos->close();
     if (list)
         list->close();

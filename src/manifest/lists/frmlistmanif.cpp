@@ -176,8 +176,6 @@ void frmListmanif::Cetak()
     m_chosenCar = model()->key(row);
     SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
-    request.strJnsCetak = QStringLiteral("Detil");
-    request.blnCetakList = true;
     request.car = m_chosenCar;
     request.inward = m_inward;
     request.group = ui->cboKdGrup->currentText().left(3);

@@ -197,8 +197,6 @@ void frmListmanifDtl::Cetak()
     }
     SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
-    request.strJnsCetak = QStringLiteral("Detil");
-    request.blnCetakList = true;
     request.blnCetakPos = true;
     request.strCetakSql = sqlst;
     request.car = to_detil;

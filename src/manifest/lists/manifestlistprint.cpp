@@ -7,14 +7,14 @@ void ManifestListPrint::run(const ManifestListPrint& l)
 {
     // The list's manifest, direction, group and last filter go to the
     // manifest print.
-    ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
-    p.strJnsCetak = l.strJnsCetak;
-    p.blnCetakList = l.blnCetakList;
-    p.blnCetakPos = l.blnCetakPos;
-    p.listCar = l.car;
+    ManifestPrint::ListPrint p;
+    p.group = l.group;
+    p.direction = l.inward ? ManifestDirection::Inward : ManifestDirection::Outward;
+    p.fromPosList = l.blnCetakPos;
+    p.car = l.car;
     QString condition = l.strCetakSql.sql.trimmed();
     if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
         condition = condition.mid(4);
-    p.strCetakSql = {condition, l.strCetakSql.binds};
-    ManifestPrint::CetakManifesGrup(l.group, l.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
+    p.posListSql = {condition, l.strCetakSql.binds};
+    ManifestPrint::CetakManifesGrup(p);
 }

@@ -4,13 +4,11 @@
 #include <QString>
 
 // What the manifest browse list and its pos list hand to the manifest print
-// when they run it: the kind of print, whether it was started from a list,
-// the manifest's stored car and direction, the group to print and, from the
-// pos list, the conditions of its last "Filter" with their values bound.
+// when they run it: whether it was started from the pos list, the manifest's
+// stored car and direction, the group to print and, from the pos list, the
+// conditions of its last "Filter" with their values bound.
 struct ManifestListPrint
 {
-    QString strJnsCetak;       // "Detil"
-    bool blnCetakList = false;
     bool blnCetakPos = false;
     QString car;               // the list row's stored car
     bool inward = true;        // the list's own direction
