@@ -511,12 +511,13 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
         preview = nullptr;
         QApplication::processEvents();
     };
-    ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
+    ManifestPrint::ListPrint p;
+    p.group = r.group;
+    p.direction = ManifestDirection::Inward;
+    p.car = r.car;
     auto show = [&] {
-        p.listCar = r.car;
-        p.blnCetakPos = false;
         DialogSeam::queue(QVariant(int(MsgBoxResult::OK)));
-        ManifestPrint::CetakManifesGrup(r.group, ManifestDirection::Inward);
+        ManifestPrint::CetakManifesGrup(p);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* shown = qobject_cast<ReportPreview*>(w); shown && shown->isVisible())
                 preview = shown;
