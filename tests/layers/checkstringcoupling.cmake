@@ -22,6 +22,8 @@
 #     passed to the window registry (registerWindow, load, show, window,
 #     isRegistered): the names are declared once, in shell/windownames.h, and
 #     a misspelt constant fails to compile. Never allowed.
+#   - a box's name spelt as text in the PPKB entry window's field rules:
+#     they tell the boxes by the window's ui pointers. Never allowed.
 # What remains on purpose is listed below, one regular expression per entry,
 # matched against "<file>: <receiver>.<call>(<first argument>" (for a lookup
 # "<file>: <receiver>.findChild<T>(<first argument>"), with the reason it
@@ -152,6 +154,18 @@ foreach(a ${KAV_ALLOWED})
   list(FIND used "${a}" i)
   if(i LESS 0)
     list(APPEND found "allowed but not found (take it out of the list): ${a}")
+  endif()
+endforeach()
+
+# The PPKB entry window's field rules tell its boxes by their ui pointers,
+# never by a box's name spelt as text.
+foreach(f ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp)
+  if(EXISTS "${SRC}/${f}")
+    file(READ "${SRC}/${f}" text)
+    string(REGEX MATCHALL "\"(txt|lbl|cbo|opt|chk|cmd|fra|pic)[A-Z][A-Za-z_0-9]*\"" literals "${text}")
+    foreach(l ${literals})
+      list(APPEND found "${f}: ${l}: a box told by its name, not by its ui pointer")
+    endforeach()
   endif()
 endforeach()
 

@@ -57,7 +57,7 @@ public:
     // A list cancelled anywhere ends the add mode.
     void ListCancelled() override;
     // "Inward Manifest" of the menu: the header on show is not a new one.
-    void openedByMenu(MenuOpening how) override;
+    void openedByMenu(int how) override;
 
     // Public members.
     QString NoRegis;

@@ -17,8 +17,8 @@ bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoic
 
 void frmManifest::ListCancelled() { blnAdd = false; }
 
-void frmManifest::openedByMenu(MenuOpening how)
+void frmManifest::openedByMenu(int how)
 {
-    if (how == MenuOpening::ManifestRecording)
+    if (how == int(ManifestEntryOpening::Recording))
         isNew = false;
 }

@@ -15,7 +15,10 @@ namespace Ui { class frmDepan_bgt; }
 //
 // Its members live as long as the program: the menus set them after showing
 // the chooser and the import reads the method long after it closed.
-class frmDepan_bgt : public QDialog, public MenuOpenedWindow
+// The menu's two forms of the chooser: one file, inward or outward.
+enum class UploadChooserOpening { OneFileInward, OneFileOutward };
+
+class frmDepan_bgt : public QDialog, public MenuOpenedAs<UploadChooserOpening>
 {
     Q_OBJECT
     Q_PROPERTY(int PecahTipe READ getPecahTipe WRITE setPecahTipe)
@@ -40,7 +43,7 @@ public:
     void cmd_pecah_Click();
     // "Load Flat File" > "Manifest": one file, inward (the upload window's
     // lookups enabled) or outward (no combining, no pos split).
-    void openedByMenu(MenuOpening how) override;
+    void openedAs(UploadChooserOpening how) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
