@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QMainWindow;
@@ -57,7 +58,11 @@ public:
     // opens it anew; empty: the variant's own mode).
     struct Opening
     {
-        int how = -1;
+        Opening(int how = -1, std::function<void()> beforeLoad = {}, QString mode = {})
+            : how(how), beforeLoad(std::move(beforeLoad)), mode(std::move(mode))
+        {
+        }
+        int how;
         std::function<void()> beforeLoad;
         QString mode;
     };

@@ -23,6 +23,6 @@ template <typename Opening>
 class MenuOpenedAs : public MenuOpenedWindow
 {
 public:
-    void openedByMenu(int how) final { openedAs(Opening(how)); }
+    void openedByMenu(int how) final { openedAs(static_cast<Opening>(how)); }
     virtual void openedAs(Opening how) = 0;
 };

@@ -218,9 +218,9 @@ void TestMenus::commands_data()
     row("mnuOutward", "frmManifest", true, entry(ManifestEntryMode::Outward));
     row("mnuPrintRKSP", "frmPrintRKSP", true, none);
     row("mnuPrintJKSP", "frmPrintJKSP", true, none);
-    row("mnuPrintManifest", "FrmCetakManifes", true, told(int(ManifestPrintOpening::Inward), {{"posRange", "0"}}));
-    row("mnprintimpos", "FrmCetakManifes", true, told(int(ManifestPrintOpening::InwardPosRange), {{"posRange", "1"}}));
-    row("mnuPrintOutward", "FrmCetakManifes", true, told(int(ManifestPrintOpening::Outward), {{"posRange", "0"}}));
+    row("mnuPrintManifest", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Inward), {{"posRange", "0"}}));
+    row("mnprintimpos", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::InwardPosRange), {{"posRange", "1"}}));
+    row("mnuPrintOutward", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Outward), {{"posRange", "0"}}));
     row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
     row("mnuBkrBayplan", "frmBkrBayplan", true, none);
     row("mnuPUP15", "frmNotaPUP15", true, none);

@@ -40,14 +40,14 @@ void bindManifestMenuOpenings()
 
     // The print dialog is told its direction and pos-range mode; the
     // pos-range mode is also kept for the entry window's print.
-    auto print = [](ManifestPrintOpening how) {
+    auto print = [](ManifestPrintMenuItem how) {
         return MainMenus::Opening{int(how), [how] {
-            SessionCarryOver::instance().manifestPrintPosRange = how == ManifestPrintOpening::InwardPosRange;
+            SessionCarryOver::instance().manifestPrintPosRange = how == ManifestPrintMenuItem::InwardPosRange;
         }};
     };
-    MainMenus::bindOpening(QStringLiteral("mnuPrintManifest"), print(ManifestPrintOpening::Inward));
-    MainMenus::bindOpening(QStringLiteral("mnprintimpos"), print(ManifestPrintOpening::InwardPosRange));
-    MainMenus::bindOpening(QStringLiteral("mnuPrintOutward"), print(ManifestPrintOpening::Outward));
+    MainMenus::bindOpening(QStringLiteral("mnuPrintManifest"), print(ManifestPrintMenuItem::Inward));
+    MainMenus::bindOpening(QStringLiteral("mnprintimpos"), print(ManifestPrintMenuItem::InwardPosRange));
+    MainMenus::bindOpening(QStringLiteral("mnuPrintOutward"), print(ManifestPrintMenuItem::Outward));
 
     // Both openers of the list of a direction open it in the same state.
     for (const char* command : {"bs_mnf_in", "mndiskIn2"})

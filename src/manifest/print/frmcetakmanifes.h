@@ -11,9 +11,9 @@ namespace Ui { class FrmCetakManifes; }
 // complete manifest of the direction it is opened for.
 // The menu items of the print: "Inward Manifes", "Inward Manifes Pos
 // Tertentu", "Outward Manifes".
-enum class ManifestPrintOpening { Inward, InwardPosRange, Outward };
+enum class ManifestPrintMenuItem { Inward, InwardPosRange, Outward };
 
-class FrmCetakManifes : public ManifestPrintDialog, public MenuOpenedAs<ManifestPrintOpening>
+class FrmCetakManifes : public ManifestPrintDialog, public MenuOpenedAs<ManifestPrintMenuItem>
 {
     Q_OBJECT
 
@@ -24,13 +24,13 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::FrmCetakManifes& widgets() const { return *ui; }
 
-    void openedAs(ManifestPrintOpening how) override
+    void openedAs(ManifestPrintMenuItem how) override
     {
-        if (how == ManifestPrintOpening::Inward)
+        if (how == ManifestPrintMenuItem::Inward)
             openFor({ManifestDirection::Inward, false});
-        else if (how == ManifestPrintOpening::InwardPosRange)
+        else if (how == ManifestPrintMenuItem::InwardPosRange)
             openFor({ManifestDirection::Inward, true});
-        else if (how == ManifestPrintOpening::Outward)
+        else if (how == ManifestPrintMenuItem::Outward)
             openFor({ManifestDirection::Outward, false});
     }
 
