@@ -160,7 +160,7 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     DialogScript script;
     FrmStatusDokumen w;
     const auto& ui = w.widgets();
-    w.openedAs(FrmStatusDokumen::Job::Unqueue);
+    w.openedByMenu(int(FrmStatusDokumen::Job::Unqueue));
     QVERIFY(w.cancelMode());
     QVERIFY(!ui.cmdbataledi->isHidden());
     // Only the queued rows; a ten-character reference runs into the date.
@@ -259,7 +259,7 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
     DialogScript script;
     FrmStatusDokumen w;
     const auto& ui = w.widgets();
-    w.openedAs(FrmStatusDokumen::Job::Display);
+    w.openedByMenu(int(FrmStatusDokumen::Job::Display));
     QVERIFY(!w.cancelMode());
     QVERIFY(ui.cmdbataledi->isHidden());
     QCOMPARE(ui.lbl_jdl->text(), QStringLiteral("Manifes Document Status"));
