@@ -126,7 +126,7 @@ void EditDispatch::EditingButtonClick(EditingButton button)
             save(w);
             break;
         case EditingButton::Delete:
-            // Deleting is the manifests' only; the reference windows keep
+            // Deleting is left to the rooms' own controllers; the reference windows keep
             // their rows.
             hasRowToDelete(form);
             break;

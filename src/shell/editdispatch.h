@@ -8,8 +8,8 @@
 class EntryForm;
 class QObject;
 
-// A room's own handling of the editing toolbar for its entry windows (the
-// manifests register theirs). The shell asks the registered controllers
+// A room's own handling of the editing toolbar for its entry windows (a
+// room above the shell registers its own). The shell asks the registered controllers
 // first; a controller that owns the window runs the button, or leaves it to
 // the shell's handling of every entry window by returning false.
 class EditingController

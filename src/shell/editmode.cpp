@@ -79,7 +79,7 @@ void EditMode::activated(QObject* window)
     // A window opened in the main window's area is activated there while
     // its frame is still being shown, before it counts as the window in
     // front: being the area's current window is enough, or the bars would
-    // keep the last window's first button (a "Baru" in the pos split).
+    // keep the last window's first button (a "Baru" where another key belongs).
     const auto* widget = qobject_cast<const QWidget*>(window);
     const QMdiSubWindow* frame = widget ? ChildFormFrame(widget) : nullptr;
     const bool current = frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
@@ -102,7 +102,7 @@ void EditMode::apply(bool flag, bool onSave, QObject* front)
     // No window in front: nothing to switch.
     if (!active)
         return;
-    // The manifest lists keep the toolbars as the manifest window left them.
+    // The lists an entry window opens keep the toolbars as it left them.
     if (ToolbarKeepingWindow::of(active))
         return;
 
@@ -121,10 +121,9 @@ void EditMode::apply(bool flag, bool onSave, QObject* front)
         return;
     }
     form->IsLock(!flag);
-    if (ManifestEntryForm* manifest = ManifestEntryForm::of(active); manifest && manifest->posSplitMode()) {
-        manifest->TombolPecahPosBaru(flag);
+    // A window in a mode of its own sets the bar's buttons itself.
+    if (form->ownEditButtons(flag))
         return;
-    }
     setButton1(QStringLiteral("Baru"), QStringLiteral("Tambah Data Baru"), QStringLiteral("New"));
 
     auto enable = [this](EditingButton which, bool on) {

@@ -11,7 +11,7 @@ class QObject;
 // (its two separators included).
 enum class EditingButton
 {
-    New = 1,         // "Baru", in the pos split "PecahPos"
+    New = 1,         // "Baru"; a window in a mode of its own may give it another key
     LoadRksp,        // "loadrksp"
     Edit,            // "Ubah"
     FirstSeparator,
@@ -37,8 +37,8 @@ enum class NavigationButton
 // active entry window together into browse mode or edit mode. Entry windows
 // call SetEditMode(blnEdit || blnAdd) when they are activated (activated()
 // does exactly that), so the toolbars always show the mode of the window in
-// front; the manifest window's pos-split mode drives the first button itself
-// through button() and setButton1().
+// front; a window in a mode of its own (see EntryForm::ownEditButtons)
+// drives the first button itself through button() and setButton1().
 class EditMode
 {
 public:

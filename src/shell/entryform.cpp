@@ -6,8 +6,6 @@
 // cast finds the part of the window the toolbars speak to.
 EntryForm* EntryForm::of(QObject* window) { return dynamic_cast<EntryForm*>(window); }
 
-ManifestEntryForm* ManifestEntryForm::of(QObject* window) { return dynamic_cast<ManifestEntryForm*>(window); }
-
 PrintableEntry* PrintableEntry::of(QObject* window) { return dynamic_cast<PrintableEntry*>(window); }
 
 const OwnCommandBarWindow* OwnCommandBarWindow::of(const QObject* window) { return dynamic_cast<const OwnCommandBarWindow*>(window); }

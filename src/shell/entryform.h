@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 class QObject;
 class Recordset;
@@ -23,8 +26,8 @@ private:
 
 // Which of the reference windows an entry window is: the editing toolbar
 // drives these, and the navigation toolbar's find list shows each its own
-// columns. Other means a window a room's controller drives (the manifests)
-// or none the toolbars drive on their own.
+// columns. Other means a window a room's controller drives, or none the
+// toolbars drive on their own.
 enum class EntryKind
 {
     Other,
@@ -35,7 +38,7 @@ enum class EntryKind
 
 // The protocol between the main window's editing and navigation toolbars and
 // the entry windows that follow them (the customs offices, the EDIFACT code
-// tables, the parties and the manifests). A window takes part by
+// tables, the parties and the windows of the higher rooms). A window takes part by
 // implementing this class; a window that does not is never switched or
 // driven by the toolbars.
 class EntryForm
@@ -76,6 +79,30 @@ public:
 
     // The reference window this is (see EntryKind).
     virtual EntryKind entryKind() const { return EntryKind::Other; }
+
+    // The navigation toolbar's find list, whose lines each window gives:
+    // the line of the current row of topRS, or none to leave the row out of
+    // the list.
+    virtual std::optional<QString> findLine() const { return std::nullopt; }
+    // Moves topRS to the row of the line chosen from the find list and
+    // shows it; the plain window only shows the row it stands on.
+    virtual void showFindChoice(const QString& line)
+    {
+        Q_UNUSED(line);
+        ShowFields();
+    }
+    // The navigation toolbar's "List" on a window with a list of its own:
+    // true when the window handled the button itself (the toolbar then
+    // neither shows its find list nor redraws the window).
+    virtual bool ownListButton() { return false; }
+    // The editing toolbar's switch on a window that sets the bar's buttons
+    // itself in a mode of its own: true when it did (after its fields were
+    // locked or unlocked), and the bar is left as the window set it.
+    virtual bool ownEditButtons(bool editing)
+    {
+        Q_UNUSED(editing);
+        return false;
+    }
 };
 
 // A window with its own command bar that the toolbars reach all the same
@@ -89,38 +116,12 @@ public:
 };
 
 // A window that leaves the toolbars as the entry window behind it left them
-// when it comes to the front (the manifest lists).
+// when it comes to the front (the lists an entry window opens).
 class ToolbarKeepingWindow
 {
 public:
     virtual ~ToolbarKeepingWindow() = default;
     static const ToolbarKeepingWindow* of(const QObject* window);
-};
-
-// What the shell itself needs of the manifest entry window beside the
-// protocol every entry window follows (a virtual base, so that a window
-// built on another entry form has one protocol): the pos-split mode's first
-// button, and the page on show for the navigation toolbar's find list. The
-// manifest's own handling of the editing toolbar lives with the manifest
-// and registers with EditDispatch.
-class ManifestEntryForm : public virtual EntryForm
-{
-public:
-    static ManifestEntryForm* of(QObject* window);
-
-    // The window splits the pos of inward manifests; the editing toolbar's
-    // first button is then its pos split, whose button states it sets.
-    virtual bool posSplitMode() const = 0;
-    virtual void TombolPecahPosBaru(bool flag) = 0;
-
-    // The header side is on show (manif_hdr).
-    virtual bool manifHdr() const = 0;
-    // The page on show (IndexMan): 0 the header page, 1 the detail page.
-    virtual int indexMan() const = 0;
-    // The detail page shows the pos page (picDetil).
-    virtual bool posPageShown() const = 0;
-    // Shows the current pos row of topRS.
-    virtual void ShowFieldsDetilD() = 0;
 };
 
 // A window whose document the main toolbar's "Cetak..." button prints.

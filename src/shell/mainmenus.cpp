@@ -60,22 +60,30 @@ Command show(WindowNames::Name target, bool placed, std::function<void()> member
     return Command{Kind::Show, target, placed, std::move(members), std::move(targetSet), nullptr, mode};
 }
 
-// Tells the target the variant of the window the command opens.
-std::function<void(QWidget*)> opening(MenuOpening how)
+// The openings the rooms bound to the commands, by command name.
+QHash<QString, MainMenus::Opening>& openings()
 {
-    return [how](QWidget* w) {
-        if (MenuOpenedWindow* target = MenuOpenedWindow::of(w))
-            target->openedByMenu(how);
-    };
+    static QHash<QString, MainMenus::Opening> bound;
+    return bound;
 }
 
-QString modeOf(MenuOpening how) { return QStringLiteral("menu:%1").arg(int(how)); }
-QString modeOf(ManifestEntryMode mode) { return QStringLiteral("entry:%1").arg(int(mode)); }
-
-// A command that opens its window in a variant of its own (told, and kept as its mode).
-Command told(WindowNames::Name target, bool placed, MenuOpening how, std::function<void()> members = {})
+// The command with what its room bound to it: the opening is kept before
+// the window loads, told to the window and kept as the window's mode.
+Command withOpening(const QString& name, Command c)
 {
-    return show(target, placed, std::move(members), opening(how), modeOf(how));
+    const auto it = openings().constFind(name);
+    if (it == openings().constEnd())
+        return c;
+    const MainMenus::Opening& o = *it;
+    if (o.beforeLoad)
+        c.members = o.beforeLoad;
+    if (o.how >= 0)
+        c.targetSet = [how = o.how](QWidget* w) {
+            if (MenuOpenedWindow* target = MenuOpenedWindow::of(w))
+                target->openedByMenu(how);
+        };
+    c.mode = !o.mode.isEmpty() ? o.mode : o.how >= 0 ? QStringLiteral("menu:%1").arg(o.how) : QString();
+    return c;
 }
 
 Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h, QString()}; }
@@ -84,32 +92,16 @@ const QHash<QString, Command>& commands()
 {
     static const QHash<QString, Command> table = [] {
         QHash<QString, Command> t;
-        auto listManif = [](MenuOpening how) { return told(WindowNames::frmListmanif, false, how); };
-        // The print dialog is told its direction and pos-range mode; the
-        // pos-range mode is also kept for the entry window's print.
-        auto printManif = [](MenuOpening how) {
-            return told(WindowNames::FrmCetakManifes, true, how, [how] {
-                SessionCarryOver::instance().manifestPrintPosRange = how == MenuOpening::ManifestPrintInwardPosRange;
-            });
-        };
-        // The manifest entry window loads in the mode chosen last.
-        auto entryMode = [](ManifestEntryMode mode) {
-            return [mode] { SessionCarryOver::instance().manifestEntryMode = mode; };
-        };
         // Aplikasi
         t.insert("mnurksp", show(WindowNames::frmRKSP, false));
         t.insert("mnuJKSP", show(WindowNames::frmJKSP, false));
-        t.insert("mnuPerekamanInman",
-                 show(WindowNames::frmManifest, false, entryMode(ManifestEntryMode::Inward),
-                      opening(MenuOpening::ManifestRecording), modeOf(ManifestEntryMode::Inward)));
-        t.insert("mnuOutward",
-                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::Outward), {},
-                      modeOf(ManifestEntryMode::Outward)));
+        t.insert("mnuPerekamanInman", show(WindowNames::frmManifest, false));
+        t.insert("mnuOutward", show(WindowNames::frmManifest, true));
         t.insert("mnuPrintRKSP", show(WindowNames::frmPrintRKSP, true));
         t.insert("mnuPrintJKSP", show(WindowNames::frmPrintJKSP, true));
-        t.insert("mnuPrintManifest", printManif(MenuOpening::ManifestPrintInward));
-        t.insert("mnprintimpos", printManif(MenuOpening::ManifestPrintInwardPosRange));
-        t.insert("mnuPrintOutward", printManif(MenuOpening::ManifestPrintOutward));
+        t.insert("mnuPrintManifest", show(WindowNames::FrmCetakManifes, true));
+        t.insert("mnprintimpos", show(WindowNames::FrmCetakManifes, true));
+        t.insert("mnuPrintOutward", show(WindowNames::FrmCetakManifes, true));
         t.insert("mnuPrintManifestkonsol", show(WindowNames::frmManifest_konsol, true));
         t.insert("mnuCtkSSPCP", show(WindowNames::frmCetakSSPCP, false));
         t.insert("mnuBkrBayplan", show(WindowNames::frmBkrBayplan, true));
@@ -119,55 +111,51 @@ const QHash<QString, Command>& commands()
         t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
         t.insert("bs_rksp", Command{Kind::GetMyCar, WindowNames::frmListPKK, false, {}, {}, nullptr, QString()});
-        t.insert("bs_mnf_in", listManif(MenuOpening::InwardManifestList));
-        t.insert("bs_mnf_out", listManif(MenuOpening::OutwardManifestList));
+        t.insert("bs_mnf_in", show(WindowNames::frmListmanif, false));
+        t.insert("bs_mnf_out", show(WindowNames::frmListmanif, false));
         t.insert("bpl_mn", show(WindowNames::frmStatusBayplanBkr, true));
         // Transfer EDI
         t.insert("mnuKonstrukRKSP", show(WindowNames::frmGenRKSP, true));
         t.insert("mnuKonstrukJKSP", show(WindowNames::frmGenJKSP, true));
-        t.insert("mnkio", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageInward));
-        t.insert("mnkol", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageOutward));
-        t.insert("mnkp", told(WindowNames::FrmFlatmanfPerubahan, true, MenuOpening::ManifestChangeOutward));
+        t.insert("mnkio", show(WindowNames::FrmFlatmanf, true));
+        t.insert("mnkol", show(WindowNames::FrmFlatmanf, true));
+        t.insert("mnkp", show(WindowNames::FrmFlatmanfPerubahan, true));
         t.insert("mnuUnqueuedRKSP", show(WindowNames::frmDokunq, true));
-        t.insert("mnuUnqueuedManifes", told(WindowNames::FrmStatusDokumen, true, MenuOpening::ManifestUnqueue));
+        t.insert("mnuUnqueuedManifes", show(WindowNames::FrmStatusDokumen, true));
         t.insert("mnuKomunikasi", show(WindowNames::frmKom, true));
         t.insert("mnuLog", show(WindowNames::frmLogKom, true));
         t.insert("mnuResponBC10", show(WindowNames::frmBC10, true));
         t.insert("mnuResponmanifes", show(WindowNames::FrmShowRespon, true));
         t.insert("mnuResUmum", show(WindowNames::frmResUmum, false));
-        t.insert("mnuDisplayManIn", told(WindowNames::FrmStatusDokumen, true, MenuOpening::ManifestStatusDisplay));
+        t.insert("mnuDisplayManIn", show(WindowNames::FrmStatusDokumen, true));
         t.insert("mnuDisplayRKSP", show(WindowNames::frmPKKStatus, true));
         t.insert("mnuStatusBayplanBkr", show(WindowNames::frmStatusBayplanBkr, true));
         t.insert("mnuDisplayPPKB", show(WindowNames::frmPPKBStatus, true));
         t.insert("mn_ppkb", show(WindowNames::frmPPKBStatus, true));
         // Data Management
         t.insert("mnuUploadRKSP", show(WindowNames::frmLihatTransfer, true));
-        t.insert("upload_in_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
-                                           opening(MenuOpening::UploadOneFileInward), nullptr,
-                                           modeOf(MenuOpening::UploadOneFileInward)});
-        t.insert("upload_out_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {},
-                                            opening(MenuOpening::UploadOneFileOutward), nullptr,
-                                            modeOf(MenuOpening::UploadOneFileOutward)});
+        t.insert("upload_in_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {}, {}, nullptr, QString()});
+        t.insert("upload_out_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {}, {}, nullptr, QString()});
         // The chooser as a fresh run leaves it: inward, and the file panel
         // an earlier "Load Flat File" chose (two files when none did).
         t.insert("mnuAngkatFFMan", show(WindowNames::frmDepan_bgt, true));
         t.insert("mnuRestorePPKB", show(WindowNames::frmLihatTransferPPKB, true));
         t.insert("mnuRestoreBayplanBkr", show(WindowNames::frmLihatTransferBayplanBkr, true));
-        t.insert("mnurksptxt", told(WindowNames::frmTran2Disc, true, MenuOpening::ArrivalDiskExport));
-        t.insert("mndiskIn", told(WindowNames::FrmFlatmanf, false, MenuOpening::ManifestDisketteInward));
-        t.insert("mndiskOut", told(WindowNames::FrmFlatmanf, false, MenuOpening::ManifestDisketteOutward));
-        t.insert("mndiskIn2", listManif(MenuOpening::InwardManifestList));
-        t.insert("mndiskOut2", listManif(MenuOpening::OutwardManifestList));
+        t.insert("mnurksptxt", show(WindowNames::frmTran2Disc, true));
+        t.insert("mndiskIn", show(WindowNames::FrmFlatmanf, false));
+        t.insert("mndiskOut", show(WindowNames::FrmFlatmanf, false));
+        t.insert("mndiskIn2", show(WindowNames::frmListmanif, false));
+        t.insert("mndiskOut2", show(WindowNames::frmListmanif, false));
         t.insert("mnuUploadPPKB", show(WindowNames::frmTrans2DiskPPKB, true));
         t.insert("mnuUploadBayplanBkr", show(WindowNames::frmTrans2DiskBayplanBkr, true));
         t.insert("mnu_Rksp", show(WindowNames::frmExtImptPKK, false));
         // The backup and restore windows caption themselves by the direction.
-        t.insert("mn_manif_In", told(WindowNames::frmExtImptManifest, false, MenuOpening::ManifestBackupInward));
-        t.insert("mn_manif_Out", told(WindowNames::frmExtImptManifest, false, MenuOpening::ManifestBackupOutward));
+        t.insert("mn_manif_In", show(WindowNames::frmExtImptManifest, false));
+        t.insert("mn_manif_Out", show(WindowNames::frmExtImptManifest, false));
         t.insert("mn_res_rksp", show(WindowNames::frmExtImptPKKImp, false));
         t.insert("mnu_jksp", show(WindowNames::frmExtImptJKSP, false));
-        t.insert("man_res_in", told(WindowNames::frmExtImptManifestimp, false, MenuOpening::ManifestBackupInward));
-        t.insert("man_res_Out", told(WindowNames::frmExtImptManifestimp, false, MenuOpening::ManifestBackupOutward));
+        t.insert("man_res_in", show(WindowNames::frmExtImptManifestimp, false));
+        t.insert("man_res_Out", show(WindowNames::frmExtImptManifestimp, false));
         t.insert("mnuCompact", handler(&MainWindowCommands::mnuCompact_Click));
         // Data Referensi
         t.insert("mn_hs", show(WindowNames::frmman_hs, false));
@@ -185,9 +173,9 @@ const QHash<QString, Command>& commands()
         t.insert("mnuBisnisPartner", show(WindowNames::frmPartner, true));
         t.insert("mngateWay", show(WindowNames::frmGateway, false));
         t.insert("mn_get_sts", Command{Kind::ShowUnload, WindowNames::frmGateway_res, true, {}, {}, nullptr, QString()});
-        t.insert("mnuNegara", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactCountries));
-        t.insert("mnuPelabuhan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPorts));
-        t.insert("mnuKemasan", told(WindowNames::frmEdiFact, true, MenuOpening::EdiFactPackages));
+        t.insert("mnuNegara", show(WindowNames::frmEdiFact, true));
+        t.insert("mnuPelabuhan", show(WindowNames::frmEdiFact, true));
+        t.insert("mnuKemasan", show(WindowNames::frmEdiFact, true));
         t.insert("mnuDataUser", show(WindowNames::frmUser, true));
         t.insert("mnuPindah", show(WindowNames::frmPindah2, true));
         // Help
@@ -197,9 +185,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuAbout", handler(&MainWindowCommands::mnuAbout_Click));
         // On the main toolbar; the manifest pos split and the three message
         // variants below are reached from it only.
-        t.insert("mnuPecahPosInman",
-                 show(WindowNames::frmManifest, true, entryMode(ManifestEntryMode::PosSplit), {},
-                      modeOf(ManifestEntryMode::PosSplit)));
+        t.insert("mnuPecahPosInman", show(WindowNames::frmManifest, true));
         t.insert("mnuPPKBD", show(WindowNames::frmPPKBD, true));
         t.insert("mnuNota", show(WindowNames::frmNota, true));
         t.insert("mnuPrintNota", show(WindowNames::frmPrintNota, true));
@@ -207,14 +193,14 @@ const QHash<QString, Command>& commands()
         t.insert("mnuPrintPUP68", show(WindowNames::frmPrintPUP68, true));
         t.insert("mnuPrintRambu", show(WindowNames::frmPrintRambu, true));
         t.insert("mnuPrintBayplanBkr", show(WindowNames::frmPrintBayplanBkr, true));
-        t.insert("mnkiperubahan", told(WindowNames::FrmFlatmanfPerubahan, false, MenuOpening::ManifestChangeInward));
-        t.insert("mnkipecah", told(WindowNames::FrmFlatmanfPerubahan, false, MenuOpening::ManifestPosSplitInward));
-        t.insert("mnuKo9i", told(WindowNames::FrmFlatmanf, true, MenuOpening::ManifestMessageOutward09I));
+        t.insert("mnkiperubahan", show(WindowNames::FrmFlatmanfPerubahan, false));
+        t.insert("mnkipecah", show(WindowNames::FrmFlatmanfPerubahan, false));
+        t.insert("mnuKo9i", show(WindowNames::FrmFlatmanf, true));
         t.insert("mnuKonstrukPPKB", show(WindowNames::frmGenEdiPPKB, true));
         t.insert("mnuKonstrukBayplanBkr", show(WindowNames::frmGenBayplanBkr, true));
         t.insert("mnuUnqueuedPPKB", show(WindowNames::frmPPKBunq, true));
         t.insert("mnuUnqBayplanBkr", show(WindowNames::frmUnqBayplanBkr, true));
-        t.insert("mnuRestoreRKSP", told(WindowNames::frmTran2Disc, true, MenuOpening::ArrivalDiskImport));
+        t.insert("mnuRestoreRKSP", show(WindowNames::frmTran2Disc, true));
         t.insert("mnuTransDiskAP", show(WindowNames::frmTransMan, true));
         t.insert("mnuAngkatDiskAP", show(WindowNames::frmAngkatTransfer, true));
         return t;
@@ -265,7 +251,7 @@ void run(QMainWindow* main, const QString& name)
     const auto it = commands().constFind(name);
     if (it == commands().constEnd())
         return;
-    const Command& c = *it;
+    const Command c = withOpening(name, *it);
     WindowRegistry& registry = WindowRegistry::instance();
     if ((c.kind == Kind::Show || c.kind == Kind::ShowThenSet) && !openInMode(c))
         return;
@@ -560,3 +546,5 @@ void MainMenus::refresh(QMainWindow* main)
         if (QAction* a = main->findChild<QAction*>(name))
             a->setEnabled(available(main, name));
 }
+
+void MainMenus::bindOpening(const QString& command, Opening opening) { openings().insert(command, std::move(opening)); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 class QAction;
 class QMainWindow;
@@ -23,7 +25,7 @@ public:
 // QAction under its design name, and the commands behind them. A command
 // keeps what a later window relies on (SessionCarryOver), loads the target
 // through the window registry, tells it the variant it is opened in
-// (MenuOpenedWindow), places it where the placement rule says, and shows it. The commands that have no visible menu item (reached from the
+// (MenuOpenedWindow, bound to the command by the window's room), places it where the placement rule says, and shows it. The commands that have no visible menu item (reached from the
 // main toolbar only) are actions of the main window too.
 //
 // A command whose window is not registered is disabled; the states follow
@@ -48,6 +50,24 @@ public:
     static QStringList hiddenCommandNames();
     // The window a command opens ("" for the main window's own commands).
     static QString targetWindow(const QString& name);
+    // What a command does for its window beyond opening it, bound by the
+    // room that owns the window: the variant it tells the window (a number
+    // of the window's own opening enum, see MenuOpenedAs; none when
+    // negative), what it keeps before the window loads, and the mode it
+    // opens the window in (a command of the same window with another mode
+    // opens it anew; empty: the variant's own mode).
+    struct Opening
+    {
+        Opening(int how = -1, std::function<void()> beforeLoad = {}, QString mode = {})
+            : how(how), beforeLoad(std::move(beforeLoad)), mode(std::move(mode))
+        {
+        }
+        int how;
+        std::function<void()> beforeLoad;
+        QString mode;
+    };
+    static void bindOpening(const QString& command, Opening opening);
+
     // Sets the enabled state of every command from the registry.
     static void refresh(QMainWindow* window);
 };

@@ -5,6 +5,7 @@
 
 class EntryForm;
 class QObject;
+class Recordset;
 
 // Moves the active entry window through its rows (the buttons "Top",
 // "Prev", "Next", "Bottom") and finds a row from the list of all rows
@@ -16,9 +17,10 @@ public:
     // The same by the key the button carries; any other key only redraws.
     static void NavigationButtonClick(const QString& key);
     static void FindRecord();
+    // The text of a column of the current row for a find list line; a
+    // column the rows lack gives empty text.
+    static QString findField(const Recordset& rows, const QString& column);
 
 private:
-    enum class Page { Pos, Recap, Header, Kpbc, EdiFact, Shipper, None };
-    static Page pageOf(QObject* window);
-    static void navigate(QObject* window, EntryForm* form, NavigationButton button);
+    static void navigate(EntryForm* form, NavigationButton button);
 };

@@ -11,6 +11,8 @@
 // what was typed.
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
+#include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/frmjksp.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/openwindow.h"
@@ -323,8 +325,8 @@ int main(int argc, char** argv)
 
         // The JKSP arrival rows: a row typed by keys alone.
         open({QStringLiteral("mnuAplikasi"), QStringLiteral("mnuJKSP")}, QStringLiteral("frmJKSP"));
-        if (press(QStringLiteral("frmJKSP"), QStringLiteral("cmdNavigasi_9"), QStringLiteral("Return"))
-            && press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_4"), QStringLiteral("Return"))) {
+        if (press(QStringLiteral("frmJKSP"), QStringLiteral("cmdNavigasi_%1").arg(int(JkspButton::ArrivalRows)), QStringLiteral("Return"))
+            && press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_%1").arg(int(DetJkspButton::Add)), QStringLiteral("Return"))) {
             // Enter from field to field: the voyage, the two times.
             keys({QStringLiteral("Return")});
             xdotool({QStringLiteral("type"), QStringLiteral("V9")});
@@ -333,11 +335,11 @@ int main(int argc, char** argv)
             keys({QStringLiteral("Return"), QStringLiteral("Return")});
             xdotool({QStringLiteral("type"), QStringLiteral("1000")});
             keys({QStringLiteral("Return"), QStringLiteral("Return")});
-            if (focusName() != QLatin1String("cmdDetJKSP_7"))
+            if (focusName() != QStringLiteral("cmdDetJKSP_%1").arg(int(DetJkspButton::Save)))
                 failures << QStringLiteral("JKSP arrival row: Enter from the last field reaches ") + focusName()
                                 + QStringLiteral(", not \"Simpan\"");
             // "Simpan" and Enter on its question store it.
-            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_7"), QStringLiteral("Return"));
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_%1").arg(int(DetJkspButton::Save)), QStringLiteral("Return"));
             answer();
             const int rows = onGui([] {
                 return countOf(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), kJkspCar);
@@ -357,7 +359,7 @@ int main(int argc, char** argv)
             });
             if (left != rows)
                 failures << QStringLiteral("JKSP arrival row: Enter on \"Delete Detil ?\" deleted a row");
-            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_10"), QStringLiteral("Return"));
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_%1").arg(int(DetJkspButton::Close)), QStringLiteral("Return"));
         }
 
         // The manifest's "Bentuk EDIFACT": Enter in the list, Enter on the question.

@@ -4,6 +4,7 @@
 
 #include "shell/editdispatch.h"
 #include "manifest/entry/manifestentrycontroller.h"
+#include "manifest/lists/frmlistmanif.h"
 #include "shell/editmode.h"
 #include "app/start/identitysave.h"
 #include "shell/maintoolbar.h"
@@ -774,8 +775,8 @@ void TestDispatch::findListManifest()
     // it is the entry window's list.
     struct ManifestList : PlainWindow, MenuOpenedWindow {
         using PlainWindow::PlainWindow;
-        QList<MenuOpening> told;
-        void openedByMenu(MenuOpening how) override { told << how; }
+        QList<int> told;
+        void openedByMenu(int how) override { told << how; }
     };
     ManifestList* opened = nullptr;
     WindowRegistry::instance().registerWindow(WindowNames::frmListmanif, [&opened](QWidget* parent) {
@@ -787,7 +788,7 @@ void TestDispatch::findListManifest()
     DialogScript script;
     NavDispatch::NavigationButtonClick(QStringLiteral("List"));
     QVERIFY(opened);
-    QCOMPARE(opened->told, QList<MenuOpening>{MenuOpening::ManifestListOfEntry});
+    QCOMPARE(opened->told, QList<int>{int(ManifestListOpening::OfEntry)});
     QVERIFY(opened->isVisible());
     QVERIFY(m.log.isEmpty());
     QCOMPARE(script.count(), 0);

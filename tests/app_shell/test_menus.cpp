@@ -15,6 +15,13 @@
 #include "manifest/entry/registermanifest.h"
 #include "manifest/lists/frmlistmanif.h"
 #include "manifest/message/frmflatmanf.h"
+#include "manifest/message/frmstatusdokumen.h"
+#include "manifest/print/frmcetakmanifes.h"
+#include "manifest/upload/frmdepanbgt.h"
+#include "reference/places/frmedifact.h"
+#include "reference/ui/registerreference.h"
+#include "transfer/backupwindows/registertransfer.h"
+#include "transfer/diskette/frmtran2disc.h"
 #include "shell/windownames.h"
 
 #include <QAction>
@@ -52,8 +59,8 @@ public:
         return QString();
     }
     void setOpenedByEntry(bool byEntry) override { openedByEntry = byEntry; }
-    void openedByMenu(MenuOpening how) override { openings << how; }
-    QList<MenuOpening> openings;
+    void openedByMenu(int how) override { openings << how; }
+    QList<int> openings;
     QStringList myCar;
     bool openedByEntry = true;
     static constexpr QPoint kUnplaced{-7777, -7777};
@@ -164,6 +171,10 @@ void TestMenus::init()
     main = new MainWindow;
     MainMenus::install(main);
     MainToolbar::install(main);
+    // The rooms bind their windows' openings to the commands.
+    bindManifestMenuOpenings();
+    bindTransferMenuOpenings();
+    bindReferenceMenuOpenings();
     registerAll();
     connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this,
             [this](const QString& name, QWidget*) { shown << name; });
@@ -185,11 +196,11 @@ void TestMenus::commands_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("placed");
-    // What the command tells the window ("opening", the MenuOpening) and what
-    // it keeps for later windows ("entryMode": the ManifestEntryMode;
-    // "posRange": "1"/"0").
+    // What the command tells the window ("opening", the number of the
+    // window's own opening enum) and what it keeps for later windows
+    // ("entryMode": the ManifestEntryMode; "posRange": "1"/"0").
     QTest::addColumn<QVariantMap>("members");
-    auto told = [](MenuOpening how, std::initializer_list<std::pair<const char*, QVariant>> kept = {}) {
+    auto told = [](int how, std::initializer_list<std::pair<const char*, QVariant>> kept = {}) {
         QVariantMap map{{QStringLiteral("opening"), int(how)}};
         for (const auto& [k, v] : kept)
             map.insert(QLatin1String(k), v);
@@ -203,57 +214,57 @@ void TestMenus::commands_data()
     row("mnurksp", "frmRKSP", false, none);
     row("mnuJKSP", "frmJKSP", false, none);
     row("mnuPerekamanInman", "frmManifest", false,
-        told(MenuOpening::ManifestRecording, {{"entryMode", int(ManifestEntryMode::Inward)}}));
+        told(int(ManifestEntryOpening::Recording), {{"entryMode", int(ManifestEntryMode::Inward)}}));
     row("mnuOutward", "frmManifest", true, entry(ManifestEntryMode::Outward));
     row("mnuPrintRKSP", "frmPrintRKSP", true, none);
     row("mnuPrintJKSP", "frmPrintJKSP", true, none);
-    row("mnuPrintManifest", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintInward, {{"posRange", "0"}}));
-    row("mnprintimpos", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintInwardPosRange, {{"posRange", "1"}}));
-    row("mnuPrintOutward", "FrmCetakManifes", true, told(MenuOpening::ManifestPrintOutward, {{"posRange", "0"}}));
+    row("mnuPrintManifest", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Inward), {{"posRange", "0"}}));
+    row("mnprintimpos", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::InwardPosRange), {{"posRange", "1"}}));
+    row("mnuPrintOutward", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Outward), {{"posRange", "0"}}));
     row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
     row("mnuBkrBayplan", "frmBkrBayplan", true, none);
     row("mnuPUP15", "frmNotaPUP15", true, none);
     row("mnuPUP68", "frmNotaPUP68", true, none);
     row("mnuRambu", "frmNotaRambu", true, none);
-    row("bs_mnf_in", "frmListmanif", false, told(MenuOpening::InwardManifestList));
-    row("bs_mnf_out", "frmListmanif", false, told(MenuOpening::OutwardManifestList));
+    row("bs_mnf_in", "frmListmanif", false, told(int(ManifestListOpening::Inward)));
+    row("bs_mnf_out", "frmListmanif", false, told(int(ManifestListOpening::Outward)));
     row("mnuKonstrukRKSP", "frmGenRKSP", true, none);
     row("mnuKonstrukJKSP", "frmGenJKSP", true, none);
-    row("mnkio", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageInward));
-    row("mnkol", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageOutward));
-    row("mnkp", "FrmFlatmanfPerubahan", true, told(MenuOpening::ManifestChangeOutward));
+    row("mnkio", "FrmFlatmanf", true, told(int(ManifestMessageOpening::MessageInward)));
+    row("mnkol", "FrmFlatmanf", true, told(int(ManifestMessageOpening::MessageOutward)));
+    row("mnkp", "FrmFlatmanfPerubahan", true, told(int(ManifestMessageOpening::ChangeOutward)));
     row("mnuUnqueuedRKSP", "frmDokunq", true, none);
-    row("mnuUnqueuedManifes", "FrmStatusDokumen", true, told(MenuOpening::ManifestUnqueue));
+    row("mnuUnqueuedManifes", "FrmStatusDokumen", true, told(int(FrmStatusDokumen::Job::Unqueue)));
     row("mnuKomunikasi", "frmKom", true, none);
     row("mnuLog", "frmLogKom", true, none);
     row("mnuResponBC10", "frmBC10", true, none);
     row("mnuResponmanifes", "FrmShowRespon", true, none);
     row("mnuResUmum", "frmResUmum", false, none);
-    row("mnuDisplayManIn", "FrmStatusDokumen", true, told(MenuOpening::ManifestStatusDisplay));
+    row("mnuDisplayManIn", "FrmStatusDokumen", true, told(int(FrmStatusDokumen::Job::Display)));
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuDisplayPPKB", "frmPPKBStatus", true, none);
     row("mn_ppkb", "frmPPKBStatus", true, none);
     row("bpl_mn", "frmStatusBayplanBkr", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
-    row("upload_in_satu", "frmDepan_bgt", false, told(MenuOpening::UploadOneFileInward));
-    row("upload_out_satu", "frmDepan_bgt", false, told(MenuOpening::UploadOneFileOutward));
+    row("upload_in_satu", "frmDepan_bgt", false, told(int(UploadChooserOpening::OneFileInward)));
+    row("upload_out_satu", "frmDepan_bgt", false, told(int(UploadChooserOpening::OneFileOutward)));
     row("mnuAngkatFFMan", "frmDepan_bgt", true, none);
     row("mnuRestorePPKB", "frmLihatTransferPPKB", true, none);
     row("mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr", true, none);
-    row("mnurksptxt", "frmTran2Disc", true, told(MenuOpening::ArrivalDiskExport));
-    row("mndiskIn", "FrmFlatmanf", false, told(MenuOpening::ManifestDisketteInward));
-    row("mndiskOut", "FrmFlatmanf", false, told(MenuOpening::ManifestDisketteOutward));
-    row("mndiskIn2", "frmListmanif", false, told(MenuOpening::InwardManifestList));
-    row("mndiskOut2", "frmListmanif", false, told(MenuOpening::OutwardManifestList));
+    row("mnurksptxt", "frmTran2Disc", true, told(int(DiskTransferOpening::Export)));
+    row("mndiskIn", "FrmFlatmanf", false, told(int(ManifestMessageOpening::DisketteInward)));
+    row("mndiskOut", "FrmFlatmanf", false, told(int(ManifestMessageOpening::DisketteOutward)));
+    row("mndiskIn2", "frmListmanif", false, told(int(ManifestListOpening::Inward)));
+    row("mndiskOut2", "frmListmanif", false, told(int(ManifestListOpening::Outward)));
     row("mnuUploadPPKB", "frmTrans2DiskPPKB", true, none);
     row("mnuUploadBayplanBkr", "frmTrans2DiskBayplanBkr", true, none);
     row("mnu_Rksp", "frmExtImptPKK", false, none);
-    row("mn_manif_In", "frmExtImptManifest", false, told(MenuOpening::ManifestBackupInward));
-    row("mn_manif_Out", "frmExtImptManifest", false, told(MenuOpening::ManifestBackupOutward));
+    row("mn_manif_In", "frmExtImptManifest", false, told(int(ManifestDirection::Inward)));
+    row("mn_manif_Out", "frmExtImptManifest", false, told(int(ManifestDirection::Outward)));
     row("mn_res_rksp", "frmExtImptPKKImp", false, none);
     row("mnu_jksp", "frmExtImptJKSP", false, none);
-    row("man_res_in", "frmExtImptManifestimp", false, told(MenuOpening::ManifestBackupInward));
-    row("man_res_Out", "frmExtImptManifestimp", false, told(MenuOpening::ManifestBackupOutward));
+    row("man_res_in", "frmExtImptManifestimp", false, told(int(ManifestDirection::Inward)));
+    row("man_res_Out", "frmExtImptManifestimp", false, told(int(ManifestDirection::Outward)));
     row("mn_hs", "frmman_hs", false, none);
     row("mnuShowKapal", "frmKapal", true, none);
     row("mnuMasterKapal", "frmPesawat", false, none);
@@ -266,9 +277,9 @@ void TestMenus::commands_data()
     row("mnuBisnisPartner", "frmPartner", true, none);
     row("mngateWay", "frmGateway", false, none);
     row("mn_get_sts", "frmGateway_res", true, none);
-    row("mnuNegara", "frmEdiFact", true, told(MenuOpening::EdiFactCountries));
-    row("mnuPelabuhan", "frmEdiFact", true, told(MenuOpening::EdiFactPorts));
-    row("mnuKemasan", "frmEdiFact", true, told(MenuOpening::EdiFactPackages));
+    row("mnuNegara", "frmEdiFact", true, told(int(EdiFactOpening::Countries)));
+    row("mnuPelabuhan", "frmEdiFact", true, told(int(EdiFactOpening::Ports)));
+    row("mnuKemasan", "frmEdiFact", true, told(int(EdiFactOpening::Packages)));
     row("mnuDataUser", "frmUser", true, none);
     row("mnuPindah", "frmPindah2", true, none);
     row("mnuPrintManifestkonsol", "frmManifest_konsol", true, none);
@@ -286,14 +297,14 @@ void TestMenus::commands_data()
     row("mnuKonstrukBayplanBkr", "frmGenBayplanBkr", true, none);
     row("mnuUnqueuedPPKB", "frmPPKBunq", true, none);
     row("mnuUnqBayplanBkr", "frmUnqBayplanBkr", true, none);
-    row("mnuRestoreRKSP", "frmTran2Disc", true, told(MenuOpening::ArrivalDiskImport));
+    row("mnuRestoreRKSP", "frmTran2Disc", true, told(int(DiskTransferOpening::Import)));
     row("mnuTransDiskAP", "frmTransMan", true, none);
     row("mnuAngkatDiskAP", "frmAngkatTransfer", true, none);
     // Without a menu item.
     row("mnuPecahPosInman", "frmManifest", true, entry(ManifestEntryMode::PosSplit));
-    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, told(MenuOpening::ManifestChangeInward));
-    row("mnkipecah", "FrmFlatmanfPerubahan", false, told(MenuOpening::ManifestPosSplitInward));
-    row("mnuKo9i", "FrmFlatmanf", true, told(MenuOpening::ManifestMessageOutward09I));
+    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, told(int(ManifestMessageOpening::ChangeInward)));
+    row("mnkipecah", "FrmFlatmanfPerubahan", false, told(int(ManifestMessageOpening::PosSplitInward)));
+    row("mnuKo9i", "FrmFlatmanf", true, told(int(ManifestMessageOpening::MessageOutward09I)));
 }
 
 void TestMenus::commands()
@@ -314,7 +325,7 @@ void TestMenus::commands()
         QCOMPARE(made.value(window)->pos() != TargetWindow::kUnplaced, placed);
 
     const SessionCarryOver& s = SessionCarryOver::instance();
-    const QList<MenuOpening> openings = made.value(window)->openings;
+    const QList<int> openings = made.value(window)->openings;
     QVERIFY(openings.size() <= 1);
     const QVariantMap now = {
         {"opening", openings.isEmpty() ? QVariant(-1) : QVariant(int(openings.first()))},
@@ -334,31 +345,31 @@ void TestMenus::commands()
 void TestMenus::commandTargetsAndControls()
 {
     MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
-    QCOMPARE(made.value("frmManifest")->openings, QList<MenuOpening>{MenuOpening::ManifestRecording});
+    QCOMPARE(made.value("frmManifest")->openings, QList<int>{int(ManifestEntryOpening::Recording)});
     // Another mode of the entry window opens it anew, told nothing.
     MainMenus::trigger(main, QStringLiteral("mnuOutward"));
     QVERIFY(made.value("frmManifest")->openings.isEmpty());
     QCOMPARE(SessionCarryOver::instance().manifestEntryMode, ManifestEntryMode::Outward);
 
     // Both openers of the manifest list open it in the same state.
-    for (const auto& [c, how] : {std::pair{"bs_mnf_out", MenuOpening::OutwardManifestList},
-                                 std::pair{"mndiskOut2", MenuOpening::OutwardManifestList},
-                                 std::pair{"bs_mnf_in", MenuOpening::InwardManifestList},
-                                 std::pair{"mndiskIn2", MenuOpening::InwardManifestList}}) {
+    for (const auto& [c, how] : {std::pair{"bs_mnf_out", int(ManifestListOpening::Outward)},
+                                 std::pair{"mndiskOut2", int(ManifestListOpening::Outward)},
+                                 std::pair{"bs_mnf_in", int(ManifestListOpening::Inward)},
+                                 std::pair{"mndiskIn2", int(ManifestListOpening::Inward)}}) {
         delete made.value("frmListmanif").data();
         MainMenus::trigger(main, QLatin1String(c));
         TargetWindow* list = made.value("frmListmanif");
-        QCOMPARE(list->openings, QList<MenuOpening>{how});
+        QCOMPARE(list->openings, QList<int>{how});
     }
 
     // The diskette window in its two forms.
     MainMenus::trigger(main, QStringLiteral("mnurksptxt"));
     TargetWindow* disc = made.value("frmTran2Disc");
-    QCOMPARE(disc->openings, QList<MenuOpening>{MenuOpening::ArrivalDiskExport});
+    QCOMPARE(disc->openings, QList<int>{int(DiskTransferOpening::Export)});
     delete disc;
     MainMenus::trigger(main, QStringLiteral("mnuRestoreRKSP"));
     disc = made.value("frmTran2Disc");
-    QCOMPARE(disc->openings, QList<MenuOpening>{MenuOpening::ArrivalDiskImport});
+    QCOMPARE(disc->openings, QList<int>{int(DiskTransferOpening::Import)});
 }
 
 void TestMenus::uploadChooser()
@@ -367,11 +378,11 @@ void TestMenus::uploadChooser()
     // direction of its one file.
     MainMenus::trigger(main, QStringLiteral("upload_out_satu"));
     TargetWindow* chooser = made.value("frmDepan_bgt");
-    QCOMPARE(chooser->openings, QList<MenuOpening>{MenuOpening::UploadOneFileOutward});
+    QCOMPARE(chooser->openings, QList<int>{int(UploadChooserOpening::OneFileOutward)});
     delete chooser;
     MainMenus::trigger(main, QStringLiteral("upload_in_satu"));
     chooser = made.value("frmDepan_bgt");
-    QCOMPARE(chooser->openings, QList<MenuOpening>{MenuOpening::UploadOneFileInward});
+    QCOMPARE(chooser->openings, QList<int>{int(UploadChooserOpening::OneFileInward)});
     QVERIFY(!made.contains("frmDepan"));
     delete chooser;
 
@@ -458,7 +469,7 @@ void TestMenus::otherModeOpensAnew()
                     MainMenus::trigger(main, first);
                     QPointer<TargetWindow> before = made.value(window);
                     QVERIFY2(before, qPrintable(pair));
-                    const QList<MenuOpening> firstOpenings = before->openings;
+                    const QList<int> firstOpenings = before->openings;
                     MainMenus::trigger(main, second);
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     TargetWindow* after = made.value(window);
@@ -467,7 +478,7 @@ void TestMenus::otherModeOpensAnew()
                     if (a == b) {
                         // The same mode: the open window comes to the front as it is.
                         QVERIFY2(after == before, qPrintable(pair));
-                        for (MenuOpening how : after->openings)
+                        for (int how : after->openings)
                             QVERIFY2(firstOpenings.contains(how), qPrintable(pair));
                     } else {
                         // Never the old mode: the old window is gone, a new
@@ -527,7 +538,7 @@ void TestMenus::otherModeKeepsUnsavedData()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(edited && edited->isVisible());
     QCOMPARE(made.value("frmEdiFact").data(), static_cast<TargetWindow*>(edited.data()));
-    QCOMPARE(edited->openings, QList<MenuOpening>{MenuOpening::EdiFactCountries});
+    QCOMPARE(edited->openings, QList<int>{int(EdiFactOpening::Countries)});
     QCOMPARE(WindowRegistry::instance().activeChild(), edited.data());
     // Once saved, the next opening in another mode opens it anew.
     edited->setAdding(false);
@@ -535,7 +546,7 @@ void TestMenus::otherModeKeepsUnsavedData()
     MainMenus::trigger(main, QStringLiteral("mnuKemasan"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!saved);
-    QCOMPARE(made.value("frmEdiFact")->openings, QList<MenuOpening>{MenuOpening::EdiFactPackages});
+    QCOMPARE(made.value("frmEdiFact")->openings, QList<int>{int(EdiFactOpening::Packages)});
 }
 
 // The program's own windows with modes, opened in one mode and then asked

@@ -9,10 +9,12 @@
 #include "platform/kaverror.h"
 #include "shell/entryform.h"
 #include "manifest/entry/manifesttoolbarform.h"
+#include "reference/ui/referencefindlist.h"
 
 // An entry window that follows the toolbars' protocol and writes down every
-// call made on it, in order.
-class ProtoWindow : public QWidget, public virtual EntryForm
+// call made on it, in order; of a reference kind, it has that kind's find
+// list.
+class ProtoWindow : public QWidget, public ReferenceFindList
 {
     Q_OBJECT
 public:
@@ -104,6 +106,8 @@ public:
     void SetFokus() override { ProtoWindow::SetFokus(); }
     SaveResult SaveForm() override { return ProtoWindow::SaveForm(); }
     void IsLock(bool locked) override { ProtoWindow::IsLock(locked); }
+    std::optional<QString> findLine() const override { return ManifestToolbarForm::findLine(); }
+    void showFindChoice(const QString& line) override { ManifestToolbarForm::showFindChoice(line); }
 
     Recordset* rsHMan() const override { return header; }
     bool manifHdr() const override { return manif_hdr; }

@@ -243,7 +243,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QVERIFY(!w.isEnabled());
     QCOMPARE(d->widgets().lblCar->text(), car);
     QCOMPARE(d->widgets().txtTgaju->text(), QStringLiteral("03-03-2021"));
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
     QVERIFY(!d->widgets().frm_edt->isHidden());
     type(d->widgets().txtNovoy, QStringLiteral("v01a"));
@@ -252,7 +252,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     type(d->widgets().txtJamjalan, QStringLiteral("23:59"), true);
     script.clear();
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || '|' || jamtiba || '|' || jamjalan || '|' || tgvoy FROM "
                                         "tblDetilPKK WHERE car = ? AND nodatang = '000041'"),
@@ -266,31 +266,31 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("V01A"));
 
     // A wrong arrival time is refused and nothing is stored.
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000042"));
     type(d->widgets().txtNovoy, QStringLiteral("V02"));
     type(d->widgets().txtJamtiba, QStringLiteral("24:00"), true);
     type(d->widgets().txtJamjalan, QStringLiteral("10:00"), true);
     script.clear();
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Pengisian jam tiba salah.\r\nFormat = HH:mm"));
     QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QCOMPARE(script.last().icon, 3);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 1);
     QCOMPARE(ReadSetting(10), QStringLiteral("000042"));
-    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
-    QVERIFY(!d->widgets().cmdDetJKSP_10->isEnabled());
+    QVERIFY(d->button(DetJkspButton::Save)->isEnabled());
+    QVERIFY(!d->button(DetJkspButton::Close)->isEnabled());
 
     // A missing item.
     type(d->widgets().txtJamtiba, QString());
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Detil JKSP belum lengkap."));
 
-    d->widgets().cmdDetJKSP_8->click();
+    d->button(DetJkspButton::Cancel)->click();
     QVERIFY(d->widgets().frm_edt->isHidden());
-    d->widgets().cmdDetJKSP_10->click();
+    d->button(DetJkspButton::Close)->click();
     QCoreApplication::processEvents();
     QVERIFY(w.isEnabled());
 
@@ -314,17 +314,17 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
     QVERIFY(d);
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     type(d->widgets().txtNovoy, QStringLiteral("NEW"));
     type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
     type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor referensi kedatangan ini sudah ada."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V1"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
-    QVERIFY(d->widgets().cmdDetJKSP_7->isEnabled());
+    QVERIFY(d->button(DetJkspButton::Save)->isEnabled());
 
     // Changing the stored row by a double-click stores the change.
     auto* list = d->widgets().lst_detjksp;
@@ -333,7 +333,7 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     QCOMPARE(d->widgets().txtJamtiba->text(), QStringLiteral("10:00"));
     type(d->widgets().txtNovoy, QStringLiteral("v9"));
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V9"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
@@ -363,11 +363,11 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QWidget* entry = d->widgets().frm_edt;
     auto* list = d->widgets().lst_detjksp;
 
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     auto* last = d->widgets().dtpTgjalan;
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d->widgets().cmdDetJKSP_7);
+    QCOMPARE(QApplication::focusWidget(), d->button(DetJkspButton::Save));
 
     type(d->widgets().txtNovoy, QStringLiteral("V7"));
     script.clear();
@@ -376,13 +376,13 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QVERIFY(entry->isHidden());
     QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
     QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000005"));
-    QVERIFY(!d->widgets().cmdDetJKSP_7->isEnabled());
-    QVERIFY(d->widgets().cmdDetJKSP_4->isEnabled());
+    QVERIFY(!d->button(DetJkspButton::Save)->isEnabled());
+    QVERIFY(d->button(DetJkspButton::Add)->isEnabled());
     QVERIFY(d->widgets().txtNovoy->isReadOnly());
 
     // A double-click while adding changes the line, the new row abandoned:
     // its number stays free and nothing is stored.
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     type(d->widgets().txtNovoy, QStringLiteral("V8"));
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(script.count(), 0);
@@ -391,7 +391,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
     QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V1"));
     type(d->widgets().txtNovoy, QStringLiteral("V9"));
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nodatang || novoy) FROM tblDetilPKK WHERE car = ?"), {car})
                  .toString(),
              QStringLiteral("000001V9"));
@@ -427,7 +427,7 @@ void TestJkspWindows::closeBoxesCloseUnasked()
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!w.isEnabled());
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     type(d->widgets().txtNovoy, QStringLiteral("V7"));
     type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
     type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
@@ -482,7 +482,7 @@ void TestJkspWindows::queuedDocumentRefusals()
     // row, no change of a row (it can still be opened to be read), no delete.
     frmDetJKSP* d = w.openDetail();
     script.clear();
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
     QVERIFY(d->widgets().frm_edt->isHidden());
     auto* list = d->widgets().lst_detjksp;
@@ -491,10 +491,10 @@ void TestJkspWindows::queuedDocumentRefusals()
     QVERIFY(!d->widgets().frm_edt->isHidden());
     type(d->widgets().txtNovoy, QStringLiteral("V9"));
     script.clear();
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});  // nothing asked
     QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V9"));  // kept in view until "Batal"
-    d->widgets().cmdDetJKSP_8->click();
+    d->button(DetJkspButton::Cancel)->click();
     script.clear();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
@@ -915,7 +915,7 @@ void TestJkspWindows::staleStatusRefusals()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
     script.answer(0);
     if (d)
-        d->widgets().cmdDetJKSP_4->click();
+        d->button(DetJkspButton::Add)->click();
     else if (button == kCekButton)
         ui.cmdCek->click();
     else
@@ -1023,14 +1023,14 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     QVERIFY(d);
     QApplication::setActiveWindow(d);
     QVERIFY(QTest::qWaitForWindowActive(d));
-    d->widgets().cmdDetJKSP_4->click();
+    d->button(DetJkspButton::Add)->click();
     keys(d->widgets().txtNovoy, QStringLiteral("v01"));
     keys(d->widgets().txtJamtiba, QStringLiteral("08:00"));
     keys(d->widgets().txtJamjalan, QStringLiteral("18:00"));
     script.answer(0);
-    d->widgets().cmdDetJKSP_7->click();
+    d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
-    d->widgets().cmdDetJKSP_10->click();
+    d->button(DetJkspButton::Close)->click();
     QCoreApplication::processEvents();
     QVERIFY(w.isEnabled());
 

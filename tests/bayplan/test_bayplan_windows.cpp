@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
 
         // The cargo buttons open the cargo window for a new cell.
-        ui.cmdDetil_0->click();
+        w.detailButton(BayplanDetailButton::Add)->click();
         QCOMPARE(g_lastCell, QString());
     }
 
@@ -433,14 +433,14 @@ private slots:
         n.widgets().cboJnsBarang->setEditText("container");
         n.widgets().txtLokasiSel->setText("0300102");
         script.answer(0).answer(0);
-        n.widgets().cmdDetil_0->click();
+        n.button(DetilBayplanButton::Save)->click();
         QVERIFY2(script.last().prompt.startsWith(QString("Jenis Barang tidak dikenal.")), qPrintable(script.last().prompt));
         QVERIFY(!script.prompts().contains(QString("Proses simpan selesai.")));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
         n.widgets().cboJnsBarang->setEditText("Container");
         script.clear();
         script.answer(0).answer(0);
-        n.widgets().cmdDetil_0->click();
+        n.button(DetilBayplanButton::Save)->click();
         QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }

@@ -387,20 +387,20 @@ void TestArrivalRoad::arrivalRoad()
         auto* d = shown<frmDetJKSP>();
         QVERIFY(d);
         QVERIFY(!w->isEnabled());
-        click(d->widgets().cmdDetJKSP_4);
+        click(d->button(DetJkspButton::Add));
         QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000002"));
         type(d->widgets().txtNovoy, QStringLiteral("v01a"));
         type(d->widgets().txtJamtiba, QStringLiteral("08:00"));
         type(d->widgets().txtJamjalan, QStringLiteral("20:00"));
         script.answer(0);
-        click(d->widgets().cmdDetJKSP_7);
+        click(d->button(DetJkspButton::Save));
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang || '|' || novoy || '|' || jamtiba || '|' || jamjalan "
                                             "FROM tblDetilPKK WHERE car = ?"),
                              {jksp})
                      .toString(),
                  QStringLiteral("000002|V01A|08:00|20:00"));
-        click(d->widgets().cmdDetJKSP_10);
+        click(d->button(DetJkspButton::Close));
         QCoreApplication::processEvents();
         QVERIFY(w->isEnabled());
         script.clear();

@@ -184,10 +184,10 @@ void TestManifestRoad::referenceData()
     {
         auto* w = qobject_cast<frmKapal*>(openFromMenu(m_main, "mnuShowKapal", "frmKapal"));
         QVERIFY(w);
-        click(w->widgets().cmdNavigasi_4);  // Tambah
+        click(w->button(KapalButton::Add));
         typeRoadShip(w);
         m_script->answer(0);
-        click(w->widgets().cmdNavigasi_7);  // Simpan
+        click(w->button(KapalButton::Save));
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT nmkapal FROM tblKapal WHERE regkapal = 'R001'")).toString(),
                  QStringLiteral("KM SAMUDRA"));
         closeWindow(w);
@@ -196,13 +196,13 @@ void TestManifestRoad::referenceData()
     {
         auto* w = qobject_cast<frmPartner*>(openFromMenu(m_main, "mnuBisnisPartner", "frmPartner"));
         QVERIFY(w);
-        click(w->widgets().cmdNavigasi_0);  // Tambah
+        click(w->button(PartnerButton::Add));
         type(w->widgets().txtKdkpbc, kOffice);
         type(w->widgets().txtNamalokal, QStringLiteral("KPPBC TPK"));
         type(w->widgets().txtEdinumber, kPartnerEdi);
         type(w->widgets().txtKeterangan, QStringLiteral("KPU TANJUNG PRIOK"));
         m_script->answer(0);
-        click(w->widgets().cmdNavigasi_3);  // Simpan
+        click(w->button(PartnerButton::Save));
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ?"), {kOffice}).toString(),
                  kPartnerEdi);
         closeWindow(w);
@@ -211,10 +211,10 @@ void TestManifestRoad::referenceData()
     {
         auto* w = qobject_cast<frmKade*>(openFromMenu(m_main, "mnuKade", "frmKade"));
         QVERIFY(w);
-        click(w->widgets().cmdNavigasi_4);
+        click(w->button(KadeButton::Add));
         type(w->widgets().txtKdKade, QStringLiteral("K01"));
         type(w->widgets().txtUrKade, QStringLiteral("DERMAGA SATU"));
-        click(w->widgets().cmdNavigasi_7);
+        click(w->button(KadeButton::Save));
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
         m_script->clear();
@@ -228,7 +228,7 @@ void TestManifestRoad::rkspWithBc10()
     {
         auto* w = qobject_cast<frmRKSP*>(openFromMenu(m_main, "mnurksp", "frmRKSP"));
         QVERIFY(w);
-        click(w->widgets().cmdNavigasi_4);  // Tambah
+        click(nav(w, AddButton));
         QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000001"));
         type(w->widgets().txtKdkpbc, kOffice);
         QComboBox* ship = w->widgets().cboNmkapal;
@@ -238,7 +238,7 @@ void TestManifestRoad::rkspWithBc10()
         Q_EMIT ship->activated(at);
         typeRoadArrival(w);
         m_script->answer(0);
-        click(w->widgets().cmdNavigasi_7);  // Simpan
+        click(nav(w, SaveButton));
         QCOMPARE(w->currentCar(), m_rksp);
         QCOMPARE(value("tblHeaderPKK", "status", m_rksp), QStringLiteral("01"));
         closeWindow(w);

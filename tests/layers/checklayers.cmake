@@ -52,7 +52,42 @@ foreach(v ${found})
   message(STATUS "${v}: includes a room above or beside its own")
   set(failed TRUE)
 endforeach()
+
+# The shell reaches the windows of the rooms above it through its protocols
+# only (the entry form, the menu opening, the registry's names): its code
+# names none of their things, and it reads no row's column by a name of its
+# own (a window gives its find list's lines). Its captions, design names and
+# comments are free, and so are the registry's window names (WindowNames::),
+# the document codes (DocumentCode::) of the room below it and the editing
+# toolbar's own "loadrksp" button (LoadRksp).
+set(KAV_HIGHER_WORDS "Manifest|manifest|MANIFEST|Ppkb|PPKB|ppkb|Rksp|RKSP|rksp|Jksp|JKSP|jksp|Arrival|arrival|Bayplan|bayplan|Gateway|gateway|PecahPos|Invoice|invoice")
+file(GLOB_RECURSE shellFiles RELATIVE "${SRC}" "${SRC}/shell/*.h" "${SRC}/shell/*.cpp")
+foreach(f ${shellFiles})
+  if(f STREQUAL "shell/windownames.h")
+    continue()  # the registry's names of every room's windows
+  endif()
+  file(READ "${SRC}/${f}" text)
+  # A column read by a literal name: FindValue(QStringLiteral("nopos"), ...),
+  # field(r, QStringLiteral("NoBL")) and the like.
+  string(REGEX MATCHALL "(FindValue|Find|field|findField|text|value)\\([^();]*(QStringLiteral|QLatin1String)\\(\"[A-Za-z_0-9]+\"\\)" reads "${text}")
+  foreach(r ${reads})
+    message(STATUS "${f}: ${r}: reads a column by a name of its own")
+    set(failed TRUE)
+  endforeach()
+  # The code alone: no literal, no comment, no name of the registry.
+  string(REGEX REPLACE "\"([^\"\\\n]|\\\\.)*\"" "\"\"" code "${text}")
+  string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" code "${code}")
+  string(REGEX REPLACE "(WindowNames|DocumentCode)::[A-Za-z_0-9]+" "" code "${code}")
+  string(REGEX REPLACE "(EditingButton::)?LoadRksp" "" code "${code}")
+  string(REGEX MATCHALL "[A-Za-z_0-9]*(${KAV_HIGHER_WORDS})[A-Za-z_0-9]*" names "${code}")
+  list(REMOVE_DUPLICATES names)
+  foreach(n ${names})
+    message(STATUS "${f}: ${n}: names a thing of a room above the shell")
+    set(failed TRUE)
+  endforeach()
+endforeach()
 if(failed)
   message(FATAL_ERROR "The layers are broken (above).")
 endif()
-message(STATUS "layers: every include points down")
+message(STATUS "layers: every include points down, and the shell names nothing above it")

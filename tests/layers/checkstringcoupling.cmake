@@ -28,6 +28,8 @@
 #     passed to the window registry (registerWindow, load, show, window,
 #     isRegistered): the names are declared once, in shell/windownames.h, and
 #     a misspelt constant fails to compile. Never allowed.
+#   - a box's name spelt as text in the PPKB entry window's field rules:
+#     they tell the boxes by the window's ui pointers. Never allowed.
 # The program (SRC) is held to all of them; the tests (TESTS) and the
 # benchmarks (BENCH), which reach windows through the registry's names and
 # look into the windows they drive, to the calls by a name: invokeMethod,
@@ -195,6 +197,18 @@ foreach(a ${KAV_ALLOWED})
   list(FIND used "${a}" i)
   if(i LESS 0)
     list(APPEND found "allowed but not found (take it out of the list): ${a}")
+  endif()
+endforeach()
+
+# The PPKB entry window's field rules tell its boxes by their ui pointers,
+# never by a box's name spelt as text.
+foreach(f ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp)
+  if(EXISTS "${SRC}/${f}")
+    file(READ "${SRC}/${f}" text)
+    string(REGEX MATCHALL "\"(txt|lbl|cbo|opt|chk|cmd|fra|pic)[A-Z][A-Za-z_0-9]*\"" literals "${text}")
+    foreach(l ${literals})
+      list(APPEND found "${f}: ${l}: a box told by its name, not by its ui pointer")
+    endforeach()
   endif()
 endforeach()
 

@@ -359,16 +359,16 @@ void TestManifestCheckWindows::documentsOfOwnPos()
 
     // Deleting the second line deletes that document only.
     list->setCurrentItem(list->topLevelItem(1));
-    dok.cmdNavigasi_Click(1);
+    dok.cmdNavigasi_Click(DokButton::Delete);
     QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/01 3 000555"}));
 
     // A new document goes to this pos, with its sub numbers.
-    dok.cmdNavigasi_Click(0);
+    dok.cmdNavigasi_Click(DokButton::Add);
     dok.widgets().cboJnDok->setEditText(QStringLiteral("1-BC 1.2"));
     dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
     dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
     dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
-    dok.cmdNavigasi_Click(2);
+    dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000555", "0001/01 3 000555"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT subsubpos FROM tblInManDokumen WHERE dokno = '000777'")).toString(),
              QString());
@@ -376,23 +376,23 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     // Changing the first line changes that document only.
     list->setCurrentItem(list->topLevelItem(0));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("000555"));
-    dok.cmdNavigasi_Click(4);
+    dok.cmdNavigasi_Click(DokButton::Edit);
     QCOMPARE(dok.stat, QStringLiteral("EDIT"));
     dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
-    dok.cmdNavigasi_Click(2);
+    dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000556", "0001/01 3 000555"}));
     QCOMPARE(script.count(), 0);
 
     // Saving with an empty box is refused and stays in edit mode.
-    dok.cmdNavigasi_Click(0);
-    dok.cmdNavigasi_Click(2);
+    dok.cmdNavigasi_Click(DokButton::Add);
+    dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
-    QVERIFY(dok.widgets().cmdNavigasi_2->isEnabled());
+    QVERIFY(dok.button(DokButton::Save)->isEnabled());
     // So is one whose boxes are filled but whose document kind is not.
     dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
     dok.widgets().txtNoDok->setText(QStringLiteral("000888"));
     dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
-    dok.cmdNavigasi_Click(2);
+    dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen WHERE dokno = '000888'")).toInt(), 0);
@@ -411,13 +411,13 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
     dok.setPos(kIn, pos(QStringLiteral("0001")));
     auto* list = dok.widgets().lsvDok;
     list->setCurrentItem(list->topLevelItem(0));
-    dok.cmdNavigasi_Click(4);
+    dok.cmdNavigasi_Click(DokButton::Edit);
     QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(dok.widgets().txtNoDok, &out);
     QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
     dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
-    dok.cmdNavigasi_Click(2);
+    dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT dokno || '|' || doktg || '|' || dokkpbc FROM tblInManDokumen")).toString(),
              QStringLiteral("0005551234|02/03/2024|040300"));
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("0005551234")), QStringLiteral("0005551234"));
@@ -433,7 +433,7 @@ void TestManifestCheckWindows::documentsRefusedByStatus()
     frmDok dok;
     dok.setPos(kIn, pos(QStringLiteral("0001")));
     QCOMPARE(dok.widgets().lsvDok->topLevelItemCount(), 1);
-    for (int button : {0, 1, 3, 4})
+    for (DokButton button : {DokButton::Add, DokButton::Delete, DokButton::Cancel, DokButton::Edit})
         dok.cmdNavigasi_Click(button);
     QCOMPARE(script.prompts(), QStringList(4, QStringLiteral("Maaf Data tidak dapat diubah")));
     QCOMPARE(documents(home).size(), 1);
@@ -443,7 +443,7 @@ void TestManifestCheckWindows::documentsRefusedByStatus()
     home.exec(QStringLiteral("DELETE FROM tblInManDokumen"));
     dok.isiList();
     script.clear();
-    dok.cmdNavigasi_Click(4);
+    dok.cmdNavigasi_Click(DokButton::Edit);
     QCOMPARE(script.prompts(), QStringList{"Maaf Data tidak dapat diubah"});
 }
 
@@ -457,7 +457,7 @@ void TestManifestCheckWindows::documentsClose()
         auto* dok = new frmDok;
         dok->setPos(kIn, {kCar, QLatin1String(group), QStringLiteral("0001"), QString(), QString()});
         dok->show();
-        dok->cmdNavigasi_Click(10);
+        dok->cmdNavigasi_Click(DokButton::Close);
         QVERIFY(!dok->isVisible());
         QCOMPARE(script.prompts(), group == QLatin1String("09E")
                                        ? QStringList{"Daftar dokumen PEB untuk Grup 09E dan 10E wajib diisi"}

@@ -160,7 +160,7 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     DialogScript script;
     FrmStatusDokumen w;
     const auto& ui = w.widgets();
-    w.openedByMenu(MenuOpening::ManifestUnqueue);
+    w.openedByMenu(int(FrmStatusDokumen::Job::Unqueue));
     QVERIFY(w.cancelMode());
     QVERIFY(!ui.cmdbataledi->isHidden());
     // Only the queued rows; a ten-character reference runs into the date.
@@ -259,7 +259,7 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
     DialogScript script;
     FrmStatusDokumen w;
     const auto& ui = w.widgets();
-    w.openedByMenu(MenuOpening::ManifestStatusDisplay);
+    w.openedByMenu(int(FrmStatusDokumen::Job::Display));
     QVERIFY(!w.cancelMode());
     QVERIFY(ui.cmdbataledi->isHidden());
     QCOMPARE(ui.lbl_jdl->text(), QStringLiteral("Manifes Document Status"));
@@ -278,7 +278,7 @@ void TestManifestResponseWindows::statusWindow_statusModeListsAll()
 // direction, channel, kind and group 09I flag, whatever another item chose.
 void TestManifestResponseWindows::menuItemsOpenTheirMessage_data()
 {
-    QTest::addColumn<MenuOpening>("how");
+    QTest::addColumn<ManifestMessageOpening>("how");
     QTest::addColumn<bool>("change");  // FrmFlatmanfPerubahan
     QTest::addColumn<ManifestMessageMode>("mode");
     QTest::addColumn<QString>("caption");
@@ -286,35 +286,35 @@ void TestManifestResponseWindows::menuItemsOpenTheirMessage_data()
     using C = ManifestMessageChannel;
     using K = ManifestMessageKind;
     const QString ldp = QStringLiteral("Barang Impor Angkut Lanjut Tujuan LDP");
-    QTest::newRow("mnkio") << MenuOpening::ManifestMessageInward << false
+    QTest::newRow("mnkio") << ManifestMessageOpening::MessageInward << false
                            << ManifestMessageMode{D::Inward, C::Edi, K::Original, false}
                            << "Pembentukan EDIFACT Inward Manifest (Original)";
-    QTest::newRow("mnkol") << MenuOpening::ManifestMessageOutward << false
+    QTest::newRow("mnkol") << ManifestMessageOpening::MessageOutward << false
                            << ManifestMessageMode{D::Outward, C::Edi, K::Original, false}
                            << "Pembentukan EDIFACT Outward Manifest (Original)";
-    QTest::newRow("mnuKo9i") << MenuOpening::ManifestMessageOutward09I << false
+    QTest::newRow("mnuKo9i") << ManifestMessageOpening::MessageOutward09I << false
                              << ManifestMessageMode{D::Outward, C::Edi, K::Original, true}
                              << "Pembentukan EDIFACT Outward Manifest " + ldp + " (Original)";
-    QTest::newRow("mndiskIn") << MenuOpening::ManifestDisketteInward << false
+    QTest::newRow("mndiskIn") << ManifestMessageOpening::DisketteInward << false
                               << ManifestMessageMode{D::Inward, C::Disket, K::Original, false}
                               << "Pembentukan Disket Inward Manifest  (Original)";
-    QTest::newRow("mndiskOut") << MenuOpening::ManifestDisketteOutward << false
+    QTest::newRow("mndiskOut") << ManifestMessageOpening::DisketteOutward << false
                                << ManifestMessageMode{D::Outward, C::Disket, K::Original, true}
                                << "Pembentukan Disket Outward Manifest " + ldp + " (Original)";
-    QTest::newRow("mnkp") << MenuOpening::ManifestChangeOutward << true
+    QTest::newRow("mnkp") << ManifestMessageOpening::ChangeOutward << true
                           << ManifestMessageMode{D::Outward, C::Edi, K::Perubahan, false}
                           << "Pembentukan EDIFACT Outward Manifest (Perubahan)";
-    QTest::newRow("mnkiperubahan") << MenuOpening::ManifestChangeInward << true
+    QTest::newRow("mnkiperubahan") << ManifestMessageOpening::ChangeInward << true
                                    << ManifestMessageMode{D::Inward, C::Edi, K::Perubahan, false}
                                    << FrmFlatmanfPerubahan::Caption("EDI", "IN", "Perubahan");
-    QTest::newRow("mnkipecah") << MenuOpening::ManifestPosSplitInward << true
+    QTest::newRow("mnkipecah") << ManifestMessageOpening::PosSplitInward << true
                                << ManifestMessageMode{D::Inward, C::Edi, K::PecahPos, false}
                                << FrmFlatmanfPerubahan::Caption("EDI", "IN", "PecahPos");
 }
 
 void TestManifestResponseWindows::menuItemsOpenTheirMessage()
 {
-    QFETCH(MenuOpening, how);
+    QFETCH(ManifestMessageOpening, how);
     QFETCH(bool, change);
     QFETCH(ManifestMessageMode, mode);
     QFETCH(QString, caption);
@@ -325,13 +325,13 @@ void TestManifestResponseWindows::menuItemsOpenTheirMessage()
     QString table;
     if (change) {
         auto p = std::make_unique<FrmFlatmanfPerubahan>();
-        p->openedByMenu(how);
+        p->openedAs(how);
         told = &p->mode();
         table = p->tblManh;
         w = std::move(p);
     } else {
         auto o = std::make_unique<FrmFlatmanf>();
-        o->openedByMenu(how);
+        o->openedAs(how);
         told = &o->mode();
         table = o->tblManh;
         w = std::move(o);
@@ -356,11 +356,11 @@ void TestManifestResponseWindows::menuItemsOpenTheirMessage()
     auto* opened = dynamic_cast<MenuOpenedWindow*>(w.get());
     QVERIFY(opened);
     QCOMPARE(script.prompts(), QStringList{"Data siap dibentuk EDIFACT tidak ada"});
-    const MenuOpening other = change ? (how == MenuOpening::ManifestChangeOutward ? MenuOpening::ManifestChangeInward
-                                                                                  : MenuOpening::ManifestChangeOutward)
-                                     : (how == MenuOpening::ManifestMessageInward ? MenuOpening::ManifestMessageOutward
-                                                                                  : MenuOpening::ManifestMessageInward);
-    opened->openedByMenu(other);
+    const ManifestMessageOpening other = change ? (how == ManifestMessageOpening::ChangeOutward ? ManifestMessageOpening::ChangeInward
+                                                                                  : ManifestMessageOpening::ChangeOutward)
+                                     : (how == ManifestMessageOpening::MessageInward ? ManifestMessageOpening::MessageOutward
+                                                                                  : ManifestMessageOpening::MessageInward);
+    opened->openedByMenu(int(other));
     QCOMPARE(script.count(), 1);
     QVERIFY(*told == mode);
     QCOMPARE(w->windowTitle(), caption);

@@ -133,7 +133,7 @@ private slots:
         Env env;
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         QVERIFY(c);
-        c->openedByMenu(MenuOpening::UploadOneFileOutward);
+        c->openedAs(UploadChooserOpening::OneFileOutward);
         QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_out->isChecked());
         QVERIFY(!c->widgets().cmd_cbn->isEnabled());
@@ -142,7 +142,7 @@ private slots:
         delete c;
         env.carried().satu_fl = false;
         c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
-        c->openedByMenu(MenuOpening::UploadOneFileInward);
+        c->openedAs(UploadChooserOpening::OneFileInward);
         QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_in->isChecked());
         QVERIFY(c->widgets().cmd_cbn->isEnabled());

@@ -708,7 +708,7 @@ void TestReferenceWindows::edifactTables()
     DialogScript script;
     {
         frmEdiFact w;
-        w.openedByMenu(MenuOpening::EdiFactCountries);
+        w.openedAs(EdiFactOpening::Countries);
         const auto& ui = w.widgets();
         QCOMPARE(w.kdEdi, QStringLiteral("kdCountry"));
         // An empty table opens ready for its first row.
@@ -729,7 +729,7 @@ void TestReferenceWindows::edifactTables()
         QCOMPARE(w.topRS()->RecordCount(), 1);
     }
     frmEdiFact ports;
-    ports.openedByMenu(MenuOpening::EdiFactPorts);
+    ports.openedAs(EdiFactOpening::Ports);
     QVERIFY(!ports.blnAdd);
     QCOMPARE(ports.urEdi, QStringLiteral("nmPort"));
     script.clear();

@@ -68,7 +68,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     {
         frmExtImptManifest w;
         const auto& ui = w.widgets();
-        w.openedByMenu(MenuOpening::ManifestBackupOutward);
+        w.openedAs(ManifestDirection::Outward);
         // Titled for the outward manifests it works on.
         QCOMPARE(w.windowTitle(), QString("Manifest (Outward) Export Data"));
         BarWatch watch(&w, w.widgets().bar_bkup);
@@ -101,7 +101,7 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
 
     script.clear();
     frmExtImptManifestimp r;
-    r.openedByMenu(MenuOpening::ManifestBackupOutward);
+    r.openedAs(ManifestDirection::Outward);
     QCOMPARE(r.windowTitle(), QString("Manifes (Outward) Impor Data"));
     SqlListModel* m = r.panel()->model();
     QCOMPARE(keys(m), QStringList({c1, c2}));

@@ -293,7 +293,7 @@ void TestTransferArrival::menuFormsOfTheWindow()
         const auto& ui = w.widgets();
         w.show();
         const QPoint getAt = ui.cmd_get->pos();
-        w.openedByMenu(MenuOpening::ArrivalDiskExport);
+        w.openedAs(DiskTransferOpening::Export);
         QVERIFY(ui.cmd_get->isHidden());
         QVERIFY(!ui.cmdProses->isHidden());
         QCOMPARE(ui.cmdProses->pos(), getAt);
@@ -302,7 +302,7 @@ void TestTransferArrival::menuFormsOfTheWindow()
     const auto& ui = w.widgets();
     w.show();
     const QString title = w.windowTitle();
-    w.openedByMenu(MenuOpening::ArrivalDiskImport);
+    w.openedAs(DiskTransferOpening::Import);
     QVERIFY(ui.cmdProses->isHidden());
     QVERIFY(!ui.cmd_get->isHidden());
     QCOMPARE(w.windowTitle(), QStringLiteral("Import RKSP"));

@@ -87,6 +87,17 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     FillDetailList();
 }
 
+QPushButton* frmDetJKSP::button(DetJkspButton b) const
+{
+    switch (b) {
+    case DetJkspButton::Add: return ui->cmdDetJKSP_4;
+    case DetJkspButton::Save: return ui->cmdDetJKSP_7;
+    case DetJkspButton::Cancel: return ui->cmdDetJKSP_8;
+    case DetJkspButton::Close: return ui->cmdDetJKSP_10;
+    }
+    return nullptr;
+}
+
 frmDetJKSP::~frmDetJKSP()
 {
     releaseHeader();

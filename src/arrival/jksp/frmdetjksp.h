@@ -12,6 +12,10 @@ class QTreeWidgetItem;
 class frmJKSP;
 namespace Ui { class frmDetJKSP; }
 
+// The window's buttons by the number of their name ("cmdDetJKSP_4" on): the
+// entry bar's "Tambah", "Simpan" and "Batal", and "Keluar".
+enum class DetJkspButton { Add = 4, Save = 7, Cancel = 8, Close = 10 };
+
 // The arrival rows of the document the JKSP entry window shows: one row per
 // call of the means of transport, numbered from the counter of setting 10.
 // Not modal, but the entry window stays disabled while it is open.
@@ -25,6 +29,7 @@ public:
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmDetJKSP& widgets() const { return *ui; }
+    QPushButton* button(DetJkspButton b) const;
 
     // The completeness of the open row: each missing item preceded by a
     // line break; empty when complete.

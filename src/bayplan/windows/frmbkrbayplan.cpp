@@ -100,6 +100,11 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     BayplanActivation::install(this, [this] { RefreshShown(); });
 }
 
+QPushButton* frmBkrBayplan::detailButton(BayplanDetailButton b) const
+{
+    return b == BayplanDetailButton::Add ? ui->cmdDetil_0 : ui->cmdDetil_1;
+}
+
 frmBkrBayplan::~frmBkrBayplan() = default;
 
 QList<QLineEdit*> frmBkrBayplan::boxes() const

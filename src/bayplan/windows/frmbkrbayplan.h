@@ -12,6 +12,9 @@ class QLineEdit;
 class QPushButton;
 namespace Ui { class frmBkrBayplan; }
 
+// The cargo rows' two buttons ("cmdDetil_0", "cmdDetil_1").
+enum class BayplanDetailButton { Add = 0, Delete = 1 };
+
 // "Bayplan / Stowage Plan": bay plan headers one at a time within the user's
 // agent scope, their numbering, "Cek", the arrival import by BC 1.0 number,
 // and the cargo rows of the shown bay plan through the cargo window.
@@ -25,6 +28,7 @@ public:
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmBkrBayplan& widgets() const { return *ui; }
+    QPushButton* detailButton(BayplanDetailButton b) const;
 
     bool isEditing() const { return m_editing; }
 

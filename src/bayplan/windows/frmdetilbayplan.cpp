@@ -103,6 +103,11 @@ void frmDetilBayplan::keyPressEvent(QKeyEvent* event)
 
 frmDetilBayplan::~frmDetilBayplan() = default;
 
+QPushButton* frmDetilBayplan::button(DetilBayplanButton b) const
+{
+    return b == DetilBayplanButton::Save ? ui->cmdDetil_0 : ui->cmdDetil_1;
+}
+
 void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel)
 {
     strnoaju = mynoaju;

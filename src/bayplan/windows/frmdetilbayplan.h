@@ -8,7 +8,11 @@
 #include "bayplan/record/bayplancargo.h"
 
 class QLineEdit;
+class QPushButton;
 namespace Ui { class frmDetilBayplan; }
+
+// The window's two buttons ("cmdDetil_0" "Simpan", "cmdDetil_1" "Keluar").
+enum class DetilBayplanButton { Save = 0, Close = 1 };
 
 // "Detil Barang": the cargo of one stowage cell of a bay plan, with the
 // further cells of a breakbulk and the further containers of a breakbulk in
@@ -24,6 +28,7 @@ public:
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmDetilBayplan& widgets() const { return *ui; }
+    QPushButton* button(DetilBayplanButton b) const;
 
     // Shows the window modally for the bay plan and cell ("" for a new one).
     void ShowDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);

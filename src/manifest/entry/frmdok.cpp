@@ -251,6 +251,19 @@ void frmDok::setEditMode(bool editing)
     ui->cmdNavigasi_3->setEnabled(editing);
 }
 
+QPushButton* frmDok::button(DokButton b) const
+{
+    switch (b) {
+    case DokButton::Add: return ui->cmdNavigasi_0;
+    case DokButton::Delete: return ui->cmdNavigasi_1;
+    case DokButton::Save: return ui->cmdNavigasi_2;
+    case DokButton::Cancel: return ui->cmdNavigasi_3;
+    case DokButton::Edit: return ui->cmdNavigasi_4;
+    case DokButton::Close: return ui->cmdNavigasi_10;
+    }
+    return nullptr;
+}
+
 void frmDok::cmdNavigasi_Click(int index)
 {
     if (index == 10) {

@@ -9,6 +9,10 @@
 #include "manifest/record/manifestrows.h"
 
 namespace Ui { class frmDok; }
+class QPushButton;
+
+// The window's buttons by the number of their name ("cmdNavigasi_0" on).
+enum class DokButton { Add = 0, Delete = 1, Save = 2, Cancel = 3, Edit = 4, Close = 10 };
 
 // The customs documents of one pos ("Dokumen Pabean"). The window keeps the
 // pos it was opened for: it takes the pos the manifest entry window shows
@@ -47,6 +51,8 @@ public:
 
     // A click of cmdNavigasi(index).
     void cmdNavigasi_Click(int index);
+    void cmdNavigasi_Click(DokButton b) { cmdNavigasi_Click(int(b)); }
+    QPushButton* button(DokButton b) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -61,7 +61,7 @@ public:
     // A list cancelled anywhere ends the add mode.
     void ListCancelled() override;
     // "Inward Manifest" of the menu: the header on show is not a new one.
-    void openedByMenu(MenuOpening how) override;
+    void openedByMenu(int how) override;
 
     // The register number of the ship on show (or chosen for a new header).
     QString shipRegisterNumber() const { return NoRegis; }

@@ -52,8 +52,8 @@ ReferenceKind frmManifest::ReferenceFor(const QWidget* control, ReferenceBox* bo
 
 void frmManifest::ListCancelled() { blnAdd = false; }
 
-void frmManifest::openedByMenu(MenuOpening how)
+void frmManifest::openedByMenu(int how)
 {
-    if (how == MenuOpening::ManifestRecording)
+    if (how == int(ManifestEntryOpening::Recording))
         isNew = false;
 }

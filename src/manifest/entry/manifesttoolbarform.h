@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include "shell/entryform.h"
 
 // An agent of the agents table as a new manifest header shows it.
@@ -14,14 +16,46 @@ struct ManifestAgent
     QString address;
 };
 
-// The manifest entry window as its editing toolbar works it: what the shell
-// needs of it (ManifestEntryForm) and the manifest's own members that its
+// How the menu opens the manifest entry window: "Inward Manifest" records,
+// the header on show then not being a new one.
+enum class ManifestEntryOpening { Recording };
+
+// The manifest entry window as the main window's toolbars work it: the
+// toolbars' protocol (a virtual base, so that a window built on another
+// entry form has one protocol) with the manifest's find list, its own
+// "List" and its pos-split buttons, and the manifest's own members that its
 // controller uses. frmManifest implements it.
-class ManifestToolbarForm : public ManifestEntryForm
+class ManifestToolbarForm : public virtual EntryForm
 {
 public:
     // The manifest window behind a window; null for any other window.
     static ManifestToolbarForm* of(QObject* window) { return dynamic_cast<ManifestToolbarForm*>(window); }
+
+    // The window splits the pos of inward manifests; the editing toolbar's
+    // first button is then its pos split, whose button states it sets.
+    virtual bool posSplitMode() const = 0;
+    virtual void TombolPecahPosBaru(bool flag) = 0;
+
+    // The header side is on show (manif_hdr).
+    virtual bool manifHdr() const = 0;
+    // The page on show (IndexMan): 0 the header page, 1 the detail page.
+    virtual int indexMan() const = 0;
+    // The detail page shows the pos page (picDetil).
+    virtual bool posPageShown() const = 0;
+    // Shows the current pos row of topRS.
+    virtual void ShowFieldsDetilD() = 0;
+
+    // The find list of the page on show: a pos by its numbers, bill of
+    // lading, shipper and goods; a recap by its series, office and port; a
+    // header by its CAR, ship, voyage and date.
+    std::optional<QString> findLine() const override;
+    // Finds the row of the chosen line by the page's key and shows it.
+    void showFindChoice(const QString& line) override;
+    // "List" on the header side opens the manifest list, which follows the
+    // entry window; on the detail side it is the find list.
+    bool ownListButton() override;
+    // In the pos split, the first button is the pos split's.
+    bool ownEditButtons(bool editing) override;
 
     virtual void PecahPos() = 0;
     // A new manifest from a chosen RKSP (header page), or a new pos.

@@ -1,5 +1,6 @@
 #include "manifest/entry/registermanifest.h"
 
+#include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/data/sessioncarryover.h"
@@ -18,9 +19,57 @@
 #include "manifest/message/manifestresponseregister.h"
 #include "manifest/entry/registermanifestcheck.h"
 #include "manifest/entry/manifestentrycontroller.h"
+#include "manifest/message/frmflatmanf.h"
+#include "manifest/message/frmstatusdokumen.h"
+
+void bindManifestMenuOpenings()
+{
+    // The entry window loads in the mode chosen last; each mode is a mode
+    // of the window of its own.
+    auto entry = [](ManifestEntryMode mode, int how = -1) {
+        return MainMenus::Opening{how, [mode] { SessionCarryOver::instance().manifestEntryMode = mode; },
+                                  QStringLiteral("entry:%1").arg(int(mode))};
+    };
+    MainMenus::bindOpening(QStringLiteral("mnuPerekamanInman"),
+                           entry(ManifestEntryMode::Inward, int(ManifestEntryOpening::Recording)));
+    MainMenus::bindOpening(QStringLiteral("mnuOutward"), entry(ManifestEntryMode::Outward));
+    MainMenus::bindOpening(QStringLiteral("mnuPecahPosInman"), entry(ManifestEntryMode::PosSplit));
+
+    // The print dialog is told its direction and pos-range mode; the
+    // pos-range mode is also kept for the entry window's print.
+    auto print = [](ManifestPrintMenuItem how) {
+        return MainMenus::Opening{int(how), [how] {
+            SessionCarryOver::instance().manifestPrintPosRange = how == ManifestPrintMenuItem::InwardPosRange;
+        }};
+    };
+    MainMenus::bindOpening(QStringLiteral("mnuPrintManifest"), print(ManifestPrintMenuItem::Inward));
+    MainMenus::bindOpening(QStringLiteral("mnprintimpos"), print(ManifestPrintMenuItem::InwardPosRange));
+    MainMenus::bindOpening(QStringLiteral("mnuPrintOutward"), print(ManifestPrintMenuItem::Outward));
+
+    // Both openers of the list of a direction open it in the same state.
+    for (const char* command : {"bs_mnf_in", "mndiskIn2"})
+        MainMenus::bindOpening(QLatin1String(command), {int(ManifestListOpening::Inward)});
+    for (const char* command : {"bs_mnf_out", "mndiskOut2"})
+        MainMenus::bindOpening(QLatin1String(command), {int(ManifestListOpening::Outward)});
+
+    using M = ManifestMessageOpening;
+    const std::pair<const char*, M> messages[] = {
+        {"mnkio", M::MessageInward},          {"mnkol", M::MessageOutward},   {"mnuKo9i", M::MessageOutward09I},
+        {"mndiskIn", M::DisketteInward},      {"mndiskOut", M::DisketteOutward}, {"mnkiperubahan", M::ChangeInward},
+        {"mnkp", M::ChangeOutward},           {"mnkipecah", M::PosSplitInward},
+    };
+    for (const auto& [command, how] : messages)
+        MainMenus::bindOpening(QLatin1String(command), {int(how)});
+
+    MainMenus::bindOpening(QStringLiteral("mnuUnqueuedManifes"), {int(FrmStatusDokumen::Job::Unqueue)});
+    MainMenus::bindOpening(QStringLiteral("mnuDisplayManIn"), {int(FrmStatusDokumen::Job::Display)});
+    MainMenus::bindOpening(QStringLiteral("upload_in_satu"), {int(UploadChooserOpening::OneFileInward)});
+    MainMenus::bindOpening(QStringLiteral("upload_out_satu"), {int(UploadChooserOpening::OneFileOutward)});
+}
 
 void registerManifestWindows()
 {
+    bindManifestMenuOpenings();
     registerManifestEntryController();
     ManifestComm::registerCommHandler();
     ManifestQueue::registerQueueRecorder();

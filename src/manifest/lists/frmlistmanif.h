@@ -17,7 +17,11 @@ namespace Ui { class frmListmanif; }
 // Opened from a menu (set_child true) it is a window of its own for the
 // menu's direction; opened from the manifest entry window it follows the
 // entry window's direction, keeps it disabled while open and has no "&Pos".
-class frmListmanif : public BrowseListWindow, public MenuOpenedWindow, public ToolbarKeepingWindow
+// How the list is opened: by the manifest entry window's "List", or by a
+// menu item of a direction.
+enum class ManifestListOpening { OfEntry, Inward, Outward };
+
+class frmListmanif : public BrowseListWindow, public MenuOpenedAs<ManifestListOpening>, public ToolbarKeepingWindow
 {
     Q_OBJECT
 
@@ -38,15 +42,15 @@ public:
 
     // Opened from a menu: a window of its own for the menu's direction; from
     // the manifest entry window's "List": the entry window's list.
-    void openedByMenu(MenuOpening how) override
+    void openedAs(ManifestListOpening how) override
     {
-        if (how == MenuOpening::ManifestListOfEntry) {
+        if (how == ManifestListOpening::OfEntry) {
             set_child = false;
             return;
         }
-        if (how != MenuOpening::InwardManifestList && how != MenuOpening::OutwardManifestList)
+        if (how != ManifestListOpening::Inward && how != ManifestListOpening::Outward)
             return;
-        set_trans = how == MenuOpening::InwardManifestList ? QStringLiteral("In") : QStringLiteral("Out");
+        set_trans = how == ManifestListOpening::Inward ? QStringLiteral("In") : QStringLiteral("Out");
         set_child = true;
     }
 

@@ -133,20 +133,20 @@ ManifestMessageOrder FrmFlatmanf::NewOrder(const ManifestMessageMode& mode, cons
     return order;
 }
 
-ManifestMessageMode FrmFlatmanf::ModeOf(MenuOpening how)
+ManifestMessageMode FrmFlatmanf::ModeOf(ManifestMessageOpening how)
 {
     using D = ManifestDirection;
     using C = ManifestMessageChannel;
     using K = ManifestMessageKind;
     switch (how) {
-    case MenuOpening::ManifestMessageInward: return {D::Inward, C::Edi, K::Original, false};
-    case MenuOpening::ManifestMessageOutward: return {D::Outward, C::Edi, K::Original, false};
-    case MenuOpening::ManifestMessageOutward09I: return {D::Outward, C::Edi, K::Original, true};
-    case MenuOpening::ManifestDisketteInward: return {D::Inward, C::Disket, K::Original, false};
-    case MenuOpening::ManifestDisketteOutward: return {D::Outward, C::Disket, K::Original, true};
-    case MenuOpening::ManifestChangeInward: return {D::Inward, C::Edi, K::Perubahan, false};
-    case MenuOpening::ManifestChangeOutward: return {D::Outward, C::Edi, K::Perubahan, false};
-    case MenuOpening::ManifestPosSplitInward: return {D::Inward, C::Edi, K::PecahPos, false};
+    case ManifestMessageOpening::MessageInward: return {D::Inward, C::Edi, K::Original, false};
+    case ManifestMessageOpening::MessageOutward: return {D::Outward, C::Edi, K::Original, false};
+    case ManifestMessageOpening::MessageOutward09I: return {D::Outward, C::Edi, K::Original, true};
+    case ManifestMessageOpening::DisketteInward: return {D::Inward, C::Disket, K::Original, false};
+    case ManifestMessageOpening::DisketteOutward: return {D::Outward, C::Disket, K::Original, true};
+    case ManifestMessageOpening::ChangeInward: return {D::Inward, C::Edi, K::Perubahan, false};
+    case ManifestMessageOpening::ChangeOutward: return {D::Outward, C::Edi, K::Perubahan, false};
+    case ManifestMessageOpening::PosSplitInward: return {D::Inward, C::Edi, K::PecahPos, false};
     default: break;
     }
     return {};

@@ -43,7 +43,7 @@ struct ManifestMessageOrder
 // the chosen manifest's message built, queued on the EDI channel or copied
 // to a file the user chooses on the DISKET channel. The window lists
 // nothing until it is told its mode (open, or the menu item that opens it).
-class FrmFlatmanf : public QWidget, public MenuOpenedWindow
+class FrmFlatmanf : public QWidget, public MenuOpenedAs<ManifestMessageOpening>
 {
     Q_OBJECT
 public:
@@ -78,7 +78,7 @@ public:
     static ManifestMessageOrder NewOrder(const ManifestMessageMode& mode, const QString& car, const QStringList& tables,
                                          const QString& target);
     // The mode of each menu item that opens one of the two message windows.
-    static ManifestMessageMode ModeOf(MenuOpening how);
+    static ManifestMessageMode ModeOf(ManifestMessageOpening how);
 
     explicit FrmFlatmanf(QWidget* parent = nullptr);
     ~FrmFlatmanf() override;
@@ -90,7 +90,7 @@ public:
     // keeps the mode it was first told while it stays open: a later opening
     // brings it forward as it is.
     void open(const ManifestMessageMode& mode);
-    void openedByMenu(MenuOpening how) override { open(ModeOf(how)); }
+    void openedAs(ManifestMessageOpening how) override { open(ModeOf(how)); }
     const ManifestMessageMode& mode() const { return m_mode; }
 
     QString tblManh, tblMand, tblManc, tblMandk;

@@ -69,7 +69,7 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
 
 FrmFlatmanfPerubahan::~FrmFlatmanfPerubahan() = default;
 
-void FrmFlatmanfPerubahan::openedByMenu(MenuOpening how)
+void FrmFlatmanfPerubahan::openedAs(ManifestMessageOpening how)
 {
     open(FrmFlatmanf::ModeOf(how));
 }

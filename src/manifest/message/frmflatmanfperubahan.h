@@ -14,7 +14,7 @@ namespace Ui { class FrmFlatmanfPerubahan; }
 // split message ("PecahPos"), built by the manifest message builder that
 // FrmFlatmanf holds. The window lists nothing until it is told its mode
 // (open, or the menu item that opens it).
-class FrmFlatmanfPerubahan : public QWidget, public MenuOpenedWindow
+class FrmFlatmanfPerubahan : public QWidget, public MenuOpenedAs<ManifestMessageOpening>
 {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
     // Lays out, captions and lists the window for the mode. The window keeps
     // the mode it was first told while it stays open.
     void open(const ManifestMessageMode& mode);
-    void openedByMenu(MenuOpening how) override;
+    void openedAs(ManifestMessageOpening how) override;
     const ManifestMessageMode& mode() const { return m_mode; }
 
     // The caption for a channel, direction and kind.

@@ -34,10 +34,12 @@ public:
     // Sets the window up for the job and lists its messages. The window
     // keeps the job it was first told while it stays open.
     void open(Job job);
-    void openedByMenu(MenuOpening how) override
+    // The menu opens the window for a job: "Batal EDIFACT" > "Manifes"
+    // cancels, "Tampilkan Status Dokumen" > "Manifes" shows.
+    void openedByMenu(int how) override
     {
-        if (how == MenuOpening::ManifestUnqueue || how == MenuOpening::ManifestStatusDisplay)
-            open(how == MenuOpening::ManifestUnqueue ? Job::Unqueue : Job::Display);
+        if (how == int(Job::Unqueue) || how == int(Job::Display))
+            open(Job(how));
     }
 
     bool cancelMode() const { return m_cancelMode; }

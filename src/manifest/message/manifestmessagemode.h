@@ -38,3 +38,20 @@ struct ManifestMessageMode
         return QStringLiteral("Original");
     }
 };
+
+// The menu items that open one of the two message windows: the original
+// messages ("Bentuk EDIFACT" > "Inward Manifes" / "Outward Manifes" >
+// "Original", the toolbar's 09I message), the diskettes ("Generate Flat
+// File" > "Manifest (Untuk Bea Cukai)"), the change messages and the
+// toolbar's pos split.
+enum class ManifestMessageOpening
+{
+    MessageInward,
+    MessageOutward,
+    MessageOutward09I,
+    DisketteInward,
+    DisketteOutward,
+    ChangeInward,
+    ChangeOutward,
+    PosSplitInward,
+};

@@ -9,7 +9,11 @@ namespace Ui { class FrmCetakManifes; }
 // "Pencetakan Inward Manifes" / "Outward Manifest": prints a group, a pos range
 // (the menu item "Inward Manifes Pos Tertentu") or the nil page of any
 // complete manifest of the direction it is opened for.
-class FrmCetakManifes : public ManifestPrintDialog, public MenuOpenedWindow
+// The menu items of the print: "Inward Manifes", "Inward Manifes Pos
+// Tertentu", "Outward Manifes".
+enum class ManifestPrintMenuItem { Inward, InwardPosRange, Outward };
+
+class FrmCetakManifes : public ManifestPrintDialog, public MenuOpenedAs<ManifestPrintMenuItem>
 {
     Q_OBJECT
 
@@ -20,13 +24,13 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::FrmCetakManifes& widgets() const { return *ui; }
 
-    void openedByMenu(MenuOpening how) override
+    void openedAs(ManifestPrintMenuItem how) override
     {
-        if (how == MenuOpening::ManifestPrintInward)
+        if (how == ManifestPrintMenuItem::Inward)
             openFor({ManifestDirection::Inward, false});
-        else if (how == MenuOpening::ManifestPrintInwardPosRange)
+        else if (how == ManifestPrintMenuItem::InwardPosRange)
             openFor({ManifestDirection::Inward, true});
-        else if (how == MenuOpening::ManifestPrintOutward)
+        else if (how == ManifestPrintMenuItem::Outward)
             openFor({ManifestDirection::Outward, false});
     }
 

@@ -111,13 +111,13 @@ void frmDepan_bgt::cmd_addpos_Click()
         depan->modes().sts_konsol = true;
 }
 
-void frmDepan_bgt::openedByMenu(MenuOpening how)
+void frmDepan_bgt::openedAs(UploadChooserOpening how)
 {
-    if (how == MenuOpening::UploadOneFileInward) {
+    if (how == UploadChooserOpening::OneFileInward) {
         UploadWindowCarryOver::kept().satu_fl = true;
         ui->opt_in->setChecked(true);
         UploadWindowCarryOver::kept().v_satuflt = true;
-    } else if (how == MenuOpening::UploadOneFileOutward) {
+    } else if (how == UploadChooserOpening::OneFileOutward) {
         ui->opt_out->setChecked(true);
         ui->cmd_cbn->setEnabled(false);
         ui->cmd_pecah->setEnabled(false);

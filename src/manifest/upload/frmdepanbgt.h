@@ -15,7 +15,10 @@ namespace Ui { class frmDepan_bgt; }
 //
 // What outlives it (the method chosen, the one-file panel the menu asked
 // for) is in the upload's carry-over (UploadWindowCarryOver).
-class frmDepan_bgt : public QDialog, public MenuOpenedWindow
+// The menu's two forms of the chooser: one file, inward or outward.
+enum class UploadChooserOpening { OneFileInward, OneFileOutward };
+
+class frmDepan_bgt : public QDialog, public MenuOpenedAs<UploadChooserOpening>
 {
     Q_OBJECT
 
@@ -33,7 +36,7 @@ public:
     void cmd_pecah_Click();
     // "Load Flat File" > "Manifest": one file, inward (the upload window's
     // lookups enabled) or outward (no combining, no pos split).
-    void openedByMenu(MenuOpening how) override;
+    void openedAs(UploadChooserOpening how) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

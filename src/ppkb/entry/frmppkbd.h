@@ -105,6 +105,8 @@ private:
     void focusIn(QObject* watched);
     void leave(QLineEdit* b);
     void keyUp(QLineEdit* b, int key);
+    // The box is the date box of a service request row.
+    bool requestDate(const QLineEdit* b) const;
     void upperCase(QLineEdit* b);
     void info(const QString& text, int icon);
     bool numericRule(QLineEdit* b);

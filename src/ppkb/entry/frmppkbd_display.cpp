@@ -63,25 +63,31 @@ void frmPPKBD::LocatePPKB(const QString& noaju)
 
 void frmPPKBD::ClearFields()
 {
-    for (const char* n : {"lblStatus", "lblNoPPKB", "lblEksNoPPKB", "txtNoaju", "txtNoBC10", "txtTgBC10",
-                          "txtNoRTKOP", "txtTgrtkop", "lblTgEntry", "lblJamEntry"})
-        setText(n, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->lblStatus, ui->lblNoPPKB, ui->lblEksNoPPKB, ui->txtNoaju,
+                                                      ui->txtNoBC10, ui->txtTgBC10, ui->txtNoRTKOP, ui->txtTgrtkop,
+                                                      ui->lblTgEntry, ui->lblJamEntry})
+        showText(w, QString());
     ui->cboJnsPPKB->setEditText(QString());
     ui->cboJnsGerakan->setEditText(QString());
     ui->lblKdagen->setText(QStringLiteral("___"));
-    for (const char* n : {"txtNmkapal", "txtRegkapal", "txtBendera", "lblBendera", "txtOwner", "txtNmAgen",
-                          "txtAccAgen", "txtAlmAgen", "txtTlpAgen", "txtFaxagen", "txtPemberitahu", "lblStskapal",
-                          "lblJnskapal", "lblJnsSodravemi", "lblStsSodravemi", "txtPBM", "txtJnsBongkar",
-                          "txtJnsMuat", "lblKemasan", "lblSatbkr", "lblSatmuat"})
-        setText(n, QString());
-    for (const char* n : {"txtGT", "txtDWT", "txtLOA", "txtDraftDpn", "txtDraftBlk", "txtBongkar", "txtMuat"})
-        setText(n, QStringLiteral("0.00"));
-    for (const char* n : {"txtABK", "txtEmbar", "txtDebar"})
-        setText(n, QStringLiteral("0"));
-    for (const char* n : {"txtPelAsal", "txtPelTujuan", "lblPelAsal", "lblPelTujuan", "txtPosisiKapal", "txtTgtiba",
-                          "txtJamTiba", "txtTgjalan", "txtJamJalan", "txtLokasi", "txtLokMtr1", "txtLokMtr2",
-                          "txtTujuan", "txtTujuanMtr1", "txtTujuanMtr2"})
-        setText(n, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtNmkapal, ui->txtRegkapal, ui->txtBendera, ui->lblBendera,
+                                                      ui->txtOwner, ui->txtNmAgen, ui->txtAccAgen, ui->txtAlmAgen,
+                                                      ui->txtTlpAgen, ui->txtFaxagen, ui->txtPemberitahu,
+                                                      ui->lblStskapal, ui->lblJnskapal, ui->lblJnsSodravemi,
+                                                      ui->lblStsSodravemi, ui->txtPBM, ui->txtJnsBongkar,
+                                                      ui->txtJnsMuat, ui->lblKemasan, ui->lblSatbkr, ui->lblSatmuat})
+        showText(w, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtGT, ui->txtDWT, ui->txtLOA, ui->txtDraftDpn,
+                                                      ui->txtDraftBlk, ui->txtBongkar, ui->txtMuat})
+        showText(w, QStringLiteral("0.00"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtABK, ui->txtEmbar, ui->txtDebar})
+        showText(w, QStringLiteral("0"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtPelAsal, ui->txtPelTujuan, ui->lblPelAsal,
+                                                      ui->lblPelTujuan, ui->txtPosisiKapal, ui->txtTgtiba,
+                                                      ui->txtJamTiba, ui->txtTgjalan, ui->txtJamJalan, ui->txtLokasi,
+                                                      ui->txtLokMtr1, ui->txtLokMtr2, ui->txtTujuan,
+                                                      ui->txtTujuanMtr1, ui->txtTujuanMtr2})
+        showText(w, QString());
     for (const Request& r : kRequests) {
         setText(r.date, QString());
         setText(r.time, QString());
@@ -93,8 +99,8 @@ void frmPPKBD::ClearFields()
     setUperKapal(QStringLiteral("0"));
     ui->lblTotalUper->setText(QStringLiteral("0"));
     ui->cboKepil->setCurrentIndex(-1);
-    for (const char* n : {"txtKeterangan", "txtCatatan", "txtSOP"})
-        setText(n, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtKeterangan, ui->txtCatatan, ui->txtSOP})
+        showText(w, QString());
     setJmlBongkar(QStringLiteral("0"));
     setJmlMuat(QStringLiteral("0"));
     ui->lblJmlBM->setText(QStringLiteral("0"));
@@ -319,54 +325,48 @@ PpkbForm frmPPKBD::form() const
     const struct
     {
         QString PpkbForm::*member;
-        const char* name;
+        QWidget* box;
     } fields[] = {
-        {&PpkbForm::txtNoaju, "txtNoaju"},         {&PpkbForm::lblEksNoPPKB, "lblEksNoPPKB"},
-        {&PpkbForm::lblTgEntry, "lblTgEntry"},     {&PpkbForm::lblJamEntry, "lblJamEntry"},
-        {&PpkbForm::lblStatus, "lblStatus"},       {&PpkbForm::txtNoBC10, "txtNoBC10"},
-        {&PpkbForm::txtTgBC10, "txtTgBC10"},       {&PpkbForm::txtNoRTKOP, "txtNoRTKOP"},
-        {&PpkbForm::txtTgrtkop, "txtTgrtkop"},     {&PpkbForm::txtNmkapal, "txtNmkapal"},
-        {&PpkbForm::txtRegkapal, "txtRegkapal"},   {&PpkbForm::txtBendera, "txtBendera"},
-        {&PpkbForm::lblBendera, "lblBendera"},     {&PpkbForm::txtOwner, "txtOwner"},
-        {&PpkbForm::lblStskapal, "lblStskapal"},   {&PpkbForm::lblJnskapal, "lblJnskapal"},
-        {&PpkbForm::lblJnsSodravemi, "lblJnsSodravemi"}, {&PpkbForm::lblStsSodravemi, "lblStsSodravemi"},
-        {&PpkbForm::txtGT, "txtGT"},               {&PpkbForm::txtDWT, "txtDWT"},
-        {&PpkbForm::txtLOA, "txtLOA"},             {&PpkbForm::txtDraftDpn, "txtDraftDpn"},
-        {&PpkbForm::txtDraftBlk, "txtDraftBlk"},   {&PpkbForm::txtNmAgen, "txtNmAgen"},
-        {&PpkbForm::txtAccAgen, "txtAccAgen"},     {&PpkbForm::txtAlmAgen, "txtAlmAgen"},
-        {&PpkbForm::txtTlpAgen, "txtTlpAgen"},     {&PpkbForm::txtFaxagen, "txtFaxagen"},
-        {&PpkbForm::txtPemberitahu, "txtPemberitahu"}, {&PpkbForm::txtPBM, "txtPBM"},
-        {&PpkbForm::txtJnsBongkar, "txtJnsBongkar"}, {&PpkbForm::txtJnsMuat, "txtJnsMuat"},
-        {&PpkbForm::txtBongkar, "txtBongkar"},     {&PpkbForm::txtMuat, "txtMuat"},
-        {&PpkbForm::lblJmlBongkar, "lblJmlBongkar"}, {&PpkbForm::lblJmlMuat, "lblJmlMuat"},
-        {&PpkbForm::txtABK, "txtABK"},             {&PpkbForm::txtEmbar, "txtEmbar"},
-        {&PpkbForm::txtDebar, "txtDebar"},         {&PpkbForm::txtPelAsal, "txtPelAsal"},
-        {&PpkbForm::lblPelAsal, "lblPelAsal"},     {&PpkbForm::txtPelTujuan, "txtPelTujuan"},
-        {&PpkbForm::lblPelTujuan, "lblPelTujuan"}, {&PpkbForm::txtTgtiba, "txtTgtiba"},
-        {&PpkbForm::txtJamTiba, "txtJamTiba"},     {&PpkbForm::txtTgjalan, "txtTgjalan"},
-        {&PpkbForm::txtJamJalan, "txtJamJalan"},   {&PpkbForm::txtPosisiKapal, "txtPosisiKapal"},
-        {&PpkbForm::txtLokasi, "txtLokasi"},       {&PpkbForm::txtLokMtr1, "txtLokMtr1"},
-        {&PpkbForm::txtLokMtr2, "txtLokMtr2"},     {&PpkbForm::txtTujuan, "txtTujuan"},
-        {&PpkbForm::txtTujuanMtr1, "txtTujuanMtr1"}, {&PpkbForm::txtTujuanMtr2, "txtTujuanMtr2"},
-        {&PpkbForm::txtTglabuh, "txtTglabuh"},     {&PpkbForm::txtLabuh, "txtLabuh"},
-        {&PpkbForm::txtTgtambat1, "txtTgtambat1"}, {&PpkbForm::txtTambat1, "txtTambat1"},
-        {&PpkbForm::txtTgtambat2, "txtTgtambat2"}, {&PpkbForm::txtTambat2, "txtTambat2"},
-        {&PpkbForm::txtTgpandu, "txtTgpandu"},     {&PpkbForm::txtPandu, "txtPandu"},
-        {&PpkbForm::txtTgtunda, "txtTgtunda"},     {&PpkbForm::txtTunda, "txtTunda"},
-        {&PpkbForm::txtTgtelepon, "txtTgtelepon"}, {&PpkbForm::txtTelepon, "txtTelepon"},
-        {&PpkbForm::txtTgair, "txtTgair"},         {&PpkbForm::txtAir, "txtAir"},
-        {&PpkbForm::txtJmlAir, "txtJmlAir"},       {&PpkbForm::txtKeterangan, "txtKeterangan"},
-        {&PpkbForm::lblUperAir, "lblUperAir"},     {&PpkbForm::lblUperKapal, "lblUperKapal"},
-        {&PpkbForm::txtCatatan, "txtCatatan"},     {&PpkbForm::txtSOP, "txtSOP"},
+        {&PpkbForm::txtNoaju, ui->txtNoaju}, {&PpkbForm::lblEksNoPPKB, ui->lblEksNoPPKB},
+        {&PpkbForm::lblTgEntry, ui->lblTgEntry}, {&PpkbForm::lblJamEntry, ui->lblJamEntry},
+        {&PpkbForm::lblStatus, ui->lblStatus}, {&PpkbForm::txtNoBC10, ui->txtNoBC10},
+        {&PpkbForm::txtTgBC10, ui->txtTgBC10}, {&PpkbForm::txtNoRTKOP, ui->txtNoRTKOP},
+        {&PpkbForm::txtTgrtkop, ui->txtTgrtkop}, {&PpkbForm::txtNmkapal, ui->txtNmkapal},
+        {&PpkbForm::txtRegkapal, ui->txtRegkapal}, {&PpkbForm::txtBendera, ui->txtBendera},
+        {&PpkbForm::lblBendera, ui->lblBendera}, {&PpkbForm::txtOwner, ui->txtOwner},
+        {&PpkbForm::lblStskapal, ui->lblStskapal}, {&PpkbForm::lblJnskapal, ui->lblJnskapal},
+        {&PpkbForm::lblJnsSodravemi, ui->lblJnsSodravemi}, {&PpkbForm::lblStsSodravemi, ui->lblStsSodravemi},
+        {&PpkbForm::txtGT, ui->txtGT}, {&PpkbForm::txtDWT, ui->txtDWT},
+        {&PpkbForm::txtLOA, ui->txtLOA}, {&PpkbForm::txtDraftDpn, ui->txtDraftDpn},
+        {&PpkbForm::txtDraftBlk, ui->txtDraftBlk}, {&PpkbForm::txtNmAgen, ui->txtNmAgen},
+        {&PpkbForm::txtAccAgen, ui->txtAccAgen}, {&PpkbForm::txtAlmAgen, ui->txtAlmAgen},
+        {&PpkbForm::txtTlpAgen, ui->txtTlpAgen}, {&PpkbForm::txtFaxagen, ui->txtFaxagen},
+        {&PpkbForm::txtPemberitahu, ui->txtPemberitahu}, {&PpkbForm::txtPBM, ui->txtPBM},
+        {&PpkbForm::txtJnsBongkar, ui->txtJnsBongkar}, {&PpkbForm::txtJnsMuat, ui->txtJnsMuat},
+        {&PpkbForm::txtBongkar, ui->txtBongkar}, {&PpkbForm::txtMuat, ui->txtMuat},
+        {&PpkbForm::lblJmlBongkar, ui->lblJmlBongkar}, {&PpkbForm::lblJmlMuat, ui->lblJmlMuat},
+        {&PpkbForm::txtABK, ui->txtABK}, {&PpkbForm::txtEmbar, ui->txtEmbar},
+        {&PpkbForm::txtDebar, ui->txtDebar}, {&PpkbForm::txtPelAsal, ui->txtPelAsal},
+        {&PpkbForm::lblPelAsal, ui->lblPelAsal}, {&PpkbForm::txtPelTujuan, ui->txtPelTujuan},
+        {&PpkbForm::lblPelTujuan, ui->lblPelTujuan}, {&PpkbForm::txtTgtiba, ui->txtTgtiba},
+        {&PpkbForm::txtJamTiba, ui->txtJamTiba}, {&PpkbForm::txtTgjalan, ui->txtTgjalan},
+        {&PpkbForm::txtJamJalan, ui->txtJamJalan}, {&PpkbForm::txtPosisiKapal, ui->txtPosisiKapal},
+        {&PpkbForm::txtLokasi, ui->txtLokasi}, {&PpkbForm::txtLokMtr1, ui->txtLokMtr1},
+        {&PpkbForm::txtLokMtr2, ui->txtLokMtr2}, {&PpkbForm::txtTujuan, ui->txtTujuan},
+        {&PpkbForm::txtTujuanMtr1, ui->txtTujuanMtr1}, {&PpkbForm::txtTujuanMtr2, ui->txtTujuanMtr2},
+        {&PpkbForm::txtTglabuh, ui->txtTglabuh}, {&PpkbForm::txtLabuh, ui->txtLabuh},
+        {&PpkbForm::txtTgtambat1, ui->txtTgtambat1}, {&PpkbForm::txtTambat1, ui->txtTambat1},
+        {&PpkbForm::txtTgtambat2, ui->txtTgtambat2}, {&PpkbForm::txtTambat2, ui->txtTambat2},
+        {&PpkbForm::txtTgpandu, ui->txtTgpandu}, {&PpkbForm::txtPandu, ui->txtPandu},
+        {&PpkbForm::txtTgtunda, ui->txtTgtunda}, {&PpkbForm::txtTunda, ui->txtTunda},
+        {&PpkbForm::txtTgtelepon, ui->txtTgtelepon}, {&PpkbForm::txtTelepon, ui->txtTelepon},
+        {&PpkbForm::txtTgair, ui->txtTgair}, {&PpkbForm::txtAir, ui->txtAir},
+        {&PpkbForm::txtJmlAir, ui->txtJmlAir}, {&PpkbForm::txtKeterangan, ui->txtKeterangan},
+        {&PpkbForm::lblUperAir, ui->lblUperAir}, {&PpkbForm::lblUperKapal, ui->lblUperKapal},
+        {&PpkbForm::txtCatatan, ui->txtCatatan}, {&PpkbForm::txtSOP, ui->txtSOP},
     };
-    for (const auto& field : fields) {
-        if (QLineEdit* b = box(field.name))
-            f.*(field.member) = b->text();
-        else if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(field.name)))
-            f.*(field.member) = m->toPlainText();
-        else if (QLabel* l = label(field.name))
-            f.*(field.member) = l->text();
-    }
+    for (const auto& field : fields)
+        f.*(field.member) = shownText(field.box);
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 6; ++k)
             f.cargo[r][k] = m_grid[r][k]->text();

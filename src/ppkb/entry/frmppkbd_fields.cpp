@@ -2,6 +2,9 @@
 #include "ppkb/entry/frmppkbd.h"
 #include "ui_frmppkbd.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -111,7 +114,12 @@ void frmPPKBD::resizeEvent(QResizeEvent* event)
 void frmPPKBD::focusIn(QObject* watched)
 {
     if (auto* b = qobject_cast<QLineEdit*>(watched)) {
-        if (!hintOnly(b->objectName()) && !b->isReadOnly()) {
+        // The boxes the window fills from its lists show the hint without
+        // selecting the text.
+        const QLineEdit* const hintOnly[] = {ui->txtAccAgen, ui->txtAlmAgen, ui->txtBendera, ui->txtFaxagen,
+                                             ui->txtJnsMuat,  ui->txtNmAgen,  ui->txtNmkapal, ui->txtOwner,
+                                             ui->txtRegkapal, ui->txtTlpAgen};
+        if (std::find(std::begin(hintOnly), std::end(hintOnly), b) == std::end(hintOnly) && !b->isReadOnly()) {
             b->setCursorPosition(0);
             b->selectAll();
         }
@@ -150,11 +158,18 @@ void frmPPKBD::pickDate(QLineEdit* b)
     b->setText(frmGetDate::GetDate(this, b->text()));
 }
 
+bool frmPPKBD::requestDate(const QLineEdit* b) const
+{
+    for (const Request& r : kRequests)
+        if (b == box(r.date))
+            return true;
+    return false;
+}
+
 void frmPPKBD::keyUp(QLineEdit* b, int key)
 {
     if (b->isReadOnly())
         return;
-    const QString name = b->objectName();
     const bool f1 = key == Qt::Key_F1;
     // Keys that type nothing (moving between fields, modifiers) are not
     // entries: they neither clear a picker-only box nor open a list.
@@ -165,7 +180,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
     default:
         break;
     }
-    if (name == QLatin1String("txtNoBC10") || name == QLatin1String("txtTgBC10")) {
+    if (b == ui->txtNoBC10 || b == ui->txtTgBC10) {
         if (!f1) {
             b->clear();
             return;
@@ -177,39 +192,37 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         ui->txtNoBC10->setText(choice.left(6));
         ui->txtTgBC10->setText(choice.right(10));
         AmbilDataRKSP(choice);
-    } else if (name == QLatin1String("txtTgrtkop")) {
+    } else if (b == ui->txtTgrtkop) {
         if (f1)
             pickDate(b);
         else
             b->clear();
-    } else if (name == QLatin1String("txtTgtiba") || name == QLatin1String("txtTgjalan")
-               || (name.startsWith(QLatin1String("txtTg")) && name != QLatin1String("txtTgBC10"))) {
+    } else if (b == ui->txtTgtiba || b == ui->txtTgjalan || requestDate(b)) {
         if (f1)
             pickDate(b);
-    } else if (name == QLatin1String("txtPelAsal") || name == QLatin1String("txtPelTujuan")) {
+    } else if (b == ui->txtPelAsal || b == ui->txtPelTujuan) {
         if (!f1)
             return;
         frmListPelabuhan picker(this);
         // Closed without a choice: the box and its name label become empty.
         b->setText(picker.GetPortCode(QStringLiteral("ALL")));
-        (name == QLatin1String("txtPelAsal") ? ui->lblPelAsal : ui->lblPelTujuan)
+        (b == ui->txtPelAsal ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
-    } else if (name == QLatin1String("txtLokasi") || name == QLatin1String("txtTujuan")
-               || name == QLatin1String("txtPosisiKapal")) {
+    } else if (b == ui->txtLokasi || b == ui->txtTujuan || b == ui->txtPosisiKapal) {
         if (!f1)
             return;
         frmGetTambat picker(this);
         // Closed without a choice: the box becomes empty; the metre boxes keep theirs.
         const QString berth = picker.GetTambatan();
         b->setText(berth.isEmpty() ? QString() : PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
-    } else if (name == QLatin1String("txtPBM")) {
+    } else if (b == ui->txtPBM) {
         if (!f1)
             return;
         frmListNamaPBM picker(this);
         const QString company = picker.GetMyPBM();
         if (!company.isEmpty())
             b->setText(company);
-    } else if (name == QLatin1String("txtJnsMuat")) {
+    } else if (b == ui->txtJnsMuat) {
         if (!f1) {
             b->clear();
             ui->lblKemasan->clear();
@@ -223,55 +236,47 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
 
 bool frmPPKBD::numericRule(QLineEdit* b)
 {
-    const QString name = b->objectName();
-    struct Rule
-    {
-        const char* prefix;
-        const char* message;
-        int icon;
-    };
-    static const Rule rules[] = {
-        {"txtTonB", "Isian jumlah bongkar harus numerik.", 2},
-        {"txtMeterB", "Isian jumlah bongkar harus numerik.", 2},
-        {"txtBoxB", "Isian jumlah bongkar harus numerik.", 2},
-        {"txtUnitB", "Isian jumlah bongkar harus numerik.", 2},
-        {"txtTonM", "Isian jumlah muat harus numerik.", 2},
-        {"txtMeterM", "Isian jumlah muat harus numerik.", 2},
-        {"txtBoxM", "Isian jumlah muat harus numerik.", 2},
-        {"txtUnitM", "Isian jumlah muat harus numerik.", 2},
-        {"txtJmlBongkar", "Isian jumlah bongkar harus numerik.", 2},
-        {"txtJmlMuat", "Isian jumlah muat harus numerik.", 2},
-        {"txtBongkar", "Isian jumlah bongkar harus numerik.", 3},
-        {"txtMuat", "Isian jumlah muat harus numerik.", 3},
-        {"txtABK", "Isian jumlah ABK harus numerik.", 3},
-        {"txtEmbar", "Isian jumlah penumpang embarkasi harus numerik.", 3},
-        {"txtDebar", "Isian jumlah penumpang debarkasi harus numerik.", 3},
-        {"txtDraftDpn", "Isian panjang draft depan harus numerik.", 3},
-        {"txtDraftBlk", "Isian panjang draft belakang harus numerik.", 3},
-    };
-    const Rule* rule = nullptr;
-    for (const Rule& r : rules) {
-        const QString prefix = QLatin1String(r.prefix);
-        // A grid box is its row's name and one digit; the others match whole.
-        const bool grid = name.size() == prefix.size() + 1 && name.startsWith(prefix) && name.back().isDigit();
-        if (name == prefix || grid) {
-            rule = &r;
-            break;
+    const QString unloading = QStringLiteral("Isian jumlah bongkar harus numerik.");
+    const QString loading = QStringLiteral("Isian jumlah muat harus numerik.");
+    // The cargo grid: the unloading rows (ton, metre, box, unit and the
+    // hatch totals) and the loading rows.
+    for (int row = 0; row < 10; ++row) {
+        for (int hatch = 0; hatch < 6; ++hatch) {
+            if (m_grid[row][hatch] != b)
+                continue;
+            const bool unloadingRow = row < 4 || row == 8;
+            if (!IsNumeric(b->text())) {
+                info(unloadingRow ? unloading : loading, 2);
+                RefocusLater(b);
+                return true;
+            }
+            if (row >= 8)
+                hatchUpdate(hatch, row == 8);
+            return true;
         }
     }
-    if (!rule)
-        return false;
-    if (!IsNumeric(b->text())) {
-        info(QString::fromLatin1(rule->message), rule->icon);
-        RefocusLater(b);
+    const std::pair<QLineEdit*, QString> rules[] = {
+        {ui->txtBongkar, unloading},
+        {ui->txtMuat, loading},
+        {ui->txtABK, QStringLiteral("Isian jumlah ABK harus numerik.")},
+        {ui->txtEmbar, QStringLiteral("Isian jumlah penumpang embarkasi harus numerik.")},
+        {ui->txtDebar, QStringLiteral("Isian jumlah penumpang debarkasi harus numerik.")},
+        {ui->txtDraftDpn, QStringLiteral("Isian panjang draft depan harus numerik.")},
+        {ui->txtDraftBlk, QStringLiteral("Isian panjang draft belakang harus numerik.")},
+    };
+    for (const auto& [box, message] : rules) {
+        if (box != b)
+            continue;
+        if (!IsNumeric(b->text())) {
+            info(message, 3);
+            RefocusLater(b);
+            return true;
+        }
+        if (b == ui->txtBongkar || b == ui->txtMuat)
+            b->setText(Format(CDbl(b->text()), QStringLiteral("#0.00")));
         return true;
     }
-    if (name == QLatin1String("txtBongkar") || name == QLatin1String("txtMuat")) {
-        b->setText(Format(CDbl(b->text()), QStringLiteral("#0.00")));
-    } else if (name.startsWith(QLatin1String("txtJmlBongkar")) || name.startsWith(QLatin1String("txtJmlMuat"))) {
-        hatchUpdate(name.back().digitValue() - 1, name.startsWith(QLatin1String("txtJmlBongkar")));
-    }
-    return true;
+    return false;
 }
 
 void frmPPKBD::hatchUpdate(int hatch, bool unloading)
@@ -290,22 +295,21 @@ void frmPPKBD::leave(QLineEdit* b)
 {
     if (b->isReadOnly())
         return;
-    const QString name = b->objectName();
     if (numericRule(b))
         return;
     for (int row = 0; row < 7; ++row) {
-        if (name == QLatin1String(kRequests[row].date)) {
+        if (b == box(kRequests[row].date)) {
             requestDateLeft(row);
             return;
         }
-        if (name == QLatin1String(kRequests[row].time)) {
+        if (b == box(kRequests[row].time)) {
             requestTimeLeft(row);
             return;
         }
     }
-    if (name == QLatin1String("txtJnsMuat")) {
+    if (b == ui->txtJnsMuat) {
         ui->lblKemasan->setText(PpkbMaster::GetUrKemas(b->text()));
-    } else if (name == QLatin1String("txtJmlAir")) {
+    } else if (b == ui->txtJmlAir) {
         if (!IsNumeric(b->text())) {
             info(QStringLiteral("Isian jumlah air harus numerik."), MBoxIcon::NoEntry);
             RefocusLater(b);
@@ -316,25 +320,25 @@ void frmPPKBD::leave(QLineEdit* b)
             return;
         }
         waterEstimateRefresh();
-    } else if (name == QLatin1String("txtJamTiba") || name == QLatin1String("txtJamJalan")) {
+    } else if (b == ui->txtJamTiba || b == ui->txtJamJalan) {
         QString t = b->text();
         const bool ok = ValidateTimeText(t);
         b->setText(t);
         if (!ok)
             RefocusLater(b);
-    } else if (name == QLatin1String("txtTgtiba") || name == QLatin1String("txtTgjalan")) {
+    } else if (b == ui->txtTgtiba || b == ui->txtTgjalan) {
         if (b->text().isEmpty())
             return;
         QString t = b->text();
         if (ValidateDateText(t)) {
             b->setText(t);
         } else {
-            info(name == QLatin1String("txtTgtiba") ? QStringLiteral("Isian tanggal kedatangan kapal belum benar.")
-                                                    : QStringLiteral("Isian tanggal keberangkatan kapal belum benar."),
+            info(b == ui->txtTgtiba ? QStringLiteral("Isian tanggal kedatangan kapal belum benar.")
+                                    : QStringLiteral("Isian tanggal keberangkatan kapal belum benar."),
                  MBoxIcon::NoEntry);
             RefocusLater(b);
         }
-    } else if (name == QLatin1String("txtTgrtkop")) {
+    } else if (b == ui->txtTgrtkop) {
         if (b->text().isEmpty())
             return;
         QString t = b->text();
@@ -342,20 +346,19 @@ void frmPPKBD::leave(QLineEdit* b)
             b->setText(t);
         else
             info(QStringLiteral("Pengisian tanggal RPK-OP belum sesuai. Gunakan tombol F1."), MBoxIcon::NoEntry);
-    } else if (name == QLatin1String("txtPosisiKapal") || name == QLatin1String("txtLokasi")
-               || name == QLatin1String("txtTujuan")) {
+    } else if (b == ui->txtPosisiKapal || b == ui->txtLokasi || b == ui->txtTujuan) {
         berthLeft(b);
-    } else if (name == QLatin1String("txtLokMtr1")) {
+    } else if (b == ui->txtLokMtr1) {
         startMetreLeft(b, ui->txtLokMtr2, ui->txtLokasi);
-    } else if (name == QLatin1String("txtTujuanMtr1")) {
+    } else if (b == ui->txtTujuanMtr1) {
         startMetreLeft(b, ui->txtTujuanMtr2, ui->txtTujuan);
-    } else if (name == QLatin1String("txtLokMtr2") || name == QLatin1String("txtTujuanMtr2")) {
+    } else if (b == ui->txtLokMtr2 || b == ui->txtTujuanMtr2) {
         endMetreLeft(b);
-    } else if (name == QLatin1String("txtPelAsal")) {
+    } else if (b == ui->txtPelAsal) {
         ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
-    } else if (name == QLatin1String("txtPelTujuan")) {
+    } else if (b == ui->txtPelTujuan) {
         ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
-    } else if (name == QLatin1String("txtNoRTKOP")) {
+    } else if (b == ui->txtNoRTKOP) {
         if (!b->text().trimmed().isEmpty() && b->text().size() != 11) {
             info(QStringLiteral("Nomor RPK-OP harus 11 digits."), MBoxIcon::NoEntry);
             b->clear();
@@ -519,7 +522,6 @@ void frmPPKBD::berthLeft(QLineEdit* b)
 {
     if (b->text().isEmpty())
         return;
-    const QString name = b->objectName();
     const QString text = b->text().trimmed();
     const bool initialArrival = ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal")
                                 && ui->cboJnsGerakan->currentText() == QLatin1String("Kedatangan");
@@ -527,10 +529,10 @@ void frmPPKBD::berthLeft(QLineEdit* b)
     QString message;
     int icon = 2;
     if (!PpkbBerths::IsTambatAda(b->text())) {
-        message = name == QLatin1String("txtTujuan") ? QStringLiteral("Tujuan tersebut tidak terdaftar. Gunakan tombol F1.")
-                                                   : QStringLiteral("Lokasi tersebut tidak terdaftar. Gunakan tombol F1.");
+        message = b == ui->txtTujuan ? QStringLiteral("Tujuan tersebut tidak terdaftar. Gunakan tombol F1.")
+                                     : QStringLiteral("Lokasi tersebut tidak terdaftar. Gunakan tombol F1.");
         icon = 3;
-    } else if (name == QLatin1String("txtPosisiKapal") || name == QLatin1String("txtLokasi")) {
+    } else if (b == ui->txtPosisiKapal || b == ui->txtLokasi) {
         if (initialArrival && !text.isEmpty() && text != kSea)
             message = QStringLiteral("Untuk PPKB Awal Kedatangan posisi kapal harus L A U T.");
         else if (!initialArrival && sea)

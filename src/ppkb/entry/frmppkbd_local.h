@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -138,14 +139,6 @@ inline const QHash<QString, QString>& hints()
     return table;
 }
 
-// The boxes whose focus shows the hint without selecting the text.
-inline bool hintOnly(const QString& name)
-{
-    static const QStringList names = {"txtAccAgen", "txtAlmAgen", "txtBendera", "txtFaxagen", "txtJnsMuat",
-                                      "txtNmAgen",  "txtNmkapal", "txtOwner",   "txtRegkapal", "txtTlpAgen"};
-    return names.contains(name);
-}
-
 // The boxes that turn their text into capitals as it changes.
 inline bool upperCased(const QString& name)
 {
@@ -173,6 +166,28 @@ inline const QStringList& switchedBoxes()
         return n;
     }();
     return names;
+}
+
+// The text a box, a note box or a label shows.
+inline QString shownText(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QLineEdit*>(w))
+        return b->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    return QString();
+}
+
+inline void showText(QWidget* w, const QString& text)
+{
+    if (auto* b = qobject_cast<QLineEdit*>(w))
+        b->setText(text);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
 }
 
 inline QString fieldText(const QVariant& v)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "reference/ui/referencefindlist.h"
 #include "shell/entryform.h"
 
 class QPushButton;
@@ -16,7 +17,7 @@ enum class ShipperButton { First = 0, Previous, Next, Last, Add, Edit, Delete, S
 
 // Shippers, consignees and notify parties (tblParties), one tab per kind,
 // with its own command bar; it also follows the main window's toolbars.
-class frmShipper : public QWidget, public EntryForm
+class frmShipper : public QWidget, public ReferenceFindList
 {
     Q_OBJECT
 public:

@@ -27,13 +27,13 @@ frmEdiFact::frmEdiFact(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     m_rows = std::make_unique<Recordset>();
 }
 
-void frmEdiFact::openedByMenu(MenuOpening how)
+void frmEdiFact::openedAs(EdiFactOpening how)
 {
-    if (how == MenuOpening::EdiFactCountries)
+    if (how == EdiFactOpening::Countries)
         open(Table::Negara);
-    else if (how == MenuOpening::EdiFactPorts)
+    else if (how == EdiFactOpening::Ports)
         open(Table::Pelabuhan);
-    else if (how == MenuOpening::EdiFactPackages)
+    else if (how == EdiFactOpening::Packages)
         open(Table::Kemasan);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "reference/ui/referencefindlist.h"
 #include "shell/entryform.h"
 #include "shell/menuopenedwindow.h"
 
@@ -10,7 +11,10 @@ namespace Ui { class frmEdiFact; }
 
 // One EDIFACT code table (countries, ports or package kinds, as the menu
 // item that opens the window says), driven by the main window's toolbars.
-class frmEdiFact : public QWidget, public EntryForm, public MenuOpenedWindow
+// The menu items of the tables: "Tabel Negara", "Tabel Pelabuhan", "Tabel Kemasan".
+enum class EdiFactOpening { Countries, Ports, Packages };
+
+class frmEdiFact : public QWidget, public ReferenceFindList, public MenuOpenedAs<EdiFactOpening>
 {
     Q_OBJECT
 public:
@@ -22,7 +26,7 @@ public:
     // Opens the table and shows its first row. The window serves the table
     // it was opened with while it stays open.
     void open(Table table);
-    void openedByMenu(MenuOpening how) override;
+    void openedAs(EdiFactOpening how) override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmEdiFact& widgets() const { return *ui; }

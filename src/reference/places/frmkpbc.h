@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "reference/ui/referencefindlist.h"
 #include "shell/entryform.h"
 
 namespace Ui { class frmKpbc; }
 
 // The customs offices (tblKpbc), driven by the main window's editing and
 // navigation toolbars.
-class frmKpbc : public QWidget, public EntryForm
+class frmKpbc : public QWidget, public ReferenceFindList
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "reference/ui/registerreference.h"
 
+#include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "reference/companies/frm_shipping.h"
@@ -52,4 +53,12 @@ void registerReferenceWindows()
     add<frmListPelabuhan>(r, WindowNames::frmListPelabuhan);
     add<frmGetTambat>(r, WindowNames::frmGetTambat);
     add<frmshipper_list>(r, WindowNames::frmshipper_list);
+    bindReferenceMenuOpenings();
+}
+
+void bindReferenceMenuOpenings()
+{
+    MainMenus::bindOpening(QStringLiteral("mnuNegara"), {int(EdiFactOpening::Countries)});
+    MainMenus::bindOpening(QStringLiteral("mnuPelabuhan"), {int(EdiFactOpening::Ports)});
+    MainMenus::bindOpening(QStringLiteral("mnuKemasan"), {int(EdiFactOpening::Packages)});
 }

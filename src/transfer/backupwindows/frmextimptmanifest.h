@@ -14,7 +14,7 @@ class frmExtImptManifest;
 // The manifest backup window of one direction (the one it is opened for): the BC 1.1 manifests, or those of an agenda-date range, with a
 // check box each; "&Backup" copies the checked ones into shlbkp.mdb and, when
 // asked, deletes the BC 1.1 ones from the working database.
-class frmExtImptManifest : public QWidget, public MenuOpenedWindow
+class frmExtImptManifest : public QWidget, public MenuOpenedAs<ManifestDirection>
 {
     Q_OBJECT
 public:
@@ -27,10 +27,11 @@ public:
     // Lists the manifests of the direction; the window keeps that direction
     // for as long as it is open.
     void open(ManifestDirection direction);
-    void openedByMenu(MenuOpening how) override
+    // The menu opens the window for a direction.
+    void openedAs(ManifestDirection how) override
     {
-        if (how == MenuOpening::ManifestBackupInward || how == MenuOpening::ManifestBackupOutward)
-            open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
+        if (how == ManifestDirection::Inward || how == ManifestDirection::Outward)
+            open(how);
     }
 
     void cmdProses_Click();

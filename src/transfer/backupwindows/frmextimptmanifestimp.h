@@ -15,7 +15,7 @@ class frmExtImptManifestimp;
 // range, with a check box each; "&Restore" copies the checked ones back into
 // the working database where it lacks them and, when asked, deletes what was
 // copied from the backup.
-class frmExtImptManifestimp : public QWidget, public MenuOpenedWindow
+class frmExtImptManifestimp : public QWidget, public MenuOpenedAs<ManifestDirection>
 {
     Q_OBJECT
 public:
@@ -28,10 +28,11 @@ public:
     // Lists the manifests of the direction; the window keeps that direction
     // for as long as it is open.
     void open(ManifestDirection direction);
-    void openedByMenu(MenuOpening how) override
+    // The menu opens the window for a direction.
+    void openedAs(ManifestDirection how) override
     {
-        if (how == MenuOpening::ManifestBackupInward || how == MenuOpening::ManifestBackupOutward)
-            open(how == MenuOpening::ManifestBackupInward ? ManifestDirection::Inward : ManifestDirection::Outward);
+        if (how == ManifestDirection::Inward || how == ManifestDirection::Outward)
+            open(how);
     }
 
     void cmdProses_Click();

@@ -1,5 +1,6 @@
 #include "transfer/backupwindows/registertransfer.h"
 
+#include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "transfer/backupwindows/frmextimptjksp.h"
@@ -7,6 +8,7 @@
 #include "transfer/backupwindows/frmextimptmanifestimp.h"
 #include "transfer/backupwindows/frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/diskette/frmtran2disc.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/backupwindows/frmpindah2.h"
 
@@ -25,4 +27,16 @@ void registerTransferWindows()
                                               [](QWidget* parent) { return new frmExtImptManifestimp(parent); });
     WindowRegistry::instance().registerWindow(WindowNames::frmPindah2,
                                               [](QWidget* parent) { return new frmPindah2(parent); });
+    bindTransferMenuOpenings();
+}
+
+void bindTransferMenuOpenings()
+{
+    MainMenus::bindOpening(QStringLiteral("mnurksptxt"), {int(DiskTransferOpening::Export)});
+    MainMenus::bindOpening(QStringLiteral("mnuRestoreRKSP"), {int(DiskTransferOpening::Import)});
+    // The backup and restore windows caption themselves by the direction.
+    for (const char* command : {"mn_manif_In", "man_res_in"})
+        MainMenus::bindOpening(QLatin1String(command), {int(ManifestDirection::Inward)});
+    for (const char* command : {"mn_manif_Out", "man_res_Out"})
+        MainMenus::bindOpening(QLatin1String(command), {int(ManifestDirection::Outward)});
 }

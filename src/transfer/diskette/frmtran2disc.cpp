@@ -42,14 +42,14 @@ frmTran2Disc::frmTran2Disc(QWidget* parent) : QWidget(parent), ui(std::make_uniq
 
 frmTran2Disc::~frmTran2Disc() = default;
 
-void frmTran2Disc::openedByMenu(MenuOpening how)
+void frmTran2Disc::openedAs(DiskTransferOpening how)
 {
-    if (how == MenuOpening::ArrivalDiskExport) {
+    if (how == DiskTransferOpening::Export) {
         ui->cmd_get->setVisible(false);
         // "Transfer data ke disket" takes the place of the hidden button in
         // the window's button column, not one over the document list.
         ui->cmdProses->move(ui->cmd_get->pos());
-    } else if (how == MenuOpening::ArrivalDiskImport) {
+    } else if (how == DiskTransferOpening::Import) {
         ui->cmdProses->setVisible(false);
         setWindowTitle(QStringLiteral("Import RKSP"));
     }

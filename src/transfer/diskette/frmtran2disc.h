@@ -14,7 +14,11 @@ namespace Ui { class frmTran2Disc; }
 // (the cover letter) under the name chosen in the save dialog. In its
 // restore form ("Import RKSP") the window picks a .flt file and opens the
 // restore window on it.
-class frmTran2Disc : public QWidget, public MenuOpenedWindow
+// The menu's two forms of the window: "Generate Flat File" > "RKSP / JKSP"
+// and "Restore dari Disket" > "RKSP / JKSP".
+enum class DiskTransferOpening { Export, Import };
+
+class frmTran2Disc : public QWidget, public MenuOpenedAs<DiskTransferOpening>
 {
     Q_OBJECT
 
@@ -41,7 +45,7 @@ public:
     void cmd_get_Click();
     // The menu's two forms: the transfer to a diskette (no file to pick) or
     // the restore ("Import RKSP", no transfer).
-    void openedByMenu(MenuOpening how) override;
+    void openedAs(DiskTransferOpening how) override;
 
 private:
     void FillTransferList();
