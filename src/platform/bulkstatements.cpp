@@ -3,14 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QThreadPool>
-
-#include <atomic>
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -41,69 +34,6 @@ LargerPageCache::~LargerPageCache()
     } catch (const KavError& e) {
         qCWarning(lcBulkStatements) << "page cache after the run:" << e.description();
     }
-}
-
-namespace {
-// One checkpoint at a time; the working database is closed only after it.
-Q_GLOBAL_STATIC(QThreadPool, checkpoints)
-}
-
-void waitForCheckpoints()
-{
-    if (!checkpoints.isDestroyed())
-        checkpoints()->waitForDone();
-}
-
-CheckpointAfterwards::CheckpointAfterwards()
-{
-    try {
-        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA wal_autocheckpoint"));
-        if (q.next()) {
-            m_before = q.value(0);
-            Database::exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
-            m_file = Database::main().databaseName();
-        }
-    } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "checkpoint of the run:" << e.description();
-    }
-}
-
-CheckpointAfterwards::~CheckpointAfterwards()
-{
-    if (!m_before.isValid())
-        return;
-    try {
-        Database::exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_before.toLongLong()));
-    } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "checkpoint setting after the run:" << e.description();
-    }
-    if (m_file.isEmpty() || !QFileInfo::exists(m_file + QStringLiteral("-wal")))
-        return;
-    static const bool waitedAtEnd = [] {
-        checkpoints()->setMaxThreadCount(1);
-        // Done before the application goes, with the database driver.
-        qAddPostRoutine(waitForCheckpoints);
-        return true;
-    }();
-    (void)waitedAtEnd;
-    static std::atomic<int> runs{0};
-    const QString name = QStringLiteral("kav_checkpoint_%1").arg(++runs);
-    const QString file = m_file;
-    checkpoints()->start([name, file] {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            if (db.open()) {
-                QSqlQuery q(db);
-                if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
-                    qCInfo(lcBulkStatements) << "checkpoint after the run:" << q.lastError().text();
-                q.finish();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    });
 }
 
 QString isInList(const QString& column)

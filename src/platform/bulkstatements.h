@@ -29,32 +29,6 @@ private:
     QVariant m_before;
 };
 
-// While it lives, the connection's commits leave the write-ahead log as it
-// is (no checkpoint); once it goes, the log is folded into the database file
-// on a thread of its own, through a connection of its own (a passive
-// checkpoint: reading and writing go on meanwhile). A run that changed
-// thousands of pages spread over the file would otherwise read each of them
-// from the log and write it into the file once more inside its commit. The
-// usual setting comes back when it goes; a setting that cannot be changed is
-// noted and left as it was, and a checkpoint that cannot be made leaves the
-// log to the next commit's.
-class CheckpointAfterwards
-{
-public:
-    CheckpointAfterwards();
-    ~CheckpointAfterwards();
-    CheckpointAfterwards(const CheckpointAfterwards&) = delete;
-    CheckpointAfterwards& operator=(const CheckpointAfterwards&) = delete;
-
-private:
-    QVariant m_before;
-    QString m_file;
-};
-
-// Waits for the checkpoints CheckpointAfterwards started (before the working
-// database is closed, moved or replaced).
-void waitForCheckpoints();
-
 // A condition "`column` is one of a list of texts" whose whole list is bound
 // as one value (listValue), so that one statement reads the rows of a list
 // of any length. `column` is the program's own name, never a user's text.

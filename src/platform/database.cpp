@@ -1,6 +1,5 @@
 #include "platform/database.h"
 
-#include "platform/bulkstatements.h"
 #include "platform/databasefilelook.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -222,10 +221,8 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
         throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
     refuseCutFile(file);
-    if (connectionName == QLatin1String(Database::kMainConnection)) {
-        BulkStatements::waitForCheckpoints();
+    if (connectionName == QLatin1String(Database::kMainConnection))
         KeptStatement::forgetAll();
-    }
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -396,7 +393,6 @@ QSqlDatabase Database::main()
 
 void Database::closeMain()
 {
-    BulkStatements::waitForCheckpoints();
     const QString name = QString::fromLatin1(kMainConnection);
     KeptStatement::forgetAll();
     if (QSqlDatabase::contains(name)) {

@@ -22,7 +22,6 @@
 #include "arrival/exchange/responsereader.h"
 #include "arrival/exchange/resrkspfile.h"
 #include "ppkb/message/ppkbcomm.h"
-#include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -897,23 +896,6 @@ void TestEdiComm::kind2RunDelivered()
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 1);
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkom FROM tblHeaderKom")).toString(), iso(QDate::currentDate()));
-
-    // The run's commit leaves its pages in the write-ahead log; the log is
-    // folded into the database file afterwards, beside the run, and not
-    // left to whatever writes next: the file itself, read without the log,
-    // holds the moved status once that is done.
-    BulkStatements::waitForCheckpoints();
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("without_log"));
-        file.setDatabaseName(QStringLiteral("file:") + Database::main().databaseName() + QStringLiteral("?immutable=1"));
-        file.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-        QVERIFY(file.open());
-        QSqlQuery q(file);
-        QVERIFY(q.exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = '%1'").arg(kCar)));
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("03"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("without_log"));
 }
 
 void TestEdiComm::runWithoutFamiliesKnowsNoDocument()

@@ -513,7 +513,6 @@ UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lin
         }
     }
     const BulkStatements::LargerPageCache cache;
-    const BulkStatements::CheckpointAfterwards checkpoint;
     QList<std::pair<int, QString>> numbered;
     numbered.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i)
