@@ -543,6 +543,8 @@ void TestManifestPrintRows::rowsInMemoryAsTheTablesHoldThem()
     QVERIFY(!lazy.rowsPending());
     comparePages(paging.document(), expected);
     QCOMPARE(scratchTables(home), written);
+}
+
 // The caller's progress callback runs as each scratch table begins and every
 // 64 rows formed; the rows are those of a print without one.
 void TestManifestPrintRows::progressLeavesTheRowsAsTheyAre()

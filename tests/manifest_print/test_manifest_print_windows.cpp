@@ -456,6 +456,8 @@ void TestManifestPrintWindows::printPreviewFormsTheRestBehindPageOne()
     QCOMPARE(old(), 0);
     preview->close();
     w->close();
+}
+
 void TestManifestPrintWindows::printFromLists()
 {
     // The browse list's "Cetak" and the pos list's "&Cetak" print the rows
