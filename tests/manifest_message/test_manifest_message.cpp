@@ -920,8 +920,26 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     QVERIFY2(lines.size() > 2 * 1024 * 1024, qPrintable(QString::number(lines.size())));
     QVERIFY(lines.contains('\x80'));
     QVERIFY(lines.endsWith("UNZ00101\r\n"));
-    for (int parts : {0, 1, 4})
+    for (int parts : {0, 1, 4}) {
         QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == lines, qPrintable(QString::number(parts)));
+        // The blocks the file is written from, in their order.
+        const QList<QByteArray> blocks = ManifestMessageFile::Blocks(d, o, parts);
+        QVERIFY(blocks.size() > 1);
+        QVERIFY2(blocks.join() == lines, qPrintable(QString::number(parts)));
+    }
+    // Written from its blocks through the diskette channel: the same bytes
+    // in both files.
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    ManifestMessage::Request r = request(kIn);
+    r.channel = QStringLiteral("DISKET");
+    r.diskTarget = h.file(QStringLiteral("diskette/MANIF.FLT"));
+    QVERIFY(QDir().mkpath(QFileInfo(r.diskTarget).absolutePath()));
+    r.now = kNow;
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(r).written);
+    QCOMPARE(readBytes(r.diskTarget), lines);
+    QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), lines);
 }
 
 // The pos of a long message are formed in runs at once: the file is byte

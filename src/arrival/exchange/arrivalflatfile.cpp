@@ -550,6 +550,11 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
 
 void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed)
 {
+    WriteFiles(paths, QList<QByteArray>{bytes}, placed);
+}
+
+void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArray>& blocks, int* placed)
+{
     if (placed)
         *placed = 0;
     const size_t n = static_cast<size_t>(paths.size());
@@ -560,8 +565,12 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
     // takes the files' data at once. Nothing is in place yet.
     RunInParts(int(n), [&](int part) {
         SafeFileWrite& f = *files[static_cast<size_t>(part)];
-        if (f.open() && f.write(bytes))
-            f.sync();
+        if (!f.open())
+            return;
+        for (const QByteArray& block : blocks)
+            if (!f.write(block))
+                return;
+        f.sync();
     });
     // Renamed into place in order; the files after a failure keep their
     // temporary names, which go with them.

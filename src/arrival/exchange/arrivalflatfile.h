@@ -85,6 +85,8 @@ public:
     // for a full disk) naming the first file that failed; `placed` tells how many files are
     // in place, when it throws too.
     static void WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed = nullptr);
+    // The same, the files' bytes given in blocks written one after another.
+    static void WriteFiles(const QStringList& paths, const QList<QByteArray>& blocks, int* placed = nullptr);
 
     // The documents of a file in the diskette form. A short or malformed line
     // marks its document with an error naming the file and the line, and the

@@ -365,7 +365,7 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
         const MessageMemory memory;
-        ManifestMessageFile::Bytes(LoadData(request, header), o);
+        ManifestMessageFile::Blocks(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         for (const ManifestMessage::FileCheck& check : std::as_const(fileChecks()))
             check(car, inward);
@@ -386,7 +386,9 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
     {
-        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM (") + sql + u')', binds);
+        // The manifest's pos, counted in the pos index without reading a
+        // row: as many as the message can write.
+        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(t.tblDetil), {car});
         KeptMemory::MapAhead(kMessageFirstBytes + (n.next() ? n.value(0).toLongLong() : 0) * kMessageBytesPerPos);
     }
     const QList<MessageRow> detail = records(sql, binds);
@@ -498,14 +500,15 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.built = now;
         // Every field is checked before the file is touched.
         const MessageMemory memory;
-        const QByteArray bytes = ManifestMessageFile::Bytes(LoadData(request, header), o);
+        // Written block by block as the lines were formed, never joined.
+        const QList<QByteArray> blocks = ManifestMessageFile::Blocks(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
         // To a diskette, the translator's file and the diskette's are
         // written at once; the diskette's is put in place only after the
         // translator's.
         int placed = 0;
         try {
-            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, bytes, &placed);
+            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks, &placed);
         } catch (const KavError&) {
             if (placed > 0) {
                 result.written = true;

@@ -613,6 +613,18 @@ public:
         later.m_size = 0;
     }
 
+    // The blocks, in order.
+    QList<QByteArray> blocks() &&
+    {
+        QList<QByteArray> out;
+        out.reserve(qsizetype(m_blocks.size()));
+        for (QByteArray& b : m_blocks)
+            out << std::move(b);
+        m_blocks.clear();
+        m_size = 0;
+        return out;
+    }
+
     // The bytes of every block in order. When the first block has room for
     // them all (the room asked for it was enough), the others are copied
     // into it and it is the file: only the bytes after it move.
@@ -1071,14 +1083,26 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
     return listOf([&](Out& out) { allRecords(out, d, o, [&] { bodyRecords(out, d, o); }); });
 }
 
-QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
+namespace {
+// Some 760 bytes a pos with its containers and documents, more with long
+// texts: the usual message fits in its first block.
+ByteBlocks formed(const ManifestMessageFile::Data& d, const ManifestMessageFile::Options& o, int parts)
 {
-    // Some 760 bytes a pos with its containers and documents, more with long
-    // texts: the usual message fits in its first block.
     ByteBlocks bytes(4096 + d.rows.size() * 1024);
     Out out(bytes);
     allRecords(out, d, o, [&] { bodyBytes(out, bytes, d, o, parts); });
-    return std::move(bytes).joined();
+    return bytes;
+}
+}
+
+QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
+{
+    return formed(d, o, parts).joined();
+}
+
+QList<QByteArray> ManifestMessageFile::Blocks(const Data& d, const Options& o, int parts)
+{
+    return formed(d, o, parts).blocks();
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)

@@ -82,4 +82,8 @@ public:
     // processor), joined in order; a refused value is the first one the
     // file holds, as when the pos are formed one after another.
     static QByteArray Bytes(const Data& data, const Options& options, int parts = 0);
+    // The same bytes in the blocks they were formed in, in order, not
+    // joined: a file written from them block by block is Bytes(), without
+    // the copy of a long message into one block first.
+    static QList<QByteArray> Blocks(const Data& data, const Options& options, int parts = 0);
 };
