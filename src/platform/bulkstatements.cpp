@@ -36,6 +36,32 @@ LargerPageCache::~LargerPageCache()
     }
 }
 
+OnePassPageCache::OnePassPageCache()
+{
+    if (Transaction::IsOpen())
+        return;
+    try {
+        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
+        if (q.next()) {
+            m_before = q.value(0);
+            Database::exec(QStringLiteral("PRAGMA cache_size = -256"));
+        }
+    } catch (const KavError& e) {
+        qCWarning(lcBulkStatements) << "page cache of a read in one pass:" << e.description();
+    }
+}
+
+OnePassPageCache::~OnePassPageCache()
+{
+    if (!m_before.isValid())
+        return;
+    try {
+        Database::exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
+    } catch (const KavError& e) {
+        qCWarning(lcBulkStatements) << "page cache after a read in one pass:" << e.description();
+    }
+}
+
 QString isInList(const QString& column)
 {
     return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");

@@ -29,6 +29,26 @@ private:
     QVariant m_before;
 };
 
+// Keeps only 64 of the working database's pages in memory while it lives,
+// for rows read once, in one pass (the thousands of rows of a manifest
+// message): their pages are not read again, and the usual cache (2 MB)
+// would take memory for each of them, which the first such read of a
+// process takes afresh page by page. The usual size comes back when it
+// goes; its pages are then read anew as they are needed. Inside an open
+// transaction, whose changed pages the cache holds, it changes nothing, and
+// a cache that cannot be changed is noted and left as it was.
+class OnePassPageCache
+{
+public:
+    OnePassPageCache();
+    ~OnePassPageCache();
+    OnePassPageCache(const OnePassPageCache&) = delete;
+    OnePassPageCache& operator=(const OnePassPageCache&) = delete;
+
+private:
+    QVariant m_before;
+};
+
 // A condition "`column` is one of a list of texts" whose whole list is bound
 // as one value (listValue), so that one statement reads the rows of a list
 // of any length. `column` is the program's own name, never a user's text.

@@ -937,7 +937,14 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     QVERIFY(QDir().mkpath(QFileInfo(r.diskTarget).absolutePath()));
     r.now = kNow;
     DialogScript script;
+    // Its rows are read through a small page cache; the usual one comes back.
+    auto cacheSize = [] {
+        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qint64 usualCache = cacheSize();
     QVERIFY(ManifestMessage::Build(r).written);
+    QCOMPARE(cacheSize(), usualCache);
     QCOMPARE(readBytes(r.diskTarget), lines);
     QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), lines);
 }
