@@ -215,9 +215,9 @@ void queueFigure(Bench::SqliteAlone& alone, const QString& home)
 
 // ---- a communication run applying 10,000 status lines
 
-// table: feed the line of the table (what a user waits for: the run with
+// line: the line of the table it feeds (what a user waits for: the run with
 // its translator starts; first the first run of the process, then again).
-void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
+void commRunFigure(Bench::SqliteAlone& alone, const QString& home, Bench::Wait line)
 {
     useTranslatorFolder(QStringLiteral("STUB/"));
     // The translator's log: a SENT and a DELIVERED line for each of 5,000
@@ -325,8 +325,7 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
     std::printf("translator starts of the communication run: %d starts, %.1f ms (%.1f ms each; a process that "
                 "does nothing, /bin/true: %.1f ms)\n",
                 runs, translatorMs, processMs, trueMs);
-    if (table)
-        Bench::tableLine(Bench::Wait::CommRun, firstMs, ms, sqliteMs);
+    Bench::tableLine(line, firstMs, ms, sqliteMs);
 }
 
 // ---- a response file of 1,000 BC 1.0 answers
@@ -477,7 +476,7 @@ int main(int argc, char** argv)
         std::printf("-- the road of a message\n");
         queueFigure(alone, home.path());
         restoreSnapshot();
-        commRunFigure(alone, home.path(), small);
+        commRunFigure(alone, home.path(), Bench::Wait::CommRun10k);
         responseFigure(alone, home.path());
     }
     if (!small) {
@@ -488,7 +487,7 @@ int main(int argc, char** argv)
         std::printf("-- at %d RKSPs and %d JKSPs\n", home.summary().rksp, home.summary().jksp);
         prepareHome(home.path());
         Bench::SqliteAlone alone(home.databaseFile());
-        commRunFigure(alone, home.path(), true);
+        commRunFigure(alone, home.path(), Bench::Wait::CommRun);
     }
     return 0;
 }

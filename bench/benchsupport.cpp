@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <sqlite3.h>
 #include <vector>
@@ -236,7 +237,8 @@ const TableRow kTableRows[] = {
     {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
     {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
     {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},
-    {"communication run applying 10,000 status lines", "< 1,000 ms", 1000},
+    {"communication run applying 10,000 status lines, 50k", "< 1,000 ms", 1000},
+    {"the same at 10k", "< 1,000 ms", 1000},
     {"DOKMANIF.FLT of 1,000 pos (first run in a process / again)", "< 50 ms", 50},
     {"the same through its window", "< 100 ms", 100},
     {"pos list of a 5,000-pos manifest scrolled to its end", "< 100 ms", 100},
@@ -246,6 +248,8 @@ const TableRow kTableRows[] = {
     {"start-up: process start to the login window mapped", "< 300 ms", 300},
     {"memory: the entry window on 5,000 pos opened and closed, kept", "all but SQLite's cache given back", 0},
 };
+static_assert(std::size(kTableRows) == size_t(Bench::Wait::EntryWindowMemory) + 1,
+              "a line of the table for every Bench::Wait, in its order");
 
 // Whether a figure meets its goal: under it, or on a loaded machine (a
 // load of three quarters of the cores and more: 6 on eight) under one and a

@@ -81,7 +81,8 @@ enum class Wait {
     RkspFirst50k,         // bench_userwait: RKSP entry window, go to the first document
     RkspSave50k,          // bench_userwait: "Ubah" + "Simpan" on the document the window opens on
     RkspSaveMiddle50k,    // ... on a document in neither the first nor the last keys
-    CommRun,              // bench_edi: the communication run applying 10,000 status lines
+    CommRun,              // bench_edi: the communication run applying 10,000 status lines, 50k
+    CommRun10k,           // ... at 10k
     DokmanifFlt,          // bench_manifest: DOKMANIF.FLT of 1,000 pos
     DokmanifFltWindow,    // ... through its window
     PosListScroll,        // the pos list of a 5,000-pos manifest scrolled to its end
