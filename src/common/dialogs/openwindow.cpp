@@ -159,22 +159,19 @@ void fitColumns(QWidget* window)
 class OpenerHold : public QObject
 {
 public:
-    OpenerHold(QWidget* opener, QWidget* child) : QObject(opener), child(child) { setObjectName(kName); }
+    OpenerHold(QWidget* opener, QWidget* child) : QObject(opener), child(child) {}
     QPointer<QWidget> child;
 
-    // The holds a window carries (told by name: the class has no meta-object
-    // of its own, so a cast by type would take any child).
+    // The holds a window carries (told apart by their C++ type: the class has
+    // no meta-object of its own, so a cast by meta-object would take any child).
     static QList<OpenerHold*> of(const QWidget* opener)
     {
         QList<OpenerHold*> holds;
-        for (QObject* o : opener->findChildren<QObject*>(kName, Qt::FindDirectChildrenOnly))
+        for (QObject* o : opener->children())
             if (auto* hold = dynamic_cast<OpenerHold*>(o))
                 holds.append(hold);
         return holds;
     }
-
-private:
-    static inline const QString kName = QStringLiteral("kavOpenerHold");
 };
 
 QWidget* holderOf(const QWidget* opener)
