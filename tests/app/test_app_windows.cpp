@@ -204,6 +204,7 @@ private slots:
     void childWindowsInMdiArea();
     void childWindowsPaintedAgainWhole();
     void closingGivesFrontToWindowUsedBefore();
+    void windowOpenedAsAnotherClosesKeepsTheFront();
     void communicationRunKeepsItsWindowInFront();
     void failedLoadKeepsUploadWindowInFront();
     void previewKeepsChildWindowsShown();
@@ -1287,6 +1288,51 @@ void TestAppWindows::closingGivesFrontToWindowUsedBefore()
         QCOMPARE(registry.activeChild(), w[next].data());
     }
     w["frmFrontC"]->close();
+    QTRY_VERIFY(main->mdiArea()->subWindowList().isEmpty());
+}
+
+// A window that closes while another opens in the same step (a menu item
+// that opens a window anew in another mode): the window opened stays in
+// front, whether it is a new window or the closed one shown again; the window
+// used before does not come back over it.
+void TestAppWindows::windowOpenedAsAnotherClosesKeepsTheFront()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    QHash<QString, QPointer<QWidget>> w;
+    for (const char* n : {"frmAgainA", "frmAgainB", "frmAgainC"}) {
+        const QString name = QLatin1String(n);
+        registry.registerWindow(name, [name](QWidget* parent) { return buttonWindow(name, parent); });
+    }
+    for (const char* n : {"frmAgainA", "frmAgainB"}) {
+        const QString name = QLatin1String(n);
+        w[name] = registry.show(name, true);
+        QTest::mouseClick(w[name]->findChild<QPushButton*>(name + QLatin1String("Memo")), Qt::LeftButton);
+        QCOMPARE(front(main), w[name].data());
+    }
+    // B closes and C opens in one step.
+    QVERIFY(focusIn(w["frmAgainB"]));
+    QVERIFY(registry.unload(QStringLiteral("frmAgainB")));
+    w["frmAgainC"] = registry.show(QStringLiteral("frmAgainC"), true);
+    QTRY_VERIFY(!w["frmAgainB"]);
+    QTest::qWait(50);
+    QCOMPARE(front(main), w["frmAgainC"].data());
+    QCOMPARE(registry.activeChild(), w["frmAgainC"].data());
+
+    // C closes and opens anew in one step.
+    QVERIFY(focusIn(w["frmAgainC"]));
+    QVERIFY(registry.unload(QStringLiteral("frmAgainC")));
+    w["frmAgainC"] = registry.show(QStringLiteral("frmAgainC"), true);
+    QTest::qWait(50);
+    QCOMPARE(front(main), w["frmAgainC"].data());
+    QCOMPARE(registry.activeChild(), w["frmAgainC"].data());
+
+    for (const char* n : {"frmAgainA", "frmAgainC"})
+        w[n]->close();
     QTRY_VERIFY(main->mdiArea()->subWindowList().isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "arrival/rksp/ui_frmrksp.h"
 #include "arrival/rksp/registerrksp.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
@@ -24,6 +25,8 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -50,6 +53,7 @@ class TestListsOpenWindows : public WindowTest
     Q_OBJECT
 private slots:
     void rkspWindowEnabledWhicheverWayTheListOpened();
+    void waitingWindowHandsTheFrontOn();
     void windowsWorkOnAfterCompaction();
 };
 
@@ -102,6 +106,65 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
     list->close();
     flushDeletes();
     QVERIFY(entry->isEnabled());
+    entry->close();
+    flushDeletes();
+    registry.reset();
+}
+
+// The RKSP window waiting on its list cannot take the keyboard: brought to
+// the front (a click, Ctrl+Tab) it hands the front to its list, or, when the
+// list was the window left, to the next window; never does the keyboard stay
+// on the disabled window.
+void TestListsOpenWindows::waitingWindowHandsTheFrontOn()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
+                             "'040300', '123456')"));
+    addStandardDocs(home.db());
+    DialogScript script;
+    TestMainWindow main;
+    MainMenus::install(&main);
+    main.show();
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalRkspWindows();
+    registerArrivalListWindows();
+    MainMenus::refresh(&main);
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+
+    auto* other = new QWidget(&main);
+    other->resize(200, 100);
+    QMdiSubWindow* otherFrame = AdoptChildForm(other);
+    QVERIFY(otherFrame);
+    ShowAndActivate(other);
+    auto* entry = qobject_cast<frmRKSP*>(registry.show(QStringLiteral("frmRKSP"), false));
+    QVERIFY(entry);
+    nav(entry, RkspButton::List)->click();
+    QWidget* list = registry.window(QStringLiteral("frmListPKK"));
+    QVERIFY(list && !entry->isEnabled());
+    QMdiSubWindow* entryFrame = ChildFormFrame(entry);
+    QMdiSubWindow* listFrame = ChildFormFrame(list);
+    QVERIFY(entryFrame && listFrame);
+    QTRY_COMPARE(main.area->activeSubWindow(), listFrame);
+
+    // Left from the list: on to the next window, past the waiting one.
+    main.area->setActiveSubWindow(entryFrame);
+    QTRY_COMPARE(main.area->activeSubWindow(), otherFrame);
+    // Come to from elsewhere: its list comes to the front.
+    main.area->setActiveSubWindow(entryFrame);
+    QTRY_COMPARE(main.area->activeSubWindow(), listFrame);
+
+    // The list closed, the window is itself again.
+    list->close();
+    flushDeletes();
+    QTRY_COMPARE(main.area->activeSubWindow(), entryFrame);
+    QVERIFY(entry->isEnabled());
+    main.area->setActiveSubWindow(otherFrame);
+    main.area->setActiveSubWindow(entryFrame);
+    QTest::qWait(20);
+    QCOMPARE(main.area->activeSubWindow(), entryFrame);
     entry->close();
     flushDeletes();
     registry.reset();

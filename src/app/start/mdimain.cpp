@@ -303,10 +303,20 @@ void mdiMain::focusMoved(QWidget* from, QWidget* to)
         return;
     // Once Qt is done moving the focus.
     m_frontPending = true;
-    QTimer::singleShot(0, this, [this, target] {
+    QPointer<QMdiSubWindow> closed = front;
+    QTimer::singleShot(0, this, [this, target, closed] {
         m_frontPending = false;
         if (!target || !target->isVisible())
             return;
+        // A window opened meanwhile (a menu item that closed one window and
+        // opened another, or the same one anew in another mode) is the one
+        // the user asked for: it keeps the front.
+        QMdiSubWindow* opened = ui->mdiClient->activeSubWindow();
+        if (opened && opened != target && opened->isVisible() && (opened == closed || !m_used.contains(opened))) {
+            opened->raise();
+            childActivated(opened);
+            return;
+        }
         ui->mdiClient->setActiveSubWindow(target);
         childActivated(target);
         if (!target->widget() || !target->widget()->isEnabled() || !target->isAncestorOf(QApplication::focusWidget()))

@@ -73,7 +73,7 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     // Load.
     PlaceChildForm(this);
     if (m_header)
-        m_header->setEnabled(false);
+        HoldOpener(m_header, this);
     ui->dtpTgvoy->setVisible(!m_header || m_header->modaText().left(1) != QLatin1String("2"));
     ui->frm_edt->hide();
     ClearDetailEntry();

@@ -62,7 +62,7 @@ void BrowseListWindow::setUpList(const Parts& parts, const Layout& layout)
 void BrowseListWindow::disableWhileOpen(QWidget* entry)
 {
     if (entry) {
-        entry->setEnabled(false);
+        HoldOpener(entry, this);
         m_disabled = entry;
     }
 }

@@ -15,6 +15,8 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 // Keeps a frame in step with the window it holds: the window hidden or
 // closed hides the frame, shown shows it, destroyed takes the frame with it.
@@ -153,14 +155,72 @@ void fitColumns(QWidget* window)
 
 // Windows in a frame get the activation event a window of their own gets
 // when it comes to the front (their "Form_Activate").
+// The mark a window disabled by an open child window carries (see HoldOpener).
+class OpenerHold : public QObject
+{
+public:
+    OpenerHold(QWidget* opener, QWidget* child) : QObject(opener), child(child) {}
+    QPointer<QWidget> child;
+
+    // The holds a window carries (told apart by their C++ type: the class has
+    // no meta-object of its own, so a cast by meta-object would take any child).
+    static QList<OpenerHold*> of(const QWidget* opener)
+    {
+        QList<OpenerHold*> holds;
+        for (QObject* o : opener->children())
+            if (auto* hold = dynamic_cast<OpenerHold*>(o))
+                holds.append(hold);
+        return holds;
+    }
+};
+
+QWidget* holderOf(const QWidget* opener)
+{
+    const QList<OpenerHold*> holds = OpenerHold::of(opener);
+    const OpenerHold* hold = holds.isEmpty() ? nullptr : holds.constLast();
+    return hold && hold->child && hold->child->isVisible() ? hold->child.data() : nullptr;
+}
+
+// The next frame after a frame in the area's order that can take the keyboard
+// (shown, its window enabled), leaving out one frame; null when there is none.
+QMdiSubWindow* nextUsableFrame(QMdiArea* area, QMdiSubWindow* after, const QMdiSubWindow* leaveOut)
+{
+    const QList<QMdiSubWindow*> frames = area->subWindowList(area->activationOrder());
+    const qsizetype at = frames.indexOf(after);
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        QMdiSubWindow* f = frames.at((at + i) % frames.size());
+        if (f != leaveOut && f->isVisible() && f->widget() && f->widget()->isEnabled())
+            return f;
+    }
+    return nullptr;
+}
+
 void watchActivation(QMdiArea* area)
 {
     if (area->property("kavActivation").toBool())
         return;
     area->setProperty("kavActivation", true);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* frame) {
+    auto previous = std::make_shared<QPointer<QMdiSubWindow>>();
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area, previous](QMdiSubWindow* frame) {
+        const QPointer<QMdiSubWindow> before = *previous;
+        *previous = frame;
         if (!frame || !frame->widget())
             return;
+        // A window its open child keeps disabled takes no keys, so the
+        // keyboard (Ctrl+Tab among them) would be stuck on it: its child comes
+        // to the front instead, or, when the child was the window left, the
+        // next window that can take the keys.
+        if (!frame->widget()->isEnabled())
+            if (QWidget* holder = holderOf(frame->widget())) {
+                QMdiSubWindow* holderFrame = ChildFormFrame(holder);
+                QMdiSubWindow* next = before && before == holderFrame ? nextUsableFrame(area, frame, holderFrame) : nullptr;
+                const QPointer<QWidget> target = next ? next->widget() : holder;
+                QTimer::singleShot(0, area, [target] {
+                    if (target)
+                        ShowAndActivate(target);
+                });
+                return;
+            }
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(frame->widget(), &activate);
     });
@@ -289,10 +349,20 @@ void ShowAndActivate(QWidget* window)
     window->activateWindow();
 }
 
+void HoldOpener(QWidget* opener, QWidget* child)
+{
+    if (!opener)
+        return;
+    qDeleteAll(OpenerHold::of(opener));
+    opener->setEnabled(false);
+    new OpenerHold(opener, child);
+}
+
 void GiveBackOpener(QWidget* opener)
 {
     if (!opener)
         return;
+    qDeleteAll(OpenerHold::of(opener));
     opener->setEnabled(true);
     QTimer::singleShot(0, opener, [opener] {
         if (opener->isVisible() && opener->isEnabled())

@@ -44,6 +44,11 @@ QMdiSubWindow* AdoptChildForm(QWidget* window);
 // Shows a window (in its frame when it has one), brings it to the front and
 // makes it the active window, or the active child window of the main window.
 void ShowAndActivate(QWidget* window);
+// Disables a window while a child window it opened is open: a disabled
+// window that comes to the front (a click, Ctrl+Tab) hands the front to that
+// child, or, when the child was the window left, to the next window that
+// takes the keyboard. GiveBackOpener ends the hold.
+void HoldOpener(QWidget* opener, QWidget* child);
 // Enables again the window a child window kept disabled while it was open,
 // and, once the child has closed, brings it back to the front: the child
 // area would otherwise activate whichever window was active before it

@@ -89,7 +89,7 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmContainerV::closeAsked);
 
     if (m_entry)
-        m_entry->setEnabled(false);
+        HoldOpener(m_entry, this);
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
     } catch (const KavError& e) {

@@ -62,7 +62,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
                 throw KavError(3021, QStringLiteral("No current record."));
             setPos(manifest->posTables(), *pos);
             m_entryWindow = manifest->posWindow();
-            m_entryWindow->setEnabled(false);
+            HoldOpener(m_entryWindow, this);
         }
     } catch (const KavError& e) {
         // The box says no more than this; what went wrong is kept in the log.
