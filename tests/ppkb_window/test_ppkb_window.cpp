@@ -162,6 +162,7 @@ private slots:
     void cancelledLookupEmptiesTheBox();
     void serviceRequestTimes();
     void hintsFollowTheFocus();
+    void boxTablesHoldTheirBoxes();
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
@@ -666,6 +667,43 @@ void TestPpkbWindow::hintsFollowTheFocus()
         focus(box);
         QCOMPARE(hint->text(), QString::fromLatin1(expected));
     }
+}
+
+void TestPpkbWindow::boxTablesHoldTheirBoxes()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* b : ui.Picture2->findChildren<QLineEdit*>())
+        if (b->objectName().startsWith(u"txt"))
+            boxes << b;
+    for (QLineEdit* b : boxes)
+        QVERIFY2(b->isReadOnly(), qPrintable(b->objectName()));  // browsing locks them all
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    script.clear();
+    QStringList open, upper, hinted;
+    for (QLineEdit* b : boxes) {
+        if (b->isReadOnly())
+            continue;
+        open << b->objectName();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+        if (!ui.lblKeterangan->text().isEmpty())
+            hinted << b->objectName() + "=" + ui.lblKeterangan->text();
+        const QString before = b->text();
+        b->setText("ab");
+        if (b->text() == "AB")
+            upper << b->objectName();
+        b->setText(before);
+    }
+    qDebug().noquote() << "OPEN" << open.size() << open.join(' ');
+    qDebug().noquote() << "UPPER" << upper.join(' ');
+    qDebug().noquote() << "HINTED" << hinted.size() << hinted.join('\n');
 }
 
 void TestPpkbWindow::displayOfAStoredDocument_data()
