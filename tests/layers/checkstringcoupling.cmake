@@ -28,7 +28,7 @@
 #     passed to the window registry (registerWindow, load, show, window,
 #     isRegistered): the names are declared once, in shell/windownames.h, and
 #     a misspelt constant fails to compile. Never allowed.
-#   - a box's name spelt as text in the PPKB entry window's field rules,
+#   - a box's name spelt as text in the PPKB entry window, its field rules,
 #     display and their shared tables (hints, capitals, locked boxes): they
 #     tell the boxes by the window's ui pointers. Never allowed.
 #   - MainToolbar::button(bar, n), MainToolbar::ButtonClick(n) and
@@ -213,9 +213,10 @@ foreach(a ${KAV_ALLOWED})
   endif()
 endforeach()
 
-# The PPKB entry window's field rules tell its boxes by their ui pointers,
-# never by a box's name spelt as text.
-foreach(f ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp ppkb/entry/frmppkbd_local.h)
+# The PPKB entry window, its field rules, display and shared tables tell its
+# boxes by their ui pointers, never by a box's name spelt as text.
+foreach(f ppkb/entry/frmppkbd.cpp ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp
+          ppkb/entry/frmppkbd_local.h)
   if(EXISTS "${SRC}/${f}")
     file(READ "${SRC}/${f}" text)
     string(REGEX MATCHALL "\"(txt|lbl|cbo|opt|chk|cmd|fra|pic)[A-Z][A-Za-z_0-9]*\"" literals "${text}")
