@@ -652,7 +652,7 @@ void TestMenus::disabledUntilRegistered()
     QVERIFY(!MainMenus::command(main, QStringLiteral("mnuDataUser"))->isEnabled());
     kpbc->trigger();
     QVERIFY(shown.isEmpty());
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = MainToolbar::mainBar();
     QVERIFY(!MainToolbar::button(bar, MainToolbar::Button::Rksp)->isEnabled());
     QVERIFY(!MainToolbar::button(bar, MainToolbar::Button::InwardManifest)->menu()->actions().at(0)->isEnabled());
 
@@ -816,7 +816,7 @@ void TestMenus::installOverProvisionalMenus()
 
 void TestMenus::toolbarButtons()
 {
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = MainToolbar::mainBar();
     QStringList tips;
     for (QAction* a : bar->actions())
         tips << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
@@ -910,7 +910,7 @@ void TestMenus::toolbarCommands()
     QFETCH(MainToolbar::Button, button);
     QFETCH(int, item);
     QFETCH(QString, window);
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = MainToolbar::mainBar();
     QAction* b = MainToolbar::button(bar, button);
     QVERIFY(b);
     if (item == 0)
