@@ -32,8 +32,7 @@ QPointer<QToolBar>& installedBar()
     return bar;
 }
 
-// The button of Toolbar1 that prints the document of the active entry window.
-constexpr int kPrintButton = 8;
+using Button = MainToolbar::Button;
 
 struct ButtonDef
 {
@@ -80,18 +79,20 @@ const QList<ButtonDef>& toolbar1()
     return buttons;
 }
 
-const QHash<int, QString>& buttonCommands()
+const QHash<Button, QString>& buttonCommands()
 {
-    static const QHash<int, QString> map = {
-        {1, "mnurksp"}, {2, "mnuJKSP"}, {3, "mnuNota"}, {4, "mnuPPKBD"}, {6, "mnuOutward"}, {14, "mnuKomunikasi"},
-        {15, "mnuLog"}, {20, "mnuRunKORVU"}, {22, "mnuAbout"}, {24, "mnuKeluar"},
+    static const QHash<Button, QString> map = {
+        {Button::Rksp, "mnurksp"},          {Button::Jksp, "mnuJKSP"},        {Button::Nota, "mnuNota"},
+        {Button::Ppkb, "mnuPPKBD"},         {Button::OutwardManifest, "mnuOutward"},
+        {Button::Communication, "mnuKomunikasi"}, {Button::CommunicationLog, "mnuLog"},
+        {Button::RunTrenvik, "mnuRunKORVU"}, {Button::About, "mnuAbout"}, {Button::Exit, "mnuKeluar"},
     };
     return map;
 }
 
 const QHash<int, QString>& menuCommands()
 {
-    // key: button * 100 + item
+    // key: the button's place on the bar (MainToolbar::Button) * 100 + item
     static const QHash<int, QString> map = {
         {501, "mnuPerekamanInman"}, {502, "mnuPecahPosInman"},
         {801, "mnuPrintRKSP"}, {802, "mnuPrintJKSP"}, {803, "mnuPrintNota"}, {806, "mnuPrintManifest"},
@@ -137,11 +138,11 @@ void followCommands()
     if (!bar)
         return;
     MainMenus::refresh(main);
-    for (int i = 1; i <= toolbar1().size(); ++i) {
-        QAction* b = MainToolbar::button(bar, i);
-        if (!b)
-            continue;
-        const QString cmd = buttonCommands().value(i);
+    const QList<QAction*> buttons = bar->actions();
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAction* b = buttons[i];
+        const auto which = Button(i + 1);
+        const QString cmd = MainToolbar::buttonCommand(which);
         if (!cmd.isEmpty())
             if (QAction* c = MainMenus::command(main, cmd))
                 b->setEnabled(c->isEnabled());
@@ -149,7 +150,7 @@ void followCommands()
             const QList<QAction*> items = menu->actions();
             for (int k = 0; k < items.size(); ++k) {
                 // An item without a command ("P P K B / D" of "Cetak...") stays as it is.
-                const QString itemCmd = menuCommands().value(i * 100 + k + 1);
+                const QString itemCmd = MainToolbar::menuCommand(which, k + 1);
                 if (itemCmd.isEmpty() || items[k]->isSeparator())
                     continue;
                 QAction* c = MainMenus::command(main, itemCmd);
@@ -242,35 +243,36 @@ QIcon MainToolbar::picture(const QString& key)
     return QIcon(pix);
 }
 
-QAction* MainToolbar::button(QToolBar* toolbar, int index)
+QAction* MainToolbar::button(QToolBar* toolbar, Button which)
 {
-    if (!toolbar || index < 1)
+    if (!toolbar)
         return nullptr;
     const QList<QAction*> actions = toolbar->actions();
-    return index <= actions.size() ? actions.at(index - 1) : nullptr;
+    const int index = int(which) - 1;
+    return index >= 0 && index < actions.size() ? actions.at(index) : nullptr;
 }
 
 QToolBar* MainToolbar::mainBar() { return installedBar(); }
 
 void MainToolbar::setMainBar(QToolBar* bar) { installedBar() = bar; }
 
-QString MainToolbar::buttonCommand(int index) { return buttonCommands().value(index); }
-QString MainToolbar::menuCommand(int button, int item) { return menuCommands().value(button * 100 + item); }
+QString MainToolbar::buttonCommand(Button which) { return buttonCommands().value(which); }
+QString MainToolbar::menuCommand(Button which, int item) { return menuCommands().value(int(which) * 100 + item); }
 
-void MainToolbar::ButtonClick(int index)
+void MainToolbar::ButtonClick(Button which)
 {
-    if (index == kPrintButton) {
+    if (which == Button::Print) {
         printActive();
         return;
     }
-    const QString cmd = buttonCommand(index);
+    const QString cmd = buttonCommand(which);
     if (!cmd.isEmpty())
         MainMenus::trigger(mainWindow(), cmd);
 }
 
-void MainToolbar::ButtonMenuClick(int button, int item)
+void MainToolbar::ButtonMenuClick(Button which, int item)
 {
-    const QString cmd = menuCommand(button, item);
+    const QString cmd = menuCommand(which, item);
     if (!cmd.isEmpty())
         MainMenus::trigger(mainWindow(), cmd);
 }
@@ -284,9 +286,11 @@ void MainToolbar::install(QMainWindow* main)
 
     QToolBar* bar = findOrMakeToolbar(main, QStringLiteral("Toolbar1"));
     installedBar() = bar;
+    Q_ASSERT(toolbar1().size() == int(Button::Exit));  // one button for every Button, in its order
     for (int i = 0; i < toolbar1().size(); ++i) {
         const ButtonDef& def = toolbar1()[i];
         const int index = i + 1;
+        const auto which = Button(index);
         if (!def.toolTip) {
             bar->addSeparator();
             continue;
@@ -294,7 +298,7 @@ void MainToolbar::install(QMainWindow* main)
         auto* a = new QAction(picture(QLatin1String(def.picture)), QLatin1String(def.toolTip), bar);
         a->setToolTip(QLatin1String(def.toolTip));
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(index));
-        QObject::connect(a, &QAction::triggered, bar, [index] { MainToolbar::ButtonClick(index); });
+        QObject::connect(a, &QAction::triggered, bar, [which] { MainToolbar::ButtonClick(which); });
         if (!def.menu.isEmpty()) {
             auto* menu = new QMenu(bar);
             for (int k = 0; k < def.menu.size(); ++k) {
@@ -305,7 +309,7 @@ void MainToolbar::install(QMainWindow* main)
                 }
                 const int item = k + 1;
                 QAction* entry = menu->addAction(caption);
-                QObject::connect(entry, &QAction::triggered, bar, [index, item] { MainToolbar::ButtonMenuClick(index, item); });
+                QObject::connect(entry, &QAction::triggered, bar, [which, item] { MainToolbar::ButtonMenuClick(which, item); });
             }
             a->setMenu(menu);
         }

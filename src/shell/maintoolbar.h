@@ -14,18 +14,48 @@ class QToolBar;
 class MainToolbar
 {
 public:
+    // The buttons of Toolbar1, in their order on the bar (its separators
+    // included), each named for what it does.
+    enum class Button
+    {
+        Rksp = 1,          // "RKSP"
+        Jksp,              // "JKSP"
+        Nota,              // "Nota Tagihan Jasa Kapal"
+        Ppkb,              // "PPKB/D"
+        InwardManifest,    // "Manifest Inward...", a drop-down
+        OutwardManifest,   // "Manifest Outward"
+        FirstSeparator,
+        Print,             // "Cetak...", a drop-down; the button prints the active window's document
+        SecondSeparator,
+        BuildEdifact,      // "Bentuk EDIFACT...", a drop-down
+        ThirdSeparator,
+        CancelEdifact,     // "Batal EDIFACT...", a drop-down
+        FourthSeparator,
+        Communication,     // "Komunikasi"
+        CommunicationLog,  // "Log Komunikasi"
+        FifthSeparator,
+        UploadToDisk,      // "Upload ke Disket...", a drop-down
+        DownloadFromDisk,  // "Download dari Disket...", a drop-down
+        SixthSeparator,
+        RunTrenvik,        // "Run Trenvik"
+        SeventhSeparator,
+        About,             // "About..."
+        EighthSeparator,
+        Exit,              // "Keluar", the last
+    };
+
     // Fills the three toolbars (found by objectName, made when missing). The
     // menus (MainMenus::install) come first: the buttons run their commands.
     static void install(QMainWindow* window);
 
-    // A click on a button of Toolbar1, by its index from 1, and a click on an
-    // item of a button's drop-down menu, by the two indexes from 1.
-    static void ButtonClick(int index);
-    static void ButtonMenuClick(int button, int item);
+    // A click on a button of Toolbar1, and a click on an item of a button's
+    // drop-down menu, by the item's index from 1 (separators counted).
+    static void ButtonClick(Button which);
+    static void ButtonMenuClick(Button which, int item);
 
     // The command a button or a drop-down item runs ("" for none).
-    static QString buttonCommand(int index);
-    static QString menuCommand(int button, int item);
+    static QString buttonCommand(Button which);
+    static QString menuCommand(Button which, int item);
 
     // The main toolbar Toolbar1, handed to the windows that switch it off
     // while they hold a document open (null before install); a stand-in
@@ -33,8 +63,10 @@ public:
     static QToolBar* mainBar();
     static void setMainBar(QToolBar* bar);
 
-    // The button of a toolbar by its index from 1 (separators counted).
-    static QAction* button(QToolBar* toolbar, int index);
+    // A button of Toolbar1 (the bar install made or a test handed); null
+    // when the bar has no such button. The enum gives each button's place
+    // on the bar, here and nowhere else.
+    static QAction* button(QToolBar* toolbar, Button which);
 
     // The picture of a picture key ("open_rksp", "New", "Top", ...).
     static QIcon picture(const QString& key);

@@ -40,6 +40,8 @@
 #include <functional>
 #include <tuple>
 
+Q_DECLARE_METATYPE(MainToolbar::Button)
+
 // A target window of a command: records the RKSP browse call and the
 // variant the menu tells it.
 class TargetWindow : public QWidget, public DocumentBrowseList, public MenuOpenedWindow
@@ -650,9 +652,9 @@ void TestMenus::disabledUntilRegistered()
     QVERIFY(!MainMenus::command(main, QStringLiteral("mnuDataUser"))->isEnabled());
     kpbc->trigger();
     QVERIFY(shown.isEmpty());
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    QVERIFY(!MainToolbar::button(bar, 1)->isEnabled());
-    QVERIFY(!MainToolbar::button(bar, 5)->menu()->actions().at(0)->isEnabled());
+    QToolBar* bar = MainToolbar::mainBar();
+    QVERIFY(!MainToolbar::button(bar, MainToolbar::Button::Rksp)->isEnabled());
+    QVERIFY(!MainToolbar::button(bar, MainToolbar::Button::InwardManifest)->menu()->actions().at(0)->isEnabled());
 
     WindowRegistry::instance().registerWindow(QStringLiteral("frmKpbc"), [this](QWidget* parent) {
         auto* w = new TargetWindow(QStringLiteral("frmKpbc"), parent);
@@ -661,7 +663,7 @@ void TestMenus::disabledUntilRegistered()
     });
     QVERIFY(kpbc->isEnabled());
     WindowRegistry::instance().registerWindow(QStringLiteral("frmRKSP"), [](QWidget* p) { return new QWidget(p); });
-    QVERIFY(MainToolbar::button(bar, 1)->isEnabled());
+    QVERIFY(MainToolbar::button(bar, MainToolbar::Button::Rksp)->isEnabled());
     QVERIFY(!MainMenus::command(main, QStringLiteral("mnuJKSP"))->isEnabled());
 }
 
@@ -814,7 +816,7 @@ void TestMenus::installOverProvisionalMenus()
 
 void TestMenus::toolbarButtons()
 {
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = MainToolbar::mainBar();
     QStringList tips;
     for (QAction* a : bar->actions())
         tips << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
@@ -822,16 +824,18 @@ void TestMenus::toolbarButtons()
                                 "Manifest Outward", "|", "Cetak...", "|", "Bentuk EDIFACT...", "|", "Batal EDIFACT...",
                                 "|", "Komunikasi", "Log Komunikasi", "|", "Upload ke Disket...",
                                 "Download dari Disket...", "|", "Run Trenvik", "|", "About...", "|", "Keluar"}));
-    QCOMPARE(MainToolbar::button(bar, 8)->menu()->actions().size(), 17);
-    QVERIFY(MainToolbar::button(bar, 8)->menu()->actions().at(14)->isSeparator());
-    QCOMPARE(MainToolbar::button(bar, 10)->menu()->actions().at(8)->text(),
+    QCOMPARE(MainToolbar::button(bar, MainToolbar::Button::Print)->menu()->actions().size(), 17);
+    QVERIFY(MainToolbar::button(bar, MainToolbar::Button::Print)->menu()->actions().at(14)->isSeparator());
+    QCOMPARE(MainToolbar::button(bar, MainToolbar::Button::BuildEdifact)->menu()->actions().at(8)->text(),
              QStringLiteral("Manifes Outward Brg.Impor Angkut Lanjut Tujuan Luar Daerah Pabean"));
-    auto* tb = qobject_cast<QToolButton*>(bar->widgetForAction(MainToolbar::button(bar, 5)));
+    auto* tb = qobject_cast<QToolButton*>(bar->widgetForAction(MainToolbar::button(bar, MainToolbar::Button::InwardManifest)));
     QVERIFY(tb);
     QCOMPARE(tb->popupMode(), QToolButton::MenuButtonPopup);
     // The button part of a drop-down button does nothing.
-    for (int i : {5, 10, 12, 17, 18})
-        MainToolbar::button(bar, i)->trigger();
+    for (auto b : {MainToolbar::Button::InwardManifest, MainToolbar::Button::BuildEdifact,
+                   MainToolbar::Button::CancelEdifact, MainToolbar::Button::UploadToDisk,
+                   MainToolbar::Button::DownloadFromDisk})
+        MainToolbar::button(bar, b)->trigger();
     QVERIFY(shown.isEmpty());
 
     QStringList keys;
@@ -847,65 +851,66 @@ void TestMenus::toolbarButtons()
 
 void TestMenus::toolbarCommands_data()
 {
-    QTest::addColumn<int>("button");
+    using B = MainToolbar::Button;
+    QTest::addColumn<MainToolbar::Button>("button");
     QTest::addColumn<int>("item");  // 0: the button itself
     QTest::addColumn<QString>("window");
-    auto row = [](int b, int i, const char* w) {
-        QTest::addRow("%d.%d", b, i) << b << i << QString::fromLatin1(w);
+    auto row = [](B b, int i, const char* w) {
+        QTest::addRow("%d.%d", int(b), i) << b << i << QString::fromLatin1(w);
     };
-    row(1, 0, "frmRKSP");
-    row(2, 0, "frmJKSP");
-    row(3, 0, "frmNota");
-    row(4, 0, "frmPPKBD");
-    row(6, 0, "frmManifest");
-    row(14, 0, "frmKom");
-    row(15, 0, "frmLogKom");
-    row(5, 1, "frmManifest");
-    row(5, 2, "frmManifest");
-    row(8, 1, "frmPrintRKSP");
-    row(8, 2, "frmPrintJKSP");
-    row(8, 3, "frmPrintNota");
-    row(8, 4, "");
-    row(8, 5, "");
-    row(8, 6, "FrmCetakManifes");
-    row(8, 7, "FrmCetakManifes");
-    row(8, 8, "FrmCetakManifes");
-    row(8, 10, "frmPrintPUP15");
-    row(8, 11, "frmPrintPUP68");
-    row(8, 12, "frmPrintRambu");
-    row(8, 14, "frmPrintBayplanBkr");
-    row(8, 16, "frmBC10");
-    row(8, 17, "FrmShowRespon");
-    row(10, 1, "frmGenRKSP");
-    row(10, 2, "frmGenJKSP");
-    row(10, 3, "frmGenEdiPPKB");
-    row(10, 5, "FrmFlatmanf");
-    row(10, 6, "FrmFlatmanfPerubahan");
-    row(10, 7, "FrmFlatmanfPerubahan");
-    row(10, 9, "FrmFlatmanf");
-    row(10, 10, "FrmFlatmanf");
-    row(10, 11, "FrmFlatmanfPerubahan");
-    row(10, 13, "frmGenBayplanBkr");
-    row(12, 1, "frmDokunq");
-    row(12, 2, "frmPPKBunq");
-    row(12, 3, "FrmStatusDokumen");
-    row(12, 5, "frmUnqBayplanBkr");
-    row(17, 1, "frmTran2Disc");
-    row(17, 2, "frmTrans2DiskPPKB");
-    row(17, 3, "frmTransMan");
-    row(17, 4, "frmTrans2DiskBayplanBkr");
-    row(18, 1, "frmTran2Disc");
-    row(18, 2, "frmLihatTransferPPKB");
-    row(18, 3, "frmAngkatTransfer");
-    row(18, 4, "frmLihatTransferBayplanBkr");
+    row(B::Rksp, 0, "frmRKSP");
+    row(B::Jksp, 0, "frmJKSP");
+    row(B::Nota, 0, "frmNota");
+    row(B::Ppkb, 0, "frmPPKBD");
+    row(B::OutwardManifest, 0, "frmManifest");
+    row(B::Communication, 0, "frmKom");
+    row(B::CommunicationLog, 0, "frmLogKom");
+    row(B::InwardManifest, 1, "frmManifest");
+    row(B::InwardManifest, 2, "frmManifest");
+    row(B::Print, 1, "frmPrintRKSP");
+    row(B::Print, 2, "frmPrintJKSP");
+    row(B::Print, 3, "frmPrintNota");
+    row(B::Print, 4, "");
+    row(B::Print, 5, "");
+    row(B::Print, 6, "FrmCetakManifes");
+    row(B::Print, 7, "FrmCetakManifes");
+    row(B::Print, 8, "FrmCetakManifes");
+    row(B::Print, 10, "frmPrintPUP15");
+    row(B::Print, 11, "frmPrintPUP68");
+    row(B::Print, 12, "frmPrintRambu");
+    row(B::Print, 14, "frmPrintBayplanBkr");
+    row(B::Print, 16, "frmBC10");
+    row(B::Print, 17, "FrmShowRespon");
+    row(B::BuildEdifact, 1, "frmGenRKSP");
+    row(B::BuildEdifact, 2, "frmGenJKSP");
+    row(B::BuildEdifact, 3, "frmGenEdiPPKB");
+    row(B::BuildEdifact, 5, "FrmFlatmanf");
+    row(B::BuildEdifact, 6, "FrmFlatmanfPerubahan");
+    row(B::BuildEdifact, 7, "FrmFlatmanfPerubahan");
+    row(B::BuildEdifact, 9, "FrmFlatmanf");
+    row(B::BuildEdifact, 10, "FrmFlatmanf");
+    row(B::BuildEdifact, 11, "FrmFlatmanfPerubahan");
+    row(B::BuildEdifact, 13, "frmGenBayplanBkr");
+    row(B::CancelEdifact, 1, "frmDokunq");
+    row(B::CancelEdifact, 2, "frmPPKBunq");
+    row(B::CancelEdifact, 3, "FrmStatusDokumen");
+    row(B::CancelEdifact, 5, "frmUnqBayplanBkr");
+    row(B::UploadToDisk, 1, "frmTran2Disc");
+    row(B::UploadToDisk, 2, "frmTrans2DiskPPKB");
+    row(B::UploadToDisk, 3, "frmTransMan");
+    row(B::UploadToDisk, 4, "frmTrans2DiskBayplanBkr");
+    row(B::DownloadFromDisk, 1, "frmTran2Disc");
+    row(B::DownloadFromDisk, 2, "frmLihatTransferPPKB");
+    row(B::DownloadFromDisk, 3, "frmAngkatTransfer");
+    row(B::DownloadFromDisk, 4, "frmLihatTransferBayplanBkr");
 }
 
 void TestMenus::toolbarCommands()
 {
-    QFETCH(int, button);
+    QFETCH(MainToolbar::Button, button);
     QFETCH(int, item);
     QFETCH(QString, window);
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = MainToolbar::mainBar();
     QAction* b = MainToolbar::button(bar, button);
     QVERIFY(b);
     if (item == 0)
@@ -936,9 +941,9 @@ void TestMenus::printButton()
     // The window in front prints its own document.
     PrintingWindow rksp;
     active = &rksp;
-    MainToolbar::button(bar, 8)->trigger();
+    MainToolbar::button(bar, MainToolbar::Button::Print)->trigger();
     QCOMPARE(rksp.prints, 1);
-    MainToolbar::ButtonClick(8);
+    MainToolbar::ButtonClick(MainToolbar::Button::Print);
     QCOMPARE(rksp.prints, 2);
 
     // Any other window: nothing.
@@ -946,7 +951,7 @@ void TestMenus::printButton()
     jksp.setObjectName(QStringLiteral("frmJKSP"));
     active = &jksp;
     shown.clear();
-    MainToolbar::ButtonClick(8);
+    MainToolbar::ButtonClick(MainToolbar::Button::Print);
     QVERIFY(shown.isEmpty());
     QCOMPARE(rksp.prints, 2);
     EditMode::instance().setActiveWindowProvider({});

@@ -160,7 +160,7 @@ void TestUsers::newUserLogsIn()
     // A user of one agent adds users of the installation's agent, named as the settings name it.
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
     QVERIFY(ui.txtKode->isReadOnly());
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT CONTOH"));
+    QCOMPARE(ui.lblNama->text(), QStringLiteral("PT CONTOH"));
     QVERIFY(!enabled(w, UserButton::Close));
     ui.txtUser->setText(QStringLiteral("OPERATOR1"));
     ui.txtPassword->setText(QStringLiteral("RAHASIA1"));
@@ -227,7 +227,7 @@ void TestUsers::passwordIsNeverShown()
     QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
     QCOMPARE(ui.txtPassword->text(), QString());
     QCOMPARE(ui.txtPassword->echoMode(), QLineEdit::Password);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(ui.lblNama->text(), QStringLiteral("PT AGEN SATU"));
     DialogScript script;
     click(w, UserButton::Edit);
     QCOMPARE(ui.txtPassword->text(), QString());
@@ -367,7 +367,7 @@ void TestUsers::emptyList()
     frmUser w;
     const auto& ui = w.widgets();
     QCOMPARE(ui.txtUser->text(), QString());
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNama"))->text(), QString());
+    QCOMPARE(ui.lblNama->text(), QString());
     DialogScript script;
     for (UserButton b : {UserButton::First, UserButton::Previous, UserButton::Next, UserButton::Last})
         click(w, b);

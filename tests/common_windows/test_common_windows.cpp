@@ -8,9 +8,13 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmgetdate.h"
+#include "common/windows/ui_frmgetdate.h"
 #include "common/windows/frmgetdirectory.h"
+#include "common/windows/ui_frmgetdirectory.h"
 #include "common/windows/frmlist.h"
+#include "common/windows/ui_frmlist.h"
 #include "common/windows/frmlistview.h"
 #include "common/windows/ui_frmlistview.h"
 #include "common/data/sqllistmodel.h"
@@ -48,11 +52,21 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-using GuiTest::child;
+
+// A box of the settings window, as a row of a table of cases names it.
+using SettingBox = QLineEdit* Ui::frmSetting::*;
+Q_DECLARE_METATYPE(SettingBox)
 
 namespace {
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+// The form of the window a script acts on, as its class lays it out.
+template <class Window>
+const auto& formOf(QObject* window)
+{
+    auto* w = qobject_cast<Window*>(window);
+    if (!w)
+        qFatal("%s is not the window the test expects", qPrintable(window ? window->objectName() : QString()));
+    return w->widgets();
+}
 
 void fillSettings(TestHome& home)
 {
@@ -190,24 +204,24 @@ void TestCommonWindows::settingsFill()
 
 void TestCommonWindows::settingsCounters_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<SettingBox>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rksp 5") << "txtNoagenda" << "5" << "000005" << "";
-    QTest::newRow("rksp 0") << "txtNoagenda" << "0" << "000000" << "Nomor agenda tidak boleh 0.";
-    QTest::newRow("ppkb 0") << "txtNoPPKB" << "" << "000000" << "Nomor pengajuan PPKB tidak boleh 0.";
-    QTest::newRow("manifest 0 accepted") << "txt_nomanif" << "0" << "000000" << "";
-    QTest::newRow("jksp 12") << "txtNojksp" << "12" << "700012" << "";
-    QTest::newRow("jksp 0 accepted") << "txtNojksp" << "0" << "700000" << "";
-    QTest::newRow("bayplan letters") << "txtNobaybkr" << "ABC" << "0000000000"
+    QTest::newRow("rksp 5") << SettingBox(&Ui::frmSetting::txtNoagenda) << "5" << "000005" << "";
+    QTest::newRow("rksp 0") << SettingBox(&Ui::frmSetting::txtNoagenda) << "0" << "000000" << "Nomor agenda tidak boleh 0.";
+    QTest::newRow("ppkb 0") << SettingBox(&Ui::frmSetting::txtNoPPKB) << "" << "000000" << "Nomor pengajuan PPKB tidak boleh 0.";
+    QTest::newRow("manifest 0 accepted") << SettingBox(&Ui::frmSetting::txt_nomanif) << "0" << "000000" << "";
+    QTest::newRow("jksp 12") << SettingBox(&Ui::frmSetting::txtNojksp) << "12" << "700012" << "";
+    QTest::newRow("jksp 0 accepted") << SettingBox(&Ui::frmSetting::txtNojksp) << "0" << "700000" << "";
+    QTest::newRow("bayplan letters") << SettingBox(&Ui::frmSetting::txtNobaybkr) << "ABC" << "0000000000"
                                      << "Nomor agenda pengajuan bayplan tidak boleh 0.";
-    QTest::newRow("bayplan 12") << "txtNobaybkr" << "12" << "0000000012" << "";
+    QTest::newRow("bayplan 12") << SettingBox(&Ui::frmSetting::txtNobaybkr) << "12" << "0000000012" << "";
 }
 
 void TestCommonWindows::settingsCounters()
 {
-    QFETCH(QString, name);
+    QFETCH(SettingBox, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, message);
@@ -218,7 +232,7 @@ void TestCommonWindows::settingsCounters()
     const auto& ui = w.widgets();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QLineEdit* counter = child<QLineEdit>(&w, name);
+    QLineEdit* counter = ui.*box;
     counter->setFocus();
     counter->setText(typed);
     ui.txtKota->setFocus();  // leave the box
@@ -352,7 +366,7 @@ void TestCommonWindows::settingsFolderPickerAndAdvanced()
         auto* picker = qobject_cast<frmGetDirectory*>(window);
         QVERIFY(picker);
         QVERIFY(picker->setPath(folder));
-        picker->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+        picker->widgets().cmdSelect->click();
     });
     ui.cmdGetDir->click();
     QCOMPARE(ui.txtKORVUDir->text(), folder + QStringLiteral("/"));
@@ -560,11 +574,11 @@ void TestCommonWindows::codeSearch()
         auto* d = qobject_cast<frmCariData*>(window);
         QCOMPARE(d->windowTitle(), QStringLiteral("Cari Data Agen Sodravemi"));
         QVERIFY(IsCariDataOpen());
-        auto* data = d->findChild<QLineEdit*>(QStringLiteral("txtData"));
+        auto* data = d->widgets().txtData;
         data->setText(QStringLiteral("ms"));
         QCOMPARE(data->text(), QStringLiteral("MS"));
         QTest::keyClick(data, Qt::Key_Return);
-        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        d->widgets().Command1->click();
     });
     std::optional<CariChoice> choice = ShowCariData(8);
     QVERIFY(choice);
@@ -578,7 +592,7 @@ void TestCommonWindows::codeSearch()
     // search that finds nothing says so.
     script.clear();
     script.act([](QObject* window) {
-        auto* data = window->findChild<QLineEdit*>(QStringLiteral("txtData"));
+        auto* data = formOf<frmCariData>(window).txtData;
         data->setText(QStringLiteral("ZZ"));
         QTest::keyClick(data, Qt::Key_Return);
         qobject_cast<QDialog*>(window)->reject();
@@ -591,7 +605,7 @@ void TestCommonWindows::codeSearch()
     // "Ok" on an empty list hands back an empty code; it empties the kept
     // code only.
     home.exec(QStringLiteral("DELETE FROM tblKpbc"));
-    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+    script.act([](QObject* window) { formOf<frmCariData>(window).Command1->click(); });
     choice = ShowCariData(3);
     QVERIFY(choice);
     QCOMPARE(choice->code, QString());
@@ -605,7 +619,7 @@ void TestCommonWindows::codeSearch()
         auto* list = window->findChild<QTreeView*>();
         QVERIFY(list);
         QCOMPARE(list->model()->rowCount(), 1);
-        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        formOf<frmCariData>(window).Command1->click();
     });
     QCOMPARE(ShowCariData(6, nullptr, QStringLiteral("AG1")).value().code, QStringLiteral("KM SATU"));
 }
@@ -635,7 +649,7 @@ void TestCommonWindows::referenceLookup()
 
     // Cancel: nothing written, the focus stays.
     port->setFocus();
-    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    script.act([](QObject* window) { formOf<frmListView>(window).cmdCancel->click(); });
     ReferenceLookup(port, &entry);
     QCOMPARE(port->text(), QString());
     QCOMPARE(QApplication::focusWidget(), port);
@@ -647,7 +661,7 @@ void TestCommonWindows::referenceLookup()
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kode"));
         list->setCurrentRow(0);
-        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
     ReferenceLookup(port, &entry);
     QCOMPARE(port->text(), QStringLiteral("IDBLW"));
@@ -687,7 +701,7 @@ void TestCommonWindows::referenceLookup()
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QCOMPARE(list->rowCount(), 1);
-        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
     ReferenceLookup(ship, &entry);
     QCOMPARE(entry.takenBox, ship);
@@ -777,7 +791,7 @@ void TestCommonWindows::databaseTroublesAreToldInWindows()
     port->setObjectName(QStringLiteral("txtPelasal"));
     auto* portName = new QLabel(&entry);
     entry.show();
-    script.answer(0).act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    script.answer(0).act([](QObject* window) { formOf<frmListView>(window).cmdCancel->click(); });
     ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"));
     QVERIFY(script.count() >= 1);
     const QString told = script.shown().first().prompt;
@@ -808,7 +822,7 @@ void TestCommonWindows::pickedKeyIsHandedWhole()
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list->selectKey(QStringLiteral("K1234")));
-        window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        formOf<frmListView>(window).cmdOK->click();
     });
     ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"));
     QCOMPARE(port->text(), QStringLiteral("K1234"));
@@ -845,7 +859,7 @@ void TestCommonWindows::referenceListMovesOnInItsWindow()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     elsewhere->setFocus();
     QCOMPARE(QApplication::focusWidget(), elsewhere);
-    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
+    script.act([](QObject* window) { formOf<frmListView>(window).cmdOK->click(); });
     ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"),
                       QStringLiteral("nmport"));
     QCOMPARE(port->text(), QStringLiteral("IDBLW"));
@@ -872,13 +886,13 @@ void TestCommonWindows::referenceListShowsDates()
         auto* list = qobject_cast<frmListView*>(window);
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->model()->text(0, 1), QStringLiteral("05/04/2001"));
-        auto* find = list->findChild<QComboBox*>(QStringLiteral("cboFind"));
+        auto* find = list->widgets().cboFind;
         find->setCurrentIndex(1);
-        list->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(QStringLiteral("04/2001"));
-        list->findChild<QPushButton*>(QStringLiteral("cmdGo"))->click();
+        list->widgets().txtFind->setText(QStringLiteral("04/2001"));
+        list->widgets().cmdGo->click();
         QCOMPARE(list->rowCount(), 1);
         list->setCurrentRow(0);
-        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        list->widgets().cmdOK->click();
     });
     const ReferenceTable target = ReferenceTableOf(ReferenceList::Bc10Numbers);
     ShowReferenceList(bc, temp, target.table, target.keyColumn, target.descColumn);
@@ -1056,9 +1070,9 @@ void TestCommonWindows::listDialog()
                                QStringLiteral("050100 lain")});
         QCOMPARE(w.windowTitle(), QStringLiteral("Daftar RKSP"));
         QVERIFY(!w.key_jdl.isValid());
-        auto* find = box(&w, "txtFind");
-        auto* go = button(&w, "cmdGo");
-        QCOMPARE(child<QLabel>(&w, QStringLiteral("Label2"))->text().size(), 81);
+        auto* find = w.widgets().txtFind;
+        auto* go = w.widgets().cmdGo;
+        QCOMPARE(w.widgets().Label2->text().size(), 81);
 
         // Case-blind, from the first line; "Next" goes on, then counts.
         find->setText(QStringLiteral("kapal"));
@@ -1091,7 +1105,7 @@ void TestCommonWindows::listDialog()
 
         // "Ok" returns the selected line.
         w.lstData()->setCurrentRow(2);
-        button(&w, "cmdOK")->click();
+        w.widgets().cmdOK->click();
         QCOMPARE(w.Keynya, QStringLiteral("050100 lain"));
         QVERIFY(!w.key_tx);
     }
@@ -1100,9 +1114,9 @@ void TestCommonWindows::listDialog()
         frmList w;
         w.key_tx = true;
         w.lstData()->addItem(QStringLiteral("a"));
-        QVERIFY(child<QLabel>(&w, QStringLiteral("Label2"))->isHidden());
+        QVERIFY(w.widgets().Label2->isHidden());
         QCOMPARE(w.windowTitle(), QStringLiteral("List Data"));
-        script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
+        script.act([](QObject* window) { formOf<frmList>(window).cmdOK->click(); });
         w.ShowModal();
         QCOMPARE(w.Keynya, QString());
     }
@@ -1111,7 +1125,7 @@ void TestCommonWindows::listDialog()
         frmList w;
         w.lstData()->addItem(QStringLiteral("a"));
         w.lstData()->setCurrentRow(0);
-        script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+        script.act([](QObject* window) { formOf<frmList>(window).cmdCancel->click(); });
         w.ShowModal();
         QCOMPARE(w.Keynya, QString());
         QCOMPARE(manifest.adding, false);
@@ -1122,7 +1136,7 @@ void TestCommonWindows::datePicker()
 {
     DialogScript script;
     script.act([](QObject* window) {
-        auto* cal = window->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
+        auto* cal = formOf<frmGetDate>(window).mvGetDate;
         QCOMPARE(cal->selectedDate(), QDate::currentDate());
         QCOMPARE(qobject_cast<QWidget*>(window)->windowTitle(), QStringLiteral("Pilih Tanggal"));
         cal->setCurrentPage(2010, 3);  // moving between months does not answer
@@ -1152,14 +1166,14 @@ void TestCommonWindows::folderPicker()
         QCOMPARE(p->lblDirectory()->text(), dir.path() + QStringLiteral("/Data"));
         QListWidgetItem* sub = p->Dir1()->findItems(QStringLiteral("Sub"), Qt::MatchEndsWith).value(0);
         p->Dir1()->setCurrentItem(sub);
-        p->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+        p->widgets().cmdSelect->click();
     });
     QCOMPARE(frmGetDirectory::GetDirectory(), dir.path() + QStringLiteral("/Data/"));
     // The root gets no second separator.
     script.act([](QObject* window) {
         auto* p = qobject_cast<frmGetDirectory*>(window);
         QVERIFY(p->setPath(QStringLiteral("/")));
-        p->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+        p->widgets().cmdSelect->click();
     });
     QCOMPARE(frmGetDirectory::GetDirectory(), QStringLiteral("/"));
     // Cancel after opening another folder: empty text. A folder that cannot be
@@ -1169,7 +1183,7 @@ void TestCommonWindows::folderPicker()
         QVERIFY(p->setPath(dir.path()));
         QVERIFY(!p->setPath(dir.path() + QStringLiteral("/missing")));
         QCOMPARE(p->path(), dir.path());
-        p->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        p->widgets().cmdCancel->click();
     });
     QCOMPARE(frmGetDirectory::GetDirectory(), QString());
 }

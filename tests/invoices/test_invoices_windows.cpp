@@ -38,6 +38,16 @@
 using namespace InvoiceFixture;
 
 namespace {
+
+// The form of the invoice list a script acts on.
+const Ui::frmListNota& listForm(QObject* window)
+{
+    auto* list = qobject_cast<frmListNota*>(window);
+    if (!list)
+        qFatal("the invoice list was expected");
+    return list->widgets();
+}
+
 // The windows are laid out for the program's font: measured in another,
 // every caption would be too wide or too narrow.
 struct ProgramFontInUse {
@@ -190,16 +200,17 @@ void TestInvoicesWindows::viewerPicksFromList()
     QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
     // Choose the second row of the list (ordered by agent, date, number): N-002.
     script.act([](QObject* list) {
-        auto* lv = list->findChild<QTreeView*>(QStringLiteral("lvNota"));
+        const auto& form = listForm(list);
+        auto* lv = form.lvNota;
         QCOMPARE(lv->model()->rowCount(), 3);
         lv->setCurrentIndex(lv->model()->index(1, 0));
-        list->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
+        form.cmdProses->click();
     });
     w.button(NotaButton::List)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 
     // Closed with "&Tutup": the viewer stays where it was.
-    script.act([](QObject* list) { list->findChild<QPushButton*>(QStringLiteral("cmdKeluar"))->click(); });
+    script.act([](QObject* list) { listForm(list).cmdKeluar->click(); });
     w.button(NotaButton::List)->click();
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 }
@@ -213,21 +224,22 @@ void TestInvoicesWindows::listSearchAndClose()
     frmListNota list;
     QString chosen = QStringLiteral("x");
     script.act([](QObject* l) {
-        auto* box = l->findChild<QLineEdit*>(QStringLiteral("txtCari"));
-        auto* lv = l->findChild<QTreeView*>(QStringLiteral("lvNota"));
+        const auto& form = listForm(l);
+        auto* box = form.txtCari;
+        auto* lv = form.lvNota;
         QCOMPARE(lv->model()->rowCount(), 2);
         box->setText(QStringLiteral("bx"));
         QCOMPARE(box->text(), QStringLiteral("BX"));
-        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
+        form.cmdCari->click();
         QCOMPARE(lv->model()->rowCount(), 1);
         QCOMPARE(lv->model()->index(0, 0).data().toString(), QStringLiteral("05-03-2026"));
         QCOMPARE(lv->model()->index(0, 1).data().toString(), QStringLiteral("N-001"));
         box->setText(QStringLiteral("   "));
-        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
+        form.cmdCari->click();
         QCOMPARE(lv->model()->rowCount(), 2);
         box->setText(QStringLiteral("NOTHING"));
-        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
-        l->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
+        form.cmdCari->click();
+        form.cmdProses->click();
     });
     chosen = list.GetMyCar(QStringLiteral("AG1"));
     QCOMPARE(chosen, QString());

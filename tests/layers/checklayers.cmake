@@ -58,8 +58,10 @@ endforeach()
 # names none of their things, and it reads no row's column by a name of its
 # own (a window gives its find list's lines). Its captions, design names and
 # comments are free, and so are the registry's window names (WindowNames::),
-# the document codes (DocumentCode::) of the room below it and the editing
-# toolbar's own "loadrksp" button (LoadRksp).
+# the document codes (DocumentCode::) of the room below it, the editing
+# toolbar's own "loadrksp" button (LoadRksp) and the main toolbar's own
+# buttons named for the captions they carry (MainToolbar::Button, in the
+# toolbar's own files).
 set(KAV_HIGHER_WORDS "Manifest|manifest|MANIFEST|Ppkb|PPKB|ppkb|Rksp|RKSP|rksp|Jksp|JKSP|jksp|Arrival|arrival|Bayplan|bayplan|Gateway|gateway|PecahPos|Invoice|invoice")
 file(GLOB_RECURSE shellFiles RELATIVE "${SRC}" "${SRC}/shell/*.h" "${SRC}/shell/*.cpp")
 foreach(f ${shellFiles})
@@ -80,6 +82,9 @@ foreach(f ${shellFiles})
   string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" code "${code}")
   string(REGEX REPLACE "(WindowNames|DocumentCode)::[A-Za-z_0-9]+" "" code "${code}")
   string(REGEX REPLACE "(EditingButton::)?LoadRksp" "" code "${code}")
+  if(f MATCHES "^shell/maintoolbar\\.(h|cpp)$")
+    string(REGEX REPLACE "(Button::)?(Rksp|Jksp|Ppkb|InwardManifest|OutwardManifest)([^A-Za-z_0-9])" "\\3" code "${code}")
+  endif()
   string(REGEX MATCHALL "[A-Za-z_0-9]*(${KAV_HIGHER_WORDS})[A-Za-z_0-9]*" names "${code}")
   list(REMOVE_DUPLICATES names)
   foreach(n ${names})

@@ -28,12 +28,18 @@
 #     passed to the window registry (registerWindow, load, show, window,
 #     isRegistered): the names are declared once, in shell/windownames.h, and
 #     a misspelt constant fails to compile. Never allowed.
-#   - a box's name spelt as text in the PPKB entry window's field rules:
-#     they tell the boxes by the window's ui pointers. Never allowed.
+#   - a box's name spelt as text in the PPKB entry window, its field rules,
+#     display and their shared tables (hints, capitals, locked boxes): they
+#     tell the boxes by the window's ui pointers. Never allowed.
+#   - MainToolbar::button(bar, n), MainToolbar::ButtonClick(n) and
+#     ButtonMenuClick(n, ...) with a number (also one cast to the enum): a
+#     button of the main toolbar is told by MainToolbar::Button, so a moved
+#     button fails to compile. Never allowed, in the tests and benchmarks too.
 # The program (SRC) is held to all of them; the tests (TESTS) and the
 # benchmarks (BENCH), which reach windows through the registry's names and
 # look into the windows they drive, to the calls by a name: invokeMethod,
-# setProperty and property, FindOpenWindow, runAction. Their files are
+# setProperty and property, FindOpenWindow, runAction, and the main toolbar's
+# buttons by their place. Their files are
 # listed as "tests/..." and "bench/...".
 # What remains on purpose is listed below, one regular expression per entry,
 # matched against "<file>: <receiver>.<call>(<first argument>" (for a lookup
@@ -144,6 +150,13 @@ foreach(entry ${files})
     string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
     list(APPEND found "${f}: ${c}: runs an operation by its name (call it)")
   endforeach()
+  # A button of the main toolbar pressed or looked up by its place on the
+  # bar: a number, or a number cast to the bar's enum.
+  string(REGEX MATCHALL "MainToolbar[ \t\r\n]*::[ \t\r\n]*(button[ \t\r\n]*\\([^,()]*,|ButtonClick[ \t\r\n]*\\(|ButtonMenuClick[ \t\r\n]*\\()[ \t\r\n]*(static_cast[ \t\r\n]*<[^>]*>[ \t\r\n]*\\(|(MainToolbar[ \t\r\n]*::[ \t\r\n]*)?Button[ \t\r\n]*[({])?[ \t\r\n]*[-+]?[0-9]+" calls "${text}")
+  foreach(c ${calls})
+    string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
+    list(APPEND found "${f}: ${c}: presses a main toolbar button by its place (use MainToolbar::Button)")
+  endforeach()
   if(kind STREQUAL "other")
     continue()
   endif()
@@ -200,9 +213,10 @@ foreach(a ${KAV_ALLOWED})
   endif()
 endforeach()
 
-# The PPKB entry window's field rules tell its boxes by their ui pointers,
-# never by a box's name spelt as text.
-foreach(f ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp)
+# The PPKB entry window, its field rules, display and shared tables tell its
+# boxes by their ui pointers, never by a box's name spelt as text.
+foreach(f ppkb/entry/frmppkbd.cpp ppkb/entry/frmppkbd_fields.cpp ppkb/entry/frmppkbd_display.cpp
+          ppkb/entry/frmppkbd_local.h)
   if(EXISTS "${SRC}/${f}")
     file(READ "${SRC}/${f}" text)
     string(REGEX MATCHALL "\"(txt|lbl|cbo|opt|chk|cmd|fra|pic)[A-Z][A-Za-z_0-9]*\"" literals "${text}")

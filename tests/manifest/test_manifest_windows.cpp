@@ -219,7 +219,7 @@ void TestManifestWindows::opensInEachMode()
     WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
                                               [](QWidget* parent) { return new FrmCetakManifes(parent); });
     SessionCarryOver::instance().manifestPrintPosRange = true;
-    MainToolbar::ButtonClick(8);
+    MainToolbar::ButtonClick(MainToolbar::Button::Print);
     auto* print = qobject_cast<ManifestPrintDialog*>(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
     QVERIFY(print);
     QCOMPARE(print->opening().direction,

@@ -162,6 +162,7 @@ private slots:
     void cancelledLookupEmptiesTheBox();
     void serviceRequestTimes();
     void hintsFollowTheFocus();
+    void boxTablesHoldTheirBoxes();
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
@@ -666,6 +667,74 @@ void TestPpkbWindow::hintsFollowTheFocus()
         focus(box);
         QCOMPARE(hint->text(), QString::fromLatin1(expected));
     }
+}
+
+void TestPpkbWindow::boxTablesHoldTheirBoxes()
+{
+    // The window's tables of hints, upper-cased boxes and boxes it unlocks
+    // for entry, seen through the boxes themselves.
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* b : ui.Picture2->findChildren<QLineEdit*>())
+        if (b->objectName().startsWith(u"txt"))
+            boxes << b;
+    for (QLineEdit* b : boxes)
+        QVERIFY2(b->isReadOnly(), qPrintable(b->objectName()));  // browsing locks them all
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    script.clear();
+
+    QSet<QLineEdit*> open, upper;
+    int hinted = 0;
+    for (QLineEdit* b : boxes) {
+        if (b->isReadOnly())
+            continue;
+        open << b;
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+        if (!ui.lblKeterangan->text().isEmpty())
+            ++hinted;
+        const QString before = b->text();
+        b->setText(QStringLiteral("ab"));
+        if (b->text() == u"AB")
+            upper << b;
+        b->setText(before);
+    }
+    // The named boxes, the seven request rows and the sixty cargo cells.
+    QCOMPARE(open.size(), 105);
+    for (QLineEdit* b : {ui.txtNoaju, ui.txtTgrtkop, ui.txtSOP, ui.txtCatatan, ui.txtTgair, ui.txtLabuh, ui.txtTonB1,
+                         ui.txtJmlMuat6, ui.txtUnitM4})
+        QVERIFY2(open.contains(b), qPrintable(b->objectName()));
+    // The ship's and the agent's boxes come from their registers; the port of
+    // origin from the arrival.
+    for (QLineEdit* b : {ui.txtNmkapal, ui.txtRegkapal, ui.txtNmAgen, ui.txtGT, ui.txtLOA, ui.txtPelAsal})
+        QVERIFY2(!open.contains(b), qPrintable(b->objectName()));
+    QCOMPARE(upper, (QSet<QLineEdit*>{ui.txtNoRTKOP, ui.txtPemberitahu, ui.txtPBM, ui.txtJnsBongkar, ui.txtPelTujuan,
+                                      ui.txtPosisiKapal, ui.txtLokasi, ui.txtTujuan}));
+    // Every open box but the cargo cells, the remarks and the SOP shows a hint.
+    QCOMPARE(hinted, 43);
+    const QList<QPair<QLineEdit*, const char*>> hints = {
+        {ui.txtDraftBlk, "Panjang draft belakang (buritan) kapal dalam meter"},
+        {ui.txtTgtambat2, "Isikan tanggal permintaan selesai tambat (DD-MM-YYYY) atau tekan F1"},
+        {ui.txtJmlAir, "Isikan jumlah permintaan air"},
+        {ui.txtJnsMuat, "Tekan F1 untuk memilih jenis kemasan"},
+        {ui.txtCatatan, ""},
+        {ui.txtMeterM2, ""},
+    };
+    for (const auto& [box, expected] : hints) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        QCOMPARE(ui.lblKeterangan->text(), QString::fromLatin1(expected));
+    }
+    // Cancelling locks them again.
+    nav(&w, CancelButton);
+    for (QLineEdit* b : boxes)
+        QVERIFY2(b->isReadOnly(), qPrintable(b->objectName()));
 }
 
 void TestPpkbWindow::displayOfAStoredDocument_data()

@@ -17,6 +17,9 @@ public:
     explicit frmGetDirectory(QWidget* parent = nullptr);
     ~frmGetDirectory() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmGetDirectory& widgets() const { return *ui; }
+
     // Shows the picker modally; the chosen folder with a trailing separator
     // after "Select", else empty text.
     static QString GetDirectory(QWidget* parent = nullptr);

@@ -38,6 +38,9 @@ public:
     explicit frmList(QWidget* parent = nullptr);
     ~frmList() override;
 
+    // The form's boxes, labels and buttons by their names (tests).
+    const Ui::frmList& widgets() const { return *ui; }
+
     QString Keynya;
     // True at load: the column header Label2 is hidden.
     bool key_tx = false;

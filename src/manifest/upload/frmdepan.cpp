@@ -33,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QSqlRecord>
 
+#include <iterator>
+
 UploadWindowCarryOver& UploadWindowCarryOver::kept()
 {
     static UploadWindowCarryOver carried;
@@ -75,7 +77,10 @@ frmDepan::~frmDepan() = default;
 
 QLineEdit* frmDepan::box(int index) const
 {
-    return findChild<QLineEdit*>(QStringLiteral("txt_Newman_et_%1").arg(index));
+    QLineEdit* const boxes[] = {ui->txt_Newman_et_0, ui->txt_Newman_et_1, ui->txt_Newman_et_2, ui->txt_Newman_et_3,
+                                ui->txt_Newman_et_4, ui->txt_Newman_et_5, ui->txt_Newman_et_6, ui->txt_Newman_et_7,
+                                ui->txt_Newman_et_8, ui->txt_Newman_et_9};
+    return index >= 0 && index < int(std::size(boxes)) ? boxes[index] : nullptr;
 }
 
 QWidget* frmDepan::fieldBox(ManifestUpload::UploadField field) const
@@ -98,7 +103,11 @@ QWidget* frmDepan::fieldBox(ManifestUpload::UploadField field) const
     return nullptr;
 }
 
-QLabel* frmDepan::portLabel(int index) const { return findChild<QLabel*>(QStringLiteral("lbl_pel_%1").arg(index)); }
+QLabel* frmDepan::portLabel(int index) const
+{
+    QLabel* const labels[] = {ui->lbl_pel_0, ui->lbl_pel_1, ui->lbl_pel_2, ui->lbl_pel_3};
+    return index >= 0 && index < int(std::size(labels)) ? labels[index] : nullptr;
+}
 
 void frmDepan::wireBoxes()
 {

@@ -78,27 +78,27 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
 
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 6; ++k)
-            m_grid[r][k] = findChild<QLineEdit*>(QString::fromLatin1(kGridRows[r]) + QString::number(k + 1));
-    for (int k = 0; k < 6; ++k)
-        m_jmlBM[k] = findChild<QLabel*>(QStringLiteral("lblJmlBM%1").arg(k + 1));
+            m_grid[r][k] = boxOf(*ui, kGrid[r][k]);
+    m_jmlBM = {ui->lblJmlBM1, ui->lblJmlBM2, ui->lblJmlBM3, ui->lblJmlBM4, ui->lblJmlBM5, ui->lblJmlBM6};
 
     for (QLineEdit* b : ui->Picture2->findChildren<QLineEdit*>()) {
         if (!b->objectName().startsWith(QLatin1String("txt")))
             continue;
         b->setReadOnly(true);
         b->installEventFilter(this);
-        if (upperCased(b->objectName()))
+        if (upperCased(*ui, b))
             connect(b, &QLineEdit::textChanged, this, [this, b] { upperCase(b); });
     }
     // Every box with a stated length takes no more typed characters; what
     // code writes into it (a stored document, the ship or agent register)
     // stays whole.
-    static const std::pair<const char*, int> kTypedLimits[] = {
-        {"txtNoBC10", 6},   {"txtTgBC10", 10},  {"txtNoRTKOP", 11},  {"txtRegkapal", 7},  {"txtBendera", 2},
-        {"txtOwner", 20},   {"txtNmAgen", 20},  {"txtAlmAgen", 25},  {"txtTlpAgen", 12},  {"txtFaxagen", 12},
-        {"txtPBM", 20},     {"txtPelAsal", 5},  {"txtPelTujuan", 5}, {"txtPosisiKapal", 20}};
-    for (const auto& [name, limit] : kTypedLimits)
-        LimitTypingOnly(box(name), limit);
+    const std::pair<QLineEdit*, int> typedLimits[] = {
+        {ui->txtNoBC10, 6}, {ui->txtTgBC10, 10}, {ui->txtNoRTKOP, 11},  {ui->txtRegkapal, 7},
+        {ui->txtBendera, 2}, {ui->txtOwner, 20}, {ui->txtNmAgen, 20},   {ui->txtAlmAgen, 25},
+        {ui->txtTlpAgen, 12}, {ui->txtFaxagen, 12}, {ui->txtPBM, 20},   {ui->txtPelAsal, 5},
+        {ui->txtPelTujuan, 5}, {ui->txtPosisiKapal, 20}};
+    for (const auto& [b, limit] : typedLimits)
+        LimitTypingOnly(b, limit);
     // The window's light lavender backdrop, behind the sections too.
     PpkbLook::Fill(this, PpkbLook::Panel());
     PpkbLook::Fill(ui->Picture2, PpkbLook::Panel());
@@ -152,26 +152,6 @@ QString frmPPKBD::currentNoaju() const
 bool frmPPKBD::entering() const
 {
     return cmdNavigasi[SaveButton]->isEnabled();
-}
-
-QLineEdit* frmPPKBD::box(const char* name) const
-{
-    return findChild<QLineEdit*>(QLatin1String(name));
-}
-
-QLabel* frmPPKBD::label(const char* name) const
-{
-    return findChild<QLabel*>(QLatin1String(name));
-}
-
-void frmPPKBD::setText(const char* name, const QString& text)
-{
-    if (QLineEdit* b = box(name))
-        b->setText(text);
-    else if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)))
-        m->setPlainText(text);
-    else if (QLabel* l = label(name))
-        l->setText(text);
 }
 
 // --- Documents

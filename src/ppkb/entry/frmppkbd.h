@@ -90,9 +90,6 @@ private:
     void openRecordset();
     bool hasCurrent() const;
     QString currentNoaju() const;
-    QLineEdit* box(const char* name) const;
-    QLabel* label(const char* name) const;
-    void setText(const char* name, const QString& text);
     void takeDates(const PpkbForm& f);
 
     // Labels whose change recomputes a total.

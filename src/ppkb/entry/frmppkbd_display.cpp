@@ -89,8 +89,8 @@ void frmPPKBD::ClearFields()
                                                       ui->txtTujuanMtr1, ui->txtTujuanMtr2})
         showText(w, QString());
     for (const Request& r : kRequests) {
-        setText(r.date, QString());
-        setText(r.time, QString());
+        boxOf(*ui, r.date)->clear();
+        boxOf(*ui, r.time)->clear();
     }
     ui->txtJmlAir->setText(QStringLiteral("0"));
     ui->cboSatair->setEditText(QString());
@@ -191,8 +191,8 @@ void frmPPKBD::ShowPPKB()
                                               {"tgtunda", "jamtunda"},     {"tgtelepon", "jamtelepon"},
                                               {"tgair", "jamair"}};
     for (int i = 0; i < 7; ++i) {
-        setText(kRequests[i].date, t(columns[i][0]));
-        setText(kRequests[i].time, t(columns[i][1]));
+        boxOf(*ui, kRequests[i].date)->setText(t(columns[i][0]));
+        boxOf(*ui, kRequests[i].time)->setText(t(columns[i][1]));
     }
     ui->txtJmlAir->setText(numberPattern(v("volair"), "#0"));
     ui->cboSatair->setEditText(PpkbCodes::GetNamaSatAir(t("satair")));
@@ -243,9 +243,8 @@ void frmPPKBD::ShowDetilPPKB(const QString& noaju)
 
 void frmPPKBD::LockFields(bool locked)
 {
-    for (const QString& n : switchedBoxes())
-        if (QLineEdit* b = findChild<QLineEdit*>(n))
-            b->setReadOnly(locked);
+    for (FormBox b : switchedBoxes())
+        boxOf(*ui, b)->setReadOnly(locked);
     ui->txtKeterangan->setReadOnly(locked);
     SetComboLocked(ui->cboSatair, locked);
     ui->cboKepil->setEnabled(!locked);
@@ -256,7 +255,7 @@ void frmPPKBD::LockFields(bool locked)
 
 void frmPPKBD::ShowHint(QLineEdit* b)
 {
-    ui->lblKeterangan->setText(b->isReadOnly() ? QString() : hints().value(b->objectName().toLower()));
+    ui->lblKeterangan->setText(b->isReadOnly() ? QString() : hintOf(*ui, b));
 }
 
 // --- Totals

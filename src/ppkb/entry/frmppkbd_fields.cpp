@@ -161,7 +161,7 @@ void frmPPKBD::pickDate(QLineEdit* b)
 bool frmPPKBD::requestDate(const QLineEdit* b) const
 {
     for (const Request& r : kRequests)
-        if (b == box(r.date))
+        if (b == boxOf(*ui, r.date))
             return true;
     return false;
 }
@@ -298,11 +298,11 @@ void frmPPKBD::leave(QLineEdit* b)
     if (numericRule(b))
         return;
     for (int row = 0; row < 7; ++row) {
-        if (b == box(kRequests[row].date)) {
+        if (b == boxOf(*ui, kRequests[row].date)) {
             requestDateLeft(row);
             return;
         }
-        if (b == box(kRequests[row].time)) {
+        if (b == boxOf(*ui, kRequests[row].time)) {
             requestTimeLeft(row);
             return;
         }
@@ -370,8 +370,8 @@ void frmPPKBD::leave(QLineEdit* b)
 void frmPPKBD::requestDateLeft(int row)
 {
     const Request& r = kRequests[row];
-    QLineEdit* date = box(r.date);
-    QLineEdit* time = box(r.time);
+    QLineEdit* date = boxOf(*ui, r.date);
+    QLineEdit* time = boxOf(*ui, r.time);
     if (date->text().isEmpty())
         return;
     const QString word = QLatin1String(r.word);
@@ -402,8 +402,8 @@ void frmPPKBD::requestDateLeft(int row)
 void frmPPKBD::requestTimeLeft(int row)
 {
     const Request& r = kRequests[row];
-    QLineEdit* date = box(r.date);
-    QLineEdit* time = box(r.time);
+    QLineEdit* date = boxOf(*ui, r.date);
+    QLineEdit* time = boxOf(*ui, r.time);
     QString t = time->text();
     const bool ok = ValidateTimeText(t);
     time->setText(t);

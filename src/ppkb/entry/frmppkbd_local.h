@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by this window's source files only.
 #include "ppkb/entry/frmppkbd.h"
+#include "ui_frmppkbd.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,122 +51,146 @@ namespace {
 
 const QString kSea = PpkbBerths::SeaPosition();
 
-// The cargo grid row by row: id_rec 1 to 10 of tblDetilPPKB.
-const char* const kGridRows[10] = {"txtTonB", "txtMeterB", "txtBoxB", "txtUnitB", "txtTonM",
-                                   "txtMeterM", "txtBoxM", "txtUnitM", "txtJmlBongkar", "txtJmlMuat"};
+// A box of the window's form. The tables below tell the boxes by the
+// form's members, so that a renamed or removed box fails to compile.
+using FormUi = Ui::frmPPKBD;
+using FormBox = QLineEdit* FormUi::*;
+
+// The box a table entry names on the window's form.
+inline QLineEdit* boxOf(const FormUi& ui, FormBox box)
+{
+    return ui.*box;
+}
+
+// The cargo grid row by row (id_rec 1 to 10 of tblDetilPPKB), hatch by hatch.
+const FormBox kGrid[10][6] = {
+    {&FormUi::txtTonB1, &FormUi::txtTonB2, &FormUi::txtTonB3, &FormUi::txtTonB4, &FormUi::txtTonB5, &FormUi::txtTonB6},
+    {&FormUi::txtMeterB1, &FormUi::txtMeterB2, &FormUi::txtMeterB3, &FormUi::txtMeterB4, &FormUi::txtMeterB5, &FormUi::txtMeterB6},
+    {&FormUi::txtBoxB1, &FormUi::txtBoxB2, &FormUi::txtBoxB3, &FormUi::txtBoxB4, &FormUi::txtBoxB5, &FormUi::txtBoxB6},
+    {&FormUi::txtUnitB1, &FormUi::txtUnitB2, &FormUi::txtUnitB3, &FormUi::txtUnitB4, &FormUi::txtUnitB5, &FormUi::txtUnitB6},
+    {&FormUi::txtTonM1, &FormUi::txtTonM2, &FormUi::txtTonM3, &FormUi::txtTonM4, &FormUi::txtTonM5, &FormUi::txtTonM6},
+    {&FormUi::txtMeterM1, &FormUi::txtMeterM2, &FormUi::txtMeterM3, &FormUi::txtMeterM4, &FormUi::txtMeterM5, &FormUi::txtMeterM6},
+    {&FormUi::txtBoxM1, &FormUi::txtBoxM2, &FormUi::txtBoxM3, &FormUi::txtBoxM4, &FormUi::txtBoxM5, &FormUi::txtBoxM6},
+    {&FormUi::txtUnitM1, &FormUi::txtUnitM2, &FormUi::txtUnitM3, &FormUi::txtUnitM4, &FormUi::txtUnitM5, &FormUi::txtUnitM6},
+    {&FormUi::txtJmlBongkar1, &FormUi::txtJmlBongkar2, &FormUi::txtJmlBongkar3, &FormUi::txtJmlBongkar4, &FormUi::txtJmlBongkar5, &FormUi::txtJmlBongkar6},
+    {&FormUi::txtJmlMuat1, &FormUi::txtJmlMuat2, &FormUi::txtJmlMuat3, &FormUi::txtJmlMuat4, &FormUi::txtJmlMuat5, &FormUi::txtJmlMuat6},
+};
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
 // The service request rows: date box, time box, the word of their messages.
 struct Request
 {
-    const char* date;
-    const char* time;
+    FormBox date;
+    FormBox time;
     const char* word;
 };
-const Request kRequests[7] = {{"txtTglabuh", "txtLabuh", "labuh"},
-                              {"txtTgtambat1", "txtTambat1", "mulai tambat"},
-                              {"txtTgtambat2", "txtTambat2", "selesai tambat"},
-                              {"txtTgpandu", "txtPandu", "pandu"},
-                              {"txtTgtunda", "txtTunda", "tunda"},
-                              {"txtTgtelepon", "txtTelepon", "telepon"},
-                              {"txtTgair", "txtAir", "air"}};
+const Request kRequests[7] = {{&FormUi::txtTglabuh, &FormUi::txtLabuh, "labuh"},
+                              {&FormUi::txtTgtambat1, &FormUi::txtTambat1, "mulai tambat"},
+                              {&FormUi::txtTgtambat2, &FormUi::txtTambat2, "selesai tambat"},
+                              {&FormUi::txtTgpandu, &FormUi::txtPandu, "pandu"},
+                              {&FormUi::txtTgtunda, &FormUi::txtTunda, "tunda"},
+                              {&FormUi::txtTgtelepon, &FormUi::txtTelepon, "telepon"},
+                              {&FormUi::txtTgair, &FormUi::txtAir, "air"}};
 
-inline const QHash<QString, QString>& hints()
+// The hint the window shows while an open box has the focus ("" for a box
+// without one).
+inline QString hintOf(const FormUi& ui, const QLineEdit* box)
 {
-    static const QHash<QString, QString> table = [] {
-        const char* const rows[][2] = {
-            {"txtNoaju", "Isikan nomor aju (6 digit)"},
-            {"txtNoBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
-            {"txtTgBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
-            {"txtNoRTKOP", "Isikan nomor RPK-OP (11 digit)"},
-            {"txtTgrtkop", "Tekan F1 untuk isi tanggal RPK-OP"},
-            {"txtNmkapal", "Nama kapal / sarana kavrindolo"},
-            {"txtRegkapal", "Kode register kapal / sarana kavrindolo"},
-            {"txtBendera", "Kode negara untuk bendera kapal"},
-            {"txtOwner", "Nama pemilik kapal"},
-            {"txtNmAgen", "Nama agen sodravemi"},
-            {"txtAccAgen", "Nomor account agen di pelabuhan (6 digit)"},
-            {"txtAlmAgen", "Alamat agen sodravemi"},
-            {"txtTlpAgen", "Nomor telepon agen sodravemi"},
-            {"txtFaxagen", "Nomor fax agen sodravemi"},
-            {"txtPemberitahu", "Nama penanggung jawab/pemberitahu dokumen PPKB"},
-            {"txtGT", "Besar GT kapal"},
-            {"txtDWT", "Besar DWT kapal"},
-            {"txtPBM", "Nama perusahaan bongkar muat atau tekan F1"},
-            {"txtLOA", "Panjang kapal / sarana kavrindolo dalam meter"},
-            {"txtDraftDpn", "Panjang draft depan (haluan) kapal dalam meter"},
-            {"txtDraftBlk", "Panjang draft belakang (buritan) kapal dalam meter"},
-            {"txtJnsBongkar", "Jenis kemasan barang bongkar"},
-            {"txtJnsMuat", "Tekan F1 untuk memilih jenis kemasan"},
-            {"txtBongkar", "Jumlah bongkar barang dalam ton/box"},
-            {"txtMuat", "Jumlah muat barang dalam ton/box"},
-            {"txtABK", "Jumlah Anak Buah Kapal (ABK)"},
-            {"txtEmbar", "Jumlah penumpang embarkasi"},
-            {"txtDebar", "Jumlah penumpang debarkasi"},
-            {"txtPelAsal", "Isikan kode pelabuhan asal atau tekan F1"},
-            {"txtPelTujuan", "Isikan kode pelabuhan tujuan atau tekan F1"},
-            {"txtPosisiKapal", "Isikan posisi kapal atau tekan F1"},
-            {"txtTgtiba", "Tekan F1 untuk pilih tanggal kedatangan kapal"},
-            {"txtJamTiba", "Isikan jam kedatangan kapal"},
-            {"txtTgjalan", "Tekan F1 untuk pilih tanggal keberangkatan kapal"},
-            {"txtJamJalan", "Isikan jam keberangkatan kapal"},
-            {"txtLokasi", "Isikan tambatan lokasi kapal atau tekan F1"},
-            {"txtLokMtr1", "Isikan kade meter awal lokasi kapal"},
-            {"txtLokMtr2", "Isikan kade meter akhir lokasi kapal"},
-            {"txtTujuan", "Isikan tambatan tujuan kapal atau tekan F1"},
-            {"txtTujuanMtr1", "Isikan kade meter awal tujuan kapal"},
-            {"txtTujuanMtr2", "Isikan kade meter akhir tujuan kapal"},
-            {"txtTglabuh", "Isikan tanggal permintaan labuh (DD-MM-YYYY) atau tekan F1"},
-            {"txtLabuh", "Isikan jam permintaan labuh (HH:MM)"},
-            {"txtTgtambat1", "Isikan tanggal permintaan mulai tambat (DD-MM-YYYY) atau tekan F1"},
-            {"txtTambat1", "Isikan jam permintaan mulai tambat (HH:MM)"},
-            {"txtTgtambat2", "Isikan tanggal permintaan selesai tambat (DD-MM-YYYY) atau tekan F1"},
-            {"txtTambat2", "Isikan jam permintaan selesai tambat (HH:MM)"},
-            {"txtTgpandu", "Isikan tanggal permintaan pandu (DD-MM-YYYY) atau tekan F1"},
-            {"txtPandu", "Isikan jam permintaan pandu (HH:MM)"},
-            {"txtTgtunda", "Isikan tanggal permintaan tunda (DD-MM-YYYY) atau tekan F1"},
-            {"txtTunda", "Isikan jam permintaan tunda (HH:MM)"},
-            {"txtTgtelepon", "Isikan tanggal permintaan telepon (DD-MM-YYYY) atau tekan F1"},
-            {"txtTelepon", "Isikan jam permintaan telepon (HH:MM)"},
-            {"txtTgair", "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
-            {"txtAir", "Isikan jam permintaan air (HH:MM)"},
-            {"txtJmlAir", "Isikan jumlah permintaan air"},
-        };
-        QHash<QString, QString> h;
-        for (const auto& r : rows)
-            h.insert(QString::fromLatin1(r[0]).toLower(), QString::fromLatin1(r[1]));
-        return h;
-    }();
-    return table;
+    static const std::pair<FormBox, const char*> rows[] = {
+        {&FormUi::txtNoaju, "Isikan nomor aju (6 digit)"},
+        {&FormUi::txtNoBC10, "Tekan F1 untuk pilih nomor BC 1.0"},
+        {&FormUi::txtTgBC10, "Tekan F1 untuk pilih nomor BC 1.0"},
+        {&FormUi::txtNoRTKOP, "Isikan nomor RPK-OP (11 digit)"},
+        {&FormUi::txtTgrtkop, "Tekan F1 untuk isi tanggal RPK-OP"},
+        {&FormUi::txtNmkapal, "Nama kapal / sarana kavrindolo"},
+        {&FormUi::txtRegkapal, "Kode register kapal / sarana kavrindolo"},
+        {&FormUi::txtBendera, "Kode negara untuk bendera kapal"},
+        {&FormUi::txtOwner, "Nama pemilik kapal"},
+        {&FormUi::txtNmAgen, "Nama agen sodravemi"},
+        {&FormUi::txtAccAgen, "Nomor account agen di pelabuhan (6 digit)"},
+        {&FormUi::txtAlmAgen, "Alamat agen sodravemi"},
+        {&FormUi::txtTlpAgen, "Nomor telepon agen sodravemi"},
+        {&FormUi::txtFaxagen, "Nomor fax agen sodravemi"},
+        {&FormUi::txtPemberitahu, "Nama penanggung jawab/pemberitahu dokumen PPKB"},
+        {&FormUi::txtGT, "Besar GT kapal"},
+        {&FormUi::txtDWT, "Besar DWT kapal"},
+        {&FormUi::txtPBM, "Nama perusahaan bongkar muat atau tekan F1"},
+        {&FormUi::txtLOA, "Panjang kapal / sarana kavrindolo dalam meter"},
+        {&FormUi::txtDraftDpn, "Panjang draft depan (haluan) kapal dalam meter"},
+        {&FormUi::txtDraftBlk, "Panjang draft belakang (buritan) kapal dalam meter"},
+        {&FormUi::txtJnsBongkar, "Jenis kemasan barang bongkar"},
+        {&FormUi::txtJnsMuat, "Tekan F1 untuk memilih jenis kemasan"},
+        {&FormUi::txtBongkar, "Jumlah bongkar barang dalam ton/box"},
+        {&FormUi::txtMuat, "Jumlah muat barang dalam ton/box"},
+        {&FormUi::txtABK, "Jumlah Anak Buah Kapal (ABK)"},
+        {&FormUi::txtEmbar, "Jumlah penumpang embarkasi"},
+        {&FormUi::txtDebar, "Jumlah penumpang debarkasi"},
+        {&FormUi::txtPelAsal, "Isikan kode pelabuhan asal atau tekan F1"},
+        {&FormUi::txtPelTujuan, "Isikan kode pelabuhan tujuan atau tekan F1"},
+        {&FormUi::txtPosisiKapal, "Isikan posisi kapal atau tekan F1"},
+        {&FormUi::txtTgtiba, "Tekan F1 untuk pilih tanggal kedatangan kapal"},
+        {&FormUi::txtJamTiba, "Isikan jam kedatangan kapal"},
+        {&FormUi::txtTgjalan, "Tekan F1 untuk pilih tanggal keberangkatan kapal"},
+        {&FormUi::txtJamJalan, "Isikan jam keberangkatan kapal"},
+        {&FormUi::txtLokasi, "Isikan tambatan lokasi kapal atau tekan F1"},
+        {&FormUi::txtLokMtr1, "Isikan kade meter awal lokasi kapal"},
+        {&FormUi::txtLokMtr2, "Isikan kade meter akhir lokasi kapal"},
+        {&FormUi::txtTujuan, "Isikan tambatan tujuan kapal atau tekan F1"},
+        {&FormUi::txtTujuanMtr1, "Isikan kade meter awal tujuan kapal"},
+        {&FormUi::txtTujuanMtr2, "Isikan kade meter akhir tujuan kapal"},
+        {&FormUi::txtTglabuh, "Isikan tanggal permintaan labuh (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtLabuh, "Isikan jam permintaan labuh (HH:MM)"},
+        {&FormUi::txtTgtambat1, "Isikan tanggal permintaan mulai tambat (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtTambat1, "Isikan jam permintaan mulai tambat (HH:MM)"},
+        {&FormUi::txtTgtambat2, "Isikan tanggal permintaan selesai tambat (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtTambat2, "Isikan jam permintaan selesai tambat (HH:MM)"},
+        {&FormUi::txtTgpandu, "Isikan tanggal permintaan pandu (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtPandu, "Isikan jam permintaan pandu (HH:MM)"},
+        {&FormUi::txtTgtunda, "Isikan tanggal permintaan tunda (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtTunda, "Isikan jam permintaan tunda (HH:MM)"},
+        {&FormUi::txtTgtelepon, "Isikan tanggal permintaan telepon (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtTelepon, "Isikan jam permintaan telepon (HH:MM)"},
+        {&FormUi::txtTgair, "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
+        {&FormUi::txtAir, "Isikan jam permintaan air (HH:MM)"},
+        {&FormUi::txtJmlAir, "Isikan jumlah permintaan air"},
+    };
+    for (const auto& [b, text] : rows)
+        if (ui.*b == box)
+            return QString::fromLatin1(text);
+    return QString();
 }
 
 // The boxes that turn their text into capitals as it changes.
-inline bool upperCased(const QString& name)
+inline bool upperCased(const FormUi& ui, const QLineEdit* box)
 {
-    static const QStringList names = {"txtJnsBongkar", "txtLokasi", "txtNoRTKOP", "txtPBM",   "txtPelAsal",
-                                      "txtPelTujuan",  "txtPemberitahu", "txtPosisiKapal", "txtTujuan"};
-    return names.contains(name);
+    static const FormBox boxes[] = {
+        &FormUi::txtJnsBongkar, &FormUi::txtLokasi, &FormUi::txtNoRTKOP, &FormUi::txtPBM, &FormUi::txtPelAsal, &FormUi::txtPelTujuan,
+        &FormUi::txtPemberitahu, &FormUi::txtPosisiKapal, &FormUi::txtTujuan};
+    for (FormBox b : boxes)
+        if (ui.*b == box)
+            return true;
+    return false;
 }
 
 // The entry boxes LockFields switches; the others stay read-only.
-inline const QStringList& switchedBoxes()
+inline const QList<FormBox>& switchedBoxes()
 {
-    static const QStringList names = [] {
-        QStringList n = {"txtNoaju",     "txtNoBC10",    "txtTgBC10",     "txtNoRTKOP",    "txtTgrtkop",
-                         "txtPemberitahu", "txtPBM",     "txtDraftDpn",   "txtDraftBlk",   "txtJnsBongkar",
-                         "txtJnsMuat",   "txtBongkar",   "txtMuat",       "txtABK",        "txtEmbar",
-                         "txtDebar",     "txtPelTujuan", "txtPosisiKapal", "txtTgtiba",    "txtJamTiba",
-                         "txtTgjalan",   "txtJamJalan",  "txtLokasi",     "txtLokMtr1",    "txtLokMtr2",
-                         "txtTujuan",    "txtTujuanMtr1", "txtTujuanMtr2", "txtJmlAir",    "txtKeterangan",
-                         "txtCatatan",   "txtSOP"};
+    static const QList<FormBox> boxes = [] {
+        QList<FormBox> n = {
+            &FormUi::txtNoaju, &FormUi::txtNoBC10, &FormUi::txtTgBC10, &FormUi::txtNoRTKOP, &FormUi::txtTgrtkop, &FormUi::txtPemberitahu,
+            &FormUi::txtPBM, &FormUi::txtDraftDpn, &FormUi::txtDraftBlk, &FormUi::txtJnsBongkar, &FormUi::txtJnsMuat, &FormUi::txtBongkar,
+            &FormUi::txtMuat, &FormUi::txtABK, &FormUi::txtEmbar, &FormUi::txtDebar, &FormUi::txtPelTujuan, &FormUi::txtPosisiKapal, &FormUi::txtTgtiba,
+            &FormUi::txtJamTiba, &FormUi::txtTgjalan, &FormUi::txtJamJalan, &FormUi::txtLokasi, &FormUi::txtLokMtr1, &FormUi::txtLokMtr2,
+            &FormUi::txtTujuan, &FormUi::txtTujuanMtr1, &FormUi::txtTujuanMtr2, &FormUi::txtJmlAir, &FormUi::txtCatatan,
+            &FormUi::txtSOP};
         for (const Request& r : kRequests)
-            n << QString::fromLatin1(r.date) << QString::fromLatin1(r.time);
-        for (const char* row : kGridRows)
-            for (int k = 1; k <= 6; ++k)
-                n << QString::fromLatin1(row) + QString::number(k);
+            n << r.date << r.time;
+        for (const auto& row : kGrid)
+            for (FormBox b : row)
+                n << b;
         return n;
     }();
-    return names;
+    return boxes;
 }
 
 // The text a box, a note box or a label shows.
