@@ -41,6 +41,16 @@ namespace {
 // A button of the RKSP window's own bar, by its name there.
 QPushButton* nav(QWidget* w, RkspButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 
+// The user's agent AG1 with its shipping row, and the standard documents.
+void agentWithDocuments(TestHome& home)
+{
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
+                             "'040300', '123456')"));
+    addStandardDocs(home.db());
+}
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,11 +70,7 @@ private slots:
 void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
 {
     TestHome home;
-    home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
-                             "'040300', '123456')"));
-    addStandardDocs(home.db());
+    agentWithDocuments(home);
     DialogScript script;
     TestMainWindow main(false);
     MainMenus::install(&main);
@@ -118,11 +124,7 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
 void TestListsOpenWindows::waitingWindowHandsTheFrontOn()
 {
     TestHome home;
-    home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
-                             "'040300', '123456')"));
-    addStandardDocs(home.db());
+    agentWithDocuments(home);
     DialogScript script;
     TestMainWindow main;
     MainMenus::install(&main);
