@@ -12,55 +12,34 @@ Q_LOGGING_CATEGORY(lcBulkStatements, "kavrindolo.platform.bulkstatements")
 
 namespace BulkStatements {
 
-LargerPageCache::LargerPageCache()
+PageCacheOfSize::PageCacheOfSize(int kib, const char* what) : m_what(what)
 {
+    if (kib <= 0)
+        return;
     try {
         QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
         if (q.next()) {
             m_before = q.value(0);
-            Database::exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            Database::exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
         }
     } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "page cache of the run:" << e.description();
+        qCWarning(lcBulkStatements) << "page cache of" << m_what << ':' << e.description();
     }
 }
 
-LargerPageCache::~LargerPageCache()
+PageCacheOfSize::~PageCacheOfSize()
 {
     if (!m_before.isValid())
         return;
     try {
         Database::exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
     } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "page cache after the run:" << e.description();
+        qCWarning(lcBulkStatements) << "page cache after" << m_what << ':' << e.description();
     }
 }
 
-OnePassPageCache::OnePassPageCache()
-{
-    if (Transaction::IsOpen())
-        return;
-    try {
-        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
-        if (q.next()) {
-            m_before = q.value(0);
-            Database::exec(QStringLiteral("PRAGMA cache_size = -256"));
-        }
-    } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "page cache of a read in one pass:" << e.description();
-    }
-}
-
-OnePassPageCache::~OnePassPageCache()
-{
-    if (!m_before.isValid())
-        return;
-    try {
-        Database::exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
-    } catch (const KavError& e) {
-        qCWarning(lcBulkStatements) << "page cache after a read in one pass:" << e.description();
-    }
-}
+// Outside a transaction only (0: unchanged).
+OnePassPageCache::OnePassPageCache() : PageCacheOfSize(Transaction::IsOpen() ? 0 : 256, "a read in one pass") {}
 
 QString isInList(const QString& column)
 {

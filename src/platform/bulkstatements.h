@@ -12,41 +12,46 @@
 // names.
 namespace BulkStatements {
 
-// Keeps up to 64 MB of the working database's pages in memory while it
-// lives: a transaction that touches thousands of header pages overflows the
-// usual cache (2 MB), and every page pushed out is written to the WAL before
-// the commit, some more than once. The usual size comes back when it goes.
-// A cache that cannot be changed is noted and left as it was.
-class LargerPageCache
+// The working database's page cache at another size while it lives; the
+// size before comes back when it goes. A cache that cannot be changed is
+// noted and left as it was.
+class PageCacheOfSize
 {
 public:
-    LargerPageCache();
-    ~LargerPageCache();
-    LargerPageCache(const LargerPageCache&) = delete;
-    LargerPageCache& operator=(const LargerPageCache&) = delete;
+    PageCacheOfSize(const PageCacheOfSize&) = delete;
+    PageCacheOfSize& operator=(const PageCacheOfSize&) = delete;
+
+protected:
+    // kib: the size in KiB; `what`: the work, for the note.
+    PageCacheOfSize(int kib, const char* what);
+    ~PageCacheOfSize();
 
 private:
     QVariant m_before;
+    const char* m_what;
+};
+
+// Keeps up to 64 MB of the working database's pages in memory while it
+// lives: a transaction that touches thousands of header pages overflows the
+// usual cache (2 MB), and every page pushed out is written to the WAL before
+// the commit, some more than once.
+class LargerPageCache : private PageCacheOfSize
+{
+public:
+    LargerPageCache() : PageCacheOfSize(65536, "the run") {}
 };
 
 // Keeps only 64 of the working database's pages in memory while it lives,
 // for rows read once, in one pass (the thousands of rows of a manifest
 // message): their pages are not read again, and the usual cache (2 MB)
 // would take memory for each of them, which the first such read of a
-// process takes afresh page by page. The usual size comes back when it
-// goes; its pages are then read anew as they are needed. Inside an open
-// transaction, whose changed pages the cache holds, it changes nothing, and
-// a cache that cannot be changed is noted and left as it was.
-class OnePassPageCache
+// process takes afresh page by page; afterwards pages are read anew as they
+// are needed. Inside an open transaction, whose changed pages the cache
+// holds, it changes nothing.
+class OnePassPageCache : private PageCacheOfSize
 {
 public:
     OnePassPageCache();
-    ~OnePassPageCache();
-    OnePassPageCache(const OnePassPageCache&) = delete;
-    OnePassPageCache& operator=(const OnePassPageCache&) = delete;
-
-private:
-    QVariant m_before;
 };
 
 // A condition "`column` is one of a list of texts" whose whole list is bound
