@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/plaindatabase.h"
+#include "platform/readsatonce.h"
 #include "platform/speedtricks.h"
 
 #include <QSqlDriver>
@@ -20,19 +21,27 @@ DirectSqliteRows::~DirectSqliteRows() = default;
 
 std::unique_ptr<DirectSqliteRows> DirectSqliteRows::open(const QString& sql, const QVariantList& binds)
 {
-    if (!SpeedTricks::isOn(SpeedTrick::DirectSqliteRows))
-        return nullptr;
-    const QSqlDatabase db = Database::main();
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                            ? *static_cast<sqlite3* const*>(handle.data())
-                            : nullptr;
-    if (!connection)
-        return nullptr;
+    // A part of reads run at once reads on its own connection, where no
+    // read through Qt can stand in: its errors are its own.
+    sqlite3* connection = ReadsAtOnce::ConnectionOfThisThread();
+    const bool beside = connection != nullptr;
+    if (!beside) {
+        if (!SpeedTricks::isOn(SpeedTrick::DirectSqliteRows))
+            return nullptr;
+        const QSqlDatabase db = Database::main();
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                       ? *static_cast<sqlite3* const*>(handle.data())
+                       : nullptr;
+        if (!connection)
+            return nullptr;
+    }
     std::unique_ptr<DirectSqliteRows> rows(new DirectSqliteRows);
     try {
         rows->m_statement->prepared = std::make_unique<ReadOnlyPlainFile::Statement>(connection, sql);
     } catch (const KavError&) {
+        if (beside)
+            throw;
         // The usual read reports the statement's error.
         return nullptr;
     }

@@ -10,7 +10,8 @@
 class ReadOnlyPlainFile;
 
 // The rows of a statement on the working database read straight through
-// SQLite's own interface on cnMain's connection. Qt's driver makes a
+// SQLite's own interface on cnMain's connection (in a part of
+// ReadsAtOnce::Run, on the part's own). Qt's driver makes a
 // QString and a QVariant of every value of a row before the caller sees it;
 // a reader that packs the rows of its own (a manifest message reads some
 // 5,000 rows for a thousand pos) takes each value here as SQLite holds it
@@ -28,7 +29,8 @@ public:
     // the trick is off, when the connection is not SQLite's, or when the
     // statement does not prepare: the caller runs it the usual way, which
     // reports its error as every read does. Throws KavError when the values
-    // cannot be bound.
+    // cannot be bound, and in a part of reads at once when the statement
+    // does not prepare.
     static std::unique_ptr<DirectSqliteRows> open(const QString& sql, const QVariantList& binds);
     ~DirectSqliteRows();
     DirectSqliteRows(const DirectSqliteRows&) = delete;

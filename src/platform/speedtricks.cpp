@@ -16,6 +16,8 @@ const char* SpeedTricks::switchOf(SpeedTrick trick)
         return "KAV_NO_WORK_IN_PARTS";
     case SpeedTrick::StartAhead:
         return "KAV_NO_START_AHEAD";
+    case SpeedTrick::ReadsAtOnce:
+        return "KAV_NO_READS_AT_ONCE";
     }
     return "";
 }

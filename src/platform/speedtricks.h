@@ -31,7 +31,12 @@
 //       list) runs on threads of its own while the application connects to
 //       the window system; only answers cross to the main thread. Off, the
 //       same work runs on the main thread where its answer is taken.
-enum class SpeedTrick { FastPageCompression, KeptMemory, DirectSqliteRows, WorkInParts, StartAhead };
+//   KAV_NO_READS_AT_ONCE          ReadsAtOnce (readsatonce.h): the tables
+//       a manifest message of many pos reads are read at once, each on a
+//       thread and a read-only connection of its own, all in one snapshot
+//       of the database. Off, they are read one after another on the
+//       working connection.
+enum class SpeedTrick { FastPageCompression, KeptMemory, DirectSqliteRows, WorkInParts, StartAhead, ReadsAtOnce };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

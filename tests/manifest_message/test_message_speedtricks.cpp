@@ -1,7 +1,8 @@
 // The manifest message DOKMANIF.FLT formed with each speed trick under it
 // turned off (its rows read through Qt instead of straight from SQLite, the
-// allocator left alone, the pos formed in one run on one thread): the same
-// bytes as with every trick on.
+// allocator left alone, the pos formed in one run on one thread, its tables
+// read one after another on the working connection): the same bytes as with
+// every trick on.
 #include "common/data/settings.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/message/manifestmessagefile.h"
@@ -99,8 +100,9 @@ void TestMessageSpeedTricks::sameBytesWithoutEachTrick_data()
     QTest::newRow("rows through Qt") << QList<int>{int(SpeedTrick::DirectSqliteRows)};
     QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
     QTest::newRow("one run") << QList<int>{int(SpeedTrick::WorkInParts)};
+    QTest::newRow("tables one after another") << QList<int>{int(SpeedTrick::ReadsAtOnce)};
     QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::DirectSqliteRows), int(SpeedTrick::KeptMemory),
-                                                   int(SpeedTrick::WorkInParts)};
+                                                   int(SpeedTrick::WorkInParts), int(SpeedTrick::ReadsAtOnce)};
 }
 
 void TestMessageSpeedTricks::sameBytesWithoutEachTrick()

@@ -27,7 +27,7 @@
 
 namespace {
 const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::DirectSqliteRows,
-                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead};
+                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
 
 // A trick turned off while the object lives.
 class Off

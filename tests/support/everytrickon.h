@@ -29,6 +29,6 @@ public:
 private:
     inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
                                                SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts,
-                                               SpeedTrick::StartAhead};
+                                               SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
     QList<QByteArray> m_given;
 };
