@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,14 @@ bool SafeFileWrite::write(const QByteArray& bytes)
         return fail(n < 0 || m_file->error() != QFileDevice::NoError ? m_file->errorString() : systemText(ENOSPC));
     m_written += n;
     return true;
+}
+
+void SafeFileWrite::startDiskWrite()
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (!m_failed && !m_synced && m_file && m_file->isOpen())
+        ::sync_file_range(m_file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 bool SafeFileWrite::sync()

@@ -947,6 +947,23 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     QCOMPARE(cacheSize(), usualCache);
     QCOMPARE(readBytes(r.diskTarget), lines);
     QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), lines);
+
+    // A value refused near the end, when most of the file has been written
+    // under its temporary names: neither file changes, and nothing is left
+    // beside them.
+    auto filesBeside = [&] {
+        return QDir(QFileInfo(r.diskTarget).absolutePath()).entryList(QDir::Files | QDir::Hidden)
+             + QDir(h.file(QStringLiteral("TRENVIK"))).entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList before = filesBeside();
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = 'BUKAN' WHERE car = ? AND nopos = '0690'"), {kIn});
+    script.clear();
+    const ManifestMessage::Result refused = ManifestMessage::Build(r);
+    QVERIFY(!refused.written);
+    QVERIFY(!refused.notices.isEmpty());
+    QCOMPARE(readBytes(r.diskTarget), lines);
+    QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), lines);
+    QCOMPARE(filesBeside(), before);
 }
 
 // The pos of a long message are formed in runs at once: the file is byte

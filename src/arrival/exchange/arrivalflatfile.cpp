@@ -9,8 +9,8 @@
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
-#include "platform/inparts.h"
 #include "platform/kaverror.h"
+#include "platform/streamedfiles.h"
 
 #include <QDate>
 #include <QFile>
@@ -555,30 +555,41 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
 
 void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArray>& blocks, int* placed)
 {
+    FilesWriting files(paths);
+    for (const QByteArray& block : blocks)
+        files.add(block);
+    files.finish(placed);
+}
+
+struct ArrivalFlatFile::FilesWriting::State
+{
+    explicit State(const QStringList& p) : paths(p), files(p) {}
+    QStringList paths;
+    StreamedFiles files;
+};
+
+ArrivalFlatFile::FilesWriting::FilesWriting(const QStringList& paths) : m(std::make_unique<State>(paths)) {}
+
+ArrivalFlatFile::FilesWriting::~FilesWriting() = default;
+
+void ArrivalFlatFile::FilesWriting::add(const QByteArray& block)
+{
+    m->files.add(block);
+}
+
+void ArrivalFlatFile::FilesWriting::finish(int* placed)
+{
     if (placed)
         *placed = 0;
-    const size_t n = static_cast<size_t>(paths.size());
-    std::vector<std::unique_ptr<SafeFileWrite>> files;
-    for (const QString& path : paths)
-        files.push_back(std::make_unique<SafeFileWrite>(path));
-    // Each file written and synced on a thread of its own, so that the disk
-    // takes the files' data at once. Nothing is in place yet.
-    RunInParts(int(n), [&](int part) {
-        SafeFileWrite& f = *files[static_cast<size_t>(part)];
-        if (!f.open())
-            return;
-        for (const QByteArray& block : blocks)
-            if (!f.write(block))
-                return;
-        f.sync();
-    });
+    m->files.finishWriting();
     // Renamed into place in order; the files after a failure keep their
     // temporary names, which go with them.
-    for (size_t i = 0; i < n; ++i) {
-        if (!files[i]->commit()) {
-            if (files[i]->openFailed())
-                cannotWrite(paths[qsizetype(i)], files[i]->errorString());
-            throw files[i]->diskFull(QStringLiteral("Flat file"));
+    for (int i = 0; i < m->files.count(); ++i) {
+        SafeFileWrite& f = m->files.file(i);
+        if (!m->files.whole(i) || !f.commit()) {
+            if (f.openFailed())
+                cannotWrite(m->paths[i], f.errorString());
+            throw f.diskFull(QStringLiteral("Flat file"));
         }
         if (placed)
             ++*placed;

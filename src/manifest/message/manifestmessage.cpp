@@ -548,17 +548,18 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.diskette = diskette;
         o.mark006 = LongFieldWidths();
         o.built = now;
-        // Every field is checked before the file is touched.
         const MessageMemory memory;
-        // Written block by block as the lines were formed, never joined.
-        const QList<QByteArray> blocks = ManifestMessageFile::Blocks(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
         // To a diskette, the translator's file and the diskette's are
         // written at once; the diskette's is put in place only after the
-        // translator's.
+        // translator's. Each is written block by block as the lines are
+        // formed, under a temporary name: every field is checked before a
+        // file is put in place, and a refused one leaves both as they were.
         int placed = 0;
         try {
-            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks, &placed);
+            ArrivalFlatFile::FilesWriting files(diskette ? QStringList{path, request.diskTarget} : QStringList{path});
+            ManifestMessageFile::FormBlocks(LoadData(request, header), o, [&](QByteArray block) { files.add(block); });
+            files.finish(&placed);
         } catch (const KavError&) {
             if (placed > 0) {
                 result.written = true;

@@ -15,8 +15,11 @@
 #include <QTime>
 #include <QVariant>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -603,6 +606,13 @@ public:
         return b.data() + at;
     }
 
+    // A block formed elsewhere after these, taken as it is.
+    void append(QByteArray&& block)
+    {
+        m_size += block.size();
+        m_blocks.push_back(std::move(block));
+    }
+
     // The blocks of `later` after these, taken as they are.
     void take(ByteBlocks&& later)
     {
@@ -1030,34 +1040,70 @@ constexpr int kMostRuns = 4;
 // them takes meanwhile.
 constexpr qsizetype kMappedPerPos = 2048;
 
-// The body appended to `bytes` (which `out` writes to), the rows cut into
-// `parts` runs formed at once.
-void bodyBytes(Out& out, ByteBlocks& bytes, const Data& d, const Options& o, int parts)
+// Pos of a piece of the body the runs take in turn: the pieces are handed
+// on in order while the later ones are formed.
+constexpr qsizetype kPosPerPiece = 64;
+
+// The blocks of `bytes` handed on, `bytes` left empty to take more.
+void handOn(ByteBlocks& bytes, const ManifestMessageFile::BlockTaker& take)
 {
-    if (emptyBody(out, d))
-        return;
+    for (QByteArray& block : std::move(bytes).blocks())
+        take(std::move(block));
+}
+
+// The body's blocks handed on in order, its pos formed in pieces that
+// `parts` runs take in turn.
+void bodyPieces(const Data& d, const Options& o, int parts, const ManifestMessageFile::BlockTaker& take)
+{
     const QList<bool> opens = groupOpenings(d);
     const qsizetype rows = d.rows.size();
     parts = parts > 0 ? int(qMin<qsizetype>(parts, rows)) : PartsFor(rows, kPosPerRun, kMostRuns);
     // Summed before the runs start; the runs only read them.
     const GroupContainerTotals totals(d);
-    auto from = [&](int part) { return rows * part / parts; };
-    // The first run writes on at the end of the file; each other run into
-    // blocks of its own, taken over in order when every run is done.
-    std::vector<ByteBlocks> later(static_cast<size_t>(parts));
+    // At least a piece a run.
+    const qsizetype pieces = qMax<qsizetype>(parts, (rows + kPosPerPiece - 1) / kPosPerPiece);
+    struct Piece
+    {
+        ByteBlocks bytes;
+        bool formed = false;
+        std::exception_ptr fault;
+    };
+    std::vector<Piece> formed(static_cast<size_t>(pieces));
+    std::atomic<qsizetype> next = 0;
+    // After a fault no piece is begun: those begun before it, and so before
+    // it in the file, are finished, so that the first fault is the one told.
+    std::atomic<bool> faulted = false;
+    std::mutex handing;
+    qsizetype handed = 0;
     RunInParts(parts, [&](int part) {
-        if (part == 0) {
-            bodyRows(out, d, totals, opens, 0, from(1), o);
-            return;
+        // A thread's blocks come from a heap of its own, whose pages are
+        // mapped in one step rather than one by one as the lines fill it.
+        if (part > 0)
+            KeptMemory::MapAhead(rows / parts * kMappedPerPos);
+        for (;;) {
+            const qsizetype p = next++;
+            if (p >= pieces || faulted)
+                return;
+            Piece& piece = formed[static_cast<size_t>(p)];
+            try {
+                Out out(piece.bytes);
+                bodyRows(out, d, totals, opens, rows * p / pieces, rows * (p + 1) / pieces, o);
+            } catch (...) {
+                piece.fault = std::current_exception();
+                faulted = true;
+            }
+            const std::lock_guard<std::mutex> lock(handing);
+            piece.formed = true;
+            while (handed < pieces && formed[static_cast<size_t>(handed)].formed
+                   && !formed[static_cast<size_t>(handed)].fault) {
+                handOn(formed[static_cast<size_t>(handed)].bytes, take);
+                ++handed;
+            }
         }
-        // A thread's first blocks come from a heap of its own, whose pages
-        // are mapped in one step rather than one by one as the lines fill it.
-        KeptMemory::MapAhead((from(part + 1) - from(part)) * kMappedPerPos);
-        Out own(later[static_cast<size_t>(part)]);
-        bodyRows(own, d, totals, opens, from(part), from(part + 1), o);
     });
-    for (size_t part = 1; part < later.size(); ++part)
-        bytes.take(std::move(later[part]));
+    for (const Piece& piece : formed)
+        if (piece.fault)
+            std::rethrow_exception(piece.fault);
 }
 
 // The whole message, its group and pos section written by `body`.
@@ -1083,14 +1129,24 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
     return listOf([&](Out& out) { allRecords(out, d, o, [&] { bodyRecords(out, d, o); }); });
 }
 
+void ManifestMessageFile::FormBlocks(const Data& d, const Options& o, const BlockTaker& take, int parts)
+{
+    ByteBlocks bytes;
+    Out out(bytes);
+    allRecords(out, d, o, [&] {
+        if (emptyBody(out, d))
+            return;
+        handOn(bytes, take);
+        bodyPieces(d, o, parts, take);
+    });
+    handOn(bytes, take);
+}
+
 namespace {
-// Some 760 bytes a pos with its containers and documents, more with long
-// texts: the usual message fits in its first block.
 ByteBlocks formed(const ManifestMessageFile::Data& d, const ManifestMessageFile::Options& o, int parts)
 {
-    ByteBlocks bytes(4096 + d.rows.size() * 1024);
-    Out out(bytes);
-    allRecords(out, d, o, [&] { bodyBytes(out, bytes, d, o, parts); });
+    ByteBlocks bytes;
+    ManifestMessageFile::FormBlocks(d, o, [&](QByteArray block) { bytes.append(std::move(block)); }, parts);
     return bytes;
 }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "manifest/message/messagerow.h"
 
 // The manifest message flat file DOKMANIF.FLT: one manifest as fixed-width
@@ -86,4 +88,12 @@ public:
     // joined: a file written from them block by block is Bytes(), without
     // the copy of a long message into one block first.
     static QList<QByteArray> Blocks(const Data& data, const Options& options, int parts = 0);
+    // The same blocks handed to `take` in their order as soon as each is
+    // formed, while the later pos are still being formed: the pos are taken
+    // in pieces by the runs in turn, and each piece is handed on once those
+    // before it are. `take` is called by one thread at a time, any of the
+    // runs'. Throws KavError as Bytes does: the pieces after the fault are
+    // not handed on.
+    using BlockTaker = std::function<void(QByteArray block)>;
+    static void FormBlocks(const Data& data, const Options& options, const BlockTaker& take, int parts = 0);
 };
