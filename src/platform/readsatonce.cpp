@@ -44,6 +44,7 @@ void joinAhead()
     const std::lock_guard<std::mutex> lock(g_aheadMutex);
     g_ahead.join();
 }
+
 // A connection's page cache, in KiB: the parts read their rows once.
 constexpr int kCacheKib = 256;
 
@@ -75,6 +76,18 @@ sqlite3* openReader(const QByteArray& file)
     return db;
 }
 
+// With g_mutex held: the kept connections are those of `file`, any of
+// another file closed.
+void keepFor(const QByteArray& file)
+{
+    if (g_file == file)
+        return;
+    for (sqlite3* db : g_free)
+        sqlite3_close_v2(db);
+    g_free.clear();
+    g_file = file;
+}
+
 // The connections of parts 1 to `parts` - 1 to `file`, as many kept ones as
 // there are; the others are opened by the parts that take them, each on its
 // own thread, at once. Part 0 has none.
@@ -83,12 +96,7 @@ std::vector<sqlite3*> takeKept(const QByteArray& file, int parts)
     joinAhead();
     std::vector<sqlite3*> taken(static_cast<size_t>(parts), nullptr);
     const std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_file != file) {
-        for (sqlite3* db : g_free)
-            sqlite3_close_v2(db);
-        g_free.clear();
-        g_file = file;
-    }
+    keepFor(file);
     for (size_t i = 1; i < taken.size() && !g_free.empty(); ++i) {
         taken[i] = g_free.back();
         g_free.pop_back();
@@ -156,12 +164,7 @@ void ReadsAtOnce::OpenAhead()
             size_t kept = 0;
             {
                 const std::lock_guard<std::mutex> lock(g_mutex);
-                if (g_file != file) {
-                    for (sqlite3* db : g_free)
-                        sqlite3_close_v2(db);
-                    g_free.clear();
-                    g_file = file;
-                }
+                keepFor(file);
                 kept = g_free.size();
             }
             std::vector<sqlite3*> opened;
@@ -179,10 +182,7 @@ void ReadsAtOnce::CloseConnections()
 {
     joinAhead();
     const std::lock_guard<std::mutex> lock(g_mutex);
-    for (sqlite3* db : g_free)
-        sqlite3_close_v2(db);
-    g_free.clear();
-    g_file.clear();
+    keepFor(QByteArray());
 }
 
 void ReadsAtOnce::Run(int parts, const std::function<void(int part)>& part)
