@@ -1314,9 +1314,13 @@ void TestAppWindows::windowOpenedAsAnotherClosesKeepsTheFront()
         QTest::mouseClick(w[name]->findChild<QPushButton*>(name + QLatin1String("Memo")), Qt::LeftButton);
         QCOMPARE(front(main), w[name].data());
     }
-    // B closes and C opens in one step.
+    // B closes and C opens in one step. Under X with a window manager the
+    // focus passes from the closed window to the one used before it (A) in
+    // between, before C is shown, and A came back over C; the offscreen
+    // platform moves the focus nowhere, so it is moved here as X moved it.
     QVERIFY(focusIn(w["frmAgainB"]));
     QVERIFY(registry.unload(QStringLiteral("frmAgainB")));
+    w["frmAgainA"]->findChild<QPushButton*>(QStringLiteral("frmAgainAMemo"))->setFocus(Qt::OtherFocusReason);
     w["frmAgainC"] = registry.show(QStringLiteral("frmAgainC"), true);
     QTRY_VERIFY(!w["frmAgainB"]);
     QTest::qWait(50);
