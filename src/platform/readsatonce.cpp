@@ -129,6 +129,22 @@ bool beginRead(sqlite3* db)
     return false;
 }
 
+// The write lock taken at once, or false when another connection holds it
+// (the reads then run one after another, which need no lock, rather than
+// wait for it).
+bool takeWriteLock(sqlite3* db)
+{
+    int waits = 0;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        waits = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_busy_timeout(db, 0);
+    const bool taken = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db, waits);
+    return taken;
+}
+
 void endRead(sqlite3* db)
 {
     if (!sqlite3_get_autocommit(db))
@@ -236,7 +252,7 @@ void ReadsAtOnce::Run(int parts, const std::function<void(int part)>& part)
     }
     // No connection commits from here until every part's snapshot has begun:
     // cnMain holds the write lock, and its own snapshot is the same.
-    if (abandon || sqlite3_exec(main, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (abandon || !takeWriteLock(main)) {
         abandon = true;
         locked.count_down();
         for (std::thread& t : threads)

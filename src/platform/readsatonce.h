@@ -26,8 +26,9 @@ struct sqlite3;
 // The parts run one after another on the calling thread, every read on
 // cnMain as usual, when: the trick is off (KAV_NO_READS_AT_ONCE,
 // speedtricks.h), or DirectSqliteRows is; cnMain is not SQLite's or has a
-// transaction open (whose changes only cnMain sees); the write lock cannot
-// be had; or no thread can be started.
+// transaction open (whose changes only cnMain sees); another connection
+// holds the write lock (the reads do not wait for it); or no thread can be
+// started.
 //
 // When parts throw, the exception of the lowest-numbered part that threw is
 // thrown again here, as when the parts run one after another.

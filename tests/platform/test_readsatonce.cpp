@@ -11,6 +11,8 @@
 #include "testhome.h"
 
 #include <QFile>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void openTransactionReadOnCnMain();
     void lowestPartsFaultReported();
     void connectionsFollowTheReopenedFile();
+    void writeLockHeldElsewhereNoWait();
 };
 
 // A commit by another connection waits while the parts begin, and a part
@@ -217,6 +220,50 @@ void TestReadsAtOnce::connectionsFollowTheReopenedFile()
     QVERIFY(QFile::copy(earlier, Database::workingFile()));
     Database::openMain();
     QCOMPARE(readAtOnce(), (QList<qint64>{2, 2, 2}));
+}
+
+// Another connection in the middle of a write: the parts run one after
+// another on cnMain, reading what is committed, without waiting for the
+// lock, and cnMain keeps its own wait for locks.
+void TestReadsAtOnce::writeLockHeldElsewhereNoWait()
+{
+    const EveryTrickOn on;
+    TestHome h;
+    addPartners(h, 1, 3);
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(QFile::encodeName(Database::workingFile()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblPartner (kdkpbc, nmlokal) VALUES ('777777', 'TUNDA')",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    const QVariant handle = Database::main().driver()->handle();
+    sqlite3* main = *static_cast<sqlite3* const*>(handle.data());
+    // A wait for the lock would ask this handler first.
+    static int asked = 0;
+    asked = 0;
+    sqlite3_busy_handler(
+        main, [](void*, int) { return ++asked, 0; }, nullptr);
+    QList<qint64> seen;
+    QList<Qt::HANDLE> threads;
+    auto run = [&] {
+        seen.clear();
+        threads.clear();
+        ReadsAtOnce::Run(3, [&](int) {
+            threads << QThread::currentThreadId();
+            seen << rowsNow();
+        });
+    };
+    run();
+    QCOMPARE(asked, 0);
+    QCOMPARE(seen, (QList<qint64>{3, 3, 3}));
+    QCOMPARE(threads, QList<Qt::HANDLE>(3, QThread::currentThreadId()));
+    sqlite3_busy_timeout(main, 5000);
+    run();
+    QCOMPARE(seen, (QList<qint64>{3, 3, 3}));
+    QSqlQuery q = Database::exec(QStringLiteral("PRAGMA busy_timeout"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 5000);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
 }
 
 QTEST_GUILESS_MAIN(TestReadsAtOnce)
