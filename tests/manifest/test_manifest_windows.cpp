@@ -151,6 +151,7 @@ private slots:
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void enterOnThePosPage();
+    void arrowsInThePosListChooseThePos();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -1062,6 +1063,43 @@ void TestManifestWindows::enterOnThePosPage()
     QTest::keyClick(next, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != next);
     QCOMPARE(bl->text(), QStringLiteral("BLSIN0001"));
+    EditDispatch::EditingButtonClick(EditingButton::Cancel);
+}
+
+// Moving through the pos list with the keyboard shows the pos of the row
+// the list shows chosen, as a click does; while a pos is being edited the
+// move is refused once and the list goes back to the pos on the page.
+void TestManifestWindows::arrowsInThePosListChooseThePos()
+{
+    MdiFixture f;
+    InstallKeyboardRules();
+    DialogScript script;
+    QVERIFY(f.open());
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    auto* list = f.ui().lvPos;
+    list->setFocus();
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTRY_COMPARE(f.w->rsDMan()->AbsolutePosition(), 1);
+    QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("01"));
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QTRY_COMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("00"));
+    QVERIFY(script.prompts().isEmpty());
+
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QTRY_COMPARE(script.prompts(), QStringList{kRefused});
+    QCOMPARE(f.w->rsDMan()->AbsolutePosition(), 2);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     EditDispatch::EditingButtonClick(EditingButton::Cancel);
 }
 

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +164,27 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->lvPos->verticalHeader()->hide();
     ui->lvPos->horizontalHeader()->setStretchLastSection(true);
     connect(ui->lvPos, &QTableView::clicked, this, &frmManifest::posListClicked);
+    // The arrows and page keys in the list choose a pos as a click does, so
+    // the pos on the page is always the row the list shows chosen; a row set
+    // by the window itself (the pos already shown) changes nothing, and a
+    // mouse press leaves the choice to its click.
+    connect(ui->lvPos->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!ui->lvPos->hasFocus() || QGuiApplication::mouseButtons() != Qt::NoButton || !current.isValid()
+                    || !m_detail || m_detail->BOF() || m_detail->EOF_()
+                    || current.row() == m_detail->AbsolutePosition())
+                    return;
+                // After the key is done with the list: a refusal puts the
+                // list's row back, which it cannot do while the list moves.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, row = current.row()] {
+                        const QModelIndex now = ui->lvPos->currentIndex();
+                        if (now.row() == row)
+                            posListClicked(now);
+                    },
+                    Qt::QueuedConnection);
+            });
 
     for (QLineEdit* box : findChildren<QLineEdit*>())
         InstallSelectAllOnFocus(box);
