@@ -3,12 +3,14 @@
 #include "shell/windowregistry.h"
 #include "guitest.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/split/ui_frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
 #include "testhome.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -58,6 +60,7 @@ private slots:
     void registeredByName();
     void listsFilterAndChoice();
     void searchesThePosList();
+    void enterInTheSearchBoxSearches();
     void splitsFromTheChosenFile();
     void refusalsKeepTheWindowOpen();
 };
@@ -143,6 +146,29 @@ void TestFrmManifestPecah::searchesThePosList()
     box->setText(QStringLiteral("AAA2"));
     find->click();
     QCOMPARE(pos->currentIndex().row(), 2);
+}
+
+// Enter in the pos search box searches as "Cari" does and puts the found row
+// in the focused list; it neither moves on to the button nor picks the row.
+void TestFrmManifestPecah::enterInTheSearchBoxSearches()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    InstallKeyboardRules();
+    frmManifestPecah w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    click(ui.lst_hdr, 0);
+    ui.txtcari->setFocus();
+    QTest::keyClicks(ui.txtcari, QStringLiteral("aaa2"));
+    QTest::keyClick(ui.txtcari, Qt::Key_Return);
+    QCOMPARE(ui.lst_dtl->currentIndex().row(), 2);
+    QCOMPARE(QApplication::focusWidget(), ui.lst_dtl);
+    QCOMPARE(ui.cmd_src_dtl->text(), QStringLiteral("Next"));
+    QCOMPARE(w.chosenPosKey(), QString());
+    QCOMPARE(script.count(), 0);
 }
 
 void TestFrmManifestPecah::splitsFromTheChosenFile()

@@ -581,6 +581,34 @@ private slots:
         }
     }
 
+    // The pos list used from the keyboard: Enter in the search box finds
+    // (the dialog stays open, the found row in the focused list) and Enter
+    // in the list then picks that row.
+    void posListSearchesOnEnter()
+    {
+        Env env;
+        addPos(env.home, kCar, QStringLiteral("0001"), QStringLiteral("MAEU1"));
+        addPos(env.home, kCar, QStringLiteral("0002"), QStringLiteral("ONE2"));
+        addPos(env.home, kCar, QStringLiteral("0003"), QStringLiteral("MAEU3"));
+        frmDepanPos picker;
+        frmdepanpos_dtl list(&picker, kCar);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QLineEdit* box = list.widgets().txtCari;
+        QTreeView* view = list.widgets().lst_dtl;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("maeu3"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(view->currentIndex().row(), 2);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(list.widgets().cmd_src_dtl->text(), QStringLiteral("Next"));
+        QVERIFY(list.isVisible());
+        QVERIFY(env.script.prompts().isEmpty());
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!list.isVisible());
+        QCOMPARE(picker.posText(), QStringLiteral("0003"));
+    }
+
     // Header boxes when they are left.
     void headerBoxes()
     {

@@ -62,6 +62,8 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
     connect(ui->lst_dtl, &QTreeView::clicked, this, &frmManifestPecah::choosePos);
     connect(ui->txtcari, &QLineEdit::textChanged, this, [this] { LimitTextInput(ui->txtcari, true, 40); });
     connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmManifestPecah::searchPos);
+    // Enter in the search box searches, as the button does.
+    connect(ui->txtcari, &QLineEdit::returnPressed, this, &frmManifestPecah::searchPos);
     connect(ui->cmd_fl, &QPushButton::clicked, this, &frmManifestPecah::chooseFile);
     connect(ui->cmd_pcs, &QPushButton::clicked, this, &frmManifestPecah::SplitPosFromFile);
 

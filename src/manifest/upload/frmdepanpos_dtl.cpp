@@ -47,6 +47,8 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidge
         Command3_Click();
     });
     connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmdepanpos_dtl::cmd_src_dtl_Click);
+    // Enter in the search box searches, as the button does.
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmdepanpos_dtl::cmd_src_dtl_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &frmdepanpos_dtl::Command3_Click);
     connect(ui->Command4, &QPushButton::clicked, this, &frmdepanpos_dtl::Command4_Click);
     // Load: the manifest's CAR, and its pos.
