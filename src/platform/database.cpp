@@ -217,7 +217,6 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
             throw unreadable(file, q.lastError());
 }
 
-
 // SQLite counts every block it allocates under one lock of the whole
 // process unless told not to, and reads run at once on several connections
 // (ReadsAtOnce) would wait on each other there. It is told before it starts,

@@ -19,6 +19,14 @@ DirectSqliteRows::DirectSqliteRows() : m_statement(std::make_unique<Statement>()
 
 DirectSqliteRows::~DirectSqliteRows() = default;
 
+sqlite3* DirectSqliteRows::MainConnection()
+{
+    const QSqlDatabase db = Database::main();
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.data())
+                                                                           : nullptr;
+}
+
 std::unique_ptr<DirectSqliteRows> DirectSqliteRows::open(const QString& sql, const QVariantList& binds)
 {
     // A part of reads run at once reads on its own connection, where no
@@ -28,11 +36,7 @@ std::unique_ptr<DirectSqliteRows> DirectSqliteRows::open(const QString& sql, con
     if (!beside) {
         if (!SpeedTricks::isOn(SpeedTrick::DirectSqliteRows))
             return nullptr;
-        const QSqlDatabase db = Database::main();
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                       ? *static_cast<sqlite3* const*>(handle.data())
-                       : nullptr;
+        connection = MainConnection();
         if (!connection)
             return nullptr;
     }

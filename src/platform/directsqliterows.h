@@ -8,6 +8,7 @@
 #include <memory>
 
 class ReadOnlyPlainFile;
+struct sqlite3;
 
 // The rows of a statement on the working database read straight through
 // SQLite's own interface on cnMain's connection (in a part of
@@ -32,6 +33,9 @@ public:
     // cannot be bound, and in a part of reads at once when the statement
     // does not prepare.
     static std::unique_ptr<DirectSqliteRows> open(const QString& sql, const QVariantList& binds);
+    // SQLite's own connection under cnMain; nullptr when cnMain is not open
+    // or not SQLite's.
+    static sqlite3* MainConnection();
     ~DirectSqliteRows();
     DirectSqliteRows(const DirectSqliteRows&) = delete;
     DirectSqliteRows& operator=(const DirectSqliteRows&) = delete;

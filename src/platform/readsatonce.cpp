@@ -1,11 +1,9 @@
 #include "platform/readsatonce.h"
 
-#include "platform/database.h"
+#include "platform/directsqliterows.h"
 #include "platform/speedtricks.h"
 
 #include <QByteArray>
-#include <QSqlDriver>
-#include <QVariant>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -49,16 +47,6 @@ void joinAhead()
 constexpr int kCacheKib = 256;
 
 thread_local sqlite3* t_connection = nullptr;
-
-sqlite3* mainHandle()
-{
-    const QSqlDatabase db = Database::main();
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.data())
-                                                                           : nullptr;
-}
 
 sqlite3* openReader(const QByteArray& file)
 {
@@ -168,7 +156,7 @@ void ReadsAtOnce::OpenAhead()
 {
     if (!SpeedTricks::isOn(SpeedTrick::ReadsAtOnce) || !SpeedTricks::isOn(SpeedTrick::DirectSqliteRows))
         return;
-    sqlite3* main = mainHandle();
+    sqlite3* main = DirectSqliteRows::MainConnection();
     const char* name = main ? sqlite3_db_filename(main, "main") : nullptr;
     if (!name || !*name)
         return;
@@ -208,7 +196,7 @@ void ReadsAtOnce::Run(int parts, const std::function<void(int part)>& part)
         oneAfterAnother(parts, part);
         return;
     }
-    sqlite3* main = mainHandle();
+    sqlite3* main = DirectSqliteRows::MainConnection();
     const char* name = main ? sqlite3_db_filename(main, "main") : nullptr;
     if (!main || !name || !*name || !sqlite3_get_autocommit(main)) {
         oneAfterAnother(parts, part);

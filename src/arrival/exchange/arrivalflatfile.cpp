@@ -561,34 +561,27 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArra
     files.finish(placed);
 }
 
-struct ArrivalFlatFile::FilesWriting::State
-{
-    explicit State(const QStringList& p) : paths(p), files(p) {}
-    QStringList paths;
-    StreamedFiles files;
-};
-
-ArrivalFlatFile::FilesWriting::FilesWriting(const QStringList& paths) : m(std::make_unique<State>(paths)) {}
+ArrivalFlatFile::FilesWriting::FilesWriting(const QStringList& paths) : m_files(std::make_unique<StreamedFiles>(paths)) {}
 
 ArrivalFlatFile::FilesWriting::~FilesWriting() = default;
 
 void ArrivalFlatFile::FilesWriting::add(const QByteArray& block)
 {
-    m->files.add(block);
+    m_files->add(block);
 }
 
 void ArrivalFlatFile::FilesWriting::finish(int* placed)
 {
     if (placed)
         *placed = 0;
-    m->files.finishWriting();
+    m_files->finishWriting();
     // Renamed into place in order; the files after a failure keep their
     // temporary names, which go with them.
-    for (int i = 0; i < m->files.count(); ++i) {
-        SafeFileWrite& f = m->files.file(i);
-        if (!m->files.whole(i) || !f.commit()) {
+    for (int i = 0; i < m_files->count(); ++i) {
+        SafeFileWrite& f = m_files->file(i);
+        if (!m_files->whole(i) || !f.commit()) {
             if (f.openFailed())
-                cannotWrite(m->paths[i], f.errorString());
+                cannotWrite(f.path(), f.errorString());
             throw f.diskFull(QStringLiteral("Flat file"));
         }
         if (placed)

@@ -8,6 +8,8 @@
 
 #include "arrival/exchange/arrivaldocument.h"
 
+class StreamedFiles;
+
 // The arrival-document flat file (DOKRKSP.FLT, the diskette file TEMP.FLT,
 // the gateway outbox file <car>.<n>.rcln): fixed-width records, each line
 // opened by its 8-character tag, Windows-1252, CR LF after every line.
@@ -108,8 +110,7 @@ public:
         void finish(int* placed = nullptr);
 
     private:
-        struct State;
-        std::unique_ptr<State> m;
+        std::unique_ptr<StreamedFiles> m_files;
     };
 
     // The documents of a file in the diskette form. A short or malformed line

@@ -588,16 +588,12 @@ void encodeInto(char* d, QStringView line)
 class ByteBlocks
 {
 public:
-    // `first`: the room of the first block, where the file is expected to
-    // fit whole.
-    explicit ByteBlocks(qsizetype first = 0) : m_first(first) {}
-
     // Room for a line: the current block's, or a new block's.
     char* room(qsizetype bytes)
     {
         if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < bytes) {
             m_blocks.emplace_back();
-            m_blocks.back().reserve(qMax(bytes, m_blocks.size() == 1 ? qMax(m_first, kBlock) : kBlock));
+            m_blocks.back().reserve(qMax(bytes, kBlock));
         }
         QByteArray& b = m_blocks.back();
         const qsizetype at = b.size();
@@ -613,16 +609,6 @@ public:
         m_blocks.push_back(std::move(block));
     }
 
-    // The blocks of `later` after these, taken as they are.
-    void take(ByteBlocks&& later)
-    {
-        for (QByteArray& b : later.m_blocks)
-            m_blocks.push_back(std::move(b));
-        m_size += later.m_size;
-        later.m_blocks.clear();
-        later.m_size = 0;
-    }
-
     // The blocks, in order.
     QList<QByteArray> blocks() &&
     {
@@ -636,8 +622,8 @@ public:
     }
 
     // The bytes of every block in order. When the first block has room for
-    // them all (the room asked for it was enough), the others are copied
-    // into it and it is the file: only the bytes after it move.
+    // them all, the others are copied into it and it is the file: only the
+    // bytes after it move.
     QByteArray joined() &&
     {
         if (m_blocks.empty())
@@ -661,7 +647,6 @@ private:
     static constexpr qsizetype kBlock = 256 * 1024;
     std::vector<QByteArray> m_blocks;
     qsizetype m_size = 0;
-    qsizetype m_first = 0;
 };
 
 // Where the records go as they are formed: a list of lines, or the bytes of
