@@ -579,13 +579,25 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     hd.run(t.tblHeader);
 
     // The HS codes and containers of a pos follow each of its rows (the pos
-    // and its sub-pos rows) alike: they are taken once, with the pos's first row.
+    // and its sub-pos rows) alike: they are taken once, after the pos's first
+    // row. Each goes to the row its marks name (HSC/DES columns 9-10, CNT01
+    // columns 30-33); one whose row the file does not hold, as every line of
+    // a file without marks that has no plain pos row, goes to the pos's
+    // first row.
+    const auto groupOf = [inward](const GatewayManifest::Pos& p) {
+        return p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E")) : p.kdgrup;
+    };
+    const auto rowKey = [](const QString& group, const QString& nopos, const QString& subpos, const QString& subsubpos) {
+        return group + u'|' + nopos.trimmed() + u'|' + subpos.trimmed() + u'|' + subsubpos.trimmed();
+    };
+    QSet<QString> rowsInFile;
+    for (const GatewayManifest::Pos& p : m.pos)
+        rowsInFile.insert(rowKey(groupOf(p), p.nopos, p.subpos, p.subsubpos));
     QSet<QString> posSeen;
     QSet<QString> flags;
     Statements rows;
     for (const GatewayManifest::Pos& p : m.pos) {
-        const QString group = p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E"))
-                                                           : p.kdgrup;
+        const QString group = groupOf(p);
         Insert d;
         d.add(QStringLiteral("car"), car);
         d.add(QStringLiteral("kdgrup"), group);
@@ -625,21 +637,30 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         if (posSeen.contains(key))
             continue;
         posSeen.insert(key);
+        // The row a line's marks name, when the file holds it; else this row.
+        const auto owner = [&](const QString& subpos, const QString& subsubpos) -> std::pair<QString, QString> {
+            if (rowsInFile.contains(rowKey(group, p.nopos, subpos, subsubpos)))
+                return {subpos.trimmed(), subsubpos.trimmed()};
+            return {p.subpos, p.subsubpos};
+        };
         for (const GatewayManifest::Hs& hs : p.hs) {
             QString description = hs.description;
             description.replace(QStringLiteral("||"), QStringLiteral("\r"));
+            const auto [subpos, subsubpos] = owner(hs.subpos, hs.subsubpos);
             rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)")
                          .arg(t.tblhs),
-                     {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(hs.hs),
+                     {car, group, text(p.nopos), text(subpos), text(subsubpos), text(hs.hs),
                       text(description.trimmed())});
         }
-        for (const GatewayManifest::Container& c : p.containers)
+        for (const GatewayManifest::Container& c : p.containers) {
+            const auto [subpos, subsubpos] = owner(c.subpos, c.subsubpos);
             rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(t.tblContainer),
-                     {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(c.nocont),
+                     {car, group, text(p.nopos), text(subpos), text(subsubpos), text(c.nocont),
                       text(c.ukcont), text(c.tipecont)});
+        }
     }
     for (const QString& flag : flags)
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {car});

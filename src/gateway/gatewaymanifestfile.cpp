@@ -144,12 +144,13 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
             description.replace(u'\r', u' ');
             CheckFlatText(QString(description).replace(u'\n', u' '), fieldName(car, "description"));
             const QString code = StoredText(hs.hs.trimmed(), fieldName(car, "hs"));
-            lines << QStringLiteral("DTL02HSC  ") + code
-                  << QStringLiteral("DTL02DES  ") + description;
+            lines << QStringLiteral("DTL02HSC") + fit(hs.subpos, 2, car, "subpos") + code
+                  << QStringLiteral("DTL02DES") + fit(hs.subsubpos, 2, car, "subsubpos") + description;
         }
         for (const GatewayManifest::Container& c : p.containers)
             lines << QStringLiteral("CNT01") + fit(c.nopos, 4, car, "nopos") + fit(c.nocont, 20, car, "nocont")
-                         + blanks(5) + fit(c.ukcont, 2, car, "ukcont") + fit(c.tipecont, 1, car, "tipecont");
+                         + fit(c.subpos, 2, car, "subpos") + fit(c.subsubpos, 2, car, "subsubpos") + blanks(1)
+                         + fit(c.ukcont, 2, car, "ukcont") + fit(c.tipecont, 1, car, "tipecont");
     }
     return lines;
 }
@@ -195,8 +196,8 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
     hd.almtpguna = text(h, "almtpguna");
     hd.kdkpbc = text(h, "kdkpbc");
 
-    // A pos's own row before its sub-pos rows: the gateway takes the HS codes
-    // and containers of a pos with its first row.
+    // A pos's own row before its sub-pos rows: a gateway that reads no row
+    // marks takes the HS codes and containers of a pos with its first row.
     QSqlQuery d = Database::exec(
         QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos").arg(detil), {car});
     while (d.next()) {
@@ -226,18 +227,20 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.merkkemas = text(d, "merkkemas");
         const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
         QSqlQuery hs = Database::exec(
-            QStringLiteral("SELECT hs, description FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? ORDER BY car, pos")
+            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? "
+                           "ORDER BY car, pos")
                 .arg(hsTable),
             key);
-        while (hs.next())
-            p.hs.append({text(hs, "hs"), text(hs, "description")});  // a Null description is empty text
+        while (hs.next())  // a Null description is empty text
+            p.hs.append({text(hs, "hs"), text(hs, "description"), text(hs, "subpos"), text(hs, "subsubpos")});
         QSqlQuery c = Database::exec(
-            QStringLiteral("SELECT nopos, nocont, ukcont, tipecont FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? "
-                           "ORDER BY car, nopos")
+            QStringLiteral("SELECT nopos, nocont, ukcont, tipecont, subpos, subsubpos FROM %1 WHERE car = ? AND nopos = ? "
+                           "AND kdgrup = ? ORDER BY car, nopos")
                 .arg(contTable),
             key);
         while (c.next())
-            p.containers.append({text(c, "nopos"), text(c, "nocont"), text(c, "ukcont"), text(c, "tipecont")});
+            p.containers.append({text(c, "nopos"), text(c, "nocont"), text(c, "ukcont"), text(c, "tipecont"),
+                                 text(c, "subpos"), text(c, "subsubpos")});
         m.pos.append(p);
     }
     return m;
@@ -352,7 +355,8 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             GatewayManifest::Pos& p = m.pos.last();
             if (tag == QLatin1String("CNT01")) {
                 need(37);
-                p.containers.append({field(l, 6, 4), field(l, 10, 20), field(l, 35, 2), field(l, 37, 1)});
+                p.containers.append({field(l, 6, 4), field(l, 10, 20), field(l, 35, 2), field(l, 37, 1), field(l, 30, 2),
+                                     field(l, 32, 2)});
                 continue;
             }
             need(8);
@@ -371,11 +375,12 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
                 // the text at a cut stay.
                 *target += value;
             } else if (sub == QLatin1String("HSC")) {
-                p.hs.append({value.trimmed().toString(), QString()});
+                p.hs.append({value.trimmed().toString(), QString(), field(l, 9, 2), QString()});
             } else if (sub == QLatin1String("DES")) {
                 if (p.hs.isEmpty() || !p.hs.last().description.isNull())
                     malformed(fileName, n + 1, QStringLiteral("DES tanpa HSC"));
                 p.hs.last().description = value.trimmed().isEmpty() ? QLatin1String("") : value.toString();
+                p.hs.last().subsubpos = field(l, 9, 2);
             } else {
                 malformed(fileName, n + 1, QStringLiteral("sub-tag DTL02 tidak dikenal: %1").arg(sub));
             }

@@ -5,10 +5,12 @@
 #include <QStringList>
 
 // The gateway manifest file "<car>.<n>.<I|O>.mcln": one manifest carried from
-// a client to the gateway. HDR01 (239 characters), then per pos a DTL01 line
-// (170), its seven text groups as DTL02 lines of at most 200 characters of
-// text, a DTL02 HSC and DES pair per HS code and a CNT01 line (37) per
-// container. Windows-1252, CR LF after every line. The CAR travels in the
+// a client to the gateway. HDR01 (239 characters), then per detail row a
+// DTL01 line (170), its seven text groups as DTL02 lines of at most 200
+// characters of text, a DTL02 HSC and DES pair per HS code of its pos and a
+// CNT01 line (37) per container of its pos: every row of a pos is followed by
+// all of the pos's HS codes and containers, each marked with the row it
+// belongs to. Windows-1252, CR LF after every line. The CAR travels in the
 // file's name. Numbers use "." as the decimal point on both sides.
 //
 // A value longer than its field is refused (KavError 5 naming the manifest
@@ -23,13 +25,20 @@ struct GatewayManifest
         QString jam;      // the time, "HHmm" or empty
         QString nobc10, tgbc10, idpguna, npwppguna, namapguna, almtpguna, kdkpbc;
     };
+    // An HS row and a container name the detail row they belong to by its
+    // sub numbers (empty for the pos's own row): in columns 9-10 of the HSC
+    // line (sub-pos) and of the DES line (sub-sub-pos), and in columns 30-33
+    // of the CNT01 line. No reader of the older form reads those columns, so
+    // both read a file of either form.
     struct Hs
     {
         QString hs, description;
+        QString subpos, subsubpos;
     };
     struct Container
     {
         QString nopos, nocont, ukcont, tipecont;
+        QString subpos, subsubpos;
     };
     struct Pos
     {

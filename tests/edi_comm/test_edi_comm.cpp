@@ -492,21 +492,31 @@ void TestEdiComm::jkspRejectedByItsCar()
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status) "
                              "VALUES (?, '700001', '2024-03-07', '957', '03')"),
               {jksp});
-    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000201', '2024-03-07'), "
-                             "(?, '000202', '2024-03-07')"),
+    // Row 000201 holds the BC 1.0 approval the office gave it earlier; row
+    // 000202 holds no response yet.
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, nobc, tgbc, kdkpbc, tgrespon, jamrespon, "
+                             "carrespon, note1) VALUES (?, '000201', '2024-03-07', '000301', '2024-03-08', '040300', "
+                             "'2024-03-08', '10:00', '04030012345620240307000201', 'CATATAN BC SATU'), "
+                             "(?, '000202', '2024-03-07', NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
               {jksp, jksp});
     const ResponseReader::Result r =
         ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_jksp_reject_car.DAT")), true);
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.applied, 1);
     QCOMPARE(::status(home, jksp), QStringLiteral("06"));
-    // Every arrival row keeps the reason; no BC 1.0 number is written.
-    for (const char* row : {"000201", "000202"}) {
-        QCOMPARE(detail(home, QStringLiteral("note1"), jksp, QLatin1String(row)).toString(),
-                 QStringLiteral("JADWAL TIDAK SESUAI"));
-        QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QLatin1String(row)).toString(), jksp);
-        QVERIFY(detail(home, QStringLiteral("nobc"), jksp, QLatin1String(row)).isNull());
-    }
+    // The approval stays whole on its row.
+    const QStringList approval{QStringLiteral("000301"), QStringLiteral("040300"), QStringLiteral("2024-03-08"),
+                               QStringLiteral("10:00"), QStringLiteral("04030012345620240307000201"),
+                               QStringLiteral("CATATAN BC SATU")};
+    QStringList kept;
+    for (const char* column : {"nobc", "kdkpbc", "tgrespon", "jamrespon", "carrespon", "note1"})
+        kept << detail(home, QLatin1String(column), jksp, QStringLiteral("000201")).toString();
+    QCOMPARE(kept, approval);
+    // The row without a response keeps the reason; no BC 1.0 number is written.
+    QCOMPARE(detail(home, QStringLiteral("note1"), jksp, QStringLiteral("000202")).toString(),
+             QStringLiteral("JADWAL TIDAK SESUAI"));
+    QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000202")).toString(), jksp);
+    QVERIFY(detail(home, QStringLiteral("nobc"), jksp, QStringLiteral("000202")).isNull());
 }
 
 void TestEdiComm::malformedResponseIsKeptInErrlog()

@@ -206,6 +206,12 @@ void TestGatewayImport::manifestFiles()
                          {kCar})
                  .toString(),
              QStringLiteral("1ABCU123456720F"));
+    // A file whose lines name no row: they go with the pos's first row, "00".
+    QCOMPARE(home.scalar(QStringLiteral("SELECT (SELECT subpos||'/'||subsubpos FROM tblInManHS WHERE car = ?)||'|'||"
+                                        "(SELECT subpos||'/'||subsubpos FROM tblInManContainer WHERE car = ?)"),
+                         {kCar, kCar})
+                 .toString(),
+             QStringLiteral("00/00|00/00"));
     // A quote in a value is a value like any other; the party texts arrive
     // whole, as the client sent them.
     QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT nmconsg || '|' || alconsg FROM tblInManDetil WHERE car = ?"), {kCar3})
@@ -398,7 +404,7 @@ void TestGatewayImport::manifestRoundTrip()
                              "SELECT car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel,"
                              " nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
                              " nmnotify, alnotify, rtrim(merkkemas) FROM tbl%1ManDetil WHERE car = ?"
-                             " ORDER BY nopos, subpos")
+                             " ORDER BY nopos, subpos, subsubpos")
                              .arg(io);
     const QString hs = QStringLiteral("SELECT car, kdgrup, pos, subpos, subsubpos, hs, description FROM tbl%1ManHS"
                                       " WHERE car = ? ORDER BY pos, hs")
@@ -435,16 +441,26 @@ void TestGatewayImport::manifestRoundTrip()
                      QStringLiteral("PT KEDUA"), QStringLiteral("SINGAPORE")});
         client.exec(pos, {car, group, QStringLiteral("0002"), QStringLiteral("MV KEDUA"), QStringLiteral("BL-2"), 50.25,
                           QStringLiteral("PT KEDUA"), QStringLiteral("SINGAPORE")});
+        // Pos 0001 has a sub-pos row with an HS code and a container of its
+        // own, and a sub-sub-pos row under it with another HS code.
+        client.exec(QString(pos).replace(QStringLiteral("?, ?, ?, '', ''"), QStringLiteral("?, ?, ?, '01', ''")),
+                    {car, group, QStringLiteral("0001"), QStringLiteral("MV SUB"), QStringLiteral("BL-1A"), 5.5,
+                     QStringLiteral("PT SUB"), QStringLiteral("SURABAYA")});
+        client.exec(QString(pos).replace(QStringLiteral("?, ?, ?, '', ''"), QStringLiteral("?, ?, ?, '01', '02'")),
+                    {car, group, QStringLiteral("0001"), QStringLiteral("MV SUBSUB"), QStringLiteral("BL-1A2"), 2.5,
+                     QStringLiteral("PT SUBSUB"), QStringLiteral("MEDAN")});
         client.exec(QStringLiteral("INSERT INTO tbl%1ManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES"
                                    " (?, ?, '0001', '', '', '847130', 'LAPTOP'), (?, ?, '0001', '', '', '847141', ?),"
-                                   " (?, ?, '0002', '', '', '940360', 'MEJA')")
+                                   " (?, ?, '0002', '', '', '940360', 'MEJA'), (?, ?, '0001', '01', '', '940360', 'KURSI'),"
+                                   " (?, ?, '0001', '01', '02', '940161', 'SOFA')")
                         .arg(io),
-                    {car, group, car, group, QStringLiteral("KOMPUTER\nJINJING"), car, group});
+                    {car, group, car, group, QStringLiteral("KOMPUTER\nJINJING"), car, group, car, group, car, group});
         client.exec(QStringLiteral("INSERT INTO tbl%1ManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont,"
                                    " tipecont) VALUES (?, ?, '0001', '', '', 'ABCU1234567', '20', 'F'),"
-                                   " (?, ?, '0001', '', '', 'ABCU7654321', '40', 'L')")
+                                   " (?, ?, '0001', '', '', 'ABCU7654321', '40', 'L'),"
+                                   " (?, ?, '0001', '01', '', 'SUBU0000001', '20', 'F')")
                         .arg(io),
-                    {car, group, car, group});
+                    {car, group, car, group, car, group});
         const QString path = client.file(GatewayManifestFile::FileName(car, 0, inward));
         GatewayManifestFile::WriteGatewayFile(path, car, inward);
         file = readBytes(path);

@@ -122,6 +122,8 @@ private slots:
     void numbersOnFromTheHighestInUse();
     void refusals_data();
     void refusals();
+    void aPosShortOfItsContainersIsTakenWhereverItStands_data();
+    void aPosShortOfItsContainersIsTakenWhereverItStands();
     void aFailureMidFileLeavesNothing();
     void fullDiskKeepsTheSplitLogWhole();
     void logRecordBytes();
@@ -410,11 +412,6 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("cut inside its last line")
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  PT PENG")}
         << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
-    QTest::newRow("cut among the last pos's containers")
-        << "0001" << 0
-        << QStringList{narrowPos(QStringLiteral("01I")).replace(155, 5, QStringLiteral("00002")),
-                       QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         ")}
-        << int(Outcome::FileError) << "File split.txt baris 2: pos baris 1 menyebut 2 container, file berhenti setelah 1; file tidak lengkap.";
     QTest::newRow("malformed mid-file")
         << "0001" << 0
         << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  A"), narrowPos(QStringLiteral("01I"), QStringLiteral("2024XX01"))}
@@ -448,6 +445,35 @@ void TestManifestSplitImport::refusals()
     QCOMPARE(r.message, message);
     QCOMPARE(snapshot(home), before);
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// A pos line declaring two containers followed by one CNT01 line is split
+// the same whether it is the file's first pos or its last.
+void TestManifestSplitImport::aPosShortOfItsContainersIsTakenWhereverItStands_data()
+{
+    QTest::addColumn<bool>("shortIsLast");
+    QTest::newRow("first pos") << false;
+    QTest::newRow("last pos") << true;
+}
+
+void TestManifestSplitImport::aPosShortOfItsContainersIsTakenWhereverItStands()
+{
+    QFETCH(bool, shortIsLast);
+    TestHome home;
+    addManifest(home);
+    const QStringList shortPos{narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-S"))
+                                   .replace(155, 5, QStringLiteral("00002")),
+                               QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         ")};
+    const QStringList fullPos{narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-F")),
+                              QStringLiteral("CNT010001TGHU7654321              20L  SEAL02         ")};
+    const QString path = home.file(QStringLiteral("split.txt"));
+    writeBytes(path, fileOf(shortIsLast ? fullPos + shortPos : shortPos + fullPos));
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, path, kNow);
+    QCOMPARE(r.outcome, Outcome::Done);
+    QCOMPARE(r.added, 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nocont, ',') FROM (SELECT nocont FROM tblInManContainer ORDER BY nocont)"))
+                 .toString(),
+             QStringLiteral("MSKU1234565,TGHU7654321"));
 }
 
 // The split is stored; a record the disk refuses leaves no part of itself

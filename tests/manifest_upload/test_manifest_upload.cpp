@@ -134,6 +134,8 @@ private Q_SLOTS:
     void notAnUploadFileRefused();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
+    void targetTakenByItsStoredState_data();
+    void targetTakenByItsStoredState();
     void loadTakesTheCheckedText();
     void transferFindings_data();
     void transferFindings();
@@ -656,6 +658,79 @@ void TestManifestUpload::splitPosBeforeSending()
                                                QCOMPARE(FailingFiles::contentOf(home.file(QStringLiteral("pecah.log"))), std::optional<QByteArray>("older\r\n"));
                                            }),
              2);
+}
+
+// Pos go into a manifest only while it is EDIT or READY without a BC 1.1
+// number, as stored when "&Transfer" loads, whatever the picker showed.
+void TestManifestUpload::targetTakenByItsStoredState_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QString>("headerStatus");  // "-": the header is gone
+    QTest::addColumn<QString>("nobc11");
+    QTest::addColumn<QString>("messageStatus");  // the original message's row; empty: none
+    QTest::addColumn<QString>("refusal");        // empty: loaded
+    const QString queued = QStringLiteral("Manifest %1 berstatus QUEUED; pos tidak di-load.\r\n"
+                                          "Batalkan dulu antrian pesannya di Status Dokumen, lalu upload lagi.")
+                               .arg(kTarget);
+    const QString bc11 = QStringLiteral("Manifest %1 sudah mendapat nomor BC 1.1 (000321); pos tidak di-load.\r\n"
+                                        "Pecah pos manifest ini dengan \"PECAH POS (Setelah BC 1.1)\".")
+                             .arg(kTarget);
+    QTest::newRow("add pos, READY") << false << "01" << "" << "01" << "";
+    QTest::newRow("split, EDIT") << true << "00" << "" << "" << "";
+    QTest::newRow("add pos, queued since") << false << "02" << "" << "02" << queued;
+    QTest::newRow("split, queued since") << true << "02" << "" << "02" << queued;
+    QTest::newRow("split, header READY, message queued") << true << "01" << "" << "02" << queued;
+    QTest::newRow("add pos, READY with BC 1.1") << false << "01" << "000321" << "" << bc11;
+    QTest::newRow("split, registered")
+        << true << "21" << "000321" << "21"
+        << QStringLiteral("Manifest %1 berstatus BC 1.1; pos tidak di-load.\r\n"
+                          "Pos hanya dapat ditambah atau dipecah selama manifest berstatus EDIT atau READY.")
+               .arg(kTarget);
+    QTest::newRow("add pos, deleted since")
+        << false << "-" << "" << ""
+        << QStringLiteral("Manifest %1 tidak ada lagi; pos tidak di-load.\r\nPilih manifest tujuan lagi.").arg(kTarget);
+}
+
+void TestManifestUpload::targetTakenByItsStoredState()
+{
+    QFETCH(bool, split);
+    QFETCH(QString, headerStatus);
+    QFETCH(QString, nobc11);
+    QFETCH(QString, messageStatus);
+    QFETCH(QString, refusal);
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    if (headerStatus == QLatin1String("-"))
+        home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    else
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?"), {headerStatus, nobc11});
+    if (!messageStatus.isEmpty())
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
+                                 "VALUES (?, ?, 'REF1', 'IN', 'Original')"),
+                  {kTarget, messageStatus});
+    UploadRequest r;
+    r.method = split ? Method::SplitPos : Method::AddPos;
+    r.filePath = fixture(split ? QStringLiteral("v30_two_pos.txt") : QStringLiteral("v31_three_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok, qPrintable(result.message.text));
+        QCOMPARE(count(home, QStringLiteral("tblInManDetil")), split ? 6 : 8);
+        return;
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QVERIFY(result.message.warning);
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 5);
+    QCOMPARE(column(QStringLiteral("SELECT nopos FROM tblInManDetil WHERE nopos = '0003' AND nobl = 'BL3'")), QStringList{"0003"});
+    if (headerStatus != QLatin1String("-"))
+        QCOMPARE(column(QStringLiteral("SELECT status || '|' || lengkap || '|' || CAST(hjmlbl AS INTEGER) FROM tblInManHeader")),
+                 QStringList{headerStatus + QStringLiteral("|-1|5")});
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
 }
 
 void TestManifestUpload::transferFindings_data()

@@ -382,6 +382,47 @@ private slots:
         QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000007"));
     }
 
+    // A manifest picked for a split and queued in another window before
+    // "&Transfer": the load goes by the stored status and changes nothing.
+    void splitOfAManifestQueuedSincePicked()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        env.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01'"));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w->isVisible());
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        // Queued meanwhile, as the message queue stores it.
+        env.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02'"));
+        env.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
+                                     "VALUES (?, '02', 'REF1', 'IN', 'Original')"),
+                      {kCar});
+        w->widgets().cmdOke->click();
+        const QString refusal = QStringLiteral("Manifest %1 berstatus QUEUED; pos tidak di-load.\r\n"
+                                               "Batalkan dulu antrian pesannya di Status Dokumen, lalu upload lagi.")
+                                    .arg(kCar);
+        QVERIFY2(env.script.prompts().contains(refusal), qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QVERIFY(!env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT group_concat(nopos, ',') FROM (SELECT nopos FROM tblInManDetil "
+                                                "ORDER BY nopos)")).toString(),
+                 QStringLiteral("0001,0002,0003,0004,0005"));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader")).toString(),
+                 QStringLiteral("02|-1"));
+        if (w)
+            w->close();
+    }
+
     // The modes of an opening end with its window; what the upload carries
     // over (the target's CAR, the direction) is in the carry-over the window
     // was given, the run's by default.

@@ -288,6 +288,15 @@ void TestPpkbCore::followUpDepartureAndChange()
     PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "17");
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
 
+    // A second follow-up of a document stored with one already (asked from
+    // a window that showed it before the first) is refused whole.
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000012", "11"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000012'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    // Its follow-up deleted, the document takes another.
+    h.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000011'");
+    h.exec("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = 'AG1-000010'");
     PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000012", "11");
     QCOMPARE(h.scalar("SELECT poskapal || '|' || lokasi || '|' || kdakhir1 || '|' || tujuan || '|' || kdakhir2 || '|' "
                       "|| jmlbkr || '|' || jmlmuat FROM tblHeaderPPKB WHERE noaju = 'AG1-000012'")
@@ -329,6 +338,17 @@ void TestPpkbCore::followUpCancellation()
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000006'").toInt(), 0);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000006'").toInt(), 10);
+
+    // A cancelled document whose predecessor number is empty text (as every
+    // saved document carries) was the first of its chain: the ship is free,
+    // and a stranger document without a port number stays closed.
+    h.exec("UPDATE tblKapal SET isfree = '09'");
+    addDocument(h, "AG1-000007", "P07", QString(""), "09");
+    addDocument(h, "AG1-000008", "", QVariant(), "11");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000008'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000007", "AG1-000009", "07");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000008'").toInt(), -1);
 }
 
 void TestPpkbCore::followUpMissingPredecessor()
@@ -642,7 +662,29 @@ void TestPpkbCore::extensionEstimate()
     // No predecessor: the ordinary estimate of the requested berth stay.
     f.lblEksNoPPKB = QStringLiteral("P99");
     PpkbEstimate::GetUperPerpanjangan(f);
-    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText(PpkbEstimate::UperKapalOfForm(f), f.lblJnsSodravemi));
+    const QString ordinary = PpkbEstimate::UperText(PpkbEstimate::UperKapalOfForm(f), f.lblJnsSodravemi);
+    QCOMPARE(f.lblUperKapal, ordinary);
+
+    // An empty predecessor number names no document, though a stranger's
+    // document without a port number berthed long before.
+    addDocument(h, "AG9-000001", "", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-01-2024', tgtambat2 = '02-01-2024' WHERE noaju = 'AG9-000001'");
+    f.lblEksNoPPKB = QString();
+    PpkbEstimate::GetUperPerpanjangan(f);
+    QCOMPARE(f.lblUperKapal, ordinary);
+    // P02 extends a document whose number is stored as empty text: the walk
+    // ends at P02 and counts from its own berth start, 03-03: granted 1 day,
+    // requested 5.
+    h.exec("UPDATE tblHeaderPPKB SET noeksppkb = '', jnsppkb = 'Perpanjangan' WHERE noppkb = 'P02'");
+    f.lblEksNoPPKB = QStringLiteral("P02");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    const double gt = f.txtGT.toDouble();
+    const auto uper = [&](qint16 days) {
+        return PpkbEstimate::GetUperKapal(gt, days, PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi),
+                                          PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi),
+                                          PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
+    };
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText(uper(5) - uper(1), f.lblJnsSodravemi));
 }
 
 void TestPpkbCore::saveRefusals()

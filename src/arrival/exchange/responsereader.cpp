@@ -94,8 +94,11 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
                                 TextOrEmpty(r.number), TextOrEmpty(r.note1.trimmed()),   TextOrEmpty(r.note2.trimmed())};
             // A document rejected as a whole (a JKSP, whose arrival rows are
             // numbered apart from the document) keeps the office's note on
-            // every arrival row, so the rejection's reason is not lost.
-            QString where = QStringLiteral(" WHERE car = ?");
+            // its arrival rows that hold no response yet, so the reason is
+            // not lost; a row the office has answered (a BC 1.0 approval, a
+            // rejection of that row) keeps its answer.
+            QString where = QStringLiteral(" WHERE car = ? AND ifnull(trim(carrespon), '') = '' "
+                                           "AND ifnull(trim(nobc), '') = ''");
             if (!wholeDocument) {
                 where = QStringLiteral(" WHERE nodatang = ? AND car = ?");
                 values << r.nodatang;

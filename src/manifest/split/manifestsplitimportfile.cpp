@@ -240,15 +240,11 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         // HDR01 after the first pos, DOK01 and any other line: not read.
     }
     // A file cut short would split the pos into fewer or poorer parts than
-    // were sent: its last line without its line end, or a last pos with
-    // part of the containers it declares.
+    // were sent: every line ends with its line end, so a last line without
+    // one is where the copy broke off. A pos with fewer container lines than
+    // its count is taken as it stands, the last pos as every other.
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && !TrimBlanks(in.line).isEmpty())
         in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
-    if (pos && !pos->containers.isEmpty() && pos->containers.size() < pos->jmlcont.toDouble())
-        in.fail(QStringLiteral("pos baris %1 menyebut %2 container, file berhenti setelah %3; file tidak lengkap.")
-                    .arg(pos->line)
-                    .arg(pos->jmlcont)
-                    .arg(pos->containers.size()));
     flushHs();
     for (Pos& p : f.pos)
         p.merkkemas += u' ';

@@ -25,8 +25,8 @@
 // field one blank " ", the B/L date as dd/mm/yyyy, numbers as plain decimal
 // text ("1250.5", "12", "0"). The reader neither asks nor writes anything; a
 // line it cannot read is refused with KavError naming the file and the line,
-// and so is a file cut short (its last line without a line end, its last
-// pos with part of its declared containers).
+// and so is a file cut short (its last line without a line end). A pos with
+// fewer container lines than its count is read as it stands, wherever it is.
 class ManifestSplitFile
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifeststatus.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadrules.h"
 
@@ -104,6 +105,7 @@ public:
 
 private:
     void cleanSheet();
+    QString storedStateRefusal() const;
     void prepareSplit();
     void line(const QString& raw);
     void posLine(const QString& line);
@@ -186,6 +188,47 @@ void Import::cleanSheet()
     m_totBruto = m_totVolume = m_totCont = m_totKemas = 0;
     m_vNow = m_now.toString(QStringLiteral("ddMMyyHHmmss"));
     m_flags.clear();
+}
+
+// Pos are added to or split in a manifest only while it is still being
+// prepared: its header EDIT or READY, its message not queued or sent, and no
+// BC 1.1 number. The target was picked in the upload window, perhaps long
+// before: what is stored now decides, read in the load's transaction.
+// Returns the refusal, empty when the manifest takes the pos.
+QString Import::storedStateRefusal() const
+{
+    KeptStatement headerLookup(QStringLiteral("SELECT status, nobc11 FROM %1 WHERE car = ?").arg(m_t.tblHeader));
+    QSqlQuery& h = headerLookup.run({m_car});
+    if (!h.next())
+        return QStringLiteral("Manifest %1 tidak ada lagi; pos tidak di-load.\r\nPilih manifest tujuan lagi.").arg(m_car);
+    const QString headerWord = GetStatusManifest(h.value(0).isNull() ? QString() : h.value(0).toString());
+    const QString nobc11 = h.value(1).isNull() ? QString() : h.value(1).toString().trimmed();
+    h.finish();
+    KeptStatement messageLookup(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ? AND trim(jndokumen) = ? "
+                                               "AND trim(kodekirim) = 'Original' ORDER BY rowid"));
+    QSqlQuery& m = messageLookup.run(
+        {m_car, m_r.direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN")});
+    QString word = headerWord;
+    while (m.next()) {
+        const QString code = m.value(0).isNull() ? QString() : m.value(0).toString();
+        if (code.trimmed().isEmpty())
+            continue;
+        const QString messageWord = GetStatusManifest(code);
+        if (word == QLatin1String("EDIT") || word == QLatin1String("READY"))
+            word = messageWord;
+    }
+    m.finish();
+    if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
+        const QString advice = word == QLatin1String("QUEUED")
+            ? QStringLiteral("Batalkan dulu antrian pesannya di Status Dokumen, lalu upload lagi.")
+            : QStringLiteral("Pos hanya dapat ditambah atau dipecah selama manifest berstatus EDIT atau READY.");
+        return QStringLiteral("Manifest %1 berstatus %2; pos tidak di-load.\r\n").arg(m_car, word) + advice;
+    }
+    if (!nobc11.isEmpty())
+        return QStringLiteral("Manifest %1 sudah mendapat nomor BC 1.1 (%2); pos tidak di-load.\r\n"
+                              "Pecah pos manifest ini dengan \"PECAH POS (Setelah BC 1.1)\".")
+            .arg(m_car, nobc11);
+    return QString();
 }
 
 void Import::prepareSplit()
@@ -691,8 +734,14 @@ UploadResult Import::run()
                     return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), UploadField::Noaju);
             }
         }
-        if (m_r.method != Method::NewManifest)
+        if (m_r.method != Method::NewManifest) {
             m_car = m_r.carManif.trimmed();
+            if (const QString refusal = storedStateRefusal(); !refusal.isEmpty()) {
+                out.car = m_car;
+                out.message = Message{refusal, MsgTitle(), true, UploadField::None};
+                return out;
+            }
+        }
         out.car = m_car;
         cleanSheet();
         out.timeStamp = m_vNow;

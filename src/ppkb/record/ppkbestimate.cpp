@@ -119,6 +119,12 @@ double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
 
 void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
 {
+    // An empty predecessor number names no document: a port number is
+    // never empty text on a document it could name.
+    if (f.lblEksNoPPKB.trimmed().isEmpty()) {
+        f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
+        return;
+    }
     QSqlQuery q = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, "
                                                 "jamtambat2 FROM tblHeaderPPKB WHERE noppkb = ?"),
                                  {f.lblEksNoPPKB});
@@ -137,7 +143,7 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     QSet<QString> seen{f.lblEksNoPPKB};
     while (kind == QLatin1String("Perpanjangan") && !previous.isNull()) {
         const QString number = previous.toString();
-        if (seen.contains(number))
+        if (number.trimmed().isEmpty() || seen.contains(number))
             break;
         seen.insert(number);
         QSqlQuery w = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1 FROM "

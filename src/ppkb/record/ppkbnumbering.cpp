@@ -102,6 +102,11 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
         throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     const QSqlRecord p = q.record();
     q.finish();
+    // A document has one follow-up: one made meanwhile (in another window,
+    // after this one showed the document) is not made twice.
+    if (const QVariant followup = p.value(QStringLiteral("followup")); !followup.isNull() && followup.toLongLong() != 0)
+        throw KavError(5, QStringLiteral("Dokumen %1 sudah mempunyai dokumen lanjutan; dokumen lanjutan tidak dibuat lagi.")
+                              .arg(predecessor));
 
     const bool keepPlaces = kind == QLatin1String("Perubahan") || kind == QLatin1String("Pembatalan");
     QString poskapal, lokasi, tujuan;
@@ -234,13 +239,15 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
     if (!q.next())
         return;
     const QVariant allop = q.value(0);
-    const QVariant noeksppkb = q.value(1);
+    // The cancelled document's predecessor: missing or empty text (as every
+    // document this program saves carries) names none, as in the delete.
+    const QString noeksppkb = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
     q.finish();
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
-    if (noeksppkb.isNull()) {
+    if (noeksppkb.isEmpty()) {
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());

@@ -25,7 +25,8 @@ public:
     // Makes the follow-up newnumber of the document predecessor with the kind
     // code: the header copied (READY, no service requested), its cargo rows
     // (fresh zeros, or the predecessor's for a cancellation), the flags and
-    // the ship's cycle code. All of it or nothing: one transaction.
+    // the ship's cycle code. All of it or nothing: one transaction. A
+    // predecessor stored with a follow-up already is refused (KavError 5).
     static void CreatePPKBLanjutan(const QString& predecessor, const QString& newnumber, const QString& code);
 
     // Flags of a cancellation: the cancellation and every document with the
