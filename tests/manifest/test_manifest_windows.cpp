@@ -568,6 +568,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     QCOMPARE(ui.txtNmAngk->text(), QStringLiteral("KM BARU KETIK"));
     QVERIFY(w->newHeader() && w->adding());
     list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     script.clear();
     MainMenus::trigger(main.get(), QStringLiteral("mnuPerekamanInman"));
     QCOMPARE(script.prompts(), QStringList{kRefused});
@@ -583,7 +584,9 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     // Pos 0002 of A being changed: "Lihat" of A's first pos from the pos list
     // is refused, and "Simpan" writes pos 0002.
     w->showManifest(kCarA);
-    clickLabel(ui.lblI01I);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.lblI01I, &click);
     QCOMPARE(w->indexMan(), 1);
     w->rsDMan()->setAbsolutePosition(2);
     w->ShowFields();
@@ -593,11 +596,12 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     ui.txtNoBL->setText(QStringLiteral("BLKETIK"));
     list = browse();
     QVERIFY(list);
+    QCOMPARE(list->selectedCar(), kCarA);
     list->widgets().cmd_detil->click();
     auto* pos = qobject_cast<frmListmanifDtl*>(registry.window(QStringLiteral("frmListmanifDtl")));
     QVERIFY(pos);
     QTreeView* posView = pos->widgets().lst_dtl;
-    QVERIFY(posView->model()->rowCount() > 0);
+    QVERIFY2(posView->model()->rowCount() > 0, qPrintable(pos->to_detil));
     posView->setCurrentIndex(posView->model()->index(0, 0));
     script.clear();
     pos->widgets().cmd_pos->click();
