@@ -14,3 +14,19 @@ const ToolbarKeepingWindow* ToolbarKeepingWindow::of(const QObject* window)
 {
     return dynamic_cast<const ToolbarKeepingWindow*>(window);
 }
+
+const TypedInputHolder* TypedInputHolder::of(const QObject* window)
+{
+    return dynamic_cast<const TypedInputHolder*>(window);
+}
+
+bool HoldsTypedInput(const QObject* window)
+{
+    if (!window)
+        return false;
+    if (const auto* form = dynamic_cast<const EntryForm*>(window))
+        return form->holdsTypedInput();
+    if (const TypedInputHolder* holder = TypedInputHolder::of(window))
+        return holder->holdsTypedInput();
+    return false;
+}

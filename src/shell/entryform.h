@@ -59,6 +59,11 @@ public:
     void setAdding(bool on) { blnAdd = on; }
     bool editing() const { return blnEdit; }
     void setEditing(bool on) { blnEdit = on; }
+    // The window holds input typed and not yet saved or cancelled: nothing
+    // from outside may replace its boxes, change its mode, hand it a key or
+    // close it (see RefuseHandOverWhileTyping). A window with more pages or
+    // boxes of its own than the two flags cover answers for them too.
+    virtual bool holdsTypedInput() const { return blnAdd || blnEdit; }
 
     // Shows the current row of topRS.
     virtual void ShowFields() = 0;
@@ -104,6 +109,21 @@ public:
         return false;
     }
 };
+
+// A window outside the toolbars' protocol that holds typed input of its own
+// (an entry window's satellite windows): it answers the same question as
+// EntryForm::holdsTypedInput.
+class TypedInputHolder
+{
+public:
+    virtual ~TypedInputHolder() = default;
+    static const TypedInputHolder* of(const QObject* window);
+    virtual bool holdsTypedInput() const = 0;
+};
+
+// Asks any window whether it holds typed input (EntryForm or
+// TypedInputHolder); false for a window that is neither, or none.
+bool HoldsTypedInput(const QObject* window);
 
 // A window with its own command bar that the toolbars reach all the same
 // (the ship master window): the editing toolbar's buttons run there and only

@@ -229,7 +229,7 @@ bool openInMode(const Command& c)
     QWidget* open = registry.window(c.target);
     if (!open || openedModes().value(open) == c.mode)
         return true;
-    if (const EntryForm* entry = EntryForm::of(open); entry && (entry->adding() || entry->editing())) {
+    if (HoldsTypedInput(open)) {
         ShowAndActivate(open);
         MsgBox(QStringLiteral("Data pada jendela \"%1\" belum disimpan.\n"
                               "Simpan atau batalkan data itu dahulu, lalu pilih menu ini lagi.")

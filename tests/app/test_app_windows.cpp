@@ -22,6 +22,7 @@
 #include "app/start/ui_mdimain.h"
 #include "app/start/programend.h"
 #include "app/start/helpcommands.h"
+#include "shell/entryform.h"
 #include "shell/windowregistry.h"
 #include "shell/mainmenus.h"
 #include "shell/windownames.h"
@@ -842,11 +843,31 @@ void TestAppWindows::exitQuestion()
     QCOMPARE(r.style & MsgBoxFlag::DefaultButton2, int(MsgBoxFlag::DefaultButton2));
     QCOMPARE(r.icon, int(MsgBoxFlag::Information));
 
+    // A child window that holds typed input is named before the question,
+    // as the window itself answers; one that holds none is not.
+    struct Typing : QWidget, TypedInputHolder
+    {
+        bool holds = true;
+        bool holdsTypedInput() const override { return holds; }
+    };
+    auto* typing = new Typing;
+    typing->setWindowTitle(QStringLiteral("Container"));
+    auto* idle = new Typing;
+    idle->holds = false;
+    idle->setWindowTitle(QStringLiteral("Dokumen Pabean"));
+    main->widgets().mdiClient->addSubWindow(typing)->show();
+    main->widgets().mdiClient->addSubWindow(idle)->show();
     script.answer(int(MsgBoxResult::No));
     main->mnuKeluar_Click();
     QCOMPARE(g_ends, 0);
+    QCOMPARE(script.last().prompt, QStringLiteral("Data belum disimpan pada jendela:\n- Container\n\n"
+                                                  "Anda ingin keluar dari Zezaz Kavrindolo?"));
+    QCOMPARE(script.last().style & MsgBoxFlag::DefaultButton2, int(MsgBoxFlag::DefaultButton2));
+    delete typing->parentWidget();
+    delete idle->parentWidget();
     script.answer(int(MsgBoxResult::Yes));
     main->mnuKeluar_Click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"));
     QCOMPARE(g_ends, 1);
     script.answer(int(MsgBoxResult::Yes));
     main->close();

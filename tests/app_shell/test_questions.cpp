@@ -27,7 +27,7 @@ struct Question
 const Question kQuestions[] = {
     {"app/start/frmuser.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"app/start/frmuser.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
-    {"app/start/mdimain.cpp", "Anda ingin keluar dari Zezaz Kavrindolo?", "No"},
+    {"app/start/mdimain.cpp", "question", "No"},
     {"arrival/jksp/frmdetjksp.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"arrival/jksp/frmdetjksp.cpp", "Delete Detil ? ", "No"},
     {"arrival/jksp/jksprecord.cpp", "Dokumen JKSP belum lengkap.", "Ya"},
@@ -43,6 +43,7 @@ const Question kQuestions[] = {
     {"bayplan/windows/frmtrans2diskbayplanbkr.cpp", "Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?", "Tidak"},
     {"common/dialogs/entryrows.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
     {"common/dialogs/entryrows.cpp", "Apakah data akan disimpan ?", "Ya"},
+    {"common/dialogs/shownchecks.cpp", "Data belum disimpan.\r\nTutup tanpa menyimpan ?", "Tidak"},
     {"common/dialogs/shellservices.cpp", "This folder already contains a file named '", "No"},
     {"common/dialogs/shownotice.cpp", "n.text", "(caller)"},
     {"common/dialogs/shownotice.cpp", "q.text", "(caller)"},

@@ -25,11 +25,16 @@
 #include "manifest/entry/ui_frmmanifest_memo.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/entry/registermanifestcheck.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/ui_frmlistmanif.h"
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/ui_frmlistmanifdtl.h"
 #include "manifest/print/frmcetakmanifes.h"
 #include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +52,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <memory>
 #include <tuple>
 
@@ -130,6 +136,7 @@ private slots:
     void masterBillCaptions();
     void pageChangeRefusedWhileEditing();
     void closeRefusedWhileEditing();
+    void handOversRefusedWhileEntering();
     void statusBox_data();
     void statusBox();
     void headerDisplay();
@@ -497,6 +504,119 @@ void TestManifestWindows::closeRefusedWhileEditing()
     f.press(EditingButton::Cancel);
     QVERIFY(f.w->close());
     f.w = nullptr;
+}
+
+// While a header or a pos is being entered, nothing from the lists or the
+// menus reaches the window: each is refused with the save-or-cancel message,
+// the typed values stay, and "Simpan" stores them where they belong.
+void TestManifestWindows::handOversRefusedWhileEntering()
+{
+    TestHome home;
+    DialogScript script;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    addManifests(home);
+    auto main = std::make_unique<QMainWindow>();
+    main->setObjectName(QStringLiteral("mdiMain"));
+    MainMenus::install(main.get());
+    MainToolbar::install(main.get());
+    registerManifestWindows();
+    MainMenus::refresh(main.get());
+    WindowRegistry& registry = WindowRegistry::instance();
+    EditMode::instance().setActiveWindowProvider([&registry] {
+        return static_cast<QObject*>(registry.window(QStringLiteral("frmManifest")));
+    });
+    const auto cleanup = qScopeGuard([&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != main.get() && (qobject_cast<frmListmanif*>(t) || qobject_cast<frmListmanifDtl*>(t)))
+                t->hide();
+        EditMode::instance().setActiveWindowProvider({});
+        main.reset();
+        registry.reset();
+    });
+    auto press = [](EditingButton b) { EditDispatch::EditingButtonClick(b); };
+    MainMenus::trigger(main.get(), QStringLiteral("mnuPerekamanInman"));
+    auto* w = qobject_cast<frmManifest*>(registry.window(QStringLiteral("frmManifest")));
+    QVERIFY(w);
+    const Ui::frmManifest& ui = w->widgets();
+    // Browse ▸ Manifest with manifest A chosen.
+    auto browse = [&]() -> frmListmanif* {
+        MainMenus::trigger(main.get(), QStringLiteral("bs_mnf_in"));
+        auto* list = qobject_cast<frmListmanif*>(registry.window(QStringLiteral("frmListmanif")));
+        if (!list)
+            return nullptr;
+        QTreeView* view = list->widgets().lvRKSP;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            view->setCurrentIndex(view->model()->index(row, 0));
+            if (list->selectedCar() == kCarA)
+                break;
+        }
+        return list;
+    };
+
+    // A new header typed: "Lihat" of another manifest and the menu chosen
+    // again are refused; the header stays new and typed.
+    press(EditingButton::New);
+    QVERIFY(w->newHeader());
+    ui.txtNmAngk->setText(QStringLiteral("KM BARU KETIK"));
+    frmListmanif* list = browse();
+    QVERIFY(list);
+    script.clear();
+    list->widgets().cmdProses->click();
+    QCOMPARE(script.prompts(), QStringList{kRefused});
+    QCOMPARE(ui.txtNmAngk->text(), QStringLiteral("KM BARU KETIK"));
+    QVERIFY(w->newHeader() && w->adding());
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    script.clear();
+    MainMenus::trigger(main.get(), QStringLiteral("mnuPerekamanInman"));
+    QCOMPARE(script.prompts(), QStringList{kRefused});
+    QVERIFY(w->newHeader());
+    QCOMPARE(ui.txtNmAngk->text(), QStringLiteral("KM BARU KETIK"));
+    // The window answers for itself: its own close is refused too, whatever
+    // the toolbar shows.
+    EditMode::instance().button(EditingButton::New)->setEnabled(true);
+    QVERIFY(!w->close());
+    press(EditingButton::Cancel);
+    const int headers = home.scalar("SELECT COUNT(*) FROM tblInManHeader").toInt();
+
+    // Pos 0002 of A being changed: "Lihat" of A's first pos from the pos list
+    // is refused, and "Simpan" writes pos 0002.
+    w->showManifest(kCarA);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.lblI01I, &click);
+    QCOMPARE(w->indexMan(), 1);
+    w->rsDMan()->setAbsolutePosition(2);
+    w->ShowFields();
+    QCOMPARE(ui.txtnopos->text(), QStringLiteral("0002"));
+    press(EditingButton::Edit);
+    QVERIFY(w->editing());
+    ui.txtNoBL->setText(QStringLiteral("BLKETIK"));
+    list = browse();
+    QVERIFY(list);
+    QCOMPARE(list->selectedCar(), kCarA);
+    list->widgets().cmd_detil->click();
+    auto* pos = qobject_cast<frmListmanifDtl*>(registry.window(QStringLiteral("frmListmanifDtl")));
+    QVERIFY(pos);
+    QTreeView* posView = pos->widgets().lst_dtl;
+    QVERIFY2(posView->model()->rowCount() > 0, qPrintable(pos->to_detil));
+    posView->setCurrentIndex(posView->model()->index(0, 0));
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.prompts(), QStringList{kRefused});
+    QCOMPARE(ui.txtnopos->text(), QStringLiteral("0002"));
+    QCOMPARE(ui.txtNoBL->text(), QStringLiteral("BLKETIK"));
+    QVERIFY(w->editing());
+    press(EditingButton::Save);
+    QVERIFY(!w->editing());
+    QCOMPARE(home.scalar("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = '01I' AND nopos = '0002'", {kCarA})
+                 .toString()
+                 .trimmed(),
+             QStringLiteral("BLKETIK"));
+    QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManDetil WHERE nobl = 'BLKETIK'").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManHeader").toInt(), headers);
 }
 
 void TestManifestWindows::statusBox_data()
@@ -1003,8 +1123,9 @@ void TestManifestWindows::activationNeverAsks()
     f.frontAgain();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("HS No tidak terdaftar . ")});
 
-    // Back to the manifest window: its browse state is put on the toolbars
-    // without a word.
+    // Back to the manifest window (the unknown code given up first, or the
+    // close would ask): its browse state is put on the toolbars without a word.
+    hs->widgets().Command2->click();
     QVERIFY(hs->close());
     f.area->setActiveSubWindow(ChildFormFrame(f.w));
     f.frontAgain();

@@ -170,6 +170,8 @@ private slots:
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
     void documentsClose();
+    void documentsTabLeavesTheLockedOfficeBox();
+    void typedDocumentOrCodeAsksBeforeClosing();
 
     void hsOfPosAndSubPos();
     void hsDescriptionFromMaster();
@@ -464,6 +466,78 @@ void TestManifestCheckWindows::documentsClose()
                                        : QStringList{});
         delete dok;
     }
+}
+
+// Tab and Shift+Tab leave the locked office box of the documents window; any
+// other key there is still answered by the message.
+void TestManifestCheckWindows::documentsTabLeavesTheLockedOfficeBox()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    dok.show();
+    QApplication::setActiveWindow(&dok);
+    QVERIFY(QTest::qWaitForWindowActive(&dok));
+    QLineEdit* office = dok.widgets().txtKdKantor;
+    QVERIFY(office->isReadOnly());
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; } moves[] = {
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& move : moves) {
+        office->setFocus();
+        QVERIFY(office->hasFocus());
+        if (move.modifiers & Qt::ShiftModifier)
+            QTest::keyPress(office, Qt::Key_Shift);
+        QTest::keyClick(office, move.key, move.modifiers);
+        QVERIFY2(!office->hasFocus(), move.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    }
+    QCOMPARE(script.prompts(), QStringList());
+    office->setFocus();
+    QTest::keyClick(office, Qt::Key_A);
+    QCOMPARE(script.prompts(), QStringList{"Pilih tambah data atau ubah data terlebih dahulu"});
+}
+
+// A document or an HS code typed and not kept: the window's own close asks
+// before it drops it, Enter answering "Tidak".
+void TestManifestCheckWindows::typedDocumentOrCodeAsksBeforeClosing()
+{
+    const QString question = QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?");
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    dok.show();
+    dok.cmdNavigasi_Click(DokButton::Add);
+    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
+    script.answer(MBoxAnswer::Tidak);
+    QTest::keyClick(&dok, Qt::Key_Escape);
+    QCOMPARE(script.prompts(), QStringList{question});
+    QCOMPARE(script.last().defaultButton, int(MBoxDefault::Tidak));
+    QVERIFY(dok.isVisible());
+    QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("000777"));
+    script.answer(MBoxAnswer::Ya);
+    dok.cmdNavigasi_Click(DokButton::Close);
+    QVERIFY(!dok.isVisible());
+    QCOMPARE(documents(home), QStringList());
+    // Nothing typed: it closes without a word.
+    script.clear();
+    dok.show();
+    QVERIFY(dok.close());
+    QCOMPARE(script.prompts(), QStringList());
+
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    hs.widgets().txt_hs_0->setText(QStringLiteral("0101"));
+    script.answer(MBoxAnswer::Tidak);
+    QTest::keyClick(&hs, Qt::Key_Escape);
+    QCOMPARE(script.prompts(), QStringList{question});
+    QVERIFY(hs.isVisible());
+    script.answer(MBoxAnswer::Ya);
+    QVERIFY(hs.close());
+    QCOMPARE(hsRows(home), QStringList());
 }
 
 void TestManifestCheckWindows::hsOfPosAndSubPos()

@@ -12,6 +12,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/windows/frmgetdate.h"
+#include "common/windows/frmlist.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
@@ -142,6 +143,10 @@ private slots:
     void blDateButtonOpensThePicker();
     void containerWindow();
     void containerWindowWithoutPos();
+    void newPosOpensNoWindowOfThePosBefore();
+    void cancelShowsTheStoredPos();
+    void storedAmountsShownAndSavedWhole();
+    void containerTypedAsksBeforeClosing();
     void changeKeepsStoredValuesWhole();
     void listColumnsHoldTheirLongestValues();
     void checkButton_data();
@@ -504,6 +509,142 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
     QVERIFY(f.w->isEnabled());
+}
+
+// While a new pos is typed, the windows kept under the pos on show (its
+// containers, HS codes, customs documents) refuse to open: they would file
+// what is typed there under the pos shown before "Baru". A list closed
+// without a choice leaves the new pos new, and "Simpan" adds it.
+void TestManifestPosWindows::newPosOpensNoWindowOfThePosBefore()
+{
+    const QString saveFirst = QStringLiteral("Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi.");
+    {
+        Fixture f;
+        f.openGroup();
+        f.press(EditingButton::New);
+        QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
+        f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+        f.script.clear();
+        f.click(f.ui().lblEditCont);
+        QVERIFY(!f.containers());
+        f.ui().cmd_hs->click();
+        QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QCOMPARE(f.script.prompts(), QStringList(2, saveFirst));
+        QVERIFY(f.w->isEnabled());
+
+        ListCancelNotice::notifyAll();
+        QVERIFY(f.w->adding());
+        f.press(EditingButton::Save);
+        QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
+        QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
+    }
+    Fixture f(QStringLiteral("00"), true);
+    f.click(f.ui().lblO09E);
+    QVERIFY(f.ui().CmdDok->isEnabled());
+    f.press(EditingButton::New);
+    f.script.clear();
+    f.ui().CmdDok->click();
+    QCOMPARE(f.script.prompts(), QStringList{saveFirst});
+    QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    f.press(EditingButton::Cancel);
+}
+
+// "Batal" on the pos page shows the pos as stored: a change given up, a new
+// pos given up, and a new pos given up in a group without pos (the empty page).
+void TestManifestPosWindows::cancelShowsTheStoredPos()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.press(EditingButton::Edit);
+    f.ui().txtNoBL->setText(QStringLiteral("BLX"));
+    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
+    f.press(EditingButton::Cancel);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().txt_tgBl->text(), QString());
+
+    f.press(EditingButton::New);
+    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    f.press(EditingButton::Cancel);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+
+    f.ui().cmdGoToHeaderr->click();
+    f.click(f.ui().lblI02I);
+    QCOMPARE(f.w->indexMan(), 1);
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.ui().txtNoBL->setText(QStringLiteral("BL9"));
+    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
+    f.ui().txt_moher_vsl->setText(QStringLiteral("MV"));
+    f.press(EditingButton::Cancel);
+    for (QLineEdit* box : {f.ui().txtnopos, f.ui().txtNoBL, f.ui().txt_tgBl, f.ui().txt_moher_vsl})
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName() + u'=' + box->text()));
+    QCOMPARE(f.posRows().size(), 3);
+}
+
+// The amount boxes' typing limit (fifteen characters, separators counted)
+// cuts only what is typed: a stored gross weight is shown and saved whole,
+// and a long typed number is formatted whole on leaving the box.
+void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = 123456789.1234, volume = 98765432.5 WHERE nopos = '0002'"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QLineEdit* bruto = f.ui().txtBruto;
+    QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
+    QCOMPARE(f.ui().txtVolume->text(), QStringLiteral("98,765,432.5000"));
+    f.press(EditingButton::Edit);
+    f.ui().txt_moher_vsl->setText(QStringLiteral("MV BARU"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(bruto, &out);
+    QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT bruto FROM tblInManDetil WHERE nopos = '0002'").toDouble(), 123456789.1234);
+    QCOMPARE(f.home.scalar("SELECT volume FROM tblInManDetil WHERE nopos = '0002'").toDouble(), 98765432.5);
+
+    // Typed: other characters are dropped and the sixteenth is cut; what is
+    // typed is formatted whole on leaving the box.
+    f.press(EditingButton::Edit);
+    bruto->clear();
+    QTest::keyClicks(bruto, QStringLiteral("12a34567890123"));
+    QCOMPARE(bruto->text(), QStringLiteral("1234567890123"));
+    QCoreApplication::sendEvent(bruto, &out);
+    QCOMPARE(bruto->text(), QStringLiteral("1,234,567,890,123.0000"));
+    bruto->clear();
+    QTest::keyClicks(bruto, QStringLiteral("12345678901234567"));
+    QCOMPARE(bruto->text(), QStringLiteral("123456789012345"));
+    f.press(EditingButton::Cancel);
+}
+
+// The container window's own close (its button, Escape) while a container
+// is typed asks before it drops it; Enter answers "Tidak".
+void TestManifestPosWindows::containerTypedAsksBeforeClosing()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    f.script.clear();
+    f.script.answer(MBoxAnswer::Tidak);
+    QTest::keyClick(cv, Qt::Key_Escape);
+    QCOMPARE(f.script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+    QCOMPARE(f.script.last().defaultButton, int(MBoxDefault::Tidak));
+    QVERIFY(cv->isVisible());
+    QCOMPARE(cv->widgets().txtNoCont1->text(), QStringLiteral("CSQU"));
+    // "Ya" drops it (then the count question of a window left below its limit).
+    f.script.answer(MBoxAnswer::Ya).answer(MsgBoxResult::Yes);
+    cv->widgets().cmdClose->click();
+    QVERIFY(!f.containers());
+    QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
 }
 
 void TestManifestPosWindows::listColumnsHoldTheirLongestValues()

@@ -2,6 +2,7 @@
 #include "testhome.h"
 #include "uploadwinfixture.h"
 
+#include "shell/entryform.h"
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
@@ -889,6 +890,41 @@ private slots:
         QCOMPARE(ReadSetting(8), QStringLiteral("000001"));
         QVERIFY(isClosed(w));
         QVERIFY(!env.carried().v_chk_gbg && w && !w->modes().sts_combine);
+    }
+
+    // A successful upload closes the manifest entry window so that it reads
+    // the new rows when opened again, but not one that holds a typed header
+    // (as the window itself answers, whatever the toolbars show): that one
+    // comes forward with the save-or-cancel message and keeps its input.
+    void uploadLeavesAnEntryWindowHoldingInput()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        struct Typing : QWidget, TypedInputHolder
+        {
+            bool holdsTypedInput() const override { return true; }
+        };
+        QPointer<QWidget> entry;
+        WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+            entry = new Typing;
+            entry->setParent(parent);
+            return entry.data();
+        });
+        WindowRegistry::instance().show(QStringLiteral("frmManifest"), false);
+        QVERIFY(entry);
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
+        w->widgets().cmdOke->click();
+        const QStringList prompts = env.script.prompts();
+        QVERIFY2(prompts.contains(QStringLiteral("Data telah berhasil di-load.")), qPrintable(prompts.join(u'|')));
+        QVERIFY(prompts.contains(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")));
+        QVERIFY(entry && entry->isVisible());
+        delete entry.data();
     }
 
     // A transfer the check stops puts the focus on the control its message

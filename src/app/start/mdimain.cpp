@@ -5,6 +5,7 @@
 #include "app/start/frmabout.h"
 #include "app/start/fversion.h"
 #include "app/start/helpcommands.h"
+#include "shell/entryform.h"
 #include "shell/mainmenus.h"
 #include "common/data/sessioncarryover.h"
 #include "shell/maintoolbar.h"
@@ -176,7 +177,24 @@ bool mdiMain::isPanelVisible(int panel) const
 
 bool mdiMain::askExit()
 {
-    const int answer = MsgBox(QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"),
+    // The windows that hold typed input (each asked itself) are named before
+    // the question: the program's end drops what they hold.
+    QStringList holding;
+    QList<QWidget*> windows;
+    for (QMdiSubWindow* frame : ui->mdiClient->subWindowList())
+        if (frame->widget())
+            windows << frame->widget();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != this && !windows.contains(top))
+            windows << top;
+    for (QWidget* w : windows)
+        if (HoldsTypedInput(w))
+            holding << QStringLiteral("- ") + w->windowTitle().trimmed();
+    QString question = QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?");
+    if (!holding.isEmpty())
+        question = QStringLiteral("Data belum disimpan pada jendela:\n") + holding.join(u'\n') + QStringLiteral("\n\n")
+            + question;
+    const int answer = MsgBox(question,
                               MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle());
     if (answer != MsgBoxResult::Yes)
         return false;

@@ -4,8 +4,13 @@
 #include "common/data/documentevents.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 #include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
+
+#include <QCloseEvent>
+#include <QWidget>
 
 bool CheckDiskSpace(const QString& folder, const QString& file)
 {
@@ -84,4 +89,29 @@ bool RefuseWhileEditing(bool editing)
     if (editing)
         ShowNotice(SaveOrCancelFirstNotice());
     return editing;
+}
+
+bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput)
+{
+    if (!holdsInput)
+        return false;
+    // The window whose input is kept comes forward first, so that the
+    // message stands over what it protects.
+    if (window)
+        ShowAndActivate(window);
+    ShowNotice(SaveOrCancelFirstNotice());
+    return true;
+}
+
+bool RefuseCloseWithTypedInput(QCloseEvent* event, bool holdsInput)
+{
+    if (!holdsInput)
+        return false;
+    if (ShowMBox(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), MBoxStyle::System,
+                 MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak)
+        != MBoxAnswer::Ya) {
+        event->ignore();
+        return true;
+    }
+    return false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+class QCloseEvent;
+class QWidget;
+
 // The checks of the lower library as the windows call them: each runs the
 // check, shows at once what it refused (through the dialog seam) and answers
 // as the check does. The lower library only returns what the user is to see.
@@ -32,3 +35,13 @@ bool RefuseSelectionWhileEditing(bool editing);
 // While editing, an action that would leave the document is refused: shows
 // "Simpan atau batalkan dahulu ..." and returns editing.
 bool RefuseWhileEditing(bool editing);
+// A window that holds typed input owns it: a request from outside to show
+// another document or row in it, change its mode, hand it a key or close it
+// is refused while holdsInput. The window comes to the front and
+// "Simpan atau batalkan dahulu ..." is shown; returns holdsInput.
+bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput);
+// A window's own close (its close box, Escape, its closing button) while it
+// holds typed input asks "Data belum disimpan. Tutup tanpa menyimpan ?",
+// Enter answering "Tidak": on "Tidak" the close event is ignored and true
+// returned; on "Ya" (or without input) false, and the window drops its input.
+bool RefuseCloseWithTypedInput(QCloseEvent* event, bool holdsInput);

@@ -16,6 +16,7 @@
 #include "common/data/settings.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
 #include "platform/kaverror.h"
@@ -344,6 +345,11 @@ void frmContainerV::closeAsked()
 
 void frmContainerV::closeEvent(QCloseEvent* event)
 {
+    // A container typed and not saved is dropped only when the clerk says so.
+    if (RefuseCloseWithTypedInput(event, holdsTypedInput()))
+        return;
+    m_adding = false;
+    m_editing = false;
     if (m_askOnClose) {
         const double l = limit();
         const double n = double(m_rows.size());

@@ -9,6 +9,7 @@
 #include "manifest/detail/manifestcontainers.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
+#include "shell/entryform.h"
 
 namespace Ui { class frmContainerV; }
 
@@ -30,7 +31,7 @@ struct ContainerWindowContext
 // The containers of one pos ("Container"): listed, added, changed and
 // deleted one at a time, each written at once with the manifest's container
 // count. A failed write is reported and the entry stays as typed.
-class frmContainerV : public QWidget
+class frmContainerV : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
@@ -47,6 +48,8 @@ public:
 
     bool adding() const { return m_adding; }
     bool editing() const { return m_editing; }
+    // A container being added or changed: closing asks before it drops it.
+    bool holdsTypedInput() const override { return m_adding || m_editing; }
     // The number and the answer of the check-digit test on leaving the
     // second number box (false also when no test is made).
     void leaveNumberBox();

@@ -4,6 +4,7 @@
 #include "common/dialogs/fieldrules.h"
 
 #include "common/data/errorlog.h"
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
@@ -364,13 +366,36 @@ void frmDok::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void frmDok::closeEvent(QCloseEvent* event)
+{
+    if (RefuseCloseWithTypedInput(event, holdsTypedInput()))
+        return;
+    if (m_editing) {
+        UndoCurrentEditing();
+        setEditMode(false);
+    }
+    QWidget::closeEvent(event);
+}
+
 bool frmDok::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->txtKdKantor) {
         if (event->type() == QEvent::KeyPress) {
-            // Escape belongs to the window's cancel button, also here.
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            // Escape belongs to the window's cancel button, also here; Tab
+            // and Shift+Tab (with the Shift pressed before it) always move
+            // on, out of a locked box too.
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
                 return false;
+            default:
+                break;
+            }
             if (locked()) {
                 info(QStringLiteral("Pilih tambah data atau ubah data terlebih dahulu"), kTitle40);
                 return true;

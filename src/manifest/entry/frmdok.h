@@ -7,6 +7,7 @@
 #include "manifest/detail/manifestdocuments.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
+#include "shell/entryform.h"
 
 namespace Ui { class frmDok; }
 class QPushButton;
@@ -19,7 +20,7 @@ enum class DokButton { Add = 0, Delete = 1, Save = 2, Cancel = 3, Edit = 4, Clos
 // when it is shown and nothing is being entered, and every document it adds,
 // changes or deletes belongs to that pos. Changes are allowed while the
 // manifest's stored status is EDIT or READY.
-class frmDok : public QWidget
+class frmDok : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
     // The pos whose documents are kept (the entry window's pos on show).
     void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
     const ManifestPosKey& pos() const { return m_pos; }
+    // A document being added or changed: closing asks before it drops it.
+    bool holdsTypedInput() const override { return m_editing; }
 
     void AddNewRecord();
     void isiList();
@@ -59,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape presses "Keluar", the window's cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void takeEntryWindowPos();

@@ -16,6 +16,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
@@ -247,8 +248,15 @@ void frmman_hs_cld::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmman_hs_cld::holdsTypedInput() const
+{
+    return !ui->txt_hs_0->text().trimmed().isEmpty() || !ui->txt_hs_m->toPlainText().trimmed().isEmpty();
+}
+
 void frmman_hs_cld::closeEvent(QCloseEvent* event)
 {
+    if (RefuseCloseWithTypedInput(event, holdsTypedInput()))
+        return;
     releaseEntryWindow();
     QWidget::closeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "common/windows/mdlreferences.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
+#include "shell/entryform.h"
 
 namespace Ui { class frmman_hs_cld; }
 
@@ -15,7 +16,7 @@ namespace Ui { class frmman_hs_cld; }
 // gets a new description in any status; another code is added at EDIT and
 // READY; the Delete key removes a code at EDIT, READY and BC 1.1, by the
 // manifest's stored status. The entry window is disabled while it is open.
-class frmman_hs_cld : public QWidget, public ReferenceChoiceTarget, public ReferenceBoxes
+class frmman_hs_cld : public QWidget, public ReferenceChoiceTarget, public ReferenceBoxes, public TypedInputHolder
 {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     // The entry window's pos could not be taken as the window loaded (the
     // error was shown): the window is closed instead of shown.
     bool posFailed() const { return m_posFailed; }
+
+    // A code or a description in the boxes, not yet kept ("Simpan" and
+    // "Batal" empty them): closing asks before it drops them.
+    bool holdsTypedInput() const override;
 
     void LoadPosHsList();
     void cmd_isi_Click();

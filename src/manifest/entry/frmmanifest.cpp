@@ -640,6 +640,10 @@ void frmManifest::showRowAgain() { ShowFields(); }
 
 std::optional<ManifestPosKey> frmManifest::posOnShow() const
 {
+    // A new pos has no key yet: the row still current is the pos shown
+    // before "Baru", which must not get what belongs to the new one.
+    if (blnAdd && IndexMan == 1)
+        return std::nullopt;
     const Recordset* rows = rsDMan();
     if (!rows || rows->BOF() || rows->EOF_())
         return std::nullopt;
@@ -723,10 +727,11 @@ bool frmManifest::eventFilter(QObject* watched, QEvent* e)
 
 void frmManifest::closeEvent(QCloseEvent* e)
 {
-    // While the toolbar is in edit mode (its "Baru" disabled) only "Simpan"
-    // and "Batal" end the entry.
-    const QAction* b = editButton(EditingButton::New);
-    if (RefuseCloseWhileEditing(e, b && !b->isEnabled())) {
+    // While a header or a pos is being entered only "Simpan" and "Batal" end
+    // the entry; the window itself knows, whatever window the toolbars
+    // follow at the moment (an upload or the program's end closes it from
+    // another window's activation).
+    if (RefuseCloseWhileEditing(e, holdsTypedInput())) {
         info(QStringLiteral("Status Dokumen sedang dalam Editing ! "));
         return;
     }

@@ -72,6 +72,11 @@ public:
     QString posNumberShown() const { return pos_dlt; }
     // SaveForm stopped without saving: the edit goes on.
     bool saveStopped() const { return blnSaveBatal; }
+    // A header or a pos is being added or changed (a new header counts from
+    // "Baru" until it is saved or cancelled). While it is, the lists, the
+    // menus and the other windows hand the window nothing: each is refused
+    // and the window comes to the front.
+    bool holdsTypedInput() const override { return blnAdd || blnEdit || isNew; }
 
     Recordset* topRS() const override { return m_top; }
     void setTopRS(Recordset* rs) override { m_top = rs; }
@@ -245,6 +250,9 @@ private:
     void checkClicked();
     void openContainerWindow();
     ManifestPosKey shownPosKey() const;
+    // A new pos is being entered: the windows kept under the pos on show
+    // (containers, documents, HS codes) refuse to open until it is saved.
+    bool refuseWhileNewPos();
     void rereadHeader();
     void showGroupRow(const ManifestPosKey& key, int fallbackPosition);
     void posListClicked(const QModelIndex& index);

@@ -2,6 +2,7 @@
 #include "ui_frmmanifest.h"
 
 #include "common/dialogs/fieldrules.h"
+#include "common/dialogs/shownchecks.h"
 
 #include <QPlainTextEdit>
 
@@ -50,10 +51,19 @@ ReferenceKind frmManifest::ReferenceFor(const QWidget* control, ReferenceBox* bo
     return ReferenceKind::Unlisted;
 }
 
-void frmManifest::ListCancelled() { blnAdd = false; }
+void frmManifest::ListCancelled()
+{
+    // Only "Simpan" and "Batal" end an entry: a list closed without a choice
+    // (a party list on the pos page, a find list) leaves the window adding,
+    // or a "Simpan" would write the new pos over the pos shown before it.
+}
 
 void frmManifest::openedByMenu(int how)
 {
+    // The menu chosen again while a header or pos is typed brings the window
+    // forward and leaves its entry as it is.
+    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+        return;
     if (how == int(ManifestEntryOpening::Recording))
         isNew = false;
 }

@@ -130,6 +130,19 @@ void typedCode(QLineEdit* box, int limit)
     upper(box, -1);
 }
 
+// A character filter that acts on what the user types or pastes only: a
+// value the window writes (a stored pos's gross weight "123,456,789.1234",
+// a formatted amount on leaving the box) is shown and saved whole.
+void typedNumeric(QLineEdit* box, int limit)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit] { FilterNumericText(box, limit); });
+}
+
+void typedDigitDash(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { FilterDigitDashText(box); });
+}
+
 // Only digits and Backspace get through as typed characters.
 void digitKeys(QLineEdit* box)
 {
@@ -386,7 +399,7 @@ void frmManifest::InstallFieldRules()
     clearingLookup(u->txtPelbkr, u->lblPelBkr, "tblPelabuhan", "kdport", "nmport");
     keepingLookup(u->txtPelakhir, u->lblPelakhir, "tblPelabuhan", "kdport", "nmport");
     keepingLookup(u->txtPelnext, u->lblPelnext, "tblPelabuhan", "kdport", "nmport");
-    InstallFilterDigitDash(u->txtTgvoy);
+    typedDigitDash(u->txtTgvoy);
     // A click on the status of an answered manifest prints its customs responses.
     onEvent(u->txtsts, [this, u](QEvent* e) {
         if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
@@ -400,11 +413,11 @@ void frmManifest::InstallFieldRules()
 
     // ---- Pos page
     SetTypedMaximum(u->txtnopos, 4);
-    InstallFilterNumeric(u->txtnopos, 10);
+    typedNumeric(u->txtnopos, 10);
     SetTypedMaximum(u->txtsubpos, 4);
-    InstallFilterNumeric(u->txtsubpos, 2);
+    typedNumeric(u->txtsubpos, 2);
     SetTypedMaximum(u->txtsubsubpos, 4);
-    InstallFilterNumeric(u->txtsubsubpos, 2);
+    typedNumeric(u->txtsubsubpos, 2);
     SetTypedMaximum(u->txtNoBL, 30);
     upper(u->txtNoBL, ManifestFields::blNumberLimit(mark006));
     // The pos list shows whole pos numbers and the longest B/L number the
@@ -503,7 +516,7 @@ void frmManifest::InstallFieldRules()
     u->txtBruto->setToolTip(QStringLiteral("Gross Weight"));
     u->txtVolume->setToolTip(QStringLiteral("Volume"));
     for (QLineEdit* amount : {u->txtBruto, u->txtVolume}) {
-        InstallFilterNumeric(amount, 15);
+        typedNumeric(amount, 15);
         onLeave(amount, [amount] {
             QString t = amount->text();
             FormatNumberBox(t, 4);
@@ -518,7 +531,7 @@ void frmManifest::InstallFieldRules()
         clearingLookup(code, nullptr, "tblKemasan1", "kdedi", "uredi");
     }
     upper(u->txtDokNo, 6);
-    InstallFilterNumeric(u->txtDokKpbc, 6);
+    typedNumeric(u->txtDokKpbc, 6);
     clearingLookup(u->txtDokKpbc, u->lblDokKpbc, "tblKPBC", "kdkpbc", "urkdkpbc");
     // txtUrBrg1 carries the stored description of the goods on show, which
     // must reach the save whole: it is neither upper-cased nor cut here.

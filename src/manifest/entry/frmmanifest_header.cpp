@@ -25,6 +25,7 @@
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
 #include "common/windows/frmlist.h"
@@ -406,7 +407,9 @@ void frmManifest::printManifest()
 
 void frmManifest::showHsWindow()
 {
-    if (QAction* b = editButton(EditingButton::New); b && !b->isEnabled())
+    // The codes are kept under the pos on show: not while a new pos has no
+    // key yet, nor while a header or pos is being changed.
+    if (refuseWhileNewPos() || RefuseWhileEditing(holdsTypedInput()))
         return;
     if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
         info(QStringLiteral("No Detil "));
@@ -429,6 +432,8 @@ void frmManifest::showHsWindow()
 
 void frmManifest::showDocuments()
 {
+    if (refuseWhileNewPos())
+        return;
     if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
         info(QStringLiteral("Isikan data detil dahulu"));
         return;

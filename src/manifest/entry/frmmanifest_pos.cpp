@@ -27,6 +27,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
+#include "common/data/errorlog.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
@@ -61,6 +62,8 @@
 void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
 {
     Q_UNUSED(uraian);
+    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+        return;
     if (!headerHasRow()) {
         exclaim(QStringLiteral("Data Kosong"));
         return;
@@ -147,6 +150,8 @@ void frmManifest::ShowFieldsDetilD()
     ui->txtTgAjuD->setText(ui->txtTgAju->text());
     Recordset* rs = m_detail.get();
     if (!rs || rs->BOF() || rs->EOF_()) {
+        // No pos: the page is empty, its pos number too.
+        ui->txtnopos->clear();
         ui->lvPos->clearSelection();
         return;
     }
@@ -182,7 +187,11 @@ void frmManifest::ShowFieldsDetilD()
     for (const auto& p : parties) {
         try {
             p.box->setPlainText(text(value(p.column)));
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            // The box stays empty and the rest of the pos is shown; the error
+            // goes to the log, not to a box, because the page is shown again
+            // on every activation and a box would come back with each one.
+            LogError(QStringLiteral("frmManifest.ShowFieldsDetilD ") + QLatin1String(p.column), e);
         }
     }
     // An outward pos keeps its origin document in the hidden boxes the save
@@ -366,6 +375,10 @@ void frmManifest::cmdGoToHeaderr_Click()
 
 void frmManifest::get_car()
 {
+    if (RefuseHandOverWhileTyping(this, holdsTypedInput())) {
+        car_find.clear();
+        return;
+    }
     if (m_top) {
         m_top->MoveFirst();
         m_top->FindValue(QStringLiteral("car"), car_find, true);
@@ -376,6 +389,8 @@ void frmManifest::get_car()
 
 void frmManifest::showManifest(const QString& car)
 {
+    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+        return;
     if (m_top)
         m_top->MoveFirst();
     car_find = car;
@@ -384,6 +399,8 @@ void frmManifest::showManifest(const QString& car)
 
 void frmManifest::showPos(const QString& pos)
 {
+    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+        return;
     if (m_top)
         m_top->MoveFirst();
     if (m_detail)
@@ -615,8 +632,18 @@ void frmManifest::SumHeaderTotals()
     rereadHeader();
 }
 
+bool frmManifest::refuseWhileNewPos()
+{
+    if (!(blnAdd && IndexMan == 1))
+        return false;
+    exclaim(QStringLiteral("Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi."));
+    return true;
+}
+
 void frmManifest::openContainerWindow()
 {
+    if (refuseWhileNewPos())
+        return;
     if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
         MsgBox(QStringLiteral("Tidak ada data Pos Manifest"), MsgBoxFlag::OKOnly, AppTitle());
         return;

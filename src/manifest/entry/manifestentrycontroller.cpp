@@ -270,6 +270,10 @@ void ManifestEntryController::batal(ManifestToolbarForm* m)
     // header on show instead of inserting one.
     m->setNewHeader(false);
     EditDispatch::cancelEntry(m);
+    // The pos page shows the pos as stored again (above), or the empty page
+    // when the group has none: nothing of the abandoned entry stays on screen.
+    if (m->posPageShown() && (!m->topRS() || m->topRS()->BOF()))
+        m->ShowFieldsDetilD();
 }
 
 void ManifestEntryController::ubah(ManifestToolbarForm* m)

@@ -8,6 +8,7 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/documentevents.h"
 #include "common/data/sessioncarryover.h"
@@ -134,9 +135,13 @@ void frmListmanif::Lihat()
     const QString car = selectedCar();
     if (car.isEmpty())
         return;
+    WindowRegistry& registry = WindowRegistry::instance();
+    // A manifest being entered keeps its page: the choice is refused, the
+    // entry window comes forward and the list stays as it is.
+    if (QWidget* open = registry.window(kEntry); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
+        return;
     m_chosenCar = car;
     SessionCarryOver::instance().manifestEntryMode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
-    WindowRegistry& registry = WindowRegistry::instance();
     QWidget* entry = registry.load(kEntry);
     // The entry window takes the choice enabled, as after the list closed.
     releaseDisabled();

@@ -9,6 +9,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
@@ -169,8 +170,12 @@ void frmListmanifDtl::Lihat()
         return;
     const QString pos = ManifestPosList::posOf(m_model->text(row, 0));
     const QString group = m_model->text(row, 3);
-    SessionCarryOver::instance().manifestEntryMode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     WindowRegistry& registry = WindowRegistry::instance();
+    // A manifest being entered keeps its page: the choice is refused, the
+    // entry window comes forward and the lists stay as they are.
+    if (QWidget* open = registry.window(WindowNames::frmManifest); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
+        return;
+    SessionCarryOver::instance().manifestEntryMode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     if (QWidget* entry = registry.load(WindowNames::frmManifest)) {
         if (!entry->isVisible())
             registry.showLoaded(entry);

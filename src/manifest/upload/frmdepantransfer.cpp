@@ -1,10 +1,12 @@
 #include "manifest/upload/frmdepantransfer.h"
 
+#include "shell/entryform.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/letevents.h"
+#include "common/dialogs/shownchecks.h"
 #include "manifest/upload/frmdepan.h"
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"
@@ -140,9 +142,13 @@ void run(frmDepan* w)
         // Success has the information picture; the error picture is kept
         // for a load that failed.
         ShowMBox(result.message.text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, result.message.title);
-        // The entry window shows the new rows when it is opened again.
+        // The entry window shows the new rows when it is opened again; one
+        // that holds a typed header or pos (as it answers itself, whatever the
+        // toolbars show for this window) is not closed: it comes forward and
+        // says to save or cancel first, and reads the rows again after that.
         if (QWidget* manifest = WindowRegistry::instance().window(WindowNames::frmManifest))
-            manifest->close();
+            if (!RefuseHandOverWhileTyping(manifest, HoldsTypedInput(manifest)))
+                manifest->close();
         methodDone();
         if (window)
             window->close();
