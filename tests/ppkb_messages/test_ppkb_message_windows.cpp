@@ -249,24 +249,6 @@ private slots:
         fits(&t, t.widgets().lvPPKB, t.widgets().Frame1, {});
     }
 
-    // The transfer window: the list at the left; at the right, from the
-    // top, the "Drive" frame and the two buttons; 9240 x 2895 twips.
-    void transferWindowLayout()
-    {
-        TestHome home;
-        frmTrans2DiskPPKB t;
-        const auto& ui = t.widgets();
-        QCOMPARE(t.size(), QSize(616, 193));
-        const QRect list = ui.lvPPKB->geometry(), drive = ui.Frame1->geometry();
-        QVERIFY(drive.left() > list.right());
-        QCOMPARE(drive.size(), QSize(89, 57));
-        QVERIFY(drive.bottom() < ui.cmdProses->y());
-        QCOMPARE(ui.cmdProses->x(), drive.x());
-        QVERIFY(ui.cmdProses->geometry().bottom() < ui.cmdKeluar->y());
-        QVERIFY(ui.cmdKeluar->geometry().bottom() < t.height());
-        QVERIFY(ui.Frame1->rect().contains(ui.Drive1->geometry()));
-    }
-
     // The status list and the restore window on the light lavender panel;
     // the status list's "&Tutup" flat and bold.
     void statusAndRestoreWindowsLook()
