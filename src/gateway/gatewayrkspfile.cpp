@@ -30,11 +30,12 @@ public:
     {
         return QStringLiteral("RKSP %1, %2").arg(m_car, QLatin1String(field));
     }
-    // A text padded with blanks and cut to its width; line breaks as blanks.
+    // A text padded with blanks and cut to its width; as in every
+    // fixed-width file, CR and LF each become a blank.
     Line& text(int at, int width, const QVariant& value, const char* field)
     {
         QString t = value.isNull() ? QString() : value.toString();
-        t.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+        t.replace(u'\r', u' ').replace(u'\n', u' ');
         return place(at, PadRight(t, width, label(field)));
     }
     // A stored date as "dd/MM/yyyy"; none as blanks.

@@ -23,6 +23,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/windows/frmlist.h"
+#include "invoices/nota/frmlistnota.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/upload/frmmsg.h"
 #include "reports/report.h"
@@ -553,6 +554,7 @@ private slots:
     void referencePickersFit();
     void windowThatGrowsTakesItsFrame();
     void tallWindowPlacedBelowTheBars();
+    void fixedWindowsKeepTheirSize();
 
 private:
     std::unique_ptr<TestHome> home;
@@ -826,6 +828,42 @@ void TestWindowFit::tallWindowPlacedBelowTheBars()
     QCOMPARE(frame->pos(), QPoint(0, 0));
     w->close();
     settle();
+}
+
+// Windows whose controls are placed by hand: neither they nor their frame
+// in the main window can be sized, so no control is left in a corner.
+void TestWindowFit::fixedWindowsKeepTheirSize()
+{
+    QStringList problems;
+    const auto fixed = [&problems](QWidget* w, const QString& name) {
+        if (!w) {
+            problems << name + QStringLiteral(": not opened");
+            return;
+        }
+        if (w->minimumSize() != w->size() || w->maximumSize() != w->size())
+            problems << name + QStringLiteral(": the window can be sized");
+        if (QMdiSubWindow* frame = ChildFormFrame(w); frame && frame->minimumSize() != frame->maximumSize())
+            problems << name + QStringLiteral(": its frame can be sized");
+    };
+    for (const char* name : {"frmGenBayplanBkr", "frmUnqBayplanBkr", "frmStatusBayplanBkr", "frmPrintBayplanBkr",
+                             "frmNota", "frmPrintNota", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu",
+                             "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu"}) {
+        DialogScript script;
+        QPointer<QWidget> w = WindowRegistry::instance().show(QString::fromLatin1(name), true);
+        settle();
+        fixed(w, QString::fromLatin1(name));
+        if (w) {
+            w->close();
+            settle();
+            delete w.data();
+        }
+    }
+    {
+        DialogScript script;
+        frmListNota list(main);
+        fixed(&list, QStringLiteral("frmListNota"));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestWindowFit)

@@ -214,7 +214,9 @@ void TestJkspRecord::checkListsEveryMissingItem()
         "\r\n- Kode KPBC belum diisi.\r\n- Jenis sarana angkut belum dipilih.\r\n- Kode agen sodravemi belum diisi."
         "\r\n- Nama kapal belum diisi.\r\n- Nomor register kapal belum diisi.\r\n- GRT kapal belum diisi."
         "\r\n- LOA kapal belum diisi.\r\n- Draft depan (haluan) kapal belum diisi."
-        "\r\n- Draft belakang (buritan) kapal belum diisi.\r\n- Nama agen/pemberitahu belum diisi."
+        "\r\n- Draft belakang (buritan) kapal belum diisi."
+        "\r\n  (Draft tidak diketik di jendela JKSP: tersimpan 0 saat dokumen disimpan.)"
+        "\r\n- Nama agen/pemberitahu belum diisi."
         "\r\n- Kode bendera kapal belum diisi.\r\n- Kode pelabuhan bongkar belum diisi."
         "\r\n- Detil kedatangan kapal belum diisi.");
     QCOMPARE(JkspRecord::CheckDocument(f, QString()), expected);

@@ -230,6 +230,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QCOMPARE(status[0],
              QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n"
                             "\r\n- Draft depan (haluan) kapal belum diisi.\r\n- Draft belakang (buritan) kapal belum diisi."
+                            "\r\n  (Draft tidak diketik di jendela JKSP: tersimpan 0 saat dokumen disimpan.)"
                             "\r\n- Detil kedatangan kapal belum diisi."));
     QVERIFY(!w.entryFlag());
     QCOMPARE(w.currentCar(), car);

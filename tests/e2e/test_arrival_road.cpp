@@ -379,6 +379,7 @@ void TestArrivalRoad::arrivalRoad()
                  QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
                                             "- Draft depan (haluan) kapal belum diisi.\r\n"
                                             "- Draft belakang (buritan) kapal belum diisi.\r\n"
+                                            "  (Draft tidak diketik di jendela JKSP: tersimpan 0 saat dokumen disimpan.)\r\n"
                                             "- Detil kedatangan kapal belum diisi.")});
         QCOMPARE(w->widgets().txtHaluan->text(), QStringLiteral("0"));
         script.clear();

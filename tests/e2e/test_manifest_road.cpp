@@ -630,10 +630,11 @@ void TestManifestRoad::manifestRoad()
         QVERIFY2(answers.first().startsWith(QStringLiteral("BC 1.1 INWARD MANIFES"))
                      && answers.first().contains(QStringLiteral(" 040300 ") + today("dd/MM/yyyy")),
                  qPrintable(answers.first()));
-        // "Cetak" before an answer is chosen says what it needs.
+        // "Cetak" before an answer is chosen does nothing.
         script.clear();
         click(w->widgets().cmdprint);
-        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pilih dulu respon yang akan dicetak.")});
+        QCOMPARE(script.prompts(), QStringList());
+        QVERIFY(!shown<ReportPreview>());
         chooseLine(w->widgets().ListResponManifes, 0);
         script.clear();
         click(w->widgets().cmdprint);

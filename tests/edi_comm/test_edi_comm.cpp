@@ -174,6 +174,7 @@ private Q_SLOTS:
 
     void kind2RunDelivered();
     void runWithoutFamiliesKnowsNoDocument();
+    void ppkbStatusLinesKeptAndToldAsEveryFamily();
     void kind2RunFailure();
     void statusLineThatCannotBeAppliedIsKeptAndTold();
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
@@ -1089,6 +1090,43 @@ void TestEdiComm::statusLinesThatCannotBeReadAreKeptAndTold()
     }
     QCOMPARE(status(home, kB), QStringLiteral("03"));
     QCOMPARE(status(home, kA), QStringLiteral("02"));
+    QVERIFY(!QFileInfo::exists(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
+}
+
+// The PPKB lines follow the same rule: a word outside the table is kept and
+// told, a reference no PPKB carries yet waits for the next run.
+void TestEdiComm::ppkbStatusLinesKeptAndToldAsEveryFamily()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '02', 'P1')"));
+    const QByteArray badWord = "KPPBC TPK;P1;BERMAN;11/12/2026;10:15:30.00;ARRIVED";
+    const QByteArray later = "KPPBC TPK;P2;BERMAN;11/12/2026;10:15:30.00;DELIVERED";
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")), badWord + "\r\n" + later + "\r\n");
+    const auto ppkb = [&home](const char* snrf) {
+        return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE snrf = ?"), {QString::fromLatin1(snrf)})
+            .toString();
+    };
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        const QString told = runs.prompts().value(0);
+        QVERIFY2(told.startsWith(QStringLiteral("2 baris status dari log komunikasi tidak dapat diproses.")),
+                 qPrintable(told));
+    }
+    QCOMPARE(ppkb("P1"), QStringLiteral("02"));
+    const QDir errlog(home.file(QStringLiteral("errlog")));
+    QCOMPARE(readAll(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))), later + "\r\n");
+    const QByteArray reasons = readAll(errlog.filePath(QStringLiteral("kavrindolo.log")));
+    for (const char* why : {"kata status \"ARRIVED\" tidak dikenal", "tidak ada dokumen BERMAN dengan referensi P2"})
+        QVERIFY2(reasons.contains(why), why);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000002', '02', 'P2')"));
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(ppkb("P2"), QStringLiteral("03"));
     QVERIFY(!QFileInfo::exists(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
 }
 

@@ -212,6 +212,18 @@ void TestEdiWindows::cancelWindowLists()
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Dokumen no/tgl aju : 000123/05-03-2024 batal dikirim.\r\nAnda yakin ?")});
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("02"));
+
+    // The message cancelled elsewhere meanwhile: the document is back at
+    // READY without its reference; the refusal says the message is no
+    // longer queued, not that the document is gone.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = NULL WHERE snrf = 'S1'"));
+    script.clear();
+    script.answer(0);
+    w.widgets().cmdProses->click();
+    QCOMPARE(script.prompts().last(),
+             QStringLiteral("Pesan EDIFACT dengan SNRF S1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
+                            "dikirim).\r\nPembatalan dokumen EDIFACT tidak dapat diproses."));
+    QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("01"));
 }
 
 void TestEdiWindows::cancelWindowCancelsThroughTranslator()

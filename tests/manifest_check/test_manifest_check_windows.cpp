@@ -159,6 +159,7 @@ class TestManifestCheckWindows : public WindowTest
 private slots:
     void checkShowsFindings_data();
     void checkShowsFindings();
+    void checkResultWithErrorsLaidOut();
     void splitInWindow_data();
     void splitInWindow();
     void splitOnHeaderPage();
@@ -218,6 +219,36 @@ void TestManifestCheckWindows::checkShowsFindings()
     QVERIFY(f.w->widgets().lblNihilI->isVisibleTo(f.w));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader")).toInt(), errors.isEmpty() ? -1 : 0);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT nihil FROM tblInManHeader")).toInt(), -1);
+}
+
+// The check's result with detail rows and errors, at the size the check
+// gives it: the red caption and the error list lie below the main list, and
+// a long error line is shown whole within the list's width.
+void TestManifestCheckWindows::checkResultWithErrorsLaidOut()
+{
+    TestHome home;
+    frmList list;
+    list.key_tx = true;
+    for (int i = 1; i <= 30; ++i)
+        list.lstData()->addItem(QStringLiteral("POS :- %1 Lengkap").arg(i, 4, 10, QLatin1Char('0')));
+    const QString longLine = QStringLiteral("POS :- 0001 Kesalahan : - 1. Berat kotor (bruto) Melebihi Pos Induk, ")
+        + QStringLiteral("periksa kembali berat kotor sub pos terhadap pos induknya");
+    list.lstKesalahan()->addItem(longLine);
+    list.cmdCancel()->setVisible(false);
+    list.resize(9075 / 15, 7020 / 15);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QListWidget* data = list.lstData();
+    QListWidget* errors = list.lstKesalahan();
+    QLabel* caption = list.errorsCaption();
+    QVERIFY(data->geometry().bottom() < caption->geometry().top());
+    QVERIFY(caption->geometry().bottom() <= errors->geometry().top());
+    QVERIFY(list.rect().contains(errors->geometry()));
+    QVERIFY(!errors->geometry().intersects(list.cmdOK()->geometry()));
+    const QRect item = errors->visualItemRect(errors->item(0));
+    QVERIFY2(item.right() <= errors->viewport()->width(), qPrintable(QString::number(item.right())));
+    QVERIFY(item.height() >= 2 * errors->fontMetrics().lineSpacing());  // the line goes on under itself
+    list.close();
 }
 
 void TestManifestCheckWindows::splitInWindow_data()

@@ -334,6 +334,11 @@ void TestManifestListsCore::consolidationFieldEdges()
     const QString line = KonsolFiles::detailLine(r);
     QCOMPARE(line.size(), 712);
     QCOMPARE(line.mid(79, 40), QString(40, u'S'));               // cut at its width
+    // A name typed on two lines: CR and LF each a blank, as in every
+    // fixed-width file.
+    set("nmshipper", QStringLiteral("PT A\r\nB"));
+    QCOMPARE(KonsolFiles::detailLine(r).mid(79, 8), QStringLiteral("PT A  B "));
+    set("nmshipper", QString(45, u'S'));
     QCOMPARE(line.mid(71, 8), QStringLiteral("20190405"));
     QCOMPARE(line.mid(369, 5), QStringLiteral("99999"));
     QCOMPARE(line.mid(374, 8), QStringLiteral("99999999"));

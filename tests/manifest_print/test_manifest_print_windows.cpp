@@ -174,7 +174,11 @@ void TestManifestPrintWindows::sspcpWindow()
     QCOMPARE(txt->text(), kCarC);
     QVERIFY(w->PrintSlip());
     txt->setText(kCarA);  // an inward number while outward is chosen
-    QVERIFY(!w->PrintSlip());
+    {
+        DialogScript script;
+        QVERIFY(!w->PrintSlip());
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor aju %1 tidak ada pada Outward Manifest.").arg(kCarA)});
+    }
     w->close();
 }
 

@@ -28,6 +28,7 @@
 #include "platform/database.h"
 #include "testhome.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -412,6 +413,8 @@ void TestManifestResponseWindows::captions()
             ManifestMessageKind::Original, pis09i});
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(ui.Label7->text(), banner);
+    QCOMPARE(w.size(), QSize(6285 / 15, 4005 / 15));
+    QVERIFY(w.rect().contains(ui.cmdtutup->geometry()) && w.rect().contains(ui.ListInManhReady->geometry()));
     QCOMPARE(w.tblManh, direction == QLatin1String("OUT") ? QStringLiteral("tblOutManHeader")
                                                            : QStringLiteral("tblInManHeader"));
     QCOMPARE(FrmFlatmanfPerubahan::Caption(QStringLiteral("EDI"), QStringLiteral("OUT"), QStringLiteral("Perubahan")),
@@ -482,10 +485,12 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarA});
-    // The queue writes the whole-manifest message with the pos "0000".
+    // The queue writes the whole-manifest message with the pos "0000"; a
+    // group's message (09I) queued before it is not the manifest's word.
     home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, kdgrup, nopos, subpos) VALUES "
+                             "(?, 'Original', 'IN', '02', '09I', '0000', ''), "
                              "(?, 'Original', 'IN', '21', '', '0000', '')"),
-              {kCarA});
+              {kCarA, kCarA});
     QList<ManifestMessageOrder> built;
     FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
         built << o;
@@ -630,6 +635,14 @@ void TestManifestResponseWindows::browser_linesAndPrintPositions()
     const QStringList r = lines(w.widgets().ListResponManifes);
     QCOMPARE(r.size(), 1);
     QVERIFY(r[0].startsWith(QStringLiteral("PENOLAKAN MANIFEST OUTWARD    040300 07/03/2024,09:30 DITOLAK")));
+    // The heads stand over their columns, shown from their start.
+    QLineEdit* heads = w.widgets().Text2;
+    QCOMPARE(heads->text().indexOf(QStringLiteral("Respon Manifes")), 0);
+    QCOMPARE(heads->text().indexOf(QStringLiteral("KPBC")), r[0].indexOf(QStringLiteral("040300")));
+    QCOMPARE(heads->text().indexOf(QStringLiteral("Waktu Respon")), r[0].indexOf(QStringLiteral("07/03/2024")));
+    QCOMPARE(heads->text().indexOf(QStringLiteral("Keterangan")), r[0].indexOf(QStringLiteral("DITOLAK")));
+    QCOMPARE(heads->cursorPosition(), 0);
+    QCOMPARE(heads->font().family(), w.widgets().ListResponManifes->font().family());
     const ManifestResponsePrint::Request p = ManifestResponsePrint::FromListedLine(r[0]);
     QCOMPARE(p.kdres, QStringLiteral("48"));
     QCOMPARE(p.car, kCarC);

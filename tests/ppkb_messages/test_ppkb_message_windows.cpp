@@ -92,6 +92,17 @@ private slots:
                  QStringList{"Dokumen PPKB no/tgl aju : ABC-000123/05-03-2024 akan dikirim.\r\nAnda yakin ?"});
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
 
+        // Without the port's EDI number the message is refused, saying
+        // where the number is set; nothing is queued.
+        home.exec("UPDATE tblSetting SET portedinum = ' '");
+        script.clear();
+        script.answer(0);
+        gen.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("EDI Number Pelabuhan belum direkam.\r\n"
+                                                         "Isi EDINumber di menu Setting > Setting, lalu ulangi."));
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
+        home.exec("UPDATE tblSetting SET portedinum = 'PORTEDI01'");
+
         script.clear();
         script.answer(0);
         gen.widgets().cmdProses->click();
@@ -175,10 +186,12 @@ private slots:
         frmTrans2DiskPPKB t;
         QTreeWidget* ready = t.widgets().lvPPKB;
         QCOMPARE(ready->topLevelItemCount(), 2);
+        // Every heading whole; every column as wide as stated but the ship's
+        // name, which gives way so that the last column stays in view.
         for (int c = 0; c < twips.size() - 1; ++c) {
             QVERIFY2(ready->columnWidth(c) >= ready->header()->sectionSizeHint(c),
                      qPrintable(ready->headerItem()->text(c)));
-            QVERIFY(ready->columnWidth(c) >= twips[c] / 15);
+            QVERIFY2(c == 2 || ready->columnWidth(c) >= twips[c] / 15, qPrintable(ready->headerItem()->text(c)));
         }
         // The first cell holds its check box and the whole number.
         QVERIFY(ready->columnWidth(0) >= fm.horizontalAdvance("AGK-000001") + 20);
@@ -231,6 +244,9 @@ private slots:
         fits(&unq, unq.widgets().lvQueued, unq.widgets().Shape1,
              {unq.widgets().Label1, unq.widgets().Label2, unq.widgets().Label3, unq.widgets().Label4,
               unq.widgets().Label5, unq.widgets().Label6});
+        // The transfer list shows its own heading: its columns stay in view too.
+        frmTrans2DiskPPKB t;
+        fits(&t, t.widgets().lvPPKB, t.widgets().Frame1, {});
     }
 
     // The status list and the restore window on the light lavender panel;

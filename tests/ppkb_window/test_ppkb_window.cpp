@@ -18,6 +18,7 @@
 #include "ppkb/entry/registerppkb.h"
 #include "common/data/sqllistmodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -156,6 +157,7 @@ private slots:
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
     void followUpIsStoredAndOpenedForEditing();
+    void followUpToATakenNumberIsTold();
     void fieldRules_data();
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
@@ -387,6 +389,26 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
     QCOMPARE(frmAddPPKB::GetTypePPKB("20", false), QString("123"));
     script.act([](QObject* o) { qobject_cast<frmAddPPKB*>(o)->widgets().cmdBatal->click(); });
     QCOMPARE(frmAddPPKB::GetTypePPKB("02", false), QString("9"));
+
+    // By keyboard: Enter in the ship box picks the ship typed, a second
+    // Enter presses "Tambah".
+    script.act([](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->show();
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->widgets().optJnsGerakan_0->setChecked(true);
+        auto* ships = d->widgets().cboNmkapal;
+        ships->setFocus();
+        ships->lineEdit()->selectAll();
+        QTest::keyClicks(ships, "NUSA");
+        QTest::keyClick(ships, Qt::Key_Return);
+        QCOMPARE(ships->currentText(), QString("NUSA INDAH [YB4321]"));
+        QVERIFY(d->isVisible());
+        QTest::keyClick(ships, Qt::Key_Return);
+    });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("001YB4321"));
 }
 
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
@@ -414,6 +436,35 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     QVERIFY(ui.txtNoaju->isReadOnly());
     QCOMPARE(text(ui.txtNoaju), QString("000050"));
     QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000050"));
+}
+
+// The counter names a stored document: the follow-up is not made, the clerk
+// is told the number and where the counter is set; nothing is written.
+void TestPpkbWindow::followUpToATakenNumberIsTold()
+{
+    TestHome h;
+    fixture(h, "000050");
+    addDocument(h, "AG1-000007", "01");
+    addDocument(h, "AG1-000050", "00");
+    frmPPKBD w;
+    DialogScript script;
+    navAt(&w, 0);  // the first document, AG1-000007
+    QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000007"));
+    script.act([](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optPPKB_1->setChecked(true);
+        d->widgets().cboJnsPPKB->setCurrentIndex(0);
+        d->widgets().cmdTambah->click();
+    });
+    nav(&w, AddButton);
+    QCOMPARE(messages(script), QStringList{"Nomor PPKB AG1-000050 sudah dipakai dokumen lain.\r\n"
+                                           "Naikkan No Agenda PPKB di menu Setting > Setting, lalu ulangi."});
+    QCOMPARE(h.scalar("SELECT status || allop FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toString(),
+             QString("0002"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'").toInt(), 0);
+    QCOMPARE(ReadSetting(11), QString("000050"));
+    QVERIFY(!w.entering());
 }
 
 void TestPpkbWindow::fieldRules_data()
@@ -896,15 +947,27 @@ void TestPpkbWindow::statedLengthsLimitTyping()
 {
     TestHome h;
     fixture(h);
-    addDocument(h, "AG1-000010", "00", "poskapal = 'DERMAGA NUSANTARA JAYA RAYA'");
+    addDocument(h, "AG1-000010", "00",
+                "poskapal = 'DERMAGA NUSANTARA JAYA RAYA', jnsbkr = 'BATUBARA CURAH', volair = 1234567");
     frmPPKBD w;
     const auto& ui = w.widgets();
     QCOMPARE(text(ui.txtPosisiKapal), QString("DERMAGA NUSANTARA JAYA RAYA"));
+    QCOMPARE(text(ui.txtJnsBongkar), QString("BATUBARA CURAH"));
+    QCOMPARE(text(ui.txtJmlAir), QString("1234567"));
     w.show();
     DialogScript script;
+    // Values longer than their boxes are saved again whole.
+    nav(&w, EditButton);
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT jnsbkr || '|' || volair FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toString(),
+             QString("BATUBARA CURAH|1234567"));
+    script.clear();
     nav(&w, EditButton);
     const QList<QPair<QLineEdit*, int>> limits = {
-        {ui.txtNoRTKOP, 11}, {ui.txtPBM, 20}, {ui.txtPelTujuan, 5}, {ui.txtPosisiKapal, 20}};
+        {ui.txtNoRTKOP, 11},   {ui.txtPBM, 20},     {ui.txtPelTujuan, 5}, {ui.txtPosisiKapal, 20},
+        {ui.txtJnsBongkar, 10}, {ui.txtJmlAir, 6}};
     for (const auto& [box, limit] : limits) {
         QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
         box->clear();
@@ -930,7 +993,8 @@ void TestPpkbWindow::windowLooksAsLaidOut()
         {ui.lblCap_txtAlmAgen, "- Alamat :"},              {ui.lblCap_txtTlpAgen, "- Telepon / Fax :"},
         {ui.lblCap_txtPemberitahu, "- Pemberitahu :"},     {ui.lblCap_txtPBM, "P.B.M. :"},
         {ui.lblCap_txtGT, "G T / D W T :"},                {ui.lblCap_lblStskapal, "Status Kapal :"},
-        {ui.lblCap_lblJnskapal, "Jenis Kapal :"},          {ui.lblEksNoPPKBCap, "Eks. PPKB No. :"}};
+        {ui.lblCap_lblJnskapal, "Jenis Kapal :"},          {ui.lblEksNoPPKBCap, "Eks. PPKB No. :"},
+        {ui.lblVolumeCap, "Volume / Via"}};
     for (const auto& [label, caption] : captions)
         QCOMPARE(label->text(), caption);
     // The agent's name and account on one line, each caption on its box's line.
@@ -1050,7 +1114,7 @@ void TestPpkbWindow::findList()
     TestHome h;
     fixture(h);
     addDocument(h, "AG1-000001", "00");
-    addDocument(h, "AG1-000002", "99", "nmkapal = 'KAPAL LAIN'");
+    addDocument(h, "AG1-000002", "99", "nmkapal = 'KAPAL LAIN DENGAN NAMA YANG PANJANG SEKALI'");
     addDocument(h, "AG2-000003", "01", "kdagen = 'AG2'");
     frmPPKBD w;
     const auto& ui = w.widgets();
@@ -1085,6 +1149,10 @@ void TestPpkbWindow::findList()
         QTableView* view = list->widgets().lvPPKB;
         if (view->horizontalHeader()->sectionPosition(5) + 30 > view->viewport()->width())
             band << QStringLiteral("Status out of view");
+        // One line per row: the long ship name is elided, not wrapped.
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->rowHeight(r) >= 2 * view->fontMetrics().lineSpacing())
+                band << QStringLiteral("row %1 is %2 px high").arg(r).arg(view->rowHeight(r));
         // Typed as a clerk types: the box takes the keys and upper-cases them.
         QLineEdit* cari = list->widgets().txtCari;
         QTest::keyClicks(cari, "nusa");

@@ -3,8 +3,10 @@
 #include "transferfixture.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
 #include "platform/database.h"
 #include "platform/plaindatabase.h"
+#include "reports/reportpreview.h"
 #include "transfer/diskette/frmtransman.h"
 #include "transfer/diskette/ui_frmtransman.h"
 #include "transfer/diskette/transfermanifest.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace TransferFixture;
@@ -31,6 +34,8 @@ class TestTransferManifest : public WindowTest
 private Q_SLOTS:
     void transferFillsOneDirectionAndWritesTheLetter();
     void folderNotReadyLeavesNothing();
+    void detailShowsTheSummary();
+    void letterShownInFront();
     void letterCells_data();
     void letterCells();
 };
@@ -140,6 +145,60 @@ void TestTransferManifest::folderNotReadyLeavesNothing()
     empty.cmdOK_Click();
     empty.cmdDetil_Click();
     QCOMPARE(script.prompts(), (QStringList{"Tidak ada data.", "Tidak ada data."}));
+}
+
+// "&Detil..." shows the manifest's summary in the one summary dialog: its
+// "Ok" at 4050 twips, "&Tutup" hidden, as the entry window's "Info...".
+void TestTransferManifest::detailShowsTheSummary()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    DialogScript script;
+    frmTransMan w;
+    w.widgets().lstMan->setCurrentRow(0);
+    int ok = -1;
+    bool cancelShown = true;
+    QString first;
+    script.act([&](QObject* o) {
+        auto* list = qobject_cast<frmList*>(o);
+        QVERIFY(list);
+        ok = list->cmdOK()->x();
+        cancelShown = list->cmdCancel()->isVisibleTo(list);
+        first = list->lstData()->count() > 0 ? list->lstData()->item(0)->text() : QString();
+    });
+    w.cmdDetil_Click();
+    QCOMPARE(ok, 4050 / 15);
+    QVERIFY(!cancelShown);
+    QCOMPARE(first, "CAR          : " + kInCar);
+}
+
+// The cover letter is shown on screen: the "Selesai." box closing hands the
+// focus back to the transfer window, and the letter still ends in front.
+void TestTransferManifest::letterShownInFront()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    QDir().mkpath(home.file("diskette"));
+    frmTransMan w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList asked;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        asked << r.prompt;
+        if (r.prompt != QLatin1String("Selesai."))
+            return int(MsgBoxResult::Yes);
+        w.activateWindow();
+        (void)QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }, 2000);
+        return int(MsgBoxResult::OK);
+    });
+    const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+    w.cmdOK_Click();
+    QCOMPARE(asked.last(), QString("Selesai."));
+    QVERIFY(QTest::qWaitFor([] { return qobject_cast<ReportPreview*>(QApplication::activeWindow()) != nullptr; },
+                            2000));
+    QApplication::activeWindow()->close();
 }
 
 void TestTransferManifest::letterCells_data()

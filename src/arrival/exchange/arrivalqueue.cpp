@@ -231,9 +231,14 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
         const QString car = carOfSnrf(snrf);
-        const QString refusal = statusRefusal(car.isEmpty() ? std::nullopt : RkspRecord::StoredStatus(car),
-                                              QString(DocStatus::Queued),
-                                              QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
+        const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
+        // No document carries the reference any more: its message left the
+        // queue meanwhile (cancelled or sent elsewhere); the document itself
+        // may well still be stored.
+        const QString refusal = car.isEmpty()
+            ? QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
+                             "(sudah dibatalkan atau dikirim).").arg(snrf.trimmed()) + kCrLf + action
+            : statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Queued), action);
         if (!refusal.isEmpty()) {
             notices << Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
             DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});

@@ -168,6 +168,9 @@ QString JkspRecord::CheckDocument(const JkspForm& f, const QString& car)
             line(list, "- Draft depan (haluan) kapal belum diisi.");
         if (f.buritan.isEmpty())
             line(list, "- Draft belakang (buritan) kapal belum diisi.");
+        // The window has no box the drafts are typed in: say where they come from.
+        if (f.haluan.isEmpty() || f.buritan.isEmpty())
+            line(list, "  (Draft tidak diketik di jendela JKSP: tersimpan 0 saat dokumen disimpan.)");
         if (f.nmnahkoda.isEmpty())
             line(list, "- Nama agen/pemberitahu belum diisi.");
         if (f.flagvoy.isEmpty())

@@ -38,6 +38,11 @@ frmList::frmList(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
     ui->lstData->installEventFilter(this);
     for (QPushButton* b : {ui->cmdGo, ui->cmdOK, ui->cmdCancel})
         b->setAutoDefault(false);
+    // An error line longer than the list's width goes on under itself,
+    // never cut at the right edge.
+    ui->lstKesalahan->setWordWrap(true);
+    ui->lstKesalahan->setResizeMode(QListView::Adjust);
+    ui->lstKesalahan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->cmdGo, &QPushButton::clicked, this, &frmList::Find);
     connect(ui->txtFind, &QLineEdit::textChanged, this, [this] { LimitTextInput(ui->txtFind, true, 50); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmList::Confirm);
@@ -72,6 +77,9 @@ void frmList::Load()
     m_okBottom = height() - ui->cmdOK->y();
     m_cancelRight = width() - ui->cmdCancel->x();
     m_cancelBottom = height() - ui->cmdCancel->y();
+    m_errorsCaptionBottom = height() - ui->Label3->y();
+    m_errorsBottom = height() - ui->lstKesalahan->y();
+    m_errorsRight = width() - ui->lstKesalahan->width();
 }
 
 QListWidget* frmList::lstData() { Load(); return ui->lstData; }
@@ -102,6 +110,12 @@ void frmList::resizeEvent(QResizeEvent* event)
     ui->cmdGo->move(w - m_goRight, ui->cmdGo->y());
     ui->cmdOK->move(w - m_okRight, h - m_okBottom);
     ui->cmdCancel->move(w - m_cancelRight, h - m_cancelBottom);
+    // The error list's caption never lies over the main list: both follow
+    // the bottom edge, as the main list's bottom does.
+    ui->Label3->move(ui->Label3->x(), h - m_errorsCaptionBottom);
+    if (w - m_errorsRight > 0)
+        ui->lstKesalahan->setGeometry(ui->lstKesalahan->x(), h - m_errorsBottom, w - m_errorsRight,
+                                      ui->lstKesalahan->height());
 }
 
 void frmList::txtFind_GotFocus()

@@ -79,4 +79,7 @@ private:
     // Distances of the growing controls from the window's right and bottom edges.
     int m_findRight = 0, m_listRight = 0, m_listBottom = 0, m_goRight = 0;
     int m_okRight = 0, m_okBottom = 0, m_cancelRight = 0, m_cancelBottom = 0;
+    // The error list and its caption stay below the main list: they keep
+    // their distance from the bottom edge, and the list its right margin.
+    int m_errorsCaptionBottom = 0, m_errorsBottom = 0, m_errorsRight = 0;
 };

@@ -28,7 +28,6 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
-#include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
 #include "common/data/sessioncarryover.h"
@@ -40,6 +39,7 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/entry/manifestsummarydialog.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/entry/manifestcheckrun.h"
@@ -53,7 +53,6 @@
 #include "manifest/record/manifestnotes.h"
 #include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
-#include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -355,13 +354,7 @@ void frmManifest::showSummary()
         exclaim(QStringLiteral("Tidak ada data !"), AppTitle());
         return;
     }
-    frmList list(this);
-    list.key_tx = true;
-    list.lstData()->clear();
-    list.lstData()->addItems(ManifestSummary::lines(m_mode.tables.tblHeader, m_header->record()));
-    list.cmdCancel()->hide();
-    list.cmdOK()->move(px(4050), list.cmdOK()->y());
-    list.ShowModal();
+    ShowManifestSummary(this, m_mode.tables.tblHeader, m_header->record());
 }
 
 void frmManifest::showNotes()

@@ -196,10 +196,10 @@ QString KonsolFiles::detailLine(const QSqlRecord& row)
         return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
     };
     // A party's name or address typed on several lines stays on the record's
-    // line: each line break is one blank.
+    // line: as in every fixed-width file, CR and LF each become a blank, so
+    // a field keeps the length of what was stored.
     auto party = [&](const char* column, int width) {
         QString t = text(v(column));
-        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         t.replace(u'\r', u' ');
         t.replace(u'\n', u' ');
         return PadRight(t, width, at.field(QLatin1String(column)));

@@ -63,8 +63,10 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->Shape3->setGeometry(0, 0, width(), height());
     ui->Shape3->lower();
     ui->Text1->setText(QStringLiteral("No            Tgl Agenda"));
-    ui->Text2->setText(QStringLiteral("    Respon Manifes                              KPBC       Waktu Respon                "
-                                      "                 Keterangan"));
+    // The heads stand over their columns in the list's fixed-pitch font,
+    // shown from their start.
+    ui->Text2->setText(ResponseHeading());
+    ui->Text2->setCursorPosition(0);
     LoadManifestList();
 }
 
@@ -83,6 +85,18 @@ QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc
     const auto d = ToDateValue(tgres);
     return fit(uraian, 30) + kdkpbc + u' ' + (d ? shortDate(d->date()) : QString()) + u',' + fit(wkres.left(2), 2)
         + u':' + wkres.mid(2, 2) + u' ' + keterangan + QString(51, u' ') + fit(kdres, 3) + fit(car, 26) + kdkpbc;
+}
+
+QString FrmShowRespon::ResponseHeading()
+{
+    // The response text takes 30 characters, the office 6 and a blank, then
+    // the date, "," hh ":" mm and a blank before the remarks.
+    const int date = 37;
+    const int remarks = date + int(shortDate(QDate(2000, 12, 31)).size()) + 7;
+    QString heading = QStringLiteral("Respon Manifes").leftJustified(30, u' ') + QStringLiteral("KPBC");
+    heading = heading.leftJustified(date, u' ') + QStringLiteral("Waktu Respon");
+    heading = heading.leftJustified(qMax(remarks, int(heading.size()) + 1), u' ') + QStringLiteral("Keterangan");
+    return heading;
 }
 
 ListStatement FrmShowRespon::ManifestStatement(bool client, const QString& first)
@@ -129,10 +143,9 @@ void FrmShowRespon::LoadResponseList()
 
 void FrmShowRespon::PrintSelected()
 {
+    // With no response chosen nothing happens.
     const QListWidgetItem* item = ui->ListResponManifes->currentItem();
-    if (!item || !item->isSelected() || item->text().isEmpty()) {
-        ShowMBox(QStringLiteral("Pilih dulu respon yang akan dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    if (!item || !item->isSelected() || item->text().isEmpty())
         return;
-    }
     ManifestResponseShow::PrintListedResponse(item->text());
 }

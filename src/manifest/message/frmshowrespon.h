@@ -23,6 +23,9 @@ public:
     static QString ManifestLine(const QString& car);
     static QString ResponseLine(const QString& uraian, const QString& kdkpbc, const QVariant& tgres, const QString& wkres,
                                 const QString& keterangan, const QString& kdres, const QString& car);
+    // The column heads over the response list: each word where its column
+    // of ResponseLine begins (the date as wide as the short date format).
+    static QString ResponseHeading();
 
     // The manifests with responses, each once, in CAR order; a gateway
     // client's only those of its own manifest counter (`first`).

@@ -1,6 +1,7 @@
 #include "manifest/print/frmcetaksspcp.h"
 #include "ui_frmcetaksspcp.h"
 
+#include "common/dialogs/dialogseam.h"
 #include "common/dialogs/listcolumns.h"
 
 #include "shell/windowregistry.h"
@@ -56,8 +57,13 @@ void frmCetakSSPCP::showList(const QString& search)
 bool frmCetakSSPCP::PrintSlip()
 {
     const auto slip = Sspcp::BuildSlip(ui->cmbJnsManif->currentText(), ui->txtCar->text());
-    if (!slip)
+    if (!slip) {
+        // A slip of no manifest would be an empty page: the clerk is told.
+        MsgBox(QStringLiteral("Nomor aju %1 tidak ada pada %2.")
+                   .arg(ui->txtCar->text().trimmed(), ui->cmbJnsManif->currentText()),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, AppTitle());
         return false;
+    }
     ReportPreview::showReport(*slip, WindowRegistry::instance().mainWindow());
     return true;
 }

@@ -174,9 +174,11 @@ QList<QSqlRecord> changeableHeaders(const QString& tblHeader, bool edi)
 QHash<QString, QString> wholeMessageWords(const QString& direction)
 {
     // The queue writes a whole-manifest message with the pos "0000" (and no
-    // sub-pos), older rows may hold empty texts; both count as no pos.
+    // sub-pos), older rows may hold empty texts; both count as no pos. A
+    // message of a group (an outward 09I) is not the whole manifest's.
     return firstPerCar(
         QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
+                       "AND TRIM(ifnull(s.kdgrup, '')) = '' "
                        "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
                        "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
         {direction});

@@ -1,8 +1,12 @@
 #include "ppkb/entry/frmaddppkb.h"
 #include "ui_frmaddppkb.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/dialogs/dialogseam.h"
@@ -32,6 +36,15 @@ frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* paren
     connect(ui->optPPKB_1, &QRadioButton::toggled, this, &frmAddPPKB::optionChosen);
     connect(ui->cmdTambah, &QPushButton::clicked, this, &frmAddPPKB::cmdTambah_Click);
     connect(ui->cmdBatal, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in a list box picks the item typed; once an item is picked,
+    // Enter there presses "Tambah".
+    for (QComboBox* box : {ui->cboNmkapal, ui->cboJnsPPKB}) {
+        // A typed text never becomes an item of the list.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->installEventFilter(this);
+        if (box->lineEdit())
+            box->lineEdit()->installEventFilter(this);
+    }
 
     myTeks.clear();
     myPPKB = QStringLiteral("0");
@@ -84,6 +97,28 @@ QString frmAddPPKB::KindCode(const QString& item)
         if (item == QLatin1String(row[0]))
             return QString::fromLatin1(row[1]);
     return QString();
+}
+
+bool frmAddPPKB::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        for (QComboBox* box : {ui->cboNmkapal, ui->cboJnsPPKB}) {
+            if (!enter || !plain || (watched != box && watched != box->lineEdit()))
+                continue;
+            if (box->view() && box->view()->isVisible())
+                break;  // the open list takes its own Enter
+            const int index = box->currentIndex();
+            if (index >= 0 && box->currentText() == box->itemText(index)) {
+                ui->cmdTambah->click();
+                return true;
+            }
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAddPPKB::LoadKapalList()

@@ -34,6 +34,9 @@ public:
     // The kind code of a follow-up item; empty for another text.
     static QString KindCode(const QString& item);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LoadKapalList();
     void optionChosen();

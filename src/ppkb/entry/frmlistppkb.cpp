@@ -1,7 +1,9 @@
 #include "ppkb/entry/frmlistppkb.h"
 #include "ui_frmlistppkb.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QSqlRecord>
 
 #include "common/dialogs/dialogseam.h"
@@ -40,6 +42,12 @@ frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
     // own heading; a light lavender backdrop, flat bold buttons.
     ui->lvPPKB->horizontalHeader()->hide();
     ui->lvPPKB->horizontalHeader()->setStretchLastSection(true);
+    // One line per row, as in the other PPKB lists: a long ship name is
+    // elided, never wrapped onto a second line.
+    ui->lvPPKB->setWordWrap(false);
+    ui->lvPPKB->setTextElideMode(Qt::ElideRight);
+    ui->lvPPKB->verticalHeader()->setMinimumSectionSize(1);
+    ui->lvPPKB->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     PpkbLook::ListWindow(this, ui->Shape1, {ui->cmdProses, ui->cmdKeluar});
     InstallSelectAllOnFocus(ui->txtCari);
     connect(ui->txtCari, &QLineEdit::textChanged, this, [this] {
@@ -82,8 +90,16 @@ void frmListPPKB::LoadPPKBList(const QString& search)
     // All six columns in the list's width, the captions over them.
     PpkbLook::FitColumns(ui->lvPPKB, ui->lvPPKB->horizontalHeader(), {1000, 1000, 2200, 1300, 800, 800},
                          {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}, {0, 2, 3, 4, 5});
-    if (m_model->rowCount() > 0)
+    if (m_model->rowCount() > 0) {
+        // Every row one line high: the height of the ship's name on one line.
+        QStyleOptionViewItem option;
+        option.initFrom(ui->lvPPKB);
+        option.font = ui->lvPPKB->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        const int line = ui->lvPPKB->itemDelegate()->sizeHint(option, m_model->index(0, 2)).height();
+        ui->lvPPKB->verticalHeader()->setDefaultSectionSize(line + (ui->lvPPKB->showGrid() ? 1 : 0));
         ui->lvPPKB->selectRow(0);
+    }
 }
 
 void frmListPPKB::cmdCari_Click()

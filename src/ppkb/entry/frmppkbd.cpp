@@ -99,6 +99,10 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         {ui->txtPelTujuan, 5}, {ui->txtPosisiKapal, 20}};
     for (const auto& [b, limit] : typedLimits)
         LimitTypingOnly(b, limit);
+    // The lengths the form states (the kind of cargo, the water, the ship's
+    // dates and hours) limit typing the same way: a stored value longer
+    // than its box is shown and saved again whole.
+    LimitTypingOnlyIn(ui->Picture2);
     // The window's light lavender backdrop, behind the sections too.
     PpkbLook::Fill(this, PpkbLook::Panel());
     PpkbLook::Fill(ui->Picture2, PpkbLook::Panel());
@@ -210,11 +214,28 @@ void frmPPKBD::NewPPKB()
     const QString predecessor = hasCurrent() ? currentNoaju()
                                              : ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text();
     const QString newnumber = predecessor.left(4) + ReadSetting(11);
-    {
+    // The counter may name a stored document (set back by hand, or a
+    // document loaded from elsewhere): then nothing is copied, and the clerk
+    // is told which number it is and where the counter is set.
+    bool taken = false;
+    try {
         Transaction t;
-        PpkbNumbering::CreatePPKBLanjutan(predecessor, newnumber, code);
-        PpkbNumbering::SetNextNoPPKB(newnumber.right(6));
-        t.commit();
+        taken = PpkbQueries::documentExists(newnumber);
+        if (!taken) {
+            PpkbNumbering::CreatePPKBLanjutan(predecessor, newnumber, code);
+            PpkbNumbering::SetNextNoPPKB(newnumber.right(6));
+            t.commit();
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (taken) {
+        ShowMBox(QStringLiteral("Nomor PPKB %1 sudah dipakai dokumen lain.\r\n"
+                                "Naikkan No Agenda PPKB di menu Setting > Setting, lalu ulangi.")
+                     .arg(newnumber),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+        return;
     }
     m_rows->announce({newnumber, predecessor});
     openRecordset();

@@ -69,10 +69,11 @@ inline void FlatButton(QPushButton* b)
 }
 
 // Gives the columns of a list their widths in twips, widened where a cell
-// of the rows shown or the list's own heading needs more. Under a band's
-// captions (the list's own heading hidden) the columns are fitted in the
-// list's width (room kept for the vertical scroll bar), so that the last
-// column is in view, never behind a scroll bar: a long text gives way first. The captions of a band over a list whose
+// of the rows shown or the list's own heading needs more. The columns are
+// fitted in the list's width (room kept for the vertical scroll bar), so
+// that the last column is in view, never behind a scroll bar: a long text
+// gives way first. A list with its own heading whose stated widths alone
+// are wider than the list keeps them and scrolls. The captions of a band over a list whose
 // own heading is hidden follow the columns: captions[i] stands over the
 // columns columnOf[i] up to the next caption's, sized with them, and its
 // columns are at least as wide as it needs.
@@ -141,9 +142,13 @@ inline void FitColumns(QAbstractItemView* list, QHeaderView* header, const QList
         return sum;
     };
     QList<int> width = want;
-    // A list that shows its own heading is scrolled to its columns; the
-    // columns under a band's captions stay in the list's view.
-    int excess = header->isHidden() ? total(width) - room : 0;
+    // Every column stays in the list's view whenever the stated widths fit
+    // (a long value gives way); only a list that shows its own heading and
+    // whose stated widths alone do not fit is scrolled to its columns.
+    int stated = 0;
+    for (int c = 0; c < count; ++c)
+        stated += twips[c] / 15;
+    int excess = !header->isHidden() && stated > room ? 0 : total(width) - room;
     // The column with the most beyond what its caption needs gives way
     // first (a ship's long name rather than a number or a date); then every
     // column by its share.

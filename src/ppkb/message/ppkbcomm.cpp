@@ -73,18 +73,23 @@ public:
                 m_status.insert(k, Known());
     }
 
+    // As for every family: a line whose reference no PPKB carries (yet) is
+    // kept for the next run, a word outside the table is kept and told.
     void apply(const CommLogLine& line) override
     {
         Known& known = status(line.snrf);
         if (!known.found)
-            return;
+            throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
-        if (!ppkbMoves(known.status, code))
-            return;
-        if (!m_update.has_value())
-            m_update.emplace(kPpkbUpdate);
-        m_update->run({code, line.date, line.time, line.snrf});
-        known.status = code;
+        if (ppkbMoves(known.status, code)) {
+            if (!m_update.has_value())
+                m_update.emplace(kPpkbUpdate);
+            m_update->run({code, line.date, line.time, line.snrf});
+            known.status = code;
+        }
+        // A word outside the table moved at most a status that had none.
+        if (code == QLatin1String("XX"))
+            throw CommRun::UnknownWord();
     }
 
 private:

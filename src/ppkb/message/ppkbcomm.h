@@ -8,7 +8,9 @@
 // status forward to the code of its word (see UpdateStatusPPKBKom) and
 // writes the send date and time with it, in one statement. For a whole log
 // the PPKBs the log names are read before its lines, in one statement, and
-// their status kept while its lines are applied.
+// their status kept while its lines are applied. As for every family, a
+// line whose reference no PPKB carries yet is kept for the next run, and a
+// line with a word outside the table is kept and told.
 class PpkbComm
 {
 public:

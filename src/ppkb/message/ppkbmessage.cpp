@@ -82,8 +82,14 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
         const QString status = doc->header.value(QStringLiteral("status")).toString();
         if (status != DocStatus::Ready)
             return {PpkbQueue::NotInStatus(status, QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."))};
-        const QStringList lines =
-            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, ReadSetting(14));
+        // The message goes to the port by its EDI number: without it the
+        // message is refused, as a manifest without its partner's number.
+        const QString portEdiNumber = ReadSetting(14);
+        if (portEdiNumber.trimmed().isEmpty())
+            return {Notice::mbox(QStringLiteral("EDI Number Pelabuhan belum direkam.\r\n"
+                                                "Isi EDINumber di menu Setting > Setting, lalu ulangi."),
+                                 MBoxIcon::Information, QStringLiteral("Informasi"))};
+        const QStringList lines = PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, portEdiNumber);
         ArrivalFlatFile::WriteFile(FlatFilePath(), PpkbFlatFile::Encode(lines), false);
     } catch (const KavError& e) {
         // A refused field, a failing statement or an unwritable folder:

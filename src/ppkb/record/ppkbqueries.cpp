@@ -27,6 +27,11 @@ Recordset rowSet(bool all, const QString& agent)
         QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
 }
 
+bool documentExists(const QString& noaju)
+{
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ?"), {noaju}).next();
+}
+
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});

@@ -15,6 +15,8 @@ namespace PpkbQueries {
 Recordset rowSet(bool all, const QString& agent);
 // The ship of the master by its register number (every column).
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
+// Whether a document with this number is stored.
+bool documentExists(const QString& noaju);
 // The arrival rows of an RKSP with their header's agent and ports.
 QList<QSqlRecord> arrivalRows(const QString& car);
 // The detail rows of a PPKB document (every column).

@@ -4,9 +4,8 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
 #include "common/data/documentevents.h"
-#include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "manifest/record/manifestsummary.h"
+#include "manifest/entry/manifestsummarydialog.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
@@ -200,12 +199,7 @@ void frmAngkatTransfer::showSummary(const QSqlRecord& header)
 {
     if (header.isEmpty())
         return;
-    frmList list(this);
-    list.key_tx = true;
-    list.lstData()->clear();
-    list.lstData()->addItems(ManifestSummary::lines(m_tables.header, header));
-    list.cmdCancel()->hide();
-    list.ShowModal();
+    ShowManifestSummary(this, m_tables.header, header);
 }
 
 void frmAngkatTransfer::cmdInfoKiri_Click()

@@ -5,10 +5,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/diskservices.h"
-#include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shellservices.h"
-#include "manifest/record/manifestsummary.h"
+#include "manifest/entry/manifestsummarydialog.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
@@ -76,12 +75,7 @@ void frmTransMan::cmdDetil_Click()
         const std::optional<QSqlRecord> header = ManifestQueries::headerOfCar(m_tables.header, chosenCar());
         if (!header)
             return;
-        frmList list(this);
-        list.key_tx = true;
-        list.lstData()->clear();
-        list.lstData()->addItems(ManifestSummary::lines(m_tables.header, *header));
-        list.cmdCancel()->hide();
-        list.ShowModal();
+        ShowManifestSummary(this, m_tables.header, *header);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -124,11 +118,18 @@ void frmTransMan::cmdOK_Click()
     Cetak(car);
     MsgBox(QStringLiteral("Selesai."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     setWindowTitle(kCaption);
+    // The letter is shown on screen: the box's closing gives the focus back
+    // to the main window, which must not cover it.
+    if (m_letter) {
+        m_letter->raise();
+        m_letter->activateWindow();
+    }
 }
 
 void frmTransMan::Cetak(const QString& car)
 {
     const QString letterFile = QDir(drive()).filePath(QStringLiteral("Manifest.txt"));
+    m_letter.clear();
     try {
         bool found = false;
         const Report letter = TransferManifest::CoverLetter(m_tables, car, &found);
@@ -139,7 +140,7 @@ void frmTransMan::Cetak(const QString& car)
             QFile::remove(letterFile);
             return;
         }
-        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+        m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
         QCoreApplication::processEvents();
         letter.exportText(letterFile);
     } catch (const KavError& e) {

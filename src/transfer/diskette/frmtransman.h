@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,4 +42,7 @@ private:
 
     std::unique_ptr<Ui::frmTransMan> ui;
     TransferManifest::Tables m_tables;
+    // The cover letter last shown: brought to the front at the end of the
+    // run, when the closing message box has handed the focus back.
+    QPointer<QWidget> m_letter;
 };
