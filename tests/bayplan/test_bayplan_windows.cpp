@@ -534,9 +534,29 @@ private slots:
         t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
 
+        // Deleted while the list shows it ticked: the transfer is refused
+        // before anything is copied, the diskette keeps its file, the list
+        // shows what is stored now.
+        const auto fileBytes = [&home] {
+            QFile f(home.file("diskette/BAYPLAN.FLT"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray sent = fileBytes();
+        QVERIFY(!sent.isEmpty());
+        list->setData(first, Qt::Checked, Qt::CheckStateRole);
+        BayplanRecord::Delete("0000000001", "05-03-2026");
+        script.clear();
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().value(1), QString("Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada "
+                                                    "yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
+                                                    "ditransfer."));
+        QCOMPARE(script.count(), 2);
+        QCOMPARE(fileBytes(), sent);
+        QCOMPARE(list->rowCount(), 0);
+
         // Restored here after the original is deleted: READY again. The file
         // is picked in an open dialog; its folder becomes the drive.
-        BayplanRecord::Delete("0000000001", "05-03-2026");
         frmLihatTransferBayplanBkr r;
         r.widgets().Drive1->setEditText(home.file("nowhere"));
         script.clear();

@@ -14,6 +14,7 @@
 #include "ppkb/message/frmppkbunq.h"
 #include "ppkb/message/ui_frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
+#include "ppkb/message/ppkbtransfer.h"
 #include "ppkb/message/ui_frmtrans2diskppkb.h"
 
 #include <QApplication>
@@ -312,6 +313,71 @@ private slots:
         QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
         QVERIFY2(!shown.filter("EDIPPKB.TXT").isEmpty(), qPrintable(shown.join('|')));
         QVERIFY(!QFileInfo::exists(home.file("nowhere")));
+    }
+
+    // A ticked document deleted, or taken out of READY, in the entry window
+    // while the list shows it: the run is refused before anything is
+    // written, the drive keeps its earlier good pair, and the list shows
+    // what is stored now.
+    void goneDocumentLeavesTheEarlierTransfer()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        insert(home, header("ABC-000125"));
+        QDir().mkpath(home.file("diskette"));
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        QTreeWidget* list = t.widgets().lvPPKB;
+        auto tickAll = [list] {
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        };
+        tickAll();
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+        const QByteArray flat = readBytes(home.file("diskette/EDIPPKB.FLT"));
+        const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+        QCOMPARE(flat.count("\r\n"), 90);
+
+        home.exec("DELETE FROM tblDetilPPKB WHERE noaju = 'ABC-000124'");
+        home.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'ABC-000124'");
+        home.exec("UPDATE tblHeaderPPKB SET status = '00' WHERE noaju = 'ABC-000125'");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        tickAll();
+        script.clear();
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan mentransfer 3 dokumen PPKB ke disket ?",
+                                                PpkbTransfer::GoneText({"ABC-000124", "ABC-000125"})}));
+        QVERIFY(script.prompts().last().contains("ABC-000124\r\nABC-000125"));
+        QCOMPARE(readBytes(home.file("diskette/EDIPPKB.FLT")), flat);
+        QCOMPARE(readBytes(home.file("diskette/EDIPPKB.TXT")), cover);
+        QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QVERIFY(t.widgets().cmdProses->isEnabled());
+    }
+
+    // A drive folder that is not there is the drive not being ready; a
+    // folder without the pair has no transfer.
+    void restoreTellsADriveNotReady()
+    {
+        TestHome home;
+        DialogScript script;
+        frmLihatTransferPPKB r;
+        r.widgets().Drive1->setEditText(home.file("nowhere"));
+        r.widgets().cmdShow->click();
+        r.widgets().cmdRestore->click();
+        QCOMPARE(script.prompts(), (QStringList{"Disk drive belum siap.", "Disk drive belum siap."}));
+        QCOMPARE(script.shown().value(0).title, QString("Informasi"));
+        QDir().mkpath(home.file("kosong"));
+        r.widgets().Drive1->setEditText(home.file("kosong"));
+        script.clear();
+        r.widgets().cmdShow->click();
+        r.widgets().cmdRestore->click();
+        QCOMPARE(script.prompts(), (QStringList{"Tidak ada file hasil transfer.", "Tidak ada file hasil transfer."}));
     }
 
     // Transfer two documents to the diskette folder, then restore them on a

@@ -35,6 +35,7 @@ class TestBackupWindows : public WindowTest
     Q_OBJECT
 private Q_SLOTS:
     void backupCopiesCheckedRowsAndDeletesOnYes();
+    void bothArrivalRowsOfAnRkspLeaveTogether();
     void nothingCheckedAsksNothing();
     void backupBarStepsPerDocumentUnderTheHourglass();
     void restoreFromTextFileIsQuietUnlessItSkips();
@@ -66,6 +67,32 @@ void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
     QCOMPARE(list->rowCount(), 1);  // the BC 1.0 RKSP left the working database
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblHeaderPKK").size(), 2);
+}
+
+// A BC 1.0 RKSP with two arrival rows, both checked, "Ya": the backup holds
+// the header and both rows, and nothing of it stays in the working database.
+void TestBackupWindows::bothArrivalRowsOfAnRkspLeaveTogether()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy) VALUES ('CAR1', '000002', '2024-03-08', 'V02')");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    const QStringList dtl = rows(home.db(), "tblDetilPKK");
+    DialogScript script;
+    frmExtImptPKK w;
+    SqlListModel* list = w.panel()->model();
+    QCOMPARE(list->rowCount(), 2);
+    w.widgets().chk_all->setChecked(true);
+    w.panel()->checkAll();
+    script.answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"Hapus data setelah di Backup?", "Proses backup selesai ... "}));
+    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt() + home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 0);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(bk, "tblDetilPKK"), dtl);
 }
 
 void TestBackupWindows::nothingCheckedAsksNothing()

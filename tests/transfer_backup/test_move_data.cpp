@@ -64,6 +64,7 @@ class TestMoveData : public WindowTest
 private Q_SLOTS:
     void movesByNameAndCountsWhatWasThere();
     void failureMovesNothing();
+    void equalRowsOfTheOlderTableAllArrive();
     void windowAsksThenReports();
 };
 
@@ -128,6 +129,39 @@ void TestMoveData::failureMovesNothing()
     junk.write("not a database");
     junk.close();
     QVERIFY_THROWS_EXCEPTION(KavError, MoveData::move(home.file("junk.mdb"), MoveData::tables(1)));
+}
+
+// Two equal invoice lines (and two equal ships) are two rows of the older
+// installation: both arrive, the invoice still adds up, and a second move
+// finds each of them here.
+void TestMoveData::equalRowsOfTheOlderTableAllArrive()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_equal");
+        QSqlQuery q(db);
+        for (const char* sql : {"INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                                "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, kolomlama) VALUES ('AG1', 'REG2', 'DUA', 'y')"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_equal");
+
+    const auto first = MoveData::move(older, {"tblDetilInv", "tblKapal"});
+    QCOMPARE(MoveData::report(first), QString("tblDetilInv: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
+                                              "tblKapal: 3 baris dipindah, 0 baris sudah ada dan dilewati "
+                                              "(kolom tidak dipindah: kolomlama)"));
+    QCOMPARE(home.scalar("SELECT sum(JumUang) FROM tblDetilInv WHERE NoNota = 'N1'").toDouble(), 1000.0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal WHERE regkapal = 'REG2'").toInt(), 2);
+
+    const auto second = MoveData::move(older, {"tblDetilInv", "tblKapal"});
+    QCOMPARE(resultOf(second, "tblDetilInv").moved, 0);
+    QCOMPARE(resultOf(second, "tblDetilInv").skipped, 2);
+    QCOMPARE(resultOf(second, "tblKapal").moved, 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilInv").toInt(), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 3);
 }
 
 void TestMoveData::windowAsksThenReports()

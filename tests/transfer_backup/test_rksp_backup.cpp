@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failingCopyKeepsBothDatabases();
     void restoreSkipsExistingKeysAndCountsThem();
     void missingDocumentKeepsItsEarlierCopy();
+    void documentWithTwoArrivalRows();
 };
 
 void TestRkspBackup::backupDatabaseIsMadeFromSchemaWithThePassword()
@@ -178,6 +179,46 @@ void TestRkspBackup::missingDocumentKeepsItsEarlierCopy()
     QCOMPARE(r.copied, 0);
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
+}
+
+// Both arrival rows of a BC 1.0 RKSP reach the backup with its header and
+// leave the working database together; one row chosen alone leaves its
+// header behind for the other.
+void TestRkspBackup::documentWithTwoArrivalRows()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, nobc, note1) "
+              "VALUES ('CAR1', '000002', '2024-03-08', 'V02', '000777', 'KEDUA')");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    const QStringList dtl = rows(home.db(), "tblDetilPKK");
+    QCOMPARE(dtl.size(), 2);
+
+    const RkspMoveResult b = RkspBackup::backup({{"CAR1", "000001"}, {"CAR1", "000002"}}, true);
+    QCOMPARE(b.copied, 2);
+    QCOMPARE(b.deleted, 2);
+    QCOMPARE(b.missing, 0);
+    {
+        QSqlDatabase bk = backup();
+        QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
+        QCOMPARE(rows(bk, "tblDetilPKK"), dtl);
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 0);
+
+    // Back whole, then the second row alone: it leaves, the header stays
+    // with the first row, and the backup holds the header and that row.
+    RkspBackup::restore({{"CAR1", "000001"}, {"CAR1", "000002"}}, true);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
+    const RkspMoveResult one = RkspBackup::backup({{"CAR1", "000002"}}, true);
+    QCOMPARE(one.copied, 1);
+    QCOMPARE(one.deleted, 1);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl.mid(0, 1));
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(bk, "tblDetilPKK"), dtl.mid(1, 1));
 }
 
 QTEST_GUILESS_MAIN(TestRkspBackup)

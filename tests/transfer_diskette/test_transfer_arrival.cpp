@@ -10,12 +10,14 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "transfer/diskette/ui_frmtran2disc.h"
 #include "transfer/diskette/transferarrival.h"
+#include "common/data/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void listKeepsToTheAgentAndLeavesEditOut_data();
     void listKeepsToTheAgentAndLeavesEditOut();
     void transferWritesThePairAndRestoreBringsTheRowsBack();
+    void everyColumnArrivesAsSentOrAsNamed_data();
+    void everyColumnArrivesAsSentOrAsNamed();
     void refusalsAndCancelWriteNothing();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreFormOpensTheRestoreWindowOnTheFile();
@@ -146,6 +150,94 @@ void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
                           "Data dengan nomor pengajuan = '040300REG00120240305700001' sudah ada di database!"}));
 }
 
+void TestTransferArrival::everyColumnArrivesAsSentOrAsNamed_data()
+{
+    QTest::addColumn<QString>("mark006");
+    QTest::addColumn<QString>("description");  // as it arrives
+    QTest::newRow("description sent") << "1" << "Catatan  kapal ";
+    QTest::newRow("no description line") << "0" << " ";
+}
+
+// An RKSP with two arrival rows, every column filled, sent through the
+// window to a diskette folder and loaded by the restore window of a second
+// program folder, compared column by column: each column the file carries
+// arrives as sent; the others take what the load gives a new document.
+void TestTransferArrival::everyColumnArrivesAsSentOrAsNamed()
+{
+    QFETCH(QString, mark006);
+    QFETCH(QString, description);
+    const QString car = "040300REG00120240305000001";
+    auto configure = [&mark006](TestHome& home) {
+        setUp(home);
+        home.exec("UPDATE tblconfigurasi SET mark = ? WHERE code = '006'", {mark006});
+        LoadConfigMarks();
+    };
+    QTemporaryDir out;
+    QStringList header, arrivals;
+    {
+        TestHome home;
+        configure(home);
+        home.exec("INSERT INTO tblHeaderPKK VALUES (?, '000001', '2024-03-05', '040300', 'NAHKODA SATU', '781', "
+                  "'2024-03-04', '09:30:00', '1', '05', 'KM SAMUDRA', 'REG1', 'CSGN1', 1500.25, 150.5, 7.25, 8.5, "
+                  "'AG1', '012345678901234', 'PT AGEN SATU', 'JL PELABUHAN 1', 'ID', 'SGSIN', 'IDJKT', 'MYPKG', "
+                  "'IDTPP', 'IDSUB', '000000000123', '05/03/2024', '10:00', 'K01', 'Catatan  kapal ')",
+                  {car});
+        for (const char* no : {"000001", "000002"})
+            home.exec("INSERT INTO tblDetilPKK VALUES (?, ?, '2024-03-06', '000500', '2024-03-06', ?, 'VD01', "
+                      "'2024-03-01', '06:00', '2024-03-07', '14:05', '2024-03-09', '08:00', '040300', '2024-03-06', "
+                      "'11:00', ?, 'CATATAN BC', 'NOTE2', '2024-03-09')",
+                      {car, QString(no), QString("V") + no, car});
+        header = rows(home.db(), "tblHeaderPKK");
+        arrivals = rows(home.db(), "tblDetilPKK");
+        DialogScript script;
+        frmTran2Disc w;
+        w.widgets().lvTran2Disc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0).answer(out.filePath("kirim"));
+        w.cmdProses_Click();
+        QCOMPARE(script.prompts().last(), QString("Transfer Selesai."));
+    }
+    TestHome home;
+    configure(home);
+    DialogScript script;
+    frmLihatTransfer r;
+    QVERIFY(r.setFolder(out.path()));
+    r.widgets().File1->setCurrentRow(0);
+    script.answer(0);
+    r.cmdRestore_Click();
+    QCOMPARE(script.prompts().last(), QString("Proses loading selesai."));
+
+    // What the file cannot carry: the receiver's own status, translator
+    // reference and send time; the call sign; the port of loading (the file
+    // repeats the port of origin there); the seconds of the document time;
+    // the arrival rows' BC 1.0 answer, departure voyage and voyage time.
+    const QString jamkirim = home.scalar("SELECT jamkirim FROM tblHeaderPKK").toString();
+    QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d$").match(jamkirim).hasMatch(), qPrintable(jamkirim));
+    QStringList sentHeader = header.first().split('|');
+    const QStringList names = {"car", "noaju", "tgaju", "kdkpbc", "nmnahkoda", "kddok", "tgdok", "jamdok", "moda",
+                               "status", "nmkapal", "regkapal", "callsign", "grtkapal", "loakapal", "haluan",
+                               "buritan", "kdagen", "idagen", "nmagen", "almagen", "flagvoy", "pelasal", "pelmuat",
+                               "pelakhir", "pelbkr", "pelnext", "snrf", "tgkirim", "jamkirim", "kade", "description"};
+    QCOMPARE(sentHeader.size(), names.size());
+    const QHash<QString, QString> named{{"jamdok", "09:30"}, {"status", "00"},        {"callsign", " "},
+                                        {"pelmuat", "SGSIN"}, {"snrf", ""},           {"tgkirim", "05/03/2024"},
+                                        {"jamkirim", jamkirim}, {"description", description}};
+    for (int i = 0; i < names.size(); ++i)
+        if (named.contains(names[i]))
+            sentHeader[i] = named.value(names[i]);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), QStringList{sentHeader.join('|')});
+
+    QStringList expectedRows;
+    for (const QString& row : arrivals) {
+        QStringList v = row.split('|');
+        // nobc, tgbc, novoydep, jamvoy, kdkpbc, tgrespon, jamrespon,
+        // carrespon, note1, note2, tgdepvoy
+        for (int i : {3, 4, 6, 8, 13, 14, 15, 16, 17, 18, 19})
+            v[i] = "<null>";
+        expectedRows << v.join('|');
+    }
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), expectedRows);
+}
+
 void TestTransferArrival::refusalsAndCancelWriteNothing()
 {
     TestHome home;
@@ -199,6 +291,23 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     w.cmdProses_Click();
     QVERIFY(!script.prompts().contains("Transfer Selesai."));
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
+
+    // The ticked document deleted in the entry window meanwhile: refused
+    // before anything is written, the diskette's pair stays, the list is
+    // filled anew.
+    const QByteArray letter = readBytes(home.file("out/kirim.txt"));
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    script.clear();
+    script.answer(0).answer(home.file("out/kirim"));
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts().value(2), QString("Dokumen berikut sudah tidak ada lagi:\r\n000001\r\nTidak ada yang "
+                                                "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."));
+    QCOMPARE(script.count(), 3);
+    QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
+    QCOMPARE(readBytes(home.file("out/kirim.txt")), letter);
+    QCOMPARE(list->topLevelItemCount(), 0);
 }
 
 void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()

@@ -142,14 +142,14 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I' AND nopos > '0007'",
                   "nopos, subpos, oldcar, nobl", "nopos"),
              (QStringList{"0008|00|" + kFileCar + "|BL000100", "0009|00|" + kFileCar + "|BL000200",
-                          "0010|00|" + kFileCar + "|BL000300", "0011|01|" + kFileCar + "|BL000301"}));
+                          "0010|00|" + kFileCar + "|BL000300", "0010|01|" + kFileCar + "|BL000301"}));
     QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '03I'", "serirekap, oldcar", "serirekap"),
              (QStringList{"09|<null>", "10|" + kFileCar}));
     QCOMPARE(rows(home.db(), "tblInManContainer", "car, nopos, nocont"), (QStringList{kInCar + "|0008|ABCU1234567"}));
-    // Each row of the file's pos 0003 became a pos with the pos's documents;
-    // the recap row's document follows its series.
+    // The file's pos 0003 and its sub-pos stay one pos, with the pos's
+    // document once; the recap row's document follows its series.
     QCOMPARE(rows(home.db(), "tblInManDokumen", "car, kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "2, 3, 4"),
-             (QStringList{kInCar + "|01I|0010|", kInCar + "|01I|0011|", kInCar + "|03I||10"}));
+             (QStringList{kInCar + "|01I|0010|", kInCar + "|03I||10"}));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE kdgrup = '08X'").toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHS").toInt(), 0);
     QCOMPARE(rows(home.db(), "tblInManHeader"), header);
@@ -160,7 +160,7 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     home.exec("DELETE FROM tblInManDokumen");
     QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
     QCOMPARE(column(home, "SELECT group_concat(nopos) FROM tblInManDetil WHERE kdgrup = '01I'"),
-             (QStringList{"0001", "0002", "0003", "0004"}));
+             (QStringList{"0001", "0002", "0003", "0003"}));
     addDetail(home, true, kInCar, "01I", "9998");
     const int before = home.scalar("SELECT count(*) FROM tblInManDetil").toInt();
     QVERIFY_THROWS_EXCEPTION(KavError, TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar));

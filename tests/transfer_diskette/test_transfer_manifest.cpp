@@ -36,6 +36,7 @@ private Q_SLOTS:
     void folderNotReadyLeavesNothing();
     void detailShowsTheSummary();
     void letterShownInFront();
+    void deletedManifestLeavesTheEarlierTransfer();
     void letterCells_data();
     void letterCells();
 };
@@ -199,6 +200,40 @@ void TestTransferManifest::letterShownInFront()
     QVERIFY(QTest::qWaitFor([] { return qobject_cast<ReportPreview*>(QApplication::activeWindow()) != nullptr; },
                             2000));
     QApplication::activeWindow()->close();
+}
+
+// A manifest deleted while the window lists it: the transfer of it is
+// refused before anything is built, the diskette keeps the earlier good
+// pair, and the list shows what is stored now.
+void TestTransferManifest::deletedManifestLeavesTheEarlierTransfer()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001");
+    QDir().mkpath(home.file("diskette"));
+    DialogScript script;
+    frmTransMan w;
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts().last(), QString("Selesai."));
+    const QByteArray trf = readBytes(home.file("diskette/Manifest.TRF"));
+    const QByteArray letter = readBytes(home.file("diskette/Manifest.txt"));
+    QVERIFY(!trf.isEmpty() && !letter.isEmpty());
+
+    home.exec("DELETE FROM tblInManDetil");
+    home.exec("DELETE FROM tblInManHeader");
+    QCOMPARE(w.widgets().lstMan->count(), 1);
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", TransferManifest::GoneText(kInCar)}));
+    QVERIFY(script.prompts().last().startsWith("Manifest " + kInCar + " sudah tidak ada lagi"));
+    QCOMPARE(readBytes(home.file("diskette/Manifest.TRF")), trf);
+    QCOMPARE(readBytes(home.file("diskette/Manifest.txt")), letter);
+    QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
+    QCOMPARE(w.widgets().lstMan->count(), 0);
+    QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
 }
 
 void TestTransferManifest::letterCells_data()

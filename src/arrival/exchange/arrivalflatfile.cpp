@@ -681,6 +681,15 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
             d.pelbkr = code;
             d.kade = col(line, L::Hrep0601::berthRead).trimmed().toString();
         }
+    } else if (tag == QLatin1String("HREP0801")) {
+        // The description as stored, written after each arrival row where
+        // the installation sends it: the text from its column to the line's
+        // end, blanks kept. Read at all, it is never null, so the loader
+        // tells it from a file that carries none.
+        if (col(line, L::Hrep0801::qualifier) == QLatin1String("AAI")) {
+            QString text = line.mid(L::Hrep0801::descriptionFrom - 1).toString();
+            d.description = text.isNull() ? QStringLiteral("") : text;
+        }
     } else if (tag == QLatin1String("HREP0701")) {
         needLength(line, L::Hrep0701::length, fileName, n);
         const QString v = readNumber(line, L::Hrep0701::integer, L::Hrep0701::decimals, fileName, n);
@@ -736,7 +745,7 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
         }
         const bool known = tag == QLatin1String("HREP0101") || tag == QLatin1String("HREP0201")
             || tag == QLatin1String("HREP0301") || tag == QLatin1String("HREP0401") || tag == QLatin1String("HREP0501")
-            || tag == QLatin1String("HREP0601") || tag == QLatin1String("HREP0701");
+            || tag == QLatin1String("HREP0601") || tag == QLatin1String("HREP0701") || tag == QLatin1String("HREP0801");
         if (!known)
             continue;
         if (!cur)

@@ -116,7 +116,10 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         TextOrEmpty(doc.pelasal), TextOrEmpty(doc.pelmuat), TextOrEmpty(doc.pelakhir), TextOrEmpty(doc.pelbkr), TextOrEmpty(doc.pelnext), TextOrEmpty(QString()),
         // The send date and time are texts in the translator's form.
         TextOrEmpty(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
-        now.time().toString(QStringLiteral("HH:mm")), TextOrEmpty(doc.kade), QStringLiteral(" ")};
+        now.time().toString(QStringLiteral("HH:mm")), TextOrEmpty(doc.kade),
+        // The description arrives as sent where the file carries it
+        // (HREP0801); a file without it gives the single blank.
+        doc.description.isNull() ? QStringLiteral(" ") : doc.description};
     KeptStatement(headerInsertSql()).run(header);
     KeptStatement rowInsert(rowInsertSql());
     for (const ArrivalDocument::Row& row : doc.rows)

@@ -75,7 +75,15 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {
         try {
-            BayplanTransfer::Write(ticked);
+            // A ticked bay plan deleted since the list was filled is left
+            // out of the file: such a file must not replace the diskette's.
+            if (BayplanTransfer::Write(ticked) != ticked.size()) {
+                ShowMBox(QStringLiteral("Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang "
+                                        "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."),
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                fillList();
+                return;
+            }
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);

@@ -19,6 +19,18 @@
 namespace {
 const QString kNoFile = QStringLiteral("Tidak ada file hasil transfer.");
 const QString kCrLf = QStringLiteral("\r\n");
+
+// A drive (folder) that is missing or cannot be read is told apart from one
+// that lacks the transfer file.
+bool ppkbDriveReady(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isReadable() && info.isExecutable())
+        return true;
+    ShowMBox(QStringLiteral("Disk drive belum siap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull,
+             QStringLiteral("Informasi"));
+    return false;
+}
 }
 
 frmLihatTransferPPKB::frmLihatTransferPPKB(QWidget* parent)
@@ -52,10 +64,19 @@ QString frmLihatTransferPPKB::drive() const
 
 void frmLihatTransferPPKB::cmdShow_Click()
 {
+    if (!ppkbDriveReady(drive()))
+        return;
     const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.TXT"));
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile()) {
         ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+        return;
+    }
+    // The list is there but cannot be read: the drive's fault, not a
+    // missing transfer.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowMBox(QStringLiteral("Disk drive belum siap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull,
+                 QStringLiteral("Informasi"));
         return;
     }
     ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
@@ -63,6 +84,8 @@ void frmLihatTransferPPKB::cmdShow_Click()
 
 void frmLihatTransferPPKB::cmdRestore_Click()
 {
+    if (!ppkbDriveReady(drive()))
+        return;
     const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.FLT"));
     if (!QFileInfo(path).isFile()) {
         ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));

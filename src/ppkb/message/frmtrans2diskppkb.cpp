@@ -104,7 +104,17 @@ void frmTrans2DiskPPKB::cmdProses_Click()
     if (answer == MBoxAnswer::Ya) {
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
         try {
-            PpkbTransfer::Write(marked);
+            // The list may be older than a deletion or a change in the entry
+            // window: what is stored now decides, before anything is written.
+            // A run short of a chosen document would replace the drive's
+            // transfer with a file that lacks it.
+            const QStringList gone = PpkbTransfer::Gone(marked);
+            if (!gone.isEmpty() || PpkbTransfer::Write(marked) != marked.size()) {
+                ShowMBox(PpkbTransfer::GoneText(gone.isEmpty() ? marked : gone), MBoxStyle::System, MBoxButtons::OK,
+                         MBoxIcon::Warning, QStringLiteral("Informasi"));
+                FillReadyPPKB();
+                return;
+            }
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);

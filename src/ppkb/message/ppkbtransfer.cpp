@@ -79,6 +79,24 @@ std::optional<PpkbTransfer::Entry> PpkbTransfer::GenPPKBTransferFile(const QStri
     return e;
 }
 
+QStringList PpkbTransfer::Gone(const QStringList& noajus)
+{
+    QStringList gone;
+    for (const QString& noaju : noajus) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? AND status = '01'"),
+                                     {noaju});
+        if (!q.next())
+            gone << noaju;
+    }
+    return gone;
+}
+
+QString PpkbTransfer::GoneText(const QStringList& noajus)
+{
+    return QStringLiteral("Dokumen PPKB berikut sudah tidak ada lagi atau tidak lagi READY:\r\n") + noajus.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.");
+}
+
 int PpkbTransfer::Write(const QStringList& noajus)
 {
     // Every document is built before anything is written: a refused field

@@ -37,6 +37,12 @@ public:
     // gone. Throws KavError (a refused field names the document and field).
     static std::optional<Entry> GenPPKBTransferFile(const QString& noaju, const QString& nourut);
 
+    // The numbers of the documents that are no longer stored as READY, in
+    // the order given. Throws KavError.
+    static QStringList Gone(const QStringList& noajus);
+    // The refusal of a run that names such documents.
+    static QString GoneText(const QStringList& noajus);
+
     // Writes the documents, in order, as TEMP.FLT (under a temporary name,
     // renamed into place) and refills tblTransferPPKB with their rows in one
     // transaction. The running numbers count the documents asked for, so a

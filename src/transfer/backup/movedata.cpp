@@ -115,7 +115,13 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 progress(i, table, 0, total);
             if (total > 0 && !common.isEmpty()) {
                 // A row is there already when the working table holds its
-                // key, or, for a table without a key, an equal row.
+                // key, or, for a table without a key, an equal row among
+                // those it held before this move: two equal rows of the older
+                // table (two equal invoice lines) are two rows here too, and
+                // a second move still finds each of them.
+                QSqlQuery last = Database::exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table)));
+                const QVariant heldUpTo = last.next() ? last.value(0) : QVariant();
+                last.finish();
                 const QSqlIndex key = Database::main().primaryIndex(table);
                 QStringList keyColumns;
                 for (int k = 0; k < key.count(); ++k)
@@ -133,6 +139,10 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                         }
                     match << QStringLiteral("m.%1 IS ?").arg(quoted(c));
                 }
+                // Keys are compared with every row, those moved in this run
+                // too; equal rows only with the rows held before it.
+                if (!keyMoved)
+                    match.prepend(heldUpTo.isNull() ? QStringLiteral("0") : QStringLiteral("m.rowid <= %1").arg(heldUpTo.toLongLong()));
                 QStringList cols;
                 for (const QString& c : common)
                     cols << quoted(c);

@@ -42,38 +42,73 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
     const QString mainSchema = BackupMove::mainSchema();
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
-    Transaction t;
+    // The chosen arrival rows by document, in the order chosen: a document
+    // with several chosen rows is copied once, with all of them.
+    QStringList cars;
+    QHash<QString, QStringList> arrivals;
     for (const RkspChoice& c : chosen) {
-        // Told once the document is done, also when it is passed over.
-        const auto done = qScopeGuard([&documentDone] {
-            if (documentDone && std::uncaught_exceptions() == 0)
-                documentDone();
-        });
         const QString car = c.car.trimmed();
-        const QString nodatang = c.nodatang.trimmed();
-        const QString hdrWhere = QStringLiteral("car = ? AND kddok = '781'");
-        // A document gone from the working database keeps its earlier copy.
-        if (!exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE ") + hdrWhere, {car})) {
-            ++result.missing;
+        if (!arrivals.contains(car))
+            cars << car;
+        if (!arrivals[car].contains(c.nodatang.trimmed()))
+            arrivals[car] << c.nodatang.trimmed();
+    }
+    const QString hdrWhere = QStringLiteral("car = ? AND kddok = '781'");
+    Transaction t;
+    for (const QString& car : cars) {
+        const QStringList rows = arrivals.value(car);
+        // Told once per chosen row, also when it is passed over.
+        const auto done = qScopeGuard([&documentDone, &rows] {
+            if (documentDone && std::uncaught_exceptions() == 0)
+                for (qsizetype i = 0; i < rows.size(); ++i)
+                    documentDone();
+        });
+        // A document gone from the working database, or none of whose chosen
+        // rows it still holds, keeps its earlier copy.
+        QStringList held;
+        for (const QString& nodatang : rows)
+            if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
+                held << nodatang;
+        if (!exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE ") + hdrWhere, {car}) || held.isEmpty()) {
+            result.missing += int(rows.size());
             continue;
         }
+        result.missing += int(rows.size() - held.size());
+        // The earlier copy leaves once per document and run, before any of
+        // this run's rows of it is copied.
         affected(QStringLiteral("DELETE FROM bkp.tblHeaderPKK WHERE car = ?"), {car});
         affected(QStringLiteral("DELETE FROM bkp.tblDetilPKK WHERE car = ?"), {car});
         if (copyRows(QStringLiteral("tblHeaderPKK"), mainSchema, bkpSchema, hdrWhere, {car}) != 1)
             throw KavError(-1, QStringLiteral("Header %1 tidak tersalin ke backup.").arg(car), QStringLiteral("Backup"));
-        copyRows(QStringLiteral("tblDetilPKK"), mainSchema, bkpSchema, QStringLiteral("car = ? AND nodatang = ?"),
-                 {car, nodatang});
-        ++result.copied;
+        // A row counts only once it is in the backup.
+        for (const QString& nodatang : held) {
+            if (copyRows(QStringLiteral("tblDetilPKK"), mainSchema, bkpSchema, QStringLiteral("car = ? AND nodatang = ?"),
+                         {car, nodatang})
+                != 1)
+                throw KavError(-1, QStringLiteral("Kedatangan %1 dokumen %2 tidak tersalin ke backup.").arg(nodatang, car),
+                               QStringLiteral("Backup"));
+            ++result.copied;
+        }
         // The stored status decides, read in this transaction, not the word
-        // the list showed when it was filled. The document leaves the working
-        // database once its copy is committed.
-        if (deleteBc10
-            && exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
-                      {car})) {
+        // the list showed when it was filled. The rows leave the working
+        // database once their copy is committed; the header goes with them
+        // only when no other arrival row of the document stays behind.
+        if (!deleteBc10
+            || !exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
+                       {car}))
+            continue;
+        for (const QString& nodatang : held) {
             BackupMove::recordPending(bkpSchema, QStringLiteral("tblDetilPKK"), car, nodatang);
-            BackupMove::recordPending(bkpSchema, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
         }
+        QStringList marks(held.size(), QStringLiteral("?"));
+        QVariantList binds{car};
+        for (const QString& nodatang : held)
+            binds << nodatang;
+        if (!exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang NOT IN (%1)")
+                        .arg(marks.join(u',')),
+                    binds))
+            BackupMove::recordPending(bkpSchema, QStringLiteral("tblHeaderPKK"), car);
     }
     t.commit();
     BackupMove::finishPending();

@@ -16,10 +16,11 @@ struct RkspChoice
 // What a run did, for the message at its end.
 struct RkspMoveResult
 {
-    int copied = 0;   // documents copied into the target
+    // Backup: chosen arrival rows; restore: documents.
+    int copied = 0;   // copied into the target (a row counts once it is there)
     int skipped = 0;  // rows left alone because the target held their key
-    int missing = 0;  // chosen documents the source no longer holds
-    int deleted = 0;  // documents deleted from the source afterwards
+    int missing = 0;  // chosen ones the source no longer holds
+    int deleted = 0;  // deleted from the source afterwards
     // Restore: the cars of the chosen documents left whole in the backup,
     // because the working database holds one of their rows otherwise or
     // holds not all of them.
@@ -36,11 +37,14 @@ struct RkspMoveResult
 // chosen document is done (documentDone) and may let the window repaint.
 namespace RkspBackup {
 
-// Copies each chosen RKSP's header (kddok "781") and arrival row into the
-// backup database, replacing the copy an earlier backup left there. With
-// deleteBc10, the chosen RKSPs whose stored status is "05" (BC 1.0) are then
-// deleted from the working database. A chosen RKSP the working database no
-// longer holds keeps its earlier copy and is counted as missing.
+// Copies each chosen RKSP's header (kddok "781") and its chosen arrival
+// rows into the backup database, replacing the copy an earlier backup left
+// there (once per document and run, so every chosen row of it stays). With
+// deleteBc10, the chosen rows of the RKSPs whose stored status is "05" (BC
+// 1.0) are then deleted from the working database, and the header with them
+// when no other arrival row of the document remains. A chosen row the
+// working database no longer holds is counted as missing; a document none of
+// whose chosen rows it holds keeps its earlier copy.
 RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10, const std::function<void()>& documentDone = {});
 
 // Copies each chosen RKSP's header and arrival row from the backup database

@@ -61,7 +61,7 @@ void frmExtImptPKK::cmdProses_Click()
             const RkspMoveResult r = RkspBackup::backup(chosen, deleteAfter, step);
             QString text = QStringLiteral("Proses backup selesai ... ");
             if (r.missing > 0)
-                text += QStringLiteral("\r\n%1 dokumen tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
+                text += QStringLiteral("\r\n%1 data kedatangan yang dipilih tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
             return text;
         }))
         cmd_ref_Click();

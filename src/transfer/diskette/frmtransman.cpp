@@ -92,6 +92,18 @@ void frmTransMan::cmdOK_Click()
         return;
     const QString car = chosenCar();
     const QString folder = drive();
+    // The list may be older than the manifest's deletion: what is stored now
+    // decides, before anything is built or copied.
+    try {
+        if (!TransferManifest::Exists(m_tables, car)) {
+            MsgBox(TransferManifest::GoneText(car), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+            FillManifestList(ui->cboJenis->currentText());
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     setWindowTitle(windowTitle() + QStringLiteral(" sedang proses. Tunggu sebentar..."));
     auto failed = [this] {
         MsgBox(QStringLiteral("Transfer ke disket gagal."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());

@@ -70,6 +70,17 @@ int TransferArrival::WriteWorkFile(const QStringList& cars, Notices& notices)
     return written;
 }
 
+QStringList TransferArrival::Gone(const QList<Row>& chosen)
+{
+    QStringList gone;
+    for (const Row& row : chosen) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {row.car});
+        if (!q.next())
+            gone << row.noaju;
+    }
+    return gone;
+}
+
 TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen, Notices& notices)
 {
     Letter letter;

@@ -41,6 +41,9 @@ public:
     // document that is gone is reported (in notices, in order) and left
     // out. Returns the number written.
     static int WriteWorkFile(const QStringList& cars, Notices& notices);
+    // The agenda numbers of the chosen rows whose document is no longer
+    // stored. Throws KavError.
+    static QStringList Gone(const QList<Row>& chosen);
 
     // The letter of the chosen documents, in their order: one line per
     // document still stored, the identity of the agent of the last one.

@@ -521,7 +521,22 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             }
             const int numberField = columnIndex(fileRows.columns, numberColumn);
             const int posField = columnIndex(fileRows.columns, QStringLiteral("nopos"));
+            // The rows of one pos of the file (its sub-pos rows) stay one pos
+            // here: they share its new number, and its containers and
+            // documents are copied once, under it.
+            QVariant previousPos;
+            QString number;
             for (const QVariantList& row : fileRows.values) {
+                const QVariant filePos = posField < 0 ? QVariant() : row.at(posField);
+                const bool samePos = pos && !number.isEmpty() && !filePos.isNull() && !previousPos.isNull()
+                                     && filePos.toString() == previousPos.toString();
+                previousPos = filePos;
+                if (samePos) {
+                    insertRows(m_tables.detail, Rows{fileRows.columns, {row}},
+                               {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
+                    ++result.rows;
+                    continue;
+                }
                 ++next;
                 if (next >= (pos ? 10000 : 100))
                     throw KavError(6,
@@ -529,12 +544,11 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                                        .arg(pos ? QStringLiteral("pos") : QStringLiteral("seri rekap"), g.code, targetCar,
                                             pos ? QStringLiteral("9999") : QStringLiteral("99")),
                                    kSource);
-                const QString number = QString::number(next).rightJustified(width, u'0');
+                number = QString::number(next).rightJustified(width, u'0');
                 insertRows(m_tables.detail, Rows{fileRows.columns, {row}},
                            {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
                 ++result.rows;
                 if (pos) {
-                    const QVariant filePos = posField < 0 ? QVariant() : row.at(posField);
                     for (const QString& table : {m_tables.container, m_tables.document})
                         insertRows(table,
                                    read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND nopos = ?")

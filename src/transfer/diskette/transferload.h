@@ -103,9 +103,9 @@ public:
     static bool LoadAsNew(const QString& path, const TransferManifest::Tables& tables, const QString& fileCar,
                           const QString& newCar);
     // Appends the file's pos and recap rows of the merge groups to the
-    // manifest targetCar, each with the next number of its group, with the
-    // containers and documents of its pos (or the documents of its recap
-    // row). The target's header is not changed. Throws KavError (nothing
+    // manifest targetCar, each pos (with its sub-pos rows) or recap row with
+    // the next number of its group, with the containers and documents of its
+    // pos, copied once (or the documents of its recap row). The target's header is not changed. Throws KavError (nothing
     // written), also when a group would number past 9999 (pos) or 99 (recap).
     static MergeResult Merge(const QString& path, const TransferManifest::Tables& tables, const QString& fileCar,
                              const QString& targetCar);

@@ -134,6 +134,10 @@ int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car)
             QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 WHERE car = ?")
                                              .arg(kSchema, table, cols),
                                          {car});
+            // A manifest deleted since the list was filled would leave as a
+            // file without its header: it is refused, nothing is built.
+            if (table == tables.header && q.numRowsAffected() < 1)
+                throw KavError(3021, GoneText(car), QStringLiteral("TransferManifest"));
             copied += q.numRowsAffected();
         }
         t.commit();
@@ -142,6 +146,19 @@ int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car)
         throw;
     }
     return copied;
+}
+
+bool TransferManifest::Exists(const Tables& tables, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(tables.header), {car});
+    return q.next();
+}
+
+QString TransferManifest::GoneText(const QString& car)
+{
+    return QStringLiteral("Manifest %1 sudah tidak ada lagi (dihapus setelah daftar ditampilkan).\r\n"
+                          "Daftar diisi ulang; pilih lagi manifest yang akan ditransfer.")
+        .arg(car.trimmed());
 }
 
 QString TransferManifest::Amount(const QVariant& value)

@@ -38,10 +38,16 @@ public:
     // Makes the template when it is missing or lacks a column of the working
     // tables. Throws KavError.
     static void EnsureTemplate();
+    // Whether the direction's header table holds the manifest car now.
+    // Throws KavError.
+    static bool Exists(const Tables& tables, const QString& car);
+    // The refusal of a manifest that is no longer stored.
+    static QString GoneText(const QString& car);
     // Makes the working copy from the template and copies into it, in one
     // transaction, every row of the manifest car in the direction's header,
     // document, container and detail tables. Returns the rows copied.
-    // Throws KavError; the working copy is then removed.
+    // Throws KavError, also when the manifest's header is no longer stored;
+    // the working copy is then removed.
     static int BuildWorkFile(const Tables& tables, const QString& car);
 
     // The cover letter of a manifest of the direction: the ship's arrival
