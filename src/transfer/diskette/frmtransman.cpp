@@ -13,8 +13,8 @@
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 #include "manifest/record/manifestqueries.h"
+#include "common/dialogs/workguard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -98,6 +98,9 @@ void frmTransMan::cmdOK_Click()
         return;
     const QString car = chosenCar();
     const QString folder = drive();
+    const WorkGuard work(QStringLiteral("Transfer ke disket"));
+    if (!work)
+        return;
     setWindowTitle(windowTitle() + QStringLiteral(" sedang proses. Tunggu sebentar..."));
     auto failed = [this] {
         MsgBox(QStringLiteral("Transfer ke disket gagal."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
@@ -139,9 +142,10 @@ void frmTransMan::Cetak(const QString& car)
             QFile::remove(letterFile);
             return;
         }
-        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
+        // The letter is written before the preview shows: it belongs to this
+        // transfer's file, whatever happens while the preview is up.
         letter.exportText(letterFile);
+        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
     }
