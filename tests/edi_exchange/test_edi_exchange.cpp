@@ -860,15 +860,18 @@ void TestEdiExchange::translatorFolderTroubleSaysWhatToDo()
              qPrintable(stale));
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
 
+    // A translator folder that is not there (the runs that write no flat
+    // file first: the communication run, the cancels).
     h.exec(QStringLiteral("UPDATE tblSetting SET korvudir = 'TIDAKADA/'"));
-    script.clear();
-    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.contains(QStringLiteral("Folder translator ")
-                                           + QDir::toNativeSeparators(h.file(QStringLiteral("TIDAKADA")))
-                                           + QStringLiteral(" tidak ada.")),
-             qPrintable(script.last().prompt));
-    QVERIFY(script.last().prompt.endsWith(QStringLiteral("lalu ulangi.")));
+    const TranslatorRun::Outcome out = TranslatorRun::Run(
+        TranslatorRun::Connect(1, h.file(QStringLiteral("CONNECT.ESP")), QStringLiteral("NET")), QStringLiteral("CONNECT.STA"),
+        QStringLiteral("CONNECT.LOG"));
+    QVERIFY(!out.started);
+    QVERIFY2(out.startError.startsWith(QStringLiteral("Folder translator ")
+                                       + QDir::toNativeSeparators(h.file(QStringLiteral("TIDAKADA")))
+                                       + QStringLiteral(" tidak ada.")),
+             qPrintable(out.startError));
+    QVERIFY(out.startError.endsWith(QStringLiteral("lalu ulangi.")));
 }
 
 void TestEdiExchange::ppkbQueueAndCancel()

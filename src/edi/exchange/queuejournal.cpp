@@ -23,9 +23,9 @@ const QString kKey = QStringLiteral("queue.pending");
 
 void removeFile(const QString& name)
 {
-    const QString path = TranslatorRun::FolderFile(name);
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw KavError(75, QStringLiteral("File %1 tidak dapat dihapus.").arg(path), QStringLiteral("Antrian"));
+    QString error;
+    if (!TranslatorRun::RemoveStale(TranslatorRun::FolderFile(name), &error))
+        throw KavError(75, error, QStringLiteral("Antrian"));
 }
 
 QHash<QString, QueueJournal::Recorder>& recorders()

@@ -22,24 +22,6 @@ QString quoted(const QString& text)
     return kQuote + text + kQuote;
 }
 
-// Removes a result file of an earlier run; false when it stays.
-bool removeStale(const QString& path, QString* error)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile f(path);
-    if (f.remove())
-        return true;
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    const QString why = f.error() == QFileDevice::PermissionsError
-        ? QStringLiteral("tidak ada izin menghapusnya")
-        : QStringLiteral("file sedang dipakai atau tidak dapat diubah");
-    *error = QStringLiteral("File hasil lama di folder translator %1 tidak dapat dihapus: %2 (%3).\r\n"
-                            "Pastikan folder itu boleh ditulis dan tidak ada translator lain yang memakainya, atau "
-                            "betulkan Direktori Korvu di Setting Aplikasi, lalu ulangi.")
-                 .arg(folder, QDir::toNativeSeparators(path), why);
-    return false;
-}
 
 void appendCommandLog(const QString& logName, const QString& line, TranslatorRun::LogJoin join)
 {
@@ -211,6 +193,24 @@ QStringList TranslatorRun::ReadLines(const QString& path, bool* ok)
     return lines;
 }
 
+bool TranslatorRun::RemoveStale(const QString& path, QString* error)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile f(path);
+    if (f.remove())
+        return true;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString why = f.error() == QFileDevice::PermissionsError
+        ? QStringLiteral("tidak ada izin menghapusnya")
+        : QStringLiteral("file sedang dipakai atau tidak dapat diubah");
+    *error = QStringLiteral("File hasil lama di folder translator %1 tidak dapat dihapus: %2 (%3).\r\n"
+                            "Pastikan folder itu boleh ditulis dan tidak ada translator lain yang memakainya, atau "
+                            "betulkan Direktori Korvu di Setting Aplikasi, lalu ulangi.")
+                 .arg(folder, QDir::toNativeSeparators(path), why);
+    return false;
+}
+
 TranslatorRun::Outcome TranslatorRun::Run(const Command& command, const QString& statusFile, const QString& logFile,
                                           const QString& commandLog, LogJoin join)
 {
@@ -218,8 +218,8 @@ TranslatorRun::Outcome TranslatorRun::Run(const Command& command, const QString&
     const QString folder = Folder();
     const QString statusPath = statusFile.isEmpty() ? QString() : Paths::findNoCase(folder, statusFile);
     const QString logPath = logFile.isEmpty() ? QString() : Paths::findNoCase(folder, logFile);
-    if ((!statusPath.isEmpty() && !removeStale(statusPath, &out.startError))
-        || (!logPath.isEmpty() && !removeStale(logPath, &out.startError)))
+    if ((!statusPath.isEmpty() && !RemoveStale(statusPath, &out.startError))
+        || (!logPath.isEmpty() && !RemoveStale(logPath, &out.startError)))
         return out;
     if (!QFileInfo(folder).isDir()) {
         out.startError = QStringLiteral("Folder translator %1 tidak ada.\r\nBetulkan Direktori Korvu di Setting Aplikasi "

@@ -129,6 +129,11 @@ public:
     static Outcome Run(const Command& command, const QString& statusFile, const QString& logFile,
                        const QString& commandLog = QString(), LogJoin join = LogJoin::Direct);
 
+    // Removes a result file an earlier run left in the translator folder;
+    // false when it stays, with *error naming the file and its folder and
+    // saying what to do.
+    static bool RemoveStale(const QString& path, QString* error);
+
     // The text lines of a file (Windows-1252; CR LF or LF). ok false when it
     // cannot be read.
     static QStringList ReadLines(const QString& path, bool* ok = nullptr);
