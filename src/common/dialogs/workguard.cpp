@@ -33,10 +33,10 @@ bool isWorkBlockedInput(const QEvent* e)
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
         return true;
-    case QEvent::Close:
-        // The close box of a window; a close the work makes is no user's.
-        return e->spontaneous();
     default:
+        // A close is not among them: a window the work closes reaches Qt's
+        // close as one from the window system does, and cannot be told
+        // apart from it.
         return false;
     }
 }

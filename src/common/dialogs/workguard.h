@@ -9,8 +9,8 @@
 // before anything is read or written and held until the work has ended.
 //
 // While a guard is held:
-//   - no click, key, wheel turn, shortcut or close by the user reaches any
-//     window; they are dropped, not kept for later. The progress window
+//   - no click, key, wheel turn or shortcut of the user reaches any window;
+//     they are dropped, not kept for later. The progress window
 //     paints and timers run. A box the work itself opens (a question, its
 //     result) answers the user as usual.
 //   - the main menus are off, as during editing, and come back as they were;
