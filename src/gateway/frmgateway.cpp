@@ -14,6 +14,7 @@
 #include "gateway/gatewayrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/workguard.h"
 
 namespace {
 std::function<QDateTime()>& gatewayClock()
@@ -207,10 +208,10 @@ void frmGateway::Timer1_Timer()
 {
     const QDateTime t = now();
     ui->lbl_tmr->setText(t.toString(kClock));
-    // A run that lets events pass while it holds a transaction (a backup
+    // Other work running (a build, a queue, a communication run, a backup
     // moving its bar) is not joined: the timed run waits for the next tick,
     // which still finds its time due.
-    if (Transaction::IsOpen())
+    if (WorkGuard::Running() || Transaction::IsOpen())
         return;
     // The run is due when its time came since the tick before, even in a
     // tick that came late (the interface was busy). A time that came before
@@ -238,6 +239,9 @@ void frmGateway::cmd_trans_Click()
 
 void frmGateway::fullRun(bool automatic)
 {
+    const WorkGuard work(QStringLiteral("Gateway"), automatic);
+    if (!work)
+        return;
     Timer1->stop();
     Timer2->start();
     setEnabled(false);

@@ -5,6 +5,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "gateway/gatewayrun.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/workguard.h"
 
 frmGateway_Com::frmGateway_Com(const QString& outbox, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmGateway_Com>()), m_outbox(outbox)
@@ -57,6 +58,9 @@ void frmGateway_Com::FillReadyManifestList()
 
 void frmGateway_Com::Command1_Click()
 {
+    const WorkGuard work(QStringLiteral("Komunikasi gateway"));
+    if (!work)
+        return;
     try {
         GatewayRun::Communicate(m_outbox);
     } catch (const KavError& e) {

@@ -1,13 +1,17 @@
 #include "platform/runandwait.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace {
+RunAndWaitPulse& currentPulse()
+{
+    static RunAndWaitPulse pulse = nullptr;
+    return pulse;
+}
+
 QString resolve(const QString& program, const QString& workingFolder)
 {
     if (program.contains(u'/'))
@@ -43,17 +47,16 @@ bool RunAndWait(const QString& program, const QStringList& arguments, const QStr
             *error = QStringLiteral("%1: %2").arg(program, process.errorString());
         return false;
     }
-    if (QCoreApplication::instance()) {
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop, &process](QProcess::ProcessError) {
-            if (process.state() == QProcess::NotRunning)
-                loop.quit();
-        });
-        if (process.state() != QProcess::NotRunning)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        process.waitForFinished(-1);
+    while (!process.waitForFinished(20)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (RunAndWaitPulse pulse = currentPulse())
+            pulse();
     }
     return true;
+}
+
+void SetRunAndWaitPulse(RunAndWaitPulse pulse)
+{
+    currentPulse() = pulse;
 }

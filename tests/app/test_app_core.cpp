@@ -191,7 +191,8 @@ void TestAppCore::identitySaveFresh()
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
     QCOMPARE(ReadSetting(11), QStringLiteral("000001"));
     QCOMPARE(ReadSetting(12), QStringLiteral("0000000001"));
-    QCOMPARE(ReadSetting(13), home.path() + QStringLiteral("/TRENVIK/"));
+    // Relative to the program folder: a copy of the folder uses its own.
+    QCOMPARE(ReadSetting(13), QStringLiteral("TRENVIK/"));
     QCOMPARE(ReadSetting(14), QStringLiteral("EDI001"));
     QCOMPARE(ReadSetting(22), QString());
     QVERIFY(ReadSetting(17).isEmpty());

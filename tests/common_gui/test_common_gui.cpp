@@ -12,6 +12,9 @@
 #include "common/dialogs/filedialognames.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/mbox.h"
+#include "common/dialogs/letevents.h"
+#include "common/dialogs/workguard.h"
+#include "common/windows/frma_bar.h"
 #include "common/dialogs/ui_mbox.h"
 
 #include <QApplication>
@@ -132,6 +135,8 @@ class TestCommonGui : public WindowTest
     Q_OBJECT
 private slots:
     void initTestCase();
+    void workGuard_dropsInputAndRefusesSecondWork();
+    void workGuard_progressTicksLetNothingThrough();
     void mboxAnswers_data();
     void mboxAnswers();
     void mboxPressedLook();
@@ -1305,6 +1310,90 @@ void TestCommonGui::enterPassesPickerButton()
         QCOMPARE(opened, 1);
         QCOMPARE(date->text(), QStringLiteral("05032024"));
     }
+}
+
+// While work runs: no click or key reaches a window (dropped, not kept for
+// later), a box the work itself opens still answers, the main menus are
+// off and come back as they were, and a second start is refused in words.
+void TestCommonGui::workGuard_dropsInputAndRefusesSecondWork()
+{
+    TestMainWindow main(false);
+    QMenu* menu = main.menuBar()->addMenu(QStringLiteral("&Transfer"));
+    QMenu* off = main.menuBar()->addMenu(QStringLiteral("&Browse"));
+    off->menuAction()->setEnabled(false);  // off already, as during editing
+    main.show();
+    QWidget w;
+    auto* button = new QPushButton(QStringLiteral("&Proses"), &w);
+    auto* box = new QLineEdit(&w);
+    box->move(0, 40);
+    int clicked = 0;
+    connect(button, &QPushButton::clicked, [&] { ++clicked; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    DialogScript script;
+    {
+        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
+        QVERIFY(work);
+        QVERIFY(WorkGuard::Running());
+        QVERIFY(!menu->menuAction()->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(button, Qt::Key_Space);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("AB"));
+        LetEventsThrough();
+        QCOMPARE(clicked, 0);
+        QCOMPARE(box->text(), QString());
+
+        // A box the work opens answers.
+        QDialog question(&w);
+        auto* yes = new QPushButton(QStringLiteral("Ya"), &question);
+        int answered = 0;
+        connect(yes, &QPushButton::clicked, [&] { ++answered; });
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QCOMPARE(answered, 1);
+        question.hide();
+
+        // A second start: refused with the running work's name; a timer's
+        // quiet start says nothing.
+        {
+            const WorkGuard second(QStringLiteral("Upload"));
+            QVERIFY(!second);
+        }
+        QCOMPARE(script.prompts(), QStringList{WorkGuard::RefusalText(QStringLiteral("Pembentukan EDIFACT"))});
+        QVERIFY(script.prompts().first().startsWith(QStringLiteral("Pembentukan EDIFACT sedang berjalan.")));
+        const WorkGuard timed(QStringLiteral("Gateway"), true);
+        QVERIFY(!timed);
+        QCOMPARE(script.count(), 1);
+    }
+    QVERIFY(!WorkGuard::Running());
+    QVERIFY(menu->menuAction()->isEnabled());
+    QVERIFY(!off->menuAction()->isEnabled());
+    // Nothing was kept for later: the clicks made during the work are gone.
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked, 1);
+    const WorkGuard next(QStringLiteral("Upload"));
+    QVERIFY(next);
+}
+
+// The progress window's ticks move the bar and the picture only: a tick that
+// ran pending events would let a click start other work inside the running
+// one. Its steps let events through as LetEventsThrough does.
+void TestCommonGui::workGuard_progressTicksLetNothingThrough()
+{
+    frmA_bar* bar = frmA_bar::instance();
+    bar->show();
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    bar->barTick();
+    bar->pictureTick();
+    QCOMPARE(ran, 0);
+    bar->tambah();
+    QCOMPARE(ran, 1);
+    bar->max_br();
 }
 
 QTEST_MAIN(TestCommonGui)

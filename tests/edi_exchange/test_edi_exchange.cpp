@@ -169,6 +169,8 @@ private Q_SLOTS:
     void unusableAnswers_data();
     void unusableAnswers();
     void translatorThatCannotStart();
+    void unreadableQueueLogSetAside();
+    void translatorFolderTroubleSaysWhatToDo();
     void ppkbQueueAndCancel();
 
     void loadSkipsPresentDocumentAndInsertsTheNext();
@@ -782,6 +784,94 @@ void TestEdiExchange::translatorThatCannotStart()
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Tidak ada file pembentuk dokumen EDI\r\nCopy file pendukung lebih dulu.")});
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
+}
+
+// A log that lacks fields can never be recorded: it goes to errlog/ with
+// its reason, the note goes with it, the clerk is told which document to
+// check, and the runs after it go on (none stops on the same log again).
+void TestEdiExchange::unreadableQueueLogSetAside()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000009 DOKRKSP"));
+    DialogScript script;
+    const auto keptLogs = [&h] {
+        return QDir(h.file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDQ-*.LOG")}, QDir::Files);
+    };
+    const auto checkTold = [&](const QString& told) {
+        QVERIFY2(told.contains(QStringLiteral("Baris 1 pada STDQ.LOG tidak lengkap.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("DOKRKSP ") + kRksp), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("errlog")), qPrintable(told));
+    };
+
+    // The run's own log.
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    QCOMPARE(script.count(), 1);
+    checkTold(script.last().prompt);
+    QCOMPARE(keptLogs().size(), 1);
+    const QString kept = QDir(h.file(QStringLiteral("errlog"))).filePath(keptLogs().first());
+    QCOMPARE(readBytes(kept), QByteArray("20/01/2024 10:15 00000009 DOKRKSP\r\n"));
+    QVERIFY(readBytes(kept + QStringLiteral(".txt")).contains("tidak lengkap"));
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+
+    // A leftover of a killed run: set aside once, then the way is free.
+    QueueJournal::Begin(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), kRksp}, {QStringLiteral("kind"), 1}});
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:15 00000009 DOKRKSP\r\n"));
+    try {
+        QueueJournal::RecordLeftover();
+        QFAIL("an unreadable leftover log passed for recorded");
+    } catch (const KavError& e) {
+        checkTold(e.description());
+    }
+    QCOMPARE(keptLogs().size(), 2);
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+
+    // The good translator back: the queue runs as before.
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000010 DOKRKSP OUT QUEUED"));
+    script.clear();
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QCOMPARE(column(h, QStringLiteral("snrf")), QStringLiteral("00000010"));
+}
+
+// A result file that cannot be removed and a translator folder that is not
+// there: the message names the folder and says what to do, in the
+// program's language.
+void TestEdiExchange::translatorFolderTroubleSaysWhatToDo()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    // A folder in the place of the status file cannot be removed, not even
+    // by an administrator.
+    QVERIFY(QDir().mkpath(h.file(QStringLiteral("TRENVIK/STDQ.STA/x"))));
+    DialogScript script;
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    QCOMPARE(script.count(), 1);
+    const QString folder = QDir::toNativeSeparators(h.file(QStringLiteral("TRENVIK")));
+    const QString stale = script.last().prompt;
+    QVERIFY2(stale.contains(QStringLiteral("File hasil lama di folder translator ") + folder + QStringLiteral(" tidak dapat dihapus")),
+             qPrintable(stale));
+    QVERIFY2(stale.contains(QStringLiteral("Direktori Korvu")) && stale.endsWith(QStringLiteral("lalu ulangi.")),
+             qPrintable(stale));
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+
+    // A translator folder that is not there (the runs that write no flat
+    // file first: the communication run, the cancels).
+    h.exec(QStringLiteral("UPDATE tblSetting SET korvudir = 'TIDAKADA/'"));
+    const TranslatorRun::Outcome out = TranslatorRun::Run(
+        TranslatorRun::Connect(1, h.file(QStringLiteral("CONNECT.ESP")), QStringLiteral("NET")), QStringLiteral("CONNECT.STA"),
+        QStringLiteral("CONNECT.LOG"));
+    QVERIFY(!out.started);
+    QVERIFY2(out.startError.startsWith(QStringLiteral("Folder translator ")
+                                       + QDir::toNativeSeparators(h.file(QStringLiteral("TIDAKADA")))
+                                       + QStringLiteral(" tidak ada.")),
+             qPrintable(out.startError));
+    QVERIFY(out.startError.endsWith(QStringLiteral("lalu ulangi.")));
 }
 
 void TestEdiExchange::ppkbQueueAndCancel()

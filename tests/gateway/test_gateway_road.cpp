@@ -5,6 +5,7 @@
 // status files, and the client's "Get Status" takes the BC 1.0 and BC 1.1
 // numbers home. Also the gateway window's schedule and states.
 #include "guitest.h"
+#include "common/dialogs/workguard.h"
 
 #include "app/start/appwiring.h"
 #include "shell/windowregistry.h"
@@ -357,6 +358,18 @@ void TestGatewayRoad::windowStates()
         Transaction held;
         w.Timer1_Timer();
         QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    }
+    // While the clerk's queue or communication run works (it holds no
+    // transaction while the translator runs), the timed run waits as well,
+    // and a run by hand is refused in words.
+    {
+        const WorkGuard clerk(QStringLiteral("Komunikasi"));
+        w.Timer1_Timer();
+        QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+        w.cmd_trans_Click();
+        QCOMPARE(script.prompts(), QStringList{WorkGuard::RefusalText(QStringLiteral("Komunikasi"))});
+        QVERIFY(w.isEnabled());
+        script.clear();
     }
     // The tick that comes after the time (the interface was busy) runs it.
     clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:45:03"), Qt::ISODate);

@@ -1,6 +1,7 @@
 # Fails when a file of the library below the windows (kavrindolo_core) runs
-# pending events itself (processEvents). A handler run in the middle of a
-# library call can close the window that made it, or join a transaction the
+# pending events itself (processEvents) or an event loop of its own
+# (QEventLoop). A handler run in the middle of a library call can close the
+# window that made it, start other work inside it, or join a transaction the
 # call holds; a long run takes a progress callback instead, and the window
 # that gives it lets its events through.
 #   cmake -DSRC=<source tree>/src -P checkcoreeventloop.cmake
@@ -10,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/corefiles.cmake)
 set(found "")
 foreach(f ${core})
   file(RELATIVE_PATH rel "${SRC}" "${f}")
-  file(STRINGS "${f}" lines REGEX "processEvents")
+  file(STRINGS "${f}" lines REGEX "processEvents|QEventLoop")
   foreach(line ${lines})
     if(NOT line MATCHES "^[ \t]*//")
       string(STRIP "${line}" line)
@@ -26,4 +27,4 @@ if(found)
   endforeach()
   message(FATAL_ERROR "The core library runs the event loop (above): take a progress callback from the window.")
 endif()
-message(STATUS "core: ${count} files, none runs pending events")
+message(STATUS "core: ${count} files, none runs pending events or an event loop")

@@ -73,6 +73,7 @@ private slots:
     void cutOrUnreadable_refusedAndKept_data();
     void cutOrUnreadable_refusedAndKept();
     void splitResults_andGroupPerManifestAndGroup();
+    void groupWithoutTotals_applied();
     void secondResponse_extendsTextOnly();
     void repeatedResponse_appliedOnce();
     void code33_withoutOutwardHeader();
@@ -297,9 +298,7 @@ void TestManifestResponse::cutOrUnreadable_refusedAndKept_data()
 
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");  // a part of the message; empty: the file holds no response
-    // Cut at a line's end before the group's closing total, and inside a line.
-    QTest::newRow("before totals") << whole.left(whole.indexOf("RES01201AAFNMP"))
-                                   << "total kelompok dari baris 10 tidak ditutup";
+    // Cut inside a line: its last line has no line end.
     QTest::newRow("inside a line") << whole.left(whole.indexOf("RES01201AAFMTQ") + 20) << "baris 16: baris terpotong";
     QTest::newRow("before the number") << whole.left(whole.indexOf("RES00701")) << "nomor BC 1.1";
     QTest::newRow("before the code") << whole.left(whole.indexOf("RES00401")) << "kode respon (RES00401) tidak ada";
@@ -374,6 +373,57 @@ void TestManifestResponse::splitResults_andGroupPerManifestAndGroup()
     QCOMPARE(statusOf(home, kCarA, "PecahPos", "IN"), QStringLiteral("50"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
              QStringLiteral("50"));
+}
+
+// Totals are written when "MTQ" closes a group: a response with a count line
+// and no "MTQ" is whole and is applied, writing no totals; the counts of a
+// group never closed do not pass to the next group. A short RES00401 line is
+// an empty code, not damage.
+void TestManifestResponse::groupWithoutTotals_applied()
+{
+    const QByteArray head = "RES00101" + kCarA.toLatin1() + "\r\nRES0020113720240305140512\r\n";
+    const QByteArray accept = head + "RES0040104030021\r\nRES00701AFB040300000777        20240306\r\n"
+                              "RES01001AAF01 00120100AAFPOS00012\r\n";
+    TestHome home;
+    prepare(home);
+    {
+        QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(accept);
+    }
+    const ResManifReader::Result r = ResManifReader::ReadFile(home.file(QStringLiteral("RESMANIF.FLT")), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("21|000777"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblResponManGrup")).toInt(), 0);
+
+    const auto parsed = [](const QByteArray& bytes) {
+        return ResManifFile::parse(bytes, QStringLiteral("RESMANIF.FLT"), kToday);
+    };
+    // A "50" with a count and two split results.
+    const ResManifFile::Parsed split = parsed(head + "RES0040104030050\r\nRES01001AAF01 00010000AAFPOS00002\r\n"
+                                                     "RES01201AAO00010001\r\nRES01201AAO00010002\r\n");
+    QVERIFY2(split.ok(), qPrintable(split.responses.value(0).error));
+    QCOMPARE(split.responses.first().splits.size(), 2);
+    QVERIFY(split.responses.first().groups.isEmpty());
+    // Group 01 counted and never closed, group 02 closed: 02's totals only.
+    const ResManifFile::Parsed two =
+        parsed(accept + "RES01001AAF02 00000000AAFCN 00004\r\nRES01201AAFMTQ00000000000010000\r\n");
+    QVERIFY(two.ok());
+    QCOMPARE(two.responses.first().groups.size(), 1);
+    const ManifestGroupTotals& g = two.responses.first().groups.first();
+    QCOMPARE(g.kdgrup, QStringLiteral("02I"));
+    QCOMPARE(g.posgrup, 0.0);
+    QCOMPARE(g.contgrup, 4.0);
+    // A code line of 15 characters: an empty code, read without an error.
+    const ResManifFile::Parsed shortCode = parsed(head + "RES004010403002\r\n");
+    QVERIFY(shortCode.ok());
+    QCOMPARE(shortCode.responses.first().code(), QString());
+    QCOMPARE(shortCode.responses.first().kdkpbc, QStringLiteral("040300"));
+    // A file cut inside its last line is still refused.
+    QVERIFY(!parsed(accept.chopped(2)).ok());
 }
 
 void TestManifestResponse::secondResponse_extendsTextOnly()

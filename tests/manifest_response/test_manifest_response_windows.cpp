@@ -3,6 +3,8 @@
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/letevents.h"
+#include "common/dialogs/workguard.h"
 #include "guitest.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmlist.h"
@@ -40,6 +42,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -129,6 +132,7 @@ private slots:
     void menuItemsOpenTheirMessage();
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
+    void perubahan_buildLetsNoOtherWorkStart();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void endToEnd_queuedManifestGetsItsBc11();
@@ -522,6 +526,51 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
     QCOMPARE(built[0].currentPos, 1);
     QVERIFY(w.strPosDipilih.isEmpty());
     FrmFlatmanf::setBuilder({});
+}
+
+// While A's message is built the window stays shown: the clerk's click on
+// manifest B and "&Proses" reach nothing (B is neither chosen nor built
+// inside A's build), and a start that comes another way is refused.
+void TestManifestResponseWindows::perubahan_buildLetsNoOtherWorkStart()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car IN (?, ?)"), {kCarA, kCarB});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, kdgrup, nopos, subpos) VALUES "
+                             "(?, 'Original', 'IN', '21', '', '0000', ''), (?, 'Original', 'IN', '21', '', '0000', '')"),
+              {kCarA, kCarB});
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(lines(ui.ListManhReady).size(), 2);
+    const int rowB = lines(ui.ListManhReady).indexOf(QRegularExpression(QStringLiteral(".*") + kCarB));
+    QVERIFY(rowB >= 0);
+    QStringList built;
+    FrmFlatmanf::setBuilder([&](const ManifestMessageOrder& o) {
+        built << o.car;
+        if (built.size() == 1) {
+            QListWidget* list = ui.ListManhReady;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(rowB)).center());
+            QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
+            LetEventsThrough();
+            // Started another way (a timer, a menu): refused in words.
+            script.answer(MsgBoxResult::OK);
+            w.Proses();
+        }
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    click(ui.ListManhReady, rowB == 0 ? 1 : 0);
+    script.answer(MsgBoxResult::OK);
+    w.Proses();
+    QCOMPARE(built, QStringList{kCarA});
+    QVERIFY(!ui.ListManhReady->currentItem()->text().endsWith(kCarB));
+    QVERIFY2(script.prompts().contains(WorkGuard::RefusalText(QStringLiteral("Pembentukan EDIFACT"))),
+             qPrintable(script.prompts().join(u'|')));
+    QVERIFY(!WorkGuard::Running());
 }
 
 void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "common/dialogs/workguard.h"
 #include "testhome.h"
 #include "uploadwinfixture.h"
 
@@ -872,6 +873,15 @@ private slots:
         w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
         leave(w->widgets().txtKodeKPBC);
 
+        // While other work runs (a second "&Transfer" among it), the
+        // transfer is refused and loads nothing.
+        {
+            const int headers = env.home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblInManHeader")).toInt();
+            const WorkGuard other(QStringLiteral("Upload"));
+            w->widgets().cmdOke->click();
+            QCOMPARE(env.script.prompts().last(), WorkGuard::RefusalText(QStringLiteral("Upload")));
+            QCOMPARE(env.home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblInManHeader")).toInt(), headers);
+        }
         w->widgets().cmdOke->click();
         QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
                  qPrintable(env.script.prompts().join(QStringLiteral(" | "))));

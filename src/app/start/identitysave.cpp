@@ -128,7 +128,9 @@ IdentityForm IdentitySave::withOptionalBlanksEmptied(const IdentityForm& form)
 
 QString IdentitySave::defaultTranslatorFolder()
 {
-    return Paths::folderWithSlash(ProgramFolder::file(QStringLiteral("TRENVIK")));
+    // Relative: resolved in the program folder at use, so a copied folder
+    // talks to its own translator, never to the one it was copied from.
+    return QStringLiteral("TRENVIK/");
 }
 
 void IdentitySave::save(const IdentityForm& form)

@@ -40,7 +40,8 @@ QString npwpOf(const QString& kindDigit, const QString& number);
 QString shippingKind(const QString& kindDigit);
 // The form with a fax, account or city of blanks only made empty.
 IdentityForm withOptionalBlanksEmptied(const IdentityForm& form);
-// The first translator folder of a new installation.
+// The first translator folder of a new installation: "TRENVIK/", relative
+// to the program folder, where it is resolved at use.
 QString defaultTranslatorFolder();
 // Saves the identity in one transaction on cnMain: the settings row
 // (inserted, or updated when one exists; an existing row keeps its counters),

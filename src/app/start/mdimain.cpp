@@ -21,6 +21,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
+#include "common/dialogs/letevents.h"
+#include "common/dialogs/workguard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,10 +348,13 @@ void mdiMain::mnuKeluar_Click() { askExit(); }
 
 void mdiMain::mnuCompact_Click()
 {
+    const WorkGuard work(QStringLiteral("Compact DataBase"));
+    if (!work)
+        return;
     SetBusyCursor(true, this);
     frmA_bar* bar = frmA_bar::instance(this);
     bar->show();
-    QCoreApplication::processEvents();
+    LetEventsThrough();
     bool done = false;
     KavError failure(0, QString());
     try {
@@ -418,6 +423,10 @@ void mdiMain::mnuRunKORVU_Click()
         return;
     }
     const QString folder = QFileInfo(program).absolutePath();
+    // The translator's own window writes in its folder as the runs do.
+    const WorkGuard work(QStringLiteral("Translator"));
+    if (!work)
+        return;
     QDir::setCurrent(folder);
     QString error;
     const bool ran = RunAndWait(program, {}, folder, &error);

@@ -159,8 +159,10 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
                     partnerOrWarning(partner, QStringLiteral("Unknown Business Partner"), notices);
             }
         }
-        const TranslatorRun::QueueLog log =
-            TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG"));
+        // A log that cannot be read is set aside and the note dropped: it
+        // would stop every later run.
+        const TranslatorRun::QueueLog log = job->readLog(
+            [&] { return TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG")); });
         if (!log.found) {
             if (!run.silent)
                 notices << queueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));

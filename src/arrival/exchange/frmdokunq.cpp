@@ -9,6 +9,7 @@
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/workguard.h"
 
 frmDokunq::frmDokunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDokunq>())
 {
@@ -57,7 +58,14 @@ void frmDokunq::Proses()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembatalan"));
+        if (!work)
+            return;
+        told = ArrivalQueue::Unq_VESREP(snrf);
+    }
+    ShowNotices(told);
     try {
         FillQueuedList();
     } catch (const KavError& e) {

@@ -13,6 +13,7 @@
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/workguard.h"
 
 GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window)
     : QObject(window), m_family(family), m_list(list), m_window(window), m_model(new SqlListModel(this))
@@ -79,7 +80,15 @@ void GenDocumentList::Proses()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    ShowNotices(m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough}) : ArrivalMessage::Gen_Jksp(car));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
+        if (!work)
+            return;
+        told = m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough})
+                                        : ArrivalMessage::Gen_Jksp(car);
+    }
+    ShowNotices(told);
     try {
         FillReadyList();
     } catch (const KavError& e) {

@@ -543,7 +543,6 @@ void frmRKSP::showMemo()
 
 void frmRKSP::get_selection()
 {
-    QCoreApplication::processEvents();
     m_rows->showChosen(strCar);
 }
 

@@ -3,6 +3,7 @@
 
 #include "bayplan/record/bayplanqueue.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/workguard.h"
 
 frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Ready, parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
@@ -20,5 +21,12 @@ QString frmGenBayplanBkr::Intent() const
 
 void frmGenBayplanBkr::Act(int /*row*/, const QString& noaju, const QString& tgaju)
 {
-    ShowNotices(BayplanQueue::Gen_Bayplan(noaju, tgaju));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
+        if (!work)
+            return;
+        told = BayplanQueue::Gen_Bayplan(noaju, tgaju);
+    }
+    ShowNotices(told);
 }

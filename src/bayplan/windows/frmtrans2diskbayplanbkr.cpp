@@ -3,7 +3,6 @@
 
 #include "bayplan/windows/bayplanlistwidths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -18,6 +17,7 @@
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
+#include "common/dialogs/workguard.h"
 
 frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskBayplanBkr>())
@@ -74,6 +74,9 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {
+        const WorkGuard work(QStringLiteral("Transfer ke disket"));
+        if (!work)
+            return;
         try {
             // A ticked bay plan deleted since the list was filled is left
             // out of the file: such a file must not replace the diskette's.
@@ -105,11 +108,11 @@ void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, con
 {
     try {
         const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
-        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
         // A drive that cannot take the letter (a folder that is not there, no
-        // right to write) fails the export, and the failure is told.
+        // right to write) fails the export, and the failure is told. It is
+        // written before the preview shows, beside this transfer's file.
         letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
+        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -3,6 +3,7 @@
 
 #include "bayplan/record/bayplanqueue.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/workguard.h"
 
 frmUnqBayplanBkr::frmUnqBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Queued, parent), ui(std::make_unique<Ui::frmUnqBayplanBkr>())
@@ -20,5 +21,12 @@ QString frmUnqBayplanBkr::Intent() const
 
 void frmUnqBayplanBkr::Act(int row, const QString& noaju, const QString& tgaju)
 {
-    ShowNotices(BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6)));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembatalan"));
+        if (!work)
+            return;
+        told = BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));
+    }
+    ShowNotices(told);
 }

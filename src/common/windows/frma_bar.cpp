@@ -1,7 +1,6 @@
 #include "common/windows/frma_bar.h"
 #include "ui_frma_bar.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -9,17 +8,13 @@
 #include <QtMath>
 
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/letevents.h"
 
 namespace {
 QPointer<frmA_bar>& shared()
 {
     static QPointer<frmA_bar> window;
     return window;
-}
-
-void yieldToUi()
-{
-    QCoreApplication::processEvents();
 }
 
 // An orange six-armed star in a blue ring, turned by the given angle.
@@ -83,7 +78,6 @@ frmA_bar::frmA_bar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     connect(m_pictureTimer, &QTimer::timeout, this, &frmA_bar::pictureTick);
     m_pictureTimer->start();
 
-    yieldToUi();
     m_ticks = 0;
     PlaceChildForm(this);
     m_barTimer->start();
@@ -97,7 +91,6 @@ int frmA_bar::picture() const { return ui->Image2->isVisibleTo(this) ? 2 : 1; }
 
 void frmA_bar::barTick()
 {
-    yieldToUi();
     if (ui->pg_br->maximum() > ui->pg_br->value())
         ui->pg_br->setValue(ui->pg_br->value() + 1);
     else
@@ -107,7 +100,6 @@ void frmA_bar::barTick()
 void frmA_bar::pictureTick()
 {
     ++m_ticks;
-    yieldToUi();
     const bool even = m_ticks % 2 == 0;
     ui->Image1->setVisible(even);
     ui->Image2->setVisible(!even);
@@ -116,6 +108,7 @@ void frmA_bar::pictureTick()
 void frmA_bar::tambah()
 {
     barTick();
+    LetEventsThrough();
 }
 
 void frmA_bar::share(int done, int total)
@@ -123,7 +116,7 @@ void frmA_bar::share(int done, int total)
     m_barTimer->stop();
     ui->pg_br->setRange(0, qMax(total, 1));
     ui->pg_br->setValue(qBound(0, done, qMax(total, 1)));
-    yieldToUi();
+    LetEventsThrough();
 }
 
 void frmA_bar::max_br()

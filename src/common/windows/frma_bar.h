@@ -8,7 +8,10 @@ namespace Ui { class frmA_bar; }
 // The please-wait panel shown while long work runs: a bar that keeps running
 // and a turning picture. It shows activity, or, where the work can count
 // itself (share), the share of the work done.
-// The timers tick only while the caller yields to the user interface.
+// The timers tick only while the caller yields to the user interface; a tick
+// only moves the bar or the picture and never lets other events through (a
+// click let through by the progress of one run would start another inside
+// it). tambah() and share() let events through as LetEventsThrough does.
 class frmA_bar : public QWidget
 {
     Q_OBJECT
@@ -21,7 +24,7 @@ public:
 
     // Sets the bar to its maximum and unloads the window.
     void max_br();
-    // Yields to the user interface and advances the bar one step.
+    // Advances the bar one step and yields to the user interface.
     void tambah();
     // Shows the share of the work done instead of a running bar (done of
     // total) and yields to the user interface.

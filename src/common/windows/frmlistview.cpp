@@ -213,7 +213,6 @@ void frmListView::UpdateGo()
 
 void frmListView::cmdGo_Click()
 {
-    QCoreApplication::processEvents();
     const QString choice = ui->cboFind->currentText();
     const QString text = ui->txtFind->text();
     if (choice == QStringLiteral("No Filter")) {

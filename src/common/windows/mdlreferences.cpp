@@ -68,7 +68,6 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
                                                  const QVariantList& binds, const ReferenceWriteBack& writeBack)
 {
     const QString boxName = textBox ? textBox->objectName().toUpper() : QString();
-    QCoreApplication::processEvents();
     const ReferenceListQuery query = BuildReferenceListQuery(boxName, table, keyColumn, descColumn, binds);
 
     frmListView list(textBox ? textBox->window() : nullptr);

@@ -8,6 +8,7 @@
 #include "edi/comm/commrun.h"
 #include "edi/comm/edilists.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/workguard.h"
 
 frmKom::frmKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKom>())
 {
@@ -44,7 +45,16 @@ void frmKom::Proses()
     const int answer = ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {
         setEnabled(false);
-        ShowNotices(CommRun::RunCommunication());
+        Notices told;
+        {
+            const WorkGuard work(QStringLiteral("Komunikasi"));
+            if (!work) {
+                setEnabled(true);
+                return;
+            }
+            told = CommRun::RunCommunication();
+        }
+        ShowNotices(told);
         // Statuses and responses may have changed under any open entry window.
         DocumentEvents::notify(DocumentEvents::all());
         try {

@@ -1,10 +1,14 @@
 #include "edi/exchange/queuejournal.h"
 
+#include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
+#include "platform/ansi.h"
+#include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
@@ -19,9 +23,9 @@ const QString kKey = QStringLiteral("queue.pending");
 
 void removeFile(const QString& name)
 {
-    const QString path = TranslatorRun::FolderFile(name);
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw KavError(75, QStringLiteral("File %1 tidak dapat dihapus.").arg(path), QStringLiteral("Antrian"));
+    QString error;
+    if (!TranslatorRun::RemoveStale(TranslatorRun::FolderFile(name), &error))
+        throw KavError(75, error, QStringLiteral("Antrian"));
 }
 
 QHash<QString, QueueJournal::Recorder>& recorders()
@@ -69,22 +73,69 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
     left.status = status.value(0);
     left.lines = TranslatorRun::ReadLines(TranslatorRun::FolderFile(QString::fromLatin1(kLogFile)), &left.hasLog);
     QList<QJsonObject> recorded;
-    Transaction t;
-    // A run killed before the translator ended, or one it refused, queued
-    // nothing the program must record.
-    if (left.succeeded() && left.hasLog) {
-        const QString snrf = record(job, left);
-        if (!snrf.isEmpty()) {
-            QJsonObject done = job;
-            done.insert(QStringLiteral("snrf"), snrf);
-            recorded << done;
-            qCWarning(lcQueueJournal) << "recorded the answer of an unfinished queue run:"
-                                      << QJsonDocument(done).toJson(QJsonDocument::Compact);
+    QString unreadable;  // why the log cannot be read, when it cannot
+    {
+        Transaction t;
+        // A run killed before the translator ended, or one it refused, queued
+        // nothing the program must record.
+        if (left.succeeded() && left.hasLog) {
+            QString snrf;
+            try {
+                snrf = record(job, left);
+            } catch (const TranslatorRun::UnreadableLog& e) {
+                unreadable = e.description();
+            }
+            if (!snrf.isEmpty()) {
+                QJsonObject done = job;
+                done.insert(QStringLiteral("snrf"), snrf);
+                recorded << done;
+                qCWarning(lcQueueJournal) << "recorded the answer of an unfinished queue run:"
+                                          << QJsonDocument(done).toJson(QJsonDocument::Compact);
+            }
+        }
+        if (unreadable.isEmpty()) {
+            Done();
+            t.commit();
         }
     }
+    // Whatever the recorder began is rolled back; the log goes aside.
+    if (!unreadable.isEmpty())
+        SetAside(job, unreadable);
+    return recorded;
+}
+
+QString QueueJournal::DocumentOf(const QJsonObject& job)
+{
+    QStringList parts{job.value(QStringLiteral("message")).toString()};
+    for (const char* key : {"car", "noaju", "tgaju", "direction"}) {
+        const QString v = job.value(QLatin1String(key)).toString();
+        if (!v.trimmed().isEmpty())
+            parts << v.trimmed();
+    }
+    return parts.join(u' ').trimmed();
+}
+
+void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
+{
+    const QString document = DocumentOf(job);
+    const QString log = TranslatorRun::FolderFile(QString::fromLatin1(kLogFile));
+    const QString kept = QFileInfo::exists(log) ? ResponseFile::KeepInErrlog(log) : QString();
+    if (!kept.isEmpty()) {
+        // Why it lies there, for whoever finds it.
+        const QString note = QStringLiteral("%1\r\nDokumen: %2\r\n").arg(reason, document);
+        SafeFileWrite(kept + QStringLiteral(".txt")).writeWhole(Ansi::encode(note));
+    }
+    // The note goes: a log that cannot be read is never recorded, and every
+    // later queue, cancel and communication run would stop on it.
+    Transaction t;
     Done();
     t.commit();
-    return recorded;
+    qCWarning(lcQueueJournal) << "queue log set aside:" << reason << "document" << document << "kept as" << kept;
+    QString text = QStringLiteral("Log antrian translator %1 tidak dapat dibaca: %2").arg(QLatin1String(kLogFile), reason);
+    text += kept.isEmpty() ? QStringLiteral("\r\nFile log tidak dapat disimpan di folder errlog.")
+                           : QStringLiteral("\r\nFile log disimpan di %1.").arg(QDir::toNativeSeparators(kept));
+    text += QStringLiteral("\r\nPeriksa status pesan dokumen %1 di translator sebelum dikirim ulang.").arg(document);
+    throw KavError(9, text, QStringLiteral("Antrian"));
 }
 
 void QueueJournal::Begin(const QString& message, const QJsonObject& job)
@@ -107,6 +158,8 @@ void QueueJournal::Done()
 QueueJournal::Job::Job(const QString& message, const QJsonObject& job) : m_exceptions(std::uncaught_exceptions())
 {
     Begin(message, job);
+    m_job = job;
+    m_job.insert(QStringLiteral("message"), message);
 }
 
 QueueJournal::Job::~Job()

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "edi/exchange/translatorrun.h"
+
 // What a queue run has handed to the translator and not yet recorded. Every
 // queue run (RKSP and JKSP, manifest, PPKB, bay plan, and the gateway's
 // send-on through them) notes its document in the database before it starts
@@ -36,7 +38,21 @@ bool HasRecorder(const QString& message);
 // job of the document recorded (what Begin was given, with "message" and
 // the message's reference "snrf"), none when nothing was. Throws KavError
 // when the answer cannot be stored (the note stays for the next run).
+// A log that cannot be read can never be recorded: it is set aside
+// (SetAside) and the KavError thrown names the document to check; the
+// next run goes on as usual.
 QList<QJsonObject> RecordLeftover();
+
+// Sets the translator's queue log that cannot be read aside in errlog/,
+// with a note of the reason and of the document beside it, and drops the
+// pending note in one transaction. Then throws a KavError that says so,
+// names the document whose queue the clerk should check, and where the log
+// went.
+[[noreturn]] void SetAside(const QJsonObject& job, const QString& reason);
+
+// The document a noted job is about, as the clerk knows it: the message
+// and the document's number ("DOKRKSP 0403001234562024030100000 1").
+QString DocumentOf(const QJsonObject& job);
 
 // Right before the translator starts: records a leftover, removes the
 // translator's queue files (a stale answer is never taken for this run's)
@@ -58,10 +74,24 @@ public:
     // The answer was taken: recorded with Done() in its transaction, or, when
     // storing it failed, left noted for the next run.
     void recorded() { m_open = false; }
+    // Reads the run's own log with the parser given. A log that cannot be
+    // read (TranslatorRun::UnreadableLog) is set aside and the note dropped
+    // (SetAside), whose KavError leaves this call.
+    template <class Parse>
+    auto readLog(Parse&& parse) -> decltype(parse())
+    {
+        try {
+            return parse();
+        } catch (const TranslatorRun::UnreadableLog& e) {
+            m_open = false;
+            SetAside(m_job, e.description());
+        }
+    }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
 private:
+    QJsonObject m_job;
     bool m_open = true;
     int m_exceptions = 0;
 };

@@ -22,17 +22,6 @@ QString quoted(const QString& text)
     return kQuote + text + kQuote;
 }
 
-// Removes a result file of an earlier run; false when it stays.
-bool removeStale(const QString& path, QString* error)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile f(path);
-    if (f.remove())
-        return true;
-    *error = QStringLiteral("File hasil lama tidak dapat dihapus: %1 (%2)").arg(path, f.errorString());
-    return false;
-}
 
 void appendCommandLog(const QString& logName, const QString& line, TranslatorRun::LogJoin join)
 {
@@ -47,8 +36,8 @@ void appendCommandLog(const QString& logName, const QString& line, TranslatorRun
 
 [[noreturn]] void lacksFields(const QString& logName, int lineNo)
 {
-    throw KavError(9, QStringLiteral("Baris %1 pada %2 tidak lengkap.").arg(lineNo).arg(logName),
-                   QStringLiteral("TranslatorRun"));
+    throw TranslatorRun::UnreadableLog(9, QStringLiteral("Baris %1 pada %2 tidak lengkap.").arg(lineNo).arg(logName),
+                                       QStringLiteral("TranslatorRun"));
 }
 }
 
@@ -204,6 +193,24 @@ QStringList TranslatorRun::ReadLines(const QString& path, bool* ok)
     return lines;
 }
 
+bool TranslatorRun::RemoveStale(const QString& path, QString* error)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile f(path);
+    if (f.remove())
+        return true;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString why = f.error() == QFileDevice::PermissionsError
+        ? QStringLiteral("tidak ada izin menghapusnya")
+        : QStringLiteral("file sedang dipakai atau tidak dapat diubah");
+    *error = QStringLiteral("File hasil lama di folder translator %1 tidak dapat dihapus: %2 (%3).\r\n"
+                            "Pastikan folder itu boleh ditulis dan tidak ada translator lain yang memakainya, atau "
+                            "betulkan Direktori Korvu di Setting Aplikasi, lalu ulangi.")
+                 .arg(folder, QDir::toNativeSeparators(path), why);
+    return false;
+}
+
 TranslatorRun::Outcome TranslatorRun::Run(const Command& command, const QString& statusFile, const QString& logFile,
                                           const QString& commandLog, LogJoin join)
 {
@@ -211,14 +218,25 @@ TranslatorRun::Outcome TranslatorRun::Run(const Command& command, const QString&
     const QString folder = Folder();
     const QString statusPath = statusFile.isEmpty() ? QString() : Paths::findNoCase(folder, statusFile);
     const QString logPath = logFile.isEmpty() ? QString() : Paths::findNoCase(folder, logFile);
-    if ((!statusPath.isEmpty() && !removeStale(statusPath, &out.startError))
-        || (!logPath.isEmpty() && !removeStale(logPath, &out.startError)))
+    if ((!statusPath.isEmpty() && !RemoveStale(statusPath, &out.startError))
+        || (!logPath.isEmpty() && !RemoveStale(logPath, &out.startError)))
         return out;
+    if (!QFileInfo(folder).isDir()) {
+        out.startError = QStringLiteral("Folder translator %1 tidak ada.\r\nBetulkan Direktori Korvu di Setting Aplikasi "
+                                        "atau pasang translator di folder itu, lalu ulangi.")
+                             .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        return out;
+    }
     if (!commandLog.isEmpty())
         appendCommandLog(commandLog, command.line, join);
-    out.started = RunAndWait(command.program, command.arguments, folder, &out.startError);
-    if (!out.started)
+    out.started = RunAndWait(command.program, command.arguments, folder);
+    if (!out.started) {
+        out.startError = QStringLiteral("%1 tidak ada atau tidak boleh dijalankan di folder translator %2.\r\n"
+                                        "Pasang translator di folder itu atau betulkan Direktori Korvu di Setting "
+                                        "Aplikasi, lalu ulangi.")
+                             .arg(command.program, QDir::toNativeSeparators(QDir::cleanPath(folder)));
         return out;
+    }
     if (!statusFile.isEmpty()) {
         bool ok = false;
         const QStringList status = ReadLines(Paths::findNoCase(folder, statusFile), &ok);
@@ -255,7 +273,8 @@ QString TranslatorRun::StatusCode(const QString& word, bool communication)
 QString TranslatorRun::FailureDetail(const Outcome& out, const QString& statusFile, const QString& errorNo)
 {
     if (!out.started)
-        return QStringLiteral("Translator tidak dapat dijalankan: %1.").arg(out.startError);
+        return QStringLiteral("Translator tidak dapat dijalankan: %1").arg(out.startError)
+            + (out.startError.endsWith(u'.') ? QString() : QStringLiteral("."));
     if (!out.hasStatus)
         return QStringLiteral("Translator tidak meninggalkan file %1.").arg(statusFile);
     return errorNo + out.status.trimmed() + u'.';

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/data/notice.h"
+#include "platform/kaverror.h"
 
 // One run of the EDI translator: how the program finds the translator and its
 // scripts, builds a command, starts it and reads what the translator left.
@@ -57,6 +58,14 @@
 class TranslatorRun
 {
 public:
+    // A translator log that cannot be read: a line lacks fields. Such a log
+    // never becomes readable; what holds it sets it aside.
+    class UnreadableLog : public KavError
+    {
+    public:
+        using KavError::KavError;
+    };
+
     struct Command
     {
         QString program;        // bare name: "esp" or "Trenvik"
@@ -120,6 +129,11 @@ public:
     static Outcome Run(const Command& command, const QString& statusFile, const QString& logFile,
                        const QString& commandLog = QString(), LogJoin join = LogJoin::Direct);
 
+    // Removes a result file an earlier run left in the translator folder;
+    // false when it stays, with *error naming the file and its folder and
+    // saying what to do.
+    static bool RemoveStale(const QString& path, QString* error);
+
     // The text lines of a file (Windows-1252; CR LF or LF). ok false when it
     // cannot be read.
     static QStringList ReadLines(const QString& path, bool* ok = nullptr);
@@ -134,11 +148,12 @@ public:
     // Kind 1: blank-separated, fields 0 date, 1 time, 2 snrf, 5 word; kind 2:
     // ";"-separated, 1 snrf, 3 word, 4 date, the time five characters from
     // the fourth of field 5; a kind-2 line without ";" is passed over. The
-    // last line with a reference wins. Throws KavError 9 for a line that
-    // lacks fields.
+    // last line with a reference wins. Throws UnreadableLog (error 9) for a
+    // line that lacks fields.
     static QueueLog ParseArrivalQueueLog(int kind, const QStringList& lines, const QString& logName);
     // First line; the pieces by single blanks, each trimmed: date, time, snrf,
-    // (unused), word = all after the fourth blank.
+    // (unused), word = all after the fourth blank. Throws UnreadableLog for a
+    // first line with fewer than four blanks.
     static QueueLog ParsePpkbQueueLog(const QStringList& lines);
     // The snrf of the first line: between its first and second blank, trimmed.
     static QString ParseCancelLog(const QStringList& lines);

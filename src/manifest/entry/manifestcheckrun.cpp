@@ -27,7 +27,6 @@ bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 
 void RunCekmanHeader(ManifestCheckSite* site, bool resend)
 {
-    QCoreApplication::processEvents();
     QWidget* w = site->checkWindow();
     Recordset* header = site->checkedHeader();
     if (!hasRow(header))

@@ -53,6 +53,8 @@ void FrmFlatmanf::BuildShowingProgress(QWidget* window, const ManifestMessageOrd
     {
         const BuildProgress progress(window, hideMeanwhile ? BuildProgress::Window::HiddenMeanwhile
                                                            : BuildProgress::Window::StaysShown);
+        if (!progress.started())
+            return;
         try {
             told = builder()(order);
         } catch (const KavError& e) {
@@ -234,7 +236,10 @@ void FrmFlatmanf::FillManifestList()
 
 void FrmFlatmanf::Proses()
 {
-    QApplication::processEvents();
+    // The chosen line is read before anything (the file dialog) lets events
+    // through.
+    const QListWidgetItem* item = ui->ListInManhReady->currentItem();
+    const QString chosen = item && item->isSelected() ? item->text().right(26) : QString();
     QString target;
     if (m_mode.diskette()) {
         fl_name = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
@@ -242,8 +247,7 @@ void FrmFlatmanf::Proses()
             return;
         target = fl_name;
     }
-    const QListWidgetItem* item = ui->ListInManhReady->currentItem();
-    strCarDipilih = item && item->isSelected() ? item->text().right(26) : QString();
+    strCarDipilih = chosen;
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
         return;

@@ -38,7 +38,6 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->ListManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        QApplication::processEvents();
         SetBusyCursor(true, this);
         strCarDipilih = item->text().right(26);
         if (posLevel())
@@ -154,7 +153,6 @@ void FrmFlatmanfPerubahan::FillManifestList()
 
 void FrmFlatmanfPerubahan::FillPosList()
 {
-    QApplication::processEvents();
     ui->ListPosDalamManifes->clear();
     m_posClicked.clear();
     try {

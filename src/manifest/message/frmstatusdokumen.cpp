@@ -18,6 +18,7 @@
 #include "manifest/message/manifestqueue.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
+#include "common/dialogs/workguard.h"
 
 FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
 {
@@ -129,10 +130,15 @@ void FrmStatusDokumen::CancelSelectedMessage()
     if (!row)
         return;
     const ManifestResponseCancel::StatusRow copy = *row;
-    QApplication::processEvents();
-    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress);
-    // The please-wait window is gone before the result is told.
-    closeProgress();
+    ManifestQueue::Outcome cancelled;
+    {
+        const WorkGuard work(QStringLiteral("Pembatalan"));
+        if (!work)
+            return;
+        cancelled = ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress);
+        // The please-wait window is gone before the result is told.
+        closeProgress();
+    }
     ShowNotices(cancelled.notices);
     if (cancelled.done)
         LoadStatusList();

@@ -98,15 +98,16 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
 
     ManifestResponse* r = nullptr;
     int envelopeLine = 0;  // an ENV00101 line not followed by another record yet
-    // What makes a response whole: its code, the BC 1.1 number of an
-    // acceptance, and every group whose totals began closed by its MTQ line.
-    // A response cut short (the translator stopped, the disk full, a copy
-    // broken off) lacks one of them and is refused rather than applied as if
-    // it were complete.
+    // What makes a response whole: its code and the BC 1.1 number of an
+    // acceptance. A response cut short (the translator stopped, the disk
+    // full, a copy broken off) lacks one of them, or its last line lacks its
+    // line end, and is refused rather than applied as if it were complete.
+    // Totals are written when a group's "MTQ" line closes them: a group
+    // without one (a count line alone) writes no totals and is no damage.
     bool hasCode = false;
     bool hasAfb = false;
-    int openTotals = 0;  // the line that began totals not closed yet, 0 for none
-    int lastLine = 0;    // the last non-empty line of the response
+    bool totalsOpen = false;  // totals of the group being read began and are not closed
+    int lastLine = 0;         // the last non-empty line of the response
     // Running totals of the group being read; a closed group starts the next
     // from zero, so no group takes over another's numbers.
     ManifestGroupTotals totals;
@@ -120,9 +121,6 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             return;
         if (!hasCode) {
             fail(lastLine, QStringLiteral("respon terpotong, kode respon (RES00401) tidak ada"));
-        } else if (openTotals) {
-            fail(lastLine, QStringLiteral("respon terpotong, total kelompok dari baris ") + QString::number(openTotals)
-                               + QStringLiteral(" tidak ditutup (RES01201 MTQ)"));
         } else if (!hasAfb && (r->code() == QLatin1String("21") || r->code() == QLatin1String("31"))) {
             fail(lastLine, QStringLiteral("respon terpotong, nomor BC 1.1 (RES00701 AFB) tidak ada"));
         }
@@ -152,7 +150,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             r = &parsed.responses.last();
             hasCode = false;
             hasAfb = false;
-            openTotals = 0;
+            totalsOpen = false;
             lastLine = lineNo;
             // A line without its line end is the last of a file cut short.
             if (cutShort && i == raw.size() - 1)
@@ -189,11 +187,10 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
         } else if (tag == QLatin1String("RES00301")) {
             r->text += field(line, 12, 70).trimmed();
         } else if (tag == QLatin1String("RES00401")) {
-            if (line.size() < 16)
-                fail(lineNo, QStringLiteral("kode respon tidak lengkap (RES00401)"));
+            // A line shorter than 16 characters gives an empty code.
             hasCode = true;
             r->kdkpbc = field(line, 9, 6);
-            r->kdres = field(line, 15, 2);
+            r->kdres = line.size() < 16 ? QString() : field(line, 15, 2);
             r->jndokumen = ResponseDirection(r->kdres);
             const QString c = r->code();
             r->kodekirim = (c == QLatin1String("22") || c == QLatin1String("32")) ? QStringLiteral("Perubahan")
@@ -226,24 +223,30 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                     fail(lineNo, QStringLiteral("tanggal dokumen bukan tanggal (RES00701)"));
             }
         } else if (tag == QLatin1String("RES01001")) {
+            if (line.size() >= 12) {
+                const QString padded = line + QString(20, u' ');
+                const QString group = padded.mid(11, 2);
+                const QString kdgrup = group.trimmed() + (group.startsWith(u'1') ? u'E' : u'I');
+                // Another group begins: what the one before began and never
+                // closed is not its totals.
+                if (totalsOpen && kdgrup != r->kdgrup) {
+                    totals = ManifestGroupTotals();
+                    totalsOpen = false;
+                }
+                r->kdgrup = kdgrup;
+                const QString pos = padded.mid(14, 4);
+                const QString sub = padded.mid(18, 2);
+                r->nopos = pos == QLatin1String("0000") ? QString() : pos;
+                r->subpos = sub == QLatin1String("00") ? QString() : sub;
+            }
             const QString c = r->code();
             if (c == QLatin1String("21") || c == QLatin1String("50")) {
                 const QString kind = field(line, 26, 3).trimmed();
                 if (kind == QLatin1String("POS") || kind == QLatin1String("CN")) {
                     (kind == QLatin1String("POS") ? totals.posgrup : totals.contgrup) =
                         double(number(field(line, 29, 5)));
-                    if (!openTotals)
-                        openTotals = lineNo;
+                    totalsOpen = true;
                 }
-            }
-            if (line.size() >= 12) {
-                const QString padded = line + QString(20, u' ');
-                const QString group = padded.mid(11, 2);
-                r->kdgrup = group.trimmed() + (group.startsWith(u'1') ? u'E' : u'I');
-                const QString pos = padded.mid(14, 4);
-                const QString sub = padded.mid(18, 2);
-                r->nopos = pos == QLatin1String("0000") ? QString() : pos;
-                r->subpos = sub == QLatin1String("00") ? QString() : sub;
             }
         } else if (tag == QLatin1String("RES01201")) {
             const QString qualifier = field(line, 9, 3);
@@ -252,9 +255,9 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                     r->splits.append({r->kdgrup, r->nopos, r->subpos, field(line, 12, 8)});
             } else if (qualifier == QLatin1String("AAF")) {
                 const QString what = field(line, 12, 3);
-                if (!openTotals && (what == QLatin1String("POS") || what == QLatin1String("CN ")
-                                    || what == QLatin1String("NMP") || what == QLatin1String("KGM")))
-                    openTotals = lineNo;
+                if (what == QLatin1String("POS") || what == QLatin1String("CN ") || what == QLatin1String("NMP")
+                    || what == QLatin1String("KGM"))
+                    totalsOpen = true;
                 if (what == QLatin1String("POS")) {
                     totals.posgrup = double(number(field(line, 23, 5)));
                 } else if (what == QLatin1String("CN ")) {
@@ -268,7 +271,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                     totals.kdgrup = r->kdgrup;
                     r->groups.append(totals);
                     totals = ManifestGroupTotals();
-                    openTotals = 0;
+                    totalsOpen = false;
                 }
             }
         }

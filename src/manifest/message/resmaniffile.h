@@ -14,9 +14,11 @@
 // is 0).
 //
 // A response begins at its RES00101 line and ends before the next one. It
-// is whole when it has its code (RES00401), an acceptance (21, 31) its BC 1.1
-// number (RES00701 AFB), every group whose totals began its closing MTQ line,
-// and its last line its line end; one that is not carries an error. Each
+// is whole when it has its code (RES00401; a line shorter than 16 characters
+// gives an empty code), an acceptance (21, 31) its BC 1.1 number (RES00701
+// AFB), and its last line its line end; one that is not carries an error.
+// Group totals are kept when a RES01201 "MTQ" line closes them; a group
+// without one keeps none, and its counts do not pass to the next group. Each
 // response starts from nothing: no value of one response passes into the
 // next. Lines before the first RES00101 belong to no response and are passed
 // over, as are unknown tags and empty lines.

@@ -48,7 +48,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint
         dialog->setEnabled(false);
     }
     SetBusyCursor(true, bar);
-    QCoreApplication::processEvents();
+    LetEventsThrough();
 
     ManifestPrintRun::Request r;
     r.direction = directionText;

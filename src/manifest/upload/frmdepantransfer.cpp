@@ -12,6 +12,7 @@
 #include "manifest/upload/frmmsg.h"
 #include "manifest/upload/frmvalid.h"
 #include "ui_frmdepan.h"
+#include "common/dialogs/workguard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -97,6 +98,11 @@ void showMessage(const ManifestUpload::Message& m)
 
 void run(frmDepan* w)
 {
+    // A second "&Transfer" (or any other work) while this one checks and
+    // loads is refused; the clicks meanwhile are dropped.
+    const WorkGuard work(QStringLiteral("Upload"));
+    if (!work)
+        return;
     QPointer<frmDepan> window(w);
     UploadWindowCarryOver& carried = w->carried();
     // The load has ended (either way): the next upload starts without the

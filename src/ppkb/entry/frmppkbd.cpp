@@ -379,7 +379,6 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
         // The set is read again: a deleted document is never shown again,
         // and an empty set leaves the window cleared.
         openRecordset();
-        QCoreApplication::processEvents();
         if (!rs.isEmpty()) {
             rs.MoveLast();
             if (!r.deleted)

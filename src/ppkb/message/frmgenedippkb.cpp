@@ -13,6 +13,7 @@
 #include <QLabel>
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
+#include "common/dialogs/workguard.h"
 
 frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenEdiPPKB>())
 {
@@ -58,6 +59,13 @@ void frmGenEdiPPKB::cmdProses_Click()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    ShowNotices(PpkbMessage::MakePpkbFlatFile(noaju));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
+        if (!work)
+            return;
+        told = PpkbMessage::MakePpkbFlatFile(noaju);
+    }
+    ShowNotices(told);
     FillReadyList();
 }

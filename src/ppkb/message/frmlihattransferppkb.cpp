@@ -11,6 +11,7 @@
 #include "platform/programfolder.h"
 #include "ppkb/message/ppkbtransfer.h"
 #include "ppkb/entry/ppkblook.h"
+#include "common/dialogs/workguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,9 @@ void frmLihatTransferPPKB::cmdRestore_Click()
         return;
     PpkbTransfer::RestoreResult r;
     try {
+        const WorkGuard work(QStringLiteral("Restore"));
+        if (!work)
+            return;
         r = PpkbTransfer::Restore(path);
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include "ppkb/message/ppkbmessagelist.h"
+#include "common/dialogs/workguard.h"
 
 frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBunq>())
 {
@@ -59,6 +60,13 @@ void frmPPKBunq::cmdProses_Click()
         return;
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.
-    ShowNotices(PpkbQueue::Unq_BERMAN(snrf));
+    Notices told;
+    {
+        const WorkGuard work(QStringLiteral("Pembatalan"));
+        if (!work)
+            return;
+        told = PpkbQueue::Unq_BERMAN(snrf);
+    }
+    ShowNotices(told);
     FillQueuedList();
 }

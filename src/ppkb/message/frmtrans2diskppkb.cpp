@@ -14,8 +14,8 @@
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/message/ppkbtransfer.h"
 #include "reports/reportpreview.h"
+#include "common/dialogs/workguard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -102,6 +102,9 @@ void frmTrans2DiskPPKB::cmdProses_Click()
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {
+        const WorkGuard work(QStringLiteral("Transfer ke disket"));
+        if (!work)
+            return;
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
         try {
             // The list may be older than a deletion or a change in the entry
@@ -141,11 +144,11 @@ void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QStrin
 {
     try {
         const Report list = PpkbTransfer::CoverList(noaju);
-        ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
         // A drive that cannot take the list (a folder that is not there, no
-        // right to write) fails the export, and the failure is told.
+        // right to write) fails the export, and the failure is told. It is
+        // written before the preview shows, beside this transfer's file.
         list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
+        ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -63,7 +63,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju)
             return {queueFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")))};
         if (!out.hasLog)
             return {queueFailed(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."))};
-        const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(out.lines);
+        const TranslatorRun::QueueLog log = job.readLog([&] { return TranslatorRun::ParsePpkbQueueLog(out.lines); });
         if (!log.found)
             return {queueFailed(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."))};
         if (TranslatorRun::StatusCode(log.word, false).isEmpty())

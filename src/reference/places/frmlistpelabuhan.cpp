@@ -107,7 +107,6 @@ void frmListPelabuhan::Tutup()
     ket.clear();
     ext_bol = true;
     m_model->clear();
-    QCoreApplication::processEvents();
     reject();
 }
 

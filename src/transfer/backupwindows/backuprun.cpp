@@ -2,6 +2,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/letevents.h"
+#include "common/dialogs/workguard.h"
 #include "common/windows/frma_bar.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/jkspbackup.h"
@@ -10,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -37,6 +38,11 @@ QList<QPointer<QWidget>> enabledControls(QWidget* window)
 bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std::function<QString(const Step&)>& work,
                     const Options& options)
 {
+    // Nothing starts while other work runs, and nothing else starts while
+    // this one runs.
+    const WorkGuard guard(window->windowTitle().isEmpty() ? QStringLiteral("Backup") : window->windowTitle());
+    if (!guard)
+        return false;
     const QList<QPointer<QWidget>> controls = enabledControls(window);
     for (const auto& w : controls)
         w->setEnabled(false);
@@ -48,8 +54,8 @@ bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std
     const Step step = [bar] {
         if (bar)
             bar->setValue(qMin(bar->value() + 1, bar->maximum()));
-        // The window repaints; what the user does waits for the run's end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The window repaints; what the user does meanwhile is dropped.
+        LetEventsThrough();
     };
     const auto done = [&](bool ok) {
         for (const auto& w : controls)
@@ -95,6 +101,11 @@ void BackupRun::ShowDescription(const KavError& error, const QString& title)
 
 bool BackupRun::restoreTextFile(QWidget* window, QProgressBar* bar, const QString& file, bool jksp)
 {
+    // Refused before the progress window shows.
+    if (WorkGuard::Running()) {
+        const WorkGuard refused(QString());
+        return false;
+    }
     // The progress window stands while the file is read and put back.
     frmA_bar* progress = frmA_bar::instance(window->window());
     progress->show();

@@ -10,6 +10,7 @@
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
 #include "manifest/record/manifestqueries.h"
+#include "common/dialogs/workguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,6 +172,9 @@ void frmAngkatTransfer::cmdAngkat_Click()
                     + QStringLiteral("nomor ") + fileCar + QStringLiteral(" dan menggabungnya dengan Manifest ")
                     + QStringLiteral("\r\n") + QStringLiteral("nomor ") + targetCar + QStringLiteral(" ?");
     if (MsgBox(question, MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle()) != MsgBoxResult::Yes)
+        return;
+    const WorkGuard work(QStringLiteral("Restore"));
+    if (!work)
         return;
     try {
         if (asNew) {

@@ -9,6 +9,7 @@
 #include "arrival/exchange/arrivalloader.h"
 #include "platform/ansi.h"
 #include "platform/programfolder.h"
+#include "common/dialogs/workguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,13 @@ void frmLihatTransfer::cmdRestore_Click()
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(flat);
+    ArrivalLoader::Result r;
+    {
+        const WorkGuard work(QStringLiteral("Restore"));
+        if (!work)
+            return;
+        r = ArrivalLoader::LoadPKK(flat);
+    }
     ShowNotices(r.notices);
     if (r.inserted > 0)
         DocumentEvents::notify(DocumentEvents::arrival());

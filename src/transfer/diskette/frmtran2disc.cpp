@@ -14,8 +14,8 @@
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 #include "transfer/diskette/frmlihattransfer.h"
+#include "common/dialogs/workguard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +91,9 @@ void frmTran2Disc::ClearSelection()
 
 void frmTran2Disc::cmdProses_Click()
 {
+    const WorkGuard work(QStringLiteral("Transfer ke disket"));
+    if (!work)
+        return;
     QFile::remove(TransferArrival::WorkFile());
     iTotalReady = 0;
     strOutputfile = TransferArrival::WorkFile();
@@ -178,9 +181,10 @@ void frmTran2Disc::Cetak()
             return;
         }
         const Report report = TransferArrival::CoverLetter(letter);
-        ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
+        // The letter is written before the preview shows, under this
+        // transfer's name.
         report.exportText(m_name + QStringLiteral(".txt"));
+        ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);

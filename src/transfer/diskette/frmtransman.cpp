@@ -12,8 +12,8 @@
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 #include "manifest/record/manifestqueries.h"
+#include "common/dialogs/workguard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -92,6 +92,9 @@ void frmTransMan::cmdOK_Click()
         return;
     const QString car = chosenCar();
     const QString folder = drive();
+    const WorkGuard work(QStringLiteral("Transfer ke disket"));
+    if (!work)
+        return;
     // The list may be older than the manifest's deletion: what is stored now
     // decides, before anything is built or copied.
     try {
@@ -152,9 +155,10 @@ void frmTransMan::Cetak(const QString& car)
             QFile::remove(letterFile);
             return;
         }
-        m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
+        // The letter is written before the preview shows: it belongs to this
+        // transfer's file, whatever happens while the preview is up.
         letter.exportText(letterFile);
+        m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
     }
