@@ -59,6 +59,7 @@ bool lockHolderRuns(qint64 pid, const QString& program)
 
 FolderLock::FolderLock(const QString& folder) : m_file(QDir(folder).filePath(QString::fromLatin1(kFileName)))
 {
+    clearLeftovers();
     // A stale lock is taken over once; a second refusal is another copy
     // that took the folder meanwhile.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -167,6 +168,48 @@ bool FolderLock::removeStale()
     const bool removed = free && ::unlink(name.constData()) == 0;
     ::close(fd);
     return removed;
+}
+
+void FolderLock::clearLeftovers()
+{
+    // "kavrindolo.lock.<pid>.new": the lock a start was writing when it was
+    // killed, before it was linked into place. Nothing else ever removes it.
+    const QFileInfo lock(m_file);
+    const QDir folder = lock.absoluteDir();
+    const QString prefix = lock.fileName() + QLatin1Char('.');
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("*.new")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == qint64(::getpid()))
+            continue;
+        const QString path = folder.filePath(name);
+        qint64 writtenPid = 0;
+        QString host;
+        QString program;
+        if (QLockFile(path).getLockInfo(&writtenPid, &host, &program)) {
+            // Another computer's start on a shared folder: only it can know.
+            if (!host.isEmpty() && host != QSysInfo::machineHostName())
+                continue;
+            if (lockHolderRuns(pid, program))
+                continue;
+        } else {
+            // Empty or cut: another computer's start may be writing it just
+            // now, and a copy here that runs may too.
+            const qint64 age = qAbs(QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()));
+            if (age <= kUnreadableStaleSeconds || lockHolderRuns(pid, QString()))
+                continue;
+        }
+        // Not while a live process holds the file's own lock.
+        const QByteArray encoded = QFile::encodeName(path);
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(encoded.constData());
+        ::close(fd);
+    }
 }
 
 bool FolderLock::heldFromAnotherHost() const

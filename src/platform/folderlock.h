@@ -12,7 +12,8 @@
 //
 // The file appears whole or not at all: it is written under a name of its
 // own and linked into place, so a start killed at any instant leaves no
-// empty lock. An empty or unreadable lock file (a copy of an older build
+// empty lock; the file under its own name that such a start leaves behind is
+// removed by the next start. An empty or unreadable lock file (a copy of an older build
 // killed while it wrote, a cut power) is stale once it is older than
 // kUnreadableStaleSeconds: a copy writing its lock takes a moment, not that
 // long, and it holds the file's own lock (flock) meanwhile, which the take-over
@@ -57,6 +58,11 @@ private:
     bool stale();
     // Removes a stale lock file unless a live process holds the file's own lock.
     bool removeStale();
+    // Removes the half-made lock files ("kavrindolo.lock.<pid>.new") of
+    // starts killed before their lock was linked into place: those of this
+    // computer whose process no longer runs (an empty one once it is older
+    // than kUnreadableStaleSeconds).
+    void clearLeftovers();
 
     State m_state = State::Failed;
     QString m_file;

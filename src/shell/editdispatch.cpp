@@ -4,6 +4,7 @@
 #include "shell/entryform.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/recordset.h"
 #include "platform/kaverror.h"
 
@@ -90,6 +91,22 @@ bool EditDispatch::isReferenceWindow(const QObject* w)
     return form && form->entryKind() != EntryKind::Other;
 }
 
+bool EditDispatch::holdsTypedInput(const QObject* w)
+{
+    const EntryForm* form = dynamic_cast<const EntryForm*>(w);
+    return form && (form->adding() || form->editing());
+}
+
+bool EditDispatch::refuseWhileHolding(QObject* w)
+{
+    if (!holdsTypedInput(w))
+        return false;
+    if (auto* widget = qobject_cast<QWidget*>(w); widget && widget->isVisible())
+        ShowAndActivate(widget);
+    RefuseWhileEditing(true);
+    return true;
+}
+
 void EditDispatch::focusActiveWindow() { giveFocus(EditMode::instance().activeWindow()); }
 
 void EditDispatch::EditingButtonClick(EditingButton button)
@@ -104,6 +121,10 @@ void EditDispatch::EditingButtonClick(EditingButton button)
         if (EditingController* controller = controllerOf(w); controller && controller->press(w, button))
             return;
         EntryForm* form = EntryForm::of(w);
+        // Only "Simpan" and "Batal" reach a window holding typed input: a
+        // new row, a change or a delete would take the typing from it.
+        if (button != EditingButton::Save && button != EditingButton::Cancel && refuseWhileHolding(w))
+            return;
         switch (button) {
         case EditingButton::LoadRksp:
             startAdding(form, true);
@@ -155,14 +176,15 @@ void EditDispatch::startAdding(EntryForm* form, bool clearFields)
 
 bool EditDispatch::prepareChange(EntryForm* form)
 {
-    enableButton(EditingButton::Delete, false);
-    enableButton(EditingButton::Cancel, true);
-    enableButton(EditingButton::Save, true);
+    // With no row to change nothing else happens: the bar stays as it was.
     Recordset* rs = rowsOf(form);
     if (!rs || rs->EOF_()) {
         info(QStringLiteral("No Data!"));
         return false;
     }
+    enableButton(EditingButton::Delete, false);
+    enableButton(EditingButton::Cancel, true);
+    enableButton(EditingButton::Save, true);
     return true;
 }
 

@@ -42,6 +42,13 @@ public:
     // the earlier one.
     static void registerController(std::shared_ptr<EditingController> controller);
 
+    // The window is adding or changing a record: it holds typed input.
+    static bool holdsTypedInput(const QObject* window);
+    // A request from outside that would move, replace or re-mode a window
+    // holding typed input is refused: the window comes to the front and
+    // "Simpan atau batalkan dahulu ..." is shown. True when refused.
+    static bool refuseWhileHolding(QObject* window);
+
     // Gives the active window the focus again (a child window becomes the
     // active sub-window).
     static void focusActiveWindow();
@@ -53,8 +60,8 @@ public:
     // first when asked), the toolbars go to edit mode, the first field gets
     // the focus.
     static void startAdding(EntryForm* form, bool clearFields);
-    // "Ubah": "Hapus" off, "Batal" and "Simpan" on; false (after "No Data!")
-    // when the window shows no row.
+    // "Ubah": false (after "No Data!", the bar left as it was) when the
+    // window shows no row; else "Hapus" off, "Batal" and "Simpan" on.
     static bool prepareChange(EntryForm* form);
     // "Ubah" taken: the window changes its row in edit mode.
     static void startChanging(EntryForm* form);

@@ -3,6 +3,7 @@
 
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/filetroublenotice.h"
 #include "common/dialogs/openwindow.h"
 #include "shell/documentbrowselist.h"
 #include "shell/entryform.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPointer>
 
 namespace {
 enum class Kind {
@@ -246,12 +248,31 @@ bool openInMode(const Command& c)
     return true;
 }
 
+void runCommand(QMainWindow* main, const Command& c);
+
 void run(QMainWindow* main, const QString& name)
 {
     const auto it = commands().constFind(name);
     if (it == commands().constEnd())
         return;
     const Command c = withOpening(name, *it);
+    if (c.kind == Kind::Handler || c.target.isEmpty()) {
+        runCommand(main, c);
+        return;
+    }
+    // A window that meets a trouble of the database file on its way in
+    // (while it loads, is set and is shown) tells it once and is not left
+    // open; a window that was open already stays as it is.
+    WindowRegistry& registry = WindowRegistry::instance();
+    const FileTroubleNotice::Opening opening;
+    const QPointer<QWidget> before = registry.window(c.target);
+    runCommand(main, c);
+    if (opening.troubleMet() && registry.window(c.target) != before.data())
+        registry.dropOpened(c.target);
+}
+
+void runCommand(QMainWindow* main, const Command& c)
+{
     WindowRegistry& registry = WindowRegistry::instance();
     if ((c.kind == Kind::Show || c.kind == Kind::ShowThenSet) && !openInMode(c))
         return;

@@ -254,7 +254,44 @@ QAction* MainToolbar::button(QToolBar* toolbar, Button which)
 
 QToolBar* MainToolbar::mainBar() { return installedBar(); }
 
-void MainToolbar::setMainBar(QToolBar* bar) { installedBar() = bar; }
+namespace {
+// Who holds Toolbar1 off, each with its watch on its own destruction.
+QHash<const QObject*, QMetaObject::Connection>& mainBarHolders()
+{
+    static QHash<const QObject*, QMetaObject::Connection> holders;
+    return holders;
+}
+
+void applyMainBarHolders()
+{
+    if (QToolBar* bar = MainToolbar::mainBar())
+        bar->setEnabled(mainBarHolders().isEmpty());
+}
+}  // namespace
+
+void MainToolbar::setMainBar(QToolBar* bar)
+{
+    installedBar() = bar;
+    applyMainBarHolders();
+}
+
+void MainToolbar::holdMainBar(const QObject* holder, bool hold)
+{
+    if (!holder)
+        return;
+    auto& holders = mainBarHolders();
+    if (hold && !holders.contains(holder)) {
+        holders.insert(holder, QObject::connect(holder, &QObject::destroyed, [holder] {
+                           mainBarHolders().remove(holder);
+                           applyMainBarHolders();
+                       }));
+    } else if (!hold && holders.contains(holder)) {
+        QObject::disconnect(holders.take(holder));
+    }
+    applyMainBarHolders();
+}
+
+bool MainToolbar::mainBarHeld() { return !mainBarHolders().isEmpty(); }
 
 QString MainToolbar::buttonCommand(Button which) { return buttonCommands().value(which); }
 QString MainToolbar::menuCommand(Button which, int item) { return menuCommands().value(int(which) * 100 + item); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QObject;
 class QMainWindow;
 class QToolBar;
 
@@ -62,6 +63,14 @@ public:
     // main window hands its own.
     static QToolBar* mainBar();
     static void setMainBar(QToolBar* bar);
+
+    // Switches Toolbar1 off for a holder (a window that holds a document
+    // open, the history window) or lets the holder go. Several may hold it
+    // at once: the bar is on only when no holder is left, so that one of
+    // them letting go never switches it on under another. A holder that is
+    // destroyed lets go.
+    static void holdMainBar(const QObject* holder, bool hold);
+    static bool mainBarHeld();
 
     // A button of Toolbar1 (the bar install made or a test handed); null
     // when the bar has no such button. The enum gives each button's place

@@ -5,6 +5,8 @@
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/frmlist.h"
 #include "common/text/flatfields.h"
 #include "common/data/recordset.h"
@@ -73,6 +75,9 @@ void NavDispatch::NavigationButtonClick(NavigationButton button)
     Recordset* rs = form ? form->topRS() : nullptr;
     // The ship master window has its own navigation: nothing to move here.
     if (!rs)
+        return;
+    // A window holding typed input keeps it: no move replaces its boxes.
+    if (EditDispatch::refuseWhileHolding(w))
         return;
     // A failure of a move or a redraw is shown; the window stays where it is.
     try {

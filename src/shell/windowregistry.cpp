@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/filetroublenotice.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "platform/kaverror.h"
@@ -161,6 +162,10 @@ void WindowRegistry::showLoaded(QWidget* w)
 
 QWidget* WindowRegistry::show(const QString& name, bool placed)
 {
+    // A window that meets a damaged database file (or another trouble of
+    // the file) as it opens tells it once and is not opened.
+    const FileTroubleNotice::Opening opening;
+    const QPointer<QWidget> before = window(name);
     QWidget* w = load(name);
     if (!w)
         return nullptr;
@@ -178,8 +183,26 @@ QWidget* WindowRegistry::show(const QString& name, bool placed)
             w->deleteLater();
         return nullptr;
     }
+    if (w != before.data() && opening.troubleMet()) {
+        dropOpened(name);
+        return nullptr;
+    }
     Q_EMIT windowShown(name, w);
     return w;
+}
+
+void WindowRegistry::dropOpened(const QString& name)
+{
+    QPointer<QWidget> w = window(name);
+    if (!w || unload(name) || !w)
+        return;
+    // A window that refused to close on its way in goes all the same: it
+    // holds nothing the user typed.
+    m_open.remove(name);
+    m_activations.removeAll(w.data());
+    QWidget* gone = ChildFormFrame(w) ? static_cast<QWidget*>(ChildFormFrame(w)) : w.data();
+    gone->hide();
+    gone->deleteLater();
 }
 
 QWidget* WindowRegistry::activeChild() const

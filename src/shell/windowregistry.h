@@ -59,6 +59,10 @@ public:
     void place(QWidget* window);
     // Shows a loaded window and brings it to the front.
     void showLoaded(QWidget* window);
+    // Closes a window that has just been opened and met a trouble of the
+    // database file on its way in (FileTroubleNotice::Opening): it is not
+    // left open, even one that would refuse to close.
+    void dropOpened(const QString& name);
 
     // The child window that was activated last and is still shown, or null.
     QWidget* activeChild() const;

@@ -10,6 +10,8 @@
 #include "app/start/frmregistrasi.h"
 #include "app/start/ui_frmregistrasi.h"
 #include "app/start/fversion.h"
+#include "arrival/rksp/frmrksp.h"
+#include "common/dialogs/entryrows.h"
 #include "app/start/ui_fversion.h"
 #include "app/start/identitysave.h"
 #include "arrival/print/printtexts.h"
@@ -54,6 +56,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,6 +82,7 @@
 
 namespace {
 int g_ends = 0;
+int g_endCode = -1;
 
 // A child window that refuses to close while it is told to (as an entry
 // window that is editing) and counts its activations.
@@ -187,6 +191,7 @@ private slots:
     void secondCopyOnOneFolder();
     void emptyLockLeftByAKill_data();
     void emptyLockLeftByAKill();
+    void halfMadeLocksOfKilledStartsCleared();
     void startWarningsReachTheLogOfARelativeFolder();
     void shippedProgramStartsAndEnds_data();
     void shippedProgramStartsAndEnds();
@@ -213,7 +218,10 @@ private slots:
 
 void TestAppWindows::initTestCase()
 {
-    ProgramEnd::setHandler([](int) { ++g_ends; });
+    ProgramEnd::setHandler([](int code) {
+        ++g_ends;
+        g_endCode = code;
+    });
 }
 
 // Each test starts the program in a folder of its own, which is gone once the
@@ -503,6 +511,61 @@ void TestAppWindows::emptyLockLeftByAKill()
     qunsetenv("KAVRINDOLO_HOME");
 }
 
+// A start killed before its lock was linked into place leaves the lock it
+// was writing under a name of its own: the next start removes those of this
+// computer whose process is gone, and keeps one whose process runs or that
+// another computer is writing.
+void TestAppWindows::halfMadeLocksOfKilledStartsCleared()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kav"));
+    QProcess setup;
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 0);
+    const auto goneProcess = [] {
+        QProcess p;
+        p.start(QStringLiteral("true"), {});
+        p.waitForStarted();
+        const qint64 pid = p.processId();
+        p.waitForFinished();
+        return pid;
+    };
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(running.waitForStarted());
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    const auto leave = [&](qint64 pid, const QByteArray& program, const QByteArray& host, int age) {
+        const QString name = QStringLiteral("kavrindolo.lock.%1.new").arg(pid);
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && !host.isNull())
+            f.write(QByteArray::number(pid) + '\n' + program + '\n' + host + '\n');
+        f.close();
+        if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime))
+            return QString();
+        return name;
+    };
+    const QString dead = leave(goneProcess(), "kavrindolo", here, 0);
+    const QString emptyOld = leave(goneProcess(), QByteArray(), QByteArray(), 3600);
+    const QString emptyYoung = leave(goneProcess(), QByteArray(), QByteArray(), 0);
+    const QString elsewhere = leave(goneProcess(), "kavrindolo", "ANOTHER-PC", 3600);
+    const QString alive = leave(running.processId(), "sleep", here, 3600);
+
+    qputenv("KAVRINDOLO_HOME", folder.toLocal8Bit());
+    DialogScript script;
+    QVERIFY(AppStart::run({}));
+    QStringList left = QDir(folder).entryList({QStringLiteral("kavrindolo.lock.*")}, QDir::Files);
+    left.sort();
+    QStringList kept{emptyYoung, elsewhere, alive};
+    kept.sort();
+    QCOMPARE(left, kept);
+    QVERIFY(!dead.isEmpty() && !emptyOld.isEmpty());
+    running.kill();
+    running.waitForFinished();
+    Database::closeMain();
+    qunsetenv("KAVRINDOLO_HOME");
+}
+
 // The program started with KAVRINDOLO_HOME a relative name, without
 // XDG_RUNTIME_DIR: Qt's warning while the application is built reaches the
 // error log of that folder, and the folder stays the one named from the
@@ -748,8 +811,9 @@ void TestAppWindows::identityWindowRefusals()
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(g_ends, 2);
 
-    // A login window that cannot open after the save: the identity stays
-    // stored and the program ends instead of running on with no window.
+    // A main window that cannot be built after the save: the identity stays
+    // stored, the failure is told and logged as a failed start is, and the
+    // program ends with a failure's code instead of running on with no window.
     g_ends = 0;
     home.exec(QStringLiteral("DELETE FROM tblShipping"));
     home.exec(QStringLiteral("DROP TABLE tblconfigurasi"));
@@ -757,10 +821,16 @@ void TestAppWindows::identityWindowRefusals()
     window.widgets().txtIdentitas->setText(QStringLiteral("01.234.567.8-901.234"));
     script.clear();
     QVERIFY(window.cmdSimpan_Click());
-    QCOMPARE(script.count(), 0);
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("tblconfigurasi")), qPrintable(script.last().prompt));
+    QFile log(home.file(QStringLiteral("errlog/kavrindolo.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("tblconfigurasi"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT code FROM tblSetting")).toString(), QStringLiteral("AGX"));
     QVERIFY(!window.isVisible());
     QCOMPARE(g_ends, 1);
+    QCOMPARE(g_endCode, 1);
 }
 
 void TestAppWindows::identityWithoutKind()
@@ -992,6 +1062,22 @@ void TestAppWindows::versionHistory()
     QVERIFY(main->widgets().tbEditing->isEnabled());
     history->widgets().cmdOK->click();
     QTRY_VERIFY(!main->historyWindow());
+    QVERIFY(main->widgets().Toolbar1->isEnabled());
+
+    // Two holders of the bar: the history window, then the RKSP window adding
+    // a document. The history's "&Tutup" leaves the bar off while the RKSP is
+    // being added (its "JKSP" button would open the JKSP window mid-entry);
+    // it comes on when the last holder lets go.
+    home.addSettingsRow();
+    main->mnuHistory_Click();
+    QVERIFY(main->historyWindow());
+    {
+        frmRKSP rksp;
+        rksp.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(int(AddButton)))->click();
+        main->historyWindow()->widgets().cmdOK->click();
+        QTRY_VERIFY(!main->historyWindow());
+        QVERIFY(!main->widgets().Toolbar1->isEnabled());
+    }
     QVERIFY(main->widgets().Toolbar1->isEnabled());
 }
 

@@ -657,9 +657,10 @@ const QStringList kReadsNothingOnOpen = {
 
 // Every registered window opened over a database whose tables are damaged
 // (every page a table or index starts on overwritten, as a disk fault leaves
-// one page of tblKapal): the window tells "File database rusak", naming the
-// file and what to do, as a save tells it, instead of opening empty; and
-// nothing crashes. The database is put back whole after.
+// one page of tblKapal), by its menu commands as the clerk opens it, else by
+// its name: the window tells "File database rusak", naming the file and what
+// to do, as a save tells it, once, and is not opened (no empty window to
+// type into); and nothing crashes. The database is put back whole after.
 void TestWindowBoxes::everyWindowTellsADamagedDatabase()
 {
     const QString file = home->file(QStringLiteral("zov.mdb"));
@@ -685,6 +686,8 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
     Database::openMain();
 
     QStringList thrown;
+    QStringList toldAgain;
+    QStringList openedAnyway;
     QSet<QString> named;
     QSet<QString> opened;
     const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
@@ -702,13 +705,21 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
             return;
         }
         opened << name;
+        int tells = 0;
         for (const DialogRequest& r : script.shown())
             if (r.prompt.contains(told)) {
-                named << name;
+                ++tells;
                 QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
                 QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
             }
         QPointer<QWidget> w = registry.window(name);
+        if (tells > 0) {
+            named << name;
+            if (tells > 1)
+                toldAgain << QStringLiteral("%1 (%2 times)").arg(name).arg(tells);
+            if (w && w->isVisible())
+                openedAnyway << name;
+        }
         if (w)
             w->close();
         settle();
@@ -743,6 +754,8 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
     for (const QString& t : thrown)
         qInfo().noquote() << "throws:" << t;
     QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 windows threw, listed above").arg(thrown.size())));
+    QVERIFY2(toldAgain.isEmpty(), qPrintable(QStringLiteral("told more than once: ") + toldAgain.join(u',')));
+    QVERIFY2(openedAnyway.isEmpty(), qPrintable(QStringLiteral("opened anyway: ") + openedAnyway.join(u',')));
     QVERIFY(named.contains(QStringLiteral("frmKapal")));
     compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
 }

@@ -117,17 +117,25 @@ void TestDispatch::referenceWindowKeys_data()
     QTest::addColumn<bool>("addingAfter");
     QTest::addColumn<bool>("editingAfter");
     QTest::addColumn<QString>("buttons");
+    QTest::addColumn<bool>("noRows");
+    QTest::addColumn<QStringList>("told");
     const QStringList editCalls = {"IsLock(false)", "SetFokus"};
     // Buttons 1..8: 4 and 7 are the separators.
-    QTest::newRow("Baru") << int(EditingButton::New) << false << false << editCalls << true << false << "00011100 -";
-    QTest::newRow("Ubah") << int(EditingButton::Edit) << false << false << editCalls << false << true << "00011100 -";
+    QTest::newRow("Baru") << int(EditingButton::New) << false << false << editCalls << true << false << "00011100 -" << false << QStringList{};
+    QTest::newRow("Ubah") << int(EditingButton::Edit) << false << false << editCalls << false << true << "00011100 -" << false << QStringList{};
     QTest::newRow("Simpan") << int(EditingButton::Save) << true << false << QStringList{"SaveForm", "IsLock(true)"} << false << false
-                            << "11100011 nav";
+                            << "11100011 nav" << false << QStringList{};
     QTest::newRow("Batal") << int(EditingButton::Cancel) << false << true << QStringList{"ShowFields", "IsLock(true)"} << false << false
-                           << "11100011 nav";
+                           << "11100011 nav" << false << QStringList{};
     // The reference windows keep their rows: "Hapus" deletes nothing there.
-    QTest::newRow("Hapus") << int(EditingButton::Delete) << false << false << QStringList{} << false << false << "11100011 nav";
-    QTest::newRow("separator") << int(EditingButton::SecondSeparator) << false << false << QStringList{} << false << false << "11100011 nav";
+    QTest::newRow("Hapus") << int(EditingButton::Delete) << false << false << QStringList{} << false << false << "11100011 nav"
+                           << false << QStringList{};
+    QTest::newRow("separator") << int(EditingButton::SecondSeparator) << false << false << QStringList{} << false << false << "11100011 nav"
+                               << false << QStringList{};
+    // "Ubah" with no row says so and leaves the bar as it was: "Simpan" and
+    // "Batal" stay off, "Hapus" on.
+    QTest::newRow("Ubah, no row") << int(EditingButton::Edit) << false << false << QStringList{} << false << false
+                                  << "11100011 nav" << true << QStringList{"No Data!"};
 }
 
 void TestDispatch::referenceWindowKeys()
@@ -139,10 +147,12 @@ void TestDispatch::referenceWindowKeys()
     QFETCH(bool, addingAfter);
     QFETCH(bool, editingAfter);
     QFETCH(QString, buttons);
+    QFETCH(bool, noRows);
+    QFETCH(QStringList, told);
 
-    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    Recordset rs(home->db(), noRows ? QStringLiteral("select * from tblKpbc where 0") : QStringLiteral("select * from tblKpbc"));
     rs.setTable(QStringLiteral("tblKpbc"), {QStringLiteral("kdKpbc")});
-    const int rows = rs.RecordCount();
+    const int rows = home->scalar(QStringLiteral("select count(*) from tblKpbc")).toInt();
     ProtoWindow w(QStringLiteral("frmKpbc"), EntryKind::Kpbc);
     w.setTopRS(&rs);
     w.blnAdd = adding;
@@ -154,7 +164,7 @@ void TestDispatch::referenceWindowKeys()
     QCOMPARE(w.blnAdd, addingAfter);
     QCOMPARE(w.blnEdit, editingAfter);
     QCOMPARE(states(), buttons);
-    QCOMPARE(script.count(), 0);
+    QCOMPARE(script.prompts(), told);
     QCOMPARE(home->scalar(QStringLiteral("select count(*) from tblKpbc")).toInt(), rows);
 }
 

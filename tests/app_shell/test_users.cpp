@@ -42,6 +42,7 @@ private slots:
     void duplicateName();
     void agentScope();
     void emptyList();
+    void frameCloseAsksWhileEditing();
 
 private:
     void addUser(const QString& name, const QString& password, const QString& code)
@@ -374,6 +375,30 @@ void TestUsers::emptyList()
     click(w, UserButton::Edit);
     QCOMPARE(script.prompts(), QStringList{"Data is empty .. "});
     QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+}
+
+// "Keluar" is off while a user is being added, but the window's frame can
+// still close it: it asks before the typed user goes ("Tidak" on Enter keeps
+// it); browsing, it closes unasked.
+void TestUsers::frameCloseAsksWhileEditing()
+{
+    addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
+    frmUser w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    click(w, UserButton::Add);
+    ui.txtUser->setText(QStringLiteral("OPERATOR1"));
+    script.answer(int(MBoxAnswer::Tidak));
+    QVERIFY(!w.close());
+    QCOMPARE(script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+    QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("Tidak"));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("OPERATOR1"));
+    script.answer(int(MBoxAnswer::Ya));
+    QVERIFY(w.close());
+    QCOMPARE(UserRules::userCount(), 1);
+    script.clear();
+    QVERIFY(w.close());
+    QCOMPARE(script.count(), 0);
 }
 
 QTEST_MAIN(TestUsers)

@@ -4,6 +4,7 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
+#include "shell/navdispatch.h"
 #include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -13,6 +14,7 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "reference/companies/frmlistagen.h"
+#include "reference/companies/frm_shipping.h"
 #include "reference/companies/frmshipper_list.h"
 #include "reference/places/frmgettambat.h"
 #include "reference/places/frmkade.h"
@@ -41,6 +43,7 @@
 #include "reference/vessels/ui_frmpesawat.h"
 #include "reference/companies/ui_frmshipper.h"
 #include "reference/companies/ui_frmshipping.h"
+#include "reference/companies/ui_frm_shipping.h"
 #include "reference/companies/ui_frmlistagen.h"
 #include "reference/companies/ui_frmlistpbm.h"
 #include "reference/companies/ui_frmshipper_list.h"
@@ -171,6 +174,7 @@ private slots:
     void newFromToolbarEmptiesBoxes();
     void edifactTables();
     void shippersToolbarAndOwnButtons();
+    void shipperKeepsThePartyBeingTyped();
     void businessPartners();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -538,6 +542,20 @@ void TestReferenceWindows::stevedoringCompanies()
     QCOMPARE(ui.txtKode->text(), QStringLiteral("P1"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPBM")).toInt(), 1);
 
+    // A kind typed into the kind box and Enter adds no seventh kind, nor
+    // does it stay after "Batal".
+    const int kinds = ui.cboNPWP->count();
+    nav(&w, PbmButton::Add)->click();
+    ui.cboNPWP->setFocus();
+    ui.cboNPWP->lineEdit()->selectAll();
+    QTest::keyClicks(ui.cboNPWP, QStringLiteral("Bar"));
+    QTest::keyClick(ui.cboNPWP, Qt::Key_Return);
+    QCOMPARE(ui.cboNPWP->count(), kinds);
+    script.clear();
+    nav(&w, PbmButton::Cancel)->click();
+    QCOMPARE(ui.cboNPWP->count(), kinds);
+    QCOMPARE(ui.cboNPWP->findText(QStringLiteral("Bar")), -1);
+
     // The pickers find the company by a text holding a quote.
     auto search = [](QObject* window) {
         const auto& picker = pickerForm<frmListPBM>(window);
@@ -789,6 +807,49 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     nav(&w, ShipperButton::Delete)->click();
     QCOMPARE(script.prompts(), (QStringList{"Delete this record ? ", "Data is empty "}));
     QCOMPARE(ui.txtNamaParties->text(), QString());
+    EditMode::instance().setActiveWindowProvider({});
+}
+
+// A party being typed after the window's own "Tambah" (or "Ubah") is the
+// window's: the main toolbar's moves, its find list and its editing keys, the
+// window's own list, and an activation (which re-enabled the tab strip) are
+// refused or leave it as typed; "Simpan" then stores the typed party, once.
+void TestReferenceWindows::shipperKeepsThePartyBeingTyped()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) "
+                             "VALUES ('PT A','JL A','1'), ('PT B','JL B','1')"));
+    DialogScript script;
+    frmShipper w;
+    const auto& ui = w.widgets();
+    EditMode::instance().setActiveWindowProvider([&w]() -> QObject* { return &w; });
+    const QString refused = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
+    for (ShipperButton start : {ShipperButton::Add, ShipperButton::Edit}) {
+        nav(&w, start)->click();
+        QTest::keyClicks(ui.txtNamaParties, QStringLiteral(" KETIK"));
+        ui.txtAlmtParties->setText(QStringLiteral("JL KETIK"));
+        const QString typed = ui.txtNamaParties->text();
+        script.clear();
+        for (const char* key : {"Next", "Bottom", "List"})
+            NavDispatch::NavigationButtonClick(QLatin1String(key));
+        for (EditingButton b : {EditingButton::New, EditingButton::Edit, EditingButton::Delete})
+            EditDispatch::EditingButtonClick(b);
+        QCOMPARE(script.prompts(), QStringList(6, refused));
+        QVERIFY(!ui.cmd_list->isEnabled());
+        EditMode::instance().activated(&w);
+        QVERIFY(!ui.TabParties->isEnabled());
+        QVERIFY(!ui.txtNamaParties->isReadOnly());
+        QCOMPARE(ui.txtNamaParties->text(), typed);
+        QCOMPARE(ui.txtAlmtParties->text(), QStringLiteral("JL KETIK"));
+        nav(&w, ShipperButton::Save)->click();
+        QVERIFY(!w.blnAdd && !w.blnEdit);
+        QVERIFY(ui.TabParties->isEnabled());
+    }
+    // The new party once, then the change of the shown one (the new party,
+    // shown after its save); PT A and PT B as they were.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties || '/' || AlmtParties, ',') FROM "
+                                        "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
+             QStringLiteral("PT A/JL A,PT B/JL B,KETIK KETIK/JL KETIK"));
     EditMode::instance().setActiveWindowProvider({});
 }
 
@@ -1156,6 +1217,36 @@ void TestReferenceWindows::closeWhileEnteringAsks()
     {
         frmPesawat w;
         closeAsksWhileEntering(w, PesawatButton::Add, PesawatButton::Save, script);
+    }
+    {
+        frmShipper w;
+        closeAsksWhileEntering(w, ShipperButton::Add, ShipperButton::Save, script);
+    }
+    {
+        frmKade w;
+        closeAsksWhileEntering(w, KadeButton::Add, KadeButton::Save, script);
+    }
+    // The shipping partners have one state: what was typed and not stored
+    // since the window opened, saved or showed a chosen line is asked for.
+    {
+        home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                                 "VALUES ('SP1', 'PT SATU', 'JL SATU', '021', 'LAMA')"));
+        frm_shipping w;
+        const auto& ui = w.widgets();
+        script.clear();
+        QVERIFY(w.close());
+        QCOMPARE(script.count(), 0);
+        QTest::keyClicks(ui.txt_shipp_1, QStringLiteral("PT KETIK"));
+        script.answer(int(MBoxAnswer::Tidak));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+        QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("PT KETIK"));
+        // A line chosen shows a stored partner: nothing to ask for.
+        ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
+        emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
+        script.clear();
+        QVERIFY(w.close());
+        QCOMPARE(script.count(), 0);
     }
     QCOMPARE(home.scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblShipping) + (SELECT count(*) FROM tblPartner) "
                                         "+ (SELECT count(*) FROM tblPBM) + (SELECT count(*) FROM tblKapal)"))

@@ -5,6 +5,7 @@
 #include "app/start/mdimain.h"
 #include "app/start/identitysave.h"
 #include "app/start/programend.h"
+#include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
@@ -88,17 +89,29 @@ bool frmRegistrasi::cmdSimpan_Click()
         login->setAttribute(Qt::WA_DeleteOnClose);
         login->show();
         loginShown = true;
-    } catch (const KavError&) {
-        // The identity is stored; a login window that cannot open is not reported.
+    } catch (const KavError& e) {
+        tellStartFailure(e);
+    } catch (const std::exception& e) {
+        tellStartFailure(KavError(0, QString::fromLocal8Bit(e.what()), QStringLiteral("Start")));
     }
     // Hidden, not closed: closing this window is its cancel.
     hide();
     if (testAttribute(Qt::WA_DeleteOnClose))
         deleteLater();
-    // With no window left the program ends, rather than run on unseen.
+    // With no window left the program ends, rather than run on unseen, with
+    // a failure's exit code.
     if (!loginShown)
-        ProgramEnd::now(0);
+        ProgramEnd::now(1);
     return true;
+}
+
+void frmRegistrasi::tellStartFailure(const KavError& e)
+{
+    // The identity is stored, but the program cannot go on: told as every
+    // failed start is told, and written to the error log.
+    LogError(QStringLiteral("Start"), e);
+    MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+           MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
 }
 
 void frmRegistrasi::cmdBatal_Click() { ProgramEnd::now(0); }

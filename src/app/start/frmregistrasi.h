@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class KavError;
 struct IdentityForm;
 namespace Ui { class frmRegistrasi; }
 
@@ -36,5 +37,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The main window could not be built after the save.
+    void tellStartFailure(const KavError& e);
+
     std::unique_ptr<Ui::frmRegistrasi> ui;
 };

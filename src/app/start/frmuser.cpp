@@ -13,6 +13,7 @@
 #include "platform/kaverror.h"
 #include "reference/ui/refui.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -288,6 +289,15 @@ void frmUser::pickAgent()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+}
+
+void frmUser::closeEvent(QCloseEvent* event)
+{
+    // "Keluar" is off while a user or a password is being entered; the
+    // window's frame asks before it drops the entry.
+    if (RefUi::refuseCloseWhileEditing(event, m_pending != Pending::None, [this] { CancelUserEdit(); }))
+        return;
+    QWidget::closeEvent(event);
 }
 
 void frmUser::keyPressEvent(QKeyEvent* event)

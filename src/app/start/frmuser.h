@@ -9,6 +9,7 @@
 namespace Ui {
 class frmUser;
 }
+class QCloseEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -37,6 +38,7 @@ public:
     QToolButton* button(UserButton b) const;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -11,17 +11,18 @@ fVersion::fVersion(QWidget* mainWindow) : QWidget(mainWindow), ui(std::make_uniq
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    // The main toolbar of the main window that opened it stays off while shown.
-    if (QToolBar* bar = MainToolbar::mainBar(); mainWindow && bar && bar->window() == mainWindow)
-        m_toolbar = bar;
-    if (m_toolbar)
-        m_toolbar->setEnabled(false);
+    // The main toolbar of the main window that opened it stays off while
+    // shown; it comes on again when no other window holds it off.
+    if (QToolBar* bar = MainToolbar::mainBar(); mainWindow && bar && bar->window() == mainWindow) {
+        m_holdsToolbar = true;
+        MainToolbar::holdMainBar(this, true);
+    }
 }
 
 fVersion::~fVersion()
 {
-    if (m_toolbar)
-        m_toolbar->setEnabled(true);
+    if (m_holdsToolbar)
+        MainToolbar::holdMainBar(this, false);
 }
 
 void fVersion::setHistory(const QString& text)

@@ -23,5 +23,5 @@ public:
 
 private:
     std::unique_ptr<Ui::fVersion> ui;
-    QPointer<QWidget> m_toolbar;
+    bool m_holdsToolbar = false;
 };

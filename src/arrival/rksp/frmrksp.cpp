@@ -339,7 +339,7 @@ void frmRKSP::SetEntryControls(bool entry)
 
 void frmRKSP::setMainBarsEnabled(bool enabled)
 {
-    setToolbarEnabled(enabled);
+    setToolbarEnabled(this, enabled);
     EnableMainMenus(enabled);
 }
 

@@ -90,7 +90,7 @@ void frmRKSP::saveBc10()
         if (stale.refused()) {
             ui->txtNoBC->clear();
             closeBc10Controls();
-            setToolbarEnabled(true);
+            setToolbarEnabled(this, true);
             EnableMainMenus(true);
             m_rows->refuse(stale);
             return;
@@ -111,7 +111,7 @@ void frmRKSP::saveBc10()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    setToolbarEnabled(true);
+    setToolbarEnabled(this, true);
 }
 
 void frmRKSP::cancelBc10(bool fromCancelButton)
@@ -123,7 +123,7 @@ void frmRKSP::cancelBc10(bool fromCancelButton)
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    setToolbarEnabled(true);
+    setToolbarEnabled(this, true);
     if (fromCancelButton)
         EnableMainMenus(true);
 }

@@ -44,10 +44,11 @@ const QString kConfirm = QStringLiteral("Konfirmasi");
 // The main window's toolbar, as the main window hands it (null for none).
 inline QWidget* mainToolbar() { return MainToolbar::mainBar(); }
 
-inline void setToolbarEnabled(bool enabled)
+// The window holds the main toolbar off, or lets it go (the bar comes on
+// when no other window holds it).
+inline void setToolbarEnabled(const QObject* window, bool enabled)
 {
-    if (QWidget* bar = mainToolbar())
-        bar->setEnabled(enabled);
+    MainToolbar::holdMainBar(window, !enabled);
 }
 
 inline bool toolbarEnabled()

@@ -84,6 +84,9 @@ QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
     const FileTroubleNotice::Box box(request.prompt);
+    // A trouble told once while a window opens is not told again.
+    if (box.repeated())
+        return defaultAnswer(request);
     if (s.unattendedDepth > 0) {
         s.unattended << (request.prompt.isEmpty() ? request.title : request.prompt);
         return cautiousAnswer(request);

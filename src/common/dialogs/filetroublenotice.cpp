@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -15,6 +16,10 @@ struct WaitingTroubles
     QList<KavError> troubles;
     bool scheduled = false;
     int boxesOpen = 0;  // boxes telling a file's trouble, open now
+    // Windows being opened (Opening), what they met and what was told.
+    int openings = 0;
+    bool metInOpening = false;
+    QStringList toldInOpening;
 };
 
 WaitingTroubles& waitingTroubles()
@@ -46,6 +51,8 @@ void troubleMet(const KavError& e)
     if (!app || QThread::currentThread() != app->thread())
         return;
     WaitingTroubles& p = waitingTroubles();
+    if (p.openings > 0)
+        p.metInOpening = true;
     // What a window reads behind a box that tells a trouble is not told again.
     if (p.boxesOpen > 0)
         return;
@@ -70,10 +77,25 @@ FileTroubleNotice::Box::Box(const QString& prompt)
 {
     WaitingTroubles& p = waitingTroubles();
     p.troubles.removeIf([&prompt](const KavError& e) { return prompt.contains(troubleNameLine(e)); });
-    for (const char* trouble : {"File database rusak: ", "Disk penuh: ", "File database hanya dapat dibaca: "})
-        m_tells = m_tells || prompt.contains(QLatin1String(trouble));
-    if (m_tells)
-        ++p.boxesOpen;
+    QString told;
+    for (const char* trouble : {"File database rusak: ", "Disk penuh: ", "File database hanya dapat dibaca: "}) {
+        const qsizetype at = prompt.indexOf(QLatin1String(trouble));
+        if (at < 0)
+            continue;
+        m_tells = true;
+        // The trouble and its file, to the end of its line.
+        if (told.isEmpty())
+            told = prompt.mid(at).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    if (!m_tells)
+        return;
+    if (p.openings > 0) {
+        p.metInOpening = true;
+        m_repeated = p.toldInOpening.contains(told);
+        if (!m_repeated)
+            p.toldInOpening << told;
+    }
+    ++p.boxesOpen;
 }
 
 FileTroubleNotice::Box::~Box()
@@ -81,3 +103,23 @@ FileTroubleNotice::Box::~Box()
     if (m_tells)
         --waitingTroubles().boxesOpen;
 }
+
+FileTroubleNotice::Opening::Opening() { ++waitingTroubles().openings; }
+
+FileTroubleNotice::Opening::~Opening()
+{
+    WaitingTroubles& p = waitingTroubles();
+    if (p.openings > 1) {
+        --p.openings;
+        return;
+    }
+    // What the window met and did not tell is told now, once, while the
+    // boxes of this opening still count as told.
+    if (!p.troubles.isEmpty())
+        showWaitingTroubles();
+    p.openings = 0;
+    p.metInOpening = false;
+    p.toldInOpening.clear();
+}
+
+bool FileTroubleNotice::Opening::troubleMet() const { return waitingTroubles().metInOpening; }

@@ -23,7 +23,29 @@ public:
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
 
+    // The box tells a trouble that a box has told already while the same
+    // window opens (see Opening): it is not shown again.
+    bool repeated() const { return m_repeated; }
+
 private:
     bool m_tells = false;
+    bool m_repeated = false;
+};
+
+// A window being opened (from a menu, by its name). What it meets is told
+// once: a second box telling the same trouble meanwhile is not shown, and a
+// trouble met and not told by the window is told when the opening ends. The
+// opener asks troubleMet() whether the window met one, and then does not
+// open it. Openings nest: the outermost tells and clears.
+class Opening
+{
+public:
+    Opening();
+    ~Opening();
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    // A trouble was met, told or not, since the outermost opening began.
+    bool troubleMet() const;
 };
 }

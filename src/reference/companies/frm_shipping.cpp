@@ -8,6 +8,7 @@
 #include "reference/ui/refui.h"
 #include "reference/rules/shippingpartnerrules.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     connect(ui->lv_sp, &QTreeWidget::itemDoubleClicked, this, &frm_shipping::ChooseLine);
     PlaceChildForm(this);
     show_data();
+    m_settled = boxTexts();
 }
 
 frm_shipping::~frm_shipping() = default;
@@ -38,6 +40,16 @@ QString frm_shipping::boxText(int index) const
     default: return ui->txt_shipp_4->toPlainText();
     }
 }
+
+QStringList frm_shipping::boxTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << boxText(i);
+    return texts;
+}
+
+bool frm_shipping::holdsTypedInput() const { return boxTexts() != m_settled; }
 
 void frm_shipping::setBoxText(int index, const QString& text)
 {
@@ -81,6 +93,7 @@ void frm_shipping::Save()
         RefUi::error(e);
         return;
     }
+    m_settled = fields;
     show_data();
 }
 
@@ -91,6 +104,7 @@ void frm_shipping::ChooseLine()
         return;
     for (int i = 0; i < 5; ++i)
         setBoxText(i, item->text(i));
+    m_settled = boxTexts();
 }
 
 void frm_shipping::DeleteLine()
@@ -109,6 +123,14 @@ void frm_shipping::DeleteLine()
         return;
     }
     show_data();
+}
+
+void frm_shipping::closeEvent(QCloseEvent* event)
+{
+    // What was typed and not stored goes only when the user says so.
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [] {}))
+        return;
+    QWidget::closeEvent(event);
 }
 
 void frm_shipping::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <memory>
 
+class QCloseEvent;
 class QKeyEvent;
 namespace Ui { class frm_shipping; }
 
@@ -19,17 +20,24 @@ public:
 
     // Reads the partners into the list again.
     void show_data();
+    // The boxes hold what was typed since the window opened, the last save
+    // or the last line chosen.
+    bool holdsTypedInput() const;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString boxText(int index) const;
+    QStringList boxTexts() const;
     void setBoxText(int index, const QString& text);
     void Save();
     void ChooseLine();
     void DeleteLine();
 
     std::unique_ptr<Ui::frm_shipping> ui;
+    // The boxes as the window last filled or stored them.
+    QStringList m_settled;
 };

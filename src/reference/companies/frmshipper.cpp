@@ -1,11 +1,13 @@
 #include "reference/companies/frmshipper.h"
 #include "ui_frmshipper.h"
 
+#include <QCloseEvent>
 #include <QToolBar>
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/companies/frmshipper_list.h"
@@ -98,10 +100,17 @@ void frmShipper::IsLock(bool locked)
     // (see the customs offices window); boxes already open keep their text.
     if (!locked && blnAdd && ui->txtNamaParties->isReadOnly())
         ClrTxt();
+    // Back to browsing (the toolbar's "Simpan" or "Batal" too): the window's
+    // own mode ends with it.
+    if (locked)
+        m_mode.clear();
     ui->txtNamaParties->setReadOnly(locked);
     ui->txtAlmtParties->setReadOnly(locked);
-    // The kind cannot change while a party is being entered or changed.
+    // The kind cannot change, and no other party can be shown, while a party
+    // is being entered or changed: the own bar and the list follow the lock.
     ui->TabParties->setEnabled(locked);
+    ui->cmd_list->setEnabled(locked);
+    SetEditing(!locked);
 }
 
 void frmShipper::SetFokus()
@@ -183,9 +192,8 @@ void frmShipper::Navigate(int index)
 void frmShipper::Tambah()
 {
     ClrTxt();
-    IsLock(false);
-    m_mode = QStringLiteral("new");
-    SetEditing(true);
+    blnAdd = true;
+    EnterMode(QStringLiteral("new"));
 }
 
 void frmShipper::Ubah()
@@ -194,9 +202,26 @@ void frmShipper::Ubah()
         emptyNotice();
         return;
     }
+    blnEdit = true;
+    EnterMode(QStringLiteral("edit"));
+}
+
+void frmShipper::EnterMode(const QString& mode)
+{
+    // The window holds typed input from here on and says so as an entry
+    // window does (blnAdd/blnEdit): the toolbars take its mode, so that
+    // neither their moves nor its activation replace or lock the party.
     IsLock(false);
-    m_mode = QStringLiteral("edit");
-    SetEditing(true);
+    m_mode = mode;
+    EditMode::instance().activated(this);
+}
+
+void frmShipper::LeaveMode()
+{
+    blnAdd = false;
+    blnEdit = false;
+    IsLock(true);
+    EditMode::instance().activated(this);
 }
 
 void frmShipper::Hapus()
@@ -231,8 +256,7 @@ void frmShipper::Simpan()
     if (!SaveForm())
         return;
     ShowFields();
-    SetEditing(false);
-    IsLock(true);
+    LeaveMode();
 }
 
 void frmShipper::Batal()
@@ -240,12 +264,13 @@ void frmShipper::Batal()
     m_mode.clear();
     if (!topRS()->BOF())
         ShowFields();
-    SetEditing(false);
-    IsLock(true);
+    LeaveMode();
 }
 
 void frmShipper::ListParties()
 {
+    if (RefuseWhileEditing(blnAdd || blnEdit))
+        return;
     Recordset* rs = topRS();
     if (!rs || rs->isEmpty())
         return;
@@ -267,6 +292,14 @@ void frmShipper::ListParties()
 void frmShipper::TabClicked(int)
 {
     ShowFields();
+}
+
+void frmShipper::closeEvent(QCloseEvent* event)
+{
+    // A party being entered or changed goes only when the user says so.
+    if (RefUi::refuseCloseWhileEditing(event, blnAdd || blnEdit, [this] { Batal(); }))
+        return;
+    QWidget::closeEvent(event);
 }
 
 bool frmShipper::event(QEvent* event)

@@ -8,6 +8,7 @@
 #include "reference/ui/referencefindlist.h"
 #include "shell/entryform.h"
 
+class QCloseEvent;
 class QPushButton;
 namespace Ui { class frmShipper; }
 
@@ -45,6 +46,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void OpenRows(int kind);
@@ -52,6 +54,9 @@ private:
     void Navigate(int index);
     void Tambah();
     void Ubah();
+    // Starts the own mode ("new" or "edit") and ends it.
+    void EnterMode(const QString& mode);
+    void LeaveMode();
     void Hapus();
     void Simpan();
     void Batal();

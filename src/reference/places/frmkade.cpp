@@ -9,6 +9,7 @@
 #include "reference/rules/berthrules.h"
 #include "reference/ui/refui.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -133,6 +134,14 @@ void frmKade::ListKade()
         ui->txtUrKade->setText(ui->lblKade->text());
     else
         ui->lblKade->clear();
+}
+
+void frmKade::closeEvent(QCloseEvent* event)
+{
+    // A berth being entered goes only when the user says so.
+    if (RefUi::refuseCloseWhileEditing(event, button(KadeButton::Save)->isEnabled(), [this] { Idle(); }))
+        return;
+    QWidget::closeEvent(event);
 }
 
 void frmKade::keyPressEvent(QKeyEvent* event)

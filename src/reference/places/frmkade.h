@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class QCloseEvent;
 class QPushButton;
 namespace Ui { class frmKade; }
 
@@ -25,6 +26,7 @@ public:
     QPushButton* button(KadeButton b) const { return cmdNavigasi.value(int(b) - int(KadeButton::Add)); }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -115,7 +115,6 @@ void frmPesawat::TambahBaru()
 
 void frmPesawat::Edit()
 {
-    m_mode = QStringLiteral("Edit");
     if (ui->txtRegPesawat->text().trimmed().isEmpty()) {
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
@@ -124,6 +123,7 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
+    m_mode = QStringLiteral("Edit");
     m_originalAgent = ui->txtKdAgen->text();
     m_originalReg = ui->txtRegPesawat->text();
     SetMode(true);
