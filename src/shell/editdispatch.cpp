@@ -91,20 +91,12 @@ bool EditDispatch::isReferenceWindow(const QObject* w)
     return form && form->entryKind() != EntryKind::Other;
 }
 
-bool EditDispatch::holdsTypedInput(const QObject* w)
-{
-    const EntryForm* form = dynamic_cast<const EntryForm*>(w);
-    return form && (form->adding() || form->editing());
-}
+bool EditDispatch::holdsTypedInput(const QObject* w) { return HoldsTypedInput(w); }
 
 bool EditDispatch::refuseWhileHolding(QObject* w)
 {
-    if (!holdsTypedInput(w))
-        return false;
-    if (auto* widget = qobject_cast<QWidget*>(w); widget && widget->isVisible())
-        ShowAndActivate(widget);
-    RefuseWhileEditing(true);
-    return true;
+    auto* widget = qobject_cast<QWidget*>(w);
+    return widget && RefuseHandOverWhileTyping(widget, HoldsTypedInput(w));
 }
 
 void EditDispatch::focusActiveWindow() { giveFocus(EditMode::instance().activeWindow()); }
