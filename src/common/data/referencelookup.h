@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include "common/data/sortterm.h"
 
 // The reference tables behind the code boxes, and the queries of the
 // reference list and of a typed code's description. The windows' side is in
@@ -62,6 +63,9 @@ struct ReferenceListQuery
     QString sql;
     QVariantList binds;
     QList<ListViewColumn> columns;
+    // The list's order, ahead of its columns' own (empty: by the columns,
+    // first to last).
+    QList<SortTerm> order;
 };
 // textBoxName steers the customs-office condition (txtKdKantor); binds are the
 // values of the table text's placeholders.

@@ -8,6 +8,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QSqlQuery>
+
 frmListNota::frmListNota(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListNota>())
 {
     ui->setupUi(this);
@@ -57,11 +59,25 @@ void frmListNota::SearchNota(const QString& searchText, const QString& agent)
 void frmListNota::cari()
 {
     const QString text = ui->txtCari->text();
+    const QString wanted = text.trimmed().isEmpty() ? QStringLiteral("All") : text;
     try {
-        SearchNota(text.trimmed().isEmpty() ? QStringLiteral("All") : text, myAgen);
+        // A search that finds nothing says so; the list keeps its rows and
+        // its selection. A hit is selected and the focus goes to the list,
+        // where Enter chooses it.
+        const ListStatement st = InvoiceListQuery::paged(wanted, myAgen);
+        QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"), st.binds);
+        if (!Database::next(any)) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
+        SearchNota(wanted, myAgen);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    if (m_model->rowCount() > 0)
+        ui->lvNota->setFocus();
 }
 
 void frmListNota::pilih()

@@ -2,6 +2,7 @@
 #include "ui_frmlistppkb.h"
 
 #include <QHeaderView>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "common/dialogs/dialogseam.h"
@@ -89,10 +90,23 @@ void frmListPPKB::LoadPPKBList(const QString& search)
 void frmListPPKB::cmdCari_Click()
 {
     try {
+        // A search that finds nothing says so; the list keeps its rows and
+        // its selection. A hit is selected and the focus goes to the list,
+        // where Enter chooses it.
+        const ListStatement st = PpkbDisplay::FindListStatement(myAgen, ui->txtCari->text());
+        QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"), st.binds);
+        if (!Database::next(any)) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
         LoadPPKBList(ui->txtCari->text());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    if (m_model->rowCount() > 0)
+        ui->lvPPKB->setFocus();
 }
 
 void frmListPPKB::cmdProses_Click()
