@@ -143,6 +143,12 @@ QString shortDateColumnSql(const QString& column)
 
 QString ReferenceListColumn(const QString& name) { return quotedColumn(name); }
 
+bool ListHasRows(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + sql + QStringLiteral(") AS l LIMIT 1"), binds);
+    return Database::next(any);
+}
+
 QString ReferenceListFilteredSql(const QString& sql, const QString& condition)
 {
     if (condition.isEmpty())

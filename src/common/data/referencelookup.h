@@ -80,6 +80,9 @@ QString ReferenceDescription(const QString& table, const QString& keyColumn, con
 // The SQL of the reference list over its statement. A result column's name as
 // SQL takes it:
 QString ReferenceListColumn(const QString& name);
+// Whether a list's statement gives any row, its values bound: a search that
+// would find nothing leaves its list as it was. Throws KavError.
+bool ListHasRows(const QString& sql, const QVariantList& binds);
 // The statement kept to the rows the condition lets through (all without one):
 QString ReferenceListFilteredSql(const QString& sql, const QString& condition);
 // The condition of a filter on a column, its value bound: a number column

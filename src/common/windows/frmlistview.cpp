@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTreeView>
 
@@ -248,10 +247,7 @@ void frmListView::cmdGo_Click()
     // its selection.
     bool found = true;
     try {
-        QSqlQuery any = Database::exec(
-            Database::main(), QStringLiteral("SELECT 1 FROM (") + filteredSql(m_sql, condition) + QStringLiteral(") LIMIT 1"),
-            m_binds + binds);
-        found = Database::next(any);
+        found = ListHasRows(filteredSql(m_sql, condition), m_binds + binds);
     } catch (const KavError& e) {
         logError(QStringLiteral("frmListView.cmdGo_Click"), e);
     }

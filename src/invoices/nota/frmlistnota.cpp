@@ -1,6 +1,7 @@
 #include "invoices/nota/frmlistnota.h"
 #include "ui_frmlistnota.h"
 
+#include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -8,7 +9,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlQuery>
 
 frmListNota::frmListNota(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListNota>())
 {
@@ -65,8 +65,7 @@ void frmListNota::cari()
         // its selection. A hit is selected and the focus goes to the list,
         // where Enter chooses it.
         const ListStatement st = InvoiceListQuery::paged(wanted, myAgen);
-        QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"), st.binds);
-        if (!Database::next(any)) {
+        if (!ListHasRows(st.sql, st.binds)) {
             ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
                      MBoxIcon::Warning, QStringLiteral("Informasi"));
             return;

@@ -2,9 +2,9 @@
 #include "ui_frmlistppkb.h"
 
 #include <QHeaderView>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -94,8 +94,7 @@ void frmListPPKB::cmdCari_Click()
         // its selection. A hit is selected and the focus goes to the list,
         // where Enter chooses it.
         const ListStatement st = PpkbDisplay::FindListStatement(myAgen, ui->txtCari->text());
-        QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"), st.binds);
-        if (!Database::next(any)) {
+        if (!ListHasRows(st.sql, st.binds)) {
             ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
                      MBoxIcon::Warning, QStringLiteral("Informasi"));
             return;
