@@ -619,11 +619,9 @@ void frmDepan::txtKodeAgenF1()
     if (ui->txtKodeAgen->isReadOnly())
         return;
     try {
-        // The user's identity follows an agent chosen in the list; closed
-        // without one, the boxes keep what they hold.
-        if (ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
-                              QStringLiteral("namaagen")))
-            agentChosen();
+        ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
+                          QStringLiteral("namaagen"));
+        agentChosen();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
