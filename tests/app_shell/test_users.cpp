@@ -8,6 +8,8 @@
 #include "app/start/userrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "common/text/shifttext.h"
 #include "platform/passwordhash.h"
 
@@ -41,6 +43,7 @@ private slots:
     void lastUserCannotBeDeleted();
     void duplicateName();
     void agentScope();
+    void agentSearchWritesOnlyItsChoice();
     void emptyList();
     void frameCloseAsksWhileEditing();
 
@@ -360,6 +363,50 @@ void TestUsers::agentScope()
     click(w, UserButton::Save);
     QCOMPARE(UnshiftText(stored("kdagen", QStringLiteral("ORANGTIGA")).toString()), QStringLiteral("ZZ9"));
     QVERIFY(ui.txtKode->isReadOnly());
+}
+
+// Escape in the agent box opens the agents search: only an agent chosen in
+// it is written. An earlier search (of ports here) is never taken for it.
+void TestUsers::agentSearchWritesOnlyItsChoice()
+{
+    addUser(QStringLiteral("SUPERVISOR"), QStringLiteral("MASTER1"), QStringLiteral("QAV"));
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+    login(QStringLiteral("QAV"), QStringLiteral("SUPERVISOR"));
+    DialogScript script;
+    auto choose = [](const QString& data) {
+        return [data](QObject* window) {
+            auto* search = qobject_cast<frmCariData*>(window);
+            QVERIFY(search);
+            search->widgets().txtData->setText(data);
+            QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+            QTest::keyClick(search->widgets().lvData, Qt::Key_Return);
+        };
+    };
+    script.act(choose(QStringLiteral("BALIKPAPAN")));
+    QVERIFY(ShowCariData(0));
+
+    frmUser w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    click(w, UserButton::Add);
+    ui.txtUser->setText(QStringLiteral("ORANGTIGA"));
+    ui.txtPassword->setText(QStringLiteral("RAHASIA"));
+    ui.txtKode->setFocus();
+    script.act([](QObject* window) { qobject_cast<QDialog*>(window)->reject(); });
+    QTest::keyClick(ui.txtKode, Qt::Key_Escape);
+    QCOMPARE(ui.txtKode->text(), QString());
+    script.act(choose(QStringLiteral("AG2")));
+    QTest::keyClick(ui.txtKode, Qt::Key_Escape);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    QCOMPARE(ui.lblNama->text(), QStringLiteral("PT DUA"));
+    script.act([](QObject* window) { qobject_cast<QDialog*>(window)->reject(); });
+    QTest::keyClick(ui.txtKode, Qt::Key_Escape);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    script.answer(0);
+    click(w, UserButton::Save);
+    QCOMPARE(UnshiftText(stored("kdagen", QStringLiteral("ORANGTIGA")).toString()), QStringLiteral("AG2"));
+    QCOMPARE(script.pending(), 0);
 }
 
 void TestUsers::emptyList()

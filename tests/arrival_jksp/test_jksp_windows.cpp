@@ -17,6 +17,8 @@
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
 #include "reference/places/frmlistpelabuhan.h"
@@ -72,6 +74,21 @@ void f1(QWidget* target)
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &up);
 }
+
+// Answers a code search: the row whose "Data" begins with the text is found
+// by Enter and taken by Enter in the list.
+DialogSeam::Action chooseInSearch(const QString& data)
+{
+    return [data](QObject* window) {
+        auto* search = qobject_cast<frmCariData*>(window);
+        QVERIFY(search);
+        search->widgets().txtData->setText(data);
+        QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+        QTest::keyClick(search->widgets().lvData, Qt::Key_Return);
+    };
+}
+// Closes a search without a choice, as Escape does.
+void closeSearch(QObject* window) { qobject_cast<QDialog*>(window)->reject(); }
 
 // Closes the window by its frame, as the window system does when the user
 // presses its close box: a spontaneous close request. True when it closed.
@@ -136,6 +153,7 @@ private slots:
     void fieldRules();
     void allAgentsUser();
     void pickersWriteBack();
+    void searchClosedWithoutChoiceWritesNothing();
     void entryOpensEveryTypedBox();
     void registration();
     void listChoiceShownInTheWindow();
@@ -722,8 +740,8 @@ void TestJkspWindows::allAgentsUser()
     QCOMPARE(script.last().prompt, QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."));
     QCOMPARE(ui.txtKode->text(), QString());
 
-    // F1 takes the agent the last search kept.
-    script.act([](QObject*) { LastSearch::kept().code = QStringLiteral("AG2"); });
+    // F1 takes the agent chosen in the search.
+    script.act(chooseInSearch(QStringLiteral("AG2")));
     f1(ui.txtKode);
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
     leave(ui.txtKode);
@@ -792,6 +810,43 @@ void TestJkspWindows::pickersWriteBack()
     ui.txtInformer->clear();
     QTest::keyClicks(ui.txtInformer, QString(35, u'A'));
     QCOMPARE(ui.txtInformer->text(), QString(30, u'A'));
+}
+
+// Each search writes only what was chosen in it: closed without a choice, the
+// box keeps what it held, whatever an earlier search chose.
+void TestJkspWindows::searchClosedWithoutChoiceWritesNothing()
+{
+    TestHome home;
+    setUp(home, QStringLiteral("QAV"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, AddButton)->click();
+
+    script.act(chooseInSearch(QStringLiteral("AG1")));
+    f1(ui.txtKode);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    ui.txtKdkpbc->setText(QStringLiteral("040100"));
+    script.act(closeSearch);
+    f1(ui.txtKdkpbc);
+    QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("040100"));
+
+    script.act(chooseInSearch(QStringLiteral("KPU BC TANJUNG PRIOK")));
+    f1(ui.txtKdkpbc);
+    QCOMPARE(ui.txtKdkpbc->text(), kOffice);
+    QCOMPARE(ui.lblDesKPBC->text(), kOffice + QStringLiteral("KPU BC TANJUNG PRIOK"));
+    script.act(closeSearch);
+    f1(ui.txtKode);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+
+    // The port picker closed with "Tutup" leaves box and label as they were.
+    ui.txtPelbkr->setText(QStringLiteral("IDTPP"));
+    ui.lblPelbkr->setText(QStringLiteral("TANJUNG PRIOK"));
+    script.act([](QObject* picker) { qobject_cast<QDialog*>(picker)->reject(); });
+    f1(ui.txtPelbkr);
+    QCOMPARE(ui.txtPelbkr->text(), QStringLiteral("IDTPP"));
+    QCOMPARE(ui.lblPelbkr->text(), QStringLiteral("TANJUNG PRIOK"));
+    QCOMPARE(script.pending(), 0);
 }
 
 // "Tambah" opens every box the clerk types into; the boxes the ship choice

@@ -17,6 +17,8 @@
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmlistview.h"
 #include "common/windows/ui_frmlistview.h"
 #include "common/data/settings.h"
@@ -177,6 +179,7 @@ private slots:
     void memoWindow();
     void memoRefusals();
     void renumberWindow();
+    void renumberAgentSearch();
     void registration();
     void closedWindowIgnoresLateActivation();
     void staleWindowQueuesOnce();
@@ -950,6 +953,33 @@ void TestRkspWindows::renumberWindow()
     const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
              QStringLiteral("000060"));
+}
+
+// The all-agents user picks the agent by the agents search: only an agent
+// chosen in this search is written; closed without one, the box keeps what it
+// held, not the earlier search's choice.
+void TestRkspWindows::renumberAgentSearch()
+{
+    Fixture fx(QStringLiteral("QAV"));
+    DialogScript script;
+    frmUpdate w;
+    const Ui::frmUpdate& ui = w.widgets();
+    QVERIFY(!ui.txtKode->isReadOnly());
+    script.act([](QObject* window) {
+        auto* search = qobject_cast<frmCariData*>(window);
+        QVERIFY(search);
+        search->widgets().txtData->setText(QStringLiteral("AG1"));
+        QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+        search->widgets().Command1->click();
+    });
+    QTest::keyClick(ui.txtKode, Qt::Key_F1);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN SATU"));
+    ui.txtKode->setText(QStringLiteral("AG2"));
+    script.act([](QObject* window) { qobject_cast<QDialog*>(window)->reject(); });
+    QTest::keyClick(ui.txtKode, Qt::Key_F1);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    QCOMPARE(script.pending(), 0);
 }
 
 void TestRkspWindows::registration()

@@ -24,6 +24,9 @@
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/ui_frmcaridata.h"
+#include "common/windows/frmgetdate.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -263,7 +266,7 @@ private slots:
         QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 2);
     }
 
-    void escapeInCargoWindowCancelsTypingFirst()
+    void escapeInCargoWindowDropsNothing()
     {
         TestHome home;
         addReference(home);
@@ -273,22 +276,24 @@ private slots:
         b.berat = "1234.6";
         BayplanCargo::InsertFirst("1", "d", b);
 
-        // A new cell: Escape empties what was typed; a second one closes.
+        // Neither button answers Escape: what was typed stays, in a new cell
+        // and in a stored one, and the window stays open ("Keluar" closes it).
         frmDetilBayplan n;
         n.strnoaju = "1";
         n.strtgaju = "d";
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
         QSignalSpy closed(&n, &QDialog::finished);
-        n.widgets().cboJnsBarang->setEditText("Container");
-        n.widgets().txtLokasiSel->setText("0300102");
+        n.widgets().txtLokasiSel->setFocus();
+        QTest::keyClicks(n.widgets().txtLokasiSel, "0101");
+        n.widgets().txtNama->setFocus();
+        QTest::keyClicks(n.widgets().txtNama, "besi");
+        QTest::keyClick(n.widgets().txtNama, Qt::Key_Escape);
         QTest::keyClick(&n, Qt::Key_Escape);
         QCOMPARE(closed.count(), 0);
-        QVERIFY(n.widgets().txtLokasiSel->text().isEmpty());
-        QCOMPARE(n.widgets().cboJnsBarang->currentText(), QString("- Pilih Jenis Barang -"));
-        QVERIFY(n.widgets().txtNama->isEnabled());
-        QTest::keyClick(&n, Qt::Key_Escape);
-        QCOMPARE(closed.count(), 1);
+        QCOMPARE(n.widgets().txtLokasiSel->text(), QString("0101"));
+        QCOMPARE(n.widgets().txtNama->text(), QString("BESI"));
 
-        // A stored cell: Escape brings back the stored values.
         frmDetilBayplan w;
         const auto& ui = w.widgets();
         w.strnoaju = "1";
@@ -299,9 +304,85 @@ private slots:
         ui.txtBerat->setText("99");
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(closedToo.count(), 0);
-        QCOMPARE(ui.txtBerat->text(), QString("1235"));
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(ui.txtBerat->text(), QString("99"));
+        w.button(DetilBayplanButton::Close)->click();
         QCOMPARE(closedToo.count(), 1);
+    }
+
+    // The port picker hands the chosen port's code to the box and its name
+    // to the label, in the header's two port boxes and the cargo window's
+    // three; closed without a port it writes nothing.
+    void portPickerWritesTheCode()
+    {
+        TestHome home;
+        addReference(home);
+        DialogScript script;
+        auto choose = [](QObject* window) {
+            auto* search = qobject_cast<frmCariData*>(window);
+            QVERIFY(search);
+            QCOMPARE(search->windowTitle(), QString("Cari Data Pelabuhan"));
+            search->widgets().txtData->setText("SINGA");
+            QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+            QTest::keyClick(search->widgets().lvData, Qt::Key_Return);
+        };
+        auto close = [](QObject* window) { qobject_cast<QDialog*>(window)->reject(); };
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        nav(&w, AddButton)->click();
+        frmDetilBayplan d;
+        const auto& dui = d.widgets();
+        const QList<std::pair<QLineEdit*, QLabel*>> boxes{{ui.txtPelasal, ui.lblPelasal}, {ui.txtPelnext, ui.lblPelnext},
+                                                         {dui.txtPelmuat, dui.lblPelmuat}, {dui.txtPelbkr, dui.lblPelbkr},
+                                                         {dui.txtPelkirim, dui.lblPelkirim}};
+        for (const auto& [box, label] : boxes) {
+            script.act(choose);
+            f1(box);
+            QCOMPARE(box->text(), QString("SGSIN"));
+            QCOMPARE(label->text(), QString("SINGAPORE"));
+            box->setText("IDTPP");
+            label->setText("TANJUNG PRIOK");
+            script.act(close);
+            f1(box);
+            QCOMPARE(box->text(), QString("IDTPP"));
+            QCOMPARE(label->text(), QString("TANJUNG PRIOK"));
+        }
+        QCOMPARE(script.pending(), 0);
+
+        // The cargo row stores the code, and the bay plan file carries it.
+        d.strnoaju = "1";
+        d.strtgaju = "d";
+        dui.cboJnsBarang->setEditText("Container");
+        dui.txtLokasiSel->setText("0300102");
+        script.act(choose);
+        f1(dui.txtPelmuat);
+        script.answer(0).answer(0);
+        d.button(DetilBayplanButton::Save)->click();
+        QCOMPARE(home.scalar("SELECT pelmuat FROM tblDetilBayplanBkr WHERE noaju = '1'").toString(), QString("SGSIN"));
+    }
+
+    // The four dates: F1 and the picker closed by Escape leave the date
+    // the box held (the release of that Escape reaches the box too).
+    void datePickerClosedKeepsTheDate()
+    {
+        TestHome home;
+        addReference(home);
+        SetBoxDatePicker([](const QString& shown) { return frmGetDate::GetDate(nullptr, shown); });
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        nav(&w, AddButton)->click();
+        for (QLineEdit* date : {ui.txtTgaju, ui.txtTgRKSP, ui.txtTgtiba, ui.txtTgjalan}) {
+            date->setText("05-01-2026");
+            script.act([](QObject* window) {
+                QVERIFY(qobject_cast<frmGetDate*>(window));
+                qobject_cast<QDialog*>(window)->reject();
+            });
+            f1(date);
+            QTest::keyRelease(date, Qt::Key_Escape);
+            QCOMPARE(date->text(), QString("05-01-2026"));
+        }
+        QCOMPARE(script.pending(), 0);
+        SetDatePicker(nullptr);
     }
 
     void addThenCancelLeavesCounterAdvanced()
@@ -385,8 +466,10 @@ private slots:
         QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
         ui.txtTgRKSP->setText("01-03-2026");
         ui.txtNovoy->setText("V1");
+        // The picker closed without a choice writes nothing.
         f1(ui.txtNoRKSP);
-        QVERIFY(ui.txtNoRKSP->text().isEmpty() && ui.txtTgRKSP->text().isEmpty());
+        QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
+        QCOMPARE(ui.txtTgRKSP->text(), QString("01-03-2026"));
         QCOMPARE(ui.txtNovoy->text(), QString("V1"));
         ui.txtBendera->setText("XX");
         leave(ui.txtBendera);

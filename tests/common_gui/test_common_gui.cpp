@@ -528,6 +528,21 @@ void TestCommonGui::textBoxes()
     InstallFilterNumeric(&number, 5);
     QTest::keyClicks(&number, QStringLiteral("1x2.3,45"));
     QCOMPARE(number.text(), QStringLiteral("12.3,"));
+
+    // A typing limit binds what is typed or pasted, not a longer value the
+    // window wrote, nor an edit that shortens it.
+    QLineEdit limited;
+    LimitTypingOnly(&limited, 10);
+    limited.setText(QStringLiteral("BATUBARA CURAH"));
+    QCOMPARE(limited.text(), QStringLiteral("BATUBARA CURAH"));
+    limited.setCursorPosition(int(limited.text().size()));
+    QTest::keyClick(&limited, Qt::Key_Backspace);
+    QCOMPARE(limited.text(), QStringLiteral("BATUBARA CURA"));
+    QTest::keyClicks(&limited, QStringLiteral("HX"));
+    QCOMPARE(limited.text(), QStringLiteral("BATUBARA CURA"));
+    limited.clear();
+    limited.insert(QStringLiteral("123456789012"));
+    QCOMPARE(limited.text(), QStringLiteral("1234567890"));
 }
 
 void TestCommonGui::dateBox()
@@ -558,6 +573,12 @@ void TestCommonGui::dateBox()
     QTest::keyClick(&box, Qt::Key_5);
     QCOMPARE(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_F1);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    // A picker closed without a day, and the release of the Escape that
+    // closed it, leave the date as it was.
+    SetDatePicker([] { return QString(); });
+    QTest::keyClick(&box, Qt::Key_F1);
+    QTest::keyRelease(&box, Qt::Key_Escape);
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
     SetDatePicker(nullptr);
 }

@@ -144,6 +144,7 @@ private slots:
     void settingsCounters_data();
     void settingsCounters();
     void settingsSave();
+    void settingsSaveRunsTheCounterRules();
     void settingsRefusalFocusesItsBox();
     void settingsFolderPickerAndAdvanced();
     void advancedFoldersAndList();
@@ -154,6 +155,7 @@ private slots:
     void referenceListMovesOnInItsWindow();
     void referenceListShowsDates();
     void referenceListFilterAndSort();
+    void referenceListSearchBox();
     void referenceListRowLimit();
     void listDialog();
     void datePicker();
@@ -217,6 +219,14 @@ void TestCommonWindows::settingsCounters_data()
     QTest::newRow("bayplan letters") << SettingBox(&Ui::frmSetting::txtNobaybkr) << "ABC" << "0000000000"
                                      << "Nomor agenda pengajuan bayplan tidak boleh 0.";
     QTest::newRow("bayplan 12") << SettingBox(&Ui::frmSetting::txtNobaybkr) << "12" << "0000000012" << "";
+    // A number longer than the counter is refused as typed, never cut.
+    QTest::newRow("rksp seven digits") << SettingBox(&Ui::frmSetting::txtNoagenda) << "1234567" << "1234567"
+                                       << "Nomor agenda paling banyak 6 angka.";
+    QTest::newRow("manifest leading zeros fit") << SettingBox(&Ui::frmSetting::txt_nomanif) << "0000123" << "000123" << "";
+    QTest::newRow("jksp other first digit") << SettingBox(&Ui::frmSetting::txtNojksp) << "812345" << "812345"
+                                            << "Nomor JKSP paling banyak 6 angka.";
+    QTest::newRow("bayplan eleven digits") << SettingBox(&Ui::frmSetting::txtNobaybkr) << "12345678901" << "12345678901"
+                                           << "Nomor agenda pengajuan bayplan paling banyak 10 angka.";
 }
 
 void TestCommonWindows::settingsCounters()
@@ -309,6 +319,58 @@ void TestCommonWindows::settingsSave()
     QCOMPARE(ReadSetting(18), QStringLiteral("0"));
     QCOMPARE(ReadSetting(22), QStringLiteral("SURABAYA"));
     QCOMPARE(ReadSetting(15), QStringLiteral("Tradanet"));
+}
+
+// "Simpan" runs the counters' rules as leaving their boxes does: a refused
+// counter is told once and never saved, whether the click left the box or
+// a key saved with the box not left.
+void TestCommonWindows::settingsSaveRunsTheCounterRules()
+{
+    TestHome home;
+    fillSettings(home);
+    {
+        DialogScript script;
+        frmSetting w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString stored = ReadSetting(10);
+        ui.txtNoagenda->setFocus();
+        ui.txtNoagenda->setText(QStringLiteral("0"));
+        script.answer(0).answer(0);
+        QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
+        QCOMPARE(script.prompts(), QStringList{"Nomor agenda tidak boleh 0."});
+        QCOMPARE(ReadSetting(10), stored);
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), ui.txtNoagenda);
+    }
+    struct Case
+    {
+        QLineEdit* Ui::frmSetting::* box;
+        QString typed, message;
+        int setting;
+    };
+    const Case cases[] = {
+        {&Ui::frmSetting::txtNoagenda, QStringLiteral("0"), QStringLiteral("Nomor agenda tidak boleh 0."), 10},
+        {&Ui::frmSetting::txtNoPPKB, QStringLiteral("000"), QStringLiteral("Nomor pengajuan PPKB tidak boleh 0."), 11},
+        {&Ui::frmSetting::txtNobaybkr, QStringLiteral("ABC"), QStringLiteral("Nomor agenda pengajuan bayplan tidak boleh 0."), 12},
+        {&Ui::frmSetting::txt_nomanif, QStringLiteral("1234567"), QStringLiteral("Nomor pengajuan Manifest paling banyak 6 angka."), 8},
+    };
+    for (const Case& c : cases) {
+        DialogScript script;
+        frmSetting w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString stored = ReadSetting(c.setting);
+        ui.cmdSave->setFocus();
+        (ui.*c.box)->setText(c.typed);
+        script.answer(0).answer(0);
+        ui.cmdSave->click();
+        QCOMPARE(script.prompts(), QStringList{c.message});
+        QCOMPARE(ReadSetting(c.setting), stored);
+        QCOMPARE(QApplication::focusWidget(), ui.*c.box);
+    }
 }
 
 void TestCommonWindows::settingsRefusalFocusesItsBox()
@@ -584,12 +646,10 @@ void TestCommonWindows::codeSearch()
     QVERIFY(choice);
     QCOMPARE(choice->code, QStringLiteral("MSK"));
     QCOMPARE(choice->name, QStringLiteral("MAERSK"));
-    QCOMPARE(LastSearch::kept().code, QStringLiteral("MSK"));
-    QCOMPARE(LastSearch::kept().name, QStringLiteral("MAERSK"));
     QVERIFY(!IsCariDataOpen());
 
-    // Closing without "Ok" hands back nothing and keeps the last choice; a
-    // search that finds nothing says so.
+    // Closing without "Ok" hands back nothing, not the earlier choice; a
+    // search that finds nothing says so and keeps the selection.
     script.clear();
     script.act([](QObject* window) {
         auto* data = formOf<frmCariData>(window).txtData;
@@ -599,18 +659,14 @@ void TestCommonWindows::codeSearch()
     });
     QVERIFY(!ShowCariData(8));
     QCOMPARE(script.prompts().last(), QStringLiteral("Tidak ditemukan data yang dicari."));
-    QCOMPARE(LastSearch::kept().code, QStringLiteral("MSK"));
     QVERIFY(!IsCariDataOpen());
 
-    // "Ok" on an empty list hands back an empty code; it empties the kept
-    // code only.
+    // "Ok" on an empty list hands back an empty code.
     home.exec(QStringLiteral("DELETE FROM tblKpbc"));
     script.act([](QObject* window) { formOf<frmCariData>(window).Command1->click(); });
     choice = ShowCariData(3);
     QVERIFY(choice);
     QCOMPARE(choice->code, QString());
-    QCOMPARE(LastSearch::kept().code, QString());
-    QCOMPARE(LastSearch::kept().name, QStringLiteral("MAERSK"));
 
     // Kind 6 lists the ships of the agent the caller passes.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
@@ -871,10 +927,11 @@ void TestCommonWindows::referenceListMovesOnInItsWindow()
 void TestCommonWindows::referenceListShowsDates()
 {
     TestHome home;
-    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('C1','781'), ('C2','957')"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('C1','781'), ('C2','957'), ('C3','781')"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
                              "('C1','1','000123','2001-04-05'), ('C1','2','','2001-01-01'), "
-                             "('C2','1','000999','2002-01-01')"));
+                             "('C2','1','000999','2002-01-01'), ('C3','1','000123','2001-06-01'), "
+                             "('C3','2','000100','2001-01-02')"));
     DialogScript script;
     QWidget entry;
     auto* bc = new QLineEdit(&entry);
@@ -884,8 +941,12 @@ void TestCommonWindows::referenceListShowsDates()
     // writes a date, which is what the box that takes it back reads.
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
-        QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->model()->text(0, 1), QStringLiteral("05/04/2001"));
+        // By number, and the latest date first within a number.
+        QCOMPARE(list->rowCount(), 3);
+        const QStringList order{list->model()->text(0, 0) + u' ' + list->model()->text(0, 1),
+                                list->model()->text(1, 0) + u' ' + list->model()->text(1, 1),
+                                list->model()->text(2, 0) + u' ' + list->model()->text(2, 1)};
+        QCOMPARE(order, QStringList({"000100 02/01/2001", "000123 01/06/2001", "000123 05/04/2001"}));
         auto* find = list->widgets().cboFind;
         find->setCurrentIndex(1);
         list->widgets().txtFind->setText(QStringLiteral("04/2001"));
@@ -984,10 +1045,10 @@ void TestCommonWindows::referenceListFilterAndSort()
     go->click();
     QCOMPARE(w.rowCount(), 3);
 
-    // Nothing found: the message and the empty list.
+    // Nothing found: the message; the list keeps its rows.
     text->setText(QStringLiteral("zeta"));
     go->click();
-    QCOMPARE(w.rowCount(), 0);
+    QCOMPARE(w.rowCount(), 3);
     QCOMPARE(script.prompts().last(), QStringLiteral("Maaf, Nama 'ZETA' tidak ditemukan"));
     // A quote, or a text that is no number for a numeric column.
     for (int column : {0, 1}) {
@@ -995,7 +1056,7 @@ void TestCommonWindows::referenceListFilterAndSort()
         text->setText(column == 0 ? QStringLiteral("O'B") : QStringLiteral("abc"));
         go->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("Jangan menggunakan karakter khusus"));
-        QCOMPARE(w.rowCount(), 0);
+        QCOMPARE(w.rowCount(), 3);
     }
     // "No Filter" needs some text before "Cari" is enabled.
     text->clear();
@@ -1020,6 +1081,45 @@ void TestCommonWindows::referenceListFilterAndSort()
     w.setCurrentRow(1);
     ui.cmdOK->click();
     QCOMPARE(w.Keynya, QStringLiteral("ALPHA"));
+}
+
+// The list's search box as every search box: the find starts on the first
+// column, Enter searches, a hit is selected with the focus in the list where
+// Enter chooses it; a search that finds nothing says so and keeps the rows
+// and the selection.
+void TestCommonWindows::referenceListSearchBox()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, grtkapal) VALUES "
+                             "('R1','ALPHA',12), ('R2','BETA',120), ('R3','GAMMA',5)"));
+    DialogScript script;
+    frmListView w;
+    const auto& ui = w.widgets();
+    w.FillListView(QStringLiteral("select nmkapal, grtkapal from tblKapal"),
+                   {{QStringLiteral("Nama"), 3000, QStringLiteral("nmkapal")},
+                    {QStringLiteral("GRT"), 1500, QStringLiteral("grtkapal")}});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(ui.cboFind->currentText(), QStringLiteral("Nama"));
+    w.setCurrentRow(2);
+    ui.txtFind->setFocus();
+    QTest::keyClicks(ui.txtFind, QStringLiteral("zeta"));
+    QVERIFY(ui.cmdGo->isEnabled());
+    QTest::keyClick(ui.txtFind, Qt::Key_Return);
+    QCOMPARE(script.prompts(), QStringList{"Maaf, Nama 'ZETA' tidak ditemukan"});
+    QCOMPARE(w.rowCount(), 3);
+    QCOMPARE(w.currentText(0), QStringLiteral("GAMMA"));
+    QVERIFY(w.isVisible());
+
+    ui.txtFind->clear();
+    QTest::keyClicks(ui.txtFind, QStringLiteral("et"));
+    QTest::keyClick(ui.txtFind, Qt::Key_Return);
+    QCOMPARE(w.rowCount(), 1);
+    QCOMPARE(w.currentText(0), QStringLiteral("BETA"));
+    QCOMPARE(QApplication::focusWidget(), w.lsvData());
+    QTest::keyClick(w.lsvData(), Qt::Key_Return);
+    QCOMPARE(w.Keynya, QStringLiteral("BETA"));
+    QVERIFY(!w.isVisible());
 }
 
 void TestCommonWindows::referenceListRowLimit()
@@ -1092,7 +1192,8 @@ void TestCommonWindows::listDialog()
         // Clicking into the find box starts a new find; nothing found at all.
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        find->setFocus();
+        w.lstData()->setFocus();
+        find->setFocus(Qt::MouseFocusReason);
         QCOMPARE(go->text(), QStringLiteral("Go !"));
         QCOMPARE(w.lstData()->currentRow(), 0);
         find->setText(QStringLiteral("zz"));
@@ -1102,6 +1203,22 @@ void TestCommonWindows::listDialog()
         find->setText(QStringLiteral("   "));
         go->click();
         QCOMPARE(script.count(), shown);
+
+        // Enter searches: nothing found is told and keeps the selection and
+        // the focus; a hit is selected with the focus in the list.
+        find->setFocus();
+        w.lstData()->setCurrentRow(2);
+        find->setText(QStringLiteral("zz"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(script.count(), shown + 1);
+        QCOMPARE(w.lstData()->currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), find);
+        w.lstData()->setFocus();
+        find->setFocus(Qt::MouseFocusReason);
+        find->setText(QStringLiteral("dua"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(w.lstData()->currentRow(), 1);
+        QCOMPARE(QApplication::focusWidget(), w.lstData());
 
         // "Ok" returns the selected line.
         w.lstData()->setCurrentRow(2);

@@ -212,30 +212,20 @@ void TestWindowRules::referenceDescription()
 
 void TestWindowRules::codeSearchChoice()
 {
-    LastSearch& last = LastSearch::kept();
-    last.code = QStringLiteral("code before");
-    last.name = QStringLiteral("before");
-    // "Ok" on an empty list: an empty code and no name back; the kept name stays.
+    // "Ok" on an empty list: an empty code and no name back.
     CariChoice c = CariDataTake(8, true, QString(), QString());
     QCOMPARE(c.code, QString());
     QVERIFY(c.name.isNull());
-    QCOMPARE(last.code, QString());
-    QCOMPARE(last.name, QStringLiteral("before"));
     c = CariDataTake(8, false, QStringLiteral("AG1"), QStringLiteral("AGEN SATU"));
     QCOMPARE(c.code, QStringLiteral("AG1"));
     QCOMPARE(c.name, QStringLiteral("AGEN SATU"));
-    QCOMPARE(last.code, QStringLiteral("AG1"));
-    QCOMPARE(last.name, QStringLiteral("AGEN SATU"));
     c = CariDataTake(3, false, QStringLiteral("KPPBC X"), QStringLiteral("040300"));
     QCOMPARE(c.code, QStringLiteral("040300KPPBC X"));
     QCOMPARE(c.name, QStringLiteral("040300"));
-    QCOMPARE(last.code, QStringLiteral("040300KPPBC X"));
     // Ports and package kinds hand back the code their callers look up.
     c = CariDataTake(0, false, QStringLiteral("BELAWAN"), QStringLiteral("IDBLW"));
     QCOMPARE(c.code, QStringLiteral("IDBLW"));
     QCOMPARE(c.name, QStringLiteral("BELAWAN"));
-    QCOMPARE(last.code, QStringLiteral("IDBLW"));
-    QCOMPARE(last.name, QStringLiteral("BELAWAN"));
 
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('A''B','R1','KM X','ID')"));
@@ -262,14 +252,16 @@ void TestWindowRules::agentList()
                                return std::nullopt;
                            }),
              QStringLiteral("A2"));
-    QCOMPARE(LastSearch::kept().code, QStringLiteral("A2"));
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[1], QStringList({QStringLiteral("A2"), QStringLiteral("DUA"), QStringLiteral("JL 2"), QString()}));
     QCOMPARE(rs.text(QStringLiteral("kodeagen")), QStringLiteral("A3"));
-    // A choice is where the window goes, and the kept code.
+    // A choice is where the window goes; closed again without one, the
+    // window stays on the agent it shows, not the earlier choice.
     QCOMPARE(LoadAgentList(rs, [](const QList<QStringList>&) { return std::optional<QString>(QStringLiteral("A1")); }),
              QStringLiteral("A1"));
-    QCOMPARE(LastSearch::kept().code, QStringLiteral("A1"));
+    rs.MoveFirst();
+    rs.MoveNext();
+    QCOMPARE(LoadAgentList(rs, [](const QList<QStringList>&) { return std::optional<QString>(); }), QStringLiteral("A2"));
 }
 
 QTEST_GUILESS_MAIN(TestWindowRules)

@@ -237,9 +237,12 @@ void TestInvoicesWindows::listSearchAndClose()
         box->setText(QStringLiteral("   "));
         form.cmdCari->click();
         QCOMPARE(lv->model()->rowCount(), 2);
+        // A search that finds nothing says so and keeps the list.
         box->setText(QStringLiteral("NOTHING"));
         form.cmdCari->click();
-        form.cmdProses->click();
+        QCOMPARE(DialogSeam::shown().last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
+        QCOMPARE(lv->model()->rowCount(), 2);
+        form.cmdKeluar->click();
     });
     chosen = list.GetMyCar(QStringLiteral("AG1"));
     QCOMPARE(chosen, QString());

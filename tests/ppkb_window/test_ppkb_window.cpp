@@ -593,22 +593,18 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     ui.txtLokMtr1->setText("300");
     ui.txtLokMtr2->setText("430");
     ui.lblPelTujuan->setText("SINGAPORE");
-    // The picker is closed without a choice: dates, ports and berths were not chosen and become empty;
-    // the BC 1.0 number, its date and the stevedoring company keep what they held.
+    // The picker is closed without a choice: nothing was chosen, so every
+    // box (dates, ports, berths, the BC 1.0 number and date, the stevedoring
+    // company) and the port's name keep what they held.
     for (QLineEdit* b : {ui.txtTglabuh, ui.txtTgtiba, ui.txtTgrtkop, ui.txtPelTujuan, ui.txtLokasi, ui.txtTujuan,
-                         ui.txtPosisiKapal}) {
+                         ui.txtPosisiKapal, ui.txtPBM, ui.txtNoBC10, ui.txtTgBC10}) {
         b->setText("KEEP");
         keyUp(b, Qt::Key_F1);
-        QVERIFY2(text(b).isEmpty(), qPrintable(b->objectName()));
+        QVERIFY2(text(b) == QString("KEEP"), qPrintable(b->objectName()));
     }
-    QCOMPARE(text(ui.lblPelTujuan), QString());
+    QCOMPARE(text(ui.lblPelTujuan), QString("SINGAPORE"));
     QCOMPARE(text(ui.txtLokMtr1), QString("300"));
     QCOMPARE(text(ui.txtLokMtr2), QString("430"));
-    for (QLineEdit* b : {ui.txtPBM, ui.txtNoBC10, ui.txtTgBC10}) {
-        b->setText("KEEP");
-        keyUp(b, Qt::Key_F1);
-        QCOMPARE(text(b), QString("KEEP"));
-    }
     // Any other key in a picker-only box empties it.
     ui.txtTgrtkop->setText("01-01-2030");
     keyUp(ui.txtTgrtkop, Qt::Key_5);

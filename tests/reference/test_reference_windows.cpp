@@ -182,6 +182,7 @@ private slots:
     void vesselDownloadWindow();
     void vesselDownloadDialUp();
     void vesselDownloadFailureReported();
+    void pickersSearchOnEnter();
     void pickersPickOnEnter();
     void registry();
     void closeWhileEnteringAsks();
@@ -1101,6 +1102,64 @@ void TestReferenceWindows::vesselDownloadFailureReported()
              QStringList{"Download data master kapal gagal.\r\nHTTP 500 Internal Server Error"});
     QCOMPARE(ui.lblStatus->text(), QStringLiteral("Download gagal."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+}
+
+void TestReferenceWindows::pickersSearchOnEnter()
+{
+    // Every picker with a search box, one rule: Enter searches; a search
+    // that finds nothing says so and keeps the rows, the selection and the
+    // focus; a hit is selected with the focus in the list, where Enter picks.
+    InstallKeyboardRules();
+    TestHome home;
+    login(home, QStringLiteral("QAV"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama) VALUES ('P1','PT SATU'), ('P2','PT DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1','K1','KM ALFA'), ('AG1','K2','KM BETA')"));
+    DialogScript script;
+    struct Case
+    {
+        const char* picker;
+        const char* box;
+        const char* list;
+        const char* hit;
+        std::function<QString()> pick;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"frmListPBM", "txtCari", "lvPBM", "DUA", [] { return frmListPBM().GetMyPBM(); }, "P2"},
+        {"frmListNamaPBM", "txtCari", "lvPBM", "DUA", [] { return frmListNamaPBM().GetMyPBM(); }, "PT DUA"},
+        {"frmListKapal", "txtCari", "lvKapal", "BETA", [] { return frmListKapal().GetMyShip(QStringLiteral("QAV")); }, "K2"},
+        {"frmListPelabuhan", "txtCari", "lvPort", "SINGA",
+         [] { return frmListPelabuhan().GetPortCode(QStringLiteral("ALL")); }, "SGSIN"},
+    };
+    for (const Case& c : cases) {
+        script.clear();
+        script.act([&c](QObject* window) {
+            auto* w = qobject_cast<QWidget*>(window);
+            w->show();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto* box = w->findChild<QLineEdit*>(QLatin1String(c.box));
+            auto* list = w->findChild<QAbstractItemView*>(QLatin1String(c.list));
+            QVERIFY2(box && list, c.picker);
+            const int rows = list->model()->rowCount();
+            QVERIFY2(rows >= 2, c.picker);
+            box->setFocus();
+            list->setCurrentIndex(list->model()->index(1, 0));
+            box->setText(QStringLiteral("ZZZZ"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY2(DialogSeam::shown().last().prompt == QStringLiteral("Tidak ditemukan data yang dicari."), c.picker);
+            QVERIFY2(list->model()->rowCount() == rows && list->currentIndex().row() == 1, c.picker);
+            QVERIFY2(QApplication::focusWidget() == box, c.picker);
+            box->setText(QLatin1String(c.hit));
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY2(QApplication::focusWidget() == list, c.picker);
+            QVERIFY2(list->currentIndex().isValid(), c.picker);
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY2(!w->isVisible(), c.picker);
+        });
+        const QString picked = c.pick();
+        QVERIFY2(picked == c.expected, qPrintable(QString::fromLatin1(c.picker) + QStringLiteral(": ") + picked));
+    }
 }
 
 void TestReferenceWindows::pickersPickOnEnter()

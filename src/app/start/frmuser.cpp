@@ -281,9 +281,12 @@ void frmUser::CancelUserEdit()
 
 void frmUser::pickAgent()
 {
-    // Also after a search closed without a choice: the last search's code.
-    ShowCariData(8, this);
-    ui->txtKode->setText(LastSearch::kept().code);
+    // Only an agent chosen in this search is written; closed without one
+    // (or "Ok" on an empty list), the box keeps what it held.
+    const std::optional<CariChoice> choice = ShowCariData(8, this);
+    if (!choice || choice->code.isEmpty())
+        return;
+    ui->txtKode->setText(choice->code);
     try {
         ui->lblNama->setText(UserRules::agentName(ui->txtKode->text()));
     } catch (const KavError& e) {

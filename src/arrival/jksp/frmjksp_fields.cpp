@@ -118,9 +118,12 @@ void frmJKSP::pickPort(QLineEdit* box, QLabel* label)
 {
     SetBusyCursor(true, this);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    box->clear();
     frmListPelabuhan picker(this);
-    box->setText(picker.GetPortCode(QStringLiteral("ALL")));
+    // Closed without a port, the box and its label keep what they held.
+    const QString port = picker.GetPortCode(QStringLiteral("ALL"));
+    if (port.isEmpty())
+        return;
+    box->setText(port);
     label->setText(picker.ket);
 }
 
@@ -129,18 +132,21 @@ void frmJKSP::f1(QObject* w)
     if (w == ui->txtKode) {
         if (ui->txtKode->isReadOnly())
             return;
-        // Also after a search closed without a choice: the last search's.
-        ShowCariData(8, this);
-        ui->txtKode->setText(LastSearch::kept().code);
+        // Only an agent chosen in this search is written; closed without
+        // one, the box keeps what it held.
+        if (const std::optional<CariChoice> choice = ShowCariData(8, this); choice && !choice->code.isEmpty())
+            ui->txtKode->setText(choice->code);
         return;
     }
     if (!entryFlag())
         return;
     if (w == ui->txtKdkpbc) {
-        ShowCariData(3, this);
-        const LastSearch& last = LastSearch::kept();
-        ui->txtKdkpbc->setText(last.name);
-        ui->lblDesKPBC->setText(last.code);
+        // The office code into the box, code and name beside it; closed
+        // without a choice, both stay as they were.
+        if (const std::optional<CariChoice> choice = ShowCariData(3, this); choice && !choice->code.isEmpty()) {
+            ui->txtKdkpbc->setText(choice->name);
+            ui->lblDesKPBC->setText(choice->code);
+        }
     } else if (w == ui->txtPelasal)
         pickPort(ui->txtPelasal, ui->lblPelasal);
     else if (w == ui->txtPelakhir)

@@ -94,9 +94,9 @@ bool frmUpdate::eventFilter(QObject* watched, QEvent* e)
         } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1
                    && !ui->txtKode->isReadOnly()) {
             // The agents search, offered while the agent box is open for typing.
-            ShowCariData(8, this);
-            if (const QString code = LastSearch::kept().code; !code.isEmpty()) {
-                ui->txtKode->setText(code);
+            // Only an agent chosen in this search is written.
+            if (const std::optional<CariChoice> choice = ShowCariData(8, this); choice && !choice->code.isEmpty()) {
+                ui->txtKode->setText(choice->code);
                 showAgentName();
             }
             return true;

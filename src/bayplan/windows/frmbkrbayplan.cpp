@@ -602,10 +602,13 @@ void frmBkrBayplan::openDetil()
 
 void frmBkrBayplan::portLookup(QLineEdit* box)
 {
+    // The chosen port's code goes into the box and its name beside it;
+    // closed without a port, nothing is written.
     const std::optional<CariChoice> choice = ShowCariData(0, this);
-    if (choice && !choice->name.isNull())
-        box->setText(choice->name);
-    refreshLabel(box);
+    if (choice && !choice->code.isEmpty()) {
+        box->setText(choice->code);
+        refreshLabel(box);
+    }
 }
 
 bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
@@ -616,11 +619,9 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         !box->isReadOnly()) {
         if (box == ui->txtNoRKSP) {
+            // Closed without a choice, the number and date keep what they held.
             const QString choice = g_bc10(this);
-            if (choice.isEmpty()) {
-                ui->txtNoRKSP->clear();
-                ui->txtTgRKSP->clear();
-            } else {
+            if (!choice.isEmpty()) {
                 ui->txtNoRKSP->setText(choice.left(6));
                 ui->txtTgRKSP->setText(choice.right(10));
                 FillFromBC10(choice);

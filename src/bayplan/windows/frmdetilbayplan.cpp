@@ -5,6 +5,7 @@
 
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -49,52 +50,13 @@ frmDetilBayplan::frmDetilBayplan(QWidget* parent) : QDialog(parent), ui(std::mak
         InstallSelectAllOnFocus(b);
     for (QLineEdit* b : {ui->txtPelmuat, ui->txtPelbkr, ui->txtPelkirim})
         b->installEventFilter(this);
-    markClean();
-}
-
-QStringList frmDetilBayplan::typed() const
-{
-    QStringList t;
-    for (const QLineEdit* b : findChildren<QLineEdit*>())
-        t << b->text();
-    for (const QComboBox* c : findChildren<QComboBox*>())
-        t << c->currentText();
-    return t;
-}
-
-void frmDetilBayplan::markClean()
-{
-    m_clean = typed();
-}
-
-void frmDetilBayplan::ClearDetil()
-{
-    for (QLineEdit* b : findChildren<QLineEdit*>())
-        b->clear();
-    ui->cboJnsBarang->setCurrentIndex(-1);
-    ui->cboJnsBarang->setEditText(kKindPrompt);
-    ui->cboOverweight->setCurrentIndex(-1);
-    ui->cboOverweight->setEditText(kRemarkPrompt);
-    ui->cboMode->setCurrentIndex(-1);
-    ui->cboMode->setEditText(QString());
-    ui->lblBerat->setText(QStringLiteral("Berat Barang"));
-    for (QLabel* l : {ui->lblPelmuat, ui->lblPelbkr, ui->lblPelkirim})
-        l->clear();
-    ui->listNextSel->clear();
-    ui->lvContainer->clear();
-    // The opening state: every area open until a kind is chosen.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->setEnabled(true);
+    // The boxes' lengths bind typing; a stored cell is shown whole.
+    LimitTypingOnlyIn(this);
 }
 
 void frmDetilBayplan::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && typed() != m_clean) {
-        if (strFirstSel.isEmpty())
-            ClearDetil();
-        else
-            LoadDetil(strnoaju, strtgaju, strFirstSel);
-        markClean();
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }
@@ -115,7 +77,6 @@ void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, 
     strFirstSel = myFirstSel;
     if (!strFirstSel.isEmpty())
         LoadDetil(strnoaju, strtgaju, strFirstSel);
-    markClean();
     DialogSeam::runModal(this, [this] { exec(); });
 }
 
@@ -224,7 +185,6 @@ void frmDetilBayplan::LoadDetil(const QString& mynoaju, const QString& myTgaju, 
     ui->txtPelkirim->setText(t("pelkirim"));
     for (QLineEdit* b : {ui->txtPelmuat, ui->txtPelbkr, ui->txtPelkirim})
         refreshPort(b);
-    markClean();
 }
 
 void frmDetilBayplan::ShowLoopBB(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel)
@@ -304,7 +264,6 @@ void frmDetilBayplan::simpan()
         ui->cboJnsBarang->setFocus();
         return;
     }
-    markClean();
     ShowMBox(QStringLiteral("Proses simpan selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
 }
 
@@ -354,10 +313,13 @@ bool frmDetilBayplan::eventFilter(QObject* watched, QEvent* event)
     if (box) {
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
             !box->isReadOnly()) {
+            // The chosen port's code goes into the box and its name beside
+            // it; closed without a port, nothing is written.
             const std::optional<CariChoice> choice = ShowCariData(0, this);
-            if (choice && !choice->name.isNull())
-                box->setText(choice->name);
-            refreshPort(box);
+            if (choice && !choice->code.isEmpty()) {
+                box->setText(choice->code);
+                refreshPort(box);
+            }
         } else if (event->type() == QEvent::FocusOut) {
             refreshPort(box);
         }

@@ -41,9 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape while cargo is being typed cancels the typing (the cell as
-    // stored, or the empty window for a new cell) and keeps the window open;
-    // with nothing typed it closes the window.
+    // Escape does nothing here: neither button answers it, so it never
+    // drops what was typed nor closes the window ("Keluar" closes it).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -53,10 +52,6 @@ private:
     BayplanCargoForm form() const;
     void refreshPort(QLineEdit* box);
     bool confirm(const QString& prompt);
-    QStringList typed() const;
-    void markClean();
-    void ClearDetil();
 
     std::unique_ptr<Ui::frmDetilBayplan> ui;
-    QStringList m_clean;  // what the boxes held when last loaded, emptied or saved
 };

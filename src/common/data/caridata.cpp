@@ -5,12 +5,6 @@
 #include "platform/database.h"
 
 
-LastSearch& LastSearch::kept()
-{
-    static LastSearch last;
-    return last;
-}
-
 CariDataKind CariDataQuery(int kind, const QString& agentCode)
 {
     // Each kind's rows in the order the search has always shown them, the
@@ -84,11 +78,8 @@ QList<QStringList> CariDataRows(const CariDataKind& query)
 
 CariChoice CariDataTake(int kind, bool listEmpty, const QString& first, const QString& second)
 {
-    LastSearch& last = LastSearch::kept();
-    if (listEmpty) {
-        last.code = QString();
+    if (listEmpty)
         return {};
-    }
     CariChoice choice;
     if (kind == 3) {
         choice = {second + first, second};
@@ -100,16 +91,15 @@ CariChoice CariDataTake(int kind, bool listEmpty, const QString& first, const QS
     } else {
         choice = {first, second};
     }
-    last.code = choice.code;
-    last.name = choice.name;
     return choice;
 }
 
 QString LoadAgentList(Recordset& adoShipping,
                       const std::function<std::optional<QString>(const QList<QStringList>& rows)>& showPicker)
 {
+    QString wanted;
     if (!adoShipping.BOF() && !adoShipping.EOF_())
-        LastSearch::kept().code = adoShipping.text(QStringLiteral("kodeagen"));
+        wanted = adoShipping.text(QStringLiteral("kodeagen"));
     QList<QStringList> rows;
     if (!adoShipping.isEmpty()) {
         for (adoShipping.MoveFirst(); !adoShipping.EOF_(); adoShipping.MoveNext())
@@ -119,7 +109,7 @@ QString LoadAgentList(Recordset& adoShipping,
     }
     if (showPicker) {
         if (const std::optional<QString> chosen = showPicker(rows))
-            LastSearch::kept().code = *chosen;
+            wanted = *chosen;
     }
-    return LastSearch::kept().code;
+    return wanted;
 }

@@ -23,18 +23,6 @@ struct CariChoice
     QString name;
 };
 
-// The choice of the last code search (and of the agent picker), kept after
-// the search has closed. Some windows read it after every search, also one
-// closed without a choice, and then take this earlier choice: that is why it
-// outlives the search. "Ok" on a row sets both; "Ok" on an empty list
-// empties the code and keeps the name; closing without "Ok" keeps both.
-struct LastSearch
-{
-    QString code;
-    QString name;
-    static LastSearch& kept();
-};
-
 struct CariDataKind
 {
     QString caption;
@@ -56,14 +44,13 @@ CariDataKind CariDataQuery(int kind, const QString& agentCode = QString());
 // text). Throws KavError.
 QList<QStringList> CariDataRows(const CariDataKind& query);
 // "Ok" on the row (first, second) of a search of a kind, or on an empty list
-// (listEmpty): the choice handed back, also recorded in LastSearch::kept().
+// (listEmpty): the choice handed back.
 CariChoice CariDataTake(int kind, bool listEmpty, const QString& first, const QString& second);
 
 // Fills the agent picker of the shipping-agent window from its agent rows
 // (kodeagen, namaagen, alamat, npwp) from the first to the last, leaving the
 // recordset on its last row; showPicker shows the picker modally with those
 // rows and returns the agent chosen, or nothing. Returns the agent the
-// window goes to: the chosen one, else the one shown before (also kept as
-// LastSearch's code).
+// window goes to: the chosen one, else the one shown before.
 QString LoadAgentList(Recordset& adoShipping,
                       const std::function<std::optional<QString>(const QList<QStringList>& rows)>& showPicker);

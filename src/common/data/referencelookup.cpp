@@ -55,6 +55,9 @@ ReferenceListQuery BuildReferenceListQuery(const QString& textBoxName, const QSt
         q.sql = QStringLiteral("select * from ") + table + suffix + QStringLiteral(" order by nobc,tgbc desc");
         q.columns = {{QStringLiteral("Nomor BC.10"), 1500, QStringLiteral("nobc")},
                      {QStringLiteral("Tgl BC.10"), 5000, QStringLiteral("tgbc"), true}};
+        // By number, and the latest date first within a number.
+        q.order = {SortTerm(ReferenceListColumn(QStringLiteral("nobc"))),
+                   SortTerm(ReferenceListColumn(QStringLiteral("tgbc")), Qt::DescendingOrder)};
     } else if (key == QStringLiteral("NMKAPAL")) {
         q.set = ReferenceListQuery::Ships;
         q.sql = QStringLiteral("select * from ") + table + suffix;
@@ -139,6 +142,12 @@ QString shortDateColumnSql(const QString& column)
 }
 
 QString ReferenceListColumn(const QString& name) { return quotedColumn(name); }
+
+bool ListHasRows(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery any = Database::exec(QStringLiteral("SELECT 1 FROM (") + sql + QStringLiteral(") AS l LIMIT 1"), binds);
+    return Database::next(any);
+}
 
 QString ReferenceListFilteredSql(const QString& sql, const QString& condition)
 {

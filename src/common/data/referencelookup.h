@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include "common/data/sortterm.h"
 
 // The reference tables behind the code boxes, and the queries of the
 // reference list and of a typed code's description. The windows' side is in
@@ -62,6 +63,9 @@ struct ReferenceListQuery
     QString sql;
     QVariantList binds;
     QList<ListViewColumn> columns;
+    // The list's order, ahead of its columns' own (empty: by the columns,
+    // first to last).
+    QList<SortTerm> order;
 };
 // textBoxName steers the customs-office condition (txtKdKantor); binds are the
 // values of the table text's placeholders.
@@ -76,6 +80,9 @@ QString ReferenceDescription(const QString& table, const QString& keyColumn, con
 // The SQL of the reference list over its statement. A result column's name as
 // SQL takes it:
 QString ReferenceListColumn(const QString& name);
+// Whether a list's statement gives any row, its values bound: a search that
+// would find nothing leaves its list as it was. Throws KavError.
+bool ListHasRows(const QString& sql, const QVariantList& binds);
 // The statement kept to the rows the condition lets through (all without one):
 QString ReferenceListFilteredSql(const QString& sql, const QString& condition);
 // The condition of a filter on a column, its value bound: a number column

@@ -33,6 +33,59 @@ QString SettingsRules::bayplanCounter(const QString& text)
     return lastChars(QStringLiteral("0000000000") + numberText(Val(text)), 10);
 }
 
+namespace {
+// True when the characters a fixed-width counter drops hold more than
+// leading zeros (and, for the JKSP counter, its own leading 7).
+bool counterDropsDigits(const QString& padded, int width, bool sevenPrefix)
+{
+    QString dropped = padded.left(padded.size() - width);
+    while (dropped.startsWith(u'0'))
+        dropped.remove(0, 1);
+    return !(dropped.isEmpty() || (sevenPrefix && dropped == QLatin1String("7")));
+}
+}
+
+SettingsRules::CounterCheck SettingsRules::checkCounter(Counter counter, const QString& text)
+{
+    QString name;
+    QString zero;
+    int width = 6;
+    bool overflow = false;
+    CounterCheck check;
+    switch (counter) {
+    case Counter::Rksp:
+    case Counter::Ppkb:
+    case Counter::Manifest:
+        name = counter == Counter::Rksp   ? QStringLiteral("Nomor agenda")
+               : counter == Counter::Ppkb ? QStringLiteral("Nomor pengajuan PPKB")
+                                          : QStringLiteral("Nomor pengajuan Manifest");
+        if (counter != Counter::Manifest)
+            zero = QStringLiteral("000000");
+        overflow = counterDropsDigits(QStringLiteral("000000") + text, 6, false);
+        check.shown = sixDigitCounter(text);
+        break;
+    case Counter::Jksp:
+        name = QStringLiteral("Nomor JKSP");
+        overflow = counterDropsDigits(QStringLiteral("00000") + text, 5, true);
+        check.shown = jkspCounter(text);
+        break;
+    case Counter::Bayplan:
+        name = QStringLiteral("Nomor agenda pengajuan bayplan");
+        width = 10;
+        zero = QStringLiteral("0000000000");
+        overflow = numberText(Val(text)).size() > width;
+        check.shown = bayplanCounter(text);
+        break;
+    }
+    if (overflow) {
+        check.shown = text;
+        check.refusal = name + QStringLiteral(" paling banyak ") + QString::number(width) + QStringLiteral(" angka.");
+    } else if (!zero.isEmpty() && check.shown == zero) {
+        check.refusal = name + QStringLiteral(" tidak boleh 0.");
+    }
+    return check;
+}
+
 QString SettingsRules::folderWithSeparator(const QString& folder)
 {
     QString f = folder.trimmed();

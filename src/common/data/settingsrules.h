@@ -15,6 +15,21 @@ QString jkspCounter(const QString& text);
 // number the text begins with (0 when it begins with none).
 QString bayplanCounter(const QString& text);
 
+// The five counters of the settings window.
+enum class Counter { Rksp, Jksp, Ppkb, Manifest, Bayplan };
+// What a counter box holds after its rule has run, and the message when the
+// value is refused (empty when accepted).
+struct CounterCheck
+{
+    QString shown;
+    QString refusal;
+};
+// The rule a counter box runs when it is left, and the save runs again: the
+// text normalised as above; the RKSP, PPKB and bay plan counters refuse 0. A
+// number longer than the counter holds is refused and shown as typed: cut,
+// it would be another number.
+CounterCheck checkCounter(Counter counter, const QString& text);
+
 // A translator folder as it is saved: trimmed, with a trailing separator
 // added when it has none ('\' when the text uses only backslashes, else '/').
 // Otherwise kept as typed; readers join it with Paths::join.

@@ -1,5 +1,7 @@
 #include "common/dialogs/fieldrules.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -179,9 +181,19 @@ void LimitTypingOnly(QLineEdit* box, int limit)
 {
     box->setMaxLength(32767);
     SetTypedMaximum(box, limit);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& t) {
-        if (t.size() > limit)
-            box->setText(t.left(limit));
+    // What the box held before each change: an edit of a longer value the
+    // window wrote (a character deleted from it) is no typing past the limit.
+    auto texts = std::make_shared<std::pair<QString, QString>>(box->text(), box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [texts](const QString& t) {
+        texts->first = texts->second;
+        texts->second = t;
+    });
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit, texts](const QString& t) {
+        // Whichever of the two signals comes first, the text before the edit.
+        const QString& before = texts->second == t ? texts->first : texts->second;
+        const int room = qMax(limit, int(before.size()));
+        if (t.size() > room)
+            box->setText(t.left(room));
     });
 }
 

@@ -331,15 +331,18 @@ void DateBoxKeyUp(QLineEdit* box, int key)
     if (!box || box->isReadOnly())
         return;
     if (key == Qt::Key_F1) {
-        if (datePicker())
-            box->setText(datePicker()(box->text()));
+        // A picker closed without a day leaves the box as it was.
+        if (datePicker()) {
+            if (const QString chosen = datePicker()(box->text()); !chosen.isEmpty())
+                box->setText(chosen);
+        }
         return;
     }
     // The keys that bring the focus into the box or move it on, and the
-    // release of the Enter that chose a date in the picker, keep the date;
-    // so do modifier keys alone.
+    // release of the Enter that chose a date in the picker (or of the Escape
+    // that closed it without one), keep the date; so do modifier keys alone.
     switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
     case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
         return;
     default:

@@ -72,9 +72,11 @@ void FilterNumericText(QLineEdit* box, int maxLength);
 // Keeps digits and '-' only, cut to 10 characters.
 void FilterDigitDashText(QLineEdit* box);
 // A box filled from the date picker only: F1 (Qt::Key_F1) sets the picker's
-// date, any other released key clears it, but for Tab, Enter (the release of
-// the Enter that chose the date, or one that moves on) and modifier keys
-// alone, which keep it. A locked box is left alone.
+// date (a picker closed without one leaves the box as it was), any other
+// released key clears it, but for Tab, Enter (the release of the Enter that
+// chose the date, or one that moves on), Escape (the release of the one that
+// closed the picker) and modifier keys alone, which keep it. A locked box is
+// left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
 // The date picker DateBoxKeyUp opens (set by the window that provides it):
 // given the box's text, on whose date it opens when it holds one, it returns

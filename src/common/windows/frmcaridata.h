@@ -41,8 +41,8 @@ private:
 };
 
 // Shows the code search of a kind (0..11) modally and returns what "Ok"
-// handed back, nothing when it closed without "Ok"; the choice is also kept
-// in LastSearch::kept(). agent narrows the kinds that list one agent's rows
+// handed back, nothing when it closed without "Ok"; nothing of it is kept
+// for a later call. agent narrows the kinds that list one agent's rows
 // (6, an agent's ships): the caller passes its own agent box's text.
 std::optional<CariChoice> ShowCariData(int kind, QWidget* owner = nullptr, const QString& agent = QString());
 // True while ShowCariData shows its dialog: the arrival windows leave out

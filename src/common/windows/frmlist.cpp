@@ -1,6 +1,7 @@
 #include "common/windows/frmlist.h"
 #include "ui_frmlist.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "common/dialogs/dialogseam.h"
@@ -126,11 +127,11 @@ void frmList::txtFind_GotFocus()
     m_matchCount = 0;
 }
 
-void frmList::Find()
+bool frmList::Find()
 {
     const QString wanted = ui->txtFind->text();
     if (wanted.trimmed().isEmpty())
-        return;
+        return false;
     int from = 0;
     if (ui->cmdGo->text() != QStringLiteral("Next"))
         ui->cmdGo->setText(QStringLiteral("Next"));
@@ -142,9 +143,10 @@ void frmList::Find()
             ui->lstData->setCurrentRow(i);
             m_lastMatch = i;
             ++m_matchCount;
-            return;
+            return true;
         }
     }
+    m_keepSelection = true;
     if (m_matchCount > 0) {
         MsgBox(QStringLiteral("Selesai pencarian dengan ") + u' ' + QString::number(m_matchCount)
                    + QStringLiteral(" data sesuai kriteria."),
@@ -154,6 +156,8 @@ void frmList::Find()
                MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
         ui->txtFind->setFocus();
     }
+    m_keepSelection = false;
+    return false;
 }
 
 void frmList::Confirm()
@@ -180,12 +184,19 @@ bool frmList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->txtFind) {
         if (event->type() == QEvent::FocusIn) {
-            txtFind_GotFocus();
+            // Coming back to the window (from the message of a search) is no
+            // new search: the selection stays.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!m_keepSelection && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                txtFind_GotFocus();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ui->lstData->setFocus();
-                Find();
+                // A hit is selected and the focus goes to the list, where
+                // Enter chooses; a search that finds nothing says so and
+                // keeps the selection and the focus.
+                if (Find())
+                    ui->lstData->setFocus();
                 return true;
             }
         }

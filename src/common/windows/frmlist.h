@@ -67,12 +67,13 @@ protected:
 
 private:
     void Load();
-    void Find();
+    bool Find();
     void txtFind_GotFocus();
     void Confirm();
     void Cancel();
 
     std::unique_ptr<Ui::frmList> ui;
+    bool m_keepSelection = false;
     bool m_loaded = false;
     int m_lastMatch = -1;
     qint32 m_matchCount = 0;

@@ -44,12 +44,15 @@ frmListView::frmListView(QWidget* parent)
     ui->lsvData->installEventFilter(this);
     connect(ui->cmdGo, &QPushButton::clicked, this, &frmListView::cmdGo_Click);
     connect(ui->txtFind, &QLineEdit::textChanged, this, &frmListView::UpdateGo);
+    // Enter in the find box searches, as "Cari" does.
+    connect(ui->txtFind, &QLineEdit::returnPressed, this, &frmListView::cmdGo_Click);
     connect(ui->cboFind, &QComboBox::activated, this, &frmListView::UpdateGo);
     connect(ui->lsvData->header(), &QHeaderView::sectionClicked, this, &frmListView::SortBy);
     connect(ui->lsvData, &QTreeView::doubleClicked, this, &frmListView::Choose);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmListView::Choose);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    // Enter in the find box does nothing.
+    // Enter reaches no button: in the find box it searches, in the list it
+    // chooses.
     ui->cmdOK->setAutoDefault(false);
     ui->cmdCancel->setAutoDefault(false);
     ui->cmdGo->setAutoDefault(false);
@@ -118,10 +121,12 @@ void frmListView::logError(const QString& where, const KavError& e)
     }
 }
 
-void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds)
+void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds,
+                               const QList<SortTerm>& order)
 {
     m_troubleTold = false;
     m_fields = TheFields;
+    m_listOrder = order;
     QList<SqlListModel::Column> columns;
     QStringList captions;
     for (int i = 0; i < TheFields.size(); ++i) {
@@ -138,7 +143,9 @@ void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn
         ui->lsvData->setColumnWidth(i, twips(TheFields[i].width));
     ui->cboFind->addItems(captions);
     ui->cboFind->addItem(QStringLiteral("No Filter"));
-    ui->cboFind->setCurrentIndex(-1);
+    // The find starts on the first column, so typed text and Enter search
+    // at once.
+    ui->cboFind->setCurrentIndex(TheFields.isEmpty() ? -1 : 0);
 
     m_sql = strSQL;
     m_binds = binds;
@@ -162,7 +169,7 @@ void frmListView::run(const QString& condition, const QVariantList& conditionBin
     if (m_usable) {
         try {
             m_model->setStatement(QString::fromLatin1(Database::kMainConnection), filteredSql(m_sql, condition),
-                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, {},
+                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, m_listOrder,
                                   // Its columns, first to last, make every row's place one place,
                                   // for the pages and for the find alike.
                                   m_fields.isEmpty() ? QList<SortTerm>() : sortTerms(m_fields, 0));
@@ -217,6 +224,7 @@ void frmListView::cmdGo_Click()
     const QString text = ui->txtFind->text();
     if (choice == QStringLiteral("No Filter")) {
         run(QString(), {});
+        showFound();
         return;
     }
     const int column = ui->cboFind->currentIndex();
@@ -232,12 +240,32 @@ void frmListView::cmdGo_Click()
                MsgTitle());
         return;
     }
-    run(filterCondition(m_fields[column], numeric),
-        {numeric ? QVariant(number) : QVariant(SqlListModel::containsPattern(text))});
-    if (m_total == 0)
+    const QString condition = filterCondition(m_fields[column], numeric);
+    const QVariantList binds{numeric ? QVariant(number) : QVariant(SqlListModel::containsPattern(text))};
+    // A filter that finds nothing is told, and the list keeps its rows and
+    // its selection.
+    bool found = true;
+    try {
+        found = ListHasRows(filteredSql(m_sql, condition), m_binds + binds);
+    } catch (const KavError& e) {
+        logError(QStringLiteral("frmListView.cmdGo_Click"), e);
+    }
+    if (!found) {
         MsgBox(QStringLiteral("Maaf, ") + choice + QStringLiteral(" '") + text.toUpper()
                    + QStringLiteral("' tidak ditemukan"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    run(condition, binds);
+    showFound();
+}
+
+void frmListView::showFound()
+{
+    // The first row found is selected and the focus goes to the list, where
+    // Enter chooses it.
+    if (m_total > 0 && setCurrentRow(0))
+        ui->lsvData->setFocus();
 }
 
 void frmListView::SortBy(int column)

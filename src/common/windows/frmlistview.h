@@ -29,7 +29,9 @@ public:
 
     // Sets up the columns and the filter choices, runs the query (its values
     // bound) and shows its first rows.
-    void FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds = {});
+    // order, when given, comes before the columns' own order (first to last).
+    void FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds = {},
+                      const QList<SortTerm>& order = {});
     QTreeView* lsvData() const;
     SqlListModel* model() const { return m_model; }
     // The rows of the list as it stands (filtered), read or not.
@@ -59,6 +61,7 @@ protected:
 private:
     void run(const QString& condition, const QVariantList& conditionBinds);
     void cmdGo_Click();
+    void showFound();
     void UpdateGo();
     void SortBy(int column);
     void Choose();
@@ -75,6 +78,7 @@ private:
     // Widens the columns that their heading or first rows would cut.
     void fitColumns();
     QList<ListViewColumn> m_fields;
+    QList<SortTerm> m_listOrder;
     QList<bool> m_numeric;
     int m_total = 0;
     Qt::SortOrder m_order = Qt::AscendingOrder;

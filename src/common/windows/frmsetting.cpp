@@ -3,6 +3,7 @@
 
 #include <QFocusEvent>
 #include <QTimer>
+#include <utility>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmgetdirectory.h"
@@ -82,30 +83,55 @@ void frmSetting::cboNetwork_Change()
 
 bool frmSetting::counterLeft(QLineEdit* box)
 {
-    QString refused;
-    QString message;
-    if (box == ui->txtNoagenda) {
-        box->setText(SettingsRules::sixDigitCounter(box->text()));
-        refused = QStringLiteral("000000");
-        message = QStringLiteral("Nomor agenda tidak boleh 0.");
-    } else if (box == ui->txtNoPPKB) {
-        box->setText(SettingsRules::sixDigitCounter(box->text()));
-        refused = QStringLiteral("000000");
-        message = QStringLiteral("Nomor pengajuan PPKB tidak boleh 0.");
-    } else if (box == ui->txt_nomanif) {
-        box->setText(SettingsRules::sixDigitCounter(box->text()));
-    } else if (box == ui->txtNojksp) {
-        box->setText(SettingsRules::jkspCounter(box->text()));
-    } else if (box == ui->txtNobaybkr) {
-        box->setText(SettingsRules::bayplanCounter(box->text()));
-        refused = QStringLiteral("0000000000");
-        message = QStringLiteral("Nomor agenda pengajuan bayplan tidak boleh 0.");
-    }
-    if (refused.isEmpty() || box->text() != refused)
+    SettingsRules::Counter counter;
+    if (box == ui->txtNoagenda)
+        counter = SettingsRules::Counter::Rksp;
+    else if (box == ui->txtNoPPKB)
+        counter = SettingsRules::Counter::Ppkb;
+    else if (box == ui->txt_nomanif)
+        counter = SettingsRules::Counter::Manifest;
+    else if (box == ui->txtNojksp)
+        counter = SettingsRules::Counter::Jksp;
+    else if (box == ui->txtNobaybkr)
+        counter = SettingsRules::Counter::Bayplan;
+    else
         return true;
-    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return counterRule(box, counter, false);
+}
+
+bool frmSetting::counterRule(QLineEdit* box, SettingsRules::Counter counter, bool forSave)
+{
+    // An empty counter is the save's own check ("... belum diisi.").
+    if (forSave && box->text().trimmed().isEmpty())
+        return true;
+    const SettingsRules::CounterCheck check = SettingsRules::checkCounter(counter, box->text());
+    if (check.shown != box->text())
+        box->setText(check.shown);
+    if (check.refusal.isEmpty())
+        return true;
+    // The click on "Simpan" leaves the box first: its refusal has just been
+    // told then, and the save does not tell it twice.
+    const bool toldJustNow = forSave && m_refusalTold == box && m_refusalText == box->text();
+    if (!toldJustNow)
+        ShowMBox(check.refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    m_refusalTold = forSave ? nullptr : box;
+    m_refusalText = box->text();
     moveFocus(box);
     return false;
+}
+
+bool frmSetting::countersAccepted()
+{
+    const std::pair<QLineEdit*, SettingsRules::Counter> counters[] = {
+        {ui->txtNoagenda, SettingsRules::Counter::Rksp}, {ui->txtNojksp, SettingsRules::Counter::Jksp},
+        {ui->txtNoPPKB, SettingsRules::Counter::Ppkb}, {ui->txt_nomanif, SettingsRules::Counter::Manifest},
+        {ui->txtNobaybkr, SettingsRules::Counter::Bayplan}};
+    for (const auto& [box, counter] : counters) {
+        if (!counterRule(box, counter, true))
+            return false;
+    }
+    m_refusalTold = nullptr;
+    return true;
 }
 
 void frmSetting::moveFocus(QWidget* to)
@@ -163,6 +189,10 @@ void frmSetting::cmd_adv_Click()
 
 void frmSetting::cmdSave_Click()
 {
+    // The counters' rules hold for the save as for leaving a box: a refused
+    // counter is never saved.
+    if (!countersAccepted())
+        return;
     const int answer = ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
     if (answer != MBoxAnswer::Ya)
         return;

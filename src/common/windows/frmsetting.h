@@ -28,6 +28,11 @@ private:
     void cboNetwork_Change();
     // Normalises a counter box that is left; false when its value is refused.
     bool counterLeft(QLineEdit* box);
+    // The counter rules of all five boxes, as when each is left: false at
+    // the first refused one, which is told (unless leaving it has just told
+    // it) and gets the focus.
+    bool countersAccepted();
+    bool counterRule(QLineEdit* box, SettingsRules::Counter counter, bool forSave);
     void cmdGetDir_Click();
     void cmd_adv_Click();
     void cmdSave_Click();
@@ -39,4 +44,8 @@ private:
 
     std::unique_ptr<Ui::frmSetting> ui;
     bool m_movingFocus = false;
+    // The counter box whose refusal leaving it has just told; the next save
+    // does not tell it again.
+    QLineEdit* m_refusalTold = nullptr;
+    QString m_refusalText;
 };

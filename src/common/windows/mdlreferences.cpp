@@ -71,7 +71,7 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
     const ReferenceListQuery query = BuildReferenceListQuery(boxName, table, keyColumn, descColumn, binds);
 
     frmListView list(textBox ? textBox->window() : nullptr);
-    list.FillListView(query.sql, query.columns, query.binds);
+    list.FillListView(query.sql, query.columns, query.binds, query.order);
     list.setCurrentRow(0);
     DialogSeam::runModal(&list, [&list] { list.exec(); });
 

@@ -1,12 +1,14 @@
 #include "invoices/nota/frmlistnota.h"
 #include "ui_frmlistnota.h"
 
+#include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
 #include "invoices/record/invoicelistquery.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+
 
 frmListNota::frmListNota(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListNota>())
 {
@@ -57,11 +59,24 @@ void frmListNota::SearchNota(const QString& searchText, const QString& agent)
 void frmListNota::cari()
 {
     const QString text = ui->txtCari->text();
+    const QString wanted = text.trimmed().isEmpty() ? QStringLiteral("All") : text;
     try {
-        SearchNota(text.trimmed().isEmpty() ? QStringLiteral("All") : text, myAgen);
+        // A search that finds nothing says so; the list keeps its rows and
+        // its selection. A hit is selected and the focus goes to the list,
+        // where Enter chooses it.
+        const ListStatement st = InvoiceListQuery::paged(wanted, myAgen);
+        if (!ListHasRows(st.sql, st.binds)) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
+        SearchNota(wanted, myAgen);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    if (m_model->rowCount() > 0)
+        ui->lvNota->setFocus();
 }
 
 void frmListNota::pilih()

@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QSqlRecord>
 
+#include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -105,10 +106,22 @@ void frmListPPKB::LoadPPKBList(const QString& search)
 void frmListPPKB::cmdCari_Click()
 {
     try {
+        // A search that finds nothing says so; the list keeps its rows and
+        // its selection. A hit is selected and the focus goes to the list,
+        // where Enter chooses it.
+        const ListStatement st = PpkbDisplay::FindListStatement(myAgen, ui->txtCari->text());
+        if (!ListHasRows(st.sql, st.binds)) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
         LoadPPKBList(ui->txtCari->text());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    if (m_model->rowCount() > 0)
+        ui->lvPPKB->setFocus();
 }
 
 void frmListPPKB::cmdProses_Click()

@@ -153,9 +153,10 @@ void frmPPKBD::upperCase(QLineEdit* b)
 
 void frmPPKBD::pickDate(QLineEdit* b)
 {
-    // A picker closed without a date empties the box: what it held was not
-    // chosen. It opens on the date the box holds.
-    b->setText(frmGetDate::GetDate(this, b->text()));
+    // It opens on the date the box holds; closed without a day, the box
+    // keeps what it held.
+    if (const QString chosen = frmGetDate::GetDate(this, b->text()); !chosen.isEmpty())
+        b->setText(chosen);
 }
 
 bool frmPPKBD::requestDate(const QLineEdit* b) const
@@ -204,17 +205,22 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (!f1)
             return;
         frmListPelabuhan picker(this);
-        // Closed without a choice: the box and its name label become empty.
-        b->setText(picker.GetPortCode(QStringLiteral("ALL")));
+        // Closed without a choice: the box and its name label keep theirs.
+        const QString port = picker.GetPortCode(QStringLiteral("ALL"));
+        if (port.isEmpty())
+            return;
+        b->setText(port);
         (b == ui->txtPelAsal ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
     } else if (b == ui->txtLokasi || b == ui->txtTujuan || b == ui->txtPosisiKapal) {
         if (!f1)
             return;
         frmGetTambat picker(this);
-        // Closed without a choice: the box becomes empty; the metre boxes keep theirs.
+        // Closed without a choice: the box keeps what it held, as the metre
+        // boxes keep theirs.
         const QString berth = picker.GetTambatan();
-        b->setText(berth.isEmpty() ? QString() : PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+        if (!berth.isEmpty())
+            b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
     } else if (b == ui->txtPBM) {
         if (!f1)
             return;
@@ -229,7 +235,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
             return;
         }
         // A list closed without "Ok": the box keeps its code.
-        if (const std::optional<CariChoice> choice = ShowCariData(9, this))
+        if (const std::optional<CariChoice> choice = ShowCariData(9, this); choice && !choice->code.isEmpty())
             b->setText(choice->code);
     }
 }

@@ -31,10 +31,11 @@ frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* par
         ui->lvPBM->setColumnWidth(column++, width);
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
-    ui->txtCari->installEventFilter(this);
     for (QPushButton* b : {ui->cmdCari, ui->cmdPilih, ui->cmdKeluar})
         b->setAutoDefault(false);
-    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListPBM::FillList);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListPBM::Cari);
+    // Enter in the search box searches, as "Cari" does, in both pickers.
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListPBM::Cari);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListPBM::Pilih);
     // A double click, and Enter in the list, pick the line as "Pilih" does.
     connect(ui->lvPBM, &QTreeView::doubleClicked, this, &frmListPBM::Pilih);
@@ -83,6 +84,25 @@ bool frmListPBM::FillList()
     return true;
 }
 
+void frmListPBM::Cari()
+{
+    // A search that finds nothing says so; the list keeps its rows and its
+    // selection. A hit is selected and the focus goes to the list, where
+    // Enter picks it.
+    try {
+        if (!ReferenceQueries::listHasRows(statement(ui->txtCari->text()))) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    if (FillList() && m_model->rowCount() > 0)
+        ui->lvPBM->setFocus();
+}
+
 void frmListPBM::Pilih()
 {
     if (m_model->rowCount() == 0)
@@ -98,20 +118,3 @@ void frmListPBM::Tutup()
     reject();
 }
 
-bool frmListPBM::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->txtCari && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Only the name picker searches on Enter, and goes on to the list
-            // it found, where the next Enter picks; elsewhere Enter moves on
-            // as in every field.
-            if (m_column != 1)
-                return false;
-            FillList();
-            ui->lvPBM->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}

@@ -37,9 +37,10 @@ public:
 protected:
     // The list column a choice returns: 0 the code, 1 the name.
     frmListPBM(int returnColumn, const QString& objectName, QWidget* parent);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Cari", and Enter in the search box.
+    void Cari();
     void Pilih();
     void Tutup();
 

@@ -309,8 +309,6 @@ void frmShipping::ChooseAgent()
                 wanted = *chosen;
         }
     }
-    // The pick is the last search's code for the windows that read it.
-    LastSearch::kept().code = wanted;
     QCoreApplication::processEvents();
     if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != wanted)
         m_rows->Find([&wanted](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == wanted; }, true);

@@ -64,29 +64,35 @@ QList<SqlListModel::Column> frmListPelabuhan::columns()
     return {{QStringLiteral("Kode"), {}}, {QStringLiteral("Nama Pelabuhan"), {}}};
 }
 
-void frmListPelabuhan::LoadPortList(const QString& filter)
+bool frmListPelabuhan::LoadPortList(const QString& filter)
 {
     const ListStatement st = statement(strJnsPort, filter);
     try {
         // A filter that finds nothing leaves the list as it was.
         if (!ReferenceQueries::listHasRows(st))
-            return;
+            return false;
         SetBusyCursor(true, this);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         SetBusyCursor(false, this);
     } catch (const KavError& e) {
         SetBusyCursor(false, this);
         RefUi::error(e);
-        return;
+        return false;
     }
     if (m_model->rowCount() > 0)
         ui->lvPort->setCurrentIndex(m_model->index(0, 0));
+    return true;
 }
 
-void frmListPelabuhan::Cari()
+bool frmListPelabuhan::Cari()
 {
     const QString text = ui->txtCari->text();
-    LoadPortList(text.trimmed().isEmpty() ? QStringLiteral("ALL") : text);
+    if (LoadPortList(text.trimmed().isEmpty() ? QStringLiteral("ALL") : text))
+        return true;
+    // Told; the list keeps its rows and its selection.
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
+             QStringLiteral("Informasi"));
+    return false;
 }
 
 void frmListPelabuhan::Pilih()
@@ -132,9 +138,10 @@ bool frmListPelabuhan::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && watched == ui->txtCari) {
-            // The search, then the list it found, where the next Enter picks.
-            Cari();
-            ui->lvPort->setFocus();
+            // The search, then the list it found, where the next Enter picks;
+            // a search that finds nothing keeps the focus in the box.
+            if (Cari())
+                ui->lvPort->setFocus();
             return true;
         }
         if (enter && watched == ui->lvPort) {

@@ -31,7 +31,8 @@ public:
     // Fills the list: "ALL" (any case) lists every port of the source, any
     // other filter the ports whose code or name holds it. A filter without a
     // match leaves the list as it was.
-    void LoadPortList(const QString& filter);
+    // False when the filter finds nothing (the list is left as it was).
+    bool LoadPortList(const QString& filter);
 
     // The ports of the kind ("DN", "LN", other: all) by code; a filter other
     // than "ALL" is found anywhere in the code or the name, its wildcards
@@ -45,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Cari();
+    bool Cari();
     void Pilih();
     void Tutup();
 

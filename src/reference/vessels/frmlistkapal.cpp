@@ -93,11 +93,22 @@ void frmListKapal::FillList()
 
 void frmListKapal::Cari()
 {
+    // A search that finds nothing says so; the list keeps its rows and its
+    // selection. A hit is selected and the focus goes to the list, where
+    // Enter picks it.
     try {
+        if (!ReferenceQueries::listHasRows(statement(m_agent, ui->txtCari->text()))) {
+            ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Warning, QStringLiteral("Informasi"));
+            return;
+        }
         FillList();
     } catch (const KavError& e) {
         RefUi::error(e);
+        return;
     }
+    if (m_model->rowCount() > 0)
+        ui->lvKapal->setFocus();
 }
 
 bool frmListKapal::eventFilter(QObject* watched, QEvent* event)
