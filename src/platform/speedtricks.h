@@ -15,9 +15,6 @@
 //       allocator keeps freed memory while a report or a message is formed
 //       (mallopt), maps a heap's pages in one step, and hands the free
 //       memory back afterwards (malloc_trim).
-//   KAV_NO_DIRECT_SQLITE_ROWS     DirectSqliteRows (directsqliterows.h): the
-//       rows of a manifest message are read through SQLite's own C
-//       interface on the working connection instead of Qt's driver.
 //   KAV_NO_WORK_IN_PARTS          RunInParts and PartsFor (inparts.h): the
 //       pages of a long PDF and the pos of a long message are formed in
 //       parts on threads at once and joined in order, and the growing
@@ -32,12 +29,7 @@
 //       list) runs on threads of its own while the application connects to
 //       the window system; only answers cross to the main thread. Off, the
 //       same work runs on the main thread where its answer is taken.
-//   KAV_NO_READS_AT_ONCE          ReadsAtOnce (readsatonce.h): the tables
-//       a manifest message of many pos reads are read at once, each on a
-//       thread and a read-only connection of its own, all in one snapshot
-//       of the database. Off, they are read one after another on the
-//       working connection.
-enum class SpeedTrick { FastPageCompression, KeptMemory, DirectSqliteRows, WorkInParts, StartAhead, ReadsAtOnce };
+enum class SpeedTrick { FastPageCompression, KeptMemory, WorkInParts, StartAhead };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

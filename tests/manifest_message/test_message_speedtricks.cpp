@@ -1,8 +1,6 @@
 // The manifest message DOKMANIF.FLT formed with each speed trick under it
-// turned off (its rows read through Qt instead of straight from SQLite, the
-// allocator left alone, the pos formed in one run on one thread, its tables
-// read one after another on the working connection): the same bytes as with
-// every trick on.
+// turned off (the allocator left alone, the pos formed in one run on one
+// thread): the same bytes as with every trick on.
 #include "common/data/settings.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/message/manifestmessagefile.h"
@@ -97,12 +95,9 @@ private Q_SLOTS:
 void TestMessageSpeedTricks::sameBytesWithoutEachTrick_data()
 {
     QTest::addColumn<QList<int>>("off");  // SpeedTricks
-    QTest::newRow("rows through Qt") << QList<int>{int(SpeedTrick::DirectSqliteRows)};
     QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
     QTest::newRow("one run") << QList<int>{int(SpeedTrick::WorkInParts)};
-    QTest::newRow("tables one after another") << QList<int>{int(SpeedTrick::ReadsAtOnce)};
-    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::DirectSqliteRows), int(SpeedTrick::KeptMemory),
-                                                   int(SpeedTrick::WorkInParts), int(SpeedTrick::ReadsAtOnce)};
+    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::KeptMemory), int(SpeedTrick::WorkInParts)};
 }
 
 void TestMessageSpeedTricks::sameBytesWithoutEachTrick()

@@ -3,7 +3,6 @@
 // outputs with and without a trick are compared in the tests of the reports
 // and the manifest message).
 #include "platform/database.h"
-#include "platform/directsqliterows.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
@@ -26,8 +25,8 @@
 #endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::DirectSqliteRows,
-                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
+const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, 
+                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead};
 
 // A trick turned off while the object lives.
 class Off
@@ -50,7 +49,6 @@ private Q_SLOTS:
     void workInPartsOnOneThreadWhenOff();
     void startAheadOnTheMainThreadWhenOff();
     void keptMemoryLeavesTheAllocatorWhenOff();
-    void directRowsAsQtReadsThem();
 };
 
 void TestSpeedTricks::initTestCase()
@@ -193,61 +191,6 @@ void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
 #else
     QSKIP("The C library is not glibc: memory is never kept.");
 #endif
-}
-
-void TestSpeedTricks::directRowsAsQtReadsThem()
-{
-    TestHome h;
-    h.exec(QStringLiteral("CREATE TABLE tmpRows (t TEXT, n INTEGER, r REAL, b BLOB)"));
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
-           {QStringLiteral("PT KIRIM"), qlonglong(1234567890123), 1500.5, QByteArray("\x01\x02", 2)});
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
-           {QStringLiteral("\u0141\u00F3d\u017A \u00C9"), QVariant(QMetaType(QMetaType::LongLong)), -0.25,
-            QVariant(QMetaType(QMetaType::QByteArray))});
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES ('', 0, NULL, x'')"));
-    const QString sql = QStringLiteral("SELECT t, n, r, b, n * 2 AS twice FROM tmpRows WHERE t <> ? ORDER BY rowid");
-    const QVariantList binds{QStringLiteral("tidak ada")};
-
-    std::unique_ptr<DirectSqliteRows> rows = DirectSqliteRows::open(sql, binds);
-    QVERIFY(rows);
-    QCOMPARE(rows->columns(), (QStringList{"t", "n", "r", "b", "twice"}));
-    QSqlQuery q = Database::exec(sql, binds);
-    int seen = 0;
-    while (rows->next()) {
-        QVERIFY(q.next());
-        for (int c = 0; c < rows->columns().size(); ++c) {
-            const QVariant e = q.value(c);
-            QVariant a;
-            switch (rows->type(c)) {
-            case DirectSqliteRows::Type::Integer:
-                a = rows->integer(c);
-                break;
-            case DirectSqliteRows::Type::Real:
-                a = rows->real(c);
-                break;
-            case DirectSqliteRows::Type::Text:
-                a = rows->text(c);
-                QCOMPARE(QString::fromUtf8(rows->utf8(c)), a.toString());
-                break;
-            case DirectSqliteRows::Type::Blob:
-                a = rows->blob(c);
-                break;
-            case DirectSqliteRows::Type::Null:
-                QVERIFY2(e.isNull(), qPrintable(QStringLiteral("row %1 column %2").arg(seen).arg(c)));
-                continue;
-            }
-            QVERIFY2(a.typeId() == e.typeId() && a == e,
-                     qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(seen).arg(c).arg(a.toString(), e.toString())));
-        }
-        ++seen;
-    }
-    QVERIFY(!q.next());
-    QCOMPARE(seen, 3);
-
-    // A statement that does not prepare is left to Qt's read, which reports it.
-    QVERIFY(!DirectSqliteRows::open(QStringLiteral("SELECT * FROM noSuchTable"), {}));
-    const Off off(SpeedTrick::DirectSqliteRows);
-    QVERIFY(!DirectSqliteRows::open(sql, binds));
 }
 
 QTEST_GUILESS_MAIN(TestSpeedTricks)

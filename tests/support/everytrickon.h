@@ -27,8 +27,7 @@ public:
     EveryTrickOn& operator=(const EveryTrickOn&) = delete;
 
 private:
-    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
-                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts,
-                                               SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
+    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::WorkInParts,
+                                               SpeedTrick::StartAhead};
     QList<QByteArray> m_given;
 };

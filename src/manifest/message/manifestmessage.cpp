@@ -13,7 +13,6 @@
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 #include "platform/programfolder.h"
-#include "platform/readsatonce.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,37 +137,17 @@ constexpr int kFewPos = 16;
 class PosRows
 {
 public:
-    // The tables, read one after another.
     PosRows(const ManifestTables& t, const QString& car)
     {
-        for (int table = 0; table < kTables; ++table)
-            read(t, car, table);
-    }
-    // None read yet: read() reads each.
-    PosRows() = default;
-
-    static constexpr int kTables = 3;
-    // One of the tables (0 HS, 1 containers, 2 documents); each is read
-    // into rows of its own, so the tables can be read at once.
-    void read(const ManifestTables& t, const QString& car, int table)
-    {
-        switch (table) {
-        case 0:
-            read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
-            break;
-        case 1:
-            read(m_containers,
-                 QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                     .arg(t.tblContainer),
-                 car, "nopos", true);
-            break;
-        default:
-            read(m_documents,
-                 QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                     .arg(t.tblDokumen),
-                 car, "nopos", false);
-            break;
-        }
+        read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
+        read(m_containers,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblContainer),
+             car, "nopos", true);
+        read(m_documents,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblDokumen),
+             car, "nopos", false);
     }
 
     void fill(ManifestMessageFile::Pos& pos) const
@@ -256,9 +235,6 @@ private:
 // pages in one by one).
 constexpr qsizetype kMessageFirstBytes = 1024 * 1024;
 constexpr qsizetype kMessageBytesPerPos = 4096;
-// The same for the rows a pos has in one of its other tables, read on a
-// thread of its own.
-constexpr qsizetype kTableBytesPerPos = 1536;
 
 class MessageMemory
 {
@@ -419,25 +395,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
         rowsOfCar = n.next() ? n.value(0).toLongLong() : 0;
         KeptMemory::MapAhead(kMessageFirstBytes + rowsOfCar * kMessageBytesPerPos);
     }
-    QList<MessageRow> detail;
-    // A message of every pos of a manifest of many reads the HS, container
-    // and document tables whole, at once with the pos themselves.
-    std::optional<PosRows> whole;
-    if (d.allGroups && rowsOfCar > kFewPos) {
-        whole.emplace();
-        ReadsAtOnce::Run(1 + PosRows::kTables, [&](int part) {
-            if (part == 0) {
-                detail = records(sql, binds);
-                return;
-            }
-            // A thread's rows come from a heap of its own, mapped in one
-            // step too.
-            KeptMemory::MapAhead(rowsOfCar * kTableBytesPerPos);
-            whole->read(t, car, part - 1);
-        });
-    } else {
-        detail = records(sql, binds);
-    }
+    const QList<MessageRow> detail = records(sql, binds);
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
@@ -451,11 +409,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     }
     // A few pos (a change of one pos) read their rows pos by pos through
     // the tables' pos index; more read each table once for the manifest.
-    if (whole) {
-        for (ManifestMessageFile::Pos& pos : d.rows)
-            if (pos.written)
-                whole->fill(pos);
-    } else if (written <= kFewPos) {
+    if (written <= kFewPos) {
         RepeatedReads reads;
         for (ManifestMessageFile::Pos& pos : d.rows)
             if (pos.written)
