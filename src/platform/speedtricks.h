@@ -16,12 +16,9 @@
 //       (mallopt), maps a heap's pages in one step, and hands the free
 //       memory back afterwards (malloc_trim).
 //   KAV_NO_WORK_IN_PARTS          RunInParts and PartsFor (inparts.h): the
-//       pages of a long PDF and the pos of a long message are formed in
-//       parts on threads at once and joined in order, and the growing
-//       texts of a long report are broken into lines in parts at once
-//       before its lay-out; the files of a long message are written on
-//       threads of their own as its blocks are formed (streamedfiles.h).
-//       Off, the work is done in one piece on the calling thread.
+//       pages of a long PDF are formed in parts on threads at once and
+//       joined in order, and the growing texts of a long report are broken
+//       into lines in parts at once before its lay-out. Off, the work is done in one piece on the calling thread.
 //   KAV_NO_START_AHEAD            StartAhead (startahead.h): the start-up's
 //       work that needs no window system (the program folder's lock with
 //       the database password's check, fontconfig's configuration read

@@ -1,11 +1,10 @@
 // The manifest message DOKMANIF.FLT formed with each speed trick under it
-// turned off (the allocator left alone, the pos formed in one run on one
-// thread): the same bytes as with every trick on.
+// turned off (the allocator left alone): the same bytes as with every trick
+// on.
 #include "common/data/settings.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/message/manifestmessagefile.h"
 #include "platform/database.h"
-#include "platform/inparts.h"
 #include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
 #include "everytrickon.h"
@@ -14,7 +13,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QThread>
 
 namespace {
 const QString kCar = QStringLiteral("04030012345620240301000001");
@@ -96,8 +94,6 @@ void TestMessageSpeedTricks::sameBytesWithoutEachTrick_data()
 {
     QTest::addColumn<QList<int>>("off");  // SpeedTricks
     QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
-    QTest::newRow("one run") << QList<int>{int(SpeedTrick::WorkInParts)};
-    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::KeptMemory), int(SpeedTrick::WorkInParts)};
 }
 
 void TestMessageSpeedTricks::sameBytesWithoutEachTrick()
@@ -105,14 +101,12 @@ void TestMessageSpeedTricks::sameBytesWithoutEachTrick()
     QFETCH(const QList<int>, off);
     const EveryTrickOn on;
     TestHome h;
-    constexpr int kPos = 480;  // runs of at least 150 pos: three on a machine of three cores or more
+    constexpr int kPos = 480;
     addLongManifest(h, kPos);
     const QByteArray with = messageBytes();
     QVERIFY(with.count("\r\nDCAR0301") >= kPos);
     QVERIFY(with.contains("\xC9TOILE"));  // Windows-1252
     QVERIFY(with.endsWith("UNZ00101\r\n"));
-    if (QThread::idealThreadCount() > 1)
-        QVERIFY(PartsFor(kPos, 150, 4) > 1);
     for (int t : off)
         qputenv(SpeedTricks::switchOf(SpeedTrick(t)), "1");
     const QByteArray without = messageBytes();

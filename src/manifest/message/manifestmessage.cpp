@@ -228,13 +228,6 @@ private:
     Rows m_hs, m_containers, m_documents;
 };
 
-// A message of a thousand pos takes some 4 MB while it is formed (its rows,
-// SQLite's pages, the file's bytes): kept while it is built, and mapped in
-// one step before its rows are read, a megabyte and a page for each pos,
-// once the pos are counted (the rows read first would each fault their
-// pages in one by one).
-constexpr qsizetype kMessageFirstBytes = 1024 * 1024;
-constexpr qsizetype kMessageBytesPerPos = 4096;
 
 class MessageMemory
 {
@@ -387,14 +380,6 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
-    qint64 rowsOfCar = 0;
-    {
-        // The manifest's pos, counted in the pos index without reading a
-        // row: as many as the message can write.
-        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(t.tblDetil), {car});
-        rowsOfCar = n.next() ? n.value(0).toLongLong() : 0;
-        KeptMemory::MapAhead(kMessageFirstBytes + rowsOfCar * kMessageBytesPerPos);
-    }
     const QList<MessageRow> detail = records(sql, binds);
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
@@ -504,16 +489,15 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.built = now;
         const MessageMemory memory;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        // To a diskette, the translator's file and the diskette's are
-        // written at once; the diskette's is put in place only after the
-        // translator's. Each is written block by block as the lines are
-        // formed, under a temporary name: every field is checked before a
-        // file is put in place, and a refused one leaves both as they were.
+        // Every field is checked while the file is formed, before anything
+        // is written: a refused one leaves the files as they were. To a
+        // diskette, the translator's file and the diskette's are written;
+        // the diskette's is put in place only after the translator's.
         int placed = 0;
         try {
-            ArrivalFlatFile::FilesWriting files(diskette ? QStringList{path, request.diskTarget} : QStringList{path});
-            ManifestMessageFile::FormBlocks(LoadData(request, header), o, [&](QByteArray block) { files.add(block); });
-            files.finish(&placed);
+            const QList<QByteArray> blocks = ManifestMessageFile::Blocks(LoadData(request, header), o);
+            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks,
+                                        &placed);
         } catch (const KavError&) {
             if (placed > 0) {
                 result.written = true;

@@ -27,9 +27,8 @@ struct MessageRow::Columns
     // The place of a column, without regard to case. The place a name was
     // found at is kept by the statement's number and the address of the
     // name asked for (the writers ask by literal), and checked against the
-    // name at that place before it is used. The places are kept by thread:
-    // the rows of one statement are read by several threads at once while a
-    // long message is formed.
+    // name at that place before it is used. The places are kept by thread,
+    // so that a row may be read on any thread.
     int find(const char* column) const
     {
         using Key = std::pair<quint64, const char*>;
