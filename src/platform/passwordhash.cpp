@@ -1,7 +1,6 @@
 #include "platform/passwordhash.h"
 
 #include <QCryptographicHash>
-#include <QMutex>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -275,54 +274,7 @@ bool PasswordHash::looksLikeHash(const QString& stored)
     return stored.startsWith(kTag + u'$') && stored.count(u'$') == 3;
 }
 
-namespace {
-// The answer verifyAhead keeps for the next verify of the same pair.
-struct AheadAnswer
-{
-    QMutex mutex;
-    bool kept = false;
-    QString password, stored;
-    bool matches = false;
-};
-
-AheadAnswer& aheadAnswer()
-{
-    static AheadAnswer answer;
-    return answer;
-}
-
-bool verifyNow(const QString& password, const QString& stored);
-}
-
 bool PasswordHash::verify(const QString& password, const QString& stored)
-{
-    AheadAnswer& ahead = aheadAnswer();
-    {
-        const QMutexLocker locker(&ahead.mutex);
-        if (ahead.kept && ahead.password == password && ahead.stored == stored) {
-            const bool matches = ahead.matches;
-            ahead.kept = false;
-            ahead.password.clear();
-            ahead.stored.clear();
-            return matches;
-        }
-    }
-    return verifyNow(password, stored);
-}
-
-void PasswordHash::verifyAhead(const QString& password, const QString& stored)
-{
-    const bool matches = verifyNow(password, stored);
-    AheadAnswer& ahead = aheadAnswer();
-    const QMutexLocker locker(&ahead.mutex);
-    ahead.kept = true;
-    ahead.password = password;
-    ahead.stored = stored;
-    ahead.matches = matches;
-}
-
-namespace {
-bool verifyNow(const QString& password, const QString& stored)
 {
     const QStringList parts = stored.split(u'$');
     if (parts.size() != 4 || parts[0] != kTag)
@@ -342,4 +294,3 @@ bool verifyNow(const QString& password, const QString& stored)
         diff |= char(got[i] ^ want[i]);
     return diff == 0;
 }
-}  // namespace

@@ -13,13 +13,6 @@ constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 200000;
 QString make(const QString& password, int iterations = 20000);
 bool verify(const QString& password, const QString& stored);
-// Verifies on the calling thread and keeps the answer: the next verify of
-// exactly this password and hash, from any thread, takes it instead of
-// deriving the key again, and only once. The start-up checks the working
-// database's password so on a thread of its own while the application
-// connects to the window system, and the open that follows finds the answer
-// ready.
-void verifyAhead(const QString& password, const QString& stored);
 bool looksLikeHash(const QString& stored);
 
 // How the 32-byte key is derived. Every way gives the same bytes; they

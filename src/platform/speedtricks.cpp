@@ -12,8 +12,6 @@ const char* SpeedTricks::switchOf(SpeedTrick trick)
         return "KAV_NO_KEPT_MEMORY";
     case SpeedTrick::WorkInParts:
         return "KAV_NO_WORK_IN_PARTS";
-    case SpeedTrick::StartAhead:
-        return "KAV_NO_START_AHEAD";
     }
     return "";
 }

@@ -19,14 +19,7 @@
 //       pages of a long PDF are formed in parts on threads at once and
 //       joined in order, and the growing texts of a long report are broken
 //       into lines in parts at once before its lay-out. Off, the work is done in one piece on the calling thread.
-//   KAV_NO_START_AHEAD            StartAhead (startahead.h): the start-up's
-//       work that needs no window system (the program folder's lock with
-//       the database password's check, fontconfig's configuration read
-//       through FcInit, looked up among the loaded libraries, the fonts'
-//       list) runs on threads of its own while the application connects to
-//       the window system; only answers cross to the main thread. Off, the
-//       same work runs on the main thread where its answer is taken.
-enum class SpeedTrick { FastPageCompression, KeptMemory, WorkInParts, StartAhead };
+enum class SpeedTrick { FastPageCompression, KeptMemory, WorkInParts };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

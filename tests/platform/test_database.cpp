@@ -141,7 +141,6 @@ private slots:
     void configValuesAsWritten();
     void foreignIterationCountIsAWrongPassword();
     void everyKeyDerivationGivesTheSameKey();
-    void passwordCheckedAheadAnswersOnlyItsPair();
     void olderDatabaseGetsTheLaterScripts();
     void damagedDatabaseIsNamed_data();
     void damagedDatabaseIsNamed();
@@ -507,62 +506,6 @@ void TestDatabase::everyKeyDerivationGivesTheSameKey()
         + QString::fromLatin1(PasswordHash::deriveKey("kte4816r7p1", "0123456789abcdef", 20000, Derivation::Qt).toBase64());
     QVERIFY(PasswordHash::verify(QStringLiteral("kte4816r7p1"), earlier));
     QVERIFY(!PasswordHash::verify(QStringLiteral("kte4816r7p2"), earlier));
-}
-
-// The start-up checks the database password on another thread and the open
-// takes that answer: a failing check stays a failure, and the answer is
-// given only for the very password and hash it was worked out for.
-void TestDatabase::passwordCheckedAheadAnswersOnlyItsPair()
-{
-    const QString pw = QStringLiteral("kte4816r7p1");
-    const QString stored = PasswordHash::make(pw, 1000);
-    const QString other = PasswordHash::make(QStringLiteral("lain"), 1000);
-    QStringList tampered = stored.split(u'$');
-    tampered[3] = other.split(u'$')[3];
-    auto ahead = [](const QString& password, const QString& hash) {
-        std::thread check([&] { PasswordHash::verifyAhead(password, hash); });
-        check.join();
-    };
-
-    ahead(pw, stored);
-    QVERIFY(PasswordHash::verify(pw, stored));
-    ahead(QStringLiteral("salah"), stored);
-    QVERIFY(!PasswordHash::verify(QStringLiteral("salah"), stored));
-
-    // Another hash or another password is worked out afresh, and the kept
-    // answer still waits for its own pair.
-    ahead(pw, stored);
-    QVERIFY(!PasswordHash::verify(pw, other));
-    QVERIFY(!PasswordHash::verify(pw, tampered.join(u'$')));
-    QVERIFY(!PasswordHash::verify(QStringLiteral("KTE4816R7P1"), stored));
-    QVERIFY(PasswordHash::verify(pw, stored));
-    QVERIFY(PasswordHash::verify(pw, stored));
-
-    // A wrong database password checked ahead still refuses the open.
-    TestHome home(false);
-    Database::closeMain();
-    QFile ini(home.file(QStringLiteral("zov.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[database]\npassword=salah\n");
-    ini.close();
-    QSqlDatabase look = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-    look.setDatabaseName(Database::workingFile());
-    QVERIFY(look.open());
-    QSqlQuery q(look);
-    QVERIFY(q.exec(QStringLiteral("SELECT value FROM kav_meta WHERE key = 'dbpassword'")) && q.next());
-    const QString working = q.value(0).toString();
-    q.finish();
-    look.close();
-    look = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
-    ahead(QStringLiteral("salah"), working);
-    try {
-        Database::openMain();
-        QFAIL("opened");
-    } catch (const KavError& e) {
-        QCOMPARE(e.number(), -2147217843);
-    }
-    Database::closeMain();
 }
 
 void TestDatabase::olderDatabaseGetsTheLaterScripts()

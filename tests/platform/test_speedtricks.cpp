@@ -7,7 +7,6 @@
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
-#include "platform/startahead.h"
 #include "testhome.h"
 
 #include <QSet>
@@ -25,8 +24,7 @@
 #endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, 
-                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead};
+const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::WorkInParts};
 
 // A trick turned off while the object lives.
 class Off
@@ -47,7 +45,6 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
-    void startAheadOnTheMainThreadWhenOff();
     void keptMemoryLeavesTheAllocatorWhenOff();
 };
 
@@ -112,59 +109,6 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(QSet<Qt::HANDLE>(on.begin(), on.end()).size(), 4);
     QCOMPARE(off, QList<Qt::HANDLE>(4, QThread::currentThreadId()));
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
-}
-
-// The work begun ahead runs at once on a thread of its own; off, it runs on
-// the thread that takes its answer, only when taken. The answer and a fault
-// are the same either way.
-void TestSpeedTricks::startAheadOnTheMainThreadWhenOff()
-{
-    struct Ran
-    {
-        Qt::HANDLE thread = nullptr;
-        int answer = 0;
-        QString fault;
-        bool ranBeforeTaken = false;
-        bool pending = false;  // until its answer was taken
-    };
-    auto run = [] {
-        Ran ran;
-        std::atomic<bool> done{false};
-        StartAhead<int> answer([&] {
-            ran.thread = QThread::currentThreadId();
-            done = true;
-            return 42;
-        });
-        QTest::qWait(0);
-        for (int i = 0; i < 500 && !done; ++i)
-            QThread::msleep(2);
-        ran.ranBeforeTaken = done;
-        ran.pending = answer.pending();
-        ran.answer = answer.take();
-        ran.pending = ran.pending && !answer.pending();
-        StartAhead<int> failing([]() -> int { throw KavError(7, QStringLiteral("gagal")); });
-        try {
-            failing.take();
-        } catch (const KavError& e) {
-            ran.fault = e.description();
-        }
-        return ran;
-    };
-    const Ran on = run();
-    Ran off;
-    {
-        const Off ahead(SpeedTrick::StartAhead);
-        off = run();
-    }
-    QVERIFY(on.pending && off.pending);
-    QVERIFY(on.ranBeforeTaken);
-    QVERIFY(on.thread != QThread::currentThreadId());
-    QVERIFY(!off.ranBeforeTaken);
-    QCOMPARE(off.thread, QThread::currentThreadId());
-    QCOMPARE(off.answer, on.answer);
-    QCOMPARE(on.answer, 42);
-    QCOMPARE(off.fault, on.fault);
-    QCOMPARE(on.fault, QStringLiteral("gagal"));
 }
 
 void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
