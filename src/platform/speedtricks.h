@@ -11,15 +11,11 @@
 //       the program's own zlib deflateInit_ gives the pages of a PDF zlib's
 //       fastest level instead of its default one. The PDF's bytes differ
 //       (a little larger), its pages and text do not.
-//   KAV_NO_KEPT_MEMORY            KeptMemory (keptmemory.h): glibc's
-//       allocator keeps freed memory while a report or a message is formed
-//       (mallopt), maps a heap's pages in one step, and hands the free
-//       memory back afterwards (malloc_trim).
 //   KAV_NO_WORK_IN_PARTS          RunInParts and PartsFor (inparts.h): the
 //       pages of a long PDF are formed in parts on threads at once and
 //       joined in order, and the growing texts of a long report are broken
 //       into lines in parts at once before its lay-out. Off, the work is done in one piece on the calling thread.
-enum class SpeedTrick { FastPageCompression, KeptMemory, WorkInParts };
+enum class SpeedTrick { FastPageCompression, WorkInParts };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

@@ -136,8 +136,11 @@ void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& devi
     // buffers of 10 MB, which the C library would hand back to the system
     // and take afresh for every page; they stay while the pages are painted
     // and go back at once when they are done.
-    const KeptMemory keep(KeptMemory::After::GiveBack);
-    paintPages(document, device, from, to);
+    {
+        const KeptMemory keep;
+        paintPages(document, device, from, to);
+    }
+    KeptMemory::Tidy();
 }
 
 void ReportOutput::writePdf(const Report& report, const QString& path)
@@ -159,8 +162,12 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
     parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
                       : PartsFor(document.pageCount(), kPdfPagesPerPart, QThread::idealThreadCount());
     if (parts > 1) {
-        const KeptMemory keep(KeptMemory::After::GiveBack);
-        const QByteArray joined = pdfInParts(document, parts);
+        QByteArray joined;
+        {
+            const KeptMemory keep;
+            joined = pdfInParts(document, parts);
+        }
+        KeptMemory::Tidy();
         // Files the join does not understand: the report in one piece.
         if (!joined.isEmpty()) {
             written(joined);

@@ -24,7 +24,7 @@
 #endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::WorkInParts};
+const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::WorkInParts};
 
 // A trick turned off while the object lives.
 class Off
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
-    void keptMemoryLeavesTheAllocatorWhenOff();
+    void keptMemoryRestoresTheThresholdsItFound();
 };
 
 void TestSpeedTricks::initTestCase()
@@ -111,11 +111,13 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
 }
 
-void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
+// While memory is kept a block of 4 MB comes from the heap; once the last
+// KeptMemory goes, the thresholds found before are back: the C library's
+// own maps such a block alone, and one of 8 MB given by the environment
+// still serves it from the heap.
+void TestSpeedTricks::keptMemoryRestoresTheThresholdsItFound()
 {
 #ifdef __GLIBC__
-    // A block of 4 MB: from the heap while memory is kept, mapped on its own
-    // by the C library's usual threshold when the trick is off.
     auto mappedAlone = [] {
         malloc_trim(0);  // no free room at the heap's top to serve it from
         const size_t before = mallinfo2().hblks;
@@ -127,10 +129,23 @@ void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
     };
     {
         const KeptMemory kept;
+        {
+            const KeptMemory inner;
+            QVERIFY(!mappedAlone());
+        }
         QVERIFY(!mappedAlone());
     }
-    const Off off(SpeedTrick::KeptMemory);
-    const KeptMemory kept;
+    QVERIFY(mappedAlone());
+    qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(8 * 1024 * 1024));
+    {
+        const KeptMemory kept;
+    }
+    qunsetenv("MALLOC_MMAP_THRESHOLD_");
+    const bool alone = mappedAlone();
+    {
+        const KeptMemory kept;  // the C library's own thresholds again
+    }
+    QVERIFY(!alone);
     QVERIFY(mappedAlone());
 #else
     QSKIP("The C library is not glibc: memory is never kept.");

@@ -477,10 +477,8 @@ void TestReportOutput::pdfSameWithoutEachSpeedTrick_data()
 {
     QTest::addColumn<QList<int>>("off");  // SpeedTricks
     QTest::newRow("usual page compression") << QList<int>{int(SpeedTrick::FastPageCompression)};
-    QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
     QTest::newRow("one piece") << QList<int>{int(SpeedTrick::WorkInParts)};
-    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::FastPageCompression), int(SpeedTrick::KeptMemory),
-                                                   int(SpeedTrick::WorkInParts)};
+    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::FastPageCompression), int(SpeedTrick::WorkInParts)};
 }
 
 // The PDF of a long report written as the program writes it, with each

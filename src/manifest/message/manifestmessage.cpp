@@ -11,7 +11,6 @@
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -23,9 +22,6 @@
 #include <QSqlRecord>
 
 #include <optional>
-
-#ifdef __GLIBC__
-#endif
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
@@ -229,12 +225,6 @@ private:
 };
 
 
-class MessageMemory
-{
-private:
-    KeptMemory m_kept;
-};
-
 bool carriesPos(const ManifestMessage::Request& r)
 {
     return r.kind == QLatin1String("Original") || r.kind == QLatin1String("PecahPos")
@@ -358,7 +348,6 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.mark006 = LongFieldWidths();
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
-        const MessageMemory memory;
         ManifestMessageFile::Blocks(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         for (const ManifestMessage::FileCheck& check : std::as_const(fileChecks()))
@@ -487,7 +476,6 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.diskette = diskette;
         o.mark006 = LongFieldWidths();
         o.built = now;
-        const MessageMemory memory;
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Every field is checked while the file is formed, before anything
         // is written: a refused one leaves the files as they were. To a
