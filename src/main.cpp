@@ -3,7 +3,6 @@
 #include "app/start/starttrace.h"
 #include "common/dialogs/guibackend.h"
 #include "common/data/errorlog.h"
-#include "platform/fastpagecompression.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -44,10 +43,6 @@ int main(int argc, char** argv)
     const bool started = AppStart::run(arguments);
     if (!started)
         return 1;
-    // Which zlib entry Qt's PDF writer calls: the program's own makes its
-    // pages at the fastest level (fastpagecompression.h).
-    StartTrace::mark(FastPageCompression::isActive() ? "page compression: the program's own zlib entry"
-                                                     : "page compression: zlib's own entry");
     if (endAfterStart())
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int code = QApplication::exec();

@@ -6,8 +6,6 @@
 const char* SpeedTricks::switchOf(SpeedTrick trick)
 {
     switch (trick) {
-    case SpeedTrick::FastPageCompression:
-        return "KAV_NO_FAST_PAGE_COMPRESSION";
     case SpeedTrick::WorkInParts:
         return "KAV_NO_WORK_IN_PARTS";
     }

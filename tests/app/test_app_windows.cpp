@@ -590,7 +590,6 @@ void TestAppWindows::shippedProgramStartsAndEnds()
     const QStringList expected{QStringLiteral("program folder taken"), QStringLiteral("database open, marks read"),
                                registered ? QStringLiteral("first window shown: login")
                                           : QStringLiteral("first window shown: identity"),
-                               QStringLiteral("page compression: the program's own zlib entry"),
                                QStringLiteral("end")};
     QStringList met;
     for (const QString& step : steps)

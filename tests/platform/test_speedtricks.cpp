@@ -24,7 +24,7 @@
 #endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::WorkInParts};
+const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts};
 
 // A trick turned off while the object lives.
 class Off

@@ -27,6 +27,6 @@ public:
     EveryTrickOn& operator=(const EveryTrickOn&) = delete;
 
 private:
-    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::WorkInParts};
+    inline static const QList<SpeedTrick> kAll{SpeedTrick::WorkInParts};
     QList<QByteArray> m_given;
 };
