@@ -11,6 +11,9 @@
 #                                 file with debug information and the
 #                                 benchmarks, so a change recompiles only what
 #                                 it touches.
+#   make test T=<regex>           only the test programs whose names match
+#                                 (ctest -R): builds those programs alone and
+#                                 runs them, e.g. make test DEV=1 T=test_database
 #   make bench                    the benchmarks, built beside the program that
 #                                 make run starts (the same folder and flags),
 #                                 so they time what a user runs; with DEV=1
@@ -29,21 +32,32 @@ BENCH ?= OFF
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DKAV_UNITY=ON -DKAV_BENCH=$(BENCH)
 endif
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build configure deps bench clean
 
 deps:
 	@sh scripts/deps.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@rm -f $(BUILD)/*_autogen/timestamp  # new .ui files are picked up even in an old build folder
+# Configured once for its flags (again only when they change, as make bench
+# turns the benchmarks on); after that Ninja runs CMake by itself when a
+# CMakeLists.txt changes, so a change to one source rebuilds only what it
+# touches.
+configure:
+	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.kav-flags 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null && printf '%s' '$(CMAKE_FLAGS)' >$(BUILD)/.kav-flags; fi
+
+build: deps configure
+ifeq ($(T),)
 	@cmake --build $(BUILD) -j $(JOBS)
+else
+	@cd $(BUILD) && targets=$$(ctest -N -R '$(T)' | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -v '^check_' || true); \
+	  if [ -n "$$targets" ]; then cmake --build . -j $(JOBS) --target $$targets; fi
+endif
 
 run: build
 	@BUILD=$(BUILD) sh scripts/run.sh
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(if $(T),-R '$(T)')
 
 bench:
 	@$(MAKE) --no-print-directory build BENCH=ON

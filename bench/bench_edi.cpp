@@ -466,8 +466,6 @@ int main(int argc, char** argv)
         std::printf("-- the lists of the exchange windows, their rows read\n");
         Bench::listFigure(QStringLiteral("READY RKSPs of the generation window"), alone,
                           [] { return int(EdiLists::ReadyRksp().size()); });
-        Bench::listFigure(QStringLiteral("READY JKSPs of the generation window"), alone,
-                          [] { return int(EdiLists::ReadyJksp().size()); });
         Bench::listFigure(QStringLiteral("queued RKSPs and JKSPs of the cancel window"), alone,
                           [] { return int(EdiLists::QueuedArrivals().size()); });
         Bench::listFigure(QStringLiteral("queue of the communication console"), alone,

@@ -11,7 +11,6 @@
 #include "common/dialogs/guibackend.h"
 #include "platform/database.h"
 #include "platform/passwordhash.h"
-#include "platform/startahead.h"
 
 #include "benchsupport.h"
 
@@ -36,23 +35,18 @@
 
 namespace {
 
-// The child: what main() does (the work ahead before the application, the
-// font list read beside the open), up to the login window on screen.
+// The child: what main() does, up to the login window on screen.
 int probe(int argc, char** argv)
 {
     QElapsedTimer t;
     t.start();
-    QThread::currentThread();
-    AppStart::beginEarly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     GuiBackend::installProgramFont();
-    StartAhead<void> fonts([] { QFontDatabase::families(); });
     GuiBackend::install();
     AppWiring::install();
     const double appMs = Bench::elapsedMs(t);
     QWidget* first = AppStart::run({});
-    fonts.take();
     const double runMs = Bench::elapsedMs(t);
     if (!first || first->objectName() != QLatin1String("frmLogin")) {
         std::printf("probe-failed %s\n", first ? qPrintable(first->objectName()) : "none");

@@ -117,7 +117,6 @@ private:
     static int callback(unsigned type, void* context, void* statement, void* sql);
     sqlite3* m_handle = nullptr;
     bool m_record = false;
-    QByteArray m_atOnceSwitch;
     int m_count = 0;
     QStringList m_statements;
 };

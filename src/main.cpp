@@ -3,13 +3,9 @@
 #include "app/start/starttrace.h"
 #include "common/dialogs/guibackend.h"
 #include "common/data/errorlog.h"
-#include "platform/fastpagecompression.h"
 #include "platform/programfolder.h"
-#include "platform/startahead.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -32,22 +28,11 @@ int main(int argc, char** argv)
     ProgramFolder::fixAtStart();
     InstallQtMessageLog(false);
     StartTrace::begin();
-    // This thread is the program's main thread: Qt takes the first thread
-    // that asks, and the start-up's work ahead must not be that one.
-    QThread::currentThread();
-    // The folder's lock, the database password's check and the reading of
-    // the font configuration need no window system: they are done ahead while
-    // the application connects to it.
-    AppStart::beginEarly();
     QApplication app(argc, argv);
     StartTrace::mark("QApplication");
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     QtMessageLogFolderKnown();
     GuiBackend::installProgramFont();
-    // The font database is read once, on the first window's first text; it
-    // is read ahead while the database opens, and the first window finds it
-    // ready (its functions are thread-safe).
-    StartAhead<void> fonts([] { QFontDatabase::families(); });
     StartTrace::mark("program font");
     GuiBackend::install();
     StartTrace::mark("dialogs, translations, keyboard rules");
@@ -56,13 +41,8 @@ int main(int argc, char** argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const bool started = AppStart::run(arguments);
-    fonts.take();
     if (!started)
         return 1;
-    // Which zlib entry Qt's PDF writer calls: the program's own makes its
-    // pages at the fastest level (fastpagecompression.h).
-    StartTrace::mark(FastPageCompression::isActive() ? "page compression: the program's own zlib entry"
-                                                     : "page compression: zlib's own entry");
     if (endAfterStart())
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int code = QApplication::exec();

@@ -147,7 +147,7 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
 
 // --- manifests ---------------------------------------------------------------
 
-QVariant text(const QString& v)
+QVariant clientValue(const QString& v)
 {
     return QVariant(v.isNull() ? QStringLiteral("") : v);
 }
@@ -191,7 +191,7 @@ QString party(const QString& v)
 
 using ClientFields::ReadField;
 
-QString field(const QString& line, int start, int length)
+QString lineField(const QString& line, int start, int length)
 {
     return ReadField(line, start, length).trimmed();
 }
@@ -327,7 +327,7 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const int n = i + 1;
-        const QString tag = field(line, 1, 5);
+        const QString tag = lineField(line, 1, 5);
         if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
             continue;
         if (const qsizetype at = ControlCharacterAt(line); at >= 0)
@@ -335,7 +335,7 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
                                  .arg(n)
                                  .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
                                  .arg(at + 1));
-        const QString car = field(line, H::car, 26);
+        const QString car = lineField(line, H::car, 26);
         if (const QString fault = CarNumberFault(car); !fault.isEmpty())
             refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
         if (!cars.contains(car))
@@ -351,45 +351,45 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
             copy.line = n;
             Insert& h = copy.header;
             h.add(QStringLiteral("car"), car);
-            h.add(QStringLiteral("noaju"), field(line, H::noaju, 6));
-            h.optional(QStringLiteral("tgaju"), tagDate(field(line, H::tgaju, 10), fileName, n));
-            h.add(QStringLiteral("kdkpbc"), field(line, H::kdkpbc, 6));
-            h.add(QStringLiteral("nmnahkoda"), field(line, H::nmnahkoda, 30));
-            h.add(QStringLiteral("kddok"), field(line, H::kddok, 3));
-            h.optional(QStringLiteral("tgdok"), tagDate(field(line, H::tgdok, 10), fileName, n));
-            h.optional(QStringLiteral("jamdok"), field(line, H::jamdok, 10));
-            h.add(QStringLiteral("moda"), field(line, H::moda, 1));
-            h.add(QStringLiteral("status"), field(line, H::status, 2));
-            h.add(QStringLiteral("nmkapal"), field(line, H::nmkapal, 30));
-            h.add(QStringLiteral("regkapal"), field(line, H::regkapal, 9));
+            h.add(QStringLiteral("noaju"), lineField(line, H::noaju, 6));
+            h.optional(QStringLiteral("tgaju"), tagDate(lineField(line, H::tgaju, 10), fileName, n));
+            h.add(QStringLiteral("kdkpbc"), lineField(line, H::kdkpbc, 6));
+            h.add(QStringLiteral("nmnahkoda"), lineField(line, H::nmnahkoda, 30));
+            h.add(QStringLiteral("kddok"), lineField(line, H::kddok, 3));
+            h.optional(QStringLiteral("tgdok"), tagDate(lineField(line, H::tgdok, 10), fileName, n));
+            h.optional(QStringLiteral("jamdok"), lineField(line, H::jamdok, 10));
+            h.add(QStringLiteral("moda"), lineField(line, H::moda, 1));
+            h.add(QStringLiteral("status"), lineField(line, H::status, 2));
+            h.add(QStringLiteral("nmkapal"), lineField(line, H::nmkapal, 30));
+            h.add(QStringLiteral("regkapal"), lineField(line, H::regkapal, 9));
             h.add(QStringLiteral("callsign"), QStringLiteral(""));  // the form has no place for it
-            h.add(QStringLiteral("grtkapal"), Val(field(line, H::grtkapal, 10)));
-            h.add(QStringLiteral("loakapal"), Val(field(line, H::loakapal, 10)));
-            h.add(QStringLiteral("haluan"), Val(field(line, H::haluan, 10)));
-            h.add(QStringLiteral("buritan"), Val(field(line, H::buritan, 10)));
-            h.add(QStringLiteral("kdagen"), field(line, H::kdagen, 3));
-            h.add(QStringLiteral("idagen"), field(line, H::idagen, 20));
-            h.add(QStringLiteral("nmagen"), field(line, H::nmagen, 40));
-            h.add(QStringLiteral("almagen"), field(line, H::almagen, 50));
-            h.add(QStringLiteral("flagvoy"), field(line, H::flagvoy, 2));
-            h.add(QStringLiteral("pelasal"), field(line, H::pelasal, 5));
-            h.add(QStringLiteral("pelmuat"), field(line, H::pelmuat, 5));
-            h.add(QStringLiteral("pelakhir"), field(line, H::pelakhir, 5));
-            h.add(QStringLiteral("pelbkr"), field(line, H::pelbkr, 5));
-            h.add(QStringLiteral("pelnext"), field(line, H::pelnext, 5));
-            h.add(QStringLiteral("snrf"), field(line, H::snrf, 14));
-            const QString sent = tagDate(field(line, H::tgkirim, 10), fileName, n);
+            h.add(QStringLiteral("grtkapal"), Val(lineField(line, H::grtkapal, 10)));
+            h.add(QStringLiteral("loakapal"), Val(lineField(line, H::loakapal, 10)));
+            h.add(QStringLiteral("haluan"), Val(lineField(line, H::haluan, 10)));
+            h.add(QStringLiteral("buritan"), Val(lineField(line, H::buritan, 10)));
+            h.add(QStringLiteral("kdagen"), lineField(line, H::kdagen, 3));
+            h.add(QStringLiteral("idagen"), lineField(line, H::idagen, 20));
+            h.add(QStringLiteral("nmagen"), lineField(line, H::nmagen, 40));
+            h.add(QStringLiteral("almagen"), lineField(line, H::almagen, 50));
+            h.add(QStringLiteral("flagvoy"), lineField(line, H::flagvoy, 2));
+            h.add(QStringLiteral("pelasal"), lineField(line, H::pelasal, 5));
+            h.add(QStringLiteral("pelmuat"), lineField(line, H::pelmuat, 5));
+            h.add(QStringLiteral("pelakhir"), lineField(line, H::pelakhir, 5));
+            h.add(QStringLiteral("pelbkr"), lineField(line, H::pelbkr, 5));
+            h.add(QStringLiteral("pelnext"), lineField(line, H::pelnext, 5));
+            h.add(QStringLiteral("snrf"), lineField(line, H::snrf, 14));
+            const QString sent = tagDate(lineField(line, H::tgkirim, 10), fileName, n);
             if (!sent.isEmpty())  // the send date is text in the translator's form
                 h.add(QStringLiteral("tgkirim"), QDate::fromString(sent, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
-            h.add(QStringLiteral("jamkirim"), field(line, H::jamkirim, 10));
-            h.add(QStringLiteral("kade"), field(line, H::kade, 5));
+            h.add(QStringLiteral("jamkirim"), lineField(line, H::jamkirim, 10));
+            h.add(QStringLiteral("kade"), lineField(line, H::kade, 5));
             // The memo is the whole rest of the line, "<\n>" marking its line
             // breaks: it comes back with the line breaks and blank lines the
             // client's memo has.
             h.add(QStringLiteral("description"), memoText(line, H::description));
         } else {
             Insert d;
-            const QString nodatang = field(line, D::nodatang, 6);
+            const QString nodatang = lineField(line, D::nodatang, 6);
             if (copy.arrivals.contains(nodatang))
                 refuse(fileName, QStringLiteral("baris %1: data kedatangan %2 RKSP %3 tertulis dua kali")
                                      .arg(n)
@@ -397,24 +397,24 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
             copy.arrivals << nodatang;
             d.add(QStringLiteral("car"), car);
             d.add(QStringLiteral("nodatang"), nodatang);
-            d.optional(QStringLiteral("tgdatang"), tagDate(field(line, D::tgdatang, 10), fileName, n));
-            d.add(QStringLiteral("nobc"), field(line, D::nobc, 6));
-            d.optional(QStringLiteral("tgbc"), tagDate(field(line, D::tgbc, 10), fileName, n));
-            d.add(QStringLiteral("novoy"), field(line, D::novoy, D::novoyWidth));
-            d.optional(QStringLiteral("tgvoy"), tagDate(field(line, D::tgvoy, 10), fileName, n));
-            d.optional(QStringLiteral("jamvoy"), tagTime(field(line, D::jamvoy, 7), fileName, n));
-            d.optional(QStringLiteral("tgtiba"), tagDate(field(line, D::tgtiba, 10), fileName, n));
-            d.optional(QStringLiteral("jamtiba"), tagTime(field(line, D::jamtiba, 10), fileName, n));
-            d.optional(QStringLiteral("tgjalan"), tagDate(field(line, D::tgjalan, 10), fileName, n));
-            d.optional(QStringLiteral("jamjalan"), tagTime(field(line, D::jamjalan, 10), fileName, n));
-            d.add(QStringLiteral("kdkpbc"), field(line, D::kdkpbc, 6));
-            d.optional(QStringLiteral("tgrespon"), tagDate(field(line, D::tgrespon, 10), fileName, n));
-            d.optional(QStringLiteral("jamrespon"), tagTime(field(line, D::jamrespon, 5), fileName, n));
-            d.add(QStringLiteral("carrespon"), field(line, D::carrespon, 26));
-            d.add(QStringLiteral("note1"), field(line, D::note1, 70));
-            d.add(QStringLiteral("note2"), field(line, D::note2, 70));
-            d.optional(QStringLiteral("tgdepvoy"), tagDate(field(line, D::tgdepvoy, 10), fileName, n));
-            d.add(QStringLiteral("novoydep"), field(line, D::novoydep, 7));
+            d.optional(QStringLiteral("tgdatang"), tagDate(lineField(line, D::tgdatang, 10), fileName, n));
+            d.add(QStringLiteral("nobc"), lineField(line, D::nobc, 6));
+            d.optional(QStringLiteral("tgbc"), tagDate(lineField(line, D::tgbc, 10), fileName, n));
+            d.add(QStringLiteral("novoy"), lineField(line, D::novoy, D::novoyWidth));
+            d.optional(QStringLiteral("tgvoy"), tagDate(lineField(line, D::tgvoy, 10), fileName, n));
+            d.optional(QStringLiteral("jamvoy"), tagTime(lineField(line, D::jamvoy, 7), fileName, n));
+            d.optional(QStringLiteral("tgtiba"), tagDate(lineField(line, D::tgtiba, 10), fileName, n));
+            d.optional(QStringLiteral("jamtiba"), tagTime(lineField(line, D::jamtiba, 10), fileName, n));
+            d.optional(QStringLiteral("tgjalan"), tagDate(lineField(line, D::tgjalan, 10), fileName, n));
+            d.optional(QStringLiteral("jamjalan"), tagTime(lineField(line, D::jamjalan, 10), fileName, n));
+            d.add(QStringLiteral("kdkpbc"), lineField(line, D::kdkpbc, 6));
+            d.optional(QStringLiteral("tgrespon"), tagDate(lineField(line, D::tgrespon, 10), fileName, n));
+            d.optional(QStringLiteral("jamrespon"), tagTime(lineField(line, D::jamrespon, 5), fileName, n));
+            d.add(QStringLiteral("carrespon"), lineField(line, D::carrespon, 26));
+            d.add(QStringLiteral("note1"), lineField(line, D::note1, 70));
+            d.add(QStringLiteral("note2"), lineField(line, D::note2, 70));
+            d.optional(QStringLiteral("tgdepvoy"), tagDate(lineField(line, D::tgdepvoy, 10), fileName, n));
+            d.add(QStringLiteral("novoydep"), lineField(line, D::novoydep, 7));
             copy.rows << d;
         }
     }
@@ -557,25 +557,25 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     Insert hd;
     hd.add(QStringLiteral("car"), car);
     hd.add(QStringLiteral("carrksp"), QStringLiteral(""));
-    hd.add(QStringLiteral("kdkpbc"), text(h.kdkpbc));
-    hd.add(QStringLiteral("kdmoang"), text(h.kdmoang));
-    hd.add(QStringLiteral("nmangk"), text(h.nmangk));
-    hd.add(QStringLiteral("regkapal"), text(h.regkapal));
-    hd.add(QStringLiteral("voyflag"), text(h.voyflag));
-    hd.add(QStringLiteral("novoy"), text(h.novoy));
-    hd.add(QStringLiteral("pelmuat"), text(h.pelmuat));
-    hd.add(QStringLiteral("pelbkr"), text(h.pelbkr));
-    hd.add(QStringLiteral("pelnext"), text(h.pelnext));
-    hd.add(QStringLiteral("pelakhir"), text(h.pelakhir));
-    hd.add(inward ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan"), text(date));
-    hd.add(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan"), text(time));
-    hd.add(QStringLiteral("nobc10"), text(h.nobc10));
-    hd.add(QStringLiteral("tgbc10"), text(h.tgbc10));
-    hd.add(QStringLiteral("idpguna"), text(h.idpguna));
-    hd.add(QStringLiteral("namapguna"), text(h.namapguna));
-    hd.add(QStringLiteral("npwppguna"), text(h.npwppguna));
-    hd.add(QStringLiteral("almtpguna"), text(h.almtpguna));
-    hd.add(QStringLiteral("kodeagen"), text(h.kodeagen));
+    hd.add(QStringLiteral("kdkpbc"), clientValue(h.kdkpbc));
+    hd.add(QStringLiteral("kdmoang"), clientValue(h.kdmoang));
+    hd.add(QStringLiteral("nmangk"), clientValue(h.nmangk));
+    hd.add(QStringLiteral("regkapal"), clientValue(h.regkapal));
+    hd.add(QStringLiteral("voyflag"), clientValue(h.voyflag));
+    hd.add(QStringLiteral("novoy"), clientValue(h.novoy));
+    hd.add(QStringLiteral("pelmuat"), clientValue(h.pelmuat));
+    hd.add(QStringLiteral("pelbkr"), clientValue(h.pelbkr));
+    hd.add(QStringLiteral("pelnext"), clientValue(h.pelnext));
+    hd.add(QStringLiteral("pelakhir"), clientValue(h.pelakhir));
+    hd.add(inward ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan"), clientValue(date));
+    hd.add(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan"), clientValue(time));
+    hd.add(QStringLiteral("nobc10"), clientValue(h.nobc10));
+    hd.add(QStringLiteral("tgbc10"), clientValue(h.tgbc10));
+    hd.add(QStringLiteral("idpguna"), clientValue(h.idpguna));
+    hd.add(QStringLiteral("namapguna"), clientValue(h.namapguna));
+    hd.add(QStringLiteral("npwppguna"), clientValue(h.npwppguna));
+    hd.add(QStringLiteral("almtpguna"), clientValue(h.almtpguna));
+    hd.add(QStringLiteral("kodeagen"), clientValue(h.kodeagen));
     hd.run(t.tblHeader);
 
     // The HS codes and containers of a pos follow each of its rows (the pos
@@ -601,27 +601,27 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         Insert d;
         d.add(QStringLiteral("car"), car);
         d.add(QStringLiteral("kdgrup"), group);
-        d.add(QStringLiteral("nopos"), text(p.nopos));
-        d.add(QStringLiteral("subpos"), text(p.subpos));
-        d.add(QStringLiteral("subsubpos"), text(p.subsubpos));
-        d.add(QStringLiteral("dpelmuat"), text(p.dpelmuat));
-        d.add(QStringLiteral("dpelbkr"), text(p.dpelbkr));
-        d.add(QStringLiteral("kpbcmuat"), text(p.kpbcmuat));
-        d.add(QStringLiteral("kpbcbkr"), text(p.kpbcbkr));
+        d.add(QStringLiteral("nopos"), clientValue(p.nopos));
+        d.add(QStringLiteral("subpos"), clientValue(p.subpos));
+        d.add(QStringLiteral("subsubpos"), clientValue(p.subsubpos));
+        d.add(QStringLiteral("dpelmuat"), clientValue(p.dpelmuat));
+        d.add(QStringLiteral("dpelbkr"), clientValue(p.dpelbkr));
+        d.add(QStringLiteral("kpbcmuat"), clientValue(p.kpbcmuat));
+        d.add(QStringLiteral("kpbcbkr"), clientValue(p.kpbcbkr));
         d.add(QStringLiteral("register"), QStringLiteral(""));
         d.add(QStringLiteral("angkutke"), QStringLiteral("00"));
-        d.add(QStringLiteral("nobl"), text(p.nobl));
-        d.add(QStringLiteral("tgbl"), text(storedDate(p.tgbl, name, "tgbl")));
+        d.add(QStringLiteral("nobl"), clientValue(p.nobl));
+        d.add(QStringLiteral("tgbl"), clientValue(storedDate(p.tgbl, name, "tgbl")));
         d.add(QStringLiteral("nmshipper"), party(p.nmshipper));
         d.add(QStringLiteral("alshipper"), party(p.alshipper));
         d.add(QStringLiteral("nmconsg"), party(p.nmconsg));
         d.add(QStringLiteral("alconsg"), party(p.alconsg));
         d.add(QStringLiteral("nmnotify"), party(p.nmnotify));
         d.add(QStringLiteral("alnotify"), party(p.alnotify));
-        d.add(QStringLiteral("mothervessel"), text(p.mothervessel));
+        d.add(QStringLiteral("mothervessel"), clientValue(p.mothervessel));
         d.add(QStringLiteral("jmlcont"), Val(p.jmlcont));
         d.add(QStringLiteral("jmlkemas"), Val(p.jmlkemas));
-        d.add(QStringLiteral("jnkemas"), text(p.jnkemas));
+        d.add(QStringLiteral("jnkemas"), clientValue(p.jnkemas));
         // The marks with one blank after them, as the gateway has always kept them.
         d.add(QStringLiteral("merkkemas"), party(p.merkkemas) + u' ');
         d.add(QStringLiteral("urbrg"), QStringLiteral("-"));
@@ -650,16 +650,16 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
             rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)")
                          .arg(t.tblhs),
-                     {car, group, text(p.nopos), text(subpos), text(subsubpos), text(hs.hs),
-                      text(description.trimmed())});
+                     {car, group, clientValue(p.nopos), clientValue(subpos), clientValue(subsubpos), clientValue(hs.hs),
+                      clientValue(description.trimmed())});
         }
         for (const GatewayManifest::Container& c : p.containers) {
             const auto [subpos, subsubpos] = owner(c.subpos, c.subsubpos);
             rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(t.tblContainer),
-                     {car, group, text(p.nopos), text(subpos), text(subsubpos), text(c.nocont),
-                      text(c.ukcont), text(c.tipecont)});
+                     {car, group, clientValue(p.nopos), clientValue(subpos), clientValue(subsubpos), clientValue(c.nocont),
+                      clientValue(c.ukcont), clientValue(c.tipecont)});
         }
     }
     for (const QString& flag : flags)

@@ -51,23 +51,4 @@ QVariant listValue(const QStringList& texts)
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
-QString WritesAsOneStatement::prepared(const QString& name, const QStringList& columns, const QStringList& statements)
-{
-    // The view only gives the insert its columns; the trigger does the writes.
-    QStringList nulls;
-    for (const QString& c : columns)
-        nulls << QStringLiteral("NULL AS ") + c;
-    Database::exec(QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS SELECT %2").arg(name, nulls.join(QStringLiteral(", "))));
-    Database::exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1_write INSTEAD OF INSERT ON %1 BEGIN %2; END")
-                       .arg(name, statements.join(QStringLiteral("; "))));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(name, columns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
-WritesAsOneStatement::WritesAsOneStatement(const QString& name, const QStringList& columns,
-                                           const QStringList& statements)
-    : m_insert(prepared(name, columns, statements))
-{
-}
 }

@@ -3,13 +3,11 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "platform/keptstatement.h"
 
 // What a run that applies thousands of rows in one transaction asks of the
 // database beyond plain SQL (the communication run applying its log). What
-// only SQLite speaks of it (a PRAGMA, json_each, a temporary view with its
-// trigger) lives here; the run and the families' handlers know only these
-// names.
+// only SQLite speaks of it (a PRAGMA, json_each) lives here; the run and the
+// families' handlers know only these names.
 namespace BulkStatements {
 
 // The working database's page cache at another size while it lives; the
@@ -60,21 +58,4 @@ public:
 QString isInList(const QString& column);
 QVariant listValue(const QStringList& texts);
 
-// Several writes made by one statement: an insert of one row of `columns`
-// into a temporary view `name` of this connection runs `statements` (plain
-// UPDATEs and INSERTs naming the inserted values NEW.<column>), all of them
-// undone together when one fails, as one statement is. Names and statements
-// are the program's own; the values are bound by run().
-class WritesAsOneStatement
-{
-public:
-    WritesAsOneStatement(const QString& name, const QStringList& columns, const QStringList& statements);
-    // Runs the writes with one value for each column, in their order.
-    // Throws KavError.
-    QSqlQuery& run(const QVariantList& values) { return m_insert.run(values); }
-
-private:
-    static QString prepared(const QString& name, const QStringList& columns, const QStringList& statements);
-    KeptStatement m_insert;
-};
 }

@@ -6,7 +6,6 @@
 #include "platform/keptstatement.h"
 #include "platform/passwordhash.h"
 #include "platform/programfolder.h"
-#include "platform/readsatonce.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +18,6 @@
 #include <optional>
 #include <utility>
 
-#include <sqlite3.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -217,19 +215,6 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
             throw unreadable(file, q.lastError());
 }
 
-// SQLite counts every block it allocates under one lock of the whole
-// process unless told not to, and reads run at once on several connections
-// (ReadsAtOnce) would wait on each other there. It is told before it starts,
-// when the first file is opened; told later, it keeps its way.
-void configureSqliteOnce()
-{
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    Q_UNUSED(configured);
-}
-
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)
 {
     if (!QFileInfo::exists(file))
@@ -238,13 +223,11 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
     refuseCutFile(file);
     if (connectionName == QLatin1String(Database::kMainConnection)) {
         KeptStatement::forgetAll();
-        ReadsAtOnce::CloseConnections();
     }
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
-    configureSqliteOnce();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -413,7 +396,6 @@ void Database::closeMain()
 {
     const QString name = QString::fromLatin1(kMainConnection);
     KeptStatement::forgetAll();
-    ReadsAtOnce::CloseConnections();
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);

@@ -1,43 +1,69 @@
 #include "platform/keptmemory.h"
 
-#include "platform/speedtricks.h"
-
-#include <cstdlib>
+#include <QByteArray>
+#include <QList>
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
 int s_active = 0;
-bool s_giveBack = false;
+
+#ifdef __GLIBC__
+// The thresholds the C library runs with: its own (128 KiB each), or those
+// the environment gave it when the process started. glibc has no call that
+// tells them, so they are read where it reads them.
+struct MallocThresholds
+{
+    int mmap = 128 * 1024;
+    int trim = 128 * 1024;
+};
+
+MallocThresholds foundThresholds()
+{
+    MallocThresholds t;
+    auto number = [](const QByteArray& text, int& to) {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        if (ok && v >= 0)
+            to = v;
+    };
+    // GLIBC_TUNABLES=glibc.malloc.mmap_threshold=N:glibc.malloc.trim_threshold=N
+    for (const QByteArray& item : qgetenv("GLIBC_TUNABLES").split(':')) {
+        if (item.startsWith("glibc.malloc.mmap_threshold="))
+            number(item.mid(item.indexOf('=') + 1), t.mmap);
+        else if (item.startsWith("glibc.malloc.trim_threshold="))
+            number(item.mid(item.indexOf('=') + 1), t.trim);
+    }
+    if (qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_"))
+        number(qgetenv("MALLOC_MMAP_THRESHOLD_"), t.mmap);
+    if (qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_"))
+        number(qgetenv("MALLOC_TRIM_THRESHOLD_"), t.trim);
+    return t;
 }
 
-KeptMemory::KeptMemory(After after)
-    : m_kept(SpeedTricks::isOn(SpeedTrick::KeptMemory)), m_giveBack(after == After::GiveBack)
+MallocThresholds s_found;
+#endif
+}  // namespace
+
+KeptMemory::KeptMemory()
 {
 #ifdef __GLIBC__
-    if (!m_kept)
-        return;
     if (s_active++ == 0) {
+        s_found = foundThresholds();
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     }
-    s_giveBack = s_giveBack || m_giveBack;
 #endif
 }
 
 KeptMemory::~KeptMemory()
 {
 #ifdef __GLIBC__
-    if (m_kept && --s_active == 0) {
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        if (s_giveBack)
-            malloc_trim(0);
-        s_giveBack = false;
+    if (--s_active == 0) {
+        mallopt(M_MMAP_THRESHOLD, s_found.mmap);
+        mallopt(M_TRIM_THRESHOLD, s_found.trim);
     }
 #endif
 }
@@ -45,28 +71,6 @@ KeptMemory::~KeptMemory()
 void KeptMemory::Tidy()
 {
 #ifdef __GLIBC__
-    if (SpeedTricks::isOn(SpeedTrick::KeptMemory))
-        malloc_trim(0);
-#endif
-}
-
-void KeptMemory::MapAhead(qsizetype bytes)
-{
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-    if (s_active == 0 || bytes <= 0)
-        return;
-    // A block of the heap, its pages mapped in one call and handed back to
-    // the heap, where the work's blocks are then cut from it.
-    char* block = static_cast<char*>(std::malloc(size_t(bytes)));
-    if (!block)
-        return;
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr from = (quintptr(block) + page - 1) & ~(page - 1);
-    const quintptr to = (quintptr(block) + quintptr(bytes)) & ~(page - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_POPULATE_WRITE);
-    std::free(block);
-#else
-    Q_UNUSED(bytes);
+    malloc_trim(0);
 #endif
 }

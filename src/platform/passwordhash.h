@@ -13,22 +13,8 @@ constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 200000;
 QString make(const QString& password, int iterations = 20000);
 bool verify(const QString& password, const QString& stored);
-// Verifies on the calling thread and keeps the answer: the next verify of
-// exactly this password and hash, from any thread, takes it instead of
-// deriving the key again, and only once. The start-up checks the working
-// database's password so on a thread of its own while the application
-// connects to the window system, and the open that follows finds the answer
-// ready.
-void verifyAhead(const QString& password, const QString& stored);
 bool looksLikeHash(const QString& stored);
 
-// How the 32-byte key is derived. Every way gives the same bytes; they
-// differ only in speed. Fastest (what make and verify use) hashes the HMAC
-// key's two padded blocks once instead of at every iteration, and uses the
-// processor's SHA instructions where it has them (each database open checks
-// its password, so this is part of the start-up); Portable is the same
-// without the instructions; Qt is Qt's own PBKDF2 (a test compares them).
-enum class Derivation { Fastest, Portable, Qt };
-QByteArray deriveKey(const QByteArray& password, const QByteArray& salt, int iterations,
-                     Derivation how = Derivation::Fastest);
+// The 32-byte PBKDF2-HMAC-SHA256 key; empty when it cannot be derived.
+QByteArray deriveKey(const QByteArray& password, const QByteArray& salt, int iterations);
 }

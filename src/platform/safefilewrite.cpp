@@ -68,14 +68,6 @@ bool SafeFileWrite::write(const QByteArray& bytes)
     return true;
 }
 
-void SafeFileWrite::startDiskWrite()
-{
-#ifdef SYNC_FILE_RANGE_WRITE
-    if (!m_failed && !m_synced && m_file && m_file->isOpen())
-        ::sync_file_range(m_file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-}
-
 bool SafeFileWrite::sync()
 {
     if (m_failed || !m_file || !m_file->isOpen())

@@ -35,13 +35,9 @@ public:
     bool open();
     // The bytes written whole, or false (and the write is cancelled).
     bool write(const QByteArray& bytes);
-    // Starts the disk's write of the bytes written so far without waiting
-    // for it, so that the sync at the end waits for less. Nothing where the
-    // system has no such call, and after a failure.
-    void startDiskWrite();
     // The data on the disk and its size checked, or false (and the write is
-    // cancelled). Several files can be synced at once on threads of their
-    // own, each by its own object, before they are committed in order.
+    // cancelled): several files are synced before they are committed in
+    // order.
     bool sync();
     // Synced (when not yet), and put in place of the target, or false (and
     // the target is left as it was).

@@ -1,43 +1,19 @@
 #pragma once
 
-// The speed tricks: the few places where the program reaches under a
-// library it uses, to make long work quicker. Each lives here in
+// The speed tricks: the places where the program reaches under a library
+// it uses, to make long work quicker, kept where a wait a clerk notices
+// misses its goal without them. Each lives here in
 // src/platform under a name that says what it does, leaves the output what
 // it is without it (the tests compare the two), and is turned off by an
 // environment variable of its own, set to anything but empty or "0": on a
 // machine where a trick misbehaves, and to measure what it gains.
 //
-//   KAV_NO_FAST_PAGE_COMPRESSION  FastPageCompression (fastpagecompression.h):
-//       the program's own zlib deflateInit_ gives the pages of a PDF zlib's
-//       fastest level instead of its default one. The PDF's bytes differ
-//       (a little larger), its pages and text do not.
-//   KAV_NO_KEPT_MEMORY            KeptMemory (keptmemory.h): glibc's
-//       allocator keeps freed memory while a report or a message is formed
-//       (mallopt), maps a heap's pages in one step, and hands the free
-//       memory back afterwards (malloc_trim).
-//   KAV_NO_DIRECT_SQLITE_ROWS     DirectSqliteRows (directsqliterows.h): the
-//       rows of a manifest message are read through SQLite's own C
-//       interface on the working connection instead of Qt's driver.
 //   KAV_NO_WORK_IN_PARTS          RunInParts and PartsFor (inparts.h): the
-//       pages of a long PDF and the pos of a long message are formed in
-//       parts on threads at once and joined in order, and the growing
-//       texts of a long report are broken into lines in parts at once
-//       before its lay-out; the files of a long message are written on
-//       threads of their own as its blocks are formed (streamedfiles.h).
-//       Off, the work is done in one piece on the calling thread.
-//   KAV_NO_START_AHEAD            StartAhead (startahead.h): the start-up's
-//       work that needs no window system (the program folder's lock with
-//       the database password's check, fontconfig's configuration read
-//       through FcInit, looked up among the loaded libraries, the fonts'
-//       list) runs on threads of its own while the application connects to
-//       the window system; only answers cross to the main thread. Off, the
-//       same work runs on the main thread where its answer is taken.
-//   KAV_NO_READS_AT_ONCE          ReadsAtOnce (readsatonce.h): the tables
-//       a manifest message of many pos reads are read at once, each on a
-//       thread and a read-only connection of its own, all in one snapshot
-//       of the database. Off, they are read one after another on the
-//       working connection.
-enum class SpeedTrick { FastPageCompression, KeptMemory, DirectSqliteRows, WorkInParts, StartAhead, ReadsAtOnce };
+//       pages of a long PDF are painted in page ranges on threads at once
+//       and joined in order (reports/pdfjoin.h); without it the PDF of
+//       1,000 pos takes twice as long, past its goal on the long texts.
+//       Off, the pages are painted in one piece on the calling thread.
+enum class SpeedTrick { WorkInParts };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

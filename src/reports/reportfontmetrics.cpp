@@ -88,17 +88,6 @@ QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, i
     return out;
 }
 
-ReportFontMetrics::Wrapped ReportFontMetrics::takeWrapped()
-{
-    return std::exchange(m_wrapped, {});
-}
-
-void ReportFontMetrics::addWrapped(const Wrapped& wrapped)
-{
-    for (auto it = wrapped.cbegin(); it != wrapped.cend(); ++it)
-        m_wrapped.insert(it.key(), it.value());
-}
-
 int ReportFontMetrics::height(const ReportFont& f, int lineCount) const
 {
     return int(std::ceil(lineCount * lineSpacing(f)));

@@ -46,12 +46,6 @@ public:
     }
     friend size_t qHash(const WrapKey& k, size_t seed = 0) noexcept { return qHashMulti(seed, k.font, k.width, k.text); }
 
-    // The lines broken so far, by font, width and text: handed from metrics
-    // that measured on another thread to these (plain texts, no font).
-    using Wrapped = QHash<WrapKey, QStringList>;
-    Wrapped takeWrapped();
-    void addWrapped(const Wrapped& wrapped);
-
 private:
     mutable QHash<FontKey, QFontMetricsF> m_metrics;
     mutable QHash<FontKey, QFont> m_fonts;

@@ -2,7 +2,6 @@
 #include "platform/safefilewrite.h"
 
 #include "common/dialogs/dialogseam.h"
-#include "platform/fastpagecompression.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
@@ -23,7 +22,6 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include <vector>
 
 namespace {
 
@@ -44,7 +42,6 @@ QPageLayout pageLayout(const ReportLayout& l)
 // any thread: each call has its own painter and its own fonts.
 void paintPages(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
 {
-    const FastPageCompression fast;
     QPainter painter;
     if (!painter.begin(&device))
         throw KavError(482, QStringLiteral("Printer error."), QStringLiteral("Report"));
@@ -96,37 +93,12 @@ QString suggestedName(const ReportDocument& document, const QString& extension)
     return n + extension;
 }
 
-// The growing texts of a long report broken into lines beforehand, in parts
-// at once, each part by metrics of its own thread (fonts stay on the thread
-// that made them; the lines, plain texts, come back): the lay-out then finds
-// them broken. Off (KAV_NO_WORK_IN_PARTS), the lay-out breaks them itself.
-void measureBeforehand(const Report& report, ReportFontMetrics& metrics)
-{
-    const QList<ReportPaginator::GrowingText> texts = ReportPaginator::growingTexts(report.layout(), report.data());
-    const int parts = PartsFor(texts.size(), ReportOutput::kTextsPerMeasurePart, QThread::idealThreadCount());
-    if (parts <= 1)
-        return;
-    std::vector<ReportFontMetrics::Wrapped> wrapped(static_cast<size_t>(parts));
-    RunInParts(parts, [&](int i) {
-        ReportFontMetrics own;
-        const qsizetype from = i * texts.size() / parts, to = (i + 1) * texts.size() / parts;
-        for (qsizetype k = from; k < to; ++k) {
-            const ReportControl& c = *texts[k].control;
-            own.lines(texts[k].text, c.font, c.width, c.wordWrap);
-        }
-        wrapped[static_cast<size_t>(i)] = own.takeWrapped();
-    });
-    for (const ReportFontMetrics::Wrapped& w : wrapped)
-        metrics.addWrapped(w);
-}
-
 }  // namespace
 
 ReportDocument ReportOutput::paginate(const Report& report)
 {
     const KeptMemory keep;
     ReportFontMetrics metrics;
-    measureBeforehand(report, metrics);
     return report.paginate(metrics);
 }
 
@@ -136,8 +108,11 @@ void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& devi
     // buffers of 10 MB, which the C library would hand back to the system
     // and take afresh for every page; they stay while the pages are painted
     // and go back at once when they are done.
-    const KeptMemory keep(KeptMemory::After::GiveBack);
-    paintPages(document, device, from, to);
+    {
+        const KeptMemory keep;
+        paintPages(document, device, from, to);
+    }
+    KeptMemory::Tidy();
 }
 
 void ReportOutput::writePdf(const Report& report, const QString& path)
@@ -159,8 +134,12 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
     parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
                       : PartsFor(document.pageCount(), kPdfPagesPerPart, QThread::idealThreadCount());
     if (parts > 1) {
-        const KeptMemory keep(KeptMemory::After::GiveBack);
-        const QByteArray joined = pdfInParts(document, parts);
+        QByteArray joined;
+        {
+            const KeptMemory keep;
+            joined = pdfInParts(document, parts);
+        }
+        KeptMemory::Tidy();
         // Files the join does not understand: the report in one piece.
         if (!joined.isEmpty()) {
             written(joined);

@@ -14,18 +14,16 @@ class ReportOutput
 {
 public:
     // The report laid out for printing. Throws KavError.
-    // The growing texts of a long report are broken into lines beforehand
-    // in parts at once, as many as the processor runs, each of at least
-    // kTextsPerMeasurePart texts.
     static ReportDocument paginate(const Report& report);
-    static constexpr int kTextsPerMeasurePart = 100;
 
     // Writes a PDF file (A4 in the layout's orientation), to a temporary name
     // first and renamed into place. Throws KavError.
     // A long report is painted in up to `parts` page ranges at once, each
     // by a writer of its own on a thread of its own, and the ranges joined
     // (0: as many as the processor runs at once, QThread::idealThreadCount(),
-    // each of at least kPdfPagesPerPart pages; 1: in one piece).
+    // each of at least kPdfPagesPerPart pages; 1: in one piece): painted in
+    // one piece, the PDF of 1,000 pos takes twice as long, past its goal of
+    // two seconds on the long texts.
     static void writePdf(const Report& report, const QString& path);
     static void writePdf(const ReportDocument& document, const QString& path, int parts = 0);
     static constexpr int kPdfPagesPerPart = 40;

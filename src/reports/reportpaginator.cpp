@@ -436,36 +436,6 @@ ReportDocument ReportPaginator::paginate(std::shared_ptr<const ReportLayout> lay
     return run.take();
 }
 
-QList<ReportPaginator::GrowingText> ReportPaginator::growingTexts(const ReportLayout& layout, const ReportData& data)
-{
-    QList<std::pair<const ReportControl*, int>> fields;  // control, column
-    for (const ReportSection& s : layout.sections) {
-        if (!s.visible
-            || (s.kind != ReportBandKind::Detail && s.kind != ReportBandKind::GroupHeader
-                && s.kind != ReportBandKind::GroupFooter))
-            continue;
-        for (const ReportControl& c : s.controls) {
-            if (!c.visible || c.kind != ReportControlKind::Field || !c.canGrow || !c.wordWrap
-                || c.aggregate != ReportAggregate::None || c.field.isEmpty())
-                continue;
-            const int col = data.column(c.field);
-            if (col >= 0)
-                fields.append({&c, col});
-        }
-    }
-    QList<GrowingText> out;
-    if (fields.isEmpty())
-        return out;
-    out.reserve(qsizetype(data.rowCount()) * fields.size());
-    for (int row = 0; row < data.rowCount(); ++row)
-        for (const auto& [c, col] : std::as_const(fields)) {
-            QString text = ReportFormat::format(data.value(row, col), c->format);
-            if (!text.isEmpty())
-                out.append({c, std::move(text)});
-        }
-    return out;
-}
-
 struct ReportPaging::State
 {
     ReportData data;

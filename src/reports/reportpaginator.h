@@ -40,18 +40,6 @@ class ReportPaginator
 public:
     static ReportDocument paginate(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
                                    const ReportTextMetrics& metrics, const QDateTime& printed);
-
-    // A text the lay-out breaks into lines to know how far its box grows.
-    struct GrowingText
-    {
-        const ReportControl* control = nullptr;
-        QString text;
-    };
-    // The texts of the growing, word-wrapped fields without totals of the
-    // detail and group bands, for every row: most of what the lay-out
-    // measures, known before it runs, so that they can be measured at once
-    // beforehand. Fields bound to no column of the data are left out.
-    static QList<GrowingText> growingTexts(const ReportLayout& layout, const ReportData& data);
 };
 
 // The same lay-out a part at a time, for a window that shows the first pages

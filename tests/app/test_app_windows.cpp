@@ -606,27 +606,22 @@ void TestAppWindows::startWarningsReachTheLogOfARelativeFolder()
 // zlib entry, where the tests load the shared libraries) starts on a program
 // folder, shows its first window and ends cleanly: exit code 0, the folder's
 // lock let go of, no complaint of Qt about a thread or the database in the
-// error log. The start-up's work ahead on a thread of its own and the same
-// work on the main thread (KAV_NO_START_AHEAD) start alike.
+// error log.
 void TestAppWindows::shippedProgramStartsAndEnds_data()
 {
     QTest::addColumn<bool>("registered");
-    QTest::addColumn<bool>("ahead");
-    QTest::newRow("fresh folder, work ahead") << false << true;
-    QTest::newRow("fresh folder, all on the main thread") << false << false;
-    QTest::newRow("registered, work ahead") << true << true;
-    QTest::newRow("registered, all on the main thread") << true << false;
+    QTest::newRow("fresh folder") << false;
+    QTest::newRow("registered") << true;
 }
 
 void TestAppWindows::shippedProgramStartsAndEnds()
 {
     QFETCH(bool, registered);
-    QFETCH(bool, ahead);
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("kav"));
     std::optional<TestHome> home;
     if (registered) {
-        // A folder whose identity is stored: the password checked ahead, the login.
+        // A folder whose identity is stored: the password checked, the login.
         home.emplace(true);
         home->addSettingsRow();
         Database::closeMain();
@@ -644,9 +639,6 @@ void TestAppWindows::shippedProgramStartsAndEnds()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("KAVRINDOLO_START_TRACE"), QStringLiteral("1"));
     env.insert(QStringLiteral("KAVRINDOLO_END_AFTER_START"), QStringLiteral("1"));
-    env.remove(QStringLiteral("KAV_NO_START_AHEAD"));
-    if (!ahead)
-        env.insert(QStringLiteral("KAV_NO_START_AHEAD"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(KAV_PROGRAM_EXE), {});
     QVERIFY(program.waitForFinished(60000));
@@ -662,7 +654,6 @@ void TestAppWindows::shippedProgramStartsAndEnds()
     const QStringList expected{QStringLiteral("program folder taken"), QStringLiteral("database open, marks read"),
                                registered ? QStringLiteral("first window shown: login")
                                           : QStringLiteral("first window shown: identity"),
-                               QStringLiteral("page compression: the program's own zlib entry"),
                                QStringLiteral("end")};
     QStringList met;
     for (const QString& step : steps)

@@ -276,7 +276,7 @@ private Q_SLOTS:
     void changeWithHeaderOnly();
     void splitWithoutSubPosWritesNoPos();
     void rowsOfAWholeManifestMatchEachPos();
-    void longMessageFormedInParts();
+    void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
     void diskette();
 
@@ -920,13 +920,11 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     QVERIFY2(lines.size() > 2 * 1024 * 1024, qPrintable(QString::number(lines.size())));
     QVERIFY(lines.contains('\x80'));
     QVERIFY(lines.endsWith("UNZ00101\r\n"));
-    for (int parts : {0, 1, 4}) {
-        QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == lines, qPrintable(QString::number(parts)));
-        // The blocks the file is written from, in their order.
-        const QList<QByteArray> blocks = ManifestMessageFile::Blocks(d, o, parts);
-        QVERIFY(blocks.size() > 1);
-        QVERIFY2(blocks.join() == lines, qPrintable(QString::number(parts)));
-    }
+    QVERIFY(ManifestMessageFile::Bytes(d, o) == lines);
+    // The blocks the file is written from, in their order.
+    const QList<QByteArray> blocks = ManifestMessageFile::Blocks(d, o);
+    QVERIFY(blocks.size() > 1);
+    QVERIFY(blocks.join() == lines);
     // Written from its blocks through the diskette channel: the same bytes
     // in both files.
     configure(h, QStringLiteral("2"));
@@ -966,11 +964,9 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     QCOMPARE(filesBeside(), before);
 }
 
-// The pos of a long message are formed in runs at once: the file is byte
-// for byte the one formed in one run, however it is cut (a run opening in
-// the middle of a group, more runs than pos), and a refusal names the first
-// refused value of the file even when a later run refuses one too.
-void TestManifestMessage::longMessageFormedInParts()
+// A long message is byte for byte its lines encoded, and a refusal names
+// the first refused value of the file when a later pos is refused too.
+void TestManifestMessage::longMessageRefusesItsFirstBadValue()
 {
     TestHome h;
     addManifests(h);
@@ -987,13 +983,10 @@ void TestManifestMessage::longMessageFormedInParts()
     o.diskette = true;
     const ManifestMessageFile::Data d = ManifestMessage::LoadData(request(kIn), header);
     QVERIFY(d.rows.size() > 20);
-    const QByteArray one = ManifestMessageFile::Bytes(d, o, 1);
-    QCOMPARE(one, ManifestMessageFile::Encode(ManifestMessageFile::Lines(d, o)));
-    for (int parts : {2, 3, 7, 1000})
-        QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == one, qPrintable(QString::number(parts)));
+    QCOMPARE(ManifestMessageFile::Bytes(d, o), ManifestMessageFile::Encode(ManifestMessageFile::Lines(d, o)));
 
-    // Two refused dates: one in the first run, one in the last, whose
-    // group's container total is refused too.
+    // Two refused dates: one early in the file, one late, whose group's
+    // container total is refused too.
     h.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = 'BUKAN' WHERE car = ? "
                           "AND ((kdgrup = '02I' AND nopos = '0012') OR (kdgrup = '03I' AND nopos = '0009'))"),
            {kIn});
@@ -1002,18 +995,13 @@ void TestManifestMessage::longMessageFormedInParts()
     QSqlQuery bad = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
     QVERIFY(bad.next());
     const ManifestMessageFile::Data refused = ManifestMessage::LoadData(request(kIn), bad.record());
-    auto refusal = [&](int parts) {
-        try {
-            ManifestMessageFile::Bytes(refused, o, parts);
-        } catch (const KavError& e) {
-            return e.description();
-        }
-        return QString();
-    };
-    const QString first = refusal(1);
+    QString first;
+    try {
+        ManifestMessageFile::Bytes(refused, o);
+    } catch (const KavError& e) {
+        first = e.description();
+    }
     QVERIFY2(first.contains(QStringLiteral("pos 02I 0012")), qPrintable(first));
-    for (int parts : {2, 4, 1000})
-        QCOMPARE(refusal(parts), first);
 }
 
 void TestManifestMessage::diskette()

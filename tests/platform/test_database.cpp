@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +22,6 @@
 #include <functional>
 #include <cstring>
 #include <limits>
-#include <thread>
 
 namespace {
 constexpr int kRows = 300;
@@ -140,8 +141,7 @@ private slots:
     void setupCreatesOnlyInANewFolder();
     void configValuesAsWritten();
     void foreignIterationCountIsAWrongPassword();
-    void everyKeyDerivationGivesTheSameKey();
-    void passwordCheckedAheadAnswersOnlyItsPair();
+    void keyDerivationIsPbkdf2Sha256();
     void olderDatabaseGetsTheLaterScripts();
     void damagedDatabaseIsNamed_data();
     void damagedDatabaseIsNamed();
@@ -468,12 +468,11 @@ void TestDatabase::foreignIterationCountIsAWrongPassword()
     }
 }
 
-// The quick derivation (the key's padded blocks hashed once, the processor's
-// SHA instructions) gives Qt's PBKDF2 bytes: published vectors, then
-// passwords and salts around the block sizes where the padding changes.
-void TestDatabase::everyKeyDerivationGivesTheSameKey()
+// The key is PBKDF2-HMAC-SHA256: published vectors, Qt's own PBKDF2 on
+// passwords and salts around the block sizes where the padding changes, and
+// hashes an earlier build stored still verify.
+void TestDatabase::keyDerivationIsPbkdf2Sha256()
 {
-    using PasswordHash::Derivation;
     struct Vector
     {
         QByteArray password, salt;
@@ -487,8 +486,7 @@ void TestDatabase::everyKeyDerivationGivesTheSameKey()
          "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1"},
     };
     for (const Vector& v : published)
-        for (Derivation how : {Derivation::Fastest, Derivation::Portable, Derivation::Qt})
-            QCOMPARE(PasswordHash::deriveKey(v.password, v.salt, v.iterations, how).toHex(), v.key);
+        QCOMPARE(PasswordHash::deriveKey(v.password, v.salt, v.iterations).toHex(), v.key);
 
     for (int passwordSize : {0, 1, 11, 55, 56, 63, 64, 65, 120, 200})
         for (int saltSize : {0, 16, 51, 52, 55, 60, 64, 100}) {
@@ -497,72 +495,20 @@ void TestDatabase::everyKeyDerivationGivesTheSameKey()
                 password += char(0x20 + (i * 7 + passwordSize) % 200);
             for (int i = 0; i < saltSize; ++i)
                 salt += char((i * 13 + saltSize) % 256);
-            const QByteArray want = PasswordHash::deriveKey(password, salt, 1000, Derivation::Qt);
-            QCOMPARE(PasswordHash::deriveKey(password, salt, 1000, Derivation::Fastest), want);
-            QCOMPARE(PasswordHash::deriveKey(password, salt, 1000, Derivation::Portable), want);
+            QCOMPARE(PasswordHash::deriveKey(password, salt, 1000),
+                     QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, 1000, 32));
         }
-    // A hash the earlier build wrote (Qt's derivation) is still verified.
-    const QString earlier = QStringLiteral("pbkdf2-sha256$20000$") + QString::fromLatin1(QByteArray("0123456789abcdef").toBase64())
-        + u'$'
-        + QString::fromLatin1(PasswordHash::deriveKey("kte4816r7p1", "0123456789abcdef", 20000, Derivation::Qt).toBase64());
-    QVERIFY(PasswordHash::verify(QStringLiteral("kte4816r7p1"), earlier));
-    QVERIFY(!PasswordHash::verify(QStringLiteral("kte4816r7p2"), earlier));
-}
 
-// The start-up checks the database password on another thread and the open
-// takes that answer: a failing check stays a failure, and the answer is
-// given only for the very password and hash it was worked out for.
-void TestDatabase::passwordCheckedAheadAnswersOnlyItsPair()
-{
-    const QString pw = QStringLiteral("kte4816r7p1");
-    const QString stored = PasswordHash::make(pw, 1000);
-    const QString other = PasswordHash::make(QStringLiteral("lain"), 1000);
-    QStringList tampered = stored.split(u'$');
-    tampered[3] = other.split(u'$')[3];
-    auto ahead = [](const QString& password, const QString& hash) {
-        std::thread check([&] { PasswordHash::verifyAhead(password, hash); });
-        check.join();
-    };
-
-    ahead(pw, stored);
-    QVERIFY(PasswordHash::verify(pw, stored));
-    ahead(QStringLiteral("salah"), stored);
-    QVERIFY(!PasswordHash::verify(QStringLiteral("salah"), stored));
-
-    // Another hash or another password is worked out afresh, and the kept
-    // answer still waits for its own pair.
-    ahead(pw, stored);
-    QVERIFY(!PasswordHash::verify(pw, other));
-    QVERIFY(!PasswordHash::verify(pw, tampered.join(u'$')));
-    QVERIFY(!PasswordHash::verify(QStringLiteral("KTE4816R7P1"), stored));
-    QVERIFY(PasswordHash::verify(pw, stored));
-    QVERIFY(PasswordHash::verify(pw, stored));
-
-    // A wrong database password checked ahead still refuses the open.
-    TestHome home(false);
-    Database::closeMain();
-    QFile ini(home.file(QStringLiteral("zov.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[database]\npassword=salah\n");
-    ini.close();
-    QSqlDatabase look = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-    look.setDatabaseName(Database::workingFile());
-    QVERIFY(look.open());
-    QSqlQuery q(look);
-    QVERIFY(q.exec(QStringLiteral("SELECT value FROM kav_meta WHERE key = 'dbpassword'")) && q.next());
-    const QString working = q.value(0).toString();
-    q.finish();
-    look.close();
-    look = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
-    ahead(QStringLiteral("salah"), working);
-    try {
-        Database::openMain();
-        QFAIL("opened");
-    } catch (const KavError& e) {
-        QCOMPARE(e.number(), -2147217843);
-    }
-    Database::closeMain();
+    // Written by the earlier build's own SHA-256 (the database password's
+    // count, and a login's of the fewest iterations with text beyond ASCII).
+    const QString stored = QStringLiteral(
+        "pbkdf2-sha256$20000$lP/83oNkiumsD33Ck6F6nQ==$9wrDMyDJyAsO/Kek7W+RjKhe64U3V5qrhChN7N3WPrQ=");
+    QVERIFY(PasswordHash::verify(QStringLiteral("Pelabuhan#2024 Tanjung Priok"), stored));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("pelabuhan#2024 Tanjung Priok"), stored));
+    const QString login = QStringLiteral(
+        "pbkdf2-sha256$1000$1iQTz4z+Kzm/StsG6ZVBhw==$GOiBl5LA2XHHBaOiTQQS31OM1QUh8Px844maqwCBrzs=");
+    QVERIFY(PasswordHash::verify(QStringLiteral("kata sandi \u00E9\u20AC"), login));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("kata sandi e\u20AC"), login));
 }
 
 void TestDatabase::olderDatabaseGetsTheLaterScripts()

@@ -1,8 +1,6 @@
 #include "failingfiles.h"
 #include "platform/faultpoint.h"
 #include "platform/safefilewrite.h"
-#include "platform/speedtricks.h"
-#include "platform/streamedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +53,6 @@ private slots:
     void fileTheSystemRefusesIsNotWritten();
     void appendIsWholeOrNothing();
     void missingFolderIsNotAFullDisk();
-    void streamedFilesWholeOrAsTheyWere_data();
-    void streamedFilesWholeOrAsTheyWere();
 };
 
 void TestSafeFileWrite::writesTheFileWhole()
@@ -193,61 +189,6 @@ void TestSafeFileWrite::missingFolderIsNotAFullDisk()
     QVERIFY(!f.writeWhole("x"));
     QVERIFY(f.openFailed());
     QVERIFY(!f.errorString().isEmpty());
-}
-
-void TestSafeFileWrite::streamedFilesWholeOrAsTheyWere_data()
-{
-    QTest::addColumn<bool>("threads");
-    QTest::newRow("on threads of their own") << true;
-    QTest::newRow("on the calling thread") << false;
-}
-
-// Two files given the same blocks as they come, each write and sync of
-// either failing in turn: a file is put in place whole or left as it was,
-// and nothing is left beside them.
-void TestSafeFileWrite::streamedFilesWholeOrAsTheyWere()
-{
-    QFETCH(bool, threads);
-    const char* parts = SpeedTricks::switchOf(SpeedTrick::WorkInParts);
-    const QByteArray given = qgetenv(parts);
-    if (threads)
-        qunsetenv(parts);
-    else
-        qputenv(parts, "1");
-    QTemporaryDir dir;
-    const QStringList paths{dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("b.txt"))};
-    const QByteArray whole = "first " + QByteArray(5000, 'y') + " last";
-    QList<bool> placed;
-    const int points = FailingFiles::failAtEachPoint(
-        [&] {
-            for (const QString& p : paths)
-                put(p, "old");
-            placed.clear();
-        },
-        [&] {
-            StreamedFiles files(paths);
-            files.add("first ");
-            files.add(QByteArray(5000, 'y'));
-            files.add(" last");
-            files.finishWriting();
-            for (int i = 0; i < files.count(); ++i)
-                placed << (files.whole(i) && files.file(i).commit());
-        },
-        [&](int n) {
-            QVERIFY2(placed.contains(false), qPrintable(QString::number(n)));
-            for (int i = 0; i < paths.size(); ++i)
-                QCOMPARE(FailingFiles::contentOf(paths[i]), std::optional<QByteArray>(placed[i] ? whole : "old"));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                     (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
-        });
-    if (given.isNull())
-        qunsetenv(parts);
-    else
-        qputenv(parts, given);
-    QCOMPARE(points, 8);  // three writes and the sync of each file
-    QCOMPARE(placed, (QList<bool>{true, true}));
-    for (const QString& p : paths)
-        QCOMPARE(FailingFiles::contentOf(p), std::optional<QByteArray>(whole));
 }
 
 QTEST_GUILESS_MAIN(TestSafeFileWrite)

@@ -3,12 +3,10 @@
 // outputs with and without a trick are compared in the tests of the reports
 // and the manifest message).
 #include "platform/database.h"
-#include "platform/directsqliterows.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
-#include "platform/startahead.h"
 #include "testhome.h"
 
 #include <QSet>
@@ -26,8 +24,7 @@
 #endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::DirectSqliteRows,
-                                SpeedTrick::WorkInParts, SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
+const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts};
 
 // A trick turned off while the object lives.
 class Off
@@ -48,9 +45,7 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
-    void startAheadOnTheMainThreadWhenOff();
-    void keptMemoryLeavesTheAllocatorWhenOff();
-    void directRowsAsQtReadsThem();
+    void keptMemoryRestoresTheThresholdsItFound();
 };
 
 void TestSpeedTricks::initTestCase()
@@ -116,64 +111,13 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
 }
 
-// The work begun ahead runs at once on a thread of its own; off, it runs on
-// the thread that takes its answer, only when taken. The answer and a fault
-// are the same either way.
-void TestSpeedTricks::startAheadOnTheMainThreadWhenOff()
-{
-    struct Ran
-    {
-        Qt::HANDLE thread = nullptr;
-        int answer = 0;
-        QString fault;
-        bool ranBeforeTaken = false;
-        bool pending = false;  // until its answer was taken
-    };
-    auto run = [] {
-        Ran ran;
-        std::atomic<bool> done{false};
-        StartAhead<int> answer([&] {
-            ran.thread = QThread::currentThreadId();
-            done = true;
-            return 42;
-        });
-        QTest::qWait(0);
-        for (int i = 0; i < 500 && !done; ++i)
-            QThread::msleep(2);
-        ran.ranBeforeTaken = done;
-        ran.pending = answer.pending();
-        ran.answer = answer.take();
-        ran.pending = ran.pending && !answer.pending();
-        StartAhead<int> failing([]() -> int { throw KavError(7, QStringLiteral("gagal")); });
-        try {
-            failing.take();
-        } catch (const KavError& e) {
-            ran.fault = e.description();
-        }
-        return ran;
-    };
-    const Ran on = run();
-    Ran off;
-    {
-        const Off ahead(SpeedTrick::StartAhead);
-        off = run();
-    }
-    QVERIFY(on.pending && off.pending);
-    QVERIFY(on.ranBeforeTaken);
-    QVERIFY(on.thread != QThread::currentThreadId());
-    QVERIFY(!off.ranBeforeTaken);
-    QCOMPARE(off.thread, QThread::currentThreadId());
-    QCOMPARE(off.answer, on.answer);
-    QCOMPARE(on.answer, 42);
-    QCOMPARE(off.fault, on.fault);
-    QCOMPARE(on.fault, QStringLiteral("gagal"));
-}
-
-void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
+// While memory is kept a block of 4 MB comes from the heap; once the last
+// KeptMemory goes, the thresholds found before are back: the C library's
+// own maps such a block alone, and one of 8 MB given by the environment
+// still serves it from the heap.
+void TestSpeedTricks::keptMemoryRestoresTheThresholdsItFound()
 {
 #ifdef __GLIBC__
-    // A block of 4 MB: from the heap while memory is kept, mapped on its own
-    // by the C library's usual threshold when the trick is off.
     auto mappedAlone = [] {
         malloc_trim(0);  // no free room at the heap's top to serve it from
         const size_t before = mallinfo2().hblks;
@@ -185,69 +129,27 @@ void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
     };
     {
         const KeptMemory kept;
+        {
+            const KeptMemory inner;
+            QVERIFY(!mappedAlone());
+        }
         QVERIFY(!mappedAlone());
     }
-    const Off off(SpeedTrick::KeptMemory);
-    const KeptMemory kept;
+    QVERIFY(mappedAlone());
+    qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(8 * 1024 * 1024));
+    {
+        const KeptMemory kept;
+    }
+    qunsetenv("MALLOC_MMAP_THRESHOLD_");
+    const bool alone = mappedAlone();
+    {
+        const KeptMemory kept;  // the C library's own thresholds again
+    }
+    QVERIFY(!alone);
     QVERIFY(mappedAlone());
 #else
     QSKIP("The C library is not glibc: memory is never kept.");
 #endif
-}
-
-void TestSpeedTricks::directRowsAsQtReadsThem()
-{
-    TestHome h;
-    h.exec(QStringLiteral("CREATE TABLE tmpRows (t TEXT, n INTEGER, r REAL, b BLOB)"));
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
-           {QStringLiteral("PT KIRIM"), qlonglong(1234567890123), 1500.5, QByteArray("\x01\x02", 2)});
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
-           {QStringLiteral("\u0141\u00F3d\u017A \u00C9"), QVariant(QMetaType(QMetaType::LongLong)), -0.25,
-            QVariant(QMetaType(QMetaType::QByteArray))});
-    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES ('', 0, NULL, x'')"));
-    const QString sql = QStringLiteral("SELECT t, n, r, b, n * 2 AS twice FROM tmpRows WHERE t <> ? ORDER BY rowid");
-    const QVariantList binds{QStringLiteral("tidak ada")};
-
-    std::unique_ptr<DirectSqliteRows> rows = DirectSqliteRows::open(sql, binds);
-    QVERIFY(rows);
-    QCOMPARE(rows->columns(), (QStringList{"t", "n", "r", "b", "twice"}));
-    QSqlQuery q = Database::exec(sql, binds);
-    int seen = 0;
-    while (rows->next()) {
-        QVERIFY(q.next());
-        for (int c = 0; c < rows->columns().size(); ++c) {
-            const QVariant e = q.value(c);
-            QVariant a;
-            switch (rows->type(c)) {
-            case DirectSqliteRows::Type::Integer:
-                a = rows->integer(c);
-                break;
-            case DirectSqliteRows::Type::Real:
-                a = rows->real(c);
-                break;
-            case DirectSqliteRows::Type::Text:
-                a = rows->text(c);
-                QCOMPARE(QString::fromUtf8(rows->utf8(c)), a.toString());
-                break;
-            case DirectSqliteRows::Type::Blob:
-                a = rows->blob(c);
-                break;
-            case DirectSqliteRows::Type::Null:
-                QVERIFY2(e.isNull(), qPrintable(QStringLiteral("row %1 column %2").arg(seen).arg(c)));
-                continue;
-            }
-            QVERIFY2(a.typeId() == e.typeId() && a == e,
-                     qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(seen).arg(c).arg(a.toString(), e.toString())));
-        }
-        ++seen;
-    }
-    QVERIFY(!q.next());
-    QCOMPARE(seen, 3);
-
-    // A statement that does not prepare is left to Qt's read, which reports it.
-    QVERIFY(!DirectSqliteRows::open(QStringLiteral("SELECT * FROM noSuchTable"), {}));
-    const Off off(SpeedTrick::DirectSqliteRows);
-    QVERIFY(!DirectSqliteRows::open(sql, binds));
 }
 
 QTEST_GUILESS_MAIN(TestSpeedTricks)

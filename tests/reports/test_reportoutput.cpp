@@ -1,7 +1,6 @@
 #include "common/dialogs/dialogseam.h"
 #include "guitest.h"
 #include "platform/kaverror.h"
-#include "platform/fastpagecompression.h"
 #include "platform/inparts.h"
 #include "platform/speedtricks.h"
 #include "everytrickon.h"
@@ -265,13 +264,11 @@ private slots:
     void responseCaptionsFit_data();
     void responseCaptionsFit();
     void pdfPagesAndText();
-    void pdfPagesCompressedFast();
     void pdfInPartsIsOnePdf();
     void pdfSameWithoutEachSpeedTrick_data();
     void pdfSameWithoutEachSpeedTrick();
     void pdfJoinRefusesOtherForms_data();
     void pdfJoinRefusesOtherForms();
-    void layoutSameWithTextsMeasuredInParts();
     void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
     void previewOfLongReportShowsFirstPage();
@@ -388,41 +385,6 @@ void TestReportOutput::pdfPagesAndText()
     QCOMPARE(FailingFiles::refusedAtEachPoint(text, QByteArray("older\r\n"), [&] { ReportTextWriter::write(doc, text); }), 2);
 }
 
-void TestReportOutput::pdfPagesCompressedFast()
-{
-    // Qt's writer reaches the program's deflateInit_, and the fast level
-    // holds only inside the scope: outside it a default compression keeps
-    // zlib's default level (a smaller output of the same text).
-    QVERIFY(FastPageCompression::isActive());
-    if (!SpeedTricks::isOn(SpeedTrick::FastPageCompression))
-        QSKIP("The fast page compression is turned off (KAV_NO_FAST_PAGE_COMPRESSION).");
-    QByteArray text;
-    for (int i = 0; i < 4000; ++i)
-        text += QByteArray::number(i * 7919 % 1000) + " 0 Td <00" + QByteArray::number(i % 97) + "> Tj\n";
-    auto deflated = [&] {
-        z_stream s{};
-        if (deflateInit(&s, Z_DEFAULT_COMPRESSION) != Z_OK)
-            return -1;
-        QByteArray out(int(deflateBound(&s, uLong(text.size()))), '\0');
-        s.next_in = reinterpret_cast<Bytef*>(text.data());
-        s.avail_in = uInt(text.size());
-        s.next_out = reinterpret_cast<Bytef*>(out.data());
-        s.avail_out = uInt(out.size());
-        deflate(&s, Z_FINISH);
-        const int n = int(s.total_out);
-        deflateEnd(&s);
-        return n;
-    };
-    const int usual = deflated();
-    int fast = 0;
-    {
-        const FastPageCompression scope;
-        fast = deflated();
-    }
-    QVERIFY2(fast > usual, qPrintable(QStringLiteral("%1 / %2").arg(fast).arg(usual)));
-    QCOMPARE(deflated(), usual);
-}
-
 void TestReportOutput::pdfInPartsIsOnePdf()
 {
     // 82 pages painted in three ranges at once and joined: one file whose
@@ -476,17 +438,13 @@ void TestReportOutput::pdfInPartsIsOnePdf()
 void TestReportOutput::pdfSameWithoutEachSpeedTrick_data()
 {
     QTest::addColumn<QList<int>>("off");  // SpeedTricks
-    QTest::newRow("usual page compression") << QList<int>{int(SpeedTrick::FastPageCompression)};
-    QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
     QTest::newRow("one piece") << QList<int>{int(SpeedTrick::WorkInParts)};
-    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::FastPageCompression), int(SpeedTrick::KeptMemory),
-                                                   int(SpeedTrick::WorkInParts)};
 }
 
 // The PDF of a long report written as the program writes it, with each
 // speed trick under it turned off by its switch: the same pages drawing the
-// same text. Without the fast compression the file is smaller; in one piece
-// it is written by one writer, whose bytes differ from the joined ranges'.
+// same text. In one piece it is written by one writer, whose bytes differ
+// from the joined ranges'.
 void TestReportOutput::pdfSameWithoutEachSpeedTrick()
 {
     QFETCH(const QList<int>, off);
@@ -521,8 +479,6 @@ void TestReportOutput::pdfSameWithoutEachSpeedTrick()
     for (int i = 0; i < a.size(); ++i)
         QVERIFY2(!a[i].isEmpty() && a[i] == b[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
     QVERIFY(a[81].contains("<B> Tj") && !a[81].contains("?"));  // the glyphs were read as characters
-    if (off == QList<int>{int(SpeedTrick::FastPageCompression)} && FastPageCompression::isActive())
-        QVERIFY2(without.size() < with.size(), qPrintable(QStringLiteral("%1 / %2").arg(without.size()).arg(with.size())));
     if (off.contains(int(SpeedTrick::WorkInParts)) && inParts)
         QVERIFY(without != with);
 }
@@ -556,40 +512,6 @@ void TestReportOutput::pdfJoinRefusesOtherForms()
     QVERIFY(!PdfJoin::join({good, good}).isEmpty());
     QVERIFY(PdfJoin::join({good, bad}).isEmpty());
     QVERIFY(PdfJoin::join({bad, good}).isEmpty());
-}
-
-void TestReportOutput::layoutSameWithTextsMeasuredInParts()
-{
-    // A long report's growing texts are broken into lines on threads before
-    // the lay-out runs; the pages come out as when the lay-out breaks every
-    // text itself (KAV_NO_WORK_IN_PARTS): the same boxes grown as far, the
-    // same page breaks.
-    const EveryTrickOn on;
-    Report r = threePages();
-    QList<QVariantMap> rows;
-    const QString words = QStringLiteral("Suku cadang mesin pendingin berat dengan perlengkapan pemasangan lengkap ");
-    for (int i = 1; i <= 700; ++i)
-        rows << QVariantMap{{"no", i},
-                            {"nama", i % 7 == 0 ? QString() : (words.repeated(1 + i % 6) + QString::number(i)).left(40 + i % 333)}};
-    r.setRows(rows);
-    const QList<ReportPaginator::GrowingText> texts = ReportPaginator::growingTexts(r.layout(), r.data());
-    QCOMPARE(texts.size(), 600);  // the row's name, empty names left out
-    QCOMPARE(texts.first().control->name, QStringLiteral("txtNama"));
-
-    const ReportDocument inParts = ReportOutput::paginate(r);
-    qputenv(SpeedTricks::switchOf(SpeedTrick::WorkInParts), "1");
-    const ReportDocument alone = ReportOutput::paginate(r);
-    qunsetenv(SpeedTricks::switchOf(SpeedTrick::WorkInParts));
-    QVERIFY(alone.pageCount() > 140);
-    QCOMPARE(inParts.pageCount(), alone.pageCount());
-    for (int p = 0; p < alone.pageCount(); ++p) {
-        const QList<ReportItem>& a = inParts.pages[p].items;
-        const QList<ReportItem>& b = alone.pages[p].items;
-        QCOMPARE(a.size(), b.size());
-        for (qsizetype i = 0; i < a.size(); ++i)
-            QVERIFY2(a[i].control == b[i].control && a[i].rect == b[i].rect && a[i].text == b[i].text,
-                     qPrintable(QStringLiteral("page %1, item %2").arg(p + 1).arg(i)));
-    }
 }
 
 void TestReportOutput::textsLaidOutOnceDrawTheSame()

@@ -27,8 +27,6 @@ public:
     EveryTrickOn& operator=(const EveryTrickOn&) = delete;
 
 private:
-    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
-                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts,
-                                               SpeedTrick::StartAhead, SpeedTrick::ReadsAtOnce};
+    inline static const QList<SpeedTrick> kAll{SpeedTrick::WorkInParts};
     QList<QByteArray> m_given;
 };

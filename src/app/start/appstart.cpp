@@ -10,10 +10,7 @@
 #include "platform/database.h"
 #include "platform/folderlock.h"
 #include "platform/kaverror.h"
-#include "platform/passwordhash.h"
-#include "platform/plaindatabase.h"
 #include "platform/programfolder.h"
-#include "platform/startahead.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +19,6 @@
 #include <QWindow>
 #include <QWidget>
 
-#include <exception>
 
 namespace {
 // An upgrade of the database that runs for seconds (one that indexes every
@@ -73,67 +69,6 @@ std::unique_ptr<FolderLock>& heldFolder()
     return held;
 }
 
-// What the start-up does ahead while the application connects to the window
-// system (StartAhead): the program folder's lock, then the working
-// database's password checked ahead (the slow part of its open), so the open
-// that follows finds the answer ready. Nothing here is shown or decided: the
-// lock's state is told on the main thread, and the open checks the password
-// as it always did, taking this answer only for the very password and hash it
-// meets there. The file is read through a plain reader of its own, no Qt
-// connection.
-struct FolderTaken
-{
-    QString folder;
-    bool folderThere = false;
-    std::unique_ptr<FolderLock> lock;
-};
-
-void checkPasswordAhead(const QString& file)
-{
-    // Read as the file lies, without a lock or a write beside it: a file
-    // that cannot be read so is left to the open, which says why.
-    QString stored;
-    {
-        const std::unique_ptr<ReadOnlyPlainFile> db = ReadOnlyPlainFile::open(file);
-        if (!db)
-            return;
-        ReadOnlyPlainFile::Statement& q =
-            db->statement(QStringLiteral("SELECT value FROM kav_meta WHERE key = 'dbpassword'"));
-        q.run();
-        if (q.next())
-            stored = q.value(0).toString();
-    }
-    if (!stored.isEmpty())
-        PasswordHash::verifyAhead(Database::passwordFor(file), stored);
-}
-
-FolderTaken takeFolder(const QString& folder, bool checkAhead)
-{
-    FolderTaken taken;
-    taken.folder = folder;
-    // A folder that is not there holds no program and no database: the
-    // start goes on to say that the database is missing.
-    taken.folderThere = QFileInfo(folder).isDir();
-    if (!taken.folderThere)
-        return taken;
-    taken.lock = std::make_unique<FolderLock>(folder);
-    // Before the lock is held the database is not touched.
-    if (checkAhead && taken.lock->state() == FolderLock::State::Held) {
-        try {
-            checkPasswordAhead(Paths::join(folder, QStringLiteral("zov.mdb")));
-        } catch (const std::exception&) {
-            // The open meets the same trouble and reports it.
-        }
-    }
-    return taken;
-}
-
-StartAhead<FolderTaken>& takenEarly()
-{
-    static StartAhead<FolderTaken> taking;
-    return taking;
-}
-
 // Who holds the program folder and what the user can do about it.
 QString folderHeldText(const FolderLock& lock, const QString& folder)
 {
@@ -164,20 +99,24 @@ QString folderHeldText(const FolderLock& lock, const QString& folder)
     return text;
 }
 
-// Keeps the program folder for this process; a second copy on the same
-// folder says so and does not start.
-bool keepProgramFolder(FolderTaken taken)
+// Takes the program folder for this process; a second copy on the same
+// folder says so and does not start. A folder that is not there holds no
+// program and no database: the start goes on to say that the database is
+// missing.
+bool takeProgramFolder()
 {
-    if (!taken.folderThere)
+    heldFolder().reset();
+    const QString folder = ProgramFolder::path();
+    if (!QFileInfo(folder).isDir())
         return true;
-    std::unique_ptr<FolderLock>& lock = taken.lock;
-    const QString folder = QDir::toNativeSeparators(taken.folder);
+    auto lock = std::make_unique<FolderLock>(folder);
     switch (lock->state()) {
     case FolderLock::State::Held:
         heldFolder() = std::move(lock);
         return true;
     case FolderLock::State::HeldElsewhere:
-        MsgBox(folderHeldText(*lock, folder), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        MsgBox(folderHeldText(*lock, QDir::toNativeSeparators(folder)), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+               MsgTitle());
         return false;
     case FolderLock::State::Failed:
         break;
@@ -188,61 +127,7 @@ bool keepProgramFolder(FolderTaken taken)
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
     return false;
 }
-
-// Takes the program folder for this process: what the early thread took when
-// it took this very folder, else the lock now, here.
-bool takeProgramFolder()
-{
-    heldFolder().reset();
-    const QString folder = ProgramFolder::path();
-    StartAhead<FolderTaken>& early = takenEarly();
-    if (early.pending()) {
-        FolderTaken taken = early.take();
-        // Another folder than the application names (it cannot be told
-        // apart before the application is made): its lock is let go of.
-        if (taken.folder == folder)
-            return keepProgramFolder(std::move(taken));
-    }
-    return keepProgramFolder(takeFolder(folder, false));
-}
-
-// Where ProgramFolder::path() will be once the application is made, or
-// empty when that cannot be told yet: the folder named by KAVRINDOLO_HOME,
-// else the folder of the program file.
-QString folderBeforeApplication()
-{
-    if (!qEnvironmentVariableIsEmpty("KAVRINDOLO_HOME"))
-        return ProgramFolder::path();
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (!self.isSymLink())
-        return QString();
-    QString folder = QFileInfo(self.canonicalFilePath()).absolutePath();
-    while (folder.size() > 1 && folder.endsWith(u'/'))
-        folder.chop(1);
-    return folder;
-}
-
-// The font configuration read ahead: the fonts' list is read once, on the
-// first window's first text, and most of that is fontconfig reading its
-// configuration files and caches. That needs no window system, so it is
-// read while the application connects to one, and the list is then read
-// from a configuration already loaded.
-StartAhead<void>& fontConfigurationAhead()
-{
-    static StartAhead<void> reading;
-    return reading;
-}
 }  // namespace
-
-void AppStart::beginEarly()
-{
-    if (!fontConfigurationAhead().pending())
-        fontConfigurationAhead() = StartAhead<void>(StartAheadWork::readFontConfiguration);
-    const QString folder = folderBeforeApplication();
-    if (folder.isEmpty() || takenEarly().pending())
-        return;
-    takenEarly() = StartAhead<FolderTaken>([folder] { return takeFolder(folder, true); });
-}
 
 void AppStart::releaseProgramFolder()
 {
@@ -256,9 +141,6 @@ QWidget* startProgram(const QStringList& arguments);
 QWidget* AppStart::run(const QStringList& arguments)
 {
     QWidget* first = startProgram(arguments);
-    // The first window is built: the font configuration was read by then.
-    if (fontConfigurationAhead().pending())
-        fontConfigurationAhead().take();
     // A start that failed ends the program: the folder is let go of at once.
     if (!first)
         heldFolder().reset();
@@ -266,38 +148,6 @@ QWidget* AppStart::run(const QStringList& arguments)
 }
 
 namespace {
-// The login window built before the database is opened, so that the
-// password's check begun ahead ends while it is built; a start that shows
-// another window (or none) drops it unshown and puts back the working
-// folder it set.
-class EarlyLogin
-{
-public:
-    EarlyLogin() : m_folder(QDir::currentPath()) {}
-    ~EarlyLogin() { drop(); }
-    EarlyLogin(const EarlyLogin&) = delete;
-    EarlyLogin& operator=(const EarlyLogin&) = delete;
-
-    void build() { m_login = std::make_unique<frmLogin>(); }
-    void drop()
-    {
-        if (!m_login)
-            return;
-        m_login.reset();
-        QDir::setCurrent(m_folder);
-    }
-    frmLogin* take()
-    {
-        if (!m_login)
-            m_login = std::make_unique<frmLogin>();
-        return m_login.release();
-    }
-
-private:
-    QString m_folder;
-    std::unique_ptr<frmLogin> m_login;
-};
-
 QWidget* startProgram(const QStringList& arguments)
 {
     // Before the database is touched: two copies on one folder would queue
@@ -306,13 +156,6 @@ QWidget* startProgram(const QStringList& arguments)
         return nullptr;
     StartTrace::mark("program folder taken");
     Database::setUpgradeNotice(showUpgradeRunning);
-    EarlyLogin login;
-    if (QFileInfo::exists(Database::workingFile()))
-        login.build();
-    StartTrace::mark("login window built");
-    // The connection is opened on this thread, the one that uses it: Qt SQL
-    // allows a connection only in the thread that made it. Its slow part,
-    // the password's check, was begun ahead with the folder's lock.
     QWidget* first = nullptr;
     bool fresh = false;
     try {
@@ -320,19 +163,14 @@ QWidget* startProgram(const QStringList& arguments)
         StartTrace::mark("database open, marks read");
         fresh = Startup::isFreshInstallation();
         if (fresh) {
-            login.drop();
-            auto* identity = new frmRegistrasi;
-            identity->setAttribute(Qt::WA_DeleteOnClose);
-            first = identity;
+            first = new frmRegistrasi;
         } else {
             Startup::ensureErrlog();
-            frmLogin* shown = login.take();
-            shown->setAttribute(Qt::WA_DeleteOnClose);
-            first = shown;
+            first = new frmLogin;
         }
+        first->setAttribute(Qt::WA_DeleteOnClose);
     } catch (const KavError& e) {
         delete first;
-        login.drop();
         showFatal(e);
         Database::closeMain();
         return nullptr;

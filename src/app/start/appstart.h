@@ -8,12 +8,6 @@ class QWidget;
 // configuration marks, then the company identity window on a fresh
 // installation, else errlog/ and the login window.
 namespace AppStart {
-// Called by main() before the application is made: takes the program
-// folder's lock and checks the working database's password ahead on a thread
-// of its own, while the application connects to the window system. run()
-// takes what it found (a lock of another folder than the application names
-// is let go of); without it, run() takes the lock itself.
-void beginEarly();
 // Returns the window shown first, or null when the program must end (the
 // error's number and description have been shown; no window is open).
 QWidget* run(const QStringList& arguments);

@@ -5,7 +5,6 @@
 #include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
-#include "platform/readsatonce.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -27,9 +26,6 @@ void Startup::openWorkingDatabase(const QStringList& arguments)
     StartTrace::mark("working file looked for");
     Database::openMain();
     StartTrace::mark("database opened");
-    // The connections that read a long message's tables at once are opened
-    // meanwhile, on a thread of their own.
-    ReadsAtOnce::OpenAhead();
     // The connection text of a second connection is answered by
     // connectionText(arguments) where it is needed; nothing keeps it.
     Q_UNUSED(arguments);

@@ -90,13 +90,13 @@ public:
         const bool log = sent || line.word == QLatin1String("SENT");
         const QVariantList update{code, line.date, line.time, line.snrf};
         if (move && log) {
-            const std::optional<QVariantList> logged =
-                m_log.values(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
-                             QStringLiteral("SENT"));
-            if (logged)
-                movedAndLogged().run(update + *logged);
-            else
-                updateStatement().run(update);
+            // The status moved and its log line written together: a line
+            // that fails leaves neither.
+            Transaction both;
+            updateStatement().run(update);
+            m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
+                      QStringLiteral("SENT"));
+            both.commit();
         } else if (move) {
             updateStatement().run(update);
         } else if (log) {
@@ -151,26 +151,8 @@ private:
         return *m_update;
     }
 
-    // The status moved and its log line written by one statement.
-    BulkStatements::WritesAsOneStatement& movedAndLogged()
-    {
-        if (!m_both.has_value())
-            m_both.emplace(
-                QStringLiteral("kav_status_sent"),
-                QStringList{QStringLiteral("status"), QStringLiteral("tgkirim"), QStringLiteral("jamkirim"),
-                            QStringLiteral("snrf"), QStringLiteral("kom_id"), QStringLiteral("jenis"),
-                            QStringLiteral("nmdok"), QStringLiteral("noaju"), QStringLiteral("tgaju"),
-                            QStringLiteral("word")},
-                QStringList{QStringLiteral("UPDATE tblHeaderPKK SET status = NEW.status, tgkirim = NEW.tgkirim, "
-                                           "jamkirim = NEW.jamkirim WHERE snrf = NEW.snrf"),
-                            QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
-                                           "VALUES (NEW.kom_id, NEW.jenis, NEW.nmdok, NEW.noaju, NEW.tgaju, NEW.word)")});
-        return *m_both;
-    }
-
     QHash<QString, Header> m_headers;  // by reference (arrivalKeyOf)
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
-    std::optional<BulkStatements::WritesAsOneStatement> m_both;
     KomLog::Writer m_log;
 };
 }

@@ -10,7 +10,6 @@
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
-#include "platform/streamedfiles.h"
 
 #include <QDate>
 #include <QFile>
@@ -555,31 +554,24 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
 
 void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArray>& blocks, int* placed)
 {
-    FilesWriting files(paths);
-    for (const QByteArray& block : blocks)
-        files.add(block);
-    files.finish(placed);
-}
-
-ArrivalFlatFile::FilesWriting::FilesWriting(const QStringList& paths) : m_files(std::make_unique<StreamedFiles>(paths)) {}
-
-ArrivalFlatFile::FilesWriting::~FilesWriting() = default;
-
-void ArrivalFlatFile::FilesWriting::add(const QByteArray& block)
-{
-    m_files->add(block);
-}
-
-void ArrivalFlatFile::FilesWriting::finish(int* placed)
-{
     if (placed)
         *placed = 0;
-    m_files->finishWriting();
-    // Renamed into place in order; the files after a failure keep their
-    // temporary names, which go with them.
-    for (int i = 0; i < m_files->count(); ++i) {
-        SafeFileWrite& f = m_files->file(i);
-        if (!m_files->whole(i) || !f.commit()) {
+    // Every file written and synced under its temporary name, then renamed
+    // into place in order; the files after a failure keep their temporary
+    // names, which go with them.
+    std::vector<std::unique_ptr<SafeFileWrite>> files;
+    std::vector<bool> whole;
+    for (const QString& path : paths) {
+        files.push_back(std::make_unique<SafeFileWrite>(path));
+        SafeFileWrite& f = *files.back();
+        bool ok = f.open();
+        for (qsizetype i = 0; ok && i < blocks.size(); ++i)
+            ok = f.write(blocks[i]);
+        whole.push_back(ok && f.sync());
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        SafeFileWrite& f = *files[i];
+        if (!whole[i] || !f.commit()) {
             if (f.openFailed())
                 cannotWrite(f.path(), f.errorString());
             throw f.diskFull(QStringLiteral("Flat file"));
@@ -588,7 +580,6 @@ void ArrivalFlatFile::FilesWriting::finish(int* placed)
             ++*placed;
     }
 }
-
 
 namespace {
 // One record of a document in the diskette form. Throws KavError 13 naming

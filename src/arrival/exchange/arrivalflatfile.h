@@ -8,7 +8,6 @@
 
 #include "arrival/exchange/arrivaldocument.h"
 
-class StreamedFiles;
 
 // The arrival-document flat file (DOKRKSP.FLT, the diskette file TEMP.FLT,
 // the gateway outbox file <car>.<n>.rcln): fixed-width records, each line
@@ -91,27 +90,6 @@ public:
     static void WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed = nullptr);
     // The same, the files' bytes given in blocks written one after another.
     static void WriteFiles(const QStringList& paths, const QList<QByteArray>& blocks, int* placed = nullptr);
-
-    // The same files written as their blocks are formed (StreamedFiles:
-    // each file writes every block as it comes, on a thread of its own).
-    // Nothing is in place before finish(); dropped unfinished (a fault while
-    // the blocks are formed), the temporary files go with it.
-    class FilesWriting
-    {
-    public:
-        explicit FilesWriting(const QStringList& paths);
-        ~FilesWriting();
-        FilesWriting(const FilesWriting&) = delete;
-        FilesWriting& operator=(const FilesWriting&) = delete;
-        // The next block of every file; called by one thread at a time.
-        void add(const QByteArray& block);
-        // Every block written and synced, then the files put in place as
-        // WriteFiles puts them, with its errors and `placed`.
-        void finish(int* placed = nullptr);
-
-    private:
-        std::unique_ptr<StreamedFiles> m_files;
-    };
 
     // The documents of a file in the diskette form. A short or malformed line
     // marks its document with an error naming the file and the line, and the

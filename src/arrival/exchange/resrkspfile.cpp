@@ -20,7 +20,7 @@ QString rtrim(const QString& s)
 
 // A date field yyyymmdd: null when blank, else the date of its year, month and
 // day by position; *bad is set when the field holds something that is no date.
-QDate flatDate(const QString& field, bool* bad)
+QDate responseDate(const QString& field, bool* bad)
 {
     *bad = false;
     if (field.trimmed().isEmpty())
@@ -93,7 +93,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
         } else if (tag == QLatin1String("RES00201")) {
             bool bad = false;
             const QString dateField = cols(line, 12, 19);
-            current.responseDate = flatDate(dateField, &bad);
+            current.responseDate = responseDate(dateField, &bad);
             if (bad) {
                 fail(lineNo, QStringLiteral("tanggal respon \"") + dateField + QStringLiteral("\" tidak valid."));
                 continue;
@@ -111,7 +111,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             current.nobc = cols(line, 18, 23);
             bool bad = false;
             const QString dateField = cols(line, 32, 39);
-            current.bcDate = flatDate(dateField, &bad);
+            current.bcDate = responseDate(dateField, &bad);
             if (bad) {
                 fail(lineNo, QStringLiteral("tanggal BC 1.0 \"") + dateField + QStringLiteral("\" tidak valid."));
                 continue;

@@ -29,7 +29,7 @@ struct Texts
 // Whether a mode shows the report: compared as a number with 1, then with 2,
 // so "1" and "01" are the same. A Null mode shows nothing; a mode that is not
 // a number is an error of the document.
-bool showsMode(const QVariant& mode)
+bool rkspShowsMode(const QVariant& mode)
 {
     if (mode.isNull())
         return false;
@@ -39,7 +39,7 @@ bool showsMode(const QVariant& mode)
     return m == 1.0 || m == 2.0;
 }
 
-QString portText(const QVariant& code, bool trimName)
+QString rkspPortText(const QVariant& code, bool trimName)
 {
     const QString c = PrintTexts::text(code);
     if (c.trimmed().isEmpty())
@@ -67,7 +67,7 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
     const QString sending = PrintTexts::sendingLine(v("status"), v("tgkirim"), v("jamkirim"), v("snrf"));
     const QString npwp = PrintTexts::npwpText(v("idagen"));
 
-    if (!showsMode(listMode ? *listMode : v("moda"))) {
+    if (!rkspShowsMode(listMode ? *listMode : v("moda"))) {
         result.outcome = RkspPrint::Outcome::NoReport;
         return result;
     }
@@ -90,10 +90,10 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
                  PrintLookups::text(QStringLiteral("Country"), s("flagvoy")) + QStringLiteral(" (") + s("flagvoy") + u')');
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblVoyage"),
                  s("novoy") + QStringLiteral(" / ") + PrintTexts::date(v("tgvoy")));
-    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelasal"), portText(v("pelasal"), t.trimPorts));
-    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelakhir"), portText(v("pelakhir"), t.trimPorts));
-    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelbkr"), portText(v("pelbkr"), t.trimPorts));
-    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelnext"), portText(v("pelnext"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelasal"), rkspPortText(v("pelasal"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelakhir"), rkspPortText(v("pelakhir"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelbkr"), rkspPortText(v("pelbkr"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelnext"), rkspPortText(v("pelnext"), t.trimPorts));
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblQAV"), t.companyName);
     r.setCaption(QStringLiteral("Section3"), QStringLiteral("lblCetakdi"), t.stamp);
     r.setCaption(QStringLiteral("Section3"), QStringLiteral("lblKirim"), sending);

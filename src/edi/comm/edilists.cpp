@@ -90,11 +90,6 @@ QList<EdiLists::ReadyRow> EdiLists::ReadyRksp()
     return ready(readyStatement(true).ordered(), true);
 }
 
-QList<EdiLists::ReadyRow> EdiLists::ReadyJksp()
-{
-    return ready(readyStatement(false).ordered(), false);
-}
-
 ListStatement EdiLists::readyStatement(bool rksp)
 {
     ListStatement s;

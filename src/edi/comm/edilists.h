@@ -27,7 +27,6 @@ public:
         QString status;   // "READY" when the status is "01"
     };
     static QList<ReadyRow> ReadyRksp();
-    static QList<ReadyRow> ReadyJksp();
     // The generation windows' list as the paged model reads it: one row per
     // arrival row of a READY RKSP (per READY JKSP), in agenda order, keyed by
     // car. Its cells are the ReadyRow texts from noaju on.

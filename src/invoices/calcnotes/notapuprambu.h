@@ -10,7 +10,4 @@ class NotaPUPRambu
 {
 public:
     static void PrintNota(CalcNote::Kind kind, const QString& noNota);
-    static void PrintNotaPUP15(const QString& noNota) { PrintNota(CalcNote::Kind::PUP15, noNota); }
-    static void PrintNotaPUP68(const QString& noNota) { PrintNota(CalcNote::Kind::PUP68, noNota); }
-    static void PrintNotaRambu(const QString& noNota) { PrintNota(CalcNote::Kind::Rambu, noNota); }
 };

@@ -26,7 +26,7 @@ const QString kConsolidationSource = QStringLiteral("KonsolFiles");
 // Columns of the list and of the print: the earlier pos number is the
 // stored one, else the present one; the partner's name when the partner is
 // known.
-QString select(const QString& table, const QString& runningOrder)
+QString consolidationSelect(const QString& table, const QString& runningOrder)
 {
     return QStringLiteral("SELECT d.rowid AS rid, row_number() OVER (ORDER BY %2) AS nourut, d.car, "
                           "ifnull(d.old_nopos, d.nopos) AS pscar, d.nobl, d.nopos, "
@@ -122,7 +122,7 @@ QStringList Consolidation::partners()
 ListStatement Consolidation::list(const QString& table, const QString& car)
 {
     ListStatement s;
-    s.sql = select(table, QStringLiteral("d.nopos, d.rowid"));
+    s.sql = consolidationSelect(table, QStringLiteral("d.nopos, d.rowid"));
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
@@ -132,7 +132,7 @@ ListStatement Consolidation::list(const QString& table, const QString& car)
 ListStatement Consolidation::partnerList(const QString& table, const QString& car, const QString& partnerEntry)
 {
     ListStatement s;
-    s.sql = select(table, QStringLiteral("d.rowid"));
+    s.sql = consolidationSelect(table, QStringLiteral("d.rowid"));
     s.binds = {car};
     if (partnerEntry != QLatin1String("Semua")) {
         s.sql += QStringLiteral(" AND d.kodeagen = ?");

@@ -106,11 +106,6 @@ QStringList FrmFlatmanf::Tables(const QString& direction)
             QStringLiteral("tblInManDokumen")};
 }
 
-QHash<QString, QString> FrmFlatmanf::FirstPerCar(const QString& sql, const QVariantList& binds)
-{
-    return ManifestQueries::firstPerCar(sql, binds);
-}
-
 QString FrmFlatmanf::ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
                               const QString& word, int gap)
 {
@@ -162,15 +157,6 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
     ui->ListInManhReady->setUniformItemSizes(true);
     connect(ui->cmdproses, &QPushButton::clicked, this, &FrmFlatmanf::Proses);
     connect(ui->ListInManhReady, &QListWidget::itemDoubleClicked, this, &FrmFlatmanf::Proses);
-    connect(ui->ListInManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QString car = item->text().right(26);
-        try {
-            if (const std::optional<QString> stored = ManifestQueries::inwardCar(car))
-                crk = *stored;
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-        }
-    });
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
     // "&Tutup" is the window's cancel button: Escape closes the window.
     InstallCancelButton(this, ui->cmdtutup);

@@ -64,10 +64,7 @@ public:
     // tells its notices, or its failure, once both are gone.
     static void BuildShowingProgress(QWidget* window, const ManifestMessageOrder& order, bool hideMeanwhile);
 
-    // What the two message windows share. The first value per car (trimmed)
-    // of a query of (car, value). Throws KavError.
-    static QHash<QString, QString> FirstPerCar(const QString& sql, const QVariantList& binds);
-    // A line of their manifest lists: the agenda number, the agenda date, the
+    // What the two message windows share. A line of their manifest lists: the agenda number, the agenda date, the
     // carrier in 20 characters, the office, the status word, a gap of blanks
     // and the car in 26 (the window reads the car back from the line's end).
     static QString ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
@@ -95,7 +92,6 @@ public:
 
     QString tblManh, tblMand, tblManc, tblMandk;
     QString strCarDipilih;
-    QString crk;
     QString fl_name;
 
     void FillManifestList();

@@ -11,9 +11,7 @@
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
 #include "platform/programfolder.h"
-#include "platform/readsatonce.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,9 +22,6 @@
 #include <QSqlRecord>
 
 #include <optional>
-
-#ifdef __GLIBC__
-#endif
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
@@ -138,37 +133,17 @@ constexpr int kFewPos = 16;
 class PosRows
 {
 public:
-    // The tables, read one after another.
     PosRows(const ManifestTables& t, const QString& car)
     {
-        for (int table = 0; table < kTables; ++table)
-            read(t, car, table);
-    }
-    // None read yet: read() reads each.
-    PosRows() = default;
-
-    static constexpr int kTables = 3;
-    // One of the tables (0 HS, 1 containers, 2 documents); each is read
-    // into rows of its own, so the tables can be read at once.
-    void read(const ManifestTables& t, const QString& car, int table)
-    {
-        switch (table) {
-        case 0:
-            read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
-            break;
-        case 1:
-            read(m_containers,
-                 QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                     .arg(t.tblContainer),
-                 car, "nopos", true);
-            break;
-        default:
-            read(m_documents,
-                 QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                     .arg(t.tblDokumen),
-                 car, "nopos", false);
-            break;
-        }
+        read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
+        read(m_containers,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblContainer),
+             car, "nopos", true);
+        read(m_documents,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblDokumen),
+             car, "nopos", false);
     }
 
     void fill(ManifestMessageFile::Pos& pos) const
@@ -249,22 +224,6 @@ private:
     Rows m_hs, m_containers, m_documents;
 };
 
-// A message of a thousand pos takes some 4 MB while it is formed (its rows,
-// SQLite's pages, the file's bytes): kept while it is built, and mapped in
-// one step before its rows are read, a megabyte and a page for each pos,
-// once the pos are counted (the rows read first would each fault their
-// pages in one by one).
-constexpr qsizetype kMessageFirstBytes = 1024 * 1024;
-constexpr qsizetype kMessageBytesPerPos = 4096;
-// The same for the rows a pos has in one of its other tables, read on a
-// thread of its own.
-constexpr qsizetype kTableBytesPerPos = 1536;
-
-class MessageMemory
-{
-private:
-    KeptMemory m_kept;
-};
 
 bool carriesPos(const ManifestMessage::Request& r)
 {
@@ -389,7 +348,6 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.mark006 = LongFieldWidths();
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
-        const MessageMemory memory;
         ManifestMessageFile::Blocks(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         for (const ManifestMessage::FileCheck& check : std::as_const(fileChecks()))
@@ -411,33 +369,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
-    qint64 rowsOfCar = 0;
-    {
-        // The manifest's pos, counted in the pos index without reading a
-        // row: as many as the message can write.
-        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(t.tblDetil), {car});
-        rowsOfCar = n.next() ? n.value(0).toLongLong() : 0;
-        KeptMemory::MapAhead(kMessageFirstBytes + rowsOfCar * kMessageBytesPerPos);
-    }
-    QList<MessageRow> detail;
-    // A message of every pos of a manifest of many reads the HS, container
-    // and document tables whole, at once with the pos themselves.
-    std::optional<PosRows> whole;
-    if (d.allGroups && rowsOfCar > kFewPos) {
-        whole.emplace();
-        ReadsAtOnce::Run(1 + PosRows::kTables, [&](int part) {
-            if (part == 0) {
-                detail = records(sql, binds);
-                return;
-            }
-            // A thread's rows come from a heap of its own, mapped in one
-            // step too.
-            KeptMemory::MapAhead(rowsOfCar * kTableBytesPerPos);
-            whole->read(t, car, part - 1);
-        });
-    } else {
-        detail = records(sql, binds);
-    }
+    const QList<MessageRow> detail = records(sql, binds);
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
@@ -451,11 +383,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     }
     // A few pos (a change of one pos) read their rows pos by pos through
     // the tables' pos index; more read each table once for the manifest.
-    if (whole) {
-        for (ManifestMessageFile::Pos& pos : d.rows)
-            if (pos.written)
-                whole->fill(pos);
-    } else if (written <= kFewPos) {
+    if (written <= kFewPos) {
         RepeatedReads reads;
         for (ManifestMessageFile::Pos& pos : d.rows)
             if (pos.written)
@@ -548,18 +476,16 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.diskette = diskette;
         o.mark006 = LongFieldWidths();
         o.built = now;
-        const MessageMemory memory;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        // To a diskette, the translator's file and the diskette's are
-        // written at once; the diskette's is put in place only after the
-        // translator's. Each is written block by block as the lines are
-        // formed, under a temporary name: every field is checked before a
-        // file is put in place, and a refused one leaves both as they were.
+        // Every field is checked while the file is formed, before anything
+        // is written: a refused one leaves the files as they were. To a
+        // diskette, the translator's file and the diskette's are written;
+        // the diskette's is put in place only after the translator's.
         int placed = 0;
         try {
-            ArrivalFlatFile::FilesWriting files(diskette ? QStringList{path, request.diskTarget} : QStringList{path});
-            ManifestMessageFile::FormBlocks(LoadData(request, header), o, [&](QByteArray block) { files.add(block); });
-            files.finish(&placed);
+            const QList<QByteArray> blocks = ManifestMessageFile::Blocks(LoadData(request, header), o);
+            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks,
+                                        &placed);
         } catch (const KavError&) {
             if (placed > 0) {
                 result.written = true;

@@ -5,9 +5,7 @@
 #include "common/text/vbformat.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "platform/ansi.h"
-#include "platform/inparts.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,11 +13,8 @@
 #include <QTime>
 #include <QVariant>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -1017,80 +1012,6 @@ void bodyRecords(Out& out, const Data& d, const Options& o)
         bodyRows(out, d, GroupContainerTotals(d), groupOpenings(d), 0, d.rows.size(), o);
 }
 
-// Pos a run formed on a thread of its own holds at least: fewer are formed
-// sooner on one thread than a thread is started.
-constexpr qsizetype kPosPerRun = 150;
-constexpr int kMostRuns = 4;
-// The memory a run takes for a pos it forms: its lines and what forming
-// them takes meanwhile.
-constexpr qsizetype kMappedPerPos = 2048;
-
-// Pos of a piece of the body the runs take in turn: the pieces are handed
-// on in order while the later ones are formed.
-constexpr qsizetype kPosPerPiece = 64;
-
-// The blocks of `bytes` handed on, `bytes` left empty to take more.
-void handOn(ByteBlocks& bytes, const ManifestMessageFile::BlockTaker& take)
-{
-    for (QByteArray& block : std::move(bytes).blocks())
-        take(std::move(block));
-}
-
-// The body's blocks handed on in order, its pos formed in pieces that
-// `parts` runs take in turn.
-void bodyPieces(const Data& d, const Options& o, int parts, const ManifestMessageFile::BlockTaker& take)
-{
-    const QList<bool> opens = groupOpenings(d);
-    const qsizetype rows = d.rows.size();
-    parts = parts > 0 ? int(qMin<qsizetype>(parts, rows)) : PartsFor(rows, kPosPerRun, kMostRuns);
-    // Summed before the runs start; the runs only read them.
-    const GroupContainerTotals totals(d);
-    // At least a piece a run.
-    const qsizetype pieces = qMax<qsizetype>(parts, (rows + kPosPerPiece - 1) / kPosPerPiece);
-    struct Piece
-    {
-        ByteBlocks bytes;
-        bool formed = false;
-        std::exception_ptr fault;
-    };
-    std::vector<Piece> formed(static_cast<size_t>(pieces));
-    std::atomic<qsizetype> next = 0;
-    // After a fault no piece is begun: those begun before it, and so before
-    // it in the file, are finished, so that the first fault is the one told.
-    std::atomic<bool> faulted = false;
-    std::mutex handing;
-    qsizetype handed = 0;
-    RunInParts(parts, [&](int part) {
-        // A thread's blocks come from a heap of its own, whose pages are
-        // mapped in one step rather than one by one as the lines fill it.
-        if (part > 0)
-            KeptMemory::MapAhead(rows / parts * kMappedPerPos);
-        for (;;) {
-            const qsizetype p = next++;
-            if (p >= pieces || faulted)
-                return;
-            Piece& piece = formed[static_cast<size_t>(p)];
-            try {
-                Out out(piece.bytes);
-                bodyRows(out, d, totals, opens, rows * p / pieces, rows * (p + 1) / pieces, o);
-            } catch (...) {
-                piece.fault = std::current_exception();
-                faulted = true;
-            }
-            const std::lock_guard<std::mutex> lock(handing);
-            piece.formed = true;
-            while (handed < pieces && formed[static_cast<size_t>(handed)].formed
-                   && !formed[static_cast<size_t>(handed)].fault) {
-                handOn(formed[static_cast<size_t>(handed)].bytes, take);
-                ++handed;
-            }
-        }
-    });
-    for (const Piece& piece : formed)
-        if (piece.fault)
-            std::rethrow_exception(piece.fault);
-}
-
 // The whole message, its group and pos section written by `body`.
 template <class Body>
 void allRecords(Out& out, const Data& d, const Options& o, Body body)
@@ -1114,36 +1035,26 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
     return listOf([&](Out& out) { allRecords(out, d, o, [&] { bodyRecords(out, d, o); }); });
 }
 
-void ManifestMessageFile::FormBlocks(const Data& d, const Options& o, const BlockTaker& take, int parts)
-{
-    ByteBlocks bytes;
-    Out out(bytes);
-    allRecords(out, d, o, [&] {
-        if (emptyBody(out, d))
-            return;
-        handOn(bytes, take);
-        bodyPieces(d, o, parts, take);
-    });
-    handOn(bytes, take);
-}
-
 namespace {
-ByteBlocks formed(const ManifestMessageFile::Data& d, const ManifestMessageFile::Options& o, int parts)
+ByteBlocks formed(const ManifestMessageFile::Data& d, const ManifestMessageFile::Options& o)
 {
     ByteBlocks bytes;
-    ManifestMessageFile::FormBlocks(d, o, [&](QByteArray block) { bytes.append(std::move(block)); }, parts);
+    {
+        Out out(bytes);
+        allRecords(out, d, o, [&] { bodyRecords(out, d, o); });
+    }
     return bytes;
 }
 }
 
-QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
+QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o)
 {
-    return formed(d, o, parts).joined();
+    return formed(d, o).joined();
 }
 
-QList<QByteArray> ManifestMessageFile::Blocks(const Data& d, const Options& o, int parts)
+QList<QByteArray> ManifestMessageFile::Blocks(const Data& d, const Options& o)
 {
-    return formed(d, o, parts).blocks();
+    return formed(d, o).blocks();
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 #include "manifest/message/messagerow.h"
 
@@ -79,21 +78,10 @@ public:
     // Windows-1252 with CR LF after every line.
     static QByteArray Encode(const QStringList& lines);
     // The whole file so encoded (Lines and Encode in one), its lines formed
-    // in place in one text. The pos of a long message are formed in up to
-    // `parts` runs of pos at once (0: as many as suit the message and the
-    // processor), joined in order; a refused value is the first one the
-    // file holds, as when the pos are formed one after another.
-    static QByteArray Bytes(const Data& data, const Options& options, int parts = 0);
+    // in place in one text. Throws KavError naming the first refused value.
+    static QByteArray Bytes(const Data& data, const Options& options);
     // The same bytes in the blocks they were formed in, in order, not
     // joined: a file written from them block by block is Bytes(), without
     // the copy of a long message into one block first.
-    static QList<QByteArray> Blocks(const Data& data, const Options& options, int parts = 0);
-    // The same blocks handed to `take` in their order as soon as each is
-    // formed, while the later pos are still being formed: the pos are taken
-    // in pieces by the runs in turn, and each piece is handed on once those
-    // before it are. `take` is called by one thread at a time, any of the
-    // runs'. Throws KavError as Bytes does: the pieces after the fault are
-    // not handed on.
-    using BlockTaker = std::function<void(QByteArray block)>;
-    static void FormBlocks(const Data& data, const Options& options, const BlockTaker& take, int parts = 0);
+    static QList<QByteArray> Blocks(const Data& data, const Options& options);
 };

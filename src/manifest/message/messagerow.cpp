@@ -1,7 +1,6 @@
 #include "manifest/message/messagerow.h"
 
 #include "platform/database.h"
-#include "platform/directsqliterows.h"
 #include "platform/kaverror.h"
 
 #include <QHash>
@@ -28,9 +27,8 @@ struct MessageRow::Columns
     // The place of a column, without regard to case. The place a name was
     // found at is kept by the statement's number and the address of the
     // name asked for (the writers ask by literal), and checked against the
-    // name at that place before it is used. The places are kept by thread:
-    // the rows of one statement are read by several threads at once while a
-    // long message is formed.
+    // name at that place before it is used. The places are kept by thread,
+    // so that a row may be read on any thread.
     int find(const char* column) const
     {
         using Key = std::pair<quint64, const char*>;
@@ -53,13 +51,6 @@ struct MessageRow::Columns
             places.clear();
         places.insert(key, at);
         return at;
-    }
-
-    static std::shared_ptr<const Columns> of(const QStringList& names)
-    {
-        auto c = std::make_shared<Columns>();
-        c->names = names;
-        return c;
     }
 
     static std::shared_ptr<const Columns> of(const QSqlRecord& record)
@@ -351,141 +342,23 @@ void MessageRow::appendText(int place, QString& to) const
     to.append(text(place));
 }
 
-void MessageRow::packStatement(const DirectSqliteRows& st, int count)
-{
-    // A text of plain ASCII is packed from SQLite's UTF-8 as it is; any
-    // other text is read as Qt's driver reads it (SQLite's UTF-16), and is
-    // packed from that, as pack() packs Qt's string.
-    using Type = DirectSqliteRows::Type;
-    struct Cell
-    {
-        CellKind kind = CellKind::Invalid;
-        Type type = Type::Null;
-        const char* ascii = nullptr;
-        QString text;
-        qsizetype size = 0;
-    };
-    QVarLengthArray<Cell, 64> cells(count);
-    qsizetype cellsSize = 0;
-    for (int i = 0; i < count; ++i) {
-        Cell& c = cells[i];
-        c.type = st.type(i);
-        switch (c.type) {
-        case Type::Integer:
-        case Type::Real:
-            c.kind = CellKind::Plain;
-            c.size = 1 + 2 + kCellPlainSize;
-            break;
-        case Type::Null:
-            c.kind = CellKind::Null;
-            c.size = 1 + 2;
-            break;
-        case Type::Blob:
-            c.kind = CellKind::Other;
-            c.size = 1 + 4;
-            break;
-        case Type::Text: {
-            const QByteArrayView bytes = st.utf8(i);
-            bool ascii = true;
-            for (qsizetype k = 0; k < bytes.size() && ascii; ++k)
-                ascii = quint8(bytes[k]) < 0x80;
-            if (ascii) {
-                c.kind = CellKind::Latin1;
-                c.ascii = bytes.data();
-                c.size = 1 + bytes.size();
-            } else {
-                c.text = st.text(i);
-                c.kind = CellKind::Latin1;
-                for (const QChar ch : std::as_const(c.text))
-                    if (ch.unicode() > 0xFF) {
-                        c.kind = CellKind::Utf16;
-                        break;
-                    }
-                c.size = 1 + (c.kind == CellKind::Utf16 ? 2 : 1) * c.text.size();
-            }
-        }
-        }
-        cellsSize += c.size;
-    }
-    QVarLengthArray<CellKind, 64> kinds(count);
-    for (int i = 0; i < count; ++i)
-        kinds[i] = cells[i].kind;
-    m_other.clear();
-    m_cells = packedRow(kinds.constData(), count, cellsSize, [&](int i, char*& at) {
-        const Cell& c = cells[i];
-        switch (c.kind) {
-        case CellKind::Null:
-            putCell(at, quint16(QMetaType::QString));  // Null as Qt's driver reads it: a null string
-            break;
-        case CellKind::Latin1:
-            if (c.ascii) {
-                std::memcpy(at, c.ascii, c.size - 1);
-                at += c.size - 1;
-            } else {
-                for (const QChar ch : c.text)
-                    *at++ = char(ch.unicode());
-            }
-            break;
-        case CellKind::Utf16:
-            std::memcpy(at, c.text.constData(), 2 * c.text.size());
-            at += 2 * c.text.size();
-            break;
-        case CellKind::Plain: {
-            std::memset(at + 2, 0, kCellPlainSize);
-            if (c.type == Type::Integer) {
-                putCell(at, quint16(QMetaType::LongLong));
-                const qint64 v = st.integer(i);
-                std::memcpy(at, &v, sizeof v);
-            } else {
-                putCell(at, quint16(QMetaType::Double));
-                const double v = st.real(i);
-                std::memcpy(at, &v, sizeof v);
-            }
-            at += kCellPlainSize;
-            break;
-        }
-        case CellKind::Other:
-            putCell(at, quint32(m_other.size()));
-            m_other << QVariant(st.blob(i));
-            break;
-        case CellKind::Invalid:
-            break;
-        }
-    });
-}
-
 struct MessageRow::StatementReader::Source
 {
-    std::unique_ptr<DirectSqliteRows> direct;
-    // Where SQLite is not read directly, the statement runs through Qt's
-    // driver instead.
-    std::optional<QSqlQuery> query;
+    QSqlQuery query;
     std::optional<Reader> reader;
 };
 
 MessageRow::StatementReader::StatementReader(const QString& sql, const QVariantList& binds)
-    : m_source(std::make_unique<Source>())
+    : m_source(std::make_unique<Source>(Source{Database::exec(sql, binds), std::nullopt}))
 {
-    m_source->direct = DirectSqliteRows::open(sql, binds);
-    if (m_source->direct) {
-        m_columns = Columns::of(m_source->direct->columns());
-    } else {
-        m_source->query.emplace(Database::exec(sql, binds));
-        m_source->reader.emplace(*m_source->query);
-    }
+    m_source->reader.emplace(m_source->query);
 }
 
 MessageRow::StatementReader::~StatementReader() = default;
 
 bool MessageRow::StatementReader::next(MessageRow& row)
 {
-    if (m_source->reader)
-        return m_source->reader->next(row);
-    if (!m_source->direct->next())
-        return false;
-    row.m_columns = m_columns;
-    row.packStatement(*m_source->direct, int(m_columns->names.size()));
-    return true;
+    return m_source->reader->next(row);
 }
 
 QList<MessageRow> MessageRow::ReadAll(const QString& sql, const QVariantList& binds)

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class DirectSqliteRows;
 class QSqlQuery;
 
 // One row read for a manifest message: its values packed in one block, and
@@ -37,13 +36,7 @@ public:
 
     // Every row of a query that has run, in its order.
     static QList<MessageRow> ReadAll(QSqlQuery& query);
-    // Every row of a statement on the working database, read straight from
-    // SQLite (DirectSqliteRows): the rows are packed from SQLite's values as
-    // they are read, with the types and texts Qt's driver would give them,
-    // without a string and a QVariant for every column first. Where that
-    // reader is not to be had (turned off, a statement that does not
-    // prepare) the statement is run the usual way, which reports its error;
-    // the rows are the same. Throws KavError.
+    // Every row of a statement run on the working database. Throws KavError.
     static QList<MessageRow> ReadAll(const QString& sql, const QVariantList& binds);
     // The same, a row at a time (the column names read once).
     class StatementReader
@@ -57,7 +50,6 @@ public:
     private:
         struct Source;
         std::unique_ptr<Source> m_source;
-        std::shared_ptr<const Columns> m_columns;
     };
     // The rows of a query that has run, one at a time: the column names are
     // read once, at the first row.
@@ -90,9 +82,6 @@ public:
 
 private:
     void pack(const QVariant* values, int count);
-    // Packs the current row of SQLite's statement as pack() packs the
-    // values Qt's driver reads of it.
-    void packStatement(const DirectSqliteRows& statement, int count);
 
     std::shared_ptr<const Columns> m_columns;
     QByteArray m_cells;       // the values packed (see messagerow.cpp)

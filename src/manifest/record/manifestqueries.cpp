@@ -136,15 +136,6 @@ QHash<QString, QString> firstPerCar(const QString& sql, const QVariantList& bind
     return first;
 }
 
-std::optional<QString> inwardCar(const QString& car)
-{
-    const std::optional<QVariant> v =
-        firstValue(Database::exec(QStringLiteral("SELECT car FROM tblInManHeader WHERE car = ?"), {car}));
-    if (!v)
-        return std::nullopt;
-    return v->toString();
-}
-
 QList<QSqlRecord> completeHeaders(const QString& tblHeader, bool edi)
 {
     // tblHeader is one of the direction's table names, never user text.

@@ -50,8 +50,6 @@ std::optional<double> parentGross(const ManifestTables& tables, const QString& c
 // --- The message windows
 // The first value of column 1 for each trimmed CAR of column 0.
 QHash<QString, QString> firstPerCar(const QString& sql, const QVariantList& binds);
-// Whether an inward manifest of that CAR is stored: its CAR as stored.
-std::optional<QString> inwardCar(const QString& car);
 // The complete manifests a message may be built of (car, nmangk, kdkpbc):
 // for EDI those without a BC 1.1 number, by agenda number.
 QList<QSqlRecord> completeHeaders(const QString& tblHeader, bool edi);

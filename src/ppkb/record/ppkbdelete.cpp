@@ -7,7 +7,7 @@
 #include "ppkb/record/ppkbnumbering.h"
 
 namespace {
-QString text(const QSqlQuery& q, int i)
+QString trimmedText(const QSqlQuery& q, int i)
 {
     return q.value(i).isNull() ? QString() : q.value(i).toString().trimmed();
 }
@@ -24,8 +24,8 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
         return r;
     }
     const QString word = PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
-    const QString regkapal = text(q, 1);
-    const QString predecessor = text(q, 2);
+    const QString regkapal = trimmedText(q, 1);
+    const QString predecessor = trimmedText(q, 2);
     q.finish();
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
         r.refusal = QStringLiteral("Dokumen ini tidak dapat dihapus.");
@@ -41,7 +41,7 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
                                      {predecessor});
         if (p.next()) {
             const QString allop = p.value(0).isNull() ? QString() : p.value(0).toString();
-            const QString before = text(p, 1);
+            const QString before = trimmedText(p, 1);
             p.finish();
             Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
             PpkbNumbering::SetStatusKapal(regkapal, allop);
