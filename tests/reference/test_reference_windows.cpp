@@ -1,6 +1,9 @@
 #include <functional>
 #include <memory>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "guitest.h"
 #include "httpstub.h"
 #include "testhome.h"
@@ -668,6 +671,10 @@ void TestReferenceWindows::customsOffices()
     ui.txtKdKpbc->setText(QStringLiteral("990100"));
     typeKeys(ui.txtUrKpbc, QStringLiteral("kppbc o'hara and a name that is far too long"));
     QCOMPARE(ui.txtUrKpbc->text(), QStringLiteral("KPPBC O'HARA AND A NAME THAT I"));
+    // Pasting is held to the limit and upper-cased as typing is.
+    QGuiApplication::clipboard()->setText(QStringLiteral("jakarta utara raya timur"));
+    QTest::keyClick(ui.txtKota, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.txtKota->text(), QStringLiteral("JAKARTA UTARA RAYA T"));
     typeKeys(ui.txtKota, QStringLiteral("jakarta"));
     QVERIFY(w.SaveForm());
     QCOMPARE(rs->RecordCount(), before + 1);
