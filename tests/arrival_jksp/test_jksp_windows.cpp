@@ -145,6 +145,7 @@ private slots:
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
+    void arrivalRowKeepsLongStoredVoyage();
     void queuedDocumentRefusals();
     void emptyWindow();
     void browseDeleteAndSelection();
@@ -320,6 +321,39 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
     QCOMPARE(mboxPrompts(script, DialogRequest::StatusText),
              QStringList{"Status dokumen = READY\r\n=====================\r\n"});
+}
+
+// A stored voyage longer than its box's typing limit is shown whole and a
+// save that did not change it stores it whole; typing is still held to the
+// limit.
+void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString voyage = QStringLiteral("VOY0123456789");
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = ? WHERE car = ?"), {voyage, car});
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QLineEdit* box = d->widgets().txtNovoy;
+    QCOMPARE(box->text(), voyage);
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("X"));
+    QCOMPARE(box->text(), voyage);
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(), voyage);
+
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("v0123456789"));
+    QCOMPARE(box->text(), QStringLiteral("V012345"));
+    d->close();
 }
 
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()

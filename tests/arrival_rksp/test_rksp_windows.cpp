@@ -924,6 +924,13 @@ void TestRkspWindows::renumberWindow()
     addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("02"));
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("01"));
     DialogScript script;
+    {
+        // The user's agent code is shown whole, however long.
+        WriteSetting(17, QStringLiteral("AGEN01"));
+        frmUpdate other;
+        QCOMPARE(other.widgets().txtKode->text(), QStringLiteral("AGEN01"));
+        WriteSetting(17, QStringLiteral("AG1"));
+    }
     auto w = std::make_unique<frmUpdate>();
     const Ui::frmUpdate& ui = w->widgets();
     QVERIFY(ui.txtKode->isReadOnly());

@@ -149,6 +149,7 @@ private slots:
     void settingsFolderPickerAndAdvanced();
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
+    void advancedLongStoredCode();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -482,6 +483,35 @@ void TestCommonWindows::advancedFoldersAndList()
     dirs.sort();
     QCOMPARE(dirs, QStringList({QStringLiteral("OUTBOX"), QStringLiteral("Respon")}));
     QCOMPARE(script.count(), 0);
+}
+
+// A stored code longer than the code box's typing limit comes into the box
+// whole from the list, and its save changes that row, not a cut code's.
+void TestCommonWindows::advancedLongStoredCode()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('00501', '1', 'Panjang')"));
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    auto* list = ui.lst_adv;
+    const QList<QTreeWidgetItem*> found = list->findItems(QStringLiteral("00501"), Qt::MatchExactly, 0);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    emit list->itemDoubleClicked(found[0], 0);
+    QCOMPARE(ui.txt_ad_0->text(), QStringLiteral("00501"));
+    ui.txt_ad_0->end(false);
+    QTest::keyClicks(ui.txt_ad_0, QStringLiteral("9"));
+    QCOMPARE(ui.txt_ad_0->text(), QStringLiteral("00501"));
+    const int rows = home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt();
+    ui.txt_ad_1->setPlainText(QStringLiteral("2"));
+    ui.cmdSave->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = '00501'")).toString(),
+             QStringLiteral("2"));
+    ui.txt_ad_0->clear();
+    QTest::keyClicks(ui.txt_ad_0, QStringLiteral("123456"));
+    QCOMPARE(ui.txt_ad_0->text(), QStringLiteral("1234"));
 }
 
 void TestCommonWindows::advancedSaveAndDelete()

@@ -338,6 +338,39 @@ private slots:
         QVERIFY(w->widgets().cmdOke->isEnabled());
     }
 
+    // A stored header longer than the boxes' typing limits (or not as
+    // their filters would type it) comes into the header boxes whole.
+    void storedHeaderShownWhole()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
+        const struct {
+            const char* column;
+            QString value;
+            QLineEdit* (*shown)(frmDepan*);
+        } fields[] = {
+            {"nmangk", QStringLiteral("KM Gabung Samudera Raya Nusantara Jaya Abadi"),
+             [](frmDepan* w) { return box(w, 1); }},
+            {"regkapal", QStringLiteral("R0012345678"), [](frmDepan* w) { return box(w, 0); }},
+            {"novoy", QStringLiteral("V01234567"), [](frmDepan* w) { return box(w, 2); }},
+            {"kdkpbc", QStringLiteral("04030X1"), [](frmDepan* w) { return w->widgets().txtKodeKPBC; }},
+            {"namapguna", QStringLiteral("PT Agen Pelayaran Samudera Raya Nusantara Jaya Abadi 1"),
+             [](frmDepan* w) { return w->widgets().txtNamaPguna; }},
+            {"almtpguna", QStringLiteral("Jl. Pabean No. 1, Tanjung Priok, Jakarta Utara, DKI Jakarta 14310 Indonesia"),
+             [](frmDepan* w) { return w->widgets().txtAlmtPguna; }},
+        };
+        for (const auto& f : fields)
+            env.home.exec(QStringLiteral("UPDATE tblInManHeader SET %1 = ?").arg(QLatin1String(f.column)), {f.value});
+        env.script.act([](QObject* picker) {
+            qobject_cast<frmGetRKSP*>(picker)->widgets().cmdPilih->click();
+        });
+        env.chooser()->cmd_addpos_Click();
+        frmDepan* w = env.upload();
+        QVERIFY(w);
+        for (const auto& f : fields)
+            QCOMPARE(f.shown(w)->text(), f.value);
+    }
+
     // Closing the base picker without a choice closes the upload window;
     // the chooser still records the add-pos upload.
     void addPosWithoutChoice()
@@ -544,7 +577,8 @@ private slots:
         pos->setText(QStringLiteral("7"));
         leave(pos);
         QCOMPARE(pos->text(), QStringLiteral("0007"));
-        pos->setText(QStringLiteral("12a3456"));
+        pos->clear();
+        QTest::keyClicks(pos, QStringLiteral("12a3456"));
         leave(pos);
         QCOMPARE(pos->text(), QStringLiteral("3456"));
 
@@ -669,11 +703,13 @@ private slots:
         box(&w, 5)->setText(QStringLiteral("zzzzz"));
         leave(box(&w, 5));
         QCOMPARE(box(&w, 5)->text(), QString());
-        box(&w, 6)->setText(QStringLiteral("idtpp"));
+        box(&w, 6)->clear();
+        QTest::keyClicks(box(&w, 6), QStringLiteral("idtpp"));
         QCOMPARE(box(&w, 6)->text(), QStringLiteral("IDTPP"));
         leave(box(&w, 6));
         QCOMPARE(ui.lbl_pel_1->text(), QStringLiteral("TANJUNG PRIOK"));
-        box(&w, 3)->setText(QStringLiteral("IDX"));
+        box(&w, 3)->clear();
+        QTest::keyClicks(box(&w, 3), QStringLiteral("IDX"));
         QCOMPARE(box(&w, 3)->text(), QStringLiteral("ID"));
         leave(box(&w, 3));
         QCOMPARE(ui.lblVoyFlagg->text(), QStringLiteral("DODERAZOZN"));
@@ -681,7 +717,8 @@ private slots:
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
 
-        ui.txtKodeKPBC->setText(QStringLiteral("04a03"));
+        ui.txtKodeKPBC->clear();
+        QTest::keyClicks(ui.txtKodeKPBC, QStringLiteral("04a03"));
         QCOMPARE(ui.txtKodeKPBC->text(), QStringLiteral("0403"));
         ui.txtKodeKPBC->setText(QStringLiteral("040300"));
         leave(ui.txtKodeKPBC);

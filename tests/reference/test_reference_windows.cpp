@@ -1,3 +1,9 @@
+#include <functional>
+#include <memory>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "guitest.h"
 #include "httpstub.h"
 #include "testhome.h"
@@ -77,6 +83,16 @@ QPushButton* nav(Window* w, Button b)
 void type(QLineEdit* b, const QString& text)
 {
     b->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+}
+
+// Types a text key by key into an emptied box and leaves it: the box's
+// typing limit and filter act on it.
+void typeKeys(QLineEdit* b, const QString& text)
+{
+    b->clear();
+    QTest::keyClicks(b, text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
 }
@@ -173,6 +189,7 @@ private slots:
     void customsOffices();
     void newFromToolbarEmptiesBoxes();
     void edifactTables();
+    void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
     void businessPartners();
@@ -649,12 +666,16 @@ void TestReferenceWindows::customsOffices()
     w.blnAdd = true;
     w.ClrTxt();
     w.IsLock(false);
-    ui.txtKdKpbc->setText(QStringLiteral("12a-3.4"));
+    typeKeys(ui.txtKdKpbc, QStringLiteral("12a-3.4"));
     QCOMPARE(ui.txtKdKpbc->text(), QStringLiteral("123.4"));
     ui.txtKdKpbc->setText(QStringLiteral("990100"));
-    ui.txtUrKpbc->setText(QStringLiteral("kppbc o'hara and a name that is far too long"));
+    typeKeys(ui.txtUrKpbc, QStringLiteral("kppbc o'hara and a name that is far too long"));
     QCOMPARE(ui.txtUrKpbc->text(), QStringLiteral("KPPBC O'HARA AND A NAME THAT I"));
-    ui.txtKota->setText(QStringLiteral("jakarta"));
+    // Pasting is held to the limit and upper-cased as typing is.
+    QGuiApplication::clipboard()->setText(QStringLiteral("jakarta utara raya timur"));
+    QTest::keyClick(ui.txtKota, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.txtKota->text(), QStringLiteral("JAKARTA UTARA RAYA T"));
+    typeKeys(ui.txtKota, QStringLiteral("jakarta"));
     QVERIFY(w.SaveForm());
     QCOMPARE(rs->RecordCount(), before + 1);
     QCOMPARE(rs->text(QStringLiteral("kdKpbc")), QStringLiteral("990100"));
@@ -720,6 +741,95 @@ void TestReferenceWindows::newFromToolbarEmptiesBoxes()
     QCOMPARE(script.count(), 0);
 }
 
+// A stored value longer than a box's typing limit (or not as the box's
+// filter would type it) is shown whole and a save that changed nothing
+// stores it whole; typing stays held to the limit.
+void TestReferenceWindows::storedLongValuesShownAndSavedWhole()
+{
+    const QString longName = QStringLiteral("Kantor Pelayanan Utama Bea Cukai Tanjung Priok");  // 46
+    const QString longAddress = QStringLiteral("Jl. Pabean No. 1, Tanjung Priok, Jakarta Utara 14310 ID");  // 55
+    struct Case {
+        const char* name;
+        QString setup;
+        QVariantList binds;
+        std::function<QList<QLineEdit*>(QWidget*)> boxes;  // shown boxes, in order of `binds`
+        std::function<void(QWidget*)> save;
+        QString stored;  // the stored values, in order of `binds`, joined by '|'
+    };
+    const Case cases[] = {
+        {"customs office",
+         QStringLiteral("UPDATE tblKpbc SET kdKpbc = ?, urkdKpbc = ?, kota = ? WHERE kdKpbc = '010700'"),
+         {QStringLiteral("0107001"), longName, QStringLiteral("Jakarta Utara Raya Timur")},
+         [](QWidget* w) {
+             const auto& ui = static_cast<frmKpbc*>(w)->widgets();
+             return QList<QLineEdit*>{ui.txtKdKpbc, ui.txtUrKpbc, ui.txtKota};
+         },
+         [](QWidget* w) {
+             auto* k = static_cast<frmKpbc*>(w);
+             k->IsLock(false);
+             QVERIFY(k->SaveForm());
+         },
+         QStringLiteral("SELECT kdKpbc || '|' || urkdKpbc || '|' || kota FROM tblKpbc WHERE kdKpbc LIKE '010700%'")},
+        {"port",
+         QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES (?, ?)"),
+         {QStringLiteral("idTPP1"), QStringLiteral("Tanjung Priok Jakarta Utara")},
+         [](QWidget* w) {
+             const auto& ui = static_cast<frmEdiFact*>(w)->widgets();
+             return QList<QLineEdit*>{ui.txtkdEDI, ui.txturEDI};
+         },
+         [](QWidget* w) {
+             auto* e = static_cast<frmEdiFact*>(w);
+             e->IsLock(false);
+             QVERIFY(e->SaveForm());
+         },
+         QStringLiteral("SELECT kdPort || '|' || nmPort FROM tblPelabuhan")},
+        {"party",
+         QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES (?, ?, '1')"),
+         {longName, longAddress},
+         [](QWidget* w) {
+             const auto& ui = static_cast<frmShipper*>(w)->widgets();
+             return QList<QLineEdit*>{ui.txtNamaParties, ui.txtAlmtParties};
+         },
+         [](QWidget* w) {
+             auto* p = static_cast<frmShipper*>(w);
+             nav(p, ShipperButton::Edit)->click();
+             nav(p, ShipperButton::Save)->click();
+             QVERIFY(!p->blnEdit);
+         },
+         QStringLiteral("SELECT NamaParties || '|' || AlmtParties FROM tblParties")},
+    };
+    for (const Case& c : cases) {
+        TestHome home;
+        home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+        home.exec(c.setup, c.binds);
+        DialogScript script;
+        std::unique_ptr<QWidget> w;
+        if (QLatin1String(c.name) == QLatin1String("customs office"))
+            w = std::make_unique<frmKpbc>();
+        else if (QLatin1String(c.name) == QLatin1String("port")) {
+            auto* e = new frmEdiFact;
+            e->openedAs(EdiFactOpening::Ports);
+            w.reset(e);
+        } else
+            w = std::make_unique<frmShipper>();
+        const QList<QLineEdit*> boxes = c.boxes(w.get());
+        for (int i = 0; i < boxes.size(); ++i)
+            QCOMPARE(boxes[i]->text(), c.binds[i].toString());
+        c.save(w.get());
+        QStringList expected;
+        for (const QVariant& v : c.binds)
+            expected << v.toString();
+        QCOMPARE(home.scalar(c.stored).toString(), expected.join(u'|'));
+        QCOMPARE(script.count(), 0);
+        // A typed key at the end of an over-long value is refused.
+        QLineEdit* last = boxes.last();
+        last->setReadOnly(false);
+        last->end(false);
+        QTest::keyClicks(last, QStringLiteral("x"));
+        QCOMPARE(last->text(), expected.last());
+    }
+}
+
 void TestReferenceWindows::edifactTables()
 {
     TestHome home;
@@ -735,8 +845,8 @@ void TestReferenceWindows::edifactTables()
         QVERIFY(!ui.txtkdEDI->isReadOnly());
         type(ui.txtkdEDI, QStringLiteral("sgp"));
         QCOMPARE(script.prompts(), QStringList{"Kode Negara Hanya 2 Huruf !"});
-        ui.txtkdEDI->setText(QStringLiteral("sg"));
-        ui.txturEDI->setText(QStringLiteral("singapore and beyond the seas"));
+        typeKeys(ui.txtkdEDI, QStringLiteral("sg"));
+        typeKeys(ui.txturEDI, QStringLiteral("singapore and beyond the seas"));
         QVERIFY(w.SaveForm());
         QCOMPARE(home.scalar(QStringLiteral("SELECT kdCountry || '/' || nmCountry FROM tblCountry")).toString(),
                  QStringLiteral("SG/SINGAPORE AND BEYOND"));
@@ -753,7 +863,7 @@ void TestReferenceWindows::edifactTables()
     QCOMPARE(ports.urEdi, QStringLiteral("nmPort"));
     script.clear();
     ports.IsLock(false);
-    type(ports.widgets().txtkdEDI, QStringLiteral("sgsinx"));
+    typeKeys(ports.widgets().txtkdEDI, QStringLiteral("sgsinx"));
     QCOMPARE(ports.widgets().txtkdEDI->text(), QStringLiteral("SGSIN"));
     QCOMPARE(script.count(), 0);
 }
@@ -771,8 +881,8 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     // The toolbar's "Baru" then "Simpan" adds a party; the shown one stays as it was.
     EditDispatch::EditingButtonClick(EditingButton::New);
     QVERIFY(!ui.txtNamaParties->isReadOnly());
-    ui.txtNamaParties->setText(QStringLiteral("pt baru"));
-    ui.txtAlmtParties->setText(QStringLiteral("jl baru"));
+    typeKeys(ui.txtNamaParties, QStringLiteral("pt baru"));
+    typeKeys(ui.txtAlmtParties, QStringLiteral("jl baru"));
     EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties, ',') FROM (SELECT NamaParties FROM tblParties ORDER BY rowid)")).toString(),
              QStringLiteral("PT LAMA,PT BARU"));
@@ -783,10 +893,10 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     nav(&w, ShipperButton::Add)->click();
     QCOMPARE(w.mode(), QStringLiteral("new"));
     QVERIFY(!ui.TabParties->isEnabled());
-    ui.txtNamaParties->setText(QStringLiteral("  pt abc  "));
+    typeKeys(ui.txtNamaParties, QStringLiteral("  pt abc  "));
     nav(&w, ShipperButton::Save)->click();  // no address: nothing stored, still editing
     QVERIFY(nav(&w, ShipperButton::Save)->isEnabled());
-    ui.txtAlmtParties->setText(QStringLiteral("jl c"));
+    typeKeys(ui.txtAlmtParties, QStringLiteral("jl c"));
     nav(&w, ShipperButton::Save)->click();
     QCOMPARE(w.mode(), QString());
     QVERIFY(!nav(&w, ShipperButton::Save)->isEnabled());
@@ -798,7 +908,7 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     QCOMPARE(w.mode(), QString());
     QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT ABC"));
     EditDispatch::EditingButtonClick(EditingButton::Edit);
-    ui.txtAlmtParties->setText(QStringLiteral("jl d"));
+    typeKeys(ui.txtAlmtParties, QStringLiteral("jl d"));
     EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || AlmtParties FROM tblParties WHERE KodeParties = '2'")).toString(),
              QStringLiteral("1JL D"));

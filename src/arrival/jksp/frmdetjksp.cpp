@@ -31,6 +31,8 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmDetJKSP>()), m_header(header)
 {
     ui->setupUi(this);
+    // The boxes' limits hold typing only: a stored value is shown and kept whole.
+    LimitTypingOnlyIn(this);
     setObjectName(QStringLiteral("frmDetJKSP"));
     // Wide enough for the headings and for "dd-mm-yyyy-hh:mm", leaving the
     // BC 1.0 number with its date room in view.

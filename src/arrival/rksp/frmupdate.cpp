@@ -13,6 +13,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmcaridata.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -21,6 +22,8 @@
 frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUpdate>())
 {
     ui->setupUi(this);
+    // The boxes' limits hold typing only: a stored value is shown and kept whole.
+    LimitTypingOnlyIn(this);
     connect(ui->cmdUbah, &QPushButton::clicked, this, &frmUpdate::cmdUbah_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // "Tutup" is the cancel button: Escape closes the window.

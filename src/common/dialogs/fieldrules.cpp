@@ -177,7 +177,9 @@ void SetPickedText(QLineEdit* box, const QString& key)
     box->setText(key);
 }
 
-void LimitTypingOnly(QLineEdit* box, int limit)
+void LimitTypingOnly(QLineEdit* box, int limit) { FilterTypingOnly(box, limit, {}); }
+
+void FilterTypingOnly(QLineEdit* box, int limit, std::function<QString(const QString&)> filter)
 {
     box->setMaxLength(32767);
     SetTypedMaximum(box, limit);
@@ -188,13 +190,30 @@ void LimitTypingOnly(QLineEdit* box, int limit)
         texts->first = texts->second;
         texts->second = t;
     });
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit, texts](const QString& t) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit, texts, filter](const QString& t) {
         // Whichever of the two signals comes first, the text before the edit.
         const QString& before = texts->second == t ? texts->first : texts->second;
         const int room = qMax(limit, int(before.size()));
-        if (t.size() > room)
-            box->setText(t.left(room));
+        QString kept = filter ? filter(t) : t;
+        if (kept.size() > room)
+            kept.truncate(room);
+        if (kept == t)
+            return;
+        const int caret = box->cursorPosition();
+        box->setText(kept);
+        box->setCursorPosition(qMin(caret, int(kept.size())));
     });
+}
+
+QString UpperCaseFilter(const QString& text) { return text.toUpper(); }
+
+QString NumericFilter(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
+            kept += c;
+    return kept;
 }
 
 void LimitTypingOnlyIn(QWidget* window)

@@ -62,6 +62,13 @@ void SetPickedText(QLineEdit* box, const QString& key);
 // value that code writes (a code chosen from a list, a stored row) stays
 // whole: a box's own maxLength would cut a longer key into another one.
 void LimitTypingOnly(QLineEdit* box, int limit);
+// As LimitTypingOnly, and what is typed or pasted also passes through
+// `filter` (upper case, digits only); a value code writes is shown as it is.
+void FilterTypingOnly(QLineEdit* box, int limit, std::function<QString(const QString&)> filter);
+// Filters for FilterTypingOnly: the text upper-cased; the text with only
+// its digits, dots and commas.
+QString UpperCaseFilter(const QString& text);
+QString NumericFilter(const QString& text);
 // The same for every box of a window that has a maxLength: it becomes the
 // limit of typing only.
 void LimitTypingOnlyIn(QWidget* window);

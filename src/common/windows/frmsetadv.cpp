@@ -10,6 +10,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/wininet.h"
 #include "platform/database.h"
@@ -23,6 +24,8 @@ const QString kConnectionCode = QStringLiteral("005");
 frmSetAdv::frmSetAdv(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSetAdv>())
 {
     ui->setupUi(this);
+    // The boxes' limits hold typing only: a stored value is shown and kept whole.
+    LimitTypingOnlyIn(this);
     setWindowFlag(Qt::FramelessWindowHint);
     // Codes are four characters; the description needs the room.
     ui->lst_adv->setColumnWidth(0, 60);

@@ -115,10 +115,13 @@ void frmDepan::wireBoxes()
         InstallSelectAllOnFocus(b);
     for (int i = 0; i < 10; ++i) {
         InstallSelectAllOnFocus(box(i));
-        InstallLimitTextInput(box(i), true, kBoxLength[i]);
+        FilterTypingOnly(box(i), kBoxLength[i], UpperCaseFilter);
         box(i)->installEventFilter(this);
     }
-    InstallFilterNumeric(ui->txtKodeKPBC, 6);
+    FilterTypingOnly(ui->txtKodeKPBC, 6, NumericFilter);
+    // The other boxes' own limits hold typing only: a stored header is
+    // shown (and saved) whole.
+    LimitTypingOnlyIn(this);
     // Typing stops at 20 characters; the agent's identity number is shown
     // (and stored) whole, however long it is.
     SetTypedMaximum(ui->txtNpwpPguna, 20);

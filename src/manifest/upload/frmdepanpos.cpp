@@ -6,6 +6,7 @@
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
@@ -57,7 +58,7 @@ frmDepanPos::frmDepanPos(QWidget* parent)
                                    QStringLiteral("00000"), QString()});
     ui->ListView1->installEventFilter(this);
     ui->Text1->installEventFilter(this);
-    InstallFilterNumeric(ui->Text1, 6);
+    FilterTypingOnly(ui->Text1, 6, NumericFilter);
     InstallSelectAllOnFocus(ui->Text1);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);

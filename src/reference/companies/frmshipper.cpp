@@ -6,6 +6,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
 #include "platform/database.h"
@@ -34,8 +35,9 @@ frmShipper::frmShipper(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->setupUi(this);
     cmdNavigasi = RefUi::navigationButtons(this, int(ShipperButton::First), int(ShipperButton::Close));
     RefUi::decorate(ui->cmd_list);
-    InstallLimitTextInput(ui->txtNamaParties, true, 40);
-    InstallLimitTextInput(ui->txtAlmtParties, true, 50);
+    // Typing is held to the limits; a stored row is shown and kept whole.
+    FilterTypingOnly(ui->txtNamaParties, 40, UpperCaseFilter);
+    FilterTypingOnly(ui->txtAlmtParties, 50, UpperCaseFilter);
     // The four moves, first to last, by the button's place.
     for (ShipperButton b : {ShipperButton::First, ShipperButton::Previous, ShipperButton::Next, ShipperButton::Last})
         connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });

@@ -8,6 +8,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -18,8 +19,9 @@ frmEdiFact::frmEdiFact(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     RefUi::decorate(ui->cmdNavigasi);
-    InstallLimitTextInput(ui->txtkdEDI, true, 5);
-    InstallLimitTextInput(ui->txturEDI, true, 20);
+    // Typing is held to the limits; a stored row is shown and kept whole.
+    FilterTypingOnly(ui->txtkdEDI, 5, UpperCaseFilter);
+    FilterTypingOnly(ui->txturEDI, 20, UpperCaseFilter);
     ui->txtkdEDI->installEventFilter(this);
     connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
 

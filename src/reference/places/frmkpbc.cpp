@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "shell/editmode.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -21,9 +22,10 @@ frmKpbc::frmKpbc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     RefUi::decorate(ui->cmdNavigasi);
-    InstallFilterNumeric(ui->txtKdKpbc, 6);
-    InstallLimitTextInput(ui->txtUrKpbc, true, 30);
-    InstallLimitTextInput(ui->txtKota, true, 20);
+    // Typing is held to the limits; a stored row is shown and kept whole.
+    FilterTypingOnly(ui->txtKdKpbc, 6, NumericFilter);
+    FilterTypingOnly(ui->txtUrKpbc, 30, UpperCaseFilter);
+    FilterTypingOnly(ui->txtKota, 20, UpperCaseFilter);
     connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
