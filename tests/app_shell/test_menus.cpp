@@ -358,6 +358,11 @@ void TestMenus::commandTargetsAndControls()
     QVERIFY(made.value("frmManifest")->openings.isEmpty());
     QCOMPARE(made.value("frmManifest")->given.value<ManifestEntryMode>(), ManifestEntryMode::Outward);
     QVERIFY(SessionCarryOver::instance().manifestEntryOutward);
+    // The mode went to that window only: one loaded afresh later is given nothing.
+    QVERIFY(WindowRegistry::instance().unload(QStringLiteral("frmManifest")));
+    auto* later = qobject_cast<TargetWindow*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    QVERIFY(later);
+    QVERIFY(!later->given.isValid());
 
     // Both openers of the manifest list open it in the same state.
     for (const auto& [c, how] : {std::pair{"bs_mnf_out", int(ManifestListOpening::Outward)},
