@@ -40,6 +40,8 @@ struct Command
     // The mode the command opens its window in; commands of one window with
     // another mode open it anew (see openInMode). Empty: the window's plain form.
     QString mode;
+    // What the window built for the command is given (invalid: nothing).
+    QVariant given;
 };
 
 // The mode of the command that opened each open window, while it lives.
@@ -85,6 +87,7 @@ Command withOpening(const QString& name, Command c)
                 target->openedByMenu(how);
         };
     c.mode = !o.mode.isEmpty() ? o.mode : o.how >= 0 ? QStringLiteral("menu:%1").arg(o.how) : QString();
+    c.given = o.given;
     return c;
 }
 
@@ -308,7 +311,7 @@ void runCommand(QMainWindow* main, const Command& c)
         return;
     }
     case Kind::Show: {
-        QWidget* w = registry.load(c.target);
+        QWidget* w = registry.load(c.target, c.given);
         if (!w)
             return;
         if (c.placed)

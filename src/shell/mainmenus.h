@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <utility>
 
@@ -55,16 +56,20 @@ public:
     // of the window's own opening enum, see MenuOpenedAs; none when
     // negative), what it keeps before the window loads, and the mode it
     // opens the window in (a command of the same window with another mode
-    // opens it anew; empty: the variant's own mode).
+    // opens it anew; empty: the variant's own mode), and what it gives the
+    // window it builds when none is open (WindowRegistry::load; invalid:
+    // nothing).
     struct Opening
     {
-        Opening(int how = -1, std::function<void()> beforeLoad = {}, QString mode = {})
-            : how(how), beforeLoad(std::move(beforeLoad)), mode(std::move(mode))
+        Opening(int how = -1, std::function<void()> beforeLoad = {}, QString mode = {},
+                QVariant given = {})
+            : how(how), beforeLoad(std::move(beforeLoad)), mode(std::move(mode)), given(std::move(given))
         {
         }
         int how;
         std::function<void()> beforeLoad;
         QString mode;
+        QVariant given;
     };
     static void bindOpening(const QString& command, Opening opening);
 

@@ -41,6 +41,14 @@ void WindowRegistry::giveBackSoon()
 
 void WindowRegistry::registerWindow(const QString& name, Factory factory)
 {
+    GivenFactory given;
+    if (factory)
+        given = [factory = std::move(factory)](QWidget* parent, const QVariant&) { return factory(parent); };
+    registerWindow(name, std::move(given));
+}
+
+void WindowRegistry::registerWindow(const QString& name, GivenFactory factory)
+{
     m_factories.insert(name, std::move(factory));
     watchActivation();
     Q_EMIT registrationsChanged();
@@ -79,7 +87,9 @@ QWidget* WindowRegistry::window(const QString& name) const
     return nullptr;
 }
 
-QWidget* WindowRegistry::load(const QString& name)
+QWidget* WindowRegistry::load(const QString& name) { return load(name, QVariant()); }
+
+QWidget* WindowRegistry::load(const QString& name, const QVariant& given)
 {
     if (QWidget* open = m_open.value(name))
         return open;
@@ -88,7 +98,7 @@ QWidget* WindowRegistry::load(const QString& name)
         return nullptr;
     QWidget* w = nullptr;
     try {
-        w = (*it)(m_main);
+        w = (*it)(m_main, given);
     } catch (const KavError& e) {
         // A window whose reading fails as it loads (a damaged database) is
         // not opened; the error is told as a save tells it, and the program
@@ -100,8 +110,8 @@ QWidget* WindowRegistry::load(const QString& name)
         return nullptr;
     if (w->objectName().isEmpty())
         w->setObjectName(name);
-    // A closed window is unloaded: the next opening builds it afresh, and it
-    // reads again what the menu command set for it (SessionCarryOver).
+    // A closed window is unloaded: the next opening builds it afresh, with
+    // what that opening gives it.
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->parentWidget() && !ChildFormFrame(w)) {
         // Where the window placed itself stays where it is on the screen.

@@ -28,6 +28,9 @@ class WindowRegistry : public QObject
     Q_OBJECT
 public:
     using Factory = std::function<QWidget*(QWidget* parent)>;
+    // A factory of a window that is given something by the one opening it
+    // (the mode it opens in); invalid when the opener gives nothing.
+    using GivenFactory = std::function<QWidget*(QWidget* parent, const QVariant& given)>;
 
     static WindowRegistry& instance();
     // How long after the last unloaded window went its memory is handed
@@ -35,6 +38,7 @@ public:
     static constexpr int kGiveBackDelayMs = 250;
 
     void registerWindow(const QString& name, Factory factory);
+    void registerWindow(const QString& name, GivenFactory factory);
     bool isRegistered(const QString& name) const;
     QStringList registeredNames() const;
 
@@ -48,6 +52,9 @@ public:
     // The open instance, created hidden when there is none (null when the
     // name is not registered).
     QWidget* load(const QString& name);
+    // The same, handing a window not open yet what this opening gives it
+    // (an open window is returned as it is).
+    QWidget* load(const QString& name, const QVariant& given);
     // Loads, places (when asked) and shows the window, bringing it to the
     // front; an open window is not loaded again.
     QWidget* show(const QString& name, bool placed);
@@ -83,7 +90,7 @@ private:
     WindowRegistry();
     void watchActivation();
 
-    QHash<QString, Factory> m_factories;
+    QHash<QString, GivenFactory> m_factories;
     QHash<QString, QPointer<QWidget>> m_open;
     QPointer<QWidget> m_main;
     QList<QPointer<QWidget>> m_activations;

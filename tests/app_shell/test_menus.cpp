@@ -48,6 +48,9 @@ class TargetWindow : public QWidget, public DocumentBrowseList, public MenuOpene
 {
     Q_OBJECT
 public:
+    // What the opener gave the window as it was built.
+    QVariant given;
+
     explicit TargetWindow(const QString& name, QWidget* parent) : QWidget(parent)
     {
         setObjectName(name);
@@ -151,8 +154,9 @@ void TestMenus::registerAll()
 {
     WindowRegistry& registry = WindowRegistry::instance();
     for (const QString& name : kWindows)
-        registry.registerWindow(name, [this, name](QWidget* parent) {
+        registry.registerWindow(name, [this, name](QWidget* parent, const QVariant& given) {
             auto* w = new TargetWindow(name, parent);
+            w->given = given;
             made.insert(name, w);
             return w;
         });
@@ -162,7 +166,7 @@ void TestMenus::resetState()
 {
     // What outlives the windows, at values the commands that set it change.
     SessionCarryOver& s = SessionCarryOver::instance();
-    s.manifestEntryMode = ManifestEntryMode::None;
+    s.manifestEntryOutward = false;
     s.manifestPrintPosRange = true;
     shown.clear();
 }
@@ -331,7 +335,8 @@ void TestMenus::commands()
     QVERIFY(openings.size() <= 1);
     const QVariantMap now = {
         {"opening", openings.isEmpty() ? QVariant(-1) : QVariant(int(openings.first()))},
-        {"entryMode", int(s.manifestEntryMode)},
+        {"entryMode", made.value(window)->given.isValid() ? int(made.value(window)->given.value<ManifestEntryMode>())
+                                                           : int(ManifestEntryMode::None)},
         {"posRange", s.manifestPrintPosRange ? "1" : "0"},
     };
     const QVariantMap untouched = {
@@ -351,7 +356,13 @@ void TestMenus::commandTargetsAndControls()
     // Another mode of the entry window opens it anew, told nothing.
     MainMenus::trigger(main, QStringLiteral("mnuOutward"));
     QVERIFY(made.value("frmManifest")->openings.isEmpty());
-    QCOMPARE(SessionCarryOver::instance().manifestEntryMode, ManifestEntryMode::Outward);
+    QCOMPARE(made.value("frmManifest")->given.value<ManifestEntryMode>(), ManifestEntryMode::Outward);
+    QVERIFY(SessionCarryOver::instance().manifestEntryOutward);
+    // The mode went to that window only: one loaded afresh later is given nothing.
+    QVERIFY(WindowRegistry::instance().unload(QStringLiteral("frmManifest")));
+    auto* later = qobject_cast<TargetWindow*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    QVERIFY(later);
+    QVERIFY(!later->given.isValid());
 
     // Both openers of the manifest list open it in the same state.
     for (const auto& [c, how] : {std::pair{"bs_mnf_out", int(ManifestListOpening::Outward)},

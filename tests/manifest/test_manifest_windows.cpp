@@ -84,8 +84,7 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        SessionCarryOver::instance().manifestEntryMode = mode;
-        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest"), QVariant::fromValue(mode)));
     }
     ~Fixture()
     {
@@ -1071,8 +1070,9 @@ struct MdiFixture
     const Ui::frmManifest& ui() const { return w->widgets(); }
     bool open()
     {
-        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
-        w = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
+        WindowRegistry& registry = WindowRegistry::instance();
+        registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward));
+        w = qobject_cast<frmManifest*>(registry.show(QStringLiteral("frmManifest"), true));
         if (!w)
             return false;
         w->showManifest(kCarA);

@@ -212,9 +212,12 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     addManifests(home);
     DialogScript script;
     QPointer<FakeEntry> entry;
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+    QVariant given;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
+                                              [&entry, &given](QWidget* parent, const QVariant& mode) {
         entry = new FakeEntry;
         entry->setParent(parent);
+        given = mode;
         return entry.data();
     });
     MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
@@ -225,7 +228,9 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     flushDeletes();
     QVERIFY(list.isNull());
     QVERIFY(entry);
-    QCOMPARE(SessionCarryOver::instance().manifestEntryMode, ManifestEntryMode::Inward);
+    // The window built for the choice is given the list's direction.
+    QCOMPARE(given.value<ManifestEntryMode>(), ManifestEntryMode::Inward);
+    QVERIFY(!SessionCarryOver::instance().manifestEntryOutward);
     QCOMPARE(entry->calls, QStringList{QStringLiteral("get_car ") + kEdit});
 
     // From the pos list: the manifest, the row's group, then the pos.

@@ -81,8 +81,8 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        SessionCarryOver::instance().manifestEntryMode = outward ? ManifestEntryMode::Outward : ManifestEntryMode::Inward;
-        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        const ManifestEntryMode mode = outward ? ManifestEntryMode::Outward : ManifestEntryMode::Inward;
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest"), QVariant::fromValue(mode)));
     }
     ~Fixture()
     {

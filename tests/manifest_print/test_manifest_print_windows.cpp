@@ -298,9 +298,8 @@ void TestManifestPrintWindows::printFromEntryWindow()
 {
     PrintFixture f;
     WindowRegistry& registry = WindowRegistry::instance();
-    SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
     SessionCarryOver::instance().manifestPrintPosRange = false;
-    auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest")));
+    auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
     EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
     QVERIFY(m);
     m->showManifest(ManifestFixture::kCarA);

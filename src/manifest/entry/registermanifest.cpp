@@ -24,11 +24,14 @@
 
 void bindManifestMenuOpenings()
 {
-    // The entry window loads in the mode chosen last; each mode is a mode
-    // of the window of its own.
+    // Each menu item opens the entry window in a mode of its own, given to
+    // the window it builds; the direction is kept for the upload's pos chooser.
     auto entry = [](ManifestEntryMode mode, int how = -1) {
-        return MainMenus::Opening{how, [mode] { SessionCarryOver::instance().manifestEntryMode = mode; },
-                                  QStringLiteral("entry:%1").arg(int(mode))};
+        return MainMenus::Opening{how,
+                                  [mode] {
+                                      SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
+                                  },
+                                  QStringLiteral("entry:%1").arg(int(mode)), QVariant::fromValue(mode)};
     };
     MainMenus::bindOpening(QStringLiteral("mnuPerekamanInman"),
                            entry(ManifestEntryMode::Inward, int(ManifestEntryOpening::Recording)));
@@ -74,9 +77,11 @@ void registerManifestWindows()
     ManifestComm::registerCommHandler();
     ManifestQueue::registerQueueRecorder();
     WindowRegistry::instance().registerWindow(WindowNames::frmManifest,
-                                              [](QWidget* parent) {
-        // The mode chosen last: by the menu item or the manifest list that opens the window.
-        return new frmManifest(SessionCarryOver::instance().manifestEntryMode, parent);
+                                              [](QWidget* parent, const QVariant& given) {
+        // The mode the menu item or the manifest list opening the window gives it.
+        return new frmManifest(given.canConvert<ManifestEntryMode>() ? given.value<ManifestEntryMode>()
+                                                                     : ManifestEntryMode::None,
+                               parent);
     });
     WindowRegistry::instance().registerWindow(WindowNames::frmCetakSSPCP,
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });

@@ -141,8 +141,11 @@ void frmListmanif::Lihat()
     if (QWidget* open = registry.window(kEntry); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
         return;
     m_chosenCar = car;
-    SessionCarryOver::instance().manifestEntryMode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
-    QWidget* entry = registry.load(kEntry);
+    // The entry window opens in the list's direction; the direction is kept
+    // for the upload's pos chooser.
+    const ManifestEntryMode mode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
+    SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
+    QWidget* entry = registry.load(kEntry, QVariant::fromValue(mode));
     // The entry window takes the choice enabled, as after the list closed.
     releaseDisabled();
     if (entry) {

@@ -175,8 +175,11 @@ void frmListmanifDtl::Lihat()
     // entry window comes forward and the lists stay as they are.
     if (QWidget* open = registry.window(WindowNames::frmManifest); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
         return;
-    SessionCarryOver::instance().manifestEntryMode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
-    if (QWidget* entry = registry.load(WindowNames::frmManifest)) {
+    // The entry window opens in the list's direction; the direction is kept
+    // for the upload's pos chooser.
+    const ManifestEntryMode mode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
+    SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
+    if (QWidget* entry = registry.load(WindowNames::frmManifest, QVariant::fromValue(mode))) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry)) {

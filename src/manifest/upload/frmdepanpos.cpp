@@ -141,8 +141,7 @@ void frmDepanPos::FillTargetList()
     // The status rows of the direction the manifest entry window was last
     // opened in, though that window may be closed by now.
     const QString direction =
-        SessionCarryOver::instance().manifestEntryMode == ManifestEntryMode::Outward ? QStringLiteral("OUT")
-                                                                                     : QStringLiteral("IN");
+        SessionCarryOver::instance().manifestEntryOutward ? QStringLiteral("OUT") : QStringLiteral("IN");
     try {
         const DepanRules::ListSql s = DepanRules::TargetListStatement(m_tbl, direction);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
