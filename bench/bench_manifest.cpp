@@ -80,8 +80,8 @@ void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
     frmManifest* w = nullptr;
     EditMode::instance().setActiveWindowProvider([&w] { return static_cast<QObject*>(w); });
     auto open = [&] {
-        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
-        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        w = qobject_cast<frmManifest*>(
+            WindowRegistry::instance().load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
         if (!w)
             fail(QStringLiteral("no manifest window"));
         w->show();
@@ -192,8 +192,8 @@ void memoryFigure(const QString& car)
         const double before = residentMb();
         const double beforeAnon = anonymousMb();
         const double cacheBefore = sqliteCacheMb();
-        SessionCarryOver::instance().manifestEntryMode = ManifestEntryMode::Inward;
-        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        w = qobject_cast<frmManifest*>(
+            WindowRegistry::instance().load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
         if (!w)
             fail(QStringLiteral("no manifest window"));
         w->show();
