@@ -4,6 +4,8 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/workguard.h"
+#include "transfer/backupwindows/backuprun.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "transfer/backupwindows/backuplistpanel.h"
@@ -179,6 +181,17 @@ void TestBackupWindows::restoreFromTextFileIsQuietUnlessItSkips()
     QCOMPARE(script.last().icon, 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'RK2'").toInt(), 0);
     QVERIFY(!frmA_bar::openInstance());
+
+    // While other work runs, the restore is refused with that work named,
+    // before any progress shows, and nothing is read.
+    script.clear();
+    {
+        const WorkGuard other(QStringLiteral("Komunikasi"));
+        QVERIFY(!BackupRun::restoreTextFile(&w, nullptr, home.file("r_JKSP_Bkp.txt"), true));
+        QCOMPARE(script.prompts(), QStringList{WorkGuard::RefusalText(QStringLiteral("Komunikasi"))});
+        QVERIFY(!frmA_bar::openInstance());
+    }
+    QVERIFY(!WorkGuard::Running());
 }
 
 // The Status filter with a word none of the seven: before any other, the

@@ -103,7 +103,7 @@ bool BackupRun::restoreTextFile(QWidget* window, QProgressBar* bar, const QStrin
 {
     // Refused before the progress window shows.
     if (WorkGuard::Running()) {
-        const WorkGuard refused(QString());
+        const WorkGuard refused{QString()};
         return false;
     }
     // The progress window stands while the file is read and put back.
