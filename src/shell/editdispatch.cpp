@@ -91,8 +91,6 @@ bool EditDispatch::isReferenceWindow(const QObject* w)
     return form && form->entryKind() != EntryKind::Other;
 }
 
-bool EditDispatch::holdsTypedInput(const QObject* w) { return HoldsTypedInput(w); }
-
 bool EditDispatch::refuseWhileHolding(QObject* w)
 {
     auto* widget = qobject_cast<QWidget*>(w);

@@ -42,8 +42,6 @@ public:
     // the earlier one.
     static void registerController(std::shared_ptr<EditingController> controller);
 
-    // The window is adding or changing a record: it holds typed input.
-    static bool holdsTypedInput(const QObject* window);
     // A request from outside that would move, replace or re-mode a window
     // holding typed input is refused: the window comes to the front and
     // "Simpan atau batalkan dahulu ..." is shown. True when refused.

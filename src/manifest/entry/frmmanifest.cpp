@@ -198,7 +198,7 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     m_watch = std::make_unique<DocumentWatch>(
         this, ManifestFamily(),
         DocumentWatch::Hooks{[this] { return headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString(); },
-                             [this] { return blnAdd || blnEdit; }, [this] { refreshOnActivation(); }});
+                             [this] { return holdsTypedInput(); }, [this] { refreshOnActivation(); }});
 }
 
 QString ManifestFamily() { return QStringLiteral("manifest"); }
@@ -415,7 +415,7 @@ void frmManifest::ShowFields()
 
 bool frmManifest::CheckEdit()
 {
-    if (!RefuseWhileEditing(blnAdd || blnEdit))
+    if (!RefuseWhileEditing(holdsTypedInput()))
         return false;
     SetBusyCursor(false, this);
     return true;
@@ -656,7 +656,7 @@ std::optional<ManifestPosKey> frmManifest::posOnShow() const
 
 void frmManifest::refreshOnActivation()
 {
-    if (blnAdd || blnEdit)
+    if (holdsTypedInput())
         return;
     // Another window (a run, a list, a check) may have changed the rows on
     // show: read them again and stay on the same row.
