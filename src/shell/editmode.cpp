@@ -152,3 +152,19 @@ void EditMode::ShowBands(bool visible)
     if (m_navigation)
         m_navigation->setVisible(visible);
 }
+
+void EditMode::holdBands(QObject* window)
+{
+    m_bandHolders.removeAll(QPointer<QObject>());
+    if (!m_bandHolders.contains(window))
+        m_bandHolders.append(window);
+    ShowBands(true);
+}
+
+void EditMode::releaseBands(QObject* window)
+{
+    m_bandHolders.removeAll(QPointer<QObject>());
+    m_bandHolders.removeAll(window);
+    if (m_bandHolders.isEmpty())
+        ShowBands(false);
+}

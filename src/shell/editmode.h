@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QPointer>
 #include <QToolBar>
 #include <QString>
@@ -71,9 +72,14 @@ public:
     // SetEditMode(blnEdit || blnAdd) of the window.
     void activated(QObject* window);
 
-    // Shows or hides the two toolbars (the entry windows that follow them
-    // show them when they load and hide them when they close).
+    // Shows or hides the two toolbars.
     void ShowBands(bool visible);
+    // The entry windows that follow the toolbars show them when they load
+    // and give them up when they close: the bars are hidden only when no
+    // open window holds them, so closing one such window leaves the bars to
+    // another still open (a manifest being entered keeps its "Simpan").
+    void holdBands(QObject* window);
+    void releaseBands(QObject* window);
 
 private:
     EditMode() = default;
@@ -84,4 +90,5 @@ private:
     QPointer<QToolBar> m_editing;
     QPointer<QToolBar> m_navigation;
     std::function<QObject*()> m_provider;
+    QList<QPointer<QObject>> m_bandHolders;
 };

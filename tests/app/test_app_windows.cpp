@@ -26,6 +26,7 @@
 #include "app/start/helpcommands.h"
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
+#include "shell/editmode.h"
 #include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "edi/comm/frmkom.h"
@@ -213,6 +214,7 @@ private slots:
     void windowOpenedAsAnotherClosesKeepsTheFront();
     void communicationRunKeepsItsWindowInFront();
     void failedLoadKeepsUploadWindowInFront();
+    void codeWindowClosedLeavesTheBarsToTheEntryWindow();
     void previewKeepsChildWindowsShown();
 };
 
@@ -1618,3 +1620,42 @@ void TestAppWindows::previewKeepsChildWindowsShown()
 
 QTEST_MAIN(TestAppWindows)
 #include "test_app_windows.moc"
+
+// The manifest entry window and a code window share the editing and
+// navigation toolbars. Closing the customs offices or a code table window
+// while the manifest window is still open leaves it its bars (a manifest
+// being entered keeps its "Simpan"), and the header page its "loadrksp",
+// which the code tables hide while they are in front.
+void TestAppWindows::codeWindowClosedLeavesTheBarsToTheEntryWindow()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    AppWiring::install();
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    QToolBar* editing = main->widgets().tbEditing;
+    QAction* loadRksp = EditMode::instance().button(EditingButton::LoadRksp);
+    MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
+    QPointer<QWidget> manifest = registry.window(WindowNames::frmManifest);
+    QVERIFY(manifest);
+    QVERIFY(editing->isVisible() && loadRksp->isVisible());
+    for (const char* command : {"mnuKPBC", "mnuPelabuhan"}) {
+        MainMenus::trigger(main, QLatin1String(command));
+        QPointer<QWidget> code = registry.activeChild();
+        QVERIFY(code && code != manifest);
+        QTRY_COMPARE(front(main), code.data());
+        QVERIFY(editing->isVisible());
+        code->close();
+        QTRY_VERIFY(!code);
+        QTRY_COMPARE(front(main), manifest.data());
+        QVERIFY2(editing->isVisible(), command);
+        QTRY_VERIFY2(loadRksp->isVisible(), command);
+    }
+    manifest->close();
+    QTRY_VERIFY(!manifest);
+    QVERIFY(!editing->isVisible());
+}

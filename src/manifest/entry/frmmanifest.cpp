@@ -213,7 +213,7 @@ void frmManifest::Load()
         blnAdd = false;
         blnEdit = false;
         ui->txt_tgBl->setText(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-        EditMode::instance().ShowBands(true);
+        EditMode::instance().holdBands(this);
 
         resize(px(10300), px(8700));
         PlaceChildForm(this);
@@ -686,6 +686,10 @@ bool frmManifest::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && !m_unloaded) {
         EditMode::instance().activated(this);
+        // The toolbars are shared: a code table window in front before
+        // hid "loadrksp", which the header page offers.
+        if (EditMode::instance().activeWindow() == this)
+            showButton(EditingButton::LoadRksp, manif_hdr);
         ui->cmd_gate->setVisible(GatewayClientFlag());
         refreshOnActivation();
     }
@@ -740,7 +744,7 @@ void frmManifest::closeEvent(QCloseEvent* e)
         m_detail.reset();
         m_top = nullptr;
         EditMode::instance().setButton1(QStringLiteral("Baru"), QStringLiteral("Tambah data"), QStringLiteral("New"));
-        EditMode::instance().ShowBands(false);
+        EditMode::instance().releaseBands(this);
     }
     QWidget::closeEvent(e);
 }

@@ -60,7 +60,7 @@ void frmEdiFact::open(Table table)
     blnAdd = false;
     blnEdit = false;
     EditMode& mode = EditMode::instance();
-    mode.ShowBands(true);
+    mode.holdBands(this);
     if (QAction* loadRksp = mode.button(EditingButton::LoadRksp))
         loadRksp->setVisible(false);
     try {
@@ -130,8 +130,14 @@ SaveResult frmEdiFact::SaveForm()
 
 bool frmEdiFact::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        EditMode::instance().activated(this);
+    if (event->type() == QEvent::WindowActivate) {
+        EditMode& mode = EditMode::instance();
+        mode.activated(this);
+        // The code tables offer no "loadrksp", whichever window showed it.
+        if (mode.activeWindow() == this)
+            if (QAction* loadRksp = mode.button(EditingButton::LoadRksp))
+                loadRksp->setVisible(false);
+    }
     return QWidget::event(event);
 }
 
@@ -166,5 +172,5 @@ void frmEdiFact::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    EditMode::instance().ShowBands(false);
+    EditMode::instance().releaseBands(this);
 }

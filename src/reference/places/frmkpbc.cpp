@@ -31,7 +31,7 @@ frmKpbc::frmKpbc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     PlaceChildForm(this);
     blnAdd = false;
     blnEdit = false;
-    EditMode::instance().ShowBands(true);
+    EditMode::instance().holdBands(this);
     try {
         m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(kTable));
     } catch (const KavError& e) {
@@ -128,5 +128,5 @@ void frmKpbc::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    EditMode::instance().ShowBands(false);
+    EditMode::instance().releaseBands(this);
 }
