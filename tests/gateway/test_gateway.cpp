@@ -116,6 +116,7 @@ private slots:
     void sendManifest();
     void sendRksp();
     void statusFiles();
+    void rkspNumbersGoToTheirArrivalRows();
     void failedRunKeepsStatusFilesAndLogsWhy();
     void statusLineThatCannotBeWritten();
     void fullDiskKeepsEveryFileAsItWas();
@@ -739,10 +740,80 @@ void TestGateway::statusFiles()
     QCOMPARE(why, QStringLiteral("File 1.rksprps baris 2: tgbc \"22-13-2024\" bukan tanggal"));
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999'")).toInt(), 0);
     QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), iso));
+    // The file's one line against the client's two rows: the number goes to
+    // rows holding none.
+    client.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL, tgbc = NULL"));
     QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 1);
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999' AND tgbc = '2024-01-22'"))
                  .toInt(),
              2);
+}
+
+void TestGateway::rkspNumbersGoToTheirArrivalRows()
+{
+    // The gateway's RKSP has two arrival rows with different BC 1.0 numbers,
+    // stored in the opposite order of their arrival numbers.
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    QByteArray file;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '2', '000222', '2024-01-22'),"
+                               " (?, '1', '000111', '2024-01-21')"),
+                {rksp, rksp});
+        GatewayStatus::WriteRkspStatusFile(outbox);
+        file = readBytes(outbox + QStringLiteral("1.rksprps"));
+    }
+    QCOMPARE(splitCrLf(file), QStringList({rksp + QStringLiteral("05000111") + QStringLiteral("21/01/2024"),
+                                           rksp + QStringLiteral("05000222") + QStringLiteral("22/01/2024")}));
+
+    // What each client row holds afterwards ("-" for none), by the rows it
+    // had before ("nodatang=nobc", nobc "-" for none).
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        // The same rows: each takes its own line.
+        {"1=-,2=-", "1=000111,2=000222"},
+        {"1=000111,2=-", "1=000111,2=000222"},
+        {"2=-,1=-", "1=000111,2=000222"},  // stored in another order
+        // One row more or less than the gateway's: no row's number is replaced,
+        // and two different numbers are given to no empty row.
+        {"1=000111,2=000999,3=-", "1=000111,2=000999,3=-"},
+        {"1=-,2=000222,3=-", "1=-,2=000222,3=-"},
+    };
+    for (const auto& c : cases) {
+        TestHome client;
+        const QString outbox = makeClient(client);
+        QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), file));
+        client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+        for (const QString& row : QString::fromLatin1(c.before).split(u',')) {
+            const QString nobc = row.section(u'=', 1);
+            client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES (?, ?, ?)"),
+                        {rksp, row.section(u'=', 0, 0), nobc == QLatin1String("-") ? QVariant() : QVariant(nobc)});
+        }
+        QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 2);
+        const QString after = client.scalar(QStringLiteral(
+                                  "SELECT group_concat(nodatang || '=' || COALESCE(nobc, '-'), ',') FROM"
+                                  " (SELECT nodatang, nobc FROM tblDetilPKK WHERE car = ? ORDER BY nodatang)"),
+                                  {rksp}).toString();
+        QCOMPARE(after, QString::fromLatin1(c.after));
+        QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
+                 QStringLiteral("05"));
+    }
+    // Each number keeps its own date.
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), file));
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '1'), (?, '2')"), {rksp, rksp});
+    QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 2);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(nobc || ' ' || tgbc, ',') FROM"
+                                          " (SELECT nobc, tgbc FROM tblDetilPKK ORDER BY nodatang)")).toString(),
+             QStringLiteral("000111 2024-01-21,000222 2024-01-22"));
 }
 
 void TestGateway::fieldReaders()
