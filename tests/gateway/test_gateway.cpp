@@ -8,6 +8,10 @@
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestmode.h"
 #include "platform/kaverror.h"
 #include "failingfiles.h"
 #include "testhome.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -363,6 +368,32 @@ void TestGateway::sendRefused()
     }
     QVERIFY(entries(outbox).isEmpty());
 
+    // The stored status moves on while the question is open (another window
+    // queues the manifest, deletes the RKSP): the Yes sends nothing.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01'"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01')"), {kCar});
+    {
+        QStringList prompts;
+        DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+            prompts << r.prompt;
+            if (r.prompt == QLatin1String("Send this Manifest to Zezaz Sodravemi Gateway ?"))
+                home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02'"));
+            else if (r.prompt == QLatin1String("Kirim RKSP ke Zezaz Sodravemi Gateway ?"))
+                home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+            else
+                return MsgBoxResult::OK;
+            return MsgBoxResult::Yes;
+        });
+        const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(prompts.size(), 4);
+        QCOMPARE(prompts.at(1), QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"));
+        QCOMPARE(prompts.at(3), QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("gateway.log"))));
+
     // A counter that does not begin with a digit stops the send before the flag.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01')"), {kCar});
     home.exec(QStringLiteral("UPDATE tblSetting SET noagenda = 'A00231'"));
@@ -435,6 +466,32 @@ void TestGateway::sendManifest()
     const QByteArray log = readBytes(home.file(QStringLiteral("gateway.log")));
     QVERIFY(log.startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n Tanggal  : "));
     QVERIFY(log.endsWith(" CAR      : " + kCar.toLatin1() + "\r\n \r\n"));
+
+    // Handed over and not yet taken by the gateway: the header still says
+    // READY, but on a gateway client the manifest is neither changed nor
+    // deleted. A stand-alone installation goes by the status alone, and so
+    // does the client once the gateway has taken the file.
+    ManifestChange::setWaitingAtGateway(&GatewaySend::ManifestWaiting);
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    const ManifestTables in = ManifestTables::of(ManifestDirection::Inward);
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt();
+    };
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::Admitted);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    QVERIFY(GatewaySend::ManifestWaiting(kCar, true));
+    QVERIFY(!GatewaySend::ManifestWaiting(kCar, false));  // the outward manifest of that car was not sent
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::AtGateway);
+    QCOMPARE(ManifestDelete::deleteManifest(in, kCar), ManifestDelete::Result::AtGateway);
+    QCOMPARE(ManifestPos::DelPos(in, ManifestPosKey{kCar, QStringLiteral("010"), QStringLiteral("0001"),
+                                                    QStringLiteral("01"), QStringLiteral("00")}),
+             ManifestPos::DeleteResult::AtGateway);
+    QCOMPARE(rows(), 2);
+    const QByteArray handedOver = readBytes(outbox + kCar + QStringLiteral(".0.I.mcln"));
+    QVERIFY(QFile::remove(outbox + kCar + QStringLiteral(".0.I.mcln")));
+    QVERIFY(!GatewaySend::ManifestWaiting(kCar, true));
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::Admitted);
+    QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), handedOver));
 
     // A manifest that is gone: the send is refused, leaves no flag and no log entry.
     home.exec(QStringLiteral("DELETE FROM tblInManHeader"));

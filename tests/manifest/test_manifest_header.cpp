@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "manifestfixture.h"
+#include "manifest/record/manifestchange.h"
 #include "testhome.h"
 
 #include "shell/editdispatch.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace ManifestFixture;
@@ -108,6 +110,7 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
@@ -346,6 +349,36 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
     QVERIFY(!f.w->blnEdit);
     QVERIFY(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")));
     QCOMPARE(offered(), 1);
+}
+
+void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()
+{
+    // Handed to the gateway and not yet taken: the header still says READY.
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
+    bool waiting = true;
+    ManifestChange::setWaitingAtGateway([&](const QString& car, bool inward) { return waiting && inward && car == kCarA; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    const auto rows = [&] {
+        return f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt();
+    };
+    const int before = rows();
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox"
+                            " Gateway.\nTunggu sampai Gateway mengambilnya, lalu coba lagi."));
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QVERIFY(f.script.last().prompt.startsWith(QStringLiteral("Data Tidak Bisa Dihapus\nManifest ini sudah dikirim ke Gateway")));
+    QCOMPARE(rows(), before);
+    QCOMPARE(f.headers(), 2);
+
+    // Taken by the gateway: the status alone decides again.
+    waiting = false;
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
 }
 
 void TestManifestHeader::headerBoxRules()

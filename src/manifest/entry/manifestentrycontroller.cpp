@@ -307,6 +307,10 @@ void ManifestEntryController::ubah(ManifestToolbarForm* m)
         EntryCtl::info(QStringLiteral("Data Tidak Bisa Diubah"));
         putButtonsBack();
         break;
+    case ManifestChange::Admission::AtGateway:
+        EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
+        putButtonsBack();
+        break;
     case ManifestChange::Admission::NoHeader:
         EntryCtl::info(QStringLiteral("No Data!"));
         break;
