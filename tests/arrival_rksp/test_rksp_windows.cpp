@@ -987,6 +987,21 @@ void TestRkspWindows::renumberAgentSearch()
     QTest::keyClick(ui.txtKode, Qt::Key_F1);
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
     QCOMPARE(script.pending(), 0);
+
+    // What is typed is upper-cased; an agent stored in small letters is
+    // shown as the search hands it over.
+    ui.txtKode->clear();
+    QTest::keyClicks(ui.txtKode, QStringLiteral("ag3"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG3"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('ag7', 'PT AGEN TUJUH')"));
+    script.act([](QObject* window) {
+        auto* search = qobject_cast<frmCariData*>(window);
+        search->widgets().txtData->setText(QStringLiteral("ag7"));
+        QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+        search->widgets().Command1->click();
+    });
+    QTest::keyClick(ui.txtKode, Qt::Key_F1);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("ag7"));
 }
 
 void TestRkspWindows::registration()

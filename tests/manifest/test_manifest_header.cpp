@@ -131,7 +131,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     f.press(EditingButton::New);
     QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
     f.ui().txtKdkpbc->setText(QStringLiteral("040300"));
-    f.ui().txtNmAngk->setText(QStringLiteral("km baru"));
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
     f.ui().txt_bc10->setText(QStringLiteral("000777"));
     f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
     f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
@@ -427,7 +427,8 @@ void TestManifestHeader::headerBoxRules()
     f.ui().txtPelasal->setText(QStringLiteral("xxxxx"));
     f.leave(f.ui().txtPelasal);
     QCOMPARE(f.ui().txtPelasal->text(), QString());
-    f.ui().txtPelnext->setText(QStringLiteral("xxxxx"));
+    f.ui().txtPelnext->clear();
+    QTest::keyClicks(f.ui().txtPelnext, QStringLiteral("xxxxx"));
     f.leave(f.ui().txtPelnext);
     QCOMPARE(f.ui().txtPelnext->text(), QStringLiteral("XXXXX"));
     // F1 in a date box: no list.
@@ -518,7 +519,8 @@ void TestManifestHeader::agentCodeChange()
     f.press(EditingButton::Edit);
     QVERIFY(!f.ui().txtKodeAgen->isReadOnly());
     f.ui().txtVoyFlag->setText(QStringLiteral("ID"));
-    f.ui().txtKodeAgen->setText(QStringLiteral("ag1"));
+    f.ui().txtKodeAgen->selectAll();
+    QTest::keyClicks(f.ui().txtKodeAgen, QStringLiteral("ag1"));
     QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));
     QCOMPARE(f.ui().txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
     QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
@@ -672,6 +674,21 @@ void TestManifestHeader::storedHeaderValuesKeptWhole()
     QCOMPARE(f.stored(kCarA, "namapguna").toString(), carrier);
     QCOMPARE(f.stored(kCarA, "almtpguna").toString(), address);
     QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V99"));
+
+    // Small letters stored are shown and saved as stored; typing upper-cases.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = 'km kecil', novoy = 'v12a' WHERE car = ?"), {kCarA});
+    f.show(kCarA);
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("km kecil"));
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("v12a"));
+    f.press(EditingButton::Edit);
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("km kecil"));
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("v12a"));
+    f.press(EditingButton::Edit);
+    f.ui().txtNovoy->end(false);
+    QTest::keyClicks(f.ui().txtNovoy, QStringLiteral("b"));
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("V12AB"));
 }
 
 QTEST_MAIN(TestManifestHeader)
