@@ -369,8 +369,9 @@ void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()
     QCOMPARE(f.script.last().prompt,
              QStringLiteral("Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox"
                             " Gateway.\nTunggu sampai Gateway mengambilnya, lalu coba lagi."));
-    f.script.answer(MsgBoxResult::Yes);
-    f.press(EditingButton::Delete);
+    f.script.clear();
+    f.press(EditingButton::Delete);  // refused before the question
+    QCOMPARE(f.script.count(), 1);
     QVERIFY(f.script.last().prompt.startsWith(QStringLiteral("Data Tidak Bisa Dihapus\nManifest ini sudah dikirim ke Gateway")));
     QCOMPARE(rows(), before);
     QCOMPARE(f.headers(), 2);

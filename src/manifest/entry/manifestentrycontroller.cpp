@@ -325,6 +325,13 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         EntryCtl::info(QStringLiteral("Data Tidak Bisa Dihapus"));
         return;
     }
+    // Handed to the gateway and not yet taken: refused before the question
+    // (the deletion itself looks again).
+    if (const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+        car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
+        EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
+        return;
+    }
     if (MsgBox(QStringLiteral("Yakin akan menghapus data ?"),
                MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
