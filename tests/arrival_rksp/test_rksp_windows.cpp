@@ -456,12 +456,22 @@ void TestRkspWindows::berthNameWhateverTheCase()
     QCOMPARE(ui.txtKade->text(), QStringLiteral("JICT"));
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     nav(&w, EditButton)->click();
-    type(ui.txtKade, QStringLiteral("k01"), true);
+    ui.txtKade->selectAll();
+    QTest::keyClicks(ui.txtKade, QStringLiteral("k01"));
+    leave(ui.txtKade);
     QCOMPARE(ui.txtKade->text(), QStringLiteral("K01"));
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA SATU"));
     nav(&w, CancelButton)->click();
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     QCOMPARE(script.count(), 0);
+
+    // Stored in small letters: shown and saved as stored.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'jict'"));
+    frmRKSP again;
+    QCOMPARE(again.widgets().txtKade->text(), QStringLiteral("jict"));
+    nav(&again, EditButton)->click();
+    nav(&again, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("jict"));
 }
 
 // A berth code of five characters (K1234 beside K123) is never cut to four:
