@@ -3,7 +3,9 @@
 #include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 
+#include <QDir>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
@@ -52,9 +54,14 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             return false;
         }
         // The word shown must be READY, and so must the stored status: the
-        // document may have changed since the window showed it.
-        QSqlQuery stored = Database::exec(storedStatusSql, {car});
-        if (status != QLatin1String("READY") || !stored.next() || stored.value(0).toString().trimmed() != DocStatus::Ready) {
+        // document may have changed since the window showed it, and again
+        // while the question was open (another window may have queued, sent
+        // or deleted it).
+        const auto storedReady = [&] {
+            QSqlQuery stored = Database::exec(storedStatusSql, {car});
+            return stored.next() && stored.value(0).toString().trimmed() == DocStatus::Ready;
+        };
+        if (status != QLatin1String("READY") || !storedReady()) {
             info(kind.refusal);
             return false;
         }
@@ -62,6 +69,10 @@ bool send(const Kind& kind, const QString& car, const QString& status,
                    MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
             != MsgBoxResult::Yes)
             return false;
+        if (!storedReady()) {
+            info(kind.refusal);
+            return false;
+        }
         // The digit is taken before the flag, so a bad counter leaves no flag.
         const int digit = DropBox::InstallationDigit(ReadSetting(kind.manifest ? 8 : 10));
         if (kind.manifest)
@@ -102,6 +113,29 @@ namespace GatewaySend {
 void setWritingHook(std::function<void()> hook)
 {
     writingHook() = std::move(hook);
+}
+
+bool ManifestWaiting(const QString& car, bool inward)
+{
+    Notices unread;  // a configuration that cannot be read is told where it is read for its own sake
+    if (car.trimmed().isEmpty() || !GatewayClientFlag(unread))
+        return false;
+    QString outbox;
+    try {
+        outbox = DropBox::ClientOutbox();
+    } catch (const KavError&) {
+        return false;
+    }
+    const QString head = car.trimmed() + u'.';
+    const QString tail = u'.' + QString(inward ? u'I' : u'O') + QStringLiteral(".mcln");
+    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*.mcln")}, QDir::Files)) {
+        if (!name.startsWith(head, Qt::CaseInsensitive) || !name.endsWith(tail, Qt::CaseInsensitive))
+            continue;
+        const QString digit = name.mid(head.size(), name.size() - head.size() - tail.size());
+        if (!digit.isEmpty() && std::all_of(digit.cbegin(), digit.cend(), [](QChar c) { return c.isDigit(); }))
+            return true;
+    }
+    return false;
 }
 
 bool SendManifest(const QString& car, bool inward, const QString& status)

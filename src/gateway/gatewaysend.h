@@ -14,6 +14,12 @@ namespace GatewaySend {
 bool SendManifest(const QString& car, bool inward, const QString& status);
 bool SendRksp(const QString& car, const QString& status);
 
+// On a gateway client: whether the manifest's file "<car>.<n>.<I or O>.mcln"
+// lies in the gateway's outbox now, handed over and not yet taken by the
+// gateway. Always false on another installation, and when the configuration
+// names no gateway folder (nothing can have been handed over then).
+bool ManifestWaiting(const QString& car, bool inward);
+
 // Called while the hand-over flag is up, just before the document file is
 // written (tests look at the outbox there). Empty: nothing.
 void setWritingHook(std::function<void()> hook);

@@ -8,6 +8,7 @@
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewaysend.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/record/manifestchange.h"
 
 void registerGatewayWindows()
 {
@@ -19,4 +20,5 @@ void registerGatewayWindows()
         GatewaySend::SendManifest(car, inward, status);
     });
     GatewayManifestFile::registerManifestCheck();
+    ManifestChange::setWaitingAtGateway(&GatewaySend::ManifestWaiting);
 }

@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QSqlQuery>
@@ -172,6 +173,51 @@ void addLine(QList<std::pair<QString, QString>>& lines, const QString& car, Line
     }
 }
 
+// The BC 1.0 numbers of one RKSP's lines onto its arrival rows. The gateway
+// writes a car's lines in the order of its arrival numbers, one per row; the
+// line names no row, so:
+// - one arrival row takes every line's number in turn (the last one stays);
+// - as many lines as rows: the k-th line goes to the k-th row by arrival
+//   number;
+// - otherwise the rows no longer match the gateway's, and a number is put
+//   only where it cannot replace another: a row already holding it takes its
+//   date, and a row holding no number takes it when all of the car's lines
+//   carry that one number.
+// A line without a number leaves the rows as they are.
+void applyBc10Numbers(const QString& car, const QList<RkspLine>& lines)
+{
+    const auto date = [](const RkspLine& l) {
+        return l.tgbc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.tgbc);
+    };
+    QStringList rows;  // arrival numbers, in the writer's order
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {car});
+    while (q.next())
+        rows << q.value(0).toString();
+    q.finish();
+    if (rows.size() == 1 || rows.size() == lines.size()) {
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const QString number = lines.at(k).nobc.trimmed();
+            if (number.isEmpty())
+                continue;
+            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ?"),
+                           {number, date(lines.at(k)), car, rows.at(rows.size() == 1 ? 0 : k)});
+        }
+        return;
+    }
+    QSet<QString> numbers;
+    for (const RkspLine& l : lines)
+        if (!l.nobc.trimmed().isEmpty())
+            numbers.insert(l.nobc.trimmed());
+    for (const RkspLine& l : lines) {
+        const QString number = l.nobc.trimmed();
+        if (number.isEmpty())
+            continue;
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND (TRIM(nobc) = ?"
+                                      " OR (? AND TRIM(COALESCE(nobc, '')) = ''))"),
+                       {number, date(l), car, number, numbers.size() == 1});
+    }
+}
+
 void info(const QString& text)
 {
     MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
@@ -258,8 +304,12 @@ QStringList WriteManifestStatusFile(const QString& outbox, bool replace)
 
 QStringList WriteRkspStatusFile(const QString& outbox, bool replace)
 {
+    // One line per arrival row, a car's rows in the order of their arrival
+    // number: the line carries no arrival number, so a client matches the
+    // k-th line of a car to its k-th arrival row in that same order.
     QSqlQuery q = Database::exec(QStringLiteral(
-        "SELECT DISTINCT a.car, a.status, b.nobc, b.tgbc FROM tblHeaderPKK AS a, tblDetilPKK AS b WHERE a.car = b.car"));
+        "SELECT a.car, a.status, b.nobc, b.tgbc FROM tblHeaderPKK AS a, tblDetilPKK AS b WHERE a.car = b.car"
+        " ORDER BY a.car, b.nodatang"));
     QList<std::pair<QString, QString>> lines;
     while (q.next()) {
         RkspLine l{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
@@ -327,6 +377,8 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
     const QStringList lines = readLines(path);
     QStringList rest;
     int applied = 0;
+    QStringList cars;  // in the order of their first line
+    QHash<QString, QList<RkspLine>> linesOf;
     Transaction tx;
     for (int n = 0; n < lines.size(); ++n) {
         const RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
@@ -336,12 +388,13 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
         }
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ? AND kddok = '781'"),
                        {l.status.trimmed(), l.car});
-        if (!l.nobc.trimmed().isEmpty())
-            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
-                           {l.nobc.trimmed(),
-                            l.tgbc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.tgbc), l.car});
+        if (!linesOf.contains(l.car))
+            cars << l.car;
+        linesOf[l.car] << l;
         ++applied;
     }
+    for (const QString& car : cars)
+        applyBc10Numbers(car, linesOf.value(car));
     // Applying a file again gives the same rows, so the file is changed only
     // after the commit.
     tx.commit();

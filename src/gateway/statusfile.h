@@ -7,7 +7,8 @@
 // car, the first of its agenda number): "<d>.Manrps", one line of 159
 // characters per message status of an inward manifest with the manifest's
 // BC 1.1 number and date, and "<d>.rksprps", one line of 44 characters per
-// RKSP and BC 1.0 number. Fields are trimmed and padded to their widths;
+// arrival row of an RKSP (its status and the row's BC 1.0 number), a car's
+// lines in the order of its arrival numbers. Fields are trimmed and padded to their widths;
 // the BC 1.0 and BC 1.1 dates (tgbc, tgbc11) are written as the short date
 // dd/MM/yyyy. Only the carrier's name (angkutke) is cut to its width: a
 // code, key, number or date that does not fit, and a character the file
@@ -53,6 +54,9 @@ QStringList WriteRkspStatusFile(const QString& outbox, bool replace = false);
 
 // Client: applies the lines of its own documents from "<digit>.Manrps" or
 // "<digit>.rksprps" and returns their count; -1 when there is no such file.
+// An RKSP's BC 1.0 numbers go to its arrival rows line by line in arrival
+// number order when the counts agree (or it has one row); otherwise a number
+// replaces no other number of a row.
 // Throws KavError; then nothing of that file is applied and it is unchanged.
 int ReadManifestStatusFile(const QString& outbox, const QString& digit);
 int ReadRkspStatusFile(const QString& outbox, const QString& digit);

@@ -146,6 +146,7 @@ private slots:
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowKeepsLongStoredVoyage();
+    void arrivalRowShowsVoyageAsStored();
     void queuedDocumentRefusals();
     void emptyWindow();
     void browseDeleteAndSelection();
@@ -266,7 +267,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     d->button(DetJkspButton::Add)->click();
     QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
     QVERIFY(!d->widgets().frm_edt->isHidden());
-    type(d->widgets().txtNovoy, QStringLiteral("v01a"));
+    QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("v01a"));
     QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V01A"));
     type(d->widgets().txtJamtiba, QStringLiteral("8:5"), true);
     type(d->widgets().txtJamjalan, QStringLiteral("23:59"), true);
@@ -356,6 +357,38 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     d->close();
 }
 
+void TestJkspWindows::arrivalRowShowsVoyageAsStored()
+{
+    // A voyage stored in small letters is shown, left and saved as stored;
+    // typing upper-cases.
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = 'v12a' WHERE car = ?"), {car});
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    QLineEdit* box = d->widgets().txtNovoy;
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(box->text(), QStringLiteral("v12a"));
+    leave(box);
+    QCOMPARE(box->text(), QStringLiteral("v12a"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("v12a"));
+
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("b"));
+    leave(box);
+    QCOMPARE(box->text(), QStringLiteral("V12AB"));
+    d->close();
+}
+
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 {
     TestHome home;
@@ -384,7 +417,8 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000001"));
     QCOMPARE(d->widgets().txtJamtiba->text(), QStringLiteral("10:00"));
-    type(d->widgets().txtNovoy, QStringLiteral("v9"));
+    d->widgets().txtNovoy->clear();
+    QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("v9"));
     script.answer(0);
     d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),

@@ -456,12 +456,22 @@ void TestRkspWindows::berthNameWhateverTheCase()
     QCOMPARE(ui.txtKade->text(), QStringLiteral("JICT"));
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     nav(&w, EditButton)->click();
-    type(ui.txtKade, QStringLiteral("k01"), true);
+    ui.txtKade->selectAll();
+    QTest::keyClicks(ui.txtKade, QStringLiteral("k01"));
+    leave(ui.txtKade);
     QCOMPARE(ui.txtKade->text(), QStringLiteral("K01"));
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA SATU"));
     nav(&w, CancelButton)->click();
     QCOMPARE(ui.lblKade->text(), QStringLiteral("DERMAGA JICT"));
     QCOMPARE(script.count(), 0);
+
+    // Stored in small letters: shown and saved as stored.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'jict'"));
+    frmRKSP again;
+    QCOMPARE(again.widgets().txtKade->text(), QStringLiteral("jict"));
+    nav(&again, EditButton)->click();
+    nav(&again, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("jict"));
 }
 
 // A berth code of five characters (K1234 beside K123) is never cut to four:
@@ -987,6 +997,21 @@ void TestRkspWindows::renumberAgentSearch()
     QTest::keyClick(ui.txtKode, Qt::Key_F1);
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
     QCOMPARE(script.pending(), 0);
+
+    // What is typed is upper-cased; an agent stored in small letters is
+    // shown as the search hands it over.
+    ui.txtKode->clear();
+    QTest::keyClicks(ui.txtKode, QStringLiteral("ag3"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG3"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('ag7', 'PT AGEN TUJUH')"));
+    script.act([](QObject* window) {
+        auto* search = qobject_cast<frmCariData*>(window);
+        search->widgets().txtData->setText(QStringLiteral("ag7"));
+        QTest::keyClick(search->widgets().txtData, Qt::Key_Return);
+        search->widgets().Command1->click();
+    });
+    QTest::keyClick(ui.txtKode, Qt::Key_F1);
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("ag7"));
 }
 
 void TestRkspWindows::registration()

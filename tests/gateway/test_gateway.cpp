@@ -8,6 +8,10 @@
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestmode.h"
 #include "platform/kaverror.h"
 #include "failingfiles.h"
 #include "testhome.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -116,6 +121,7 @@ private slots:
     void sendManifest();
     void sendRksp();
     void statusFiles();
+    void rkspNumbersGoToTheirArrivalRows();
     void failedRunKeepsStatusFilesAndLogsWhy();
     void statusLineThatCannotBeWritten();
     void fullDiskKeepsEveryFileAsItWas();
@@ -362,6 +368,32 @@ void TestGateway::sendRefused()
     }
     QVERIFY(entries(outbox).isEmpty());
 
+    // The stored status moves on while the question is open (another window
+    // queues the manifest, deletes the RKSP): the Yes sends nothing.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01'"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01')"), {kCar});
+    {
+        QStringList prompts;
+        DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+            prompts << r.prompt;
+            if (r.prompt == QLatin1String("Send this Manifest to Zezaz Sodravemi Gateway ?"))
+                home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02'"));
+            else if (r.prompt == QLatin1String("Kirim RKSP ke Zezaz Sodravemi Gateway ?"))
+                home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+            else
+                return MsgBoxResult::OK;
+            return MsgBoxResult::Yes;
+        });
+        const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(prompts.size(), 4);
+        QCOMPARE(prompts.at(1), QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"));
+        QCOMPARE(prompts.at(3), QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("gateway.log"))));
+
     // A counter that does not begin with a digit stops the send before the flag.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01')"), {kCar});
     home.exec(QStringLiteral("UPDATE tblSetting SET noagenda = 'A00231'"));
@@ -434,6 +466,32 @@ void TestGateway::sendManifest()
     const QByteArray log = readBytes(home.file(QStringLiteral("gateway.log")));
     QVERIFY(log.startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n Tanggal  : "));
     QVERIFY(log.endsWith(" CAR      : " + kCar.toLatin1() + "\r\n \r\n"));
+
+    // Handed over and not yet taken by the gateway: the header still says
+    // READY, but on a gateway client the manifest is neither changed nor
+    // deleted. A stand-alone installation goes by the status alone, and so
+    // does the client once the gateway has taken the file.
+    ManifestChange::setWaitingAtGateway(&GatewaySend::ManifestWaiting);
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    const ManifestTables in = ManifestTables::of(ManifestDirection::Inward);
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt();
+    };
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::Admitted);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    QVERIFY(GatewaySend::ManifestWaiting(kCar, true));
+    QVERIFY(!GatewaySend::ManifestWaiting(kCar, false));  // the outward manifest of that car was not sent
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::AtGateway);
+    QCOMPARE(ManifestDelete::deleteManifest(in, kCar), ManifestDelete::Result::AtGateway);
+    QCOMPARE(ManifestPos::DelPos(in, ManifestPosKey{kCar, QStringLiteral("010"), QStringLiteral("0001"),
+                                                    QStringLiteral("01"), QStringLiteral("00")}),
+             ManifestPos::DeleteResult::AtGateway);
+    QCOMPARE(rows(), 2);
+    const QByteArray handedOver = readBytes(outbox + kCar + QStringLiteral(".0.I.mcln"));
+    QVERIFY(QFile::remove(outbox + kCar + QStringLiteral(".0.I.mcln")));
+    QVERIFY(!GatewaySend::ManifestWaiting(kCar, true));
+    QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::Admitted);
+    QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), handedOver));
 
     // A manifest that is gone: the send is refused, leaves no flag and no log entry.
     home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
@@ -739,10 +797,80 @@ void TestGateway::statusFiles()
     QCOMPARE(why, QStringLiteral("File 1.rksprps baris 2: tgbc \"22-13-2024\" bukan tanggal"));
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999'")).toInt(), 0);
     QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), iso));
+    // The file's one line against the client's two rows: the number goes to
+    // rows holding none.
+    client.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL, tgbc = NULL"));
     QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 1);
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999' AND tgbc = '2024-01-22'"))
                  .toInt(),
              2);
+}
+
+void TestGateway::rkspNumbersGoToTheirArrivalRows()
+{
+    // The gateway's RKSP has two arrival rows with different BC 1.0 numbers,
+    // stored in the opposite order of their arrival numbers.
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    QByteArray file;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '2', '000222', '2024-01-22'),"
+                               " (?, '1', '000111', '2024-01-21')"),
+                {rksp, rksp});
+        GatewayStatus::WriteRkspStatusFile(outbox);
+        file = readBytes(outbox + QStringLiteral("1.rksprps"));
+    }
+    QCOMPARE(splitCrLf(file), QStringList({rksp + QStringLiteral("05000111") + QStringLiteral("21/01/2024"),
+                                           rksp + QStringLiteral("05000222") + QStringLiteral("22/01/2024")}));
+
+    // What each client row holds afterwards ("-" for none), by the rows it
+    // had before ("nodatang=nobc", nobc "-" for none).
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        // The same rows: each takes its own line.
+        {"1=-,2=-", "1=000111,2=000222"},
+        {"1=000111,2=-", "1=000111,2=000222"},
+        {"2=-,1=-", "1=000111,2=000222"},  // stored in another order
+        // One row more or less than the gateway's: no row's number is replaced,
+        // and two different numbers are given to no empty row.
+        {"1=000111,2=000999,3=-", "1=000111,2=000999,3=-"},
+        {"1=-,2=000222,3=-", "1=-,2=000222,3=-"},
+    };
+    for (const auto& c : cases) {
+        TestHome client;
+        const QString outbox = makeClient(client);
+        QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), file));
+        client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+        for (const QString& row : QString::fromLatin1(c.before).split(u',')) {
+            const QString nobc = row.section(u'=', 1);
+            client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES (?, ?, ?)"),
+                        {rksp, row.section(u'=', 0, 0), nobc == QLatin1String("-") ? QVariant() : QVariant(nobc)});
+        }
+        QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 2);
+        const QString after = client.scalar(QStringLiteral(
+                                  "SELECT group_concat(nodatang || '=' || COALESCE(nobc, '-'), ',') FROM"
+                                  " (SELECT nodatang, nobc FROM tblDetilPKK WHERE car = ? ORDER BY nodatang)"),
+                                  {rksp}).toString();
+        QCOMPARE(after, QString::fromLatin1(c.after));
+        QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
+                 QStringLiteral("05"));
+    }
+    // Each number keeps its own date.
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), file));
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '1'), (?, '2')"), {rksp, rksp});
+    QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 2);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(nobc || ' ' || tgbc, ',') FROM"
+                                          " (SELECT nobc, tgbc FROM tblDetilPKK ORDER BY nodatang)")).toString(),
+             QStringLiteral("000111 2024-01-21,000222 2024-01-22"));
 }
 
 void TestGateway::fieldReaders()

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "manifestfixture.h"
+#include "manifest/record/manifestchange.h"
 #include "testhome.h"
 
 #include "shell/editdispatch.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace ManifestFixture;
@@ -108,6 +110,7 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
@@ -128,7 +131,7 @@ void TestManifestHeader::newHeaderFromToolbar()
     f.press(EditingButton::New);
     QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
     f.ui().txtKdkpbc->setText(QStringLiteral("040300"));
-    f.ui().txtNmAngk->setText(QStringLiteral("km baru"));
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
     f.ui().txt_bc10->setText(QStringLiteral("000777"));
     f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
     f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
@@ -348,6 +351,37 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
     QCOMPARE(offered(), 1);
 }
 
+void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()
+{
+    // Handed to the gateway and not yet taken: the header still says READY.
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
+    bool waiting = true;
+    ManifestChange::setWaitingAtGateway([&](const QString& car, bool inward) { return waiting && inward && car == kCarA; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    const auto rows = [&] {
+        return f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt();
+    };
+    const int before = rows();
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox"
+                            " Gateway.\nTunggu sampai Gateway mengambilnya, lalu coba lagi."));
+    f.script.clear();
+    f.press(EditingButton::Delete);  // refused before the question
+    QCOMPARE(f.script.count(), 1);
+    QVERIFY(f.script.last().prompt.startsWith(QStringLiteral("Data Tidak Bisa Dihapus\nManifest ini sudah dikirim ke Gateway")));
+    QCOMPARE(rows(), before);
+    QCOMPARE(f.headers(), 2);
+
+    // Taken by the gateway: the status alone decides again.
+    waiting = false;
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+}
+
 void TestManifestHeader::headerBoxRules()
 {
     Fixture f;
@@ -394,7 +428,8 @@ void TestManifestHeader::headerBoxRules()
     f.ui().txtPelasal->setText(QStringLiteral("xxxxx"));
     f.leave(f.ui().txtPelasal);
     QCOMPARE(f.ui().txtPelasal->text(), QString());
-    f.ui().txtPelnext->setText(QStringLiteral("xxxxx"));
+    f.ui().txtPelnext->clear();
+    QTest::keyClicks(f.ui().txtPelnext, QStringLiteral("xxxxx"));
     f.leave(f.ui().txtPelnext);
     QCOMPARE(f.ui().txtPelnext->text(), QStringLiteral("XXXXX"));
     // F1 in a date box: no list.
@@ -485,7 +520,8 @@ void TestManifestHeader::agentCodeChange()
     f.press(EditingButton::Edit);
     QVERIFY(!f.ui().txtKodeAgen->isReadOnly());
     f.ui().txtVoyFlag->setText(QStringLiteral("ID"));
-    f.ui().txtKodeAgen->setText(QStringLiteral("ag1"));
+    f.ui().txtKodeAgen->selectAll();
+    QTest::keyClicks(f.ui().txtKodeAgen, QStringLiteral("ag1"));
     QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));
     QCOMPARE(f.ui().txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
     QCOMPARE(f.ui().txtNpwpPguna->text(), QStringLiteral("012345678901234"));
@@ -639,6 +675,21 @@ void TestManifestHeader::storedHeaderValuesKeptWhole()
     QCOMPARE(f.stored(kCarA, "namapguna").toString(), carrier);
     QCOMPARE(f.stored(kCarA, "almtpguna").toString(), address);
     QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V99"));
+
+    // Small letters stored are shown and saved as stored; typing upper-cases.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = 'km kecil', novoy = 'v12a' WHERE car = ?"), {kCarA});
+    f.show(kCarA);
+    QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("km kecil"));
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("v12a"));
+    f.press(EditingButton::Edit);
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("km kecil"));
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("v12a"));
+    f.press(EditingButton::Edit);
+    f.ui().txtNovoy->end(false);
+    QTest::keyClicks(f.ui().txtNovoy, QStringLiteral("b"));
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("V12AB"));
 }
 
 QTEST_MAIN(TestManifestHeader)

@@ -64,7 +64,8 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
         box->setReadOnly(true);
     ui->txtNoBC->setEnabled(false);
     ui->txtTgBC->setEnabled(false);
-    InstallUpperCase(ui->txtNovoy);
+    // What is typed is upper-cased; a stored row is shown (and saved) as stored.
+    FilterTypingOnly(ui->txtNovoy, 7, UpperCaseFilter);
     InstallSelectAllOnFocus(ui->txtNovoy);
     for (QWidget* w : {static_cast<QWidget*>(ui->dtpTgref), static_cast<QWidget*>(ui->txtNovoy),
                        static_cast<QWidget*>(ui->dtpTgvoy), static_cast<QWidget*>(ui->dtpTgtiba),
@@ -387,7 +388,8 @@ bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)
         if (it != hints.constEnd())
             ShowDetailHint(it.value());
     } else if (LeavesField(e)) {
-        if (watched == ui->txtNovoy) {
+        if (watched == ui->txtNovoy && ui->txtNovoy->isModified()) {
+            // Only after typing: showing a row clears the box's modified mark.
             const QString upper = ui->txtNovoy->text().toUpper();
             if (upper != ui->txtNovoy->text())
                 ui->txtNovoy->setText(upper);

@@ -106,11 +106,11 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         InstallUpperCaseToEnd(box);
     for (QLineEdit* box : {ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext})
         InstallCaretToEnd(box);
-    // Berth codes are upper-cased as they change, locked or not. Typing
-    // stops at four characters, but a code the berth list hands over or a
-    // stored one stays whole: a code cut to four would name another berth,
-    // and "Simpan" would store that one.
-    InstallLimitTextInput(ui->txtKade, true, -1);
+    // Berth codes are upper-cased as they are typed. Typing stops at four
+    // characters, but a code the berth list hands over or a stored one stays
+    // whole and as stored: a code cut to four would name another berth, and
+    // "Simpan" would store that one.
+    connect(ui->txtKade, &QLineEdit::textEdited, this, [this] { UpperCaseText(ui->txtKade); });
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtNmnahkoda, ui->txtHaluan, ui->txtBuritan, ui->txtKade, ui->txtNovoy,
                            ui->txtnovoy_dep, ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext,
                            ui->txtJamtiba, ui->txtJamjalan})

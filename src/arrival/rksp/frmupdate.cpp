@@ -22,7 +22,10 @@
 frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUpdate>())
 {
     ui->setupUi(this);
-    // The boxes' limits hold typing only: a stored value is shown and kept whole.
+    // The boxes' limits hold typing only: a stored value is shown and kept
+    // whole. The agent code is upper-cased as typed; the user's own code and
+    // one chosen in the agents search are shown as they are.
+    FilterTypingOnly(ui->txtKode, ui->txtKode->maxLength(), UpperCaseFilter);
     LimitTypingOnlyIn(this);
     connect(ui->cmdUbah, &QPushButton::clicked, this, &frmUpdate::cmdUbah_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -33,7 +36,6 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
     ui->txtKode->installEventFilter(this);
-    InstallUpperCase(ui->txtKode);
 
     PlaceChildForm(this);
     try {

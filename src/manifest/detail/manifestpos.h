@@ -77,9 +77,10 @@ QString SavePos(const SaveRequest& request);
 //  - a part of a split pos: the part (with its own parts); its parent's
 //    npecah goes one down; no number moves.
 // The stored status is read in the transaction: only an EDIT or READY
-// manifest loses a pos. Throws KavError when a statement fails (nothing is
-// deleted then).
-enum class DeleteResult { Deleted, Refused, Missing };
+// manifest loses a pos, and not while it waits at the gateway
+// (ManifestChange::WaitingAtGateway). Throws KavError when a statement fails
+// (nothing is deleted then).
+enum class DeleteResult { Deleted, Refused, Missing, AtGateway };
 DeleteResult DelPos(const ManifestTables& tables, const ManifestPosKey& key);
 
 // A history copy's day: "ddMMyyyy".

@@ -48,6 +48,7 @@
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/message/manifestresponseshow.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
@@ -604,11 +605,14 @@ void frmManifest::DelManifest()
     const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car);
     m_header = openHeaders(m_mode.tables);
     m_top = m_header.get();
-    if (result == ManifestDelete::Result::Refused) {
-        // Queued or answered since it was shown: it stays, and so does the page.
+    if (result == ManifestDelete::Result::Refused || result == ManifestDelete::Result::AtGateway) {
+        // Queued or answered since it was shown, or waiting at the gateway:
+        // it stays, and so does the page.
         m_header->FindValue(QStringLiteral("car"), car);
         m_header->MovePrevious();
-        info(QStringLiteral("Data Tidak Bisa Dihapus"));
+        info(result == ManifestDelete::Result::AtGateway
+                 ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
+                 : QStringLiteral("Data Tidak Bisa Dihapus"));
         return;
     }
     m_header->MoveLast();

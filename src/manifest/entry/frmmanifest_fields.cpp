@@ -107,12 +107,12 @@ void onFocusIn(QWidget* box, std::function<void()> f)
     });
 }
 
-// Upper case whatever the box shows; the limit cuts only what is typed or
-// pasted, so a longer stored value (an upload's ship name or B/L number)
-// is shown and written back whole.
+// Upper case what is typed or pasted; the limit cuts only that too, so a
+// stored value (an upload's longer ship name or B/L number, a voyage in
+// small letters) is shown and written back as stored.
 void upper(QLineEdit* box, int limit)
 {
-    InstallLimitTextInput(box, true, -1);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { UpperCaseText(box); });
     if (limit < 0)
         return;
     QObject::connect(box, &QLineEdit::textEdited, box, [box, limit] {

@@ -44,6 +44,7 @@
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/message/manifestresponseshow.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
@@ -611,7 +612,9 @@ void frmManifest::DelPos()
     // Kept (answered or queued since it was shown, or already gone): the
     // toolbar's move must come back to the same row.
     hourglass.release();
-    info(QStringLiteral("Data Tidak Bisa Dihapus"));
+    info(result == ManifestPos::DeleteResult::AtGateway
+             ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
+             : QStringLiteral("Data Tidak Bisa Dihapus"));
     showGroupRow(key, -1);
     if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
         m_detail->MovePrevious();

@@ -307,6 +307,10 @@ void ManifestEntryController::ubah(ManifestToolbarForm* m)
         EntryCtl::info(QStringLiteral("Data Tidak Bisa Diubah"));
         putButtonsBack();
         break;
+    case ManifestChange::Admission::AtGateway:
+        EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
+        putButtonsBack();
+        break;
     case ManifestChange::Admission::NoHeader:
         EntryCtl::info(QStringLiteral("No Data!"));
         break;
@@ -319,6 +323,13 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         return;
     if (!EntryCtl::editableWord(m->statusShown())) {
         EntryCtl::info(QStringLiteral("Data Tidak Bisa Dihapus"));
+        return;
+    }
+    // Handed to the gateway and not yet taken: refused before the question
+    // (the deletion itself looks again).
+    if (const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+        car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
+        EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
         return;
     }
     if (MsgBox(QStringLiteral("Yakin akan menghapus data ?"),

@@ -48,6 +48,31 @@ QString manifestHeaderTable(const QString& headerTable)
 }
 }
 
+namespace {
+ManifestChange::WaitingCheck& waitingCheck()
+{
+    static ManifestChange::WaitingCheck check;
+    return check;
+}
+}
+
+void ManifestChange::setWaitingAtGateway(WaitingCheck check)
+{
+    waitingCheck() = std::move(check);
+}
+
+bool ManifestChange::WaitingAtGateway(const QString& car, bool inward)
+{
+    return waitingCheck() && waitingCheck()(car, inward);
+}
+
+QString ManifestChange::AtGatewayRefusal(const QString& firstLine)
+{
+    return firstLine
+        + QStringLiteral("\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway."
+                         "\nTunggu sampai Gateway mengambilnya, lalu coba lagi.");
+}
+
 ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, const QString& car, bool partOfSplitPos)
 {
     const QString table = manifestHeaderTable(headerTable);
@@ -60,6 +85,8 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
         return Admission::NoHeader;
     const QVariant status = stored.value(0);
     stored.finish();
+    if (WaitingAtGateway(car, table == ManifestTables::of(ManifestDirection::Inward).tblHeader))
+        return Admission::AtGateway;
     // An answered rejection or failure drops its message status and responses
     // whether or not the change is then taken: a manifest rejected as outward
     // ("48") keeps its refusal, but its message can be built and sent again.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // Which manifests take a change (the toolbar's "Ubah" and the pos save) and
 // what taking one up clears, by the header's stored status.
@@ -21,14 +22,29 @@ enum class Admission
 {
     Admitted,
     Refused,
-    NoHeader,  // the header table names no manifest table, or holds no such car
+    NoHeader,   // the header table names no manifest table, or holds no such car
+    AtGateway,  // handed to the gateway and still waiting in its outbox
 };
+
+// On a gateway client a manifest handed to the gateway lies as a file in
+// the gateway's outbox until the gateway's next run takes it; its header
+// keeps its status meanwhile. A change or a deletion then would be lost on
+// the gateway's side, so both are refused while the file lies there. The
+// gateway room registers the look into its outbox at start; without one (a
+// stand-alone installation) no manifest is waiting.
+using WaitingCheck = std::function<bool(const QString& car, bool inward)>;
+void setWaitingAtGateway(WaitingCheck check);
+bool WaitingAtGateway(const QString& car, bool inward);
+// The refusal told for a waiting manifest, under the first line given
+// ("Data Tidak Bisa Diubah", "Data Tidak Bisa Dihapus").
+QString AtGatewayRefusal(const QString& firstLine);
 
 // Decides a change of the manifest `car` of the header table named (the
 // entry window's tblHeader) by the status stored now, read in the
 // transaction that first clears the answers of a rejected or failed
 // manifest (tblStatusKom and tblResponMan; a database without one of these
-// tables skips it), kept also when the change is then refused. Throws
+// tables skips it), kept also when the change is then refused. A manifest
+// waiting at the gateway is refused first, and nothing is cleared. Throws
 // KavError; nothing is deleted then.
 Admission Admit(const QString& headerTable, const QString& car, bool partOfSplitPos);
 

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestdelete.h"
 
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
@@ -14,6 +15,8 @@ ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, c
     const QString word = ManifestStatusBoxText(header.value(0));
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY"))
         return Result::Refused;
+    if (ManifestChange::WaitingAtGateway(car, t.tblHeader == ManifestTables::of(ManifestDirection::Inward).tblHeader))
+        return Result::AtGateway;
     // The header goes last, as the rows hanging from it are found by its car.
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblhs), {car});
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblDetil), {car});

@@ -12,9 +12,11 @@ enum class Result {
     Deleted,
     Refused,  // its stored status is neither EDIT nor READY
     Missing,  // no header with that car
+    AtGateway,  // handed to the gateway and still waiting in its outbox
 };
 // The stored status is read inside the transaction that deletes, so a
-// manifest queued or answered since the window showed it is kept. Throws
+// manifest queued or answered since the window showed it is kept, and so is
+// one waiting at the gateway (ManifestChange::WaitingAtGateway). Throws
 // KavError when a statement fails (nothing is deleted then).
 Result deleteManifest(const ManifestTables& tables, const QString& car);
 }
