@@ -49,7 +49,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 // The reason of the agent boxes that only the all-agents user "QAV" types.
@@ -359,7 +364,6 @@ class TestWindowBoxes : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void init();
     void initTestCase();
     void everyBoxTakesTyping();
     void documentBoxesTakeTypingOnAPos();
@@ -384,14 +388,6 @@ private:
     mdiMain* main = nullptr;
     int m_opened = 0;
 };
-
-void TestWindowBoxes::init()
-{
-    // Over a damaged database the program's own warnings of the failed reads
-    // are expected; every other test fails on a warning.
-    if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("everyWindowTellsADamagedDatabase"))
-        WindowTest::init();
-}
 
 void TestWindowBoxes::initTestCase()
 {
@@ -655,71 +651,149 @@ const QStringList kReadsNothingOnOpen = {
     QStringLiteral("frmshipper_list: a picker"),
 };
 
-// Every registered window opened over a database whose tables are damaged
-// (every page a table or index starts on overwritten, as a disk fault leaves
-// one page of tblKapal), by its menu commands as the clerk opens it, else by
-// its name: the window tells "File database rusak", naming the file and what
-// to do, as a save tells it, once, and is not opened (no empty window to
-// type into); and nothing crashes. The database is put back whole after.
+namespace {
+// Notes the pages read from the working database file, in a layer over the
+// disk's own file layer: what an opening really reads, not only what its
+// statements name (a statement whose key is Null reads no row of its table).
+struct PageReads
+{
+    sqlite3_vfs* disk = nullptr;
+    sqlite3_vfs layer{};
+    const sqlite3_io_methods* diskMethods = nullptr;
+    sqlite3_io_methods noting{};
+    QSet<int>* into = nullptr;
+    int pageSize = 4096;
+};
+
+PageReads& pageReads()
+{
+    static PageReads p;
+    return p;
+}
+
+int notedRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    PageReads& p = pageReads();
+    if (p.into)
+        p.into->insert(int(offset / p.pageSize) + 1);
+    return p.diskMethods->xRead(f, buffer, amount, offset);
+}
+
+// The disk's own open, with the reads of zov.mdb noted.
+int notingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    PageReads& p = pageReads();
+    const int rc = p.disk->xOpen(p.disk, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !(flags & SQLITE_OPEN_MAIN_DB) || !name || !QByteArray(name).endsWith("/zov.mdb")
+        || !file->pMethods)
+        return rc;
+    if (!p.diskMethods) {
+        p.diskMethods = file->pMethods;
+        p.noting = *file->pMethods;
+        p.noting.xRead = notedRead;
+    }
+    if (file->pMethods == p.diskMethods)
+        file->pMethods = &p.noting;
+    return rc;
+}
+
+// Database files opened from now on go through the noting layer (or, off,
+// straight to the disk again).
+void notePageReads(bool on)
+{
+    PageReads& p = pageReads();
+    if (!p.disk) {
+        p.disk = sqlite3_vfs_find(nullptr);
+        p.layer = *p.disk;
+        p.layer.zName = "kav-noted-reads";
+        p.layer.pNext = nullptr;
+        p.layer.xOpen = notingOpen;
+    }
+    sqlite3_vfs_register(on ? &p.layer : p.disk, 1);
+}
+
+// Moves the log's pages into the file and lets go of the pages cnMain holds,
+// so that the next read of each page comes from the file.
+void forgetCachedPages()
+{
+    QSqlQuery(Database::main()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QVariant handle = Database::main().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_db_release_memory(db);
+}
+}  // namespace
+
+// Every registered window opened over a damaged database, by its menu
+// commands as the clerk opens it (else by its name): the window tells "File
+// database rusak", naming the file and what to do, as a save tells it, once,
+// and is not opened (no empty window to type into); and nothing crashes.
+// First every window is opened over the whole database, noting the tables
+// each opening reads; then the pages a table and its indexes start on are
+// overwritten (as a disk fault leaves one page of tblKapal), one table at a
+// time and once every table together, and each opening that reads a damaged
+// table is opened over it. The database is put back whole after each.
 void TestWindowBoxes::everyWindowTellsADamagedDatabase()
 {
     const QString file = home->file(QStringLiteral("zov.mdb"));
-    QSqlQuery(Database::main()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    QList<int> roots;
+    WindowRegistry& registry = WindowRegistry::instance();
+    const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
+
+    // The pages each table starts on: its own and its indexes' (an index
+    // may name its table in other letters). The database's own bookkeeping,
+    // which the open itself reads, stays whole.
+    QHash<QString, QList<int>> pagesOf;
     {
         QSqlQuery q(Database::main());
-        QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE rootpage > 1 AND tbl_name <> 'kav_meta'")));
+        QVERIFY(q.exec(QStringLiteral("SELECT tbl_name, rootpage FROM sqlite_master "
+                                      "WHERE rootpage > 1 AND tbl_name <> 'kav_meta'")));
         while (q.next())
-            roots << q.value(0).toInt();
+            pagesOf[q.value(0).toString().toLower()] << q.value(1).toInt();
+        QVERIFY(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageReads().pageSize = q.value(0).toInt();
     }
-    QSqlQuery size(Database::main());
-    QVERIFY(size.exec(QStringLiteral("PRAGMA page_size")) && size.next());
-    const int page = size.value(0).toInt();
-    size.finish();
-    QVERIFY(roots.size() > 50);
-    Database::closeMain();
-    const QByteArray whole = fileBytes(file);
-    QByteArray damaged = whole;
-    for (int root : roots)
-        damaged.replace(qsizetype(root - 1) * page, page, QByteArray(page, '\xA5'));
-    QVERIFY(putFileBytes(file, damaged));
-    Database::openMain();
+    const int page = pageReads().pageSize;
 
-    QStringList thrown;
-    QStringList toldAgain;
-    QStringList openedAnyway;
-    QSet<QString> named;
-    QSet<QString> opened;
-    const QString told = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file);
-    WindowRegistry& registry = WindowRegistry::instance();
-    // Opens a window (by its menu command, as the user does, else by its
-    // name) and notes whether the damage was told.
-    const auto openOne = [&](const QString& name, const std::function<void()>& open) {
+    // One way to open a window, and the tables it read over the whole database.
+    struct Opening
+    {
+        QString window;
+        QString command;  // empty: by its name
+        QStringList tables;
+        QString label() const { return command.isEmpty() ? window : window + QStringLiteral(" (") + command + u')'; }
+    };
+    struct Outcome
+    {
+        QString thrown;
+        int tells = 0;
+        bool leftOpen = false;
+    };
+    // Opens a window and closes it again, noting the pages its opening reads.
+    const auto openOnce = [&](const Opening& opening, QSet<int>* pages = nullptr) {
+        Outcome out;
         DialogScript script;
+        pageReads().into = pages;
         try {
-            open();
+            if (opening.command.isEmpty())
+                registry.show(opening.window, true);
+            else
+                MainMenus::trigger(main, opening.command);
             settle();
         } catch (const std::exception& e) {
             // In the program the error would end it.
-            thrown << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
-            return;
+            out.thrown = QString::fromUtf8(e.what());
         }
-        opened << name;
-        int tells = 0;
+        pageReads().into = nullptr;
         for (const DialogRequest& r : script.shown())
             if (r.prompt.contains(told)) {
-                ++tells;
-                QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
-                QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
+                ++out.tells;
+                [&] {
+                    QVERIFY2(r.prompt.contains(QStringLiteral("cadangan (backup)")), qPrintable(r.prompt));
+                    QVERIFY2(!r.prompt.contains(QStringLiteral("malformed")), qPrintable(r.prompt));
+                }();
             }
-        QPointer<QWidget> w = registry.window(name);
-        if (tells > 0) {
-            named << name;
-            if (tells > 1)
-                toldAgain << QStringLiteral("%1 (%2 times)").arg(name).arg(tells);
-            if (w && w->isVisible())
-                openedAnyway << name;
-        }
+        QPointer<QWidget> w = registry.window(opening.window);
+        out.leftOpen = w && w->isVisible();
         if (w)
             w->close();
         settle();
@@ -729,35 +803,118 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
             if (!qobject_cast<QMdiSubWindow*>(left))
                 left->close();
         settle();
+        return out;
+    };
+
+    // Over the whole database, noting what each opening reads.
+    QStringList thrown;
+    QList<Opening> openings;
+    Database::closeMain();
+    notePageReads(true);
+    Database::openMain();
+    const auto record = [&](Opening opening) {
+        QSet<int> pages;
+        forgetCachedPages();
+        const Outcome out = openOnce(opening, &pages);
+        for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it)
+            if (std::any_of(it->cbegin(), it->cend(), [&](int p) { return pages.contains(p); }))
+                opening.tables << it.key();
+        opening.tables.sort();
+        if (!out.thrown.isEmpty())
+            thrown << opening.label() + QStringLiteral(": ") + out.thrown;
+        QVERIFY2(out.tells == 0, qPrintable(opening.label() + QStringLiteral(" tells a whole database damaged")));
+        openings << opening;
     };
     for (const QString& command : MainMenus::commandNames()) {
         const QString name = MainMenus::targetWindow(command);
         if (!name.isEmpty())
-            openOne(name, [&] { MainMenus::trigger(main, command); });
+            record({name, command, {}});
     }
     QStringList names = registry.registeredNames();
     names.sort();
+    QSet<QString> reading;
+    for (const Opening& o : std::as_const(openings))
+        if (!o.tables.isEmpty())
+            reading << o.window;
+    // A window no command opens, or none with a read, is opened by its name.
     for (const QString& name : names)
-        if (!named.contains(name))
-            openOne(name, [&] { registry.show(name, true); });
+        if (!reading.contains(name)) {
+            record({name, QString(), {}});
+            if (!openings.last().tables.isEmpty())
+                reading << name;
+        }
     QStringList silent;
     for (const QString& name : names)
-        if (!named.contains(name))
+        if (!reading.contains(name))
             silent << name;
+    QSqlQuery(Database::main()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     Database::closeMain();
-    for (const char* beside : {"-wal", "-shm"})
-        QFile::remove(file + QLatin1String(beside));
-    QVERIFY(putFileBytes(file, whole));
+    notePageReads(false);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray whole = fileBytes(file);
+    QVERIFY(!whole.isEmpty());
+    const auto putBack = [&](const QByteArray& bytes) {
+        for (const char* beside : {"-wal", "-shm"})
+            QFile::remove(file + QLatin1String(beside));
+        QVERIFY(putFileBytes(file, bytes));
+    };
+
+    // Opens, over the given tables damaged, every opening that reads one.
+    QStringList toldAgain, openedAnyway, quiet;
+    int runs = 0;
+    QSet<QString> toldOfKapal;
+    const auto overDamaged = [&](const QStringList& tables, const QString& what) {
+        QByteArray damaged = whole;
+        for (const QString& t : tables)
+            for (int root : pagesOf.value(t))
+                damaged.replace(qsizetype(root - 1) * page, page, QByteArray(page, '\xA5'));
+        putBack(damaged);
+        Database::openMain();
+        for (const Opening& o : std::as_const(openings)) {
+            if (!std::any_of(tables.cbegin(), tables.cend(), [&](const QString& t) { return o.tables.contains(t); }))
+                continue;
+            ++runs;
+            const Outcome out = openOnce(o);
+            const QString where = o.label() + QStringLiteral(" over ") + what;
+            if (!out.thrown.isEmpty())
+                thrown << where + QStringLiteral(": ") + out.thrown;
+            else if (out.tells == 0)
+                quiet << where;
+            if (out.tells > 1)
+                toldAgain << QStringLiteral("%1 (%2 times)").arg(where).arg(out.tells);
+            if (out.tells > 0 && out.leftOpen)
+                openedAnyway << where;
+            if (out.tells > 0 && tables.contains(QStringLiteral("tblkapal")))
+                toldOfKapal << o.window;
+        }
+        Database::closeMain();
+        putBack(whole);
+    };
+    QStringList reached;
+    for (const Opening& o : std::as_const(openings))
+        for (const QString& t : o.tables)
+            if (!reached.contains(t))
+                reached << t;
+    reached.sort();
+    // Every table at once: a window that goes on after the first failed read
+    // would meet the next and tell again.
+    overDamaged(reached, QStringLiteral("every table"));
+    for (const QString& table : std::as_const(reached))
+        overDamaged({table}, table);
     Database::openMain();
 
-    qInfo().noquote() << named.size() << "windows told the damage";
-    for (const QString& t : thrown)
+    qInfo().noquote() << openings.size() << "openings," << reached.size() << "tables read," << runs
+                      << "openings over a damaged table";
+    for (const QString& t : std::as_const(thrown))
         qInfo().noquote() << "throws:" << t;
-    QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 windows threw, listed above").arg(thrown.size())));
+    QVERIFY2(thrown.isEmpty(), qPrintable(QStringLiteral("%1 openings threw, listed above").arg(thrown.size())));
+    QVERIFY2(quiet.isEmpty(), qPrintable(QStringLiteral("silent over a table it reads: ") + quiet.join(u',')));
     QVERIFY2(toldAgain.isEmpty(), qPrintable(QStringLiteral("told more than once: ") + toldAgain.join(u',')));
     QVERIFY2(openedAnyway.isEmpty(), qPrintable(QStringLiteral("opened anyway: ") + openedAnyway.join(u',')));
-    QVERIFY(named.contains(QStringLiteral("frmKapal")));
-    compare(QStringLiteral("window silent over a damaged database:"), silent, kReadsNothingOnOpen);
+    QVERIFY(reached.size() > 20 && runs > reached.size());
+    QVERIFY(toldOfKapal.contains(QStringLiteral("frmKapal")));
+    compare(QStringLiteral("window that reads nothing when it opens:"), silent, kReadsNothingOnOpen);
 }
 
 // F1 in a code box opens the reference list its window names for the box.

@@ -256,6 +256,10 @@ void Recordset::setTable(const QString& table, const QStringList& keyColumns)
 
 void Recordset::Requery()
 {
+    // An empty set made without a query (a window whose first read failed)
+    // has nothing to read again, and no connection to read it on.
+    if (m_sql.isEmpty())
+        return;
     const QStringList& keys = m_keyed ? m_keyColumns : m_writeKeys;
     QVariantList key;
     if (!BOF() && !EOF_())

@@ -50,7 +50,8 @@ public:
 
     // Declares the table and key columns used by Update/Delete/AddNew.
     void setTable(const QString& table, const QStringList& keyColumns);
-    // Runs the query again, keeping the position by key when it can.
+    // Runs the query again, keeping the position by key when it can; a set
+    // made without a query has nothing to read again.
     void Requery();
 
     // Reads the current row of a keyed set again as stored, after the
