@@ -106,16 +106,9 @@ bool send(const Kind& kind, const QString& car, const QString& status,
     }
 }
 
-}  // namespace
-
-namespace GatewaySend {
-
-void setWritingHook(std::function<void()> hook)
-{
-    writingHook() = std::move(hook);
-}
-
-bool ManifestWaiting(const QString& car, bool inward)
+// On a gateway client: whether the outbox holds "<car>.<digits><tail>", a
+// document file handed over and not yet taken by the gateway.
+bool handedOverFileWaiting(const QString& car, const QString& tail)
 {
     Notices unread;  // a configuration that cannot be read is told where it is read for its own sake
     if (car.trimmed().isEmpty() || !GatewayClientFlag(unread))
@@ -127,8 +120,7 @@ bool ManifestWaiting(const QString& car, bool inward)
         return false;
     }
     const QString head = car.trimmed() + u'.';
-    const QString tail = u'.' + QString(inward ? u'I' : u'O') + QStringLiteral(".mcln");
-    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*.mcln")}, QDir::Files)) {
+    for (const QString& name : QDir(outbox).entryList({u'*' + tail}, QDir::Files)) {
         if (!name.startsWith(head, Qt::CaseInsensitive) || !name.endsWith(tail, Qt::CaseInsensitive))
             continue;
         const QString digit = name.mid(head.size(), name.size() - head.size() - tail.size());
@@ -136,6 +128,25 @@ bool ManifestWaiting(const QString& car, bool inward)
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+namespace GatewaySend {
+
+void setWritingHook(std::function<void()> hook)
+{
+    writingHook() = std::move(hook);
+}
+
+bool ManifestWaiting(const QString& car, bool inward)
+{
+    return handedOverFileWaiting(car, u'.' + QString(inward ? u'I' : u'O') + QStringLiteral(".mcln"));
+}
+
+bool RkspWaiting(const QString& car)
+{
+    return handedOverFileWaiting(car, QStringLiteral(".rcln"));
 }
 
 bool SendManifest(const QString& car, bool inward, const QString& status)

@@ -19,6 +19,8 @@ bool SendRksp(const QString& car, const QString& status);
 // gateway. Always false on another installation, and when the configuration
 // names no gateway folder (nothing can have been handed over then).
 bool ManifestWaiting(const QString& car, bool inward);
+// The same for an RKSP's file "<car>.<n>.rcln".
+bool RkspWaiting(const QString& car);
 
 // Called while the hand-over flag is up, just before the document file is
 // written (tests look at the outbox there). Empty: nothing.

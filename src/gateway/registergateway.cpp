@@ -3,6 +3,7 @@
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/rksprecord.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_res.h"
 #include "gateway/gatewaymanifestfile.h"
@@ -21,4 +22,5 @@ void registerGatewayWindows()
     });
     GatewayManifestFile::registerManifestCheck();
     ManifestChange::setWaitingAtGateway(&GatewaySend::ManifestWaiting);
+    RkspRecord::setWaitingAtGateway(&GatewaySend::RkspWaiting);
 }

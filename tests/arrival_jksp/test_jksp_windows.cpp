@@ -151,6 +151,7 @@ private slots:
     void emptyWindow();
     void browseDeleteAndSelection();
     void editAndSaveComplete();
+    void editKeepsStoredCase();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
     void allAgentsUser();
@@ -692,6 +693,53 @@ void TestJkspWindows::editAndSaveComplete()
     nav(&w, CancelButton)->click();
     QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
+}
+
+// Tabbing through a stored value in small letters changes nothing: "Simpan"
+// stores it as stored. What the clerk types is upper-cased.
+void TestJkspWindows::editKeepsStoredCase()
+{
+    const struct
+    {
+        const char* column;
+        const char* stored;
+        QLineEdit* Ui::frmJKSP::*box;
+        const char* typed;  // nullptr: the box is locked in an edit
+    } cases[] = {
+        {"regkapal", "r001", &Ui::frmJKSP::txtRegkapal, nullptr},
+        {"nmnahkoda", "budi santoso", &Ui::frmJKSP::txtNmnahkoda, "ani"},
+        {"flagvoy", "id", &Ui::frmJKSP::txtFlagvoy, "sg"},
+    };
+    for (const auto& c : cases) {
+        TestHome home;
+        setUp(home);
+        const QString car = carOf(QStringLiteral("700001"));
+        addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+        home.exec(QStringLiteral("UPDATE tblHeaderPKK SET %1 = ?").arg(QString::fromLatin1(c.column)),
+                  {QString::fromLatin1(c.stored)});
+        DialogScript script;
+        frmJKSP w;
+        QLineEdit* box = w.widgets().*c.box;
+        QCOMPARE(box->text(), QString::fromLatin1(c.stored));
+        nav(&w, EditButton)->click();
+        box->setFocus();
+        leave(box);
+        QCOMPARE(box->text(), QString::fromLatin1(c.stored));
+        script.answer(0);
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.entryFlag());
+        QCOMPARE(headerColumn(home, c.column, car), QString::fromLatin1(c.stored));
+        if (!c.typed)
+            continue;
+        nav(&w, EditButton)->click();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        leave(box);
+        QCOMPARE(box->text(), QString::fromLatin1(c.typed).toUpper());
+        script.answer(0);
+        nav(&w, SaveButton)->click();
+        QCOMPARE(headerColumn(home, c.column, car), QString::fromLatin1(c.typed).toUpper());
+    }
 }
 
 void TestJkspWindows::incompleteSaveTidakAndBatal()

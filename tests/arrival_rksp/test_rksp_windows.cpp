@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/rksprecord.h"
 #include "arrival/rksp/ui_frmrksp.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/ui_frmrksp_memo.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTest>
 #include <QToolBar>
@@ -168,7 +170,9 @@ private slots:
     void emptyListRefusals();
     void statusGates();
     void editStoresAgain();
+    void editKeepsStoredCase();
     void deleteAsksAndRemoves();
+    void waitingAtGatewayNeitherChangedNorDeleted();
     void bc10Entry();
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
@@ -609,6 +613,51 @@ void TestRkspWindows::editStoresAgain()
     QVERIFY(fx.barsEnabled());
 }
 
+// Tabbing through a stored value in small letters changes nothing: "Simpan"
+// stores it as stored. What the clerk types is upper-cased.
+void TestRkspWindows::editKeepsStoredCase()
+{
+    const struct
+    {
+        const char* moda;
+        const char* column;
+        const char* stored;
+        QLineEdit* Ui::frmRKSP::*box;
+        const char* typed;  // nullptr: the box is locked in an edit
+    } cases[] = {
+        {"1", "regkapal", "r0001", &Ui::frmRKSP::txtRegkapal, nullptr},
+        {"1", "nmnahkoda", "budi santoso", &Ui::frmRKSP::txtNmnahkoda, "ani"},
+        {"2", "flagvoy", "sg", &Ui::frmRKSP::txt_flag, "id"},
+    };
+    for (const auto& c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        Fixture fx;
+        addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+        fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = ?, %1 = ?").arg(column),
+                     {QString::fromLatin1(c.moda), QString::fromLatin1(c.stored)});
+        const auto stored = [&] { return fx.home.scalar(QStringLiteral("SELECT %1 FROM tblHeaderPKK").arg(column)).toString(); };
+        DialogScript script;
+        frmRKSP w;
+        QLineEdit* box = w.widgets().*c.box;
+        QCOMPARE(box->text(), QString::fromLatin1(c.stored));
+        nav(&w, EditButton)->click();
+        box->setFocus();
+        leave(box);
+        QCOMPARE(box->text(), QString::fromLatin1(c.stored));
+        nav(&w, SaveButton)->click();
+        QCOMPARE(stored(), QString::fromLatin1(c.stored));
+        if (!c.typed)
+            continue;
+        nav(&w, EditButton)->click();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        leave(box);
+        QCOMPARE(box->text(), QString::fromLatin1(c.typed).toUpper());
+        nav(&w, SaveButton)->click();
+        QCOMPARE(stored(), QString::fromLatin1(c.typed).toUpper());
+    }
+}
+
 void TestRkspWindows::deleteAsksAndRemoves()
 {
     Fixture fx;
@@ -626,6 +675,58 @@ void TestRkspWindows::deleteAsksAndRemoves()
                  .toInt(),
              0);
     QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
+}
+
+// Handed to the gateway and not yet taken: the document still says READY,
+// but it is neither changed, deleted nor given another agenda number.
+void TestRkspWindows::waitingAtGatewayNeitherChangedNorDeleted()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, car, QStringLiteral("000002"), QStringLiteral("01"));
+    bool waiting = true;
+    RkspRecord::setWaitingAtGateway([&](const QString& c) { return waiting && c == car; });
+    const auto unregister = qScopeGuard([] { RkspRecord::setWaitingAtGateway({}); });
+    const QString tail = QStringLiteral("\nRKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway."
+                                        "\nTunggu sampai Gateway mengambilnya, lalu coba lagi.");
+    const auto headers = [&] { return fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {car}).toInt(); };
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("READY"));
+    nav(&w, EditButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah") + tail});
+    script.clear();
+    nav(&w, DeleteButton)->click();  // refused before the question
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Dihapus") + tail});
+    QCOMPARE(headers(), 1);
+
+    // Handed over while the edit was open: "Simpan" writes nothing.
+    waiting = false;
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
+    type(w.widgets().txtNovoy, QStringLiteral("V9"));
+    waiting = true;
+    script.clear();
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryMode());
+    QVERIFY(script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah") + tail));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(), QString());
+
+    // The agenda renumbering refuses it as well.
+    script.clear();
+    frmUpdate renumber;
+    type(renumber.widgets().txtNolama, QStringLiteral("000002"));
+    renumber.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+    type(renumber.widgets().txtNobaru, QStringLiteral("000060"));
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah") + tail});
+    QCOMPARE(headers(), 1);
+
+    // Taken by the gateway: the status alone decides again.
+    waiting = false;
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
 }
 
 void TestRkspWindows::bc10Entry()

@@ -1,5 +1,7 @@
 // The gateway outbox: the markers that keep client and gateway apart, the
 // gateway manifest file, the client sends and the status files.
+#include "arrival/rksp/agendarenumber.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "gateway/clientfields.h"
@@ -539,6 +541,45 @@ void TestGateway::sendRksp()
     QCOMPARE(bytes.count("<HDR>"), 2);
     QCOMPARE(bytes.count("<DTL>"), 2);
     QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))).count("Dilakukan Pengiriman RKSP ke GATEWAY "), 2);
+
+    // Handed over and not yet taken by the gateway: the header still says
+    // READY, but on a gateway client the RKSP is neither changed, deleted nor
+    // given another agenda number. A stand-alone installation goes by the
+    // status alone, and so does the client once the gateway has taken the file.
+    RkspRecord::setWaitingAtGateway(&GatewaySend::RkspWaiting);
+    const auto unregister = qScopeGuard([] { RkspRecord::setWaitingAtGateway({}); });
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG1', '040300', '123456')"));
+    RkspForm edit;
+    edit.oldCar = car;
+    edit.kode = QStringLiteral("AG1");
+    edit.noaju = QStringLiteral("100231");
+    edit.tgaju = QDate(2024, 1, 15);
+    edit.modaText = QStringLiteral("1 - Vessel");
+    edit.shipText = QStringLiteral("KM LAIN");
+    const auto shipName = [&] { return home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(); };
+    QVERIFY(!GatewaySend::RkspWaiting(car));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    QVERIFY(GatewaySend::RkspWaiting(car));
+    QVERIFY(!GatewaySend::RkspWaiting(car.left(25) + u'2'));
+    QVERIFY(!GatewaySend::ManifestWaiting(car, true));  // an RKSP file is no manifest's
+    const QString tail = QStringLiteral("\nRKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway."
+                                        "\nTunggu sampai Gateway mengambilnya, lalu coba lagi.");
+    const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(edit);
+    QVERIFY(!saved.stored);
+    QCOMPARE(saved.stale.message, QStringLiteral("Data Tidak Bisa Diubah") + tail);
+    QCOMPARE(shipName(), QStringLiteral("KM SINAR JAYA"));
+    QCOMPARE(RkspRecord::DeleteRksp(car, QStringLiteral("READY")).message, QStringLiteral("Data Tidak Bisa Dihapus") + tail);
+    const AgendaRenumber::Outcome renumbered = AgendaRenumber::Renumber(
+        QStringLiteral("AG1"), QStringLiteral("100231"), QDate(2024, 1, 15), QStringLiteral("100232"), QDate(2024, 1, 15));
+    QVERIFY(!renumbered.renumbered);
+    QCOMPARE(renumbered.notices.size(), 1);
+    QCOMPARE(renumbered.notices.first().text, QStringLiteral("Data Tidak Bisa Diubah") + tail);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
+    QVERIFY(QFile::remove(outbox + car + QStringLiteral(".1.rcln")));
+    QVERIFY(!GatewaySend::RkspWaiting(car));
+    QVERIFY(RkspRecord::SaveRksp(edit).stored);
+    QCOMPARE(shipName(), QStringLiteral("KM LAIN"));
+    QVERIFY(writeBytes(outbox + car + QStringLiteral(".1.rcln"), bytes));
 
     // The RKSP is gone: nothing is written, and the send says so by its result.
     home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));

@@ -172,6 +172,34 @@ DialogSeam::Action choose(List* Form::*list, const QString& first, Button* Form:
     };
 }
 
+// In an edit a value stored in small letters, left as shown, is stored
+// unchanged by "Simpan"; typed in small letters it is upper-cased and stored
+// so. `stored` reads the one value back.
+template <class Window, class Button>
+void checkStoredCaseKept(TestHome& home, DialogScript& script, Window& w, QLineEdit* box, Button edit, Button save,
+                         const QString& stored, const QString& typed)
+{
+    const QString before = home.scalar(stored).toString();
+    QVERIFY(before != before.toUpper());
+    QCOMPARE(box->text(), before);
+    nav(&w, edit)->click();
+    box->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+    QCOMPARE(box->text(), before);
+    script.answer(0);
+    nav(&w, save)->click();
+    QVERIFY2(!nav(&w, save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(stored).toString(), before);
+    nav(&w, edit)->click();
+    typeKeys(box, typed);
+    QCOMPARE(box->text(), typed.toUpper());
+    script.answer(0);
+    nav(&w, save)->click();
+    QVERIFY(!nav(&w, save)->isEnabled());
+    QCOMPARE(home.scalar(stored).toString(), typed.toUpper());
+}
+
 bool startsWithError(const QString& prompt) { return prompt.startsWith(QStringLiteral("Error no: ")); }
 }
 
@@ -193,6 +221,7 @@ private slots:
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
     void businessPartners();
+    void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
     void portPicker();
@@ -1014,6 +1043,43 @@ void TestReferenceWindows::businessPartners()
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmlokal || edinumber FROM tblPartner WHERE kdkpbc = '040300'")).toString(),
              QStringLiteral("PRIOKEDI9"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPartner")).toInt(), 2);
+}
+
+// Ships, agents and partners: leaving a box upper-cases only what was typed.
+void TestReferenceWindows::editKeepsStoredCase()
+{
+    {
+        TestHome home;
+        login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                                 "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) "
+                                 "VALUES ('AG1','K1','KM ALFA','PT A',100,50,5,6,700,'10','1','2','1','sg')"));
+        DialogScript script;
+        frmKapal w;
+        checkStoredCaseKept(home, script, w, w.widgets().txtVoyFlag, KapalButton::Edit, KapalButton::Save,
+                            QStringLiteral("SELECT flag FROM tblKapal"), QStringLiteral("id"));
+    }
+    {
+        TestHome home;
+        login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, "
+                                 "kdkpbc, noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL A','021','-','ACC1','budi',"
+                                 "'040300','000001','0','012345678901234')"));
+        DialogScript script;
+        frmShipping w;
+        checkStoredCaseKept(home, script, w, w.widgets().txtPemberitahu, ShippingButton::Edit, ShippingButton::Save,
+                            QStringLiteral("SELECT pemberitahu FROM tblShipping"), QStringLiteral("ani"));
+    }
+    {
+        TestHome home;
+        login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+        home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('04a300','KPU PRIOK','EDI1','KPU')"));
+        DialogScript script;
+        frmPartner w;
+        checkStoredCaseKept(home, script, w, w.widgets().txtKdkpbc, PartnerButton::Edit, PartnerButton::Save,
+                            QStringLiteral("SELECT kdkpbc FROM tblPartner"), QStringLiteral("04b300"));
+    }
 }
 
 void TestReferenceWindows::aircraftUpdatesTheRowItOpened()

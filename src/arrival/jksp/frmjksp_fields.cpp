@@ -61,9 +61,11 @@ void frmJKSP::flagLeft(QLineEdit* box)
 {
     if (!entryFlag() || IsCariDataOpen())
         return;
+    // Upper-cased after typing only: a stored flag is shown and saved as
+    // stored (showing a row clears the box's modified mark).
     if (box == ui->txtFlagvoy) {
         const QString upper = box->text().toUpper();
-        if (upper != box->text())
+        if (box->isModified() && upper != box->text())
             box->setText(upper);
     } else {
         ui->txtFlagvoy->setText(box->text().toUpper());
@@ -109,7 +111,7 @@ void frmJKSP::leaving(QObject* w)
     else if (w == ui->txtNmnahkoda || w == ui->txtRegkapal) {
         auto* box = static_cast<QLineEdit*>(w);
         const QString upper = box->text().toUpper();
-        if (upper != box->text())
+        if (box->isModified() && upper != box->text())
             box->setText(upper);
     }
 }

@@ -78,6 +78,10 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
             return refuse(RkspRecord::CarLengthMessage());
         if (CarExists(newCar))
             return refuse(QStringLiteral("Nomor agenda baru sudah pernah ada."));
+        // Handed to the gateway under its number and not yet taken: the
+        // gateway would know it by a number no longer held here.
+        if (RkspRecord::WaitingAtGateway(oldCar))
+            return refuse(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).message);
         RenumberDocument(oldCar, newCar, newNoaju, newTgaju);
         Outcome done;
         done.renumbered = true;

@@ -409,7 +409,7 @@ void frmRKSP::addNew()
 void frmRKSP::editDocument()
 {
     if (m_rows->refuseAction(RkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status")),
-                             storedGate(&RkspRecord::EditRefusal)))
+                             storedGate(&RkspRecord::EditRefusal, QStringLiteral("Data Tidak Bisa Diubah"))))
         return;
     setMainBarsEnabled(false);
     blnEntryMode = true;
@@ -429,8 +429,10 @@ void frmRKSP::editDocument()
 
 void frmRKSP::deleteDocument()
 {
+    // Waiting at the gateway: refused before the question (the deletion
+    // itself looks again).
     if (m_rows->refuseAction(RkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status")),
-                             storedGate(&RkspRecord::DeleteRefusal)))
+                             storedGate(&RkspRecord::DeleteRefusal, QStringLiteral("Data Tidak Bisa Dihapus"))))
         return;
     if (!ConfirmDelete())
         return;
@@ -587,9 +589,15 @@ void frmRKSP::activated()
     ui->cmd_gate->setVisible(GatewayClientFlag());
 }
 
-std::function<RkspRecord::Refusal()> frmRKSP::storedGate(const RkspRecord::Gate& gate) const
+std::function<RkspRecord::Refusal()> frmRKSP::storedGate(const RkspRecord::Gate& gate, const QString& atGateway) const
 {
-    return [this, gate] { return RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate); };
+    return [this, gate, atGateway] {
+        const QString car = currentCar();
+        const RkspRecord::Refusal refusal = RkspRecord::StaleRefusal(car, ui->txtStatus->text(), gate);
+        if (refusal.refused() || atGateway.isEmpty() || !RkspRecord::WaitingAtGateway(car))
+            return refusal;
+        return RkspRecord::AtGatewayRefusal(atGateway);
+    };
 }
 
 bool frmRKSP::event(QEvent* e)

@@ -103,7 +103,10 @@ private:
 
     // The stored status of the current document asked by gate: a status that
     // no longer has the word the window shows is refused (see EntryRows).
-    std::function<RkspRecord::Refusal()> storedGate(const RkspRecord::Gate& gate) const;
+    // With atGateway, a document waiting at the gateway is refused too,
+    // under that first line.
+    std::function<RkspRecord::Refusal()> storedGate(const RkspRecord::Gate& gate,
+                                                     const QString& atGateway = {}) const;
 
     // BC 1.0 number entry.
     bool bc10Open() const;

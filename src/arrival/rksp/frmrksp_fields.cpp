@@ -286,7 +286,10 @@ void frmRKSP::departureDateRule()
 void frmRKSP::flagLeft()
 {
     if (blnEntryMode && !IsCariDataOpen()) {
-        ui->txt_flag->setText(ui->txt_flag->text().toUpper());
+        // Only what the clerk typed: a stored flag is shown and saved as
+        // stored (showing a row clears the box's modified mark).
+        if (ui->txt_flag->isModified())
+            ui->txt_flag->setText(ui->txt_flag->text().toUpper());
         try {
             ui->lblflg->setText(GetData(QStringLiteral("Country"), ui->txt_flag->text()));
         } catch (const KavError& e) {
@@ -324,8 +327,9 @@ void frmRKSP::leaving(QObject* w)
         if (ui->cbomoda->currentText().left(1).trimmed() == QLatin1String("2"))
             RefocusLater(ui->txtkapalmabur);
     } else if (w == ui->txtRegkapal || w == ui->txtNmnahkoda) {
+        // Upper-cased after typing only; a stored value stays as stored.
         auto* box = static_cast<QLineEdit*>(w);
-        if (box->text() != box->text().toUpper())
+        if (box->isModified() && box->text() != box->text().toUpper())
             box->setText(box->text().toUpper());
     } else if (w == ui->txtLOA)
         RefocusLater(ui->txtHaluan);

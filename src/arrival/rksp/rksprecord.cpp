@@ -155,6 +155,32 @@ bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
     return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
 }
 
+namespace {
+RkspRecord::WaitingCheck& rkspWaitingCheck()
+{
+    static RkspRecord::WaitingCheck check;
+    return check;
+}
+}
+
+void RkspRecord::setWaitingAtGateway(WaitingCheck check)
+{
+    rkspWaitingCheck() = std::move(check);
+}
+
+bool RkspRecord::WaitingAtGateway(const QString& car)
+{
+    return rkspWaitingCheck() && rkspWaitingCheck()(car);
+}
+
+RkspRecord::Refusal RkspRecord::AtGatewayRefusal(const QString& firstLine)
+{
+    return {firstLine
+                + QStringLiteral("\nRKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway."
+                                 "\nTunggu sampai Gateway mengambilnya, lalu coba lagi."),
+            4};
+}
+
 RkspRecord::Refusal RkspRecord::EditRefusal(const QString& statusWord, const QString& statusCode)
 {
     if (statusWord.isEmpty())
@@ -380,6 +406,11 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 out.stale = StaleRefusal(stored, QString(), gate);
                 return out;
             }
+            // Handed to the gateway since the edit began.
+            if (WaitingAtGateway(*oldCar)) {
+                out.stale = AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
+                return out;
+            }
         }
         insertOrUpdate(QStringLiteral("tblHeaderPKK"), header, oldCar);
         insertOrUpdate(QStringLiteral("tblDetilPKK"), arrival, oldCar);
@@ -514,6 +545,8 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
     const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
     if (refusal.refused())
         return refusal;
+    if (WaitingAtGateway(car))
+        return AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"));
     DeleteRksp(car);
     t.commit();
     return {};

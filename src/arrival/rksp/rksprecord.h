@@ -95,6 +95,19 @@ public:
     // shows it.
     static bool IsAgentShip(const QString& agent, const QString& shipText);
 
+    // On a gateway client an RKSP handed to the gateway lies as a file in
+    // the gateway's outbox until the gateway's next run takes it; its header
+    // keeps its status meanwhile. A change or a deletion then would be lost
+    // on the gateway's side, so both are refused while the file lies there.
+    // The gateway room registers the look into its outbox at start; without
+    // one (a stand-alone installation) no RKSP is waiting.
+    using WaitingCheck = std::function<bool(const QString& car)>;
+    static void setWaitingAtGateway(WaitingCheck check);
+    static bool WaitingAtGateway(const QString& car);
+    // The refusal told for a waiting RKSP, under the first line given
+    // ("Data Tidak Bisa Diubah", "Data Tidak Bisa Dihapus").
+    static Refusal AtGatewayRefusal(const QString& firstLine);
+
     static Refusal EditRefusal(const QString& statusWord, const QString& statusCode);
     static Refusal DeleteRefusal(const QString& statusWord, const QString& statusCode);
     static Refusal Bc10Refusal(const QString& statusWord, const QString& statusCode, const QString& nobcBox);
@@ -127,7 +140,8 @@ public:
 
     // Stores the window's document with status "00", both rows or neither.
     // Shows nothing: the outcome holds the refusal, the stale status or the
-    // failure for the window to show.
+    // failure for the window to show. An edit of a document waiting at the
+    // gateway is refused as stale, nothing written.
     static SaveOutcome SaveRksp(const RkspForm& form);
     // The missing items, each line preceded by CR LF; empty when complete.
     // Throws KavError when a lookup fails.
@@ -161,8 +175,9 @@ public:
     // Deletes the document with its arrival rows, in one transaction. Throws KavError.
     static void DeleteRksp(const QString& car);
     // The same, when the stored status still has the word the window showed
-    // and allows a delete; otherwise nothing is deleted and the refusal is
-    // returned. Throws KavError.
+    // and allows a delete, and the document is not waiting at the gateway;
+    // otherwise nothing is deleted and the refusal is returned. Throws
+    // KavError.
     static Refusal DeleteRksp(const QString& car, const QString& shownWord);
     // Stores a BC 1.0 number and date on every arrival row and status "05",
     // in one transaction. Throws KavError.

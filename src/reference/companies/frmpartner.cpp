@@ -226,7 +226,9 @@ void frmPartner::closeEvent(QCloseEvent* event)
 bool frmPartner::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut)
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_boxes.contains(box))
+        // Upper-cased after typing only: showing a row clears the modified
+        // mark, so a stored value is saved as stored.
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_boxes.contains(box) && box->isModified())
             box->setText(box->text().toUpper());
     return QWidget::eventFilter(watched, event);
 }

@@ -344,7 +344,8 @@ bool frmShipping::eventFilter(QObject* watched, QEvent* event)
             ui->lblKdkpbc->setText(OfficeDescription(box->text()));
         else if (box == ui->txtID)
             box->setText(AgentRules::leaveNumber(ui->cboId->currentText(), box->text()));
-        else
+        else if (box->isModified())
+            // Only what was typed; a stored value is saved as stored.
             box->setText(box->text().toUpper());
     }
     return QWidget::eventFilter(watched, event);

@@ -355,7 +355,10 @@ bool frmKapal::eventFilter(QObject* watched, QEvent* event)
         if (watched == ui->txtKode) {
             ui->lblNmAgen->setText(AgentName(ui->txtKode->text()));
         } else if (watched == ui->txtVoyFlag) {
-            ui->txtVoyFlag->setText(ui->txtVoyFlag->text().toUpper());
+            // Upper-cased after typing only: a stored flag is shown and
+            // saved as stored (showing a row clears the modified mark).
+            if (ui->txtVoyFlag->isModified())
+                ui->txtVoyFlag->setText(ui->txtVoyFlag->text().toUpper());
             const QString flag = ui->txtVoyFlag->text();
             ui->lblVoyFlag->setText(flag.trimmed().isEmpty() ? QString() : CountryName(flag));
         } else if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_numbers.contains(box)) {
