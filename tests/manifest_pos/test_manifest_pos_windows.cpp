@@ -77,7 +77,6 @@ struct Fixture
                       {kCar, kCar, kCar});
         }
         main = new QMainWindow;
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
