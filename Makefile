@@ -14,6 +14,9 @@
 #   make test T=<regex>           only the test programs whose names match
 #                                 (ctest -R): builds those programs alone and
 #                                 runs them, e.g. make test DEV=1 T=test_database
+#                                 (the source checks, check_*, build nothing;
+#                                 a screen check screencheck_<x> runs the
+#                                 program <x>screencheck)
 #   make bench                    the benchmarks, built beside the program that
 #                                 make run starts (the same folder and flags),
 #                                 so they time what a user runs; with DEV=1
@@ -49,7 +52,8 @@ build: deps configure
 ifeq ($(T),)
 	@cmake --build $(BUILD) -j $(JOBS)
 else
-	@cd $(BUILD) && targets=$$(ctest -N -R '$(T)' | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -v '^check_' || true); \
+	@cd $(BUILD) && targets=$$(ctest -N -R '$(T)' | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -v '^check_' \
+	  | sed 's/^screencheck_\(.*\)$$/\1screencheck/' || true); \
 	  if [ -n "$$targets" ]; then cmake --build . -j $(JOBS) --target $$targets; fi
 endif
 

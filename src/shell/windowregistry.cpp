@@ -65,27 +65,14 @@ QStringList WindowRegistry::registeredNames() const
 
 void WindowRegistry::setMainWindow(QWidget* main)
 {
-    m_main = main;
-    watchActivation();
+    SetMainWindowWidget(main);
+    if (main)
+        watchActivation();
 }
 
-QWidget* WindowRegistry::mainWindow() const { return m_main; }
+QWidget* WindowRegistry::mainWindow() const { return MainWindowWidget(); }
 
-QWidget* WindowRegistry::window(const QString& name) const
-{
-    if (QWidget* w = m_open.value(name))
-        return w;
-    // Windows made outside the registry: top-level windows and the contents
-    // of MDI sub-windows of that name.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    if (m_main)
-        for (QMdiSubWindow* sub : m_main->findChildren<QMdiSubWindow*>())
-            if (sub->widget() && sub->widget()->objectName() == name)
-                return sub->widget();
-    return nullptr;
-}
+QWidget* WindowRegistry::window(const QString& name) const { return m_open.value(name); }
 
 QWidget* WindowRegistry::load(const QString& name) { return load(name, QVariant()); }
 
@@ -98,7 +85,7 @@ QWidget* WindowRegistry::load(const QString& name, const QVariant& given)
         return nullptr;
     QWidget* w = nullptr;
     try {
-        w = (*it)(m_main, given);
+        w = (*it)(mainWindow(), given);
     } catch (const KavError& e) {
         // A window whose reading fails as it loads (a damaged database) is
         // not opened; the error is told as a save tells it, and the program
@@ -140,14 +127,9 @@ bool WindowRegistry::unload(const QString& name)
     m_open.remove(name);
     m_activations.removeAll(w.data());
     if (w && w->testAttribute(Qt::WA_DeleteOnClose)) {
-        // Gone now, not when the events under way are done: until then the
-        // closed window would still be found by its name.
+        // Gone now, not when the events under way are done: a window opened
+        // again at once under its name is then the only one of it.
         QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
-    }
-    if (w && w->isHidden()) {
-        // Closed and not yet gone (or kept by its own choice): not found by
-        // its name again.
-        w->setObjectName(QString());
     }
     return true;
 }
@@ -219,8 +201,8 @@ QWidget* WindowRegistry::activeChild() const
 {
     // The main window's current child window stays current while the main
     // window's own bars are clicked (and while another program is in front).
-    if (m_main)
-        if (QMdiArea* mdi = m_main->findChild<QMdiArea*>())
+    if (QWidget* main = mainWindow())
+        if (QMdiArea* mdi = main->findChild<QMdiArea*>())
             if (QMdiSubWindow* sub = mdi->currentSubWindow())
                 if (sub->widget() && !sub->isHidden())
                     return sub->widget();
@@ -255,7 +237,7 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         // Child windows only: not the main window, not popups, and not modal
         // boxes and pickers, which are shown on top of the window they serve.
         const bool popup = w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
-        if ((w->isWindow() || ChildFormFrame(w)) && w != m_main && !popup && w->windowModality() == Qt::NonModal) {
+        if ((w->isWindow() || ChildFormFrame(w)) && w != mainWindow() && !popup && w->windowModality() == Qt::NonModal) {
             m_activations.removeAll(w);
             m_activations.append(w);
             // Drop the windows that are gone.

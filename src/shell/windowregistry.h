@@ -42,12 +42,13 @@ public:
     bool isRegistered(const QString& name) const;
     QStringList registeredNames() const;
 
-    // The main window the child windows belong to.
+    // The main window the child windows belong to: set by the main window as
+    // it is made, forgotten when it goes (null then). The one the layers
+    // below reach through MainWindowWidget().
     void setMainWindow(QWidget* main);
     QWidget* mainWindow() const;
 
-    // The open instance of a window, or null. Also finds a window of that
-    // name that was created outside the registry.
+    // The open instance of a window loaded here, or null.
     QWidget* window(const QString& name) const;
     // The open instance, created hidden when there is none (null when the
     // name is not registered).
@@ -92,7 +93,6 @@ private:
 
     QHash<QString, GivenFactory> m_factories;
     QHash<QString, QPointer<QWidget>> m_open;
-    QPointer<QWidget> m_main;
     QList<QPointer<QWidget>> m_activations;
     bool m_watching = false;
     // Hands the memory of the unloaded windows back once they and what

@@ -202,6 +202,7 @@ private slots:
     void identityWithoutKind();
     void menuItemsByConfiguration_data();
     void menuItemsByConfiguration();
+    void mainWindowSetWhileItLives();
     void exitQuestion();
     void compaction();
     void aboutWindow_data();
@@ -886,6 +887,25 @@ void TestAppWindows::menuItemsByConfiguration()
     for (QToolBar* bar : {main->widgets().Toolbar1, main->widgets().tbEditing, main->widgets().tbNavigasi})
         QVERIFY2(!bar->actions().isEmpty(), qPrintable(bar->objectName()));
     QCOMPARE(child<QAction>(main, "mnuKeluar")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+// The main window is the one every layer reaches while it lives, and none
+// once it is gone (its child windows going with it see none either).
+void TestAppWindows::mainWindowSetWhileItLives()
+{
+    TestHome home;
+    DialogScript script;
+    QVERIFY(!MainWindowWidget());
+    mdiMain* main = mdiMain::instance();
+    QCOMPARE(MainWindowWidget(), main);
+    QCOMPARE(WindowRegistry::instance().mainWindow(), main);
+    QPointer<QWidget> seenByChild = main;
+    auto* child = new QObject(main);
+    connect(child, &QObject::destroyed, [&seenByChild] { seenByChild = MainWindowWidget(); });
+    closeMain();
+    QVERIFY(!seenByChild);
+    QVERIFY(!MainWindowWidget());
+    QVERIFY(!WindowRegistry::instance().mainWindow());
 }
 
 void TestAppWindows::exitQuestion()

@@ -83,7 +83,6 @@ void TestDispatch::init()
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     main = new QMainWindow;
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainToolbar::install(main);
     EditMode::instance().setActiveWindowProvider([this] { return active; });
     active = nullptr;

@@ -76,11 +76,7 @@ class MainWindow : public QMainWindow, public MainWindowCommands, public MainWin
 {
     Q_OBJECT
 public:
-    MainWindow()
-    {
-        setObjectName(QStringLiteral("mdiMain"));
-        resize(1000, 700);
-    }
+    MainWindow() { resize(1000, 700); }
     void mnuKeluar_Click() override { calls << QStringLiteral("mnuKeluar_Click"); }
     void mnuCompact_Click() override { calls << QStringLiteral("mnuCompact_Click"); }
     void mnuUserGuide_Click() override { calls << QStringLiteral("mnuUserGuide_Click"); }

@@ -272,6 +272,32 @@ private slots:
         QCOMPARE(status(home), "03|" + snrf2);
     }
 
+    // A communication line whose status the bay plan's row refuses is not
+    // taken for applied: the run keeps it and tells it, and a later run,
+    // once the row takes it, applies it.
+    void refusedStatusLineIsKeptAndTold()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        BayplanQueue::registerCommHandler();
+        DialogScript script;
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|"), qPrintable(queued));
+        home.exec("CREATE TRIGGER refuse_status BEFORE UPDATE OF status ON tblHeaderBayplanBkr "
+                  "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END");
+        QStringList told;
+        for (const Notice& n : CommRun::RunCommunication())
+            told << n.text;
+        QVERIFY2(told.join('\n').contains("baris status dari log komunikasi tidak dapat diproses"), qPrintable(told.join('\n')));
+        QCOMPARE(status(home), queued);
+
+        home.exec("DROP TRIGGER refuse_status");
+        (void)CommRun::RunCommunication();
+        QVERIFY2(!status(home).startsWith("02|"), qPrintable(status(home)));
+    }
+
     // Queued, but its status row cannot be written: the box names the
     // message's reference, the only way to find and cancel it.
     void queuedWithoutStatusNamesItsReference()

@@ -97,7 +97,7 @@ void whenModalOver(QWidget* under, std::function<void(QWidget*)> action)
 class PartsWindow : public QWidget, public MainWindowParts
 {
 public:
-    PartsWindow() { setObjectName(QStringLiteral("mdiMain")); }
+    PartsWindow() { SetMainWindowWidget(this); }
     QMdiArea* childFormArea() const override { return nullptr; }
     QWidget* clientArea() const override { return client; }
     QWidget* mainToolbar() const override { return toolbar; }
@@ -457,10 +457,9 @@ void TestCommonGui::placement()
         withClient.setGeometry(100, 50, 900, 600);
         withClient.client = new QWidget(&withClient);
         withClient.client->setGeometry(0, 70, 900, 510);
-        main.setObjectName(QString());
         PlaceChildForm(&child);
         QCOMPARE(child.pos(), QPoint(100 + 300, 50 + 70 + 100 - 30));
-        main.setObjectName(QStringLiteral("mdiMain"));
+        SetMainWindowWidget(&main);
     }
     main.toolbar = new QWidget(&main);
     main.toolbar->setGeometry(0, 0, 900, 33);

@@ -717,7 +717,7 @@ void TestCommonWindows::referenceLookup()
     home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDBLW','Belawan'), ('IDJKT','Jakarta')"));
     DialogScript script;
     QWidget other;  // the main window
-    other.setObjectName(QStringLiteral("mdiMain"));
+    SetMainWindowWidget(&other);
     ShipChoiceWindow entry;
     entry.setObjectName(QStringLiteral("frmManifest"));
     auto* port = new QLineEdit(&entry);

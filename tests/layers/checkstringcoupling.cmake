@@ -90,9 +90,9 @@ set(KAV_ALLOWED
   "^common/dialogs/filedialognames\\.cpp: dialog\\.findChild<(QTreeView|QListView|QSplitter)\\*>\\(QStringLiteral\\(\"(treeView|sidebar|splitter)\"$"
   # The shell keeps the main window's menus and toolbars, which it made
   # itself under the names of its one menu tree and toolbar list, and finds
-  # the MDI area and its sub-windows by type.
+  # the MDI area by type.
   "^shell/(mainmenus|maintoolbar)\\.cpp: main\\.findChild<(QAction|QMenu|QToolBar)\\*>\\(name$"
-  "^shell/windowregistry\\.cpp: m_main\\.findChild(ren)?<(QMdiSubWindow|QMdiArea)\\*>\\($"
+  "^shell/windowregistry\\.cpp: main\\.findChild<QMdiArea\\*>\\($"
 )
 
 set(found "")

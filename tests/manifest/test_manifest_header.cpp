@@ -58,7 +58,6 @@ struct Fixture
                                  "('040300ABC12320110314000123', '1', '000777', '2011-03-15')"));
         addManifests(home);
         main = new QMainWindow;
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });

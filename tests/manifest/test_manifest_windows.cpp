@@ -80,7 +80,6 @@ struct Fixture
         if (manifests)
             addManifests(home);
         main = new QMainWindow;
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
@@ -249,7 +248,6 @@ void TestManifestWindows::menuItemsOpenTheWindowInItsModes()
     home.addSettingsRow();
     addManifests(home);
     auto main = std::make_unique<QMainWindow>();
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainMenus::install(main.get());
     MainToolbar::install(main.get());
     registerManifestWindows();
@@ -517,7 +515,6 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
     addManifests(home);
     auto main = std::make_unique<QMainWindow>();
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainMenus::install(main.get());
     MainToolbar::install(main.get());
     registerManifestWindows();

@@ -62,7 +62,6 @@ struct ManifestWindow
         addHeader(home, mode == ManifestEntryMode::Outward ? QStringLiteral("tblOutManHeader") : QStringLiteral("tblInManHeader"),
                   QString(), status);
         main = new QMainWindow;
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });

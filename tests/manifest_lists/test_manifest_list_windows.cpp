@@ -95,7 +95,6 @@ void TestManifestListWindows::init()
 {
     WindowTest::init();
     m_main = std::make_unique<QMainWindow>();
-    m_main->setObjectName(QStringLiteral("mdiMain"));
     MainMenus::install(m_main.get());
     WindowRegistry::instance().reset();
     WindowRegistry::instance().setMainWindow(m_main.get());

@@ -6,6 +6,7 @@
 #include "shell/editmode.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
+#include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
@@ -77,7 +78,6 @@ struct Fixture
                       {kCar, kCar, kCar});
         }
         main = new QMainWindow;
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
@@ -131,6 +131,8 @@ class TestManifestPosWindows : public WindowTest
     Q_OBJECT
 private slots:
     void posDisplay();
+    void unreadPosValuesAreLogged_data();
+    void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
     void f1WithoutListInEveryControl();
     void saveGivesNullStatusEditFirst();
@@ -185,6 +187,31 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.ui().txtPartialG->text(), QStringLiteral("4"));
     QCOMPARE(f.ui().txtPJnsKemas->text(), QStringLiteral("CT"));
     QCOMPARE(f.w->posNumberShown(), QStringLiteral("0002"));
+}
+
+// A pos page that cannot read what it shows goes on without a box; the
+// error log says what was not read.
+void TestManifestPosWindows::unreadPosValuesAreLogged_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("the group's rows") << "tblInManDetil" << "frmManifest.OpenDetil";
+    QTest::newRow("the port names") << "tblPelabuhan" << "frmManifest: tblPelabuhan";
+}
+
+void TestManifestPosWindows::unreadPosValuesAreLogged()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, logged);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET kpbcmuat = 'IDJKT'"));
+    f.home.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1Gone").arg(table));
+    f.openGroup();
+    QFile log(ErrorLogFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(logged) && text.contains(table, Qt::CaseInsensitive), qPrintable(text));
+    QCOMPARE(f.script.count(), 0);
 }
 
 // A stored B/L number with blanks around it shows without them, and a

@@ -91,7 +91,6 @@ struct PrintFixture
         home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, status) VALUES (?, 'IN', '01'), (?, 'IN', '77')"),
                   {ManifestFixture::kCarB, ManifestFixture::kCarA});
         main = std::make_unique<QMainWindow>();
-        main->setObjectName(QStringLiteral("mdiMain"));
         MainMenus::install(main.get());
         MainToolbar::install(main.get());
         registerManifestWindows();

@@ -859,7 +859,6 @@ private slots:
     {
         Env env;
         QMainWindow main;
-        main.setObjectName(QStringLiteral("mdiMain"));
         WindowRegistry::instance().setMainWindow(&main);
         QPointer<QWidget> upload = WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
         QVERIFY(upload);

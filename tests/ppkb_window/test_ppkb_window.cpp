@@ -1180,7 +1180,6 @@ void TestPpkbWindow::menuOpensTheWindow()
     TestHome h;
     fixture(h);
     QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiMain"));
     WindowRegistry::instance().reset();
     WindowRegistry::instance().setMainWindow(&main);
     MainMenus::install(&main);

@@ -17,8 +17,8 @@ T* child(QWidget* w, const QString& name)
 }
 }
 
-// The main window of a window test, as the program's: named "mdiMain", its
-// MDI area the central widget, where the child windows go (without one, the
+// The main window of a window test, as the program's: the main window from
+// when it is made (MainWindowWidget(), the registry's mainWindow()), its MDI area the central widget, where the child windows go (without one, the
 // windows stay windows of their own), its menu bar's menus the top-level
 // menus, and the toolbar the test gives it.
 class TestMainWindow : public QMainWindow, public MainWindowParts
@@ -26,7 +26,7 @@ class TestMainWindow : public QMainWindow, public MainWindowParts
 public:
     explicit TestMainWindow(bool withArea = true)
     {
-        setObjectName(QStringLiteral("mdiMain"));
+        SetMainWindowWidget(this);
         if (withArea) {
             area = new QMdiArea(this);
             setCentralWidget(area);

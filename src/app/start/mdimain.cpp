@@ -111,7 +111,12 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     WindowRegistry::instance().setMainWindow(this);
 }
 
-mdiMain::~mdiMain() = default;
+mdiMain::~mdiMain()
+{
+    // Gone for the child windows that go with it, not only once it is gone.
+    if (WindowRegistry::instance().mainWindow() == this)
+        WindowRegistry::instance().setMainWindow(nullptr);
+}
 
 QMdiArea* mdiMain::mdiArea() const { return ui->mdiClient; }
 

@@ -29,6 +29,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
+#include "common/data/errorlog.h"
 #include "arrival/print/arrivalprint.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/fieldrules.h"
@@ -516,8 +517,9 @@ void frmRKSP::cancelEntrySteps()
     blnEntryMode = false;
     try {
         ShowFields();
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // Cancelling never fails visibly: the boxes keep what they showed.
+        LogError(QStringLiteral("frmRKSP.cancelEntrySteps"), e);
     }
 }
 

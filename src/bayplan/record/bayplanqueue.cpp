@@ -222,13 +222,9 @@ void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word,
 
 void BayplanQueue::registerCommHandler()
 {
-    CommRun::registerHandler(kMessage, [](const CommLogLine& l) {
-        try {
-            UpdateBayplanStatus(l.snrf, l.word, l.date, l.time);
-        } catch (const KavError&) {
-            // The run goes on with its other lines, as for every family.
-        }
-    });
+    // A line whose status cannot be written is refused to the run, which
+    // keeps and tells it and goes on with its other lines.
+    CommRun::registerHandler(kMessage, [](const CommLogLine& l) { UpdateBayplanStatus(l.snrf, l.word, l.date, l.time); });
 }
 
 void BayplanQueue::registerQueueRecorder()

@@ -149,13 +149,17 @@ void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
 }
 }
 
-QWidget* MainWindowWidget()
+namespace {
+QPointer<QWidget>& theMainWindowWidget()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("mdiMain"))
-            return w;
-    return nullptr;
+    static QPointer<QWidget> main;
+    return main;
 }
+}
+
+QWidget* MainWindowWidget() { return theMainWindowWidget(); }
+
+void SetMainWindowWidget(QWidget* main) { theMainWindowWidget() = main; }
 
 MainWindowParts* MainWindowParts::of(QObject* window) { return dynamic_cast<MainWindowParts*>(window); }
 

@@ -40,8 +40,11 @@ public:
 
 // --- Window placement (moves a window without resizing it, before it is shown)
 
-// The main window ("mdiMain"), or null while there is none.
+// The main window, or null while there is none. The main window is set as it
+// is made (the window registry's setMainWindow sets it here, so the layers
+// below the shell reach the same one) and is forgotten when it goes.
 QWidget* MainWindowWidget();
+void SetMainWindowWidget(QWidget* main);
 // Its parts, or null while there is no main window or it offers none.
 MainWindowParts* MainWindowPartsOf();
 // Where a window goes across the main window, in the units given: left =

@@ -30,6 +30,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
+#include "common/data/errorlog.h"
 #include "common/dialogs/entryrows.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -323,8 +324,9 @@ bool frmManifest::agentsInstallation() const
 {
     try {
         return ReadSetting(0).trimmed() == kAllAgents;
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // An unreadable setting locks the agent boxes: the safe side.
+        LogError(QStringLiteral("frmManifest: setting 0"), e);
         return false;
     }
 }
@@ -676,8 +678,9 @@ void frmManifest::refreshOnActivation()
         reread(m_header.get());
         if (IndexMan != 0)
             reread(m_detail.get());
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // The rows on show stay: a box here would come back with every activation.
+        LogError(QStringLiteral("frmManifest.refreshOnActivation"), e);
         return;
     }
     if (IndexMan != 0)

@@ -201,8 +201,9 @@ void frmManifest::ClrTxtHeader()
             try {
                 const std::optional<QVariant> value = ManifestQueries::agentColumn(agent, keyword);
                 return value ? text(*value) : QString();
-            } catch (const KavError&) {
+            } catch (const KavError& e) {
                 // Showing the header never stops at its agent: the box stays empty.
+                LogError(QStringLiteral("frmManifest: agent ") + QLatin1String(keyword), e);
                 return QString();
             }
         };

@@ -13,6 +13,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/errorlog.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
@@ -115,12 +116,15 @@ private:
     std::function<void()> m_action;
 };
 
-// A description by its code; empty when the code has none or the lookup fails.
+// A description by its code; empty when the code has none or the lookup
+// fails (the failure goes to the log: the description is shown again with
+// every row, and a box would come back with each one).
 inline QString describe(const QString& code, const char* table, const char* key, const char* column)
 {
     try {
         return GetFieldValue(code, QLatin1String(table), QLatin1String(key), QLatin1String(column));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmManifest: ") + QLatin1String(table), e);
         return QString();
     }
 }

@@ -130,8 +130,10 @@ void frmManifest::OpenDetil(const QString& kdgrup)
             m_posList->setStatement(QString::fromLatin1(Database::kMainConnection), list.sql, list.binds, list.order,
                                     list.tieBreak);
         }
-    } catch (const KavError&) {
-        // The page stays empty and locked, with no row to move to.
+    } catch (const KavError& e) {
+        // The page stays empty and locked, with no row to move to; the error
+        // goes to the log.
+        LogError(QStringLiteral("frmManifest.OpenDetil"), e);
     }
     m_top = m_detail.get();
     ShowFieldsDetil();
@@ -176,8 +178,9 @@ void frmManifest::ShowFieldsDetilD()
             // The B/L number shows without the blanks around it.
             const QString stored = text(value(b.column));
             b.box->setText(b.box == ui->txtNoBL ? stored.trimmed() : stored);
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
             // A column the row lacks leaves its box as the clearing left it.
+            LogError(QStringLiteral("frmManifest.ShowFieldsDetilD ") + QLatin1String(b.column), e);
         }
     }
     // The parties' names and addresses, with their line breaks.
@@ -254,8 +257,9 @@ void frmManifest::ShowFieldsDetilD()
         ui->txtNoMasBl->setEnabled(master);
         ui->fraMaster->setVisible(master);
         ui->txttgMasBl->setVisible(!mtgbl.isEmpty() && !ui->txtNoMasBl->isHidden());
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // Showing a pos never stops: what could not be read stays as cleared.
+        LogError(QStringLiteral("frmManifest.ShowFieldsDetilD"), e);
     }
     ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));
     ui->lblKpbcBkr->setText(describe(ui->txtKpbcBkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
@@ -455,8 +459,9 @@ void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
             k.kdgrup = currentGroup();
             const std::optional<QVariant> rid = ManifestQueries::groupRowId(m_mode.tables, k);
             found = rid && m_detail->FindValue(QStringLiteral("rid"), *rid, true);
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
             // Not found by its keys: the fallback position below stands in.
+            LogError(QStringLiteral("frmManifest.showGroupRow"), e);
         }
     }
     if (!found) {
