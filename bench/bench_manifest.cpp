@@ -74,7 +74,6 @@ void paint(QWidget* w)
 void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
 {
     auto* main = new QMainWindow;
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainToolbar::install(main);
     registerManifestWindows();
     frmManifest* w = nullptr;
@@ -181,7 +180,6 @@ void settle(int ms)
 void memoryFigure(const QString& car)
 {
     auto* main = new QMainWindow;
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainToolbar::install(main);
     registerManifestWindows();
     frmManifest* w = nullptr;

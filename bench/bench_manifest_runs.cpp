@@ -574,7 +574,6 @@ int main(int argc, char** argv)
     Bench::SqliteAlone alone(home.databaseFile());
 
     auto* main = new QMainWindow;
-    main->setObjectName(QStringLiteral("mdiMain"));
     MainToolbar::install(main);
 
     // KAV_BENCH_FIGURES=lists,print runs only those (lists, upload, gateway,
