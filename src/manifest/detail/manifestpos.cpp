@@ -282,7 +282,7 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         return DeleteResult::Missing;
     if (*word != QLatin1String("EDIT") && *word != QLatin1String("READY"))
         return DeleteResult::Refused;
-    if (ManifestChange::WaitingAtGateway(key.car, t.tblHeader == ManifestTables::of(ManifestDirection::Inward).tblHeader))
+    if (ManifestChange::WaitingAtGateway(key.car, ManifestTables::isInwardHeader(t.tblHeader)))
         return DeleteResult::AtGateway;
     if (!rowExists(t, key))
         return DeleteResult::Missing;

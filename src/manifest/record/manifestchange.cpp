@@ -85,7 +85,7 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
         return Admission::NoHeader;
     const QVariant status = stored.value(0);
     stored.finish();
-    if (WaitingAtGateway(car, table == ManifestTables::of(ManifestDirection::Inward).tblHeader))
+    if (WaitingAtGateway(car, ManifestTables::isInwardHeader(table)))
         return Admission::AtGateway;
     // An answered rejection or failure drops its message status and responses
     // whether or not the change is then taken: a manifest rejected as outward

@@ -15,7 +15,7 @@ ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, c
     const QString word = ManifestStatusBoxText(header.value(0));
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY"))
         return Result::Refused;
-    if (ManifestChange::WaitingAtGateway(car, t.tblHeader == ManifestTables::of(ManifestDirection::Inward).tblHeader))
+    if (ManifestChange::WaitingAtGateway(car, ManifestTables::isInwardHeader(t.tblHeader)))
         return Result::AtGateway;
     // The header goes last, as the rows hanging from it are found by its car.
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblhs), {car});

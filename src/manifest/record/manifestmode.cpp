@@ -16,6 +16,11 @@ ManifestTables ManifestTables::of(ManifestDirection direction)
     return t;
 }
 
+bool ManifestTables::isInwardHeader(const QString& headerTable)
+{
+    return headerTable.compare(of(ManifestDirection::Inward).tblHeader, Qt::CaseInsensitive) == 0;
+}
+
 QString ManifestDefaultCaption() { return QStringLiteral("Header Manifest"); }
 
 ManifestMode ManifestMode::of(ManifestEntryMode entry)

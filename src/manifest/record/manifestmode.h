@@ -22,6 +22,8 @@ struct ManifestTables
     QString v_tblhisContainer;
 
     static ManifestTables of(ManifestDirection direction);
+    // Whether a header table name is the inward manifests' one.
+    static bool isInwardHeader(const QString& headerTable);
 };
 
 // What the mode the manifest entry window loads in makes of it: the
