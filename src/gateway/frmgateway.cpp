@@ -1,8 +1,9 @@
 #include "gateway/frmgateway.h"
 #include "ui_frmgateway.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "gateway/gatewayrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/letevents.h"
 #include "common/dialogs/workguard.h"
 
 namespace {
@@ -57,6 +59,10 @@ frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->cmd_trans, &QPushButton::clicked, this, &frmGateway::cmd_trans_Click);
     connect(ui->cmd_com, &QPushButton::clicked, this, &frmGateway::cmd_com_Click);
     connect(ui->cmd_ext, &QPushButton::clicked, this, &QWidget::close);
+    // A double click on a run button is one click: its second press would
+    // start the run again once the first has ended.
+    ui->cmd_trans->installEventFilter(this);
+    ui->cmd_com->installEventFilter(this);
 
     m_configuring = false;
     ui->Picture1->setEnabled(false);
@@ -96,6 +102,26 @@ void frmGateway::armTimer1()
     if (!Timer1->isActive())
         m_lastTick = now();
     Timer1->start();
+}
+
+bool frmGateway::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == ui->cmd_trans || watched == ui->cmd_com))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGateway::restoreTimers()
+{
+    // The schedule watches only while the gateway is on and not being
+    // configured: a run by hand with the gateway off leaves it off.
+    if (ui->Check1->isChecked() && !m_configuring) {
+        armTimer1();
+        Timer2->stop();
+    } else {
+        Timer1->stop();
+        Timer2->start();
+    }
 }
 
 void frmGateway::SetDefaultInterval()
@@ -208,10 +234,15 @@ void frmGateway::Timer1_Timer()
 {
     const QDateTime t = now();
     ui->lbl_tmr->setText(t.toString(kClock));
+    // A tick left over from before the gateway was switched off or the
+    // configuring began starts nothing.
+    if (!ui->Check1->isChecked() || m_configuring)
+        return;
     // Other work running (a build, a queue, a communication run, a backup
-    // moving its bar) is not joined: the timed run waits for the next tick,
-    // which still finds its time due.
-    if (WorkGuard::Running() || Transaction::IsOpen())
+    // moving its bar) is not joined, nor is a question answered meanwhile
+    // (the clerk's answer goes by what was on show when it was asked): the
+    // timed run waits for the next tick, which still finds its time due.
+    if (WorkGuard::Running() || Transaction::IsOpen() || QApplication::activeModalWidget())
         return;
     // The run is due when its time came since the tick before, even in a
     // tick that came late (the interface was busy). A time that came before
@@ -225,10 +256,8 @@ void frmGateway::Timer1_Timer()
         Timer2->start();
         fullRun(true);
         computeNext();
-        ui->Check1->setChecked(true);
     }
-    armTimer1();
-    Timer2->stop();
+    restoreTimers();
     refreshLists();
 }
 
@@ -271,8 +300,11 @@ void frmGateway::fullRun(bool automatic)
     showLog();
     refreshLists();
     ui->cmd_ext->setEnabled(true);
-    armTimer1();
-    Timer2->stop();
+    // Clicks and keys that came while the run worked are dropped here,
+    // while the guard is still held, not handled once the window is enabled
+    // again (a second click on "Jalankan Manual" would run it again).
+    LetEventsThrough();
+    restoreTimers();
     setEnabled(true);
 }
 
@@ -293,6 +325,5 @@ void frmGateway::cmd_com_Click()
         }
     }
     refreshLists();
-    armTimer1();
-    Timer2->stop();
+    restoreTimers();
 }

@@ -13,12 +13,14 @@ class QTimer;
 // interval at second 00) come since the tick before. A time that came while
 // the schedule was not watching waits for the clock to show it again, the
 // next day. "Run Comunication" opens the communication window alone. No run
-// starts while a client's hand-over flag lies in the outbox. "Last
+// starts while a client's hand-over flag lies in the outbox, nor a timed one
+// while other work runs or a question waits for its answer. "Last
 // Comunication" shows the time of the last automatic run.
 //
 // Timer1 (gateway on) keeps the clock and watches the schedule; Timer2
 // (gateway off, configuring, during a run) keeps the clock and the outbox
-// lists only. The interval lives in the window: each load starts with the
+// lists only. A run by hand or a communication-only run ends with the
+// timer of the mode the window is in: the gateway off stays off. The interval lives in the window: each load starts with the
 // gateway off and "00:30:00".
 class frmGateway : public QWidget
 {
@@ -44,6 +46,9 @@ public:
     bool timer1Active() const;
     bool timer2Active() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Check1_Click(bool ticked);
     void cmd_conf_Click();
@@ -54,6 +59,8 @@ private:
     void computeNext();
     // Starts Timer1; the schedule watches from now when it was not running.
     void armTimer1();
+    // Timer1 when the gateway is on and not being configured, else Timer2.
+    void restoreTimers();
     QDateTime now() const;
 
     std::unique_ptr<Ui::frmGateway> ui;

@@ -19,12 +19,15 @@
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -209,7 +212,8 @@ private slots:
     void schedule();
     void windowStates();
     void loadWithoutOutboxAndEscape();
-    void timePassedUnwatchedWaitsForNextDay();
+    void runByHandLeavesGatewayOff();
+    void timedRunWaitsForQuestionAndDoubleClickRunsOnce();
     void timedRunLogsWhatItCannotShow();
     void road();
 };
@@ -418,10 +422,11 @@ void TestGatewayRoad::windowStates()
     QCOMPARE(texts(com.widgets().lst_Manif), QStringList({QStringLiteral("012345")}));
 }
 
-// After a run by hand with the gateway off the schedule watches again, but
-// a next time that came while it was not watching starts no run at the next
-// tick: it comes round the next day. A run by hand is no "Last Comunication".
-void TestGatewayRoad::timePassedUnwatchedWaitsForNextDay()
+// A run by hand (or a communication-only run) with the gateway off leaves
+// it off: the schedule does not watch, the due time passes without a run
+// and the box stays unticked. A run by hand is no "Last Comunication".
+// Ticked later, the schedule counts from then.
+void TestGatewayRoad::runByHandLeavesGatewayOff()
 {
     Installation gw;
     addSettings(gw, QStringLiteral("000000"), QStringLiteral("000001"));
@@ -434,30 +439,75 @@ void TestGatewayRoad::timePassedUnwatchedWaitsForNextDay()
     auto* check = w.widgets().Check1;
     QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-05T10:45:00"), Qt::ISODate));
 
-    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:00:00"), Qt::ISODate);
+    const qsizetype before = GatewayRun::LogLines().size();
     w.cmd_trans_Click();
-    QVERIFY(w.timer1Active());
-    QCOMPARE(last->text(), QStringLiteral("Not Yet"));
-    const qsizetype runs = GatewayRun::LogLines().size();
-    clock = clock.addSecs(1);
+    QCOMPARE(GatewayRun::LogLines().size(), before + 1);
+    QVERIFY(w.timer2Active() && !w.timer1Active());
+    w.cmd_com_Click();
+    QVERIFY(w.timer2Active() && !w.timer1Active());
+    QCOMPARE(w.widgets().lbl_status->text(), QStringLiteral("Gateway Off"));
+    QVERIFY(w.widgets().cmd_trans->isEnabled());
+
+    // The due minute comes: no run (even a tick left over from before).
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:45:00"), Qt::ISODate);
+    w.Timer2_Timer();
     w.Timer1_Timer();
-    QCOMPARE(GatewayRun::LogLines().size(), runs);
+    QCOMPARE(GatewayRun::LogLines().size(), before + 1);
     QVERIFY(!check->isChecked());
     QCOMPARE(last->text(), QStringLiteral("Not Yet"));
-    QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-06T10:45:00"), Qt::ISODate));
 
-    // The communication-only run alike.
-    w.cmd_com_Click();
-    clock = QDateTime::fromString(QStringLiteral("2024-03-05T12:00:00"), Qt::ISODate);
+    // Switched on, the next time counts from now, and its tick runs.
+    check->setChecked(true);
+    QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-05T11:15:00"), Qt::ISODate));
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:15:00"), Qt::ISODate);
     w.Timer1_Timer();
-    QCOMPARE(GatewayRun::LogLines().size(), runs);
+    QCOMPARE(GatewayRun::LogLines().size(), before + 2);
+    QCOMPARE(last->text(), QStringLiteral("11:15:00"));
+    QVERIFY(check->isChecked() && w.timer1Active());
+}
 
-    // The next day at that time the automatic run comes, and turns the gateway on.
-    clock = QDateTime::fromString(QStringLiteral("2024-03-06T10:45:00"), Qt::ISODate);
+// The timed run waits while a question is open anywhere in the program (the
+// clerk's answer goes by what was on show when it was asked) and runs at the
+// first tick after it is answered. A double click on "Jalankan Manual" runs
+// once.
+void TestGatewayRoad::timedRunWaitsForQuestionAndDoubleClickRunsOnce()
+{
+    Installation gw;
+    addSettings(gw, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gw));
+    QDateTime clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:15:20"), Qt::ISODate);
+    frmGateway::setClock([&] { return clock; });
+    DialogScript script;
+    frmGateway w;
+    const qsizetype before = GatewayRun::LogLines().size();
+    // What a double click brings: press, release, the double click's press,
+    // release; the second pair comes after the run the first one started.
+    QPushButton* run = w.widgets().cmd_trans;
+    const QPointF at = QRectF(run->rect()).center();
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent e(type, at, run->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(run, &e);
+    }
+    QCOMPARE(GatewayRun::LogLines().size(), before + 1);
+
+    w.widgets().Check1->setChecked(true);
+    {
+        QDialog question;
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QCOMPARE(QApplication::activeModalWidget(), &question);
+        clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:45:00"), Qt::ISODate);
+        w.Timer1_Timer();
+        QCOMPARE(GatewayRun::LogLines().size(), before + 1);
+        QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("Not Yet"));
+    }
+    clock = clock.addSecs(1);
     w.Timer1_Timer();
-    QCOMPARE(GatewayRun::LogLines().size(), runs + 1);
-    QCOMPARE(last->text(), QStringLiteral("10:45:00"));
-    QVERIFY(check->isChecked());
+    QCOMPARE(GatewayRun::LogLines().size(), before + 2);
+    QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("10:45:01"));
 }
 
 // A timed run whose communication scripts are missing: nothing is shown
@@ -574,7 +624,8 @@ void TestGatewayRoad::road()
         // Neither run does anything, and neither shows a message.
         QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
         QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("Not Yet"));
-        QVERIFY(w.timer1Active() && !w.timer2Active());
+        // The gateway off stays off.
+        QVERIFY(w.timer2Active() && !w.timer1Active());
         QVERIFY(w.isEnabled());
     }
     QCOMPARE(entries(outbox), QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln"),
