@@ -15,6 +15,7 @@
 #include "ppkb/message/ppkbqueue.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "killpoints.h"
 #include "testhome.h"
@@ -170,6 +171,7 @@ private Q_SLOTS:
     void unusableAnswers();
     void translatorThatCannotStart();
     void unreadableQueueLogSetAside();
+    void killedSettingAsideStillTells();
     void translatorFolderTroubleSaysWhatToDo();
     void ppkbQueueAndCancel();
 
@@ -835,6 +837,54 @@ void TestEdiExchange::unreadableQueueLogSetAside()
     ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     QCOMPARE(column(h, QStringLiteral("snrf")), QStringLiteral("00000010"));
+}
+
+// "Bentuk EDIFACT" whose translator leaves a log that cannot be read, killed
+// at every point (statements, commits, files written): once the translator
+// has run, the clerk is told which document to check, by the killed run or
+// by the next one, and the log is kept once in errlog/. A run killed while
+// setting the log aside leaves it noted, and the next run finishes it.
+void TestEdiExchange::killedSettingAsideStillTells()
+{
+    int afterTranslator = 0;
+    const int killed = KillPoints::killAtEachPoint(
+        QStringLiteral("*"), {QStringLiteral("queue-rksp"), kRksp},
+        [](TestHome& h) {
+            addDocuments(h);
+            configure(h, QStringLiteral("1"), QStringLiteral("0"));
+            QVERIFY(installTranslator(h));
+            QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000009 DOKRKSP"));
+        },
+        [&](TestHome& h, int n) {
+            const auto kept = [&h] {
+                return QDir(h.file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDQ-*.LOG")}, QDir::Files);
+            };
+            if (!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/STDQ.LOG"))) && kept().isEmpty())
+                return;  // killed before the translator ran: nothing to tell
+            ++afterTranslator;
+            // Told already when the killed run had ended its setting aside.
+            const bool toldBefore = Database::metaValue(QStringLiteral("queue.pending")).isEmpty() && kept().size() == 1
+                && QFileInfo::exists(QDir(h.file(QStringLiteral("errlog"))).filePath(kept().first() + QStringLiteral(".txt")));
+            QString told;
+            try {
+                QueueJournal::RecordLeftover();
+            } catch (const KavError& e) {
+                told = e.description();
+            }
+            if (toldBefore) {
+                QVERIFY2(told.isEmpty(), qPrintable(QStringLiteral("point %1: told twice").arg(n)));
+            } else {
+                QVERIFY2(told.contains(QStringLiteral("DOKRKSP ") + kRksp) && told.contains(QStringLiteral("errlog")),
+                         qPrintable(QStringLiteral("point %1: the warning is lost (%2)").arg(n).arg(told)));
+            }
+            QCOMPARE(kept().size(), 1);
+            QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/STDQ.LOG"))));
+            // The way is free afterwards.
+            QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+            QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+        });
+    QVERIFY(killed > 3);
+    QVERIFY(afterTranslator > 0);
 }
 
 // A result file that cannot be removed and a translator folder that is not

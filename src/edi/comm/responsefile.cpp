@@ -81,21 +81,29 @@ QString ResponseFile::AppliedMark::ApplyOne(int index, const QString& fileName, 
 QString ResponseFile::KeepInErrlog(const QString& path)
 {
     const QString target = errlogTarget(path);
-    if (target.isEmpty())
-        return QString();
+    return !target.isEmpty() && MoveToErrlog(path, target) ? target : QString();
+}
+
+QString ResponseFile::ErrlogName(const QString& path)
+{
+    return errlogTarget(path);
+}
+
+bool ResponseFile::MoveToErrlog(const QString& path, const QString& target)
+{
     if (QFile::rename(path, target))
-        return target;
+        return true;
     // Another file system: copy, then remove the original once the copy is
     // whole.
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        return QString();
+        return false;
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError || !SafeFileWrite(target).writeWhole(bytes))
-        return QString();
+        return false;
     in.close();
     QFile::remove(path);
-    return target;
+    return true;
 }
 
 QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes, QString* why)

@@ -47,6 +47,11 @@ private:
 // Moves a file into errlog/ of the program folder under a name not used
 // yet; returns the new path, empty when it could not be moved.
 QString KeepInErrlog(const QString& path);
+// The two halves of KeepInErrlog, for a caller that notes the name before
+// the move: a name in errlog/ not used yet for the file (empty when the
+// folder cannot be made), and the move there (false when it failed).
+QString ErrlogName(const QString& path);
+bool MoveToErrlog(const QString& path, const QString& target);
 // Writes bytes kept from a file (its refused part) into errlog/ under the
 // name KeepInErrlog would give it; returns the new path, empty when it
 // could not be written (then `why`, when given, tells why).

@@ -20,6 +20,9 @@ Q_LOGGING_CATEGORY(lcQueueJournal, "kavrindolo.edi.queuejournal")
 
 namespace {
 const QString kKey = QStringLiteral("queue.pending");
+// In the note of a log being set aside: why, and the name it takes in errlog/.
+const QString kAside = QStringLiteral("aside");
+const QString kKept = QStringLiteral("kept");
 
 void removeFile(const QString& name)
 {
@@ -66,6 +69,10 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
     if (noted.isEmpty())
         return {};
     const QJsonObject job = QJsonDocument::fromJson(noted.toUtf8()).object();
+    // A log set aside by a run killed before it could tell the clerk: the
+    // setting aside is finished and told now.
+    if (job.contains(kAside))
+        SetAside(job, job.value(kAside).toString());
     TranslatorRun::Outcome left;
     bool ok = false;
     const QStringList status = TranslatorRun::ReadLines(TranslatorRun::FolderFile(QString::fromLatin1(kStatusFile)), &ok);
@@ -119,7 +126,23 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
 {
     const QString document = DocumentOf(job);
     const QString log = TranslatorRun::FolderFile(QString::fromLatin1(kLogFile));
-    const QString kept = QFileInfo::exists(log) ? ResponseFile::KeepInErrlog(log) : QString();
+    // The note says first that the log goes aside, and where: a run killed
+    // from here until the note goes leaves it for the next run, which
+    // finishes the move and tells the clerk (the log gone from the
+    // translator's folder, nothing else would).
+    QString kept = job.value(kKept).toString();
+    if (!job.contains(kAside)) {
+        kept = QFileInfo::exists(log) ? ResponseFile::ErrlogName(log) : QString();
+        QJsonObject aside = job;
+        aside.insert(kAside, reason);
+        aside.insert(kKept, kept);
+        Transaction t;
+        Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(aside).toJson(QJsonDocument::Compact)));
+        t.commit();
+    }
+    if (!kept.isEmpty() && !QFileInfo::exists(kept)
+        && !(QFileInfo::exists(log) && ResponseFile::MoveToErrlog(log, kept)))
+        kept.clear();
     if (!kept.isEmpty()) {
         // Why it lies there, for whoever finds it.
         const QString note = QStringLiteral("%1\r\nDokumen: %2\r\n").arg(reason, document);
