@@ -95,15 +95,16 @@ void BrowseListWindow::reread()
 {
     const QString car = selectedCar();
     m_model->refresh();
-    if (m_model->rowCount() == 0)
-        return;
-    int row = 0;
     for (int r = 0; r < m_model->rowCount(); ++r)
         if (carOf(r) == car) {
-            row = r;
-            break;
+            m_parts.list->setCurrentIndex(m_model->index(r, 0));
+            return;
         }
-    m_parts.list->setCurrentIndex(m_model->index(row, 0));
+    // The chosen document is gone (deleted elsewhere): no other row takes
+    // its place, so "&Lihat" and "&Cetak" act on none until the clerk
+    // chooses again.
+    m_parts.list->setCurrentIndex(QModelIndex());
+    m_parts.list->clearSelection();
 }
 
 int BrowseListWindow::selectedRow() const
@@ -111,7 +112,16 @@ int BrowseListWindow::selectedRow() const
     if (m_model->rowCount() == 0)
         return -1;
     const QModelIndex current = m_parts.list->currentIndex();
-    return current.isValid() ? current.row() : 0;
+    return current.isValid() ? current.row() : -1;
+}
+
+bool BrowseListWindow::refuseWithoutChoice() const
+{
+    if (m_model->rowCount() == 0 || selectedRow() >= 0)
+        return false;
+    ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),
+             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return true;
 }
 
 QString BrowseListWindow::selectedCar() const

@@ -31,8 +31,9 @@ public:
     virtual void Filter() = 0;
     // The rows shown, read a page at a time.
     SqlListModel* model() const { return m_model; }
-    // The car of the selected row (the first when none is), empty for an
-    // empty list.
+    // The car of the selected row; empty for an empty list and when no row
+    // is selected (the document chosen was deleted elsewhere: the list shows
+    // none chosen then, and no other row takes its place).
     QString selectedCar() const;
     // The car of the row last chosen ("&Lihat", "&Cetak"); empty after the
     // list loads and until a row is chosen.
@@ -81,7 +82,11 @@ protected:
     // Shows the rows of a statement with the first selected; false (the
     // error shown) when it cannot be read.
     bool showRows(const ListStatement& statement);
+    // The selected row; -1 when none is (see selectedCar).
     int selectedRow() const;
+    // Tells the clerk to choose again when the list has rows but none is
+    // selected, and returns true then.
+    bool refuseWithoutChoice() const;
     ArrivalListFinder& finder() { return m_finder; }
     // Disables the entry window while the list is open.
     void disableWhileOpen(QWidget* entry);

@@ -131,6 +131,8 @@ void frmListJKSP::printChosen()
 {
     // The JKSP print reads the selected row; nothing for an empty list,
     // which it refuses.
+    if (refuseWithoutChoice())
+        return;
     std::optional<JkspPrint::Request> request;
     if (const int row = selectedRow(); row >= 0) {
         m_chosenCar = model()->text(row, kCarColumn);

@@ -100,6 +100,8 @@ void frmListPKK::Filter()
 
 void frmListPKK::printChosen()
 {
+    if (refuseWithoutChoice())
+        return;
     const int row = selectedRow();
     if (row < 0) {
         m_chosenCar.clear();
