@@ -41,6 +41,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/workguard.h"
 #include "common/windows/frma_bar.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
@@ -955,6 +956,22 @@ void TestAppWindows::exitQuestion()
     script.answer(int(MsgBoxResult::Yes));
     main->close();
     QCOMPARE(g_ends, 2);
+
+    // While a run holds the guard, the close (and "Keluar") is refused in
+    // words naming the run; nothing is asked and the program goes on.
+    {
+        const WorkGuard run(QStringLiteral("Backup"));
+        script.clear();
+        script.answer(int(MsgBoxResult::Yes));
+        QVERIFY(!main->close());
+        main->mnuKeluar_Click();
+        QCOMPARE(script.prompts(), QStringList(2, WorkGuard::RefusalText(QStringLiteral("Backup"))));
+        QCOMPARE(g_ends, 2);
+    }
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    main->close();
+    QCOMPARE(g_ends, 3);
 }
 
 void TestAppWindows::compaction()

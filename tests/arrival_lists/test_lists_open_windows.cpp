@@ -15,6 +15,7 @@
 #include "arrival/rksp/registerrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
+#include "common/data/documentevents.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
@@ -24,6 +25,7 @@
 #include "reference/places/ui_frmkpbc.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +42,7 @@ using GuiTest::child;
 namespace {
 // A button of the RKSP window's own bar, by its name there.
 QPushButton* nav(QWidget* w, RkspButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
+QPushButton* bar(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 
 // The user's agent AG1 with its shipping row, and the standard documents.
 void agentWithDocuments(TestHome& home)
@@ -65,6 +68,8 @@ private slots:
     void rkspWindowEnabledWhicheverWayTheListOpened();
     void waitingWindowHandsTheFrontOn();
     void windowsWorkOnAfterCompaction();
+    void clickQueuedDuringViewRunsAfterTheHandOver();
+    void chosenDocumentDeletedElsewhereIsNotReplaced();
 };
 
 void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
@@ -217,6 +222,126 @@ void TestListsOpenWindows::windowsWorkOnAfterCompaction()
     list->close();
     flushDeletes();
     registry.reset();
+}
+
+namespace {
+// A click that waits in the queue: it runs when events are next let through.
+void queueClick(QWidget* button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// The main window with the menus and the arrival windows registered.
+struct ArrivalDesk
+{
+    TestHome home;
+    DialogScript script;
+    TestMainWindow main;
+    ArrivalDesk()
+    {
+        agentWithDocuments(home);
+        MainMenus::install(&main);
+        main.show();
+        WindowRegistry::instance().reset();
+        registerArrivalRkspWindows();
+        registerArrivalListWindows();
+        MainMenus::refresh(&main);
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    }
+    ~ArrivalDesk() { WindowRegistry::instance().reset(); }
+    // Browse > RKSP with the row of the document chosen.
+    frmListPKK* browseChoosing(const QString& chosen)
+    {
+        MainMenus::trigger(&main, QStringLiteral("bs_rksp"));
+        auto* list = qobject_cast<frmListPKK*>(WindowRegistry::instance().window(QStringLiteral("frmListPKK")));
+        if (!list)
+            return nullptr;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->key(r) == chosen) {
+                list->widgets().lvRKSP->setCurrentIndex(list->model()->index(r, 0));
+                return list;
+            }
+        return nullptr;
+    }
+};
+}
+
+// "Ubah" clicked while "&Lihat" hands the chosen RKSP to the entry window
+// runs after the hand-over, on the RKSP shown: it is edited as stored, and
+// "Simpan" keeps its ship.
+void TestListsOpenWindows::clickQueuedDuringViewRunsAfterTheHandOver()
+{
+    ArrivalDesk desk;
+    desk.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1', 'R0001', 'KM SINAR'), "
+                                  "('AG1', 'R0002', 'KM BINTANG')"));
+    desk.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '1'"));
+    const QString chosen = car(QStringLiteral("20110314"), QStringLiteral("000101"));
+    const QString shipBefore = desk.home.scalar(QStringLiteral("SELECT nmkapal || '|' || regkapal FROM tblHeaderPKK WHERE car = ?"),
+                                                {chosen}).toString();
+    auto* entry = qobject_cast<frmRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmRKSP"), false));
+    QVERIFY(entry);
+    // The window shows another RKSP than the one chosen.
+    bar(entry, LastRow)->click();
+    QCOMPARE(entry->widgets().txtNoaju->text(), QStringLiteral("000102"));
+    frmListPKK* list = desk.browseChoosing(chosen);
+    QVERIFY(list);
+
+    queueClick(bar(entry, EditButton));
+    list->widgets().cmdProses->click();
+    QCOMPARE(entry->widgets().txtNoaju->text(), QStringLiteral("000101"));
+    QCoreApplication::processEvents();
+    QCOMPARE(entry->widgets().txtNoaju->text(), QStringLiteral("000101"));
+    QPushButton* save = bar(entry, SaveButton);
+    QVERIFY(save->isEnabled());  // the queued "Ubah" ran, on the RKSP shown
+    QCOMPARE(entry->widgets().cboNmkapal->currentText(), QStringLiteral("KM SINAR"));
+    save->click();
+    QCOMPARE(desk.home.scalar(QStringLiteral("SELECT nmkapal || '|' || regkapal FROM tblHeaderPKK WHERE car = ?"), {chosen})
+                 .toString(),
+             shipBefore);
+    entry->close();
+    flushDeletes();
+}
+
+// The RKSP chosen in the browse list deleted elsewhere: no other row takes
+// its place; "&Lihat" and "&Cetak" say so and act on nothing, and the list
+// stays open for another choice, which they then take.
+void TestListsOpenWindows::chosenDocumentDeletedElsewhereIsNotReplaced()
+{
+    ArrivalDesk desk;
+    const QString gone = car(QStringLiteral("20110315"), QStringLiteral("000102"));
+    QPointer<frmListPKK> list = desk.browseChoosing(gone);
+    QVERIFY(list);
+    desk.home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {gone});
+    desk.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {gone});
+    DocumentEvents::notify(DocumentEvents::arrival(), {gone});
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QVERIFY(list->selectedCar().isEmpty());
+
+    const QString told = QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.");
+    list->widgets().cmdProses->click();
+    list->widgets().cmd_cetak->click();
+    QCOMPARE(desk.script.prompts(), QStringList(2, told));
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmRKSP")));
+    QVERIFY(list->chosenCar().isEmpty());
+
+    // Chosen again by keyboard: "&Lihat" shows that one.
+    list->widgets().lvRKSP->setFocus();
+    QTest::keyClick(list->widgets().lvRKSP, Qt::Key_Down);
+    const QString next = list->selectedCar();
+    QVERIFY(!next.isEmpty());
+    list->widgets().cmdProses->click();
+    QCOMPARE(desk.script.count(), 2);
+    auto* entry = qobject_cast<frmRKSP*>(WindowRegistry::instance().window(QStringLiteral("frmRKSP")));
+    QVERIFY(entry);
+    QCOMPARE(entry->widgets().txtNoaju->text(), next.right(6));
+    entry->close();
+    flushDeletes();
 }
 
 QTEST_MAIN(TestListsOpenWindows)

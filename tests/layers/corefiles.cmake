@@ -1,6 +1,7 @@
 # Sets `core` to the source files of the library below the windows
 # (kavrindolo_core), read from the target_sources blocks of the CMakeLists
-# under SRC, and `count` to their number; fails when it finds too few.
+# under SRC, and `count` to their number; fails when it finds fewer than
+# MIN_CORE (50 unless given: a check's own fixture has a few).
 
 set(core "")
 file(GLOB_RECURSE lists "${SRC}/*/CMakeLists.txt" "${SRC}/*.cmake")
@@ -22,7 +23,10 @@ foreach(list ${lists})
   endforeach()
 endforeach()
 list(LENGTH core count)
-if(count LESS 50)
+if(NOT DEFINED MIN_CORE)
+  set(MIN_CORE 50)
+endif()
+if(count LESS MIN_CORE)
   message(FATAL_ERROR "Found only ${count} files of the core library: the CMakeLists.txt layout changed?")
 endif()
 

@@ -5,6 +5,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/workguard.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "guitest.h"
@@ -530,6 +531,22 @@ void TestManifestPrintWindows::printFromLists()
                     {QStringLiteral("nobl like ? ESCAPE '!' and kdgrup = ?"),
                      {SqlListModel::containsPattern(QStringLiteral("BL0001")), QStringLiteral("01I")}}),
              fromPosList);
+
+    // The print is work of its own: while other work runs it is refused,
+    // naming that work, and its scratch table is not touched.
+    f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+    {
+        const WorkGuard other(QStringLiteral("Backup"));
+        f.script.clear();
+        f.script.answer(MsgBoxResult::OK);
+        ManifestPrint::ListPrint p;
+        p.group = QStringLiteral("01I");
+        p.direction = ManifestDirection::Inward;
+        p.car = kCarA;
+        ManifestPrint::CetakManifesGrup(p);
+        QCOMPARE(f.script.prompts().value(1), WorkGuard::RefusalText(QStringLiteral("Backup")));
+        QVERIFY(printed().isEmpty());
+    }
     pos->close();
     if (list)
         list->close();

@@ -14,6 +14,7 @@
 #include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/workguard.h"
 #include "platform/wininet.h"
 #include "reference/vessels/frmdownload.h"
 #include "reference/places/frmedifact.h"
@@ -228,6 +229,7 @@ private slots:
     void vesselDownloadWindow();
     void vesselDownloadDialUp();
     void vesselDownloadFailureReported();
+    void vesselMergeWaitsForOtherWork();
     void pickersSearchOnEnter();
     void pickersPickOnEnter();
     void registry();
@@ -1278,6 +1280,35 @@ void TestReferenceWindows::vesselDownloadFailureReported()
              QStringList{"Download data master kapal gagal.\r\nHTTP 500 Internal Server Error"});
     QCOMPARE(ui.lblStatus->text(), QStringLiteral("Download gagal."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+}
+
+// The download's answer comes whenever the network says so, perhaps while
+// other work lets events through: its merge is refused then, naming that
+// work, and no ship is changed inside it.
+void TestReferenceWindows::vesselMergeWaitsForOtherWork()
+{
+    TestHome home;
+    HttpStub stub;
+    stub.body = "AG1;K001;KM SATU;ID;PT A;2;1;1;1;100;200;30;3;\r\n";
+    login(home, QStringLiteral("QAV"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode = '0', url = ?"), {stub.url()});
+    DialogScript script;
+    frmDownload w;
+    QSignalSpy finished(w.download(), &VesselDownload::finished);
+    {
+        const WorkGuard other(QStringLiteral("Backup"));
+        w.widgets().cmdDownload->click();
+        QVERIFY(finished.wait(10000));
+    }
+    QCOMPARE(script.prompts(), QStringList{WorkGuard::RefusalText(QStringLiteral("Backup"))});
+    QCOMPARE(w.widgets().lblStatus->text(), QStringLiteral("Transfer data master kapal dibatalkan."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+    // Without other work the same download is merged.
+    script.clear();
+    w.widgets().cmdDownload->click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses download selesai.")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 1);
 }
 
 void TestReferenceWindows::pickersSearchOnEnter()

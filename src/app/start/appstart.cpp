@@ -6,6 +6,7 @@
 #include "app/start/starttrace.h"
 #include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/workguard.h"
 #include "common/windows/frma_bar.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
@@ -14,39 +15,34 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QWindow>
 #include <QWidget>
 
 
 namespace {
 // An upgrade of the database that runs for seconds (one that indexes every
 // stored document, say) shows the please-wait panel and the wait cursor, so
-// the program is seen at work; a panel some other work opened is left to it.
+// the program is seen at work, and holds the run guard as every work that
+// shows the panel does; a panel some other work opened is left to it.
 void showUpgradeRunning(bool running)
 {
     static bool ours = false;
+    static std::unique_ptr<WorkGuard> guard;
     if (running) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ours = !frmA_bar::openInstance();
         if (ours) {
+            guard = std::make_unique<WorkGuard>(QStringLiteral("Upgrade database"), true);
             // The upgrade holds the program until it ends: the panel is
-            // painted before it starts, once the window system shows it.
-            frmA_bar* bar = frmA_bar::instance();
-            bar->show();
-            QElapsedTimer waited;
-            waited.start();
-            while (waited.elapsed() < 500 && !(bar->windowHandle() && bar->windowHandle()->isExposed()))
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
-            bar->repaint();
+            // painted before it starts.
+            frmA_bar::instance()->showPainted();
         }
-        QApplication::processEvents();
         return;
     }
     if (ours) {
         if (frmA_bar* bar = frmA_bar::openInstance())
             bar->max_br();
+        guard.reset();
         ours = false;
     }
     QApplication::restoreOverrideCursor();

@@ -184,6 +184,12 @@ bool mdiMain::isPanelVisible(int panel) const
 
 bool mdiMain::askExit()
 {
+    // A run that holds the guard (a build, a queue, a backup) is not cut
+    // off: the clerk is told which one runs, and asked again after it.
+    if (WorkGuard::Running()) {
+        MsgBox(WorkGuard::RefusalText(WorkGuard::RunningWork()), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        return false;
+    }
     // The windows that hold typed input (each asked itself) are named before
     // the question: the program's end drops what they hold.
     QStringList holding;

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -581,7 +580,6 @@ frmDetJKSP* frmJKSP::openDetail()
     detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail = detail;
     detail->show();
-    QCoreApplication::processEvents();
     return detail;
 }
 

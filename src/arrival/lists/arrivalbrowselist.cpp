@@ -5,7 +5,6 @@
 #include "common/dialogs/openwindow.h"
 #include "shell/windowregistry.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -42,12 +41,13 @@ QString ArrivalBrowseList::GetMyCar(const QString& strkddok, const QString& strK
     if (m_entry.lock == EntryLock::WhenOpenedByEntry && openedByEntry() && !keepsDisabled())
         disableWhileOpen(entryWindow());
     WindowRegistry::instance().showLoaded(this);
-    QCoreApplication::processEvents();
     return m_chosenCar;
 }
 
 void ArrivalBrowseList::viewChosen()
 {
+    if (refuseWithoutChoice())
+        return;
     m_chosenCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
     // An empty choice changes nothing there, so the entry window is not

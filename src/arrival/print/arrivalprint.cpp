@@ -9,7 +9,6 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 
-#include <QCoreApplication>
 
 namespace {
 std::function<QDateTime()>& printClock()
@@ -58,7 +57,6 @@ void ArrivalPrint::setClock(std::function<QDateTime()> c)
 void ArrivalPrint::showPreview(const Report& report)
 {
     ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
-    QCoreApplication::processEvents();
 }
 
 void ArrivalPrint::CetakRKSP(const RkspPrintParameters& p)

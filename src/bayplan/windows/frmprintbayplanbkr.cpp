@@ -3,7 +3,6 @@
 
 #include "bayplan/windows/bayplanlistwidths.h"
 
-#include <QCoreApplication>
 
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
@@ -63,7 +62,6 @@ void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju
         if (!report)
             return;
         ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
-        QCoreApplication::processEvents();
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QMap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -204,9 +203,9 @@ void EntryRows::showChosen(const QString& key)
         return;
     SetBusyCursor(true, m_window);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, m_window); });
+    // The check above and the hand-over below run as one: no event (a click
+    // queued meanwhile, say "Ubah") runs between them.
     try {
-        // Lets the list that made the choice finish closing first.
-        QCoreApplication::processEvents();
         m_hooks.reopen();
         m_rows.MoveFirst();
         m_rows.FindValue(m_keyColumn, key);

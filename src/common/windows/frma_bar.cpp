@@ -1,10 +1,13 @@
 #include "common/windows/frma_bar.h"
 #include "ui_frma_bar.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 
 #include "common/dialogs/inputbehaviour.h"
@@ -117,6 +120,18 @@ void frmA_bar::share(int done, int total)
     ui->pg_br->setRange(0, qMax(total, 1));
     ui->pg_br->setValue(qBound(0, done, qMax(total, 1)));
     LetEventsThrough();
+}
+
+void frmA_bar::showPainted()
+{
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 500 && !(windowHandle() && windowHandle()->isExposed())) {
+        LetEventsThrough();
+        QThread::msleep(10);
+    }
+    repaint();
 }
 
 void frmA_bar::max_br()

@@ -11,7 +11,10 @@ namespace Ui { class frmA_bar; }
 // The timers tick only while the caller yields to the user interface; a tick
 // only moves the bar or the picture and never lets other events through (a
 // click let through by the progress of one run would start another inside
-// it). tambah() and share() let events through as LetEventsThrough does.
+// it). tambah() and share() let events through as LetEventsThrough does:
+// the work that shows the window holds the run guard (WorkGuard), so the
+// user's input is dropped meanwhile; without one it waits for the work's
+// end, never reaching a window in the middle of it.
 class frmA_bar : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,10 @@ public:
     static frmA_bar* openInstance();
     ~frmA_bar() override;
 
+    // Shows the window and waits (half a second at most) until the window
+    // system has it on the screen, then paints it: for work that holds the
+    // program without yielding once it starts.
+    void showPainted();
     // Sets the bar to its maximum and unloads the window.
     void max_br();
     // Advances the bar one step and yields to the user interface.

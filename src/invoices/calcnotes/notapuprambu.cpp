@@ -5,7 +5,6 @@
 #include "platform/database.h"
 #include "reports/reportpreview.h"
 
-#include <QCoreApplication>
 
 void NotaPUPRambu::PrintNota(CalcNote::Kind kind, const QString& noNota)
 {
@@ -15,5 +14,4 @@ void NotaPUPRambu::PrintNota(CalcNote::Kind kind, const QString& noNota)
     if (!report)
         return;
     ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
-    QCoreApplication::processEvents();
 }

@@ -12,7 +12,6 @@
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -71,7 +70,6 @@ void frmPrintNota::PrintNota4A(const QString& noNota)
 {
     const Report report = InvoicePrint::nota4A(Database::main(), noNota);
     ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
-    QCoreApplication::processEvents();
 }
 
 void frmPrintNota::PrintBentuk3A(const QString& noNota)
@@ -79,5 +77,4 @@ void frmPrintNota::PrintBentuk3A(const QString& noNota)
     const Report report = Bentuk3APrint::build(Database::main(), noNota,
                                                [this](const QString& kind, const QString& code) { return GetData(kind, code); });
     ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
-    QCoreApplication::processEvents();
 }

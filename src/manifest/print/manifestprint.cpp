@@ -6,6 +6,7 @@
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/letevents.h"
+#include "common/dialogs/workguard.h"
 #include "common/data/sessioncarryover.h"
 #include "manifest/print/manifestprintdialog.h"
 #include "manifest/print/manifestprintrun.h"
@@ -39,6 +40,12 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint
         direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN");
     if (MsgBox(ManifestPrintRun::Question(group), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton1, QStringLiteral("Konfirmasi")) !=
         MsgBoxResult::OK)
+        return;
+    // The print fills its scratch tables while the progress window lets
+    // events through: no other work starts inside it, and none runs it
+    // inside another.
+    const WorkGuard work(QStringLiteral("Cetak Manifes"));
+    if (!work)
         return;
 
     frmA_bar* bar = frmA_bar::instance(WindowRegistry::instance().mainWindow());

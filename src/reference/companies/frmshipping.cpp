@@ -18,7 +18,6 @@
 #include "reference/rules/referencequeries.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -309,7 +308,6 @@ void frmShipping::ChooseAgent()
                 wanted = *chosen;
         }
     }
-    QCoreApplication::processEvents();
     if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != wanted)
         m_rows->Find([&wanted](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == wanted; }, true);
     ShowAgent();

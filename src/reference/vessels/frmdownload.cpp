@@ -5,6 +5,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/workguard.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/frmcreatedun.h"
@@ -110,32 +111,42 @@ void frmDownload::Received(VesselDownload::Outcome outcome)
         return;
     }
     SetStatus(QStringLiteral("Download selesai."));
-    try {
-        VesselList::writeFile(m_path, m_download.body());
-    } catch (const KavError& e) {
-        RefUi::error(e);
-        return;
-    }
-    SetStatus(QStringLiteral("Disconnecting..."));
-    if (DialUpMode()) {
-        const int result = m_inet->HangUp();
-        if (result == -1)
-            RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), MBoxIcon::Information);
-        else if (result != 0)
-            RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), MBoxIcon::Information);
-    }
-    SetStatus(QStringLiteral("Transfer data master kapal..."));
     VesselMergeResult merged;
-    try {
-        merged = VesselList::ParseMasterKapal(m_path, ReadSetting(0), [this](qint64 done, qint64 total) {
-            ui->barProses->setMaximum(int(qMax<qint64>(1, total)));
-            ui->barProses->setValue(int(done));
-        });
-    } catch (const KavError& e) {
-        // The transaction was not committed: no ship was changed.
-        RefUi::error(e);
-        SetStatus(QStringLiteral("Transfer data master kapal gagal."));
-        return;
+    {
+        // The answer arrives whenever the network says so, possibly while
+        // other work lets events through: the merge is work of its own, never
+        // run inside another, and nothing runs inside it.
+        const WorkGuard work(QStringLiteral("Download data master kapal"));
+        if (!work) {
+            SetStatus(QStringLiteral("Transfer data master kapal dibatalkan."));
+            return;
+        }
+        try {
+            VesselList::writeFile(m_path, m_download.body());
+        } catch (const KavError& e) {
+            RefUi::error(e);
+            return;
+        }
+        SetStatus(QStringLiteral("Disconnecting..."));
+        if (DialUpMode()) {
+            const int result = m_inet->HangUp();
+            if (result == -1)
+                RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), MBoxIcon::Information);
+            else if (result != 0)
+                RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), MBoxIcon::Information);
+        }
+        SetStatus(QStringLiteral("Transfer data master kapal..."));
+        try {
+            merged = VesselList::ParseMasterKapal(m_path, ReadSetting(0), [this](qint64 done, qint64 total) {
+                ui->barProses->setMaximum(int(qMax<qint64>(1, total)));
+                ui->barProses->setValue(int(done));
+            });
+        } catch (const KavError& e) {
+            // The transaction was not committed: no ship was changed.
+            RefUi::error(e);
+            SetStatus(QStringLiteral("Transfer data master kapal gagal."));
+            return;
+        }
     }
     QString done = QStringLiteral("Proses download selesai.");
     if (merged.invalid + merged.refused > 0)
