@@ -212,6 +212,7 @@ void applyBc10Numbers(const QString& car, const QList<RkspLine>& lines)
         const QString number = l.nobc.trimmed();
         if (number.isEmpty())
             continue;
+        // The arrival rows of the document that hold the number, or hold none yet.
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND (TRIM(nobc) = ?"
                                       " OR (? AND TRIM(COALESCE(nobc, '')) = ''))"),
                        {number, date(l), car, number, numbers.size() == 1});
@@ -340,6 +341,7 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
         // The file holds every status row of the car: they replace the rows
         // the client had, all of them, not only the last one read.
         if (!replaced.contains(l.car)) {
+            // Every status row of the car.
             Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
             replaced.insert(l.car);
         }

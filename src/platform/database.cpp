@@ -365,6 +365,7 @@ void refuseReadOnly(QSqlDatabase db, const QString& file)
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("BEGIN")))
         return;
+    // No row: only a write that touches nothing tells a read-only file.
     const bool written = q.exec(QStringLiteral("UPDATE kav_meta SET value = value WHERE 0"));
     const QSqlError error = q.lastError();
     q.exec(QStringLiteral("ROLLBACK"));

@@ -166,6 +166,7 @@ private slots:
     void documentDate();
     void documentKindsDelivered();
     void documentsOfOwnPos();
+    void documentTwinsAreTwoRows();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
     void documentsClose();
@@ -427,6 +428,58 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen WHERE dokno = '000888'")).toInt(), 0);
+}
+
+// Two documents alike in kind, number and office under one pos are two
+// rows: "Hapus" and "Ubah" on one of them leave the other as it is. A row
+// deleted or moved to another pos meanwhile is told, never replaced by its
+// twin.
+void TestManifestCheckWindows::documentTwinsAreTwoRows()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    for (int i = 0; i < 3; ++i)
+        addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = dok.widgets().lsvDok;
+    QCOMPARE(list->topLevelItemCount(), 3);
+
+    list->setCurrentItem(list->topLevelItem(1));
+    dok.cmdNavigasi_Click(DokButton::Delete);
+    QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/ 3 000555"}));
+    QCOMPARE(list->topLevelItemCount(), 2);
+
+    list->setCurrentItem(list->topLevelItem(1));
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
+    dok.cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/ 3 000556"}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT dokno FROM tblInManDokumen ORDER BY id DESC LIMIT 1")).toString(),
+             QStringLiteral("000556"));
+    QCOMPARE(script.count(), 0);
+
+    // The first line's row goes elsewhere meanwhile: its twin is not
+    // changed or deleted in its place.
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    dok.widgets().txtNoDok->setText(QStringLiteral("000999"));
+    home.exec(QStringLiteral("UPDATE tblInManDokumen SET nopos = '0002' WHERE dokno = '000555'"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokkode, dokno, doktg, dokkpbc) "
+                             "VALUES (?, '01I', '0001', NULL, '3', '000555', '01/03/2024', '040300')"),
+              {kCar});
+    dok.cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(script.prompts(), QStringList{"Dokumen yang diubah sudah tidak ada"});
+    QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/ 3 000556", "0002/ 3 000555"}));
+    // The list now shows the pos's rows as stored; the second line (the
+    // document added meanwhile) is deleted alone.
+    QCOMPARE(column(list, 1), (QStringList{"000556", "000555"}));
+    home.exec(QStringLiteral("DELETE FROM tblInManDokumen WHERE dokno = '000556'"));
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Dokumen yang dihapus sudah tidak ada"));
+    QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0002/ 3 000555"}));
 }
 
 // A stored document number longer than the six digits typed is shown whole

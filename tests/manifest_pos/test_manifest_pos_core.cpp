@@ -10,6 +10,7 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestgroups.h"
 #include "platform/database.h"
+#include "platform/onerow.h"
 #include "platform/kaverror.h"
 
 #include <QSqlQuery>
@@ -80,6 +81,7 @@ private slots:
     void partialShipmentAndParties();
     void changeKeepsKeyAndWritesHistoryOnce();
     void saveRefusals();
+    void saveWritesOnePosRowOrNone();
     void saveFailureWritesNothing();
     void nextNumber_data();
     void nextNumber();
@@ -224,6 +226,33 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
              QStringLiteral("BL-NEW010001"));
     // A change never touches nihil.
     QCOMPARE(home.scalar("SELECT nihil FROM tblInManHeader WHERE car = ?", {kCar}).toInt(), -1);
+}
+
+// Two rows under one pos key (an older database's, or an upload's): the
+// page is one pos, and a save that would write over both is refused whole.
+void TestManifestPosCore::saveWritesOnePosRowOrNone()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"));
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL-' || id"));
+    PosEntry e;
+    e.nobl = QStringLiteral("BL-NEW");
+    const QDate today(2026, 12, 13);
+    const auto cols = ManifestPos::columns(e, ManifestDirection::Inward, today);
+    try {
+        ManifestPos::SavePos({ManifestDirection::Inward, key("0001"), false, cols, "AG1", today});
+        QFAIL("two rows written as one pos");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), OneRow::kErrNotOneRow);
+    }
+    QCOMPARE(home.scalar("SELECT group_concat(nobl, ',') FROM (SELECT nobl FROM tblInManDetil ORDER BY id)").toString(),
+             QStringLiteral("BL-1,BL-2"));
+    // One row left: it is saved.
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE id = 2"));
+    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001"), false, cols, "AG1", today}), QString());
+    QCOMPARE(home.scalar("SELECT nobl FROM tblInManDetil").toString(), QStringLiteral("BL-NEW"));
 }
 
 void TestManifestPosCore::saveRefusals()

@@ -16,6 +16,8 @@
 #include "common/windows/frmlist.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
+#include "manifest/entry/frmdok.h"
+#include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
@@ -146,6 +148,7 @@ private slots:
     void containerWindow();
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
+    void documentsWindowOpenedAgainTakesThePosShown();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -574,6 +577,49 @@ void TestManifestPosWindows::newPosOpensNoWindowOfThePosBefore()
     QCOMPARE(f.script.prompts(), QStringList{saveFirst});
     QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
     f.press(EditingButton::Cancel);
+}
+
+// The documents window open for one pos, opened again from the entry window
+// on another: it shows that pos, and a new document goes to it. While a
+// document is being typed it keeps its pos and asks to save or cancel.
+void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("04E"));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    QCOMPARE(dok->pos().nopos, QStringLiteral("0001"));
+    QCOMPARE(dok->pos().subpos, QString());
+
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    f.ui().CmdDok->click();
+    QCOMPARE(WindowRegistry::instance().window(QStringLiteral("frmDok")), dok);
+    QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
+
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
+    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
+    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    // Opened again for pos 0001 while the document is typed: refused.
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(0, 0));
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.ui().CmdDok->click();
+    QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
+    QCOMPARE(dok->widgets().txtNoDok->text(), QStringLiteral("000777"));
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.home.scalar("SELECT kdgrup || ' ' || nopos FROM tblOutManDokumen WHERE dokno = '000777'").toString(),
+             QStringLiteral("04E 0002"));
+    dok->close();
 }
 
 // "Batal" on the pos page shows the pos as stored: a change given up, a new

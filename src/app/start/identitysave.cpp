@@ -169,6 +169,7 @@ void IdentitySave::save(const IdentityForm& form)
              QStringLiteral("0000000001"), f.ediNumber, defaultTranslatorFolder(), f.city});
     } else {
         // An installation that already numbers documents keeps its counters.
+        // The one settings row of the installation.
         run(db,
             QStringLiteral("UPDATE tblSetting SET code = ?, name = ?, address = ?, phone = ?, fax = ?, offcode = ?, "
                            "software = ?, identitas = ?, portedinum = ?, id = ?"),

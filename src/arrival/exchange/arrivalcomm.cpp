@@ -17,6 +17,7 @@
 namespace {
 const QString kArrivalMessage = QStringLiteral("DOKRKSP");
 const QString kArrivalRead = QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?");
+// The arrival rows sent under one reference (snrf): one document's header rows.
 const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?");
 
 // Whether a stored status moves to the code: only forward, except that an

@@ -300,6 +300,7 @@ void ArrivalQueue::ResetRkspQueue(const QString& snrf)
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
     // Only a document still queued goes back to READY.
+    // The header rows still queued under the reference.
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
                                   "WHERE snrf = ? AND status = '02'"),
                    {snrf});

@@ -104,6 +104,7 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
                 values << r.nodatang;
             }
             values << car;
+            // The arrival rows of one document, or its one arrival (nodatang) when the answer names it.
             Database::exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, "
                                           "carrespon = ?, note1 = ?, note2 = ?")
                                + where,

@@ -51,6 +51,7 @@ int writeLines(const QString& car)
             arrivals << rows.record();
     }
     Transaction tx;
+    // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tblPrintJKSP"));
     QSqlQuery insert(Database::main());
     if (!insert.prepare(QStringLiteral("INSERT INTO tblPrintJKSP (nomor, tgtiba, jamtiba, tgjalan, jamjalan, novoy, "

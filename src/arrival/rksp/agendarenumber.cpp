@@ -54,6 +54,7 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, noaju = ?, tgaju = ? WHERE car = ?"),
                    {newCar, newNoaju, RkspRecord::DbDate(newTgaju), oldCar});
+    // Every arrival row of the document follows its header to the new number.
     Database::exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {newCar, oldCar});
     t.commit();
 }

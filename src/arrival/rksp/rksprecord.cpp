@@ -51,6 +51,7 @@ void updateRow(const QString& table, const Assignments& values, const QString& c
         binds << v;
     }
     binds << car;
+    // The header row of the document (car is its key).
     Database::exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE car = ?"),
                    binds);
@@ -535,6 +536,7 @@ void RkspRecord::DeleteRksp(const QString& car)
 {
     Transaction t;
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car});
+    // Every arrival row of the document goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
     t.commit();
 }
@@ -573,6 +575,7 @@ RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& sho
 void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc)
 {
     Transaction t;
+    // The BC 1.0 number reaches every arrival row of the document.
     Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
                    {TextOrEmpty(nobc), RkspRecord::DbDateValue(tgbc), car});
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});

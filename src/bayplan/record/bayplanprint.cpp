@@ -55,6 +55,7 @@ QString BayplanPrint::FormatCellLocation(const QString& cell)
 void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tgaju, Notices& notices)
 {
     Transaction t;
+    // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tblTempBayplan"));
     QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "ORDER BY jnbarang, nmbarang, lokasi_sel"),

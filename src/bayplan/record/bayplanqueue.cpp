@@ -216,6 +216,7 @@ void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word,
     // An empty reference would reach every bay plan that was never queued.
     if (snrf.trimmed().isEmpty())
         return;
+    // The bay plan rows sent under one reference (snrf).
     Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
         {GetKodeStatusBayplan(word), date, time, snrf});
 }

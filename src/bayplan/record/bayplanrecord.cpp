@@ -169,6 +169,7 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
     if (!g.found || !CanDelete(GetStatusBayplan(g.stored)))
         return g;
     Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    // Every cell row of the bay plan goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     t.commit();
     g.done = true;
@@ -231,6 +232,7 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 {
     Transaction t;
     Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    // Every cell row of the bay plan goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     t.commit();
 }
@@ -240,6 +242,7 @@ void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
     Transaction t;
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
         {noaju, tgaju, cell});
+    // The cell rows that hang from the deleted cell.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
         {noaju, tgaju, cell});
     t.commit();

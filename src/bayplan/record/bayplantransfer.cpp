@@ -164,6 +164,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
     // The file and its cover rows are replaced together, whenever the
     // program stops.
     FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows] {
+        // Every row of the transfer letter's table.
         Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
         for (const QVariantList& r : letterRows)
             Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "

@@ -540,6 +540,7 @@ void Recordset::Update()
         where << k + QStringLiteral(" = ?");
         binds << row.was.value(fieldIndex(k));
     }
+    // The row the cursor stands on, by the write keys the recordset was given.
     Database::exec(database(),
                    QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
@@ -590,6 +591,7 @@ void Recordset::Delete()
         where << k + QStringLiteral(" = ?");
         binds << row.was.value(fieldIndex(k));
     }
+    // The row the cursor stands on, by the write keys the recordset was given.
     Database::exec(database(),
                    QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ")
                        + where.join(QStringLiteral(" AND ")),

@@ -47,6 +47,7 @@ void WriteSetting(int number, const QString& value)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return;
+    // The one settings row of the installation.
     KeptStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"))
         .run({value.isNull() ? QStringLiteral("") : value});
 }
@@ -172,6 +173,7 @@ QList<QStringList> ConfigRows()
 
 void DeleteConfigRow(const QString& code, const QString& mark)
 {
+    // The configuration rows of the code and mark, blanks around them aside.
     Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"), {code, mark});
 }
 

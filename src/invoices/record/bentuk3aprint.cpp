@@ -161,6 +161,7 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
 
     {
         Transaction tr(db);
+        // Every row of the print's scratch table.
         Database::exec(db, QStringLiteral("DELETE FROM tblPrintDetil"));
         // In the invoice's own line order.
         QSqlQuery dq = Database::exec(db, QStringLiteral("SELECT * from tblDetilInv WHERE nonota = ? ORDER BY NoUrut"), {noNota});

@@ -66,6 +66,7 @@ void InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota)
 {
     Transaction t(db);
     Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
+    // Every line row of the invoice goes with its header row.
     Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});
     t.commit();
 }

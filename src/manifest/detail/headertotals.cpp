@@ -48,6 +48,7 @@ HeaderTotalsValues HeaderTotals::SumHeaderTotals(const ManifestTables& t, const 
     Transaction tx;
     const HeaderTotalsValues v = compute(t, car);
     auto amount = [](const std::optional<qint64>& a) { return a ? QVariant(storedAmount(*a)) : QVariant(); };
+    // The header row of the manifest (car is its key).
     QString sql = QStringLiteral("UPDATE %1 SET hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, hjmlcont = ?").arg(t.tblHeader);
     if (v.posRows == 0)
         sql += QStringLiteral(", lengkap = 0");

@@ -48,6 +48,7 @@ void ManifestCheckButton::resetForResend(const QString& car)
     Transaction tx;
     for (const QString& table : {QStringLiteral("tblStatusKom"), QStringLiteral("tblResponMan")})
         if (has(table))
+            // Every status and answer row of the manifest.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(table), {car});
     tx.commit();
 }

@@ -6,6 +6,7 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/poskeymatch.h"
 #include "platform/database.h"
+#include "platform/onerow.h"
 #include "platform/kaverror.h"
 
 #include <QSqlQuery>
@@ -15,14 +16,14 @@
 namespace {
 // The row a change or deletion acts on: the first of the pos's rows with the
 // number, size and type shown, in the list's order. Identical rows are told
-// apart by the database's own row number.
+// apart by their row key.
 qint64 findRow(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was)
 {
     QVariantList binds = PosKeyMatch::binds(pos);
     binds << TextOrEmpty(was.nocont) << TextOrEmpty(was.ukcont) << TextOrEmpty(was.tipecont);
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT rowid FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
-                       "AND ifnull(tipecont, '') = ? ORDER BY nocont, rowid")
+        QStringLiteral("SELECT id FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
+                       "AND ifnull(tipecont, '') = ? ORDER BY nocont, id")
             .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
         binds);
     if (!q.next())
@@ -105,10 +106,10 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
     const qint64 rowid = findRow(t, pos, was);
     if (historyOnChange && !copied(t, rowid)) {
         copyContainerToHistory(t, rowid, user, today);
-        Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE rowid = ?").arg(t.tblContainer), {rowid});
+        OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE id = ?").arg(t.tblContainer), {rowid});
     }
-    Database::exec(
-        QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE rowid = ?")
+    OneRow::exec(
+        QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE id = ?")
             .arg(t.tblContainer),
         {TextOrEmpty(now.nocont), TextOrEmpty(now.ukcont), TextOrEmpty(now.tipecont), TextOrEmpty(now.sealnum), rowid});
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
@@ -126,7 +127,7 @@ qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey&
     status.finish();
     if (registered && !copied(t, rowid))
         copyContainerToHistory(t, rowid, user, today);
-    Database::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t.tblContainer), {rowid});
+    OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.tblContainer), {rowid});
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;

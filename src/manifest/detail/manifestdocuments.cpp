@@ -8,21 +8,34 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/poskeymatch.h"
 #include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/onerow.h"
 
 namespace {
-const char* const kDocument = " AND ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ? AND ifnull(dokkpbc, '') = ?";
-
-QVariantList documentBinds(const ManifestDocument& d) { return {d.dokkode, d.dokno, d.dokkpbc}; }
+// One row of the pos, by its key, or nothing: false when the row is gone
+// (or moved to another pos).
+bool oneDocumentRow(const QString& sql, const QVariantList& binds)
+{
+    try {
+        OneRow::exec(sql, binds);
+    } catch (const KavError& e) {
+        if (e.number() != OneRow::kErrNotOneRow)
+            throw;
+        return false;
+    }
+    return true;
+}
 }
 
 QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const ManifestPosKey& pos)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT dokkode, dokno, doktg, dokkpbc FROM %1 WHERE %2")
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT dokkode, dokno, doktg, dokkpbc, id FROM %1 WHERE %2 ORDER BY id")
                                      .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
                                  PosKeyMatch::binds(pos));
     QList<ManifestDocument> out;
     while (q.next())
-        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1)), TextOrNull(q.value(2)), TextOrNull(q.value(3))});
+        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1)), TextOrNull(q.value(2)), TextOrNull(q.value(3)),
+                    q.value(4).toLongLong()});
     return out;
 }
 
@@ -46,19 +59,15 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
 bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& was,
                                const ManifestDocument& d)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE %2%3")
-            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kDocument)),
-        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc} + PosKeyMatch::binds(pos) + documentBinds(was));
-    return q.numRowsAffected() > 0;
+    return oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2")
+                              .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
+                          QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos));
 }
 
 bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2%3")
-                                     .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kDocument)),
-                                 PosKeyMatch::binds(pos) + documentBinds(d));
-    return q.numRowsAffected() > 0;
+    return oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2").arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
+                          QVariantList{d.id} + PosKeyMatch::binds(pos));
 }
 
 QList<QPair<QString, QString>> ManifestDocuments::kinds()

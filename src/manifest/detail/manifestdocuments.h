@@ -8,16 +8,18 @@
 #include "manifest/record/manifestrows.h"
 
 // The customs documents of one pos: kind (one character, code list "04" of
-// tblTabel), six-digit number, date "dd/mm/yyyy" and issuing office. Every
-// statement names the whole pos key (its sub numbers too) and, to change or
-// delete, the document's kind, number and office, so a document of the same
-// number on the same pos or on one of its sub-pos is never touched instead.
+// tblTabel), six-digit number, date "dd/mm/yyyy" and issuing office. A change
+// or deletion names the document's row key and the whole pos key (its sub
+// numbers too), and touches that one row or nothing: two documents alike in
+// kind, number and office are two rows, and a document moved to another pos
+// meanwhile is not touched from this one.
 struct ManifestDocument
 {
     QString dokkode;
     QString dokno;
     QString doktg;
     QString dokkpbc;
+    qint64 id = 0;  // the row key; 0 for a document not stored yet
     bool operator==(const ManifestDocument&) const = default;
 };
 
@@ -31,11 +33,12 @@ bool statusAllowsChange(const ManifestTables& tables, const QString& car);
 
 // Throws KavError; nothing is written then.
 void add(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
-// Rewrites the document "was" of the pos; false when the pos has no such
-// document (nothing changed).
+// Rewrites the stored document "was" (by its row key) of the pos; false when
+// the pos no longer has that row (nothing changed).
 bool change(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& was,
             const ManifestDocument& doc);
-// Deletes the document of the pos; false when it has no such document.
+// Deletes the stored document (by its row key) of the pos; false when the
+// pos no longer has that row.
 bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
 
 // The document kinds for the kind box: (kind, description) in the table's order.

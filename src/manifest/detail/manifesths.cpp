@@ -47,6 +47,7 @@ void ManifestHs::saveMaster(const QString& code, const QString& description)
 {
     Transaction tx;
     if (masterExists(code))
+        // The master row of the code (the code is its key).
         Database::exec(QStringLiteral("UPDATE tbl_hs SET hs = ?, Description = ? WHERE hs = ?"), {code, description, code});
     else
         Database::exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (?, ?)"), {code, description});
@@ -55,6 +56,7 @@ void ManifestHs::saveMaster(const QString& code, const QString& description)
 
 void ManifestHs::deleteMaster(const QString& code)
 {
+    // The master row of the code (the code is its key).
     Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
 }
 
@@ -106,6 +108,7 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
         listed.finish();
         // A code's description is one for the whole pos: the change reaches
         // the code in the pos and in every sub-pos that carries it.
+        // The rows of the code in the pos and its sub-pos.
         Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
                            .arg(t.tblhs),
                        {description, pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
@@ -126,6 +129,7 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
 int ManifestHs::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& code)
 {
     const ManifestQuery r = reach(pos);
+    // The rows of the code in the pos's reach: a whole pos's sub-pos rows too.
     QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
                                  r.binds + QVariantList{code.trimmed()});
     return q.numRowsAffected();

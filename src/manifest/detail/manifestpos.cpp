@@ -10,6 +10,7 @@
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/keptstatement.h"
+#include "platform/onerow.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -82,7 +83,8 @@ void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QSt
     if (!flag.next() || !flag.value(0).toString().trimmed().isEmpty())
         return;
     flag.finish();
-    Database::exec(QStringLiteral("UPDATE %1 SET gjmbl = ifnull(gjmbl, 0), npecah = ifnull(npecah, 0) WHERE %2")
+    // The one row of the pos key (OneRow refuses otherwise).
+    OneRow::exec(QStringLiteral("UPDATE %1 SET gjmbl = ifnull(gjmbl, 0), npecah = ifnull(npecah, 0) WHERE %2")
                        .arg(t.tblDetil, QLatin1String(kKeyMatch)),
                    keyBinds(key));
     const QSqlRecord live = Database::main().record(t.tblDetil);
@@ -105,7 +107,8 @@ void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QSt
                        .arg(t.v_tblhisDetil, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
                             t.tblDetil, QLatin1String(kKeyMatch)),
                    binds);
-    Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
+    // The one row of the pos key (OneRow refuses otherwise).
+    OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
                    keyBinds(key));
 }
 
@@ -127,6 +130,7 @@ void closeUp(const QString& table, const QString& column, const QString& car, co
     q.finish();
     std::sort(later.begin(), later.end());
     for (const auto& [n, text] : later)
+        // The rows of one pos number of the group (the pos and its parts) move down one.
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
                        {fourDigits(n - 1), car, kdgrup, text});
 }
@@ -262,7 +266,8 @@ QString ManifestPos::SavePos(const SaveRequest& r)
         for (const QString& n : names)
             sets << n + QStringLiteral(" = ?");
         values += keyBinds(key);
-        Database::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        // The one row of the pos key (OneRow refuses otherwise).
+        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                            .arg(t.tblDetil, sets.join(QStringLiteral(", ")), QLatin1String(kKeyMatch)),
                        values);
     }
@@ -298,6 +303,7 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     if (Val(subpos) == 0 && Val(subsubpos) == 0) {
         // A whole pos goes with every part of it, then the later pos close up.
         for (const auto& [table, column] : tables)
+            // Every row of the pos number in the group: the pos, its parts and what hangs from them.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
                            {key.car, key.kdgrup, key.nopos});
         if (const auto deleted = posNumber(key.nopos))
@@ -306,10 +312,12 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     } else if (Val(subsubpos) == 0) {
         // A part (with its own parts); its parent counts one part less.
         for (const auto& [table, column] : tables)
+            // The rows of the part and of its own parts.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
                                           "AND trim(ifnull(subpos, '')) = ifnull(?, '')")
                                .arg(table, column),
                            {key.car, key.kdgrup, key.nopos, subpos});
+        // The parent pos row of the part.
         Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                       "AND CAST(trim(ifnull(subpos, '')) AS INTEGER) = 0 "
                                       "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
@@ -318,10 +326,12 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     } else {
         // A part of a part; the part it came from counts one less.
         for (const auto& [table, column] : tables)
+            // The rows of the part of a part.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
                                           "AND trim(ifnull(subpos, '')) = ifnull(?, '') AND trim(ifnull(subsubpos, '')) = ifnull(?, '')")
                                .arg(table, column),
                            {key.car, key.kdgrup, key.nopos, subpos, subsubpos});
+        // The part row the part of a part came from.
         Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                       "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
                                       "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")

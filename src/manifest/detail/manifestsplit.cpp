@@ -12,6 +12,7 @@
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
+#include "platform/onerow.h"
 
 namespace {
 // A sub number counts when it is not empty and not "00".
@@ -132,7 +133,8 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
                                 pos->value(QStringLiteral("kpbcmuat")), pos->value(QStringLiteral("kpbcbkr")),
                                 pos->value(QStringLiteral("dpelmuat")), pos->value(QStringLiteral("dpelbkr"))});
     }
-    Database::exec(QStringLiteral("UPDATE %1 SET npecah = ? WHERE car = ? AND kdgrup = ? AND nopos = ? "
+    // The one row of the pos key (OneRow refuses otherwise).
+    OneRow::exec(QStringLiteral("UPDATE %1 SET npecah = ? WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                   "AND ifnull(subpos, '') = ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')")
                        .arg(t.tblDetil),
                    {n, key.car, key.kdgrup, key.nopos, key.subpos, key.subsubpos});

@@ -21,12 +21,19 @@
 #include "common/data/recordset.h"
 #include "common/text/typeddate.h"
 #include "manifest/entry/manifestpossource.h"
+#include "shell/windowregistry.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
 
 namespace {
 const QString kTitle32 = QStringLiteral(".: Zezaz Kavrindolo 3.2x");
 const QString kTitle40 = QStringLiteral(".: Zezaz Kavrindolo 4.0");
+
+bool samePosOfDocuments(const ManifestPosKey& a, const ManifestPosKey& b)
+{
+    return a.car == b.car && a.kdgrup == b.kdgrup && a.nopos == b.nopos && a.subpos == b.subpos
+           && a.subsubpos == b.subsubpos;
+}
 }
 
 frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDok>())
@@ -57,6 +64,12 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
     enabelObj(true);
     takeEntryWindowPos();
     isiList();
+    // Opened again while it is open (the entry window's documents button on
+    // another pos): it is shown for the pos the entry window shows now.
+    connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this, [this](const QString&, QWidget* w) {
+        if (w == this)
+            openedAgain();
+    });
 }
 
 frmDok::~frmDok() = default;
@@ -78,6 +91,20 @@ void frmDok::takeEntryWindowPos()
     m_tables = manifest->posTables();
     m_pos = *pos;
     m_hasPos = true;
+}
+
+void frmDok::openedAgain()
+{
+    const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>();
+    const std::optional<ManifestPosKey> pos = manifest ? manifest->posOnShow() : std::nullopt;
+    if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos)))
+        return;
+    // A document of the earlier pos being entered stays with it.
+    if (RefuseHandOverWhileTyping(this, m_editing))
+        return;
+    takeEntryWindowPos();
+    clearText();
+    isiList();
 }
 
 void frmDok::showEvent(QShowEvent* event)
@@ -154,7 +181,8 @@ void frmDok::DeleteCurrentRecord()
         return;
     }
     try {
-        ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line));
+        if (!ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line)))
+            info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -17,9 +17,11 @@ enum class DokButton { Add = 0, Delete = 1, Save = 2, Cancel = 3, Edit = 4, Clos
 
 // The customs documents of one pos ("Dokumen Pabean"). The window keeps the
 // pos it was opened for: it takes the pos the manifest entry window shows
-// when it is shown and nothing is being entered, and every document it adds,
-// changes or deletes belongs to that pos. Changes are allowed while the
-// manifest's stored status is EDIT or READY.
+// when it is shown or opened again, and every document it adds, changes or
+// deletes belongs to that pos. Opened again for another pos while a
+// document is being entered, it keeps its pos and asks to save or cancel
+// first. Changes are allowed while the manifest's stored status is EDIT or
+// READY; a change or deletion touches the one document row chosen.
 class frmDok : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
@@ -66,6 +68,7 @@ protected:
 
 private:
     void takeEntryWindowPos();
+    void openedAgain();
     void setEditMode(bool editing);
     bool locked() const;
     void officeLookup();

@@ -58,6 +58,7 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
                    {code, date, time, rowid});
     const QString table = direction == QLatin1String("IN") ? QStringLiteral("tblInManHeader")
                                                             : QStringLiteral("tblOutManHeader");
+    // The header row of the manifest (car is its key).
     Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {code, car});
     t.commit();
     return Outcome::Updated;

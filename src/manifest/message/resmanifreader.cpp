@@ -45,6 +45,7 @@ void writeGroupTotals(const ManifestResponse& r)
     for (const ManifestGroupTotals& g : r.groups) {
         const QVariantList values{r.jndokumen, r.kdres, isoDate(r.tgres), r.wkres, g.posgrup, g.contgrup,
                                   g.kemasgrup, g.brutogrup, g.volgrup, r.car, held(g.kdgrup)};
+        // The group total rows of the manifest's group.
         QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblResponManGrup SET jndokumen = ?, kdres = ?, tgres = ?, "
                                                     "wkres = ?, posgrup = ?, contgrup = ?, kemasgrup = ?, brutogrup = ?, "
                                                     "volgrup = ? WHERE car = ? AND kdgrup = ?"),
@@ -94,6 +95,7 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
     const QString in = QStringLiteral("tblInManHeader");
     const QString out = QStringLiteral("tblOutManHeader");
     auto setStatus = [&r](const QString& table, const QString& status) {
+        // The header row of the manifest (car is its key).
         Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {status, r.car});
     };
     if (code == QLatin1String("21")) {
@@ -128,6 +130,7 @@ void applyToStatusKom(const ManifestResponse& r, const QString& code, const QStr
     if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "50"}))
         return;
     const QString direction = r.jndokumen.trimmed();
+    // The status rows of the manifest's message of that kind and direction.
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE TRIM(car) = ? AND TRIM(kodekirim) = ? "
                                   "AND TRIM(jndokumen) = ?"),
                    {code, r.car.trimmed(), kind.trimmed(), direction});

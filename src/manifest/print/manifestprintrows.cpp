@@ -314,6 +314,7 @@ QList<QVariantList> containerRows(const Input& in)
 void FillManifesContainerRows(const Input& in)
 {
     tick(in.progress);
+    // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
     storeRows(kContTable, kContColumns, containerRows(in), in.progress);
 }
@@ -364,6 +365,7 @@ QList<QVariantList> documentRows(const Input& in)
 void FillManifesDocumentRows(const Input& in)
 {
     tick(in.progress);
+    // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
     storeRows(kDokTable, kDokColumns, documentRows(in), in.progress);
 }
@@ -533,6 +535,7 @@ QVariantList DetailForm::row(const QSqlRecord& r)
 void FillManifesDetailRows(const Input& in)
 {
     tick(in.progress);
+    // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
     DetailForm form(in, scratchTexts(kContTable, QStringLiteral("Urcont")), scratchTexts(kDokTable, QStringLiteral("Urdok")));
     ScratchRows insert(kDetailTable, kDetailColumns, in.progress);
@@ -580,6 +583,7 @@ struct Body::State
     void store()
     {
         Transaction t;
+        // Every row of the print's three scratch tables.
         Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
         Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
         Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));

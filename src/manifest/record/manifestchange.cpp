@@ -94,6 +94,7 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
         const QStringList tables = Database::main().tables();
         for (const char* answers : {"tblStatusKom", "tblResponMan"})
             if (tables.contains(QLatin1String(answers), Qt::CaseInsensitive))
+                // Every status and answer row of the manifest.
                 Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(QLatin1String(answers)), {car});
     }
     const bool admitted = Changeable(status, partOfSplitPos);
@@ -115,6 +116,7 @@ ManifestChange::ReadyMark ManifestChange::MarkReadyWithoutStatus(const QString& 
     stored.finish();
     if (!status.isNull() && !status.toString().trimmed().isEmpty())
         return ReadyMark::HasStatus;
+    // The header row of the manifest (car is its key).
     Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {QString(DocStatus::Ready), car});
     tx.commit();
     return ReadyMark::Marked;

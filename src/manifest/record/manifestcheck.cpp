@@ -153,6 +153,7 @@ bool manifestHasHs(const ManifestTables& t, const QVariant& car)
 // their series).
 void writeRow(const ManifestTables& t, const QSqlRecord& row, bool pos, bool complete, const QString& tgbl)
 {
+    // The pos row by its pos key, a recap row by its series: the rows of that key.
     QString sql = QStringLiteral("UPDATE %1 SET dtlok = ?").arg(t.tblDetil);
     QVariantList binds{complete ? -1 : 0};
     if (!tgbl.isEmpty()) {

@@ -176,6 +176,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
                                {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
             result.lastKey = subSubLevel ? QStringList{nopos, subpos, number} : QStringList{nopos, number};
         }
+        // The row of the pos that was split.
         Database::exec(QStringLiteral("UPDATE tblInManDetil SET npecah = coalesce(nullif(npecah, ''), 0) + ? "
                                       "WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
                                       "AND ifnull(subsubpos, '') = ''"),

@@ -259,6 +259,7 @@ void Import::prepareSplit()
                                             std::pair{QStringLiteral("tblInManHS"), QStringLiteral("pos")},
                                             std::pair{QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
                                             std::pair{QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")}})
+            // Every row of the pos number in group 01I, then the later pos rows move down one.
             out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = ? AND kdgrup = '01I'").arg(table, column),
                         QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
                                        "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")

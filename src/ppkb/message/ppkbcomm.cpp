@@ -15,6 +15,7 @@
 namespace {
 const QString kPpkbMessage = QStringLiteral("BERMAN");
 const QString kPpkbRead = QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE snrf = ?");
+// The PPKB rows sent under one reference (snrf).
 const QString kPpkbUpdate =
     QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?");
 

@@ -151,6 +151,7 @@ void PpkbQueue::ResetPpkbQueue(const QString& snrf)
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetPpkbQueue"));
     // Only documents still queued go back to READY.
+    // The header rows still queued under the reference.
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ? AND status = '02'"),
                    {snrf});
 }

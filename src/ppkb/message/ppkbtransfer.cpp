@@ -113,6 +113,7 @@ int PpkbTransfer::Write(const QStringList& noajus)
     // The file and its cover rows are replaced together, whenever the
     // program stops.
     FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows] {
+        // Every row of the transfer letter's table.
         Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
         for (const ListRow& r : rows)
             Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),

@@ -33,6 +33,7 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     }
 
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    // Every cargo row of the PPKB goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilPPKB WHERE noaju = ?"), {noaju});
     if (predecessor.isEmpty()) {
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
@@ -43,9 +44,11 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
             const QString allop = p.value(0).isNull() ? QString() : p.value(0).toString();
             const QString before = trimmedText(p, 1);
             p.finish();
+            // The header rows of the predecessor's port number.
             Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
             PpkbNumbering::SetStatusKapal(regkapal, allop);
             if (!before.isEmpty())
+                // The header rows of the port number before it.
                 Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {before});
         }
     }

@@ -84,6 +84,7 @@ void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& move
 
 void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
 {
+    // Every ship row of the register number.
     Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE regkapal = ?"), {code, regkapal});
 }
 
@@ -246,11 +247,13 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
+    // The header rows of the new document and of its port number.
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
     if (noeksppkb.isEmpty()) {
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
+        // The header rows of the predecessor's port number.
         Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
     }
     t.commit();

@@ -32,6 +32,7 @@ void AircraftRules::insert(const AircraftEntry& e)
 
 int AircraftRules::update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e)
 {
+    // The aircraft rows of the agent and register number.
     return RefSql::write(QStringLiteral("UPDATE tblKapal SET kdagen = ?, regkapal = ?, nmkapal = ?, pemilikkapal = ?, flag = ? "
                                         "WHERE kdagen = ? AND regkapal = ?"),
                          {e.kdagen, e.regkapal, e.nmkapal, e.pemilikkapal, e.flag, originalKdagen, originalRegkapal});
@@ -39,5 +40,6 @@ int AircraftRules::update(const QString& originalKdagen, const QString& original
 
 int AircraftRules::remove(const QString& kdagen, const QString& regkapal)
 {
+    // The aircraft rows of the agent and register number.
     return RefSql::write(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
 }

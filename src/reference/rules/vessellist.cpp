@@ -151,6 +151,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
         }
         try {
             if (RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE regkapal = ?"), {r.regkapal})) {
+                // Every ship row of the register number.
                 RefSql::write(QStringLiteral("UPDATE tblKapal SET nmkapal = ?, pemilikkapal = ?, kdagen = ?, flag = ?, "
                                              "jnsplyr = ?, jnskapal = ?, stsplyr = ?, stskapal = ?, grtkapal = ?, "
                                              "dwtkapal = ?, loakapal = ?, haluan = ?, buritan = ? WHERE regkapal = ?"),

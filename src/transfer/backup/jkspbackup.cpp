@@ -208,6 +208,7 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
         if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
             continue;
         if (nodatang.isEmpty())
+            // Every arrival row of the document, or the one arrival named.
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
         else
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});

@@ -38,6 +38,7 @@ void copy(const QString& table, const QString& from, const QString& to, const QS
 
 void remove(const QString& schema, const QString& table, const QString& car)
 {
+    // Every row of the manifest in the table.
     Database::exec(QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
 }
 
