@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "transfer/backup/backupmove.h"
 
 #include <QHash>
 #include <QSqlIndex>
@@ -101,8 +102,13 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 continue;
             }
             const QSqlRecord target = Database::main().record(table);
+            // The working database's own row key is numbered here: an older
+            // file's value of it is neither copied nor compared.
+            const QString ownKey = BackupMove::ownKey(table);
             QStringList common;
             for (const QString& c : o.columns) {
+                if (!ownKey.isEmpty() && c.compare(ownKey, Qt::CaseInsensitive) == 0)
+                    continue;
                 if (target.contains(c))
                     common << c;
                 else
@@ -137,7 +143,11 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                             matchAt << at;
                             break;
                         }
-                    match << QStringLiteral("m.%1 IS ?").arg(quoted(c));
+                    // A key compares as its table does (a key differing
+                    // only in case is the same key); equal rows compare
+                    // exactly, so a row differing in case is another row.
+                    match << (keyMoved ? QStringLiteral("m.%1 IS ?") : QStringLiteral("m.%1 IS ? COLLATE BINARY"))
+                                 .arg(quoted(c));
                 }
                 // Keys are compared with every row, those moved in this run
                 // too; equal rows only with the rows held before it.
