@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "transfer/backup/backupdatabase.h"
 
 #include <QList>
@@ -33,10 +34,8 @@ QString sameRow(const QString& table, const QString& copy, const QString& source
     if (rec.isEmpty())
         throw KavError(-1, QStringLiteral("Tabel %1 tidak ditemukan.").arg(table), QStringLiteral("Backup"));
     QStringList terms{QStringLiteral("%1.car = %2.car").arg(copy, source)};
-    const QString key = BackupMove::ownKey(table);
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i).compare(key, Qt::CaseInsensitive) != 0 || key.isEmpty())
-            terms << QStringLiteral("%1.\"%3\" IS %2.\"%3\" COLLATE BINARY").arg(copy, source, rec.fieldName(i));
+    for (const QString& column : OneRow::sharedColumns(rec))
+        terms << QStringLiteral("%1.%3 IS %2.%3 COLLATE BINARY").arg(copy, source, column);
     return terms.join(QStringLiteral(" AND "));
 }
 
@@ -91,24 +90,11 @@ QString BackupMove::backupSchema()
     return QString::fromLatin1(BackupDatabase::kSchema);
 }
 
-QString BackupMove::ownKey(const QString& table)
-{
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE pk = 1 AND upper(type) = 'INTEGER' "
-                       "AND (SELECT count(*) FROM pragma_table_info(?, 'main') WHERE pk > 0) = 1"),
-        {table, table});
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 QString BackupMove::columnList(const QString& table)
 {
-    const QSqlRecord rec = Database::main().record(table);
-    const QString key = ownKey(table);
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        if (key.isEmpty() || rec.fieldName(i).compare(key, Qt::CaseInsensitive) != 0)
-            cols << u'"' + rec.fieldName(i) + u'"';
-    return cols.join(u',');
+    // The working database's own row key stays behind: the copy gets its
+    // own in the other file.
+    return OneRow::sharedColumns(Database::main().record(table)).join(u',');
 }
 
 void BackupMove::recordPending(const QString& target, const QString& table, const QString& car, const QString& nodatang)

@@ -18,12 +18,6 @@ namespace BackupMove {
 QString mainSchema();
 QString backupSchema();
 
-// The working database's own row key of a table (a single INTEGER PRIMARY
-// KEY column, numbered by each file itself); empty when it has none. It is
-// never copied between files nor compared: other installations' files do
-// not carry it.
-QString ownKey(const QString& table);
-
 // The columns of a working-database table but its own row key, quoted, in
 // the table's order: a copy names every column, so a target that lacks one
 // of them refuses the copy and the move rolls back.

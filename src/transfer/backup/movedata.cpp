@@ -2,7 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "transfer/backup/backupmove.h"
+#include "platform/onerow.h"
 
 #include <QHash>
 #include <QSqlIndex>
@@ -75,8 +75,9 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                         continue;
                     OldTable o{true, {}};
                     const QSqlRecord rec = db.record(n);
-                    for (int i = 0; i < rec.count(); ++i)
-                        o.columns << rec.fieldName(i);
+                    // A row key is the older database's own: the row gets
+                    // a new one here.
+                    o.columns = OneRow::sharedColumnNames(rec);
                     old.insert(t, o);
                 }
             }
@@ -102,13 +103,8 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 continue;
             }
             const QSqlRecord target = Database::main().record(table);
-            // The working database's own row key is numbered here: an older
-            // file's value of it is neither copied nor compared.
-            const QString ownKey = BackupMove::ownKey(table);
             QStringList common;
             for (const QString& c : o.columns) {
-                if (!ownKey.isEmpty() && c.compare(ownKey, Qt::CaseInsensitive) == 0)
-                    continue;
                 if (target.contains(c))
                     common << c;
                 else
