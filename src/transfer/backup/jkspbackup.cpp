@@ -262,6 +262,7 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupCont
                                           "backup lagi, lalu hapus datanya.")
                                .arg(car),
                            QStringLiteral("Backup"));
+        // Every arrival row of the document when none was named, else the one.
         if (nodatang.isEmpty())
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
         else

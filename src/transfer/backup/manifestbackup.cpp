@@ -66,6 +66,7 @@ void checkChosenManifest(const QString& schema, const QString& header, const Man
     }
 }
 
+// Every row of the manifest in the table: a manifest is copied whole.
 void remove(const QString& schema, const QString& table, const QString& car)
 {
     Database::exec(QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
