@@ -272,6 +272,24 @@ private slots:
         QCOMPARE(status(home), "03|" + snrf2);
     }
 
+    // A status line with a word outside the table leaves the status as it
+    // is (a queued bay plan stays QUEUED), and one whose reference no bay
+    // plan carries is not taken for applied: both are handed back to the
+    // communication run, which keeps and tells them.
+    void statusLineOutsideTheTableIsToldNotStored()
+    {
+        TestHome home;
+        addBayplan(home);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02', snrf = 'B1', tgkirim = '05/03/26', jamkirim = '10:00'");
+        const QString before = home.scalar("SELECT status || tgkirim || jamkirim FROM tblHeaderBayplanBkr").toString();
+        for (const char* word : {"ARRIVED", "queued", ""})
+            QVERIFY_THROWS_EXCEPTION(CommRun::UnknownWord,
+                                     BayplanQueue::UpdateBayplanStatus("B1", word, "06/03/26", "11:00:00"));
+        QVERIFY_THROWS_EXCEPTION(CommRun::UnknownReference,
+                                 BayplanQueue::UpdateBayplanStatus("B9", "DELIVERED", "06/03/26", "11:00:00"));
+        QCOMPARE(home.scalar("SELECT status || tgkirim || jamkirim FROM tblHeaderBayplanBkr").toString(), before);
+    }
+
     // A communication line whose status the bay plan's row refuses is not
     // taken for applied: the run keeps it and tells it, and a later run,
     // once the row takes it, applies it.

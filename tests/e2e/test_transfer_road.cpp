@@ -508,7 +508,8 @@ void TestTransferRoad::transferRoad()
             QCOMPARE(w->direction(), QStringLiteral("IN"));
             SqlListModel* list = w->panel()->model();
             QCOMPARE(list->rowCount(), 1);
-            QCOMPARE(list->key(0), kManifest);
+            // The row's key: its car, then the status the list read.
+            QCOMPARE(list->key(0).section(u'\t', 0, 0), kManifest);
             check(list, 0);
             script.answer(int(MsgBoxResult::Yes));
             click(w->widgets().cmdProses);
@@ -525,7 +526,8 @@ void TestTransferRoad::transferRoad()
             QVERIFY(w);
             SqlListModel* list = w->panel()->model();
             QCOMPARE(list->rowCount(), 1);
-            QCOMPARE(list->key(0), kManifest);
+            // The row's key: its car, then the status the list read.
+            QCOMPARE(list->key(0).section(u'\t', 0, 0), kManifest);
             check(list, 0);
             script.answer(int(MsgBoxResult::Yes));
             click(w->widgets().cmdProses);

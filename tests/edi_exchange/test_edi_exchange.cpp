@@ -180,7 +180,8 @@ private Q_SLOTS:
     void loadManyArrivalRows();
     void loadRefusesDocumentWithMalformedLine_data();
     void loadRefusesDocumentWithMalformedLine();
-    void loadReadsShortNameVoyageRecord();
+    void loadReadsEachVoyageRecordInItsOwnWidth_data();
+    void loadReadsEachVoyageRecordInItsOwnWidth();
     void loadRefusesDocumentsOnTheirOwn();
     void loadReportsIncompleteDocument();
     void loadOfAFileWithoutDocumentsSaysSo_data();
@@ -1096,33 +1097,48 @@ void TestEdiExchange::loadRefusesDocumentWithMalformedLine()
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kRksp}).toInt(), 0);
 }
 
-// A file written where short names are set, loaded where long names are:
-// its voyage records are read in the short-name layout, and every document
-// comes in.
-void TestEdiExchange::loadReadsShortNameVoyageRecord()
+void TestEdiExchange::loadReadsEachVoyageRecordInItsOwnWidth_data()
 {
+    QTest::addColumn<bool>("shortFile");
+    QTest::addColumn<QString>("mark006");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("short file, long names set") << true << "1" << "KM SINAR JAYA ABA";
+    QTest::newRow("short file, short names set") << true << "0" << "KM SINAR JAYA ABA";
+    // Read in the short layout, the name was cut and its letters stored as
+    // the flag, and the loading still said it was done.
+    QTest::newRow("long file, short names set") << false << "0" << "KM SINAR JAYA ABADI SENTOSA";
+    QTest::newRow("long file, long names set") << false << "1" << "KM SINAR JAYA ABADI SENTOSA";
+}
+
+// A file written with either ship-name width, loaded with either setting:
+// its voyage records are read in the layout their width shows, and every
+// document comes in whole.
+void TestEdiExchange::loadReadsEachVoyageRecordInItsOwnWidth()
+{
+    QFETCH(bool, shortFile);
+    QFETCH(QString, mark006);
+    QFETCH(QString, stored);
     TestHome h;
     h.addSettingsRow();
-    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    configure(h, QStringLiteral("2"), mark006);
     QStringList lines = QString::fromLatin1(readBytes(QFINDTESTDATA("data/diskette.FLT"))).split(QStringLiteral("\r\n"));
     lines.removeLast();
-    int shortened = 0;
+    int voyages = 0;
     for (QString& l : lines) {
         if (!l.startsWith(QStringLiteral("HREP0401")))
             continue;
         QVERIFY(l.size() == 75);
-        l = l.left(38) + l.mid(38, 35).trimmed().leftJustified(17, u' ', true) + l.right(2);
-        ++shortened;
+        const QString name = QStringLiteral("KM SINAR JAYA ABADI SENTOSA");
+        l = l.left(38) + (shortFile ? name.left(17) : name.leftJustified(35)) + l.right(2);
+        ++voyages;
     }
-    QCOMPARE(shortened, 3);
-    QVERIFY(writeBytes(h.file(QStringLiteral("short.flt")), ArrivalFlatFile::Encode(lines)));
-    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("short.flt")));
-    const QStringList told = texts(r.notices);
+    QCOMPARE(voyages, 3);
+    QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), ArrivalFlatFile::Encode(lines)));
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt")));
     QCOMPARE(r.inserted, 2);
-    QCOMPARE(told, QStringList{QStringLiteral("Proses loading selesai.")});
-    QCOMPARE(h.scalar(QStringLiteral("SELECT nmkapal || '|' || flagvoy FROM tblHeaderPKK WHERE car = ?"), {kRksp})
-                 .toString(),
-             QStringLiteral("KM SINAR JAYA|ID"));
+    QCOMPARE(texts(r.notices), QStringList{QStringLiteral("Proses loading selesai.")});
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(nmkapal || '|' || flagvoy) FROM tblHeaderPKK")).toString(),
+             stored + QStringLiteral("|ID,") + stored + QStringLiteral("|PA"));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 3);
 }
 

@@ -6,6 +6,7 @@
 #include "manifestfixture.h"
 
 #include "platform/database.h"
+#include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backup/rkspbackup.h"
@@ -120,8 +121,14 @@ void TestBackupCrash::killedMoveLosesNothing()
                 QVERIFY2(inMain || inBackup, qPrintable(QStringLiteral("point %1: %2 lost").arg(n).arg(c)));
             }
         }
-        // The next run finishes the move.
-        move(restoring);
+        // The next run finishes the move. When the cut-short run had
+        // committed its copy, the source rows leave as the next run starts,
+        // and the same choice is then refused as gone from the source.
+        try {
+            move(restoring);
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().contains(QStringLiteral("tidak ada lagi")), qPrintable(e.description()));
+        }
         QSqlDatabase bk = backup();
         QSqlDatabase target = restoring ? home.db() : bk;
         QSqlDatabase source = restoring ? bk : home.db();

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void restoreWindowBringsBackTheCheckedRksp();
     void restoreWindowReachesAnotherAgentsRkspByFilter();
     void restoreKeepsADocumentWholeInTheBackup();
+    void backupRefusesAnRkspAnsweredSinceItWasTicked();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -441,6 +442,30 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     QVERIFY(!all->isChecked());
     QCOMPARE(r.CountCheckedRows(), 0);
     QCOMPARE(list->rowCount(), 1);
+}
+
+// The window hands the run the status its list showed: an RKSP answered
+// (BC 1.0) after it was ticked is refused with the reason, nothing backed
+// up or deleted, and the list keeps its ticks.
+void TestBackupWindows::backupRefusesAnRkspAnsweredSinceItWasTicked()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "03");
+    DialogScript script;
+    frmExtImptPKK w;
+    SqlListModel* list = w.panel()->model();
+    list->setChecked(0, true);
+    home.exec("UPDATE tblHeaderPKK SET status = '05'");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    script.answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.last().prompt.contains("CAR1") && script.last().prompt.contains("dari DELIVERED menjadi BC 1.0"),
+             qPrintable(script.last().prompt));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 0);
+    QCOMPARE(w.panel()->countChecked(), 1);
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -39,6 +39,12 @@ private Q_SLOTS:
     void writesTheGoldenFile();
     void restoreAddsOnceAndSecondRestoreAddsNothing();
     void deleteTakesOnlyChosenBc10Rows();
+    void deleteRefusesRowsChangedSinceTheFile_data();
+    void deleteRefusesRowsChangedSinceTheFile();
+    void backupRefusesAJkspChangedSinceTheList_data();
+    void backupRefusesAJkspChangedSinceTheList();
+    void arrivalRowsGoOnlyUnderADocumentOfTheirKind_data();
+    void arrivalRowsGoOnlyUnderADocumentOfTheirKind();
     void refusesValuesTheFormatCannotCarry_data();
     void refusesValuesTheFormatCannotCarry();
     void badFileRestoresNothing_data();
@@ -127,13 +133,72 @@ void TestJkspBackupFile::deleteTakesOnlyChosenBc10Rows()
 {
     TestHome home;
     addJksps(home);
-    QCOMPARE(JkspBackup::deleteBc10(kChosen), 2);  // JK1's two chosen rows
+    QCOMPARE(JkspBackup::deleteBc10(kChosen, JkspBackup::collect(kChosen)), 2);  // JK1's two chosen rows
     QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK ORDER BY 1)").toString(),
              QString("ARR3,ARR9"));
     // JK1 keeps its header for its third arrival row; JK2 is not BC 1.0.
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
-    QCOMPARE(JkspBackup::deleteBc10({{"JK1", "ARR3"}}), 1);
+    const QList<JkspChoice> third{{"JK1", "ARR3"}};
+    QCOMPARE(JkspBackup::deleteBc10(third, JkspBackup::collect(third)), 1);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+}
+
+// The delete comes after the question, when the file is written: a JKSP
+// whose header or chosen arrival rows changed meanwhile is not what the file
+// holds, and nothing is deleted.
+void TestJkspBackupFile::deleteRefusesRowsChangedSinceTheFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("arrival row answered") << "UPDATE tblDetilPKK SET nobc = '000123' WHERE nodatang = 'ARR2'";
+    QTest::newRow("header changed") << "UPDATE tblHeaderPKK SET nmkapal = 'LAIN' WHERE car = 'JK1'";
+}
+
+void TestJkspBackupFile::deleteRefusesRowsChangedSinceTheFile()
+{
+    QFETCH(QString, change);
+    TestHome home;
+    addJksps(home);
+    const JkspBackupContent written = JkspBackup::collect(kChosen);
+    home.exec(change);
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    QString message;
+    try {
+        JkspBackup::deleteBc10(kChosen, written);
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains("JK1") && message.contains("backup lagi"), qPrintable(message));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+}
+
+// The backup reads the chosen rows in one transaction and compares them
+// with what the list showed: a JKSP queued, deleted or renumbered since
+// gives no file.
+void TestJkspBackupFile::backupRefusesAJkspChangedSinceTheList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("queued") << "UPDATE tblHeaderPKK SET status = '02' WHERE car = 'JK2'" << "dari DELIVERED menjadi QUEUED";
+    QTest::newRow("deleted") << "DELETE FROM tblHeaderPKK WHERE car = 'JK2'" << "tidak ada lagi";
+    QTest::newRow("arrival row renumbered") << "UPDATE tblDetilPKK SET nodatang = 'ARR8' WHERE nodatang = 'ARR9'"
+                                            << "tidak ada lagi";
+}
+
+void TestJkspBackupFile::backupRefusesAJkspChangedSinceTheList()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, told);
+    TestHome home;
+    addJksps(home);
+    home.exec(change);
+    const QList<JkspChoice> shown{{"JK1", "ARR1", QString("05")}, {"JK2", "ARR9", QString("03")}};
+    QString message;
+    try {
+        JkspBackup::collect(shown);
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains("JK2") && message.contains(told) && message.contains("Re&fresh"), qPrintable(message));
 }
 
 void TestJkspBackupFile::refusesValuesTheFormatCannotCarry_data()
@@ -202,6 +267,50 @@ void TestJkspBackupFile::rkspReaderTakesOneArrivalRowPerCar()
     QCOMPARE(home.scalar("SELECT tgaju || ' ' || tgdok || ' ' || jamdok FROM tblHeaderPKK").toString(),
              QString("2024-03-05 2024-03-04 09:30:00"));
     QCOMPARE(home.scalar("SELECT nodatang || ' ' || tgdatang FROM tblDetilPKK").toString(), QString("000001 2024-03-06"));
+}
+
+void TestJkspBackupFile::arrivalRowsGoOnlyUnderADocumentOfTheirKind_data()
+{
+    QTest::addColumn<bool>("jkspReader");
+    QTest::addColumn<QString>("heldKind");
+    QTest::addColumn<QByteArray>("file");
+    // A JKSP file whose car the database holds as an RKSP.
+    QTest::newRow("JKSP reader, car held by an RKSP")
+        << true << "781" << QByteArray("CAR1|000001|05/03/2024|040300||957|04/03/2024|9:30|\r\n<->\r\n"
+                                       "CAR1|700001|06/03/2024|\r\nCAR1|700002|\r\n");
+    // An RKSP file whose car the database holds as a JKSP without arrival rows.
+    QTest::newRow("RKSP reader, car held by a JKSP")
+        << false << "957" << QByteArray("CAR1|000001|05/03/2024|040300||781|04/03/2024|9:30|\r\n<->\r\n"
+                                        "CAR1|000001|06/03/2024|\r\n");
+    // Arrival lines without a header line are of the reader's kind.
+    QTest::newRow("JKSP reader, arrival lines alone") << true << "781" << QByteArray("<->\r\nCAR1|700001|\r\n");
+}
+
+// A file's arrival rows never go under another kind of document holding
+// the same car: the document is passed over whole and named.
+void TestJkspBackupFile::arrivalRowsGoOnlyUnderADocumentOfTheirKind()
+{
+    QFETCH(bool, jkspReader);
+    QFETCH(QString, heldKind);
+    QFETCH(QByteArray, file);
+    TestHome home;
+    addDocument(home, "CAR1", "000001", heldKind, "05", "000001");
+    if (heldKind == "957")
+        home.exec("DELETE FROM tblDetilPKK");
+    home.exec("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('CAR2', '957')");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const QByteArray other = "<->\r\nCAR2|700009|\r\n";
+    const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "x_JKSP_Bkp.txt"),
+                                                    jkspReader ? JkspBackup::Kind::Jksp : JkspBackup::Kind::Rksp);
+    QCOMPARE(r.added, 0);
+    QCOMPARE(r.otherKind, QStringList{"CAR1"});
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    // A document of the reader's own kind still takes its new arrival rows.
+    if (jkspReader) {
+        const JkspRestoreResult own = JkspBackup::restore(JkspBackupFile::read(other, "y_JKSP_Bkp.txt"), JkspBackup::Kind::Jksp);
+        QCOMPARE(own.added, 1);
+        QCOMPARE(own.otherKind, QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJkspBackupFile)

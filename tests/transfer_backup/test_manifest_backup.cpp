@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/manifestbackup.h"
 
 #include <QtTest>
@@ -18,7 +19,10 @@ private Q_SLOTS:
     void secondBackupReplacesTheCopy();
     void failingCopyKeepsBothDatabases_data();
     void failingCopyKeepsBothDatabases();
-    void restoreSkipsWhatTheWorkingDatabaseHolds();
+    void restoreSkipsAManifestTheWorkingDatabaseHolds_data();
+    void restoreSkipsAManifestTheWorkingDatabaseHolds();
+    void runRefusesAManifestChangedSinceTheList_data();
+    void runRefusesAManifestChangedSinceTheList();
 };
 
 void TestManifestBackup::backupThenRestoreGivesEqualRows_data()
@@ -51,7 +55,7 @@ void TestManifestBackup::backupThenRestoreGivesEqualRows()
 
     const ManifestBackup::Result r = ManifestBackup::restore(direction, {bc11}, true);
     QCOMPARE(r.copied, 1);
-    QCOMPARE(r.skippedRows, 0);
+    QCOMPARE(r.held, QStringList());
     QCOMPARE(all(home.db(), dir), before);
     QCOMPARE(count(backup(), "tbl" + dir + "ManHeader", bc11), 0);
     QCOMPARE(count(backup(), "tbl" + dir + "ManHeader", ready), 1);
@@ -68,10 +72,6 @@ void TestManifestBackup::secondBackupReplacesTheCopy()
     ManifestBackup::backup("IN", {c}, false);
     // One copy of every row, as the working database holds it now.
     QCOMPARE(all(backup()), all(home.db()));
-    // A manifest gone from the working database keeps its copy.
-    home.exec("DELETE FROM tblInManHeader");
-    QCOMPARE(ManifestBackup::backup("IN", {c}, true).missing, 1);
-    QCOMPARE(count(backup(), "tblInManHeader", c), 1);
 }
 
 void TestManifestBackup::failingCopyKeepsBothDatabases_data()
@@ -117,28 +117,103 @@ void TestManifestBackup::failingCopyKeepsBothDatabases()
     QCOMPARE(home.scalar("SELECT count(*) FROM pragma_database_list").toInt(), 1);
 }
 
-void TestManifestBackup::restoreSkipsWhatTheWorkingDatabaseHolds()
+void TestManifestBackup::restoreSkipsAManifestTheWorkingDatabaseHolds_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("header changed, containers gone") << "UPDATE tblInManHeader SET namapguna = 'DIUBAH';"
+                                                        "DELETE FROM tblInManContainer";
+    // The working manifest no longer has pos 0001: its containers, HS row
+    // and document must not come back without it.
+    QTest::newRow("pos deleted with its rows") << "DELETE FROM tblInManDetil WHERE nopos = '0001';"
+                                                  "DELETE FROM tblInManContainer; DELETE FROM tblInManHS;"
+                                                  "DELETE FROM tblInManDokumen";
+    QTest::newRow("only a container left") << "DELETE FROM tblInManHeader; DELETE FROM tblInManDetil;"
+                                              "DELETE FROM tblInManHS; DELETE FROM tblInManDokumen;"
+                                              "DELETE FROM tblInManContainer WHERE nourut <> 2";
+}
+
+// A manifest of which the working database holds any row is its own: the
+// restore puts nothing into it and the backup keeps its copy whole.
+void TestManifestBackup::restoreSkipsAManifestTheWorkingDatabaseHolds()
+{
+    QFETCH(QString, change);
     TestHome home;
     const QString c = car("20240305", 1);
     addManifest(home, c, "21");
     ManifestBackup::backup("IN", {c}, false);
-    home.exec("UPDATE tblInManHeader SET namapguna = 'DIUBAH'");
-    home.exec("DELETE FROM tblInManContainer");
+    for (const QString& sql : change.split(u';'))
+        home.exec(sql);
+    const QStringList mainBefore = all(home.db());
+    const QStringList bkpBefore = all(backup());
     const ManifestBackup::Result r = ManifestBackup::restore("IN", {c}, true);
-    QCOMPARE(r.copied, 1);
-    QCOMPARE(r.skippedRows, 1 + 2 + 1 + 1);  // header, pos rows, HS, document
-    QCOMPARE(home.scalar("SELECT namapguna FROM tblInManHeader").toString(), QString("DIUBAH"));
+    QCOMPARE(r.copied, 0);
+    QCOMPARE(r.deleted, 0);
+    QCOMPARE(r.held, QStringList{c});
+    QCOMPARE(all(home.db()), mainBefore);
+    QCOMPARE(all(backup()), bkpBefore);
+
+    // Once the working database holds none of it, it comes back whole and
+    // leaves the backup whole.
+    for (const char* t : {"Header", "Detil", "Container", "HS", "Dokumen"})
+        home.exec(QStringLiteral("DELETE FROM tblInMan%1").arg(QLatin1String(t)));
+    const ManifestBackup::Result whole = ManifestBackup::restore("IN", {c}, true);
+    QCOMPARE(whole.copied, 1);
+    QCOMPARE(whole.deleted, 1);
+    QCOMPARE(count(home.db(), "tblInManDetil", c), 2);
     QCOMPARE(count(home.db(), "tblInManContainer", c), 3);
-    // Only the copied containers left the backup; its other rows stay.
-    QSqlDatabase bk = backup();
-    QCOMPARE(count(bk, "tblInManContainer", c), 0);
-    QCOMPARE(count(bk, "tblInManHeader", c), 1);
-    QCOMPARE(count(bk, "tblInManDetil", c), 2);
-    // A second restore adds nothing.
-    const ManifestBackup::Result again = ManifestBackup::restore("IN", {c}, false);
-    QCOMPARE(again.copied, 0);
-    QCOMPARE(count(home.db(), "tblInManContainer", c), 3);
+    for (const char* t : {"Header", "Detil", "Container", "HS", "Dokumen"})
+        QCOMPARE(count(backup(), QStringLiteral("tblInMan%1").arg(QLatin1String(t)), c), 0);
+}
+
+void TestManifestBackup::runRefusesAManifestChangedSinceTheList_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("backup, queued meanwhile") << false << "UPDATE tblInManHeader SET status = '02' WHERE car = ?"
+                                              << "berubah dari BC 1.1 menjadi QUEUED";
+    QTest::newRow("backup, deleted meanwhile") << false << "DELETE FROM tblInManHeader WHERE car = ?" << "tidak ada lagi";
+    QTest::newRow("backup, renumbered meanwhile")
+        << false << "UPDATE tblInManHeader SET car = car || 'X' WHERE car = ?" << "tidak ada lagi";
+    QTest::newRow("restore, answered again in the backup")
+        << true << "UPDATE bkp.tblInManHeader SET status = '31' WHERE car = ?" << "berubah";
+    QTest::newRow("restore, gone from the backup") << true << "DELETE FROM bkp.tblInManHeader WHERE car = ?"
+                                                   << "tidak ada lagi";
+}
+
+// The run compares, in its transaction, each chosen manifest with what the
+// list showed (its car and status) and refuses the whole run when one of
+// them changed: nothing of the run stays in either file.
+void TestManifestBackup::runRefusesAManifestChangedSinceTheList()
+{
+    QFETCH(bool, restoring);
+    QFETCH(QString, change);
+    QFETCH(QString, told);
+    TestHome home;
+    const QString first = car("20240305", 1), second = car("20240305", 2);
+    addManifest(home, first, "21");
+    addManifest(home, second, "21");
+    if (restoring)
+        ManifestBackup::backup("IN", {first, second}, true);
+    {
+        AttachedBackup attached;
+        home.exec(change, {second});
+    }
+    const QStringList mainBefore = all(home.db());
+    const QStringList bkpBefore = all(backup());
+    const QList<ManifestBackup::Choice> chosen{{first, QString("21")}, {second, QString("21")}};
+    QString message;
+    try {
+        if (restoring)
+            ManifestBackup::restore("IN", chosen, true);
+        else
+            ManifestBackup::backup("IN", chosen, true);
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains(second) && message.contains(told) && message.contains("Re&fresh"), qPrintable(message));
+    QCOMPARE(all(home.db()), mainBefore);
+    QCOMPARE(all(backup()), bkpBefore);
 }
 
 QTEST_GUILESS_MAIN(TestManifestBackup)

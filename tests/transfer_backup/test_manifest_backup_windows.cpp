@@ -41,8 +41,9 @@ struct BarWatch
 QStringList keys(SqlListModel* m)
 {
     QStringList out;
+    // A row's key is its car and the status the list read.
     for (int i = 0; i < m->rowCount(); ++i)
-        out << m->key(i);
+        out << m->key(i).section(u'\t', 0, 0);
     return out;
 }
 }
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void backupAndRestoreThroughTheWindows();
     void agendaDateFilterTakesBothEnds();
     void openingWithoutItsListSaysError();
+    void backupRefusesAManifestQueuedSinceItWasTicked();
 };
 
 void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
@@ -161,11 +163,11 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
     QCOMPARE(m->text(1, 7), QString("READY"));
     // Sorting: the check-box column leaves the order, others alternate.
     w.panel()->sortBy(0);
-    QCOMPARE(m->key(0), first);
+    QCOMPARE(keys(m).value(0), first);
     w.panel()->sortBy(1);
-    QCOMPARE(m->key(0), first);
+    QCOMPARE(keys(m).value(0), first);
     w.panel()->sortBy(1);
-    QCOMPARE(m->key(0), last);
+    QCOMPARE(keys(m).value(0), last);
     // A range without a manifest.
     ui.dt_manif_0->setDate(QDate(2025, 1, 1));
     ui.dt_manif_1->setDate(QDate(2025, 1, 2));
@@ -190,6 +192,29 @@ void TestManifestBackupWindows::openingWithoutItsListSaysError()
     QVERIFY(!script.last().prompt.isEmpty());
     QCOMPARE(w.windowTitle(), QString("Manifest (Inward) Export Data"));
     home.exec("ALTER TABLE tblInManHeaderAway RENAME TO tblInManHeader");
+}
+
+// The window hands the run the status its list showed: a manifest whose
+// status changed after it was ticked is refused with the reason, and
+// nothing is backed up or deleted.
+void TestManifestBackupWindows::backupRefusesAManifestQueuedSinceItWasTicked()
+{
+    TestHome home;
+    const QString c = car("20240305", 1);
+    addManifest(home, c, "21");
+    DialogScript script;
+    frmExtImptManifest w;
+    w.open(ManifestDirection::Inward);
+    w.panel()->model()->setChecked(0, true);
+    home.exec("UPDATE tblInManHeader SET status = '02' WHERE car = ?", {c});
+    const QStringList before = all(home.db());
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.last().prompt.contains("berubah dari BC 1.1 menjadi QUEUED"), qPrintable(script.last().prompt));
+    QCOMPARE(all(home.db()), before);
+    QCOMPARE(count(backup(), "tblInManHeader", c), 0);
 }
 
 QTEST_MAIN(TestManifestBackupWindows)

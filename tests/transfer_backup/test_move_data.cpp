@@ -162,6 +162,16 @@ void TestMoveData::equalRowsOfTheOlderTableAllArrive()
     QCOMPARE(resultOf(second, "tblKapal").moved, 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilInv").toInt(), 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 3);
+
+    // A row held here that differs only in case is another row: the older
+    // one is moved beside it, and the one held keeps its text.
+    home.exec("DELETE FROM tblDetilInv");
+    home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('n1', 1, 'labuh', 500)");
+    const auto third = MoveData::move(older, {"tblDetilInv"});
+    QCOMPARE(resultOf(third, "tblDetilInv").moved, 2);
+    QCOMPARE(home.scalar("SELECT group_concat(NoNota || UPelayanan, ',') FROM "
+                         "(SELECT NoNota, UPelayanan FROM tblDetilInv ORDER BY rowid)").toString(),
+             QString("n1labuh,N1LABUH,N1LABUH"));
 }
 
 void TestMoveData::windowAsksThenReports()

@@ -23,7 +23,10 @@ private Q_SLOTS:
     void failingCopyKeepsBothDatabases_data();
     void failingCopyKeepsBothDatabases();
     void restoreSkipsExistingKeysAndCountsThem();
-    void missingDocumentKeepsItsEarlierCopy();
+    void runRefusesADocumentChangedSinceTheList_data();
+    void runRefusesADocumentChangedSinceTheList();
+    void laterBackupKeepsRowsOfEarlierRuns();
+    void restoreLeavesAJkspOfTheSameCarAlone();
     void documentWithTwoArrivalRows();
 };
 
@@ -158,27 +161,100 @@ void TestRkspBackup::restoreSkipsExistingKeysAndCountsThem()
     QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 2);
     // A second restore adds nothing.
     QCOMPARE(RkspBackup::restore({{"CAR1", "000001"}, {"CAR2", "000002"}}, false).copied, 0);
-    // A JKSP holding the car counts as an existing header, not a failed run.
-    home.exec("DELETE FROM tblDetilPKK");
-    home.exec("DELETE FROM tblHeaderPKK");
-    addDocument(home, "CAR1", "000001", "957", "01", "ARR1");
-    const RkspMoveResult j = RkspBackup::restore({{"CAR1", "000001"}}, false);
-    QCOMPARE(j.skipped, 1);
-    QCOMPARE(home.scalar("SELECT kddok FROM tblHeaderPKK WHERE car = 'CAR1'").toString(), QString("957"));
 }
 
-void TestRkspBackup::missingDocumentKeepsItsEarlierCopy()
+void TestRkspBackup::runRefusesADocumentChangedSinceTheList_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("backup, queued meanwhile") << false << "UPDATE tblHeaderPKK SET status = '02' WHERE car = 'CAR2'"
+                                              << "dari BC 1.0 menjadi QUEUED";
+    QTest::newRow("backup, deleted meanwhile") << false << "DELETE FROM tblHeaderPKK WHERE car = 'CAR2'"
+                                               << "tidak ada lagi";
+    QTest::newRow("backup, renumbered meanwhile")
+        << false << "UPDATE tblDetilPKK SET nodatang = '000009' WHERE car = 'CAR2'" << "tidak ada lagi";
+    QTest::newRow("restore, changed in the backup")
+        << true << "UPDATE bkp.tblHeaderPKK SET status = '03' WHERE car = 'CAR2'" << "dari BC 1.0 menjadi DELIVERED";
+    QTest::newRow("restore, gone from the backup") << true << "DELETE FROM bkp.tblDetilPKK WHERE car = 'CAR2'"
+                                                   << "tidak ada lagi";
+}
+
+// Each chosen row is compared, in the run's transaction, with what the list
+// showed: one changed or gone refuses the whole run, and neither file changes.
+void TestRkspBackup::runRefusesADocumentChangedSinceTheList()
+{
+    QFETCH(bool, restoring);
+    QFETCH(QString, change);
+    QFETCH(QString, told);
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    const QList<RkspChoice> chosen{{"CAR1", "000001", QString("05")}, {"CAR2", "000002", QString("05")}};
+    if (restoring)
+        RkspBackup::backup(chosen, true);
+    {
+        AttachedBackup attached;
+        home.exec(change);
+    }
+    const QStringList mainBefore = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    QStringList bkpBefore;
+    {
+        QSqlDatabase bk = backup();
+        bkpBefore = rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK");
+    }
+    QString message;
+    try {
+        if (restoring)
+            RkspBackup::restore(chosen, true);
+        else
+            RkspBackup::backup(chosen, true);
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains("CAR2") && message.contains(told) && message.contains("Re&fresh"), qPrintable(message));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), mainBefore);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), bkpBefore);
+}
+
+// An arrival row backed up (and deleted) in an earlier run stays in the
+// backup when another row of the document is backed up later: a backup
+// replaces the rows it copies, no others.
+void TestRkspBackup::laterBackupKeepsRowsOfEarlierRuns()
 {
     TestHome home;
-    addDocument(home, "CAR1", "000001");
-    RkspBackup::backup({{"CAR1", "000001"}}, false);
-    home.exec("DELETE FROM tblDetilPKK");
-    home.exec("DELETE FROM tblHeaderPKK");
-    const RkspMoveResult r = RkspBackup::backup({{"CAR1", "000001"}}, false);
-    QCOMPARE(r.missing, 1);
-    QCOMPARE(r.copied, 0);
+    addDocument(home, "CAR1", "000001", "781", "05");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy, note1) VALUES ('CAR1', '000002', 'V02', 'KEDUA')");
+    const QStringList dtl = rows(home.db(), "tblDetilPKK");
+    RkspBackup::backup({{"CAR1", "000001"}}, true);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl.mid(1));
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'BARU'");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    RkspBackup::backup({{"CAR1", "000002"}}, true);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
     QSqlDatabase bk = backup();
-    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
+    QCOMPARE(rows(bk, "tblDetilPKK"), dtl);
+    QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
+}
+
+// A backed-up RKSP whose car the working database holds as a JKSP: none of
+// its arrival rows goes under the JKSP, and it stays in the backup.
+void TestRkspBackup::restoreLeavesAJkspOfTheSameCarAlone()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    RkspBackup::backup({{"CAR1", "000001"}}, true);
+    addDocument(home, "CAR1", "700001", "957", "01", "700001");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}}, true);
+    QCOMPARE(r.copied, 0);
+    QCOMPARE(r.deleted, 0);
+    QCOMPARE(r.otherKind, QStringList{"CAR1"});
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
 }
 
 // Both arrival rows of a BC 1.0 RKSP reach the backup with its header and
@@ -197,7 +273,6 @@ void TestRkspBackup::documentWithTwoArrivalRows()
     const RkspMoveResult b = RkspBackup::backup({{"CAR1", "000001"}, {"CAR1", "000002"}}, true);
     QCOMPARE(b.copied, 2);
     QCOMPARE(b.deleted, 2);
-    QCOMPARE(b.missing, 0);
     {
         QSqlDatabase bk = backup();
         QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void everyColumnArrivesAsSentOrAsNamed_data();
     void everyColumnArrivesAsSentOrAsNamed();
     void refusalsAndCancelWriteNothing();
+    void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void coverLetterKeepsColumnsApart();
@@ -302,12 +303,35 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     script.clear();
     script.answer(0).answer(home.file("out/kirim"));
     w.cmdProses_Click();
-    QCOMPARE(script.prompts().value(2), QString("Dokumen berikut sudah tidak ada lagi:\r\n000001\r\nTidak ada yang "
+    QCOMPARE(script.prompts().value(2), QString("Dokumen berikut sudah tidak ada lagi atau statusnya berubah:\r\n"
+                                                "000001 (dihapus atau dinomori ulang)\r\nTidak ada yang "
                                                 "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."));
     QCOMPARE(script.count(), 3);
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
     QCOMPARE(readBytes(home.file("out/kirim.txt")), letter);
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+// A ticked document whose status changed since the list was filled (set
+// back to EDIT, queued) is refused the same way, naming both statuses.
+void TestTransferArrival::transferRefusesADocumentWhoseStatusChanged()
+{
+    TestHome home;
+    setUp(home);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    DialogScript script;
+    frmTran2Disc w;
+    w.openedAs(DiskTransferOpening::Export);
+    QTreeWidget* list = w.widgets().lvTran2Disc;
+    QVERIFY(list->topLevelItemCount() > 0);
+    const QString shown = list->topLevelItem(0)->text(6);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    home.exec("UPDATE tblHeaderPKK SET status = '00' WHERE noaju = ?", {list->topLevelItem(0)->text(0)});
+    QDir().mkpath(home.file("out"));
+    script.answer(0).answer(home.file("out/kirim"));
+    w.cmdProses_Click();
+    QVERIFY2(script.prompts().value(2).contains("(status EDIT, sebelumnya " + shown + ")"), qPrintable(script.prompts().join('|')));
+    QVERIFY(!QFile::exists(home.file("out/kirim.flt")));
 }
 
 void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()

@@ -584,8 +584,8 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArra
 namespace {
 // One record of a document in the diskette form. Throws KavError 13 naming
 // the file and the line.
-void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView line, int n, bool longNames,
-                const QString& fileName, bool& rowOpen)
+void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView line, int n, const QString& fileName,
+                bool& rowOpen)
 {
     ArrivalDocument& d = cur.doc;
     // The writers write no control character.
@@ -619,12 +619,15 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
         d.almagen = col(line, L::Hrep0301::almagen).trimmed().toString();
         d.nmnahkoda = col(line, L::Hrep0301::nmnahkoda).trimmed().toString();
     } else if (tag == QLatin1String("HREP0401")) {
-        // A record of the short-name width was written where short names are
-        // set: its ship name and flag stand where that layout puts them,
-        // whatever this installation's setting.
+        // The record's width tells the layout it was written in: a record of
+        // the short-name width was written where short names are set, one of
+        // the long-name width where long names are, and its ship name and
+        // flag stand where that layout puts them, whatever this
+        // installation's setting (read in the other layout, the name would
+        // be cut and its letters taken for the flag).
         if (line.size() != L::Hrep0401::longLength)
             needLength(line, L::Hrep0401::length, fileName, n);
-        const bool wide = longNames && line.size() == L::Hrep0401::longLength;
+        const bool wide = line.size() == L::Hrep0401::longLength;
         ArrivalDocument::Row row;
         row.car = d.car;
         row.nodatang = col(line, L::Hrep0401::nodatang).toString();
@@ -695,7 +698,7 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
 }
 }  // namespace
 
-QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes, bool longNames,
+QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes, [[maybe_unused]] bool longNames,
                                                            const QString& fileName)
 {
     const bool cutShort = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
@@ -750,7 +753,7 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             // broke off.
             if (i == lines.size() - 1 && cutShort)
                 badLine(fileName, n, QStringLiteral("baris terpotong, file tidak lengkap."));
-            readRecord(*cur, tag, line, n, longNames, fileName, rowOpen);
+            readRecord(*cur, tag, line, n, fileName, rowOpen);
         } catch (const KavError& e) {
             cur->error = e.description();
         }

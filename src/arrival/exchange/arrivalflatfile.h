@@ -94,7 +94,8 @@ public:
     // The documents of a file in the diskette form. A short or malformed line
     // marks its document with an error naming the file and the line, and the
     // reading goes on with the next document; a record before the first
-    // envelope is KavError 13. longNames: code 006 not 0; an HREP0401 record
-    // of the short-name width is read in the short-name layout all the same.
+    // envelope is KavError 13. An HREP0401 record is read in the layout its
+    // width shows (short or long ship names), whatever longNames (code 006
+    // not 0) says: a file from an installation set otherwise comes in whole.
     static QList<ReadDocument> Read(const QByteArray& bytes, bool longNames, const QString& fileName);
 };

@@ -216,9 +216,19 @@ void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word,
     // An empty reference would reach every bay plan that was never queued.
     if (snrf.trimmed().isEmpty())
         return;
-    // The bay plan rows sent under one reference (snrf).
-    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
-        {GetKodeStatusBayplan(word), date, time, snrf});
+    // A word outside the table would empty the status: the line is kept and
+    // told by the run, and the bay plan keeps its status.
+    const QString code = GetKodeStatusBayplan(word);
+    if (code.isEmpty())
+        throw CommRun::UnknownWord();
+    // Every bay plan row with the reference (one message, one bay plan).
+    QSqlQuery q = Database::exec(
+        QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
+        {code, date, time, snrf});
+    // No bay plan carries the reference (yet): the run keeps the line for
+    // its next round and tells it.
+    if (q.numRowsAffected() == 0)
+        throw CommRun::UnknownReference();
 }
 
 void BayplanQueue::registerCommHandler()

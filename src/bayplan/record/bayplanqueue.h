@@ -21,8 +21,10 @@ public:
     static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
     [[nodiscard]] static Notices UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
     // The communication run's status line: every bay plan with the reference
-    // takes the code of the word (empty for a word outside the table). A line
-    // without a reference is passed over. Throws KavError.
+    // takes the code of the word. A line without a reference is passed over.
+    // Throws KavError; CommRun::UnknownWord for a word outside the table
+    // (nothing written) and CommRun::UnknownReference when no bay plan
+    // carries the reference, so that the run keeps and tells the line.
     static void UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
                                     const QString& time);
     // Registers UpdateBayplanStatus for the communication run's "BAPLIE2B" lines.

@@ -30,7 +30,8 @@ QString baseSql()
     return QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
                           "d.tgtiba AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, ")
          + statusWordSql()
-         + QStringLiteral(" AS statusword, d.nodatang AS nodatang, h.car || char(9) || ifnull(d.nodatang, '') AS rowkey "
+         + QStringLiteral(" AS statusword, d.nodatang AS nodatang, h.car || char(9) || ifnull(d.nodatang, '') || char(9) "
+                          "|| ifnull(h.status, '') AS rowkey "
                           "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE h.kddok = ?");
 }
 
@@ -174,9 +175,17 @@ QStringList BackupList::cells(const QSqlRecord& r)
     return c;
 }
 
-void BackupList::splitRowKey(const QString& key, QString& car, QString& nodatang)
+void BackupList::splitRowKey(const QString& key, QString& car, QString& nodatang, std::optional<QString>* status)
 {
-    const qsizetype tab = key.indexOf(u'\t');
-    car = tab < 0 ? key : key.left(tab);
-    nodatang = tab < 0 ? QString() : key.mid(tab + 1);
+    const QStringList parts = key.split(u'\t');
+    car = parts.value(0);
+    nodatang = parts.value(1);
+    if (status)
+        *status = parts.size() > 2 ? std::optional<QString>(parts.at(2)) : std::nullopt;
+}
+
+QString BackupList::statusText(const QString& code)
+{
+    const QString word = statusWord(code);
+    return word.isEmpty() ? (code.isEmpty() ? QStringLiteral("(kosong)") : code) : word;
 }

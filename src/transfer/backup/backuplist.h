@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The rows of the RKSP and JKSP backup and restore lists: one per arrival row
 // of the documents of one kind ("781" RKSP, "957" JKSP), in agenda order; the
 // full list holds the installation's agent's (every agent's for "QAV"), a
 // filter reaches every agent. The statements are paged by SqlListModel; each
-// row's key is its car and arrival number, a tab between (splitRowKey).
+// row's key is its car, arrival number and status code, tabs between
+// (splitRowKey).
 namespace BackupList {
 
 enum Column { AgendaNo, AgendaDate, Carrier, ArriveDate, Kbpc, AgenCode, Status, Car, IncomingNo, ColumnCount };
@@ -22,6 +25,9 @@ QStringList filterKinds();
 QStringList statusWords();
 // The status word of a status code ("05" "BC 1.0"); empty for other codes.
 QString statusWord(const QString& code);
+// The status word of a code for a message: the code itself when it has no
+// word, "(kosong)" when it is empty.
+QString statusText(const QString& code);
 // The code of a status word; a null QString for a text that is none of them.
 QString statusCode(const QString& word);
 
@@ -48,6 +54,17 @@ ListStatement findCondition(const QString& text);
 // "Incoming No" column) and the cells of one statement row.
 QStringList captions(bool jksp);
 QStringList cells(const QSqlRecord& record);
-// The car and arrival number of a row's key.
-void splitRowKey(const QString& key, QString& car, QString& nodatang);
+// One checked row: its car, arrival number and the status code the list
+// read (none when the key carries none).
+struct Chosen
+{
+    QString car;
+    QString nodatang;
+    std::optional<QString> status;
+};
+
+// The car, arrival number and stored status code of a row's key (the
+// status as the list read it, so that a run can tell a document changed
+// since; none for a key without it).
+void splitRowKey(const QString& key, QString& car, QString& nodatang, std::optional<QString>* status = nullptr);
 }

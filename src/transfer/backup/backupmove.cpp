@@ -50,7 +50,8 @@ void checkTable(const QString& table)
 void finish(const Pending& p, const QString& source, const QString& target)
 {
     checkTable(p.table);
-    // The car's rows of the table that have their copy in the other file.
+    // The rows the entry names: every row of the document in the table (or
+    // its one arrival row), each only where its exact copy is in the target.
     QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(source, p.table);
     QVariantList binds{p.car};
     if (!p.nodatang.isEmpty()) {
@@ -75,7 +76,7 @@ int finishFrom(const QString& source, const QString& target)
     // Only now the entries go: cut short before, the deletion runs again and
     // finds nothing more to delete.
     Transaction t;
-    // Every row of the pending moves.
+    // Every row of the pending moves: all of them are finished.
     Database::exec(QStringLiteral("DELETE FROM %1.kav_pending_move").arg(target));
     t.commit();
     return int(entries.size());

@@ -9,8 +9,8 @@
 // own, and last the entries. A move cut short anywhere leaves the document
 // whole in at least one file, and the next move finishes it first.
 //
-// Only a source row whose exact copy (every column, with its case) is in
-// the target is deleted: a row changed since its copy was taken stays.
+// Only a source row whose exact copy (every column but the file's own row
+// key, with its case) is in the target is deleted: a row changed since its copy was taken stays.
 // Everything here runs on cnMain with the backup attached (AttachedBackup).
 namespace BackupMove {
 
@@ -18,9 +18,9 @@ namespace BackupMove {
 QString mainSchema();
 QString backupSchema();
 
-// The columns of a working-database table, quoted, in the table's order: a
-// copy names every column, so a target that lacks one of them refuses the
-// copy and the move rolls back.
+// The columns of a working-database table but its own row key, quoted, in
+// the table's order: a copy names every column, so a target that lacks one
+// of them refuses the copy and the move rolls back.
 QString columnList(const QString& table);
 
 // Records, in the caller's transaction on the target file, that the rows of

@@ -3,8 +3,10 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "transfer/backup/backuplist.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
@@ -125,6 +127,28 @@ JkspBackupLine lineOf(const QString& table, const QSqlQuery& q, const QString& c
     return line;
 }
 
+const QString kRefresh = QStringLiteral("\r\nTekan Re&fresh, lalu pilih dokumen lagi.");
+
+KavError chosenGone(const QString& car, const QString& nodatang)
+{
+    const QString what = nodatang.isEmpty() ? QStringLiteral("JKSP %1").arg(car)
+                                            : QStringLiteral("JKSP %1 (kedatangan %2)").arg(car, nodatang);
+    return KavError(-1,
+                    what + QStringLiteral(" tidak ada lagi: dihapus atau dinomori ulang sejak daftar ditampilkan. "
+                                          "File backup tidak dibuat.")
+                        + kRefresh,
+                    QStringLiteral("Backup"));
+}
+
+// Whether the lines hold one with exactly these values.
+bool holds(const QList<JkspBackupLine>& lines, const JkspBackupLine& line)
+{
+    for (const JkspBackupLine& l : lines)
+        if (l.document == line.document && l.values == line.values)
+            return true;
+    return false;
+}
+
 bool anyRow(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q = Database::exec(sql, binds);
@@ -160,11 +184,21 @@ void insertLine(const QString& table, const JkspBackupLine& line, const QString&
 JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std::function<void()>& documentDone)
 {
     JkspBackupContent content;
+    // Read in one transaction: the file holds the rows as they stood together.
+    Transaction t;
     for (const JkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
         QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
         if (!h.next())
-            throw KavError(-1, QStringLiteral("Dokumen %1 tidak ditemukan.").arg(car), QStringLiteral("Backup"));
+            throw chosenGone(car, c.nodatang.trimmed());
+        const QString status = h.value(QStringLiteral("status")).isNull() ? QString() : h.value(QStringLiteral("status")).toString();
+        if (c.status && status != *c.status)
+            throw KavError(-1,
+                           QStringLiteral("Status JKSP %1 berubah dari %2 menjadi %3 sejak daftar ditampilkan. File "
+                                          "backup tidak dibuat.")
+                                   .arg(car, BackupList::statusText(*c.status), BackupList::statusText(status))
+                               + kRefresh,
+                           QStringLiteral("Backup"));
         content.headers << lineOf(QStringLiteral("tblHeaderPKK"), h, car);
         if (documentDone)
             documentDone();
@@ -176,8 +210,13 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
                           ? Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {car})
                           : Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                                            {car, nodatang});
-        while (d.next())
+        bool any = false;
+        while (d.next()) {
             content.details << lineOf(QStringLiteral("tblDetilPKK"), d, car);
+            any = true;
+        }
+        if (!any && !nodatang.isEmpty())
+            throw chosenGone(car, nodatang);
     }
     // Refused here, before a file exists, with the document and field named.
     JkspBackupFile::write(content);
@@ -197,7 +236,7 @@ QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent
     return name;
 }
 
-int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
+int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupContent& written)
 {
     Transaction t;
     int touched = 0;
@@ -207,6 +246,23 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
         // The stored status decides, read in the transaction that deletes.
         if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
             continue;
+        // Only what the file holds may leave: the header and the chosen
+        // arrival rows as they stand now must be the file's lines.
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"), {car});
+        bool same = h.next() && holds(written.headers, lineOf(QStringLiteral("tblHeaderPKK"), h, car));
+        QSqlQuery d = nodatang.isEmpty()
+                          ? Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ?"), {car})
+                          : Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                           {car, nodatang});
+        while (same && d.next())
+            same = holds(written.details, lineOf(QStringLiteral("tblDetilPKK"), d, car));
+        if (!same)
+            throw KavError(-1,
+                           QStringLiteral("JKSP %1 berubah sejak file backup dibuat; data tidak dihapus.\r\nBuat "
+                                          "backup lagi, lalu hapus datanya.")
+                               .arg(car),
+                           QStringLiteral("Backup"));
+        // Every arrival row of the document when none was named, else the one.
         if (nodatang.isEmpty())
             // Every arrival row of the document, or the one arrival named.
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
@@ -237,10 +293,32 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         seen.insert(key);
         return false;
     };
+    // The kind of each document, as the file's header line gives it; a car
+    // without one is of the reader's kind.
+    const QString readerKind = kind == Kind::Rksp ? QStringLiteral("781") : QStringLiteral("957");
+    QHash<QString, QString> kinds;
+    for (const JkspBackupLine& l : content.headers)
+        if (!l.values.value(0).trimmed().isEmpty() && !kinds.contains(l.values[0]))
+            kinds.insert(l.values[0], l.values.value(5).trimmed());
+    // A car the database holds as a document of another kind keeps it as
+    // it is: nothing of the file's document goes under it.
+    QSet<QString> otherKind;
+    const auto ofOtherKind = [&](const QString& car) {
+        if (otherKind.contains(car))
+            return true;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(kddok, '') FROM tblHeaderPKK WHERE car = ?"), {car});
+        if (!q.next() || q.value(0).toString().trimmed() == kinds.value(car, readerKind))
+            return false;
+        otherKind.insert(car);
+        result.otherKind << car;
+        return true;
+    };
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
         if (repeat(QStringLiteral("H|") + l.values[0]))
+            continue;
+        if (ofOtherKind(l.values[0]))
             continue;
         if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
             ++result.skipped;
@@ -255,6 +333,8 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         const QString key = kind == Kind::Rksp ? QStringLiteral("D|") + l.values[0]
                                                : QStringLiteral("D|") + l.values[0] + u'|' + l.values.value(1);
         if (repeat(key))
+            continue;
+        if (ofOtherKind(l.values[0]))
             continue;
         const bool there = kind == Kind::Rksp
                                ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})

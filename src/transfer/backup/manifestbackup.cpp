@@ -36,6 +36,37 @@ void copy(const QString& table, const QString& from, const QString& to, const QS
                        QStringLiteral("Backup"));
 }
 
+// A chosen manifest is still what the list showed: its header is in the
+// schema the run takes it from, with the status the list showed. Otherwise
+// the run is refused, naming the manifest.
+void checkChosenManifest(const QString& schema, const QString& header, const ManifestBackup::Choice& c)
+{
+    const QString car = c.car.trimmed();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(status, '') FROM %1.%2 WHERE car = ?").arg(schema, header), {car});
+    const QString refresh = QStringLiteral("\r\nTekan Re&fresh, lalu pilih manifes lagi.");
+    if (!q.next())
+        throw KavError(-1,
+                       QStringLiteral("Manifes %1 tidak ada lagi: dihapus atau dinomori ulang sejak daftar ditampilkan. "
+                                      "Tidak ada data yang diproses.")
+                               .arg(car)
+                           + refresh,
+                       QStringLiteral("Backup"));
+    const QString status = q.value(0).toString();
+    if (c.status && status != *c.status) {
+        const auto word = [](const QString& code) {
+            const QString w = ManifestBackup::statusWord(code);
+            return w.isEmpty() ? (code.isEmpty() ? QStringLiteral("(kosong)") : code) : w;
+        };
+        throw KavError(-1,
+                       QStringLiteral("Status manifes %1 berubah dari %2 menjadi %3 sejak daftar ditampilkan. Tidak ada "
+                                      "data yang diproses.")
+                               .arg(car, word(*c.status), word(status))
+                           + refresh,
+                       QStringLiteral("Backup"));
+    }
+}
+
+// Every row of the manifest in the table: a manifest is copied whole.
 void remove(const QString& schema, const QString& table, const QString& car)
 {
     // Every row of the manifest in the table.
@@ -59,7 +90,8 @@ QString manifestStatusWordSql(const QString& column)
 QString listColumns()
 {
     return QStringLiteral("a.car AS car, substr(a.car, 13, 8) || substr(a.car, 21) AS agendasort, a.lengkap AS lengkap, a.kdkpbc AS kdkpbc, a.namapguna AS namapguna, "
-                          "a.pelmuat AS pelmuat, a.pelbkr AS pelbkr, a.hjmlbl AS hjmlbl, a.hjmlcont AS hjmlcont, ");
+                          "a.pelmuat AS pelmuat, a.pelbkr AS pelbkr, a.hjmlbl AS hjmlbl, a.hjmlcont AS hjmlcont, "
+                          "a.car || char(9) || ifnull(a.status, '') AS rowkey, ");
 }
 }
 
@@ -72,7 +104,30 @@ ManifestBackup::Tables ManifestBackup::tables(const QString& direction)
             QStringLiteral("tblOutmanHS"), QStringLiteral("tblOutmanDokumen")};
 }
 
+QList<ManifestBackup::Choice> ManifestBackup::choicesOf(const QStringList& rowKeys)
+{
+    QList<Choice> out;
+    for (const QString& key : rowKeys) {
+        const qsizetype tab = key.indexOf(u'\t');
+        out << Choice{(tab < 0 ? key : key.left(tab)).trimmed(),
+                      tab < 0 ? std::nullopt : std::optional<QString>(key.mid(tab + 1))};
+    }
+    return out;
+}
+
 ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QStringList& cars, bool deleteBc11,
+                                              const std::function<void()>& manifestDone)
+{
+    return backup(direction, choicesOf(cars), deleteBc11, manifestDone);
+}
+
+ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QStringList& cars, bool deleteFromBackup,
+                                               const std::function<void()>& manifestDone)
+{
+    return restore(direction, choicesOf(cars), deleteFromBackup, manifestDone);
+}
+
+ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QList<Choice>& chosen, bool deleteBc11,
                                               const std::function<void()>& manifestDone)
 {
     const Tables t = tables(direction);
@@ -83,18 +138,17 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction tx;
-    for (const QString& c : cars) {
-        // Told once the manifest is done, also when it is passed over.
+    for (const Choice& c : chosen)
+        checkChosenManifest(mainSchema, t.header, c);
+    QStringList cars;
+    for (const Choice& c : chosen) {
+        // Told once the manifest is done.
         const auto done = qScopeGuard([&manifestDone] {
             if (manifestDone && std::uncaught_exceptions() == 0)
                 manifestDone();
         });
-        const QString car = c.trimmed();
-        // A manifest gone from the working database keeps its earlier copy.
-        if (count(mainSchema, t.header, car) == 0) {
-            ++result.missing;
-            continue;
-        }
+        const QString car = c.car.trimmed();
+        cars << car;
         // A manifest backed up again replaces its earlier copy in every table.
         for (const QString& table : all)
             remove(bkpSchema, table, car);
@@ -119,7 +173,7 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     return result;
 }
 
-ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QStringList& cars, bool deleteFromBackup,
+ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QList<Choice>& chosen, bool deleteFromBackup,
                                                const std::function<void()>& manifestDone)
 {
     const Tables t = tables(direction);
@@ -129,38 +183,35 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction tx;
-    for (const QString& c : cars) {
+    for (const Choice& c : chosen)
+        checkChosenManifest(bkpSchema, t.header, c);
+    QStringList cars;
+    for (const Choice& c : chosen) {
         // Told once the manifest is done, also when it is passed over.
         const auto done = qScopeGuard([&manifestDone] {
             if (manifestDone && std::uncaught_exceptions() == 0)
                 manifestDone();
         });
-        const QString car = c.trimmed();
-        if (count(bkpSchema, t.header, car) == 0) {
-            ++result.missing;
+        const QString car = c.car.trimmed();
+        // A manifest the working database holds, whole or in part, is its
+        // own: none of the backup's rows are put into it, and the backup
+        // keeps its copy whole.
+        bool held = false;
+        for (const QString& table : manifestTables(t))
+            held = held || count(mainSchema, table, car) > 0;
+        if (held) {
+            result.held << car;
             continue;
         }
-        bool copiedAny = false;
-        bool removedAny = false;
-        for (const QString& table : manifestTables(t)) {
-            const int rows = count(bkpSchema, table, car);
-            if (rows == 0)
-                continue;
-            if (count(mainSchema, table, car) > 0) {
-                // The working database holds this part of the manifest: it is
-                // kept, and so is the backup's copy of it.
-                result.skippedRows += rows;
-                continue;
-            }
+        for (const QString& table : manifestTables(t))
             copy(table, bkpSchema, mainSchema, car);
-            copiedAny = true;
-            if (deleteFromBackup) {
+        ++result.copied;
+        cars << car;
+        if (deleteFromBackup) {
+            for (const QString& table : manifestTables(t))
                 BackupMove::recordPending(mainSchema, table, car);
-                removedAny = true;
-            }
+            ++result.deleted;
         }
-        result.copied += copiedAny;
-        result.deleted += removedAny;
     }
     tx.commit();
     BackupMove::finishPending();

@@ -139,7 +139,11 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                             matchAt << at;
                             break;
                         }
-                    match << QStringLiteral("m.%1 IS ?").arg(quoted(c));
+                    // A key compares as its table does (a key differing
+                    // only in case is the same key); equal rows compare
+                    // exactly, so a row differing in case is another row.
+                    match << (keyMoved ? QStringLiteral("m.%1 IS ?") : QStringLiteral("m.%1 IS ? COLLATE BINARY"))
+                                 .arg(quoted(c));
                 }
                 // Keys are compared with every row, those moved in this run
                 // too; equal rows only with the rows held before it.

@@ -8,7 +8,8 @@
 // The move of data from an older installation's database (an older zov.mdb
 // of this system) into the working database: whole tables, matched by name,
 // their columns matched by name. A row whose key the working table already
-// holds (for a table without a key: a row equal in every moved column) is
+// holds (for a table without a key: a row equal in every moved column, with
+// its case) is
 // skipped and counted; the move adds the others. All tables move in one
 // transaction, so a failure leaves the working database as it was.
 namespace MoveData {

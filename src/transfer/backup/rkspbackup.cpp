@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/backuplist.h"
 #include "transfer/backup/backupmove.h"
 
 #include <QHash>
@@ -15,6 +16,51 @@ bool exists(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q = Database::exec(sql, binds);
     return q.next();
+}
+
+// The chosen rows by document, in the order chosen: a document with several
+// chosen rows is copied once, with all of them.
+void groupByDocument(const QList<RkspChoice>& chosen, QStringList& cars, QHash<QString, QList<RkspChoice>>& arrivals)
+{
+    for (const RkspChoice& c : chosen) {
+        const QString car = c.car.trimmed();
+        if (!arrivals.contains(car))
+            cars << car;
+        QList<RkspChoice>& rows = arrivals[car];
+        const QString nodatang = c.nodatang.trimmed();
+        bool twice = false;
+        for (const RkspChoice& r : rows)
+            twice = twice || r.nodatang == nodatang;
+        if (!twice)
+            rows << RkspChoice{car, nodatang, c.status};
+    }
+}
+
+// A chosen row is still what the list showed: the RKSP and its arrival row
+// are in the schema the run takes them from, with the status the list
+// showed. Otherwise the run is refused, naming the document.
+void checkChosenRksp(const QString& schema, const QString& car, const RkspChoice& c)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(h.status, ''), "
+                                                "EXISTS (SELECT 1 FROM %1.tblDetilPKK AS d WHERE d.car = h.car AND d.nodatang = ?) "
+                                                "FROM %1.tblHeaderPKK AS h WHERE h.car = ? AND h.kddok = '781'")
+                                     .arg(schema),
+                                 {c.nodatang, car});
+    const QString refresh = QStringLiteral("\r\nTekan Re&fresh, lalu pilih dokumen lagi.");
+    if (!q.next() || !q.value(1).toBool())
+        throw KavError(-1,
+                       QStringLiteral("RKSP %1 (kedatangan %2) tidak ada lagi: dihapus atau dinomori ulang sejak daftar "
+                                      "ditampilkan. Tidak ada data yang diproses.")
+                               .arg(car, c.nodatang)
+                           + refresh,
+                       QStringLiteral("Backup"));
+    if (c.status && q.value(0).toString() != *c.status)
+        throw KavError(-1,
+                       QStringLiteral("Status RKSP %1 berubah dari %2 menjadi %3 sejak daftar ditampilkan. Tidak ada data "
+                                      "yang diproses.")
+                               .arg(car, BackupList::statusText(*c.status), BackupList::statusText(q.value(0).toString()))
+                           + refresh,
+                       QStringLiteral("Backup"));
 }
 
 int affected(const QString& sql, const QVariantList& binds)
@@ -42,46 +88,33 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
     const QString mainSchema = BackupMove::mainSchema();
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
-    // The chosen arrival rows by document, in the order chosen: a document
-    // with several chosen rows is copied once, with all of them.
     QStringList cars;
-    QHash<QString, QStringList> arrivals;
-    for (const RkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
-        if (!arrivals.contains(car))
-            cars << car;
-        if (!arrivals[car].contains(c.nodatang.trimmed()))
-            arrivals[car] << c.nodatang.trimmed();
-    }
+    QHash<QString, QList<RkspChoice>> arrivals;
+    groupByDocument(chosen, cars, arrivals);
     const QString hdrWhere = QStringLiteral("car = ? AND kddok = '781'");
     Transaction t;
+    for (const QString& car : cars)
+        for (const RkspChoice& c : arrivals.value(car))
+            checkChosenRksp(mainSchema, car, c);
     for (const QString& car : cars) {
-        const QStringList rows = arrivals.value(car);
-        // Told once per chosen row, also when it is passed over.
+        QStringList rows;
+        for (const RkspChoice& c : arrivals.value(car))
+            rows << c.nodatang;
+        // Told once per chosen row.
         const auto done = qScopeGuard([&documentDone, &rows] {
             if (documentDone && std::uncaught_exceptions() == 0)
                 for (qsizetype i = 0; i < rows.size(); ++i)
                     documentDone();
         });
-        // A document gone from the working database, or none of whose chosen
-        // rows it still holds, keeps its earlier copy.
-        QStringList held;
-        for (const QString& nodatang : rows)
-            if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
-                held << nodatang;
-        if (!exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE ") + hdrWhere, {car}) || held.isEmpty()) {
-            result.missing += int(rows.size());
-            continue;
-        }
-        result.missing += int(rows.size() - held.size());
-        // The earlier copy leaves once per document and run, before any of
-        // this run's rows of it is copied.
+        // The earlier copy of the header and of the chosen rows leaves the
+        // backup; the document's other arrival rows there stay.
         affected(QStringLiteral("DELETE FROM bkp.tblHeaderPKK WHERE car = ?"), {car});
-        affected(QStringLiteral("DELETE FROM bkp.tblDetilPKK WHERE car = ?"), {car});
+        for (const QString& nodatang : rows)
+            affected(QStringLiteral("DELETE FROM bkp.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
         if (copyRows(QStringLiteral("tblHeaderPKK"), mainSchema, bkpSchema, hdrWhere, {car}) != 1)
             throw KavError(-1, QStringLiteral("Header %1 tidak tersalin ke backup.").arg(car), QStringLiteral("Backup"));
         // A row counts only once it is in the backup.
-        for (const QString& nodatang : held) {
+        for (const QString& nodatang : rows) {
             if (copyRows(QStringLiteral("tblDetilPKK"), mainSchema, bkpSchema, QStringLiteral("car = ? AND nodatang = ?"),
                          {car, nodatang})
                 != 1)
@@ -97,13 +130,13 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
             || !exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
                        {car}))
             continue;
-        for (const QString& nodatang : held) {
+        for (const QString& nodatang : rows) {
             BackupMove::recordPending(bkpSchema, QStringLiteral("tblDetilPKK"), car, nodatang);
             ++result.deleted;
         }
-        QStringList marks(held.size(), QStringLiteral("?"));
+        QStringList marks(rows.size(), QStringLiteral("?"));
         QVariantList binds{car};
-        for (const QString& nodatang : held)
+        for (const QString& nodatang : rows)
             binds << nodatang;
         if (!exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang NOT IN (%1)")
                         .arg(marks.join(u',')),
@@ -123,50 +156,39 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
     const QString mainSchema = BackupMove::mainSchema();
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
-    // The chosen arrival rows by document, in the order chosen.
     QStringList cars;
-    QHash<QString, QStringList> arrivals;
-    for (const RkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
-        if (!arrivals.contains(car))
-            cars << car;
-        arrivals[car] << c.nodatang.trimmed();
-    }
+    QHash<QString, QList<RkspChoice>> arrivals;
+    groupByDocument(chosen, cars, arrivals);
     Transaction t;
+    for (const QString& car : cars)
+        for (const RkspChoice& c : arrivals.value(car))
+            checkChosenRksp(bkpSchema, car, c);
     for (const QString& car : cars) {
         const auto done = qScopeGuard([&documentDone] {
             if (documentDone && std::uncaught_exceptions() == 0)
                 documentDone();
         });
-        const bool hdrInBackup
-            = exists(QStringLiteral("SELECT 1 FROM bkp.tblHeaderPKK WHERE car = ? AND kddok = '781'"), {car});
-        bool anyInBackup = hdrInBackup;
-        bool copiedAny = false;
-        if (hdrInBackup) {
-            // The header's key is car alone: a JKSP under the same car is an
-            // existing row too.
-            if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car}))
-                ++result.skipped;
-            else
-                copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), bkpSchema, mainSchema,
-                                     QStringLiteral("car = ? AND kddok = '781'"), {car})
-                            > 0;
+        // The header's key is car alone. A JKSP under the same car is
+        // another document: no arrival row of this one goes under it.
+        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND ifnull(kddok, '') <> '781'"), {car})) {
+            result.otherKind << car;
+            continue;
         }
-        for (const QString& nodatang : arrivals.value(car)) {
-            if (!exists(QStringLiteral("SELECT 1 FROM bkp.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
-                continue;
-            anyInBackup = true;
-            if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
+        bool copiedAny = false;
+        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car}))
+            ++result.skipped;
+        else
+            copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), bkpSchema, mainSchema,
+                                 QStringLiteral("car = ? AND kddok = '781'"), {car})
+                        > 0;
+        for (const RkspChoice& c : arrivals.value(car)) {
+            if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, c.nodatang}))
                 ++result.skipped;
             else
                 copiedAny = copyRows(QStringLiteral("tblDetilPKK"), bkpSchema, mainSchema,
-                                     QStringLiteral("car = ? AND nodatang = ?"), {car, nodatang})
+                                     QStringLiteral("car = ? AND nodatang = ?"), {car, c.nodatang})
                                 > 0
                             || copiedAny;
-        }
-        if (!anyInBackup) {
-            ++result.missing;
-            continue;
         }
         if (copiedAny)
             ++result.copied;

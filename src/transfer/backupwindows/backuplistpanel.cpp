@@ -198,13 +198,15 @@ void BackupListPanel::checkAll()
 
 int BackupListPanel::countChecked() const { return int(m_model->checkedKeys().size()); }
 
-QList<std::pair<QString, QString>> BackupListPanel::chosen() const
+QList<BackupList::Chosen> BackupListPanel::chosen() const
 {
-    QList<std::pair<QString, QString>> out;
+    QList<BackupList::Chosen> out;
     for (const QString& key : m_model->checkedKeys()) {
-        QString car, nodatang;
-        BackupList::splitRowKey(key, car, nodatang);
-        out.append({car.trimmed(), nodatang.trimmed()});
+        BackupList::Chosen c;
+        BackupList::splitRowKey(key, c.car, c.nodatang, &c.status);
+        c.car = c.car.trimmed();
+        c.nodatang = c.nodatang.trimmed();
+        out.append(c);
     }
     return out;
 }

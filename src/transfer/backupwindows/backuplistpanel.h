@@ -72,8 +72,8 @@ public:
     void sortBy(int column);
 
     int countChecked() const;
-    // The checked rows' car and arrival number, in list order.
-    QList<std::pair<QString, QString>> chosen() const;
+    // The checked rows' car, arrival number and status code, in list order.
+    QList<BackupList::Chosen> chosen() const;
     SqlListModel* model() const { return m_model; }
     QString agent() const { return m_agent; }
 

@@ -127,9 +127,14 @@ bool BackupRun::restoreTextFile(QWidget* window, QProgressBar* bar, const QStrin
         closeProgress();
         // A restore that put back every line says nothing; lines passed over
         // because the database holds them already are told.
-        if (r.skipped == 0)
-            return QString();
-        return QStringLiteral("%1 baris ditambahkan, %2 baris sudah ada dan dilewati.").arg(r.added).arg(r.skipped);
+        QStringList told;
+        if (r.skipped > 0)
+            told << QStringLiteral("%1 baris ditambahkan, %2 baris sudah ada dan dilewati.").arg(r.added).arg(r.skipped);
+        if (!r.otherKind.isEmpty())
+            told << QStringLiteral("Dokumen berikut tidak di-restore, karena nomornya sudah dipakai dokumen jenis lain "
+                                   "(%1) di database: %2")
+                        .arg(jksp ? QStringLiteral("RKSP") : QStringLiteral("JKSP"), r.otherKind.join(QStringLiteral(", ")));
+        return told.join(QStringLiteral("\r\n"));
     }, options);
     closeProgress();
     return ok;

@@ -18,8 +18,8 @@ namespace {
 QList<JkspChoice> jkspChoices(const BackupListPanel* panel)
 {
     QList<JkspChoice> out;
-    for (const auto& [car, nodatang] : panel->chosen())
-        out << JkspChoice{car, nodatang};
+    for (const BackupList::Chosen& c : panel->chosen())
+        out << JkspChoice{c.car, c.nodatang, c.status};
     return out;
 }
 }
@@ -59,10 +59,12 @@ void frmExtImptJKSP::cmdProses_Click()
     if (name.isEmpty())
         return;
     QString written;
+    JkspBackupContent content;
     // The file is whole before anything may be deleted: it is written first,
     // and the question comes after, outside every transaction.
     if (!BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
-            written = JkspBackup::writeFile(name, JkspBackup::collect(chosen, step));
+            content = JkspBackup::collect(chosen, step);
+            written = JkspBackup::writeFile(name, content);
             return QString();
         }))
         return;
@@ -72,7 +74,7 @@ void frmExtImptJKSP::cmdProses_Click()
     if (answer != MsgBoxResult::Yes)
         return;
     if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
-            JkspBackup::deleteBc10(chosen);
+            JkspBackup::deleteBc10(chosen, content);
             return QString();
         }))
         cmd_ref_Click();

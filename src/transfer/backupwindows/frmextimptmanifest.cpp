@@ -51,7 +51,7 @@ void frmExtImptManifest::cmd_ref_Click()
 
 void frmExtImptManifest::cmdProses_Click()
 {
-    const QStringList cars = m_panel ? m_panel->chosen() : QStringList();
+    const QList<ManifestBackup::Choice> cars = m_panel ? m_panel->chosen() : QList<ManifestBackup::Choice>();
     if (cars.isEmpty()) {
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
         return;
@@ -64,11 +64,8 @@ void frmExtImptManifest::cmdProses_Click()
     // A failed run is told by its description, under the application's title.
     options.failure = [](const KavError& e) { BackupRun::ShowDescription(e); };
     if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&](const BackupRun::Step& step) {
-            const ManifestBackup::Result r = ManifestBackup::backup(m_direction, cars, deleteAfter, step);
-            QString text = QStringLiteral("Proses backup selesai ... ");
-            if (r.missing > 0)
-                text += QStringLiteral("\r\n%1 manifes tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
-            return text;
+            ManifestBackup::backup(m_direction, cars, deleteAfter, step);
+            return QStringLiteral("Proses backup selesai ... ");
         }, options))
         m_panel->fillBc11();
 }

@@ -64,7 +64,7 @@ void frmExtImptManifestimp::LoadBackupManifest()
 
 void frmExtImptManifestimp::cmdProses_Click()
 {
-    const QStringList cars = m_panel ? m_panel->chosen() : QStringList();
+    const QList<ManifestBackup::Choice> cars = m_panel ? m_panel->chosen() : QList<ManifestBackup::Choice>();
     if (cars.isEmpty()) {
         MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
         return;
@@ -81,8 +81,11 @@ void frmExtImptManifestimp::cmdProses_Click()
     if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&](const BackupRun::Step& step) {
             const ManifestBackup::Result r = ManifestBackup::restore(m_direction, cars, deleteAfter, step);
             QString text = QStringLiteral("Proses Restore selesai ... ");
-            if (r.skippedRows > 0)
-                text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skippedRows);
+            if (!r.held.isEmpty())
+                text += QStringLiteral("\r\n%1 manifes tidak di-restore dan tetap di backup, karena sudah ada di "
+                                       "database kerja: %2")
+                            .arg(r.held.size())
+                            .arg(r.held.join(QStringLiteral(", ")));
             return text;
         }, options))
         LoadBackupManifest();

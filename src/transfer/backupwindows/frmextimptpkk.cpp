@@ -47,8 +47,8 @@ int frmExtImptPKK::CountCheckedRows() const { return m_panel->countChecked(); }
 void frmExtImptPKK::cmdProses_Click()
 {
     QList<RkspChoice> chosen;
-    for (const auto& [car, nodatang] : m_panel->chosen())
-        chosen << RkspChoice{car, nodatang};
+    for (const BackupList::Chosen& c : m_panel->chosen())
+        chosen << RkspChoice{c.car, c.nodatang, c.status};
     if (chosen.isEmpty()) {
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information);
         return;
@@ -58,11 +58,8 @@ void frmExtImptPKK::cmdProses_Click()
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
     if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
-            const RkspMoveResult r = RkspBackup::backup(chosen, deleteAfter, step);
-            QString text = QStringLiteral("Proses backup selesai ... ");
-            if (r.missing > 0)
-                text += QStringLiteral("\r\n%1 data kedatangan yang dipilih tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
-            return text;
+            RkspBackup::backup(chosen, deleteAfter, step);
+            return QStringLiteral("Proses backup selesai ... ");
         }))
         cmd_ref_Click();
 }

@@ -57,8 +57,8 @@ int frmExtImptPKKImp::CountCheckedRows() const { return m_panel->countChecked();
 void frmExtImptPKKImp::cmdProses_Click()
 {
     QList<RkspChoice> chosen;
-    for (const auto& [car, nodatang] : m_panel->chosen())
-        chosen << RkspChoice{car, nodatang};
+    for (const BackupList::Chosen& c : m_panel->chosen())
+        chosen << RkspChoice{c.car, c.nodatang, c.status};
     if (chosen.isEmpty()) {
         MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
         return;
@@ -77,6 +77,11 @@ void frmExtImptPKKImp::cmdProses_Click()
                                        "tidak semua baris kedatangannya dipilih: %2")
                             .arg(r.kept.size())
                             .arg(r.kept.join(QStringLiteral(", ")));
+            if (!r.otherKind.isEmpty())
+                text += QStringLiteral("\r\n%1 dokumen tidak di-restore dan tetap di backup, karena nomornya sudah "
+                                       "dipakai JKSP di database kerja: %2")
+                            .arg(r.otherKind.size())
+                            .arg(r.otherKind.join(QStringLiteral(", ")));
             return text;
         }))
         LoadBackupRksp();

@@ -22,7 +22,7 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const Controls& contro
     QList<SqlListModel::Column> columns;
     for (int i = 0; i < captions.size(); ++i)
         columns << SqlListModel::Column{captions[i], SortTerm::by(sorts[i])};
-    m_model->setColumns(columns, &ManifestBackup::cells, QStringLiteral("car"));
+    m_model->setColumns(columns, &ManifestBackup::cells, QStringLiteral("rowkey"));
     m_model->setCheckable(true);
     QTreeView* list = controls.list;
     list->setModel(m_model);
@@ -101,4 +101,7 @@ void ManifestBackupPanel::sortBy(int column)
         ShowErrorMessage(KavError(0, m_model->lastError()));
 }
 
-QStringList ManifestBackupPanel::chosen() const { return m_model->checkedKeys(); }
+QList<ManifestBackup::Choice> ManifestBackupPanel::chosen() const
+{
+    return ManifestBackup::choicesOf(m_model->checkedKeys());
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/liststatement.h"
+#include "transfer/backup/manifestbackup.h"
 
 #include <QObject>
 #include <QString>
@@ -46,8 +47,8 @@ public:
     void checkAll();
     // A click on the check-box column leaves the order; any other turns it.
     void sortBy(int column);
-    // The cars of the checked rows, in list order.
-    QStringList chosen() const;
+    // The checked manifests (car and status code), in list order.
+    QList<ManifestBackup::Choice> chosen() const;
     SqlListModel* model() const { return m_model; }
 
 private:

@@ -120,13 +120,14 @@ void frmTran2Disc::cmdProses_Click()
     // A cancelled dialog, or one left on its pattern, writes nothing.
     if (name.trimmed().isEmpty() || QFileInfo(name.trimmed()).fileName() == u"*.txt")
         return;
-    // The list may be older than a deletion in the entry window: what is
-    // stored now decides, before anything is written. A pair short of a
-    // chosen document would replace a good one on the diskette.
+    // The list may be older than a deletion or a status change elsewhere:
+    // what is stored now decides, before anything is written. A pair short
+    // of a chosen document would replace a good one on the diskette.
     try {
-        const QStringList gone = TransferArrival::Gone(chosen);
-        if (!gone.isEmpty()) {
-            ShowMBox(QStringLiteral("Dokumen berikut sudah tidak ada lagi:\r\n") + gone.join(QStringLiteral("\r\n"))
+        const QStringList changed = TransferArrival::Changed(chosen);
+        if (!changed.isEmpty()) {
+            ShowMBox(QStringLiteral("Dokumen berikut sudah tidak ada lagi atau statusnya berubah:\r\n")
+                         + changed.join(QStringLiteral("\r\n"))
                          + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang "
                                           "akan ditransfer."),
                      MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);

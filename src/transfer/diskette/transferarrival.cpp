@@ -70,15 +70,21 @@ int TransferArrival::WriteWorkFile(const QStringList& cars, Notices& notices)
     return written;
 }
 
-QStringList TransferArrival::Gone(const QList<Row>& chosen)
+QStringList TransferArrival::Changed(const QList<Row>& chosen)
 {
-    QStringList gone;
+    QStringList changed;
     for (const Row& row : chosen) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {row.car});
-        if (!q.next())
-            gone << row.noaju;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(status, '') FROM tblHeaderPKK WHERE car = ?"), {row.car});
+        if (!q.next()) {
+            changed << row.noaju + QStringLiteral(" (dihapus atau dinomori ulang)");
+            continue;
+        }
+        const QString status = q.value(0).toString();
+        if (StatusWord(status) != row.status || status == QLatin1String("00"))
+            changed << row.noaju + QStringLiteral(" (status %1, sebelumnya %2)")
+                                       .arg(StatusWord(status).isEmpty() ? status : StatusWord(status), row.status);
     }
-    return gone;
+    return changed;
 }
 
 TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen, Notices& notices)

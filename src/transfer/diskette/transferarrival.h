@@ -41,9 +41,11 @@ public:
     // document that is gone is reported (in notices, in order) and left
     // out. Returns the number written.
     static int WriteWorkFile(const QStringList& cars, Notices& notices);
-    // The agenda numbers of the chosen rows whose document is no longer
-    // stored. Throws KavError.
-    static QStringList Gone(const QList<Row>& chosen);
+    // The chosen rows that are no longer what the list showed: the agenda
+    // number of each whose document is no longer stored (deleted or
+    // renumbered) or whose status changed (set back to EDIT, queued,
+    // answered), with why. Throws KavError.
+    static QStringList Changed(const QList<Row>& chosen);
 
     // The letter of the chosen documents, in their order: one line per
     // document still stored, the identity of the agent of the last one.
