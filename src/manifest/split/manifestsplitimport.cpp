@@ -127,12 +127,21 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         header.finish();
         // The chosen pos itself, read where the rows are written.
         QSqlQuery parent = Database::exec(
-            QStringLiteral("SELECT 1 FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
-                           "AND ifnull(subsubpos, '') = ''"),
+            QStringLiteral("SELECT ifnull(nobl, '') FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ''"),
             {chosen.car, chosen.kdgrup, nopos, subpos});
         if (!parent.next())
             return refused(Outcome::NoPos, ManifestSplit::message(ManifestSplit::Outcome::NoPos));
+        // The pos chosen is the one whose B/L the list showed: under the same
+        // number another B/L means it was renumbered (or replaced) since.
+        const QString storedBl = parent.value(0).toString();
         parent.finish();
+        if (storedBl.trimmed() != chosen.nobl.trimmed())
+            return refused(Outcome::Changed,
+                           QStringLiteral("Pos %1 sekarang berisi B/L %2, bukan B/L %3 yang dipilih, pos tidak dipecah!\r\n"
+                                          "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.")
+                               .arg(chosen.key, storedBl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : storedBl.trimmed(),
+                                    chosen.nobl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : chosen.nobl.trimmed()));
 
         QSqlQuery highest = subSubLevel
             ? Database::exec(QStringLiteral("SELECT max(subsubpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
