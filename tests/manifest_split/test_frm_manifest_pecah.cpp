@@ -281,6 +281,12 @@ void TestFrmManifestPecah::changedSinceChosen_data()
                                                QStringLiteral("UPDATE tblInManDetil SET nopos = '0001' WHERE car = '%1' AND nopos = '0002'").arg(car)}
                                 << QStringLiteral("Pos 0001 sekarang berisi B/L bl-aaa, bukan B/L BL-AAA yang dipilih, pos tidak dipecah!\r\n"
                                                   "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.");
+    QTest::newRow("renumbered, the same B/L in its place")
+        << QStringList{QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL-AAA' WHERE car = '%1' AND nopos = '0002' AND subpos = ''").arg(car),
+                       QStringLiteral("DELETE FROM tblInManDetil WHERE car = '%1' AND nopos = '0001'").arg(car),
+                       QStringLiteral("UPDATE tblInManDetil SET nopos = '0001' WHERE car = '%1' AND nopos = '0002'").arg(car)}
+        << QStringLiteral("Pos 0001 (B/L BL-AAA) bukan lagi pos yang dipilih: pos dinomori ulang sejak dipilih, pos tidak dipecah!\r\n"
+                          "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.");
     QTest::newRow("pos deleted") << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE car = '%1' AND nopos = '0001'").arg(car)}
                                  << QStringLiteral("Tidak ada data!");
     QTest::newRow("manifest deleted") << QStringList{QStringLiteral("DELETE FROM tblInManHeader WHERE car = '%1'").arg(car)}

@@ -763,6 +763,12 @@ void TestManifestUpload::splitPosChangedSinceChosen_data()
         << renumber << true
         << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL4, bukan BL BL3 yang dipilih; pos tidak dipecah.").arg(kTarget)
                + again;
+    QTest::newRow("renumbered, a pos of the same B/L in its place")
+        << (QStringList{QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL3' WHERE nopos = '0004'")} + renumber) << true
+        << QStringLiteral("Pos 0003 manifest %1 (BL BL3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
+                          "pos tidak dipecah.")
+                   .arg(kTarget)
+               + again;
     QTest::newRow("the pos deleted")
         << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0003'")} << true
         << QStringLiteral("Pos 0003 tidak ada lagi pada manifest %1; pos tidak dipecah.").arg(kTarget) + again;
@@ -785,8 +791,10 @@ void TestManifestUpload::splitPosChangedSinceChosen()
     r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
     r.carManif = kTarget;
     r.posPecah = QStringLiteral("0003");
-    if (chosenThere)
+    if (chosenThere) {
         r.posPecahBl = QStringLiteral("BL3");
+        r.posPecahId = column(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).value(0).toLongLong();
+    }
     r.now = kNow;
     r.header = newManifest(QString()).header;
     for (const QString& sql : change)

@@ -420,6 +420,8 @@ private slots:
         QVERIFY(w->modes().sts_combine);
         QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
         QVERIFY(w->modes().posPecahBl == QStringLiteral("BL1"));
+        QCOMPARE(w->modes().posPecahId.value_or(0),
+                 env.home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).toLongLong());
         QCOMPARE(w->modes().myRKSP_carr, QStringLiteral("5"));
         QCOMPARE(w->modes().carManif, kCar);
         QVERIFY(w->widgets().chk_gabung->isChecked());

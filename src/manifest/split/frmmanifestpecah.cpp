@@ -43,7 +43,8 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
                       [](const QSqlRecord& r) {
                           return QStringList{cell(r, "kdgrup"), cell(r, "nobl"), cell(r, "nopos"), cell(r, "subpos"),
                                              cell(r, "subsubpos")};
-                      });
+                      },
+                      QStringLiteral("rid"));
     ui->lst_hdr->setModel(m_headers);
     ui->lst_dtl->setModel(m_pos);
     // The agenda, the ship's name (40), the BC 1.1 number and the agent;
@@ -144,6 +145,7 @@ void frmManifestPecah::choosePos()
     m_group.clear();
     m_posKey.clear();
     m_posBl.clear();
+    m_posId = 0;
     const QModelIndex current = ui->lst_dtl->currentIndex();
     if (m_car.isEmpty() || m_pos->rowCount() == 0 || !current.isValid()
         || !ui->lst_dtl->selectionModel()->isSelected(current))
@@ -151,6 +153,7 @@ void frmManifestPecah::choosePos()
     const int row = current.row();
     m_group = m_pos->text(row, 0);
     m_posBl = m_pos->text(row, 1);
+    m_posId = m_pos->key(row).toLongLong();
     m_posKey = m_pos->text(row, 2) + m_pos->text(row, 3) + m_pos->text(row, 4);
 }
 
@@ -204,7 +207,7 @@ void frmManifestPecah::SplitPosFromFile()
         WaitCursor wait;
         // The pos highlighted, as the list showed it, of the manifest whose
         // pos are listed.
-        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey, m_posBl}, path);
+        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey, m_posBl, m_posId}, path);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

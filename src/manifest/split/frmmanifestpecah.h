@@ -52,5 +52,6 @@ private:
     QString m_group;
     QString m_posKey;
     QString m_posBl;
+    qint64 m_posId = 0;  // the row key of the pos chosen
     int m_searchRow = 0;
 };

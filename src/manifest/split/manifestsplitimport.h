@@ -27,9 +27,11 @@ struct ChosenPos
     // nopos, subpos and subsubpos as the pos list shows them, joined: 4
     // characters for a plain pos, 6 for a sub-pos, 8 for a sub-sub-pos.
     QString key;
-    // The B/L number the pos list showed for it: the split goes on only
-    // while the pos of that key still holds it.
+    // The B/L number the pos list showed for it, and its row key (0 when
+    // not known): the split goes on only while the pos of that key is
+    // still that row and holds that B/L.
     QString nobl;
+    qint64 id = 0;
 };
 
 enum class Outcome {

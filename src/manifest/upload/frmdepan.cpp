@@ -412,11 +412,15 @@ void frmDepan::chk_gabung_Click(bool checked)
         m_modes.myRKSP_carr = choice.posCount;
         m_modes.posPecah = QStringLiteral("%1").arg(qint64(Val(choice.pos)), 4, 10, QLatin1Char('0'));
         // The pos as it stands now: "&Transfer" splits it only while that
-        // number still holds this B/L.
+        // number still names this row.
+        m_modes.posPecahId.reset();
+        m_modes.posPecahBl.reset();
         try {
-            m_modes.posPecahBl = DepanRules::SplitPosBl(m_modes.myRKSP, m_modes.posPecah);
+            if (const auto row = DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
+                m_modes.posPecahId = row->id;
+                m_modes.posPecahBl = row->nobl;
+            }
         } catch (const KavError& e) {
-            m_modes.posPecahBl.reset();
             ShowErrorMessage(e);
         }
         FillHeaderFromRKSP();

@@ -56,8 +56,9 @@ struct UploadWindowModes
     bool pickManifestToAddTo = false;
     QString carBase;            // the last 26 characters of the base chosen here
     QString carManif;           // the CAR an add-pos or split load of this window writes into
-    // The B/L of the pos to split as stored when it was chosen; none when
-    // no such pos was there. The split checks it is still that pos.
+    // The row key and B/L of the pos to split as stored when it was chosen;
+    // none when no such pos was there. The split checks it is still that pos.
+    std::optional<qint64> posPecahId;
     std::optional<QString> posPecahBl;
     // What the header reader took from the file read here: the pos rows'
     // registration and the upload version.

@@ -130,14 +130,14 @@ QDate Bc10DateOf(const QString& nobc)
     return StoredDate(FieldText(q.value(0)));
 }
 
-std::optional<QString> SplitPosBl(const QString& car, const QString& nopos)
+std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' "
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' "
                                                 "AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
                                  {car, nopos});
     if (!q.next())
         return std::nullopt;
-    return FieldText(q.value(0)).trimmed();
+    return SplitPosRow{q.value(0).toLongLong(), FieldText(q.value(1)).trimmed()};
 }
 
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord)

@@ -59,10 +59,15 @@ BaseHeader ReadManifestBase(const QString& tblHeader, const QString& car, bool a
 // invalid date when there is none. Throws KavError.
 QDate Bc10DateOf(const QString& nobc);
 
-// The B/L number (trimmed) of the plain pos nopos of group 01I of an inward
-// manifest, the pos a split before sending replaces; none when there is no
-// such pos. Throws KavError.
-std::optional<QString> SplitPosBl(const QString& car, const QString& nopos);
+// The plain pos nopos of group 01I of an inward manifest as it stands: the
+// pos a split before sending replaces, by its row key and its B/L number
+// (trimmed); none when there is no such pos. Throws KavError.
+struct SplitPosRow
+{
+    qint64 id = 0;
+    QString nobl;
+};
+std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos);
 
 // The split target list: complete manifests of the header table whose
 // original message has not been sent (no status row of the direction, or the

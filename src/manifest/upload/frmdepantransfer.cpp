@@ -54,6 +54,7 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     // The manifest chosen in this window, none when it chose none.
     r.carManif = m.carManif;
     r.posPecah = m.posPecah;
+    r.posPecahId = m.posPecahId;
     r.posPecahBl = m.posPecahBl;
     r.manual = m.blnManual;
     r.registration = m.uploadRegistration;

@@ -237,20 +237,25 @@ QString Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
-        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
+        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())
         return QStringLiteral("Pos %1 tidak ada lagi pada manifest %2; pos tidak dipecah.").arg(p, m_car) + again;
-    // The number names the pos chosen only while it holds the B/L it held
-    // then: a pos deleted or renumbered since would make it another pos.
+    // The number names the pos chosen only while it is the row chosen then
+    // (and holds its B/L): a pos deleted or renumbered since would make it
+    // another pos.
     const QString nobl = q.value(0).toString().trimmed();
+    const auto shown = [](const QString& bl) { return bl.isEmpty() ? QStringLiteral("(kosong)") : bl; };
     if (!m_r.posPecahBl || *m_r.posPecahBl != nobl)
         return QStringLiteral("Pos %1 manifest %2 sekarang berisi BL %3, bukan BL %4 yang dipilih; pos tidak dipecah.")
-                   .arg(p, m_car, nobl.isEmpty() ? QStringLiteral("(kosong)") : nobl,
-                        m_r.posPecahBl ? (m_r.posPecahBl->isEmpty() ? QStringLiteral("(kosong)") : *m_r.posPecahBl)
-                                       : QStringLiteral("(tidak ada)"))
+                   .arg(p, m_car, shown(nobl), m_r.posPecahBl ? shown(*m_r.posPecahBl) : QStringLiteral("(tidak ada)"))
+            + again;
+    if (m_r.posPecahId && *m_r.posPecahId != q.value(6).toLongLong())
+        return QStringLiteral("Pos %1 manifest %2 (BL %3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
+                              "pos tidak dipecah.")
+                   .arg(p, m_car, shown(nobl))
             + again;
     SplitPos s;
     s.nobl = q.value(0).toString().trimmed();

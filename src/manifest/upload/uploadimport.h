@@ -59,8 +59,10 @@ struct UploadRequest
     QString filePath;   // txt_fl(3)
     QString carManif;   // the target manifest's CAR (add pos and split); ignored for a new manifest
     QString posPecah;   // split: the number of the pos to split, four digits
-    // split: the B/L that pos held when it was chosen; none when there was no
-    // such pos. The split goes on only while the pos still holds it.
+    // split: the row key and B/L of that pos when it was chosen; none when
+    // there was no such pos. The split goes on only while the number still
+    // names that row (a row key unknown: while it holds that B/L).
+    std::optional<qint64> posPecahId;
     std::optional<QString> posPecahBl;
     bool manual = true;  // blnManual: the header was typed or read from the file
     // The carrier registration the header reader took from the file (all ten
