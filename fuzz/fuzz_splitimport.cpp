@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString& pos = kTables.at(0);
     try {
         const ManifestSplitImport::Result r =
-            ManifestSplitImport::SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, path);
+            ManifestSplitImport::SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-MASTER")}, path);
         if (r.outcome == ManifestSplitImport::Outcome::Done) {
             if (before.rowsNow(pos) != before.rowsBefore(pos) + r.added)
                 FuzzDatabase::broken();

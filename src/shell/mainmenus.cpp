@@ -141,8 +141,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuUploadRKSP", show(WindowNames::frmLihatTransfer, true));
         t.insert("upload_in_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {}, {}, nullptr, QString()});
         t.insert("upload_out_satu", Command{Kind::ShowThenSet, WindowNames::frmDepan_bgt, false, {}, {}, nullptr, QString()});
-        // The chooser as a fresh run leaves it: inward, and the file panel
-        // an earlier "Load Flat File" chose (two files when none did).
+        // The chooser as it loads: inward, on the two-file panel.
         t.insert("mnuAngkatFFMan", show(WindowNames::frmDepan_bgt, true));
         t.insert("mnuRestorePPKB", show(WindowNames::frmLihatTransferPPKB, true));
         t.insert("mnuRestoreBayplanBkr", show(WindowNames::frmLihatTransferBayplanBkr, true));

@@ -161,9 +161,6 @@ void TestMenus::registerAll()
 void TestMenus::resetState()
 {
     // What outlives the windows, at values the commands that set it change.
-    SessionCarryOver& s = SessionCarryOver::instance();
-    s.manifestEntryOutward = false;
-    s.manifestPrintPosRange = true;
     shown.clear();
 }
 
@@ -200,7 +197,7 @@ void TestMenus::commands_data()
     QTest::addColumn<bool>("placed");
     // What the command tells the window ("opening", the number of the
     // window's own opening enum) and what it keeps for later windows
-    // ("entryMode": the ManifestEntryMode; "posRange": "1"/"0").
+    // ("entryMode": the ManifestEntryMode given).
     QTest::addColumn<QVariantMap>("members");
     auto told = [](int how, std::initializer_list<std::pair<const char*, QVariant>> kept = {}) {
         QVariantMap map{{QStringLiteral("opening"), int(how)}};
@@ -220,9 +217,9 @@ void TestMenus::commands_data()
     row("mnuOutward", "frmManifest", true, entry(ManifestEntryMode::Outward));
     row("mnuPrintRKSP", "frmPrintRKSP", true, none);
     row("mnuPrintJKSP", "frmPrintJKSP", true, none);
-    row("mnuPrintManifest", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Inward), {{"posRange", "0"}}));
-    row("mnprintimpos", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::InwardPosRange), {{"posRange", "1"}}));
-    row("mnuPrintOutward", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Outward), {{"posRange", "0"}}));
+    row("mnuPrintManifest", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Inward)));
+    row("mnprintimpos", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::InwardPosRange)));
+    row("mnuPrintOutward", "FrmCetakManifes", true, told(int(ManifestPrintMenuItem::Outward)));
     row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
     row("mnuBkrBayplan", "frmBkrBayplan", true, none);
     row("mnuPUP15", "frmNotaPUP15", true, none);
@@ -326,17 +323,15 @@ void TestMenus::commands()
     if (command != QLatin1String("mn_get_sts"))
         QCOMPARE(made.value(window)->pos() != TargetWindow::kUnplaced, placed);
 
-    const SessionCarryOver& s = SessionCarryOver::instance();
     const QList<int> openings = made.value(window)->openings;
     QVERIFY(openings.size() <= 1);
     const QVariantMap now = {
         {"opening", openings.isEmpty() ? QVariant(-1) : QVariant(int(openings.first()))},
         {"entryMode", made.value(window)->given.isValid() ? int(made.value(window)->given.value<ManifestEntryMode>())
                                                            : int(ManifestEntryMode::None)},
-        {"posRange", s.manifestPrintPosRange ? "1" : "0"},
     };
     const QVariantMap untouched = {
-        {"opening", -1}, {"entryMode", int(ManifestEntryMode::None)}, {"posRange", "1"},
+        {"opening", -1}, {"entryMode", int(ManifestEntryMode::None)},
     };
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
         const QVariant want = members.contains(it.key()) ? members.value(it.key()) : untouched.value(it.key());
@@ -353,7 +348,6 @@ void TestMenus::commandTargetsAndControls()
     MainMenus::trigger(main, QStringLiteral("mnuOutward"));
     QVERIFY(made.value("frmManifest")->openings.isEmpty());
     QCOMPARE(made.value("frmManifest")->given.value<ManifestEntryMode>(), ManifestEntryMode::Outward);
-    QVERIFY(SessionCarryOver::instance().manifestEntryOutward);
     // The mode went to that window only: one loaded afresh later is given nothing.
     QVERIFY(WindowRegistry::instance().unload(QStringLiteral("frmManifest")));
     auto* later = qobject_cast<TargetWindow*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));

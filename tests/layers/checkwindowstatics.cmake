@@ -36,8 +36,6 @@ set(allowed
   "manifest/upload/frmdepanpos.cpp: static bool descending = false"
   # the message builder the window runs, which a test replaces
   "manifest/message/frmflatmanf.cpp: static FrmFlatmanf::Builder b"
-  # what outlives the upload window, a typed carry-over
-  "manifest/upload/frmdepan.cpp: static UploadWindowCarryOver carried"
   # the journal's recorders by message kind, registered once at the start
   "edi/exchange/queuejournal.cpp: static QHash<QString, QueueJournal::Recorder> r")
 set(met "")

@@ -224,14 +224,12 @@ void TestManifestWindows::opensInEachMode()
     // The main toolbar's print opens the manifest print of the window's direction.
     WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
                                               [](QWidget* parent) { return new FrmCetakManifes(parent); });
-    SessionCarryOver::instance().manifestPrintPosRange = true;
     MainToolbar::ButtonClick(MainToolbar::Button::Print);
     auto* print = qobject_cast<ManifestPrintDialog*>(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
     QVERIFY(print);
     QCOMPARE(print->opening().direction,
              printed == QLatin1String("IN") ? ManifestDirection::Inward : ManifestDirection::Outward);
     QVERIFY(!print->opening().posRange);
-    QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
     QCOMPARE(f.w->tblHeader(), inward ? QStringLiteral("tblInmanHeader") : QStringLiteral("tblOutmanHeader"));
     QCOMPARE(f.ui().cboKdmoang->currentText(), QStringLiteral("1 - Vessel"));
 

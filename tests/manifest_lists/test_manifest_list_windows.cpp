@@ -229,7 +229,6 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     QVERIFY(entry);
     // The window built for the choice is given the list's direction.
     QCOMPARE(given.value<ManifestEntryMode>(), ManifestEntryMode::Inward);
-    QVERIFY(!SessionCarryOver::instance().manifestEntryOutward);
     QCOMPARE(entry->calls, QStringList{QStringLiteral("get_car ") + kEdit});
 
     // From the pos list: the manifest, the row's group, then the pos.

@@ -206,8 +206,7 @@ void TestManifestPrintWindows::printDialogFromMenus()
     QCOMPARE(f.script.last().icon, int(MsgBoxFlag::Information));
 
     // The open dialog follows the next print item: it opens anew in that
-    // item's direction and pos-range mode (never shown in its old one), and
-    // the entry window's print opens with the pos-range mode last chosen.
+    // item's direction and pos-range mode (never shown in its old one).
     QPointer<FrmCetakManifes> w = f.open("mnuPrintOutward");
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Outward Manifest"));
     w = f.open("mnprintimpos");
@@ -215,12 +214,10 @@ void TestManifestPrintWindows::printDialogFromMenus()
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
     QCOMPARE(w->widgets().ListManhReady->count(), 2);
     QVERIFY(!w->widgets().txtnopos->isHidden());
-    QVERIFY(SessionCarryOver::instance().manifestPrintPosRange);
     w = f.open("mnuPrintManifest");
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pencetakan Inward Manifes"));
     QVERIFY(w->widgets().txtnopos->isHidden());
-    QVERIFY(!SessionCarryOver::instance().manifestPrintPosRange);
     w->close();
 }
 
@@ -298,7 +295,6 @@ void TestManifestPrintWindows::printFromEntryWindow()
 {
     PrintFixture f;
     WindowRegistry& registry = WindowRegistry::instance();
-    SessionCarryOver::instance().manifestPrintPosRange = false;
     auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
     EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
     QVERIFY(m);
@@ -339,6 +335,15 @@ void TestManifestPrintWindows::printFromEntryWindow()
     QCOMPARE(manifests->count(), 1);
     QVERIFY(manifests->item(0)->text().endsWith(ManifestFixture::kCarB));
     QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});
+
+    // The pos-range mode is the menu's print window's, while it is open.
+    QPointer<FrmCetakManifes> menuPrint = f.open("mnprintimpos");
+    QVERIFY(menuPrint);
+    m->widgets().cmd_print->click();
+    QVERIFY(d->opening().posRange);
+    menuPrint->close();
+    m->widgets().cmd_print->click();
+    QVERIFY(!d->opening().posRange);
     d->close();
     m->close();
 }

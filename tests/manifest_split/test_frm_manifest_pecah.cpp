@@ -63,6 +63,9 @@ private slots:
     void enterInTheSearchBoxSearches();
     void splitsFromTheChosenFile();
     void refusalsKeepTheWindowOpen();
+    void keyboardChoosesThePos();
+    void changedSinceChosen_data();
+    void changedSinceChosen();
 };
 
 void TestFrmManifestPecah::registeredByName()
@@ -133,8 +136,8 @@ void TestFrmManifestPecah::searchesThePosList()
     QCOMPARE(find->text(), QStringLiteral("Next"));
     find->click();
     QCOMPARE(pos->currentIndex().row(), 2);
-    // Found rows are not chosen until clicked.
-    QCOMPARE(w.chosenPosKey(), QString());
+    // The row found is the row highlighted: it is the pos chosen.
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
     find->click();
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
@@ -149,7 +152,8 @@ void TestFrmManifestPecah::searchesThePosList()
 }
 
 // Enter in the pos search box searches as "Cari" does and puts the found row
-// in the focused list; it neither moves on to the button nor picks the row.
+// in the focused list, highlighted (the pos chosen); it does not move on to
+// the button.
 void TestFrmManifestPecah::enterInTheSearchBoxSearches()
 {
     TestHome home;
@@ -167,7 +171,7 @@ void TestFrmManifestPecah::enterInTheSearchBoxSearches()
     QCOMPARE(ui.lst_dtl->currentIndex().row(), 2);
     QCOMPARE(QApplication::focusWidget(), ui.lst_dtl);
     QCOMPARE(ui.cmd_src_dtl->text(), QStringLiteral("Next"));
-    QCOMPARE(w.chosenPosKey(), QString());
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -226,15 +230,97 @@ void TestFrmManifestPecah::refusalsKeepTheWindowOpen()
     QVERIFY(script.last().style & MsgBoxFlag::Information);
     QVERIFY(w.isVisible());
 
-    // The pos key outlives a change of manifest: the second manifest lacks
-    // the sub-pos 0002/01, and nothing is written under it.
-    click(ui.lst_dtl, 2);
+    // Another manifest highlighted: no pos of it is chosen, though the
+    // first manifest's pos 0001 was (the second has a pos 0001 as well).
+    click(ui.lst_dtl, 0);
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("0001"));
     click(ui.lst_hdr, 1);
-    QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
+    QCOMPARE(w.chosenPosKey(), QString());
     ui.cmd_pcs->click();
-    QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada data!"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Pos tidak dapat dipecah lagi ... "));
     QVERIFY(w.isVisible());
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 4);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// The pos is the row highlighted, moved by the keys as well as the mouse.
+void TestFrmManifestPecah::keyboardChoosesThePos()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    const auto& ui = w.widgets();
+    w.show();
+    click(ui.lst_hdr, 1);
+    QCOMPARE(w.chosenCar(), kOther);
+    ui.lst_hdr->setFocus();
+    QTest::keyClick(ui.lst_hdr, Qt::Key_Up);
+    QCOMPARE(w.chosenCar(), kCar);
+    click(ui.lst_dtl, 0);
+    QTest::keyClick(ui.lst_dtl, Qt::Key_Down);
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("0002"));
+    QCOMPARE(w.chosenPosBl(), QStringLiteral("bl-aaa"));
+    ui.txt_file->setText(QFINDTESTDATA("data/split_client.txt"));
+    ui.cmd_pcs->click();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE car = ? AND nopos = '0002' AND subpos = ''"), {kCar})
+                 .toInt(),
+             3);
+}
+
+// Between the choice and "Pecah Pos" the pos is renumbered, deleted, or
+// its manifest loses its registration or goes: the split refuses with the
+// reason and writes nothing.
+void TestFrmManifestPecah::changedSinceChosen_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<QString>("refusal");
+    const QString car = kCar;
+    QTest::newRow("renumbered") << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE car = '%1' AND nopos = '0001'").arg(car),
+                                               QStringLiteral("UPDATE tblInManDetil SET nopos = '0001' WHERE car = '%1' AND nopos = '0002'").arg(car)}
+                                << QStringLiteral("Pos 0001 sekarang berisi B/L bl-aaa, bukan B/L BL-AAA yang dipilih, pos tidak dipecah!\r\n"
+                                                  "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.");
+    QTest::newRow("renumbered, the same B/L in its place")
+        << QStringList{QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL-AAA' WHERE car = '%1' AND nopos = '0002' AND subpos = ''").arg(car),
+                       QStringLiteral("DELETE FROM tblInManDetil WHERE car = '%1' AND nopos = '0001'").arg(car),
+                       QStringLiteral("UPDATE tblInManDetil SET nopos = '0001' WHERE car = '%1' AND nopos = '0002'").arg(car)}
+        << QStringLiteral("Pos 0001 (B/L BL-AAA) bukan lagi pos yang dipilih: pos dinomori ulang sejak dipilih, pos tidak dipecah!\r\n"
+                          "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.");
+    QTest::newRow("pos deleted") << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE car = '%1' AND nopos = '0001'").arg(car)}
+                                 << QStringLiteral("Tidak ada data!");
+    QTest::newRow("manifest deleted") << QStringList{QStringLiteral("DELETE FROM tblInManHeader WHERE car = '%1'").arg(car)}
+                                      << QString();
+    QTest::newRow("registration gone") << QStringList{QStringLiteral("UPDATE tblInManHeader SET nobc11 = '' WHERE car = '%1'").arg(car)}
+                                       << QString();
+}
+
+void TestFrmManifestPecah::changedSinceChosen()
+{
+    QFETCH(QStringList, change);
+    QFETCH(QString, refusal);
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    const auto& ui = w.widgets();
+    w.show();
+    ui.txt_file->setText(QFINDTESTDATA("data/split_client.txt"));
+    click(ui.lst_hdr, 0);
+    click(ui.lst_dtl, 0);
+    QCOMPARE(w.chosenPosBl(), QStringLiteral("BL-AAA"));
+    for (const QString& sql : change)
+        home.exec(sql);
+    const QString before = home.scalar(QStringLiteral("SELECT group_concat(car || nopos || subpos || nobl || ifnull(npecah, ''), ',') "
+                                                      "FROM tblInManDetil")).toString();
+    ui.cmd_pcs->click();
+    QVERIFY(w.isVisible());
+    QCOMPARE(script.count(), 1);
+    if (!refusal.isEmpty())
+        QCOMPARE(script.last().prompt, refusal);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car || nopos || subpos || nobl || ifnull(npecah, ''), ',') "
+                                        "FROM tblInManDetil")).toString(),
+             before);
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
 }
 

@@ -276,7 +276,7 @@ void TestManifestSplitImport::splitsAPlainPosIntoSubPos()
 {
     TestHome home;
     addManifest(home);
-    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow);
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X")}, fixture("split_client.txt"), kNow);
     QCOMPARE(r.outcome, Outcome::Done);
     QCOMPARE(r.added, 3);
     QCOMPARE(r.lastKey, (QStringList{QStringLiteral("0001"), QStringLiteral("03")}));
@@ -311,7 +311,7 @@ void TestManifestSplitImport::splitsAPlainPosIntoSubPos()
     // The same file again adds nothing: its B/Ls are split off this pos already.
     const QStringList once = snapshot(home);
     const Result again =
-        SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow);
+        SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X")}, fixture("split_client.txt"), kNow);
     QCOMPARE(again.outcome, Outcome::Repeated);
     QCOMPARE(again.message, QStringLiteral("B/L BL-001 (baris 2) sudah ada sebagai pecahan pos ini, pos tidak dipecah!"));
     QCOMPARE(snapshot(home), once);
@@ -361,7 +361,9 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse()
                            QStringLiteral("BL-%1").arg(i));
     const QString path = home.file(QStringLiteral("split.txt"));
     writeBytes(path, fileOf(lines));
-    const Result r = SplitPosFromFile({kCar, grp, key}, path, kNow);
+    // The B/L the pos list shows for the chosen pos.
+    const QString nobl = grp == QLatin1String("01I") && key == QLatin1String("0001") ? QStringLiteral("BL-X") : QString();
+    const Result r = SplitPosFromFile({kCar, grp, key, nobl}, path, kNow);
     QCOMPARE(r.outcome, Outcome::Done);
 
     QSqlQuery q(home.db());
@@ -440,7 +442,8 @@ void TestManifestSplitImport::refusals()
         writeBytes(path, bytes);
     }
     const QStringList before = snapshot(home);
-    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), key}, path, kNow);
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), key, key == QLatin1String("0001") ? QStringLiteral("BL-X") : QString()},
+                                      path, kNow);
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.message, message);
     QCOMPARE(snapshot(home), before);
@@ -468,7 +471,7 @@ void TestManifestSplitImport::aPosShortOfItsContainersIsTakenWhereverItStands()
                               QStringLiteral("CNT010001TGHU7654321              20L  SEAL02         ")};
     const QString path = home.file(QStringLiteral("split.txt"));
     writeBytes(path, fileOf(shortIsLast ? fullPos + shortPos : shortPos + fullPos));
-    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, path, kNow);
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X")}, path, kNow);
     QCOMPARE(r.outcome, Outcome::Done);
     QCOMPARE(r.added, 2);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nocont, ',') FROM (SELECT nocont FROM tblInManContainer ORDER BY nocont)"))
@@ -489,7 +492,7 @@ void TestManifestSplitImport::fullDiskKeepsTheSplitLogWhole()
                      addManifest(*home);
                      FailingFiles::putFile(home->file(QStringLiteral("pecah.log")), QByteArray("older\r\n"));
                  },
-                 [&] { r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow); },
+                 [&] { r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X")}, fixture("split_client.txt"), kNow); },
                  [&](int) {
                      QCOMPARE(r.outcome, Outcome::Done);
                      QCOMPARE(r.added, 3);
@@ -511,7 +514,7 @@ void TestManifestSplitImport::aFailureMidFileLeavesNothing()
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     bool thrown = false;
     try {
-        SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow);
+        SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X")}, fixture("split_client.txt"), kNow);
     } catch (const KavError&) {
         thrown = true;
     }

@@ -136,6 +136,9 @@ private Q_SLOTS:
     void splitPosBeforeSending();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
+    void splitPosChangedSinceChosen_data();
+    void splitPosChangedSinceChosen();
+    void noTargetChosen();
     void loadTakesTheCheckedText();
     void transferFindings_data();
     void transferFindings();
@@ -596,6 +599,7 @@ void TestManifestUpload::splitPosBeforeSending()
     r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
     r.carManif = kTarget;
     r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
     r.now = kNow;
     r.header = newManifest(QString()).header;
     const UploadResult result = ImportFlatFile(r);
@@ -638,8 +642,13 @@ void TestManifestUpload::splitPosBeforeSending()
     log.close();
     QVERIFY(QFile::remove(home.file(QStringLiteral("pecah.log"))));
     QVERIFY(QDir().mkpath(home.file(QStringLiteral("pecah.log"))));
-    r.posPecah = QStringLiteral("0001");
-    const UploadResult unlogged = ImportFlatFile(r);
+    // The pos 0001 as it stands before each split.
+    const auto splitFirst = [&] {
+        r.posPecah = QStringLiteral("0001");
+        r.posPecahBl = column(QStringLiteral("SELECT trim(nobl) FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''")).value(0);
+        return ImportFlatFile(r);
+    };
+    const UploadResult unlogged = splitFirst();
     QVERIFY(unlogged.ok);
     QVERIFY2(unlogged.message.text.startsWith(QStringLiteral("Data telah berhasil di-load.\r\nFile "))
                  && unlogged.message.text.contains(QStringLiteral("pecah.log tidak dapat ditulis")),
@@ -651,7 +660,7 @@ void TestManifestUpload::splitPosBeforeSending()
     QVERIFY(QDir(home.file(QStringLiteral("pecah.log"))).removeRecursively());
     UploadResult full;
     QCOMPARE(FailingFiles::failAtEachPoint([&] { FailingFiles::putFile(home.file(QStringLiteral("pecah.log")), QByteArray("older\r\n")); },
-                                           [&] { full = ImportFlatFile(r); },
+                                           [&] { full = splitFirst(); },
                                            [&](int) {
                                                QVERIFY(full.ok);
                                                QVERIFY2(FailingFiles::tellsDiskFull(full.message.text), qPrintable(full.message.text));
@@ -714,6 +723,7 @@ void TestManifestUpload::targetTakenByItsStoredState()
     r.filePath = fixture(split ? QStringLiteral("v30_two_pos.txt") : QStringLiteral("v31_three_pos.txt"));
     r.carManif = kTarget;
     r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
     r.now = kNow;
     r.header = newManifest(QString()).header;
     const UploadResult result = ImportFlatFile(r);
@@ -731,6 +741,102 @@ void TestManifestUpload::targetTakenByItsStoredState()
         QCOMPARE(column(QStringLiteral("SELECT status || '|' || lengkap || '|' || CAST(hjmlbl AS INTEGER) FROM tblInManHeader")),
                  QStringList{headerStatus + QStringLiteral("|-1|5")});
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// The pos to split is taken by its number: the split goes on only while
+// that number still holds the B/L it held when the pos was chosen.
+void TestManifestUpload::splitPosChangedSinceChosen_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<bool>("chosenThere");  // the pos was there when chosen (its B/L BL3)
+    QTest::addColumn<QString>("refusal");
+    const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
+    QStringList renumber{QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0001'"),
+                         QStringLiteral("DELETE FROM tblInManHS WHERE pos = '0001'"),
+                         QStringLiteral("DELETE FROM tblInManContainer WHERE nopos = '0001'")};
+    for (const char* t : {"tblInManDetil SET nopos", "tblInManHS SET pos", "tblInManContainer SET nopos"}) {
+        const QString column = QString::fromLatin1(t).section(u' ', -1);
+        renumber << QStringLiteral("UPDATE %1 = substr('000' || (CAST(%2 AS INTEGER) - 1), -4) WHERE CAST(%2 AS INTEGER) > 1")
+                        .arg(QLatin1String(t), column);
+    }
+    QTest::newRow("pos 0001 deleted, the rest renumbered")
+        << renumber << true
+        << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL4, bukan BL BL3 yang dipilih; pos tidak dipecah.").arg(kTarget)
+               + again;
+    QTest::newRow("renumbered, a pos of the same B/L in its place")
+        << (QStringList{QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL3' WHERE nopos = '0004'")} + renumber) << true
+        << QStringLiteral("Pos 0003 manifest %1 (BL BL3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
+                          "pos tidak dipecah.")
+                   .arg(kTarget)
+               + again;
+    QTest::newRow("the pos deleted")
+        << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0003'")} << true
+        << QStringLiteral("Pos 0003 tidak ada lagi pada manifest %1; pos tidak dipecah.").arg(kTarget) + again;
+    QTest::newRow("chosen where there was no such pos") << QStringList() << false
+        << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL3, bukan BL (tidak ada) yang dipilih; pos tidak dipecah.")
+                   .arg(kTarget)
+               + again;
+}
+
+void TestManifestUpload::splitPosChangedSinceChosen()
+{
+    QFETCH(QStringList, change);
+    QFETCH(bool, chosenThere);
+    QFETCH(QString, refusal);
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    if (chosenThere) {
+        r.posPecahBl = QStringLiteral("BL3");
+        r.posPecahId = column(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).value(0).toLongLong();
+    }
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    for (const QString& sql : change)
+        home.exec(sql);
+    const auto rows = [] {
+        return column(QStringLiteral("SELECT 'D' || nopos || nobl FROM tblInManDetil UNION ALL SELECT 'H' || pos || hs FROM tblInManHS "
+                                     "UNION ALL SELECT 'C' || nopos || nocont FROM tblInManContainer UNION ALL "
+                                     "SELECT status || lengkap || hjmlbl FROM tblInManHeader ORDER BY 1"));
+    };
+    const QStringList before = rows();
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QVERIFY(result.message.warning);
+    QCOMPARE(rows(), before);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// Pos to add or split with no manifest chosen in the window: refused by the
+// check and by the load, nothing written.
+void TestManifestUpload::noTargetChosen()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    for (const Method method : {Method::AddPos, Method::SplitPos}) {
+        UploadRequest r;
+        r.method = method;
+        r.filePath = fixture(QStringLiteral("v31_three_pos.txt"));
+        r.now = kNow;
+        r.header = newManifest(QString()).header;
+        const QString refusal = method == Method::AddPos
+            ? QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
+                             "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi.")
+            : QStringLiteral("Belum ada manifest dan pos yang dipilih untuk dipecah; data tidak di-load.\r\n"
+                             "Centang \"Combine Pos\" dan pilih manifest serta posnya, lalu upload lagi.");
+        QCOMPARE(CheckTransfer(r).stop.text, refusal);
+        const UploadResult result = ImportFlatFile(r);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message.text, refusal);
+        QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 5);
+    }
 }
 
 void TestManifestUpload::transferFindings_data()

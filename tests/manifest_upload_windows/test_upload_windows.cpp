@@ -69,7 +69,6 @@ struct Env
         home.addSettingsRow(user);
         WriteSetting(17, user);
         addAgent(home);
-        carried() = UploadWindowCarryOver();
         frmDepanPos::nextSortDescending() = false;
         registerManifestWindows();
     }
@@ -83,14 +82,14 @@ struct Env
     frmDepan_bgt* chooser(bool outward = false, bool oneFile = true)
     {
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
-        carried().satu_fl = oneFile;
-        if (outward) {
-            c->widgets().opt_out->setChecked(true);
-            c->widgets().cmd_cbn->setEnabled(false);
-        }
+        // As the menu's "Load Flat File" > "Manifest" opens it; the inward
+        // two-file chooser as "Upload Data Hasil Konversi" does.
+        if (outward)
+            c->openedAs(UploadChooserOpening::OneFileOutward);
+        else if (oneFile)
+            c->openedAs(UploadChooserOpening::OneFileInward);
         return c;
     }
-    static UploadWindowCarryOver& carried() { return UploadWindowCarryOver::kept(); }
     frmDepan* upload() const
     {
         return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan")));
@@ -136,19 +135,29 @@ private slots:
         auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         QVERIFY(c);
         c->openedAs(UploadChooserOpening::OneFileOutward);
-        QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_out->isChecked());
         QVERIFY(!c->widgets().cmd_cbn->isEnabled());
         QVERIFY(!c->widgets().cmd_pecah->isEnabled());
-        QVERIFY(!env.carried().v_satuflt);
-        delete c;
-        env.carried().satu_fl = false;
+        c->cmd_rksp_Click();
+        QVERIFY(env.upload());
+        UploadOpening given = env.upload()->opening();
+        QVERIFY(!given.inward && given.oneFile && !given.v_satuflt);
+        QCOMPARE(given.method, ManifestUpload::Method::NewManifest);
+        QVERIFY(WindowRegistry::instance().unload(QStringLiteral("frmDepan_bgt")));
         c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
         c->openedAs(UploadChooserOpening::OneFileInward);
-        QVERIFY(env.carried().satu_fl);
         QVERIFY(c->widgets().opt_in->isChecked());
         QVERIFY(c->widgets().cmd_cbn->isEnabled());
-        QVERIFY(env.carried().v_satuflt);
+        c->cmd_rksp_Click();
+        given = env.upload()->opening();
+        QVERIFY(given.inward && given.oneFile && given.v_satuflt);
+        // Opened otherwise, the chooser gives an inward upload on the
+        // two-file panel, whatever an earlier chooser was told.
+        QVERIFY(WindowRegistry::instance().unload(QStringLiteral("frmDepan_bgt")));
+        c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
+        c->cmd_rksp_Click();
+        given = env.upload()->opening();
+        QVERIFY(given.inward && !given.oneFile && !given.v_satuflt);
     }
 
     // The split button, hidden as the chooser loads, opens the pos split
@@ -192,10 +201,10 @@ private slots:
         frmDepan* w = env.upload();
         QVERIFY(w);
         QVERIFY(isClosed(chooser));
-        QCOMPARE(env.carried().method, ManifestUpload::Method::NewManifest);
-        QVERIFY(!env.carried().v_chk_gbg && !env.carried().sts_plus_satu && !w->modes().sts_combine);
+        QCOMPARE(w->opening().method, ManifestUpload::Method::NewManifest);
+        QVERIFY(!w->modes().v_chk_gbg && !w->modes().sts_plus_satu && !w->modes().sts_combine);
         QVERIFY(w->modes().pickerKeepsWindow);
-        QVERIFY(!env.carried().pickManifestToAddTo);
+        QVERIFY(!w->modes().pickManifestToAddTo);
         QVERIFY(w->widgets().Check1->isChecked());
         QVERIFY(w->modes().blnManual);
         // The counter 000000 proposes 000001 and is not changed.
@@ -215,21 +224,21 @@ private slots:
         QCOMPARE(QKeySequence::mnemonic(w->widgets().cmdOke->text()), QKeySequence(Qt::ALT | Qt::Key_R));
         QCOMPARE(QKeySequence::mnemonic(w->widgets().cmdBatal->text()), QKeySequence(Qt::ALT | Qt::Key_T));
 
-        // A second method on the open window does not run "Manual Entry" again.
+        // A second method opens the window anew: nothing of the first stays.
+        QPointer<frmDepan> first = w;
         w->widgets().txtNoaju->setText(QStringLiteral("123456"));
         env.chooser(outward, oneFile)->widgets().cmd_rksp->click();
-        QCOMPARE(env.upload(), w);
-        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("123456"));
+        QVERIFY(isClosed(first));
+        QVERIFY(env.upload() && env.upload() != first);
+        QCOMPARE(env.upload()->widgets().txtNoaju->text(), QStringLiteral("000001"));
     }
 
     void chooserEscapeSetsNothing()
     {
         Env env;
-        env.carried().method = ManifestUpload::Method::SplitPos;
         QPointer<QWidget> chooser = env.chooser();
         QTest::keyClick(chooser, Qt::Key_Escape);
         QVERIFY(isClosed(chooser));
-        QCOMPARE(env.carried().method, ManifestUpload::Method::SplitPos);
         QVERIFY(!env.upload());
     }
 
@@ -316,13 +325,13 @@ private slots:
         frmDepan* w = env.upload();
         QVERIFY(w);
         QCOMPARE(env.script.shown().value(0).windowName, QStringLiteral("frmGetRKSP"));
-        QCOMPARE(env.carried().method, ManifestUpload::Method::AddPos);
-        QVERIFY(env.carried().v_chk_gbg && env.carried().sts_plus_satu && w->modes().sts_konsol);
+        QCOMPARE(w->opening().method, ManifestUpload::Method::AddPos);
+        QVERIFY(w->modes().v_chk_gbg && w->modes().sts_plus_satu && w->modes().sts_konsol);
         QVERIFY(w->modes().sts_tipe_up && w->modes().sts_plus);
-        QVERIFY(env.carried().pickManifestToAddTo && !w->modes().pickerKeepsWindow);
+        QVERIFY(w->modes().pickManifestToAddTo && !w->modes().pickerKeepsWindow);
         QVERIFY(w->widgets().chk_gbg->isChecked());
-        QCOMPARE(env.carried().carManif, kCar);
-        QCOMPARE(env.carried().carBase, kCar);
+        QCOMPARE(w->modes().carManif, kCar);
+        QCOMPARE(w->modes().carBase, kCar);
         QVERIFY(!w->modes().blnManual);
         QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000007"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
@@ -384,7 +393,7 @@ private slots:
         QVERIFY(isClosed(w));
         // The chooser still marks the add-pos upload on the closed window.
         QVERIFY(w && w->modes().sts_konsol);
-        QVERIFY(env.carried().carManif.isEmpty());
+        QVERIFY(w->modes().carManif.isEmpty());
     }
 
     // "PECAH POS (Sebelum Kirim)": the target and its pos from the split
@@ -407,11 +416,14 @@ private slots:
         env.chooser()->cmd_cbn_Click();
         frmDepan* w = env.upload();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(env.carried().method, ManifestUpload::Method::SplitPos);
+        QCOMPARE(w->opening().method, ManifestUpload::Method::SplitPos);
         QVERIFY(w->modes().sts_combine);
         QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
+        QVERIFY(w->modes().posPecahBl == QStringLiteral("BL1"));
+        QCOMPARE(w->modes().posPecahId.value_or(0),
+                 env.home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).toLongLong());
         QCOMPARE(w->modes().myRKSP_carr, QStringLiteral("5"));
-        QCOMPARE(env.carried().carManif, kCar);
+        QCOMPARE(w->modes().carManif, kCar);
         QVERIFY(w->widgets().chk_gabung->isChecked());
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM PECAH"));
         QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000007"));
@@ -458,9 +470,81 @@ private slots:
             w->close();
     }
 
-    // The modes of an opening end with its window; what the upload carries
-    // over (the target's CAR, the direction) is in the carry-over the window
-    // was given, the run's by default.
+    // The pos chosen for a split renumbered before "&Transfer" (pos 0001
+    // deleted in the entry window): its number now holds another B/L, and
+    // the load refuses rather than split that one.
+    void splitOfAPosRenumberedSincePicked()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->modes().posPecahBl == QStringLiteral("BL3"));
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        env.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0001'"));
+        env.home.exec(QStringLiteral("UPDATE tblInManDetil SET nopos = substr('000' || (CAST(nopos AS INTEGER) - 1), -4)"));
+        w->widgets().cmdOke->click();
+        const QString refusal = QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL4, bukan BL BL3 yang dipilih; pos tidak "
+                                               "dipecah.\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.")
+                                    .arg(kCar);
+        QVERIFY2(env.script.prompts().contains(refusal), qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QVERIFY(!env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT group_concat(nopos || ':' || nobl, ',') FROM (SELECT nopos, nobl "
+                                                "FROM tblInManDetil ORDER BY nopos)")).toString(),
+                 QStringLiteral("0001:BL2,0002:BL3,0003:BL4,0004:BL5"));
+        if (w)
+            w->close();
+    }
+
+    // A new upload window knows nothing of an earlier one's choice: a file
+    // read for a new manifest gets no earlier base CAR, and "Add Pos" with
+    // no manifest chosen in this window refuses.
+    void newWindowTakesNoEarlierChoice()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
+        addPos(env.home, kCar, QStringLiteral("0001"));
+        env.script.act([](QObject* picker) { qobject_cast<frmGetRKSP*>(picker)->widgets().cmdPilih->click(); });
+        env.chooser()->cmd_addpos_Click();
+        QPointer<frmDepan> first = env.upload();
+        QVERIFY(first && first->modes().carManif == kCar);
+        first->close();
+        env.script.clear();
+
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w != first);
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        QCOMPARE(box(w, 9)->text(), QString());
+        // "Add Pos" ticked by hand, its picker left with "&Tutup".
+        env.script.act([](QObject* picker) { qobject_cast<frmGetRKSP*>(picker)->widgets().cmdBatal->click(); });
+        w->widgets().chk_gbg->setChecked(true);
+        QVERIFY(w && w->isVisible());
+        w->widgets().cmdOke->click();
+        const QString refusal = QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
+                                               "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi.");
+        QVERIFY2(env.script.prompts().contains(refusal), qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 1);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
+        if (w)
+            w->close();
+    }
+
+    // The modes and choices of an opening end with its window: the next
+    // opening starts without a target; the direction is what it is given.
     void modesEndWithTheWindow()
     {
         Env env;
@@ -480,15 +564,13 @@ private slots:
         frmDepan* next = env.upload();
         QVERIFY(next);
         QVERIFY(next->modes().posPecah.isEmpty() && next->modes().myRKSP.isEmpty() && !next->modes().sts_combine);
-        QCOMPARE(env.carried().carManif, kCar);
-        QCOMPARE(&next->carried(), &env.carried());
+        QVERIFY(next->modes().carManif.isEmpty() && next->modes().carBase.isEmpty() && !next->modes().posPecahBl);
 
-        UploadWindowCarryOver own;
-        own.in_man = false;
-        frmDepan outward(nullptr, own);
-        QCOMPARE(&outward.carried(), &own);
+        UploadOpening given;
+        given.inward = false;
+        frmDepan outward(nullptr, given);
         QVERIFY(outward.widgets().optOutward->isChecked());
-        QVERIFY(env.carried().in_man);
+        QVERIFY(frmDepan().widgets().optInward->isChecked());
     }
 
     // Each opening of the picker starts without a choice: one closed
@@ -562,11 +644,13 @@ private slots:
         frmDepanPos picker;
         picker.Option_Click(true);
         QCOMPARE(picker.model()->rowCount(), 2);
-        // A row selected but never clicked is no choice.
-        picker.widgets().ListView1->setCurrentIndex(picker.model()->index(0, 1));
+        picker.show();
+        // No row highlighted is no choice.
         picker.cmd_oke_Click();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih Pos untuk di Pecah"));
-        picker.ListView1_ItemClick(1);
+        // The row highlighted is the choice, moved by the mouse or the keys.
+        picker.ListView1_ItemClick(0);
+        QTest::keyClick(picker.widgets().ListView1, Qt::Key_Down);
         picker.setPosText(QString());
         picker.cmd_oke_Click();
         QCOMPARE(env.script.count(), 2);
@@ -608,7 +692,7 @@ private slots:
     }
 
     // The pos list: search from the row after the last found, "Find" again
-    // after the last; "&Pilih" writes the clicked pos, the close box "2".
+    // after the last; "&Pilih" writes the highlighted pos, any other closing none.
     void posList()
     {
         Env env;
@@ -633,9 +717,9 @@ private slots:
             QCOMPARE(env.script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
             QCOMPARE(search->text(), QStringLiteral("Find"));
             QVERIFY(list.widgets().txtCari->text().isEmpty());
-            // Found but not clicked: nothing picked yet.
+            // The row found is the one highlighted: it is picked.
             list.Command3_Click();
-            QCOMPARE(picker.posText(), QString());
+            QCOMPARE(picker.posText(), QStringLiteral("0003"));
         }
         {
             frmdepanpos_dtl list(&picker, kCar);
@@ -644,17 +728,28 @@ private slots:
             QCOMPARE(picker.posText(), QStringLiteral("0002"));
         }
         {
-            // A new list picks nothing until a row is clicked in it: the pos
-            // picked in the list before is not taken.
+            // A new list picks nothing until a row is highlighted in it: the
+            // pos picked in the list before is not taken.
             frmdepanpos_dtl list(&picker, kCar);
             list.Command3_Click();
             QCOMPARE(picker.posText(), QString());
         }
         {
+            // Moved by the keys: the row highlighted last.
             frmdepanpos_dtl list(&picker, kCar);
             list.show();
+            list.lst_dtl_Click(0);
+            QTest::keyClick(list.widgets().lst_dtl, Qt::Key_Down);
+            list.Command3_Click();
+            QCOMPARE(picker.posText(), QStringLiteral("0002"));
+        }
+        {
+            // The close box picks nothing: no pos is left to split.
+            frmdepanpos_dtl list(&picker, kCar);
+            list.show();
+            list.lst_dtl_Click(2);
             list.close();
-            QCOMPARE(picker.posText(), QStringLiteral("2"));
+            QCOMPARE(picker.posText(), QString());
         }
     }
 
@@ -695,12 +790,27 @@ private slots:
         const auto& ui = w.widgets();
         QDateEdit* bcDate = ui.dt_bc;
         bcDate->setDate(QDate(2020, 1, 1));
+        // Passed by Tab, the BC 1.0 box keeps its emptiness and its date;
+        // typed, it is zero-filled and brings the date of its number.
         box(&w, 4)->clear();
+        leave(box(&w, 4));
+        QCOMPARE(box(&w, 4)->text(), QString());
+        QCOMPARE(bcDate->date(), QDate(2020, 1, 1));
+        box(&w, 4)->setModified(true);
         leave(box(&w, 4));
         QCOMPARE(box(&w, 4)->text(), QStringLiteral("000000"));
         QCOMPARE(bcDate->date(), QDate::currentDate());
 
+        // An unknown port typed is emptied; one the file or the base
+        // manifest brought is kept (and loaded so), without a name.
+        ui.lbl_pel_0->setText(QStringLiteral("OLD"));
         box(&w, 5)->setText(QStringLiteral("zzzzz"));
+        leave(box(&w, 5));
+        QCOMPARE(box(&w, 5)->text(), QStringLiteral("zzzzz"));
+        QCOMPARE(ui.lbl_pel_0->text(), QString());
+        box(&w, 5)->clear();
+        QTest::keyClicks(box(&w, 5), QStringLiteral("zzzzz"));
+        QCOMPARE(box(&w, 5)->text(), QStringLiteral("ZZZZZ"));
         leave(box(&w, 5));
         QCOMPARE(box(&w, 5)->text(), QString());
         box(&w, 6)->clear();
@@ -714,6 +824,9 @@ private slots:
         leave(box(&w, 3));
         QCOMPARE(ui.lblVoyFlagg->text(), QStringLiteral("DODERAZOZN"));
         box(&w, 1)->setText(QStringLiteral("KM SATU"));
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), QString());
+        box(&w, 1)->setModified(true);
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
 
@@ -732,8 +845,10 @@ private slots:
         const int shown = env.script.count();
         QTest::keyClick(box(&w, 1), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown);
-        env.carried().v_satuflt = true;
-        QTest::keyClick(box(&w, 1), Qt::Key_F1);
+        UploadOpening lists;
+        lists.v_satuflt = true;
+        frmDepan withLists(nullptr, lists);
+        QTest::keyClick(box(&withLists, 1), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown + 1);
     }
 
@@ -814,8 +929,8 @@ private slots:
     }
 
     // In the main window the upload window's activation runs each time it
-    // becomes the active child window again: the BC 1.0 date is today's
-    // once more. Watching for it makes no warning.
+    // becomes the active child window again; the BC 1.0 date its number
+    // brought stays. Watching for it makes no warning.
     void activationInTheMainWindow()
     {
         Env env;
@@ -830,7 +945,14 @@ private slots:
         QMdiSubWindow* frame = ChildFormFrame(upload);
         QVERIFY(frame);
         QDateEdit* bc = qobject_cast<frmDepan*>(upload.data())->widgets().dt_bc;
-        bc->setDate(QDate(2001, 2, 3));
+        QCOMPARE(bc->date(), QDate::currentDate());
+        env.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES ('C1', '1', '000777', '03/02/2001')"));
+        QLineEdit* number = box(qobject_cast<frmDepan*>(upload.data()), 4);
+        number->setText(QStringLiteral("777"));
+        number->setModified(true);
+        leave(number);
+        QCOMPARE(number->text(), QStringLiteral("000777"));
+        QCOMPARE(bc->date(), QDate(2001, 2, 3));
         // Another child window in front, then the upload window again.
         auto* other = new QWidget(&main);
         other->resize(200, 100);
@@ -840,14 +962,14 @@ private slots:
         QCOMPARE(area->activeSubWindow(), otherFrame);
         QCOMPARE(bc->date(), QDate(2001, 2, 3));
         area->setActiveSubWindow(frame);
-        QCOMPARE(bc->date(), QDate::currentDate());
-        // Shown again: still one activation a time.
+        QCOMPARE(bc->date(), QDate(2001, 2, 3));
+        QCOMPARE(qobject_cast<frmDepan*>(upload.data())->tblHeader(), QStringLiteral("tblinmanheader"));
+        // Shown again: the date stays.
         upload->hide();
         upload->show();
-        bc->setDate(QDate(2001, 2, 3));
         area->setActiveSubWindow(otherFrame);
         area->setActiveSubWindow(frame);
-        QCOMPARE(bc->date(), QDate::currentDate());
+        QCOMPARE(bc->date(), QDate(2001, 2, 3));
         delete other;
         upload->close();
         WindowRegistry::instance().setMainWindow(nullptr);
@@ -935,7 +1057,7 @@ private slots:
                  QStringLiteral("BLUPLOAD01"));
         QCOMPARE(ReadSetting(8), QStringLiteral("000001"));
         QVERIFY(isClosed(w));
-        QVERIFY(!env.carried().v_chk_gbg && w && !w->modes().sts_combine);
+        QVERIFY(w && !w->modes().v_chk_gbg && !w->modes().sts_combine);
     }
 
     // A successful upload closes the manifest entry window so that it reads
@@ -1080,8 +1202,9 @@ private slots:
         env.script.answer(file);
         w->widgets().cmd_hdr_3->click();
         QCOMPARE(w->widgets().txt_fl_3->text(), file);
-        env.carried().satu_fl = false;
 
+        // The first chooser, closed, is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QMainWindow main;
         MainMenus::install(&main);
         MainMenus::trigger(&main, QStringLiteral("mnuAngkatFFMan"));
@@ -1089,7 +1212,11 @@ private slots:
         QVERIFY(chooser);
         QVERIFY(chooser->widgets().opt_in->isChecked());
         chooser->cmd_rksp_Click();
-        QCOMPARE(env.upload(), w.data());
+        // The window opens anew: the earlier one-file name is gone with it.
+        QVERIFY(isClosed(w));
+        QVERIFY(env.upload() && env.upload() != w);
+        w = env.upload();
+        QVERIFY(w->widgets().txt_fl_3->text().isEmpty());
         QVERIFY(w->widgets().optInward->isChecked());
         QVERIFY(w->widgets().frm_satu->isHidden());
         QVERIFY(!w->widgets().frm_dua->isHidden());

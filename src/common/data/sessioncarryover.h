@@ -22,16 +22,6 @@ struct SessionCarryOver
     QString var_mKdagen;  // agent code of the logged-in user (setting 17, read at start)
     TransportMedia flg_media = TransportMedia::Sea;  // code 003, read at start and changed by the settings
 
-    // Whether the manifest entry window was last opened for outward
-    // manifests (its menu items, a manifest list's "Lihat"): the upload's
-    // pos chooser lists the manifests of that direction, though the entry
-    // window may be closed by now. The window itself is given its mode by
-    // the one that opens it.
-    bool manifestEntryOutward = false;
-    // Whether the manifest print last asked for a pos range (the menu's
-    // "Inward Manifes Pos Tertentu"; the other print openers and the lists'
-    // prints clear it): the entry window's print dialog opens with it.
-    bool manifestPrintPosRange = false;
 
     static SessionCarryOver& instance();
 };

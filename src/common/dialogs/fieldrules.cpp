@@ -201,6 +201,8 @@ void FilterTypingOnly(QLineEdit* box, int limit, std::function<QString(const QSt
             return;
         const int caret = box->cursorPosition();
         box->setText(kept);
+        // Still typed text: the box stays marked as edited by the clerk.
+        box->setModified(true);
         box->setCursorPosition(qMin(caret, int(kept.size())));
     });
 }

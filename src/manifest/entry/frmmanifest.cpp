@@ -519,7 +519,6 @@ void frmManifest::PrintDocument()
 {
     // The inward manifest prints as inward; its pos split prints as outward.
     const bool inwardPrint = m_mode.known && m_mode.inward() && !m_mode.splitMode;
-    SessionCarryOver::instance().manifestPrintPosRange = false;
     WindowRegistry& registry = WindowRegistry::instance();
     if (auto* print = dynamic_cast<ManifestPrintDialog*>(registry.load(WindowNames::FrmCetakManifes)))
         print->openFor({inwardPrint ? ManifestDirection::Inward : ManifestDirection::Outward, false});

@@ -391,9 +391,10 @@ void frmManifest::printManifest()
         print = registry.load(WindowNames::FrmManifesCetak);
     if (auto* cetak = qobject_cast<FrmManifesCetak*>(print)) {
         cetak->setCarCtk(headerValue(QStringLiteral("car")).toString());
-        // An inward manifest, in the pos-range mode the manifest print was
-        // last opened in.
-        cetak->openFor({ManifestDirection::Inward, SessionCarryOver::instance().manifestPrintPosRange});
+        // An inward manifest, in the pos-range mode of the print window the
+        // menu opened, while it is open ("Inward Manifes Pos Tertentu").
+        const auto* menuPrint = dynamic_cast<const ManifestPrintDialog*>(registry.window(WindowNames::FrmCetakManifes));
+        cetak->openFor({ManifestDirection::Inward, menuPrint && menuPrint->isVisible() && menuPrint->opening().posRange});
     }
     registry.show(WindowNames::FrmManifesCetak, false);
     SetBusyCursor(false, this);

@@ -25,26 +25,17 @@
 void bindManifestMenuOpenings()
 {
     // Each menu item opens the entry window in a mode of its own, given to
-    // the window it builds; the direction is kept for the upload's pos chooser.
+    // the window it builds.
     auto entry = [](ManifestEntryMode mode, int how = -1) {
-        return MainMenus::Opening{how,
-                                  [mode] {
-                                      SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
-                                  },
-                                  QStringLiteral("entry:%1").arg(int(mode)), QVariant::fromValue(mode)};
+        return MainMenus::Opening{how, nullptr, QStringLiteral("entry:%1").arg(int(mode)), QVariant::fromValue(mode)};
     };
     MainMenus::bindOpening(QStringLiteral("mnuPerekamanInman"),
                            entry(ManifestEntryMode::Inward, int(ManifestEntryOpening::Recording)));
     MainMenus::bindOpening(QStringLiteral("mnuOutward"), entry(ManifestEntryMode::Outward));
     MainMenus::bindOpening(QStringLiteral("mnuPecahPosInman"), entry(ManifestEntryMode::PosSplit));
 
-    // The print dialog is told its direction and pos-range mode; the
-    // pos-range mode is also kept for the entry window's print.
-    auto print = [](ManifestPrintMenuItem how) {
-        return MainMenus::Opening{int(how), [how] {
-            SessionCarryOver::instance().manifestPrintPosRange = how == ManifestPrintMenuItem::InwardPosRange;
-        }};
-    };
+    // The print dialog is told its direction and pos-range mode.
+    auto print = [](ManifestPrintMenuItem how) { return MainMenus::Opening{int(how)}; };
     MainMenus::bindOpening(QStringLiteral("mnuPrintManifest"), print(ManifestPrintMenuItem::Inward));
     MainMenus::bindOpening(QStringLiteral("mnprintimpos"), print(ManifestPrintMenuItem::InwardPosRange));
     MainMenus::bindOpening(QStringLiteral("mnuPrintOutward"), print(ManifestPrintMenuItem::Outward));
@@ -89,8 +80,10 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmManifestPecah(parent); });
     WindowRegistry::instance().registerWindow(WindowNames::frmDepan_bgt,
                                               [](QWidget* parent) { return new frmDepan_bgt(parent); });
-    WindowRegistry::instance().registerWindow(WindowNames::frmDepan,
-                                              [](QWidget* parent) { return new frmDepan(parent); });
+    WindowRegistry::instance().registerWindow(WindowNames::frmDepan, [](QWidget* parent, const QVariant& given) {
+        // What the method chooser opens it with; a plain opening otherwise.
+        return new frmDepan(parent, given.canConvert<UploadOpening>() ? given.value<UploadOpening>() : UploadOpening());
+    });
     WindowRegistry::instance().registerWindow(WindowNames::FrmCetakManifes,
                                               [](QWidget* parent) { return new FrmCetakManifes(parent); });
     WindowRegistry::instance().registerWindow(WindowNames::FrmManifesCetak,

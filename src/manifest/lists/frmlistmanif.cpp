@@ -141,10 +141,8 @@ void frmListmanif::Lihat()
     if (QWidget* open = registry.window(kEntry); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
         return;
     m_chosenCar = car;
-    // The entry window opens in the list's direction; the direction is kept
-    // for the upload's pos chooser.
+    // The entry window opens in the list's direction.
     const ManifestEntryMode mode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
-    SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
     QWidget* entry = registry.load(kEntry, QVariant::fromValue(mode));
     // The entry window takes the choice enabled, as after the list closed.
     releaseDisabled();
@@ -182,7 +180,6 @@ void frmListmanif::Cetak()
     if (row < 0)
         return;
     m_chosenCar = model()->key(row);
-    SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
     request.car = m_chosenCar;
     request.inward = m_inward;

@@ -175,10 +175,8 @@ void frmListmanifDtl::Lihat()
     // entry window comes forward and the lists stay as they are.
     if (QWidget* open = registry.window(WindowNames::frmManifest); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
         return;
-    // The entry window opens in the list's direction; the direction is kept
-    // for the upload's pos chooser.
+    // The entry window opens in the list's direction.
     const ManifestEntryMode mode = inward() ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
-    SessionCarryOver::instance().manifestEntryOutward = mode == ManifestEntryMode::Outward;
     if (QWidget* entry = registry.load(WindowNames::frmManifest, QVariant::fromValue(mode))) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
@@ -203,7 +201,6 @@ void frmListmanifDtl::Cetak()
         MsgBox(QStringLiteral("Data Detail Tidak Ada...!"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    SessionCarryOver::instance().manifestPrintPosRange = false;
     ManifestListPrint request;
     request.blnCetakPos = true;
     request.strCetakSql = sqlst;

@@ -43,7 +43,8 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
                       [](const QSqlRecord& r) {
                           return QStringList{cell(r, "kdgrup"), cell(r, "nobl"), cell(r, "nopos"), cell(r, "subpos"),
                                              cell(r, "subsubpos")};
-                      });
+                      },
+                      QStringLiteral("rid"));
     ui->lst_hdr->setModel(m_headers);
     ui->lst_dtl->setModel(m_pos);
     // The agenda, the ship's name (40), the BC 1.1 number and the agent;
@@ -58,8 +59,11 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmd_cari, &QPushButton::clicked, this, &frmManifestPecah::filter);
     connect(ui->cmdrfsh, &QPushButton::clicked, this, &frmManifestPecah::refresh);
-    connect(ui->lst_hdr, &QTreeView::clicked, this, &frmManifestPecah::chooseManifest);
-    connect(ui->lst_dtl, &QTreeView::clicked, this, &frmManifestPecah::choosePos);
+    // The manifest and the pos chosen are the rows highlighted, moved by the
+    // mouse or the keys.
+    connect(ui->lst_hdr->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmManifestPecah::chooseManifest);
+    connect(ui->lst_dtl->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmManifestPecah::choosePos);
     connect(ui->txtcari, &QLineEdit::textChanged, this, [this] { LimitTextInput(ui->txtcari, true, 40); });
     connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmManifestPecah::searchPos);
     // Enter in the search box searches, as the button does.
@@ -112,31 +116,44 @@ void frmManifestPecah::filter()
 void frmManifestPecah::refresh()
 {
     m_headerQuery = ManifestSplitImport::ManifestList(QString(), QString(), false);
+    m_car.clear();
     m_pos->clear();
+    choosePos();
     FillManifestList();
 }
 
 void frmManifestPecah::chooseManifest()
 {
     const QModelIndex current = ui->lst_hdr->currentIndex();
-    if (m_headers->rowCount() == 0 || !current.isValid()) {
-        m_car.clear();
+    const QString car = m_headers->rowCount() == 0 || !current.isValid() ? QString() : m_headers->key(current.row());
+    if (car == m_car)
         return;
-    }
     // The manifest's own number as stored: one rebuilt from its agent's
     // present office code and registration would miss a manifest numbered
     // before they changed, or with the installation's registration.
-    m_car = m_headers->key(current.row());
-    FillPosList();
+    m_car = car;
+    // Another manifest: no pos of it is chosen yet.
+    if (m_car.isEmpty())
+        m_pos->clear();
+    else
+        FillPosList();
+    choosePos();
 }
 
 void frmManifestPecah::choosePos()
 {
+    m_group.clear();
+    m_posKey.clear();
+    m_posBl.clear();
+    m_posId = 0;
     const QModelIndex current = ui->lst_dtl->currentIndex();
-    if (m_pos->rowCount() == 0 || !current.isValid())
+    if (m_car.isEmpty() || m_pos->rowCount() == 0 || !current.isValid()
+        || !ui->lst_dtl->selectionModel()->isSelected(current))
         return;
     const int row = current.row();
     m_group = m_pos->text(row, 0);
+    m_posBl = m_pos->text(row, 1);
+    m_posId = m_pos->key(row).toLongLong();
     m_posKey = m_pos->text(row, 2) + m_pos->text(row, 3) + m_pos->text(row, 4);
 }
 
@@ -188,7 +205,9 @@ void frmManifestPecah::SplitPosFromFile()
     ManifestSplitImport::Result r;
     try {
         WaitCursor wait;
-        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey}, path);
+        // The pos highlighted, as the list showed it, of the manifest whose
+        // pos are listed.
+        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey, m_posBl, m_posId}, path);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -23,11 +23,12 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmManifestPecah& widgets() const { return *ui; }
 
-    // What the last clicks chose: the manifest's car, and the pos's group
-    // and key (nopos, subpos and subsubpos joined).
+    // What is chosen: the highlighted manifest's car, and the group, key
+    // (nopos, subpos and subsubpos joined) and B/L of its highlighted pos.
     QString chosenCar() const { return m_car; }
     QString chosenGroup() const { return m_group; }
     QString chosenPosKey() const { return m_posKey; }
+    QString chosenPosBl() const { return m_posBl; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,5 +51,7 @@ private:
     QString m_car;
     QString m_group;
     QString m_posKey;
+    QString m_posBl;
+    qint64 m_posId = 0;  // the row key of the pos chosen
     int m_searchRow = 0;
 };

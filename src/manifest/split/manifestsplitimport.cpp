@@ -127,12 +127,27 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         header.finish();
         // The chosen pos itself, read where the rows are written.
         QSqlQuery parent = Database::exec(
-            QStringLiteral("SELECT 1 FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
-                           "AND ifnull(subsubpos, '') = ''"),
+            QStringLiteral("SELECT ifnull(nobl, ''), id FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ''"),
             {chosen.car, chosen.kdgrup, nopos, subpos});
         if (!parent.next())
             return refused(Outcome::NoPos, ManifestSplit::message(ManifestSplit::Outcome::NoPos));
+        // The pos chosen is the one whose B/L the list showed: under the same
+        // number another B/L means it was renumbered (or replaced) since.
+        const QString storedBl = parent.value(0).toString();
+        const qint64 storedId = parent.value(1).toLongLong();
         parent.finish();
+        if (storedBl.trimmed() == chosen.nobl.trimmed() && chosen.id != 0 && chosen.id != storedId)
+            return refused(Outcome::Changed,
+                           QStringLiteral("Pos %1 (B/L %2) bukan lagi pos yang dipilih: pos dinomori ulang sejak dipilih, "
+                                          "pos tidak dipecah!\r\nTekan \"Refresh\", lalu pilih lagi manifest dan posnya.")
+                               .arg(chosen.key, storedBl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : storedBl.trimmed()));
+        if (storedBl.trimmed() != chosen.nobl.trimmed())
+            return refused(Outcome::Changed,
+                           QStringLiteral("Pos %1 sekarang berisi B/L %2, bukan B/L %3 yang dipilih, pos tidak dipecah!\r\n"
+                                          "Tekan \"Refresh\", lalu pilih lagi manifest dan posnya.")
+                               .arg(chosen.key, storedBl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : storedBl.trimmed(),
+                                    chosen.nobl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : chosen.nobl.trimmed()));
 
         QSqlQuery highest = subSubLevel
             ? Database::exec(QStringLiteral("SELECT max(subsubpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
@@ -216,7 +231,7 @@ Statement ManifestSplitImport::ManifestList(const QString& vesselName, const QSt
 Statement ManifestSplitImport::PosList(const QString& car)
 {
     Statement s;
-    s.sql = QStringLiteral("SELECT rowid AS rid, trim(ifnull(kdgrup, '')) AS kdgrup, ifnull(nobl, '') AS nobl, "
+    s.sql = QStringLiteral("SELECT id AS rid, trim(ifnull(kdgrup, '')) AS kdgrup, ifnull(nobl, '') AS nobl, "
                            "ifnull(nopos, '') AS nopos, ifnull(subpos, '') AS subpos, ifnull(subsubpos, '') AS subsubpos "
                            "FROM tblInManDetil WHERE car = ?");
     s.binds << car;

@@ -27,6 +27,11 @@ struct ChosenPos
     // nopos, subpos and subsubpos as the pos list shows them, joined: 4
     // characters for a plain pos, 6 for a sub-pos, 8 for a sub-sub-pos.
     QString key;
+    // The B/L number the pos list showed for it, and its row key (0 when
+    // not known): the split goes on only while the pos of that key is
+    // still that row and holds that B/L.
+    QString nobl;
+    qint64 id = 0;
 };
 
 enum class Outcome {
@@ -37,6 +42,7 @@ enum class Outcome {
     OtherGroup,    // a pos record of another group than the chosen pos's
     NotRegistered, // the manifest is not (or no longer) complete with a BC 1.1 number
     NoPos,         // the chosen pos is not stored in the manifest
+    Changed,       // the pos of that key holds another B/L than the one chosen (renumbered)
     TooMany,       // the new numbers would pass 99
     Repeated,      // a B/L of the file already split off this pos (the same file again)
     RepeatedInFile,  // a B/L given twice in the file

@@ -13,6 +13,7 @@
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
+#include "common/data/referencelookup.h"
 #include "common/windows/mdlreferences.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
@@ -35,21 +36,31 @@
 
 #include <iterator>
 
-UploadWindowCarryOver& UploadWindowCarryOver::kept()
-{
-    static UploadWindowCarryOver carried;
-    return carried;
-}
-
 namespace {
 // The upper-case cut of each header box as it is typed (box 3 keeps 2).
 constexpr int kBoxLength[10] = {9, 40, 7, 2, 6, 5, 5, 5, 5, 26};
 
 bool isF1(QEvent* e) { return static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1; }
+
+// A code box's name into its label. A typed code missing from its table
+// empties the box; a code the file or the base manifest brought is kept as
+// it is (and loaded so), its label empty.
+void showCodeName(const QString& table, const QString& keyColumn, const QString& descColumn, QLineEdit* b,
+                  QLabel* label)
+{
+    if (b->isModified()) {
+        GetDescription(table, keyColumn, descColumn, b, label);
+        return;
+    }
+    bool found = false;
+    const QString name = ReferenceDescription(table, keyColumn, descColumn, b->text(), &found);
+    if (label)
+        label->setText(found ? name : QString());
+}
 }
 
-frmDepan::frmDepan(QWidget* parent, UploadWindowCarryOver& carried)
-    : QWidget(parent), ui(std::make_unique<Ui::frmDepan>()), m_carried(carried)
+frmDepan::frmDepan(QWidget* parent, const UploadOpening& opening)
+    : QWidget(parent), ui(std::make_unique<Ui::frmDepan>()), m_opening(opening)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDepan"));
@@ -135,7 +146,7 @@ void frmDepan::load()
     ui->txt_fl_0->clear();
     ui->txt_fl_1->clear();
     ui->txt_fl_3->clear();
-    if (m_carried.in_man) {
+    if (m_opening.inward) {
         ui->optInward->setChecked(true);
         ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Tiba :"));
     } else {
@@ -143,7 +154,9 @@ void frmDepan::load()
         ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Berangkat :"));
     }
     m_modes.sts_combine = false;
+    m_modes.pickManifestToAddTo = m_opening.method == ManifestUpload::Method::AddPos;
     ui->dt_jm_tb->setDate(QDate::currentDate());
+    ui->dt_bc->setDate(QDate::currentDate());
     ui->dtpic_et->setDate(QDate::currentDate());
     m_modes.namaDetil.clear();
     m_modes.namaContainer.clear();
@@ -188,7 +201,6 @@ void frmDepan::load()
 
 void frmDepan::Activate()
 {
-    ui->dt_bc->setDate(QDate::currentDate());
     const bool inward = ui->optInward->isChecked();
     if (inward) {
         m_tblHeader = QStringLiteral("tblinmanheader");
@@ -312,9 +324,9 @@ void frmDepan::cmd_hdr_Click(int index)
 
 void frmDepan::ReadFileHeader(const QString& fileName)
 {
-    const bool readFile = !m_carried.v_chk_gbg && !m_modes.sts_combine && !ui->frm_satu->isHidden();
+    const bool readFile = !m_modes.v_chk_gbg && !m_modes.sts_combine && !ui->frm_satu->isHidden();
     const ManifestUpload::FileHeader h =
-        ManifestUpload::ReadFileHeader(fileName, readFile, m_carried.sts_plus_satu, QDate::currentDate());
+        ManifestUpload::ReadFileHeader(fileName, readFile, m_modes.sts_plus_satu, QDate::currentDate());
     if (h.boxes) {
         if (!h.moda.isEmpty())
             setTransport(h.moda);
@@ -333,9 +345,9 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         box(6)->setText(h.pelbkr);
         box(7)->setText(h.pelakhir);
         box(8)->setText(h.pelnext);
-        m_carried.uploadRegistration = h.registration;
+        m_modes.uploadRegistration = h.registration;
         if (!h.version.isEmpty())
-            m_carried.uploadVersion = h.version;
+            m_modes.uploadVersion = h.version;
     }
     // A file without a header record, or whose date is not digits, stops
     // at the date: the time box, the port names and the RKSP box stay as
@@ -346,7 +358,7 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         ui->txt_jm_tb->setText(h.time);
         for (int i = 5; i <= 8; ++i)
             txtNewmanLostFocus(i);
-        box(9)->setText(m_carried.carBase.trimmed());
+        box(9)->setText(m_modes.carBase.trimmed());
     }
     if (!h.message.isEmpty())
         MsgBox(h.message.text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, h.message.title);
@@ -399,6 +411,18 @@ void frmDepan::chk_gabung_Click(bool checked)
         m_modes.myRKSP = choice.car;
         m_modes.myRKSP_carr = choice.posCount;
         m_modes.posPecah = QStringLiteral("%1").arg(qint64(Val(choice.pos)), 4, 10, QLatin1Char('0'));
+        // The pos as it stands now: "&Transfer" splits it only while that
+        // number still names this row.
+        m_modes.posPecahId.reset();
+        m_modes.posPecahBl.reset();
+        try {
+            if (const auto row = DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
+                m_modes.posPecahId = row->id;
+                m_modes.posPecahBl = row->nobl;
+            }
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
         FillHeaderFromRKSP();
         return;
     }
@@ -452,7 +476,7 @@ void frmDepan::look_data()
         QPointer<frmDepan> self(this);
         frmGetRKSP::Request request;
         request.mReg = m_modes.sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS");
-        request.addPos = m_carried.pickManifestToAddTo;
+        request.addPos = m_modes.pickManifestToAddTo;
         request.keepCallerOnClose = m_modes.pickerKeepsWindow;
         const frmGetRKSP::Choice choice = frmGetRKSP::pick(request, this, this);
         if (!self)
@@ -504,23 +528,23 @@ void frmDepan::fillFrom(const DepanRules::BaseHeader& b, bool manifest)
     }
     for (int i = 5; i <= 8; ++i)
         txtNewmanLostFocus(i);
-    box(9)->setText(m_carried.carBase);
+    box(9)->setText(m_modes.carBase);
 }
 
 void frmDepan::FillHeaderFromRKSP()
 {
     ui->txtNoaju->setText(m_modes.myRKSP.right(6));
     ui->Check1->setChecked(true);
-    m_carried.carBase = m_modes.myRKSP.right(26);
-    QString key = m_carried.carBase;
+    m_modes.carBase = m_modes.myRKSP.right(26);
+    QString key = m_modes.carBase;
     if (ui->chk_gabung->isChecked()) {
         key = m_modes.myRKSP;
         m_modes.blnManual = false;
-        m_carried.carManif = m_modes.myRKSP;
+        m_modes.carManif = m_modes.myRKSP;
     }
     try {
         const DepanRules::BaseHeader rksp = DepanRules::ReadRkspBase(key);
-        m_carried.carManif = m_modes.myRKSP.right(26);
+        m_modes.carManif = m_modes.myRKSP.right(26);
         if (rksp.found)
             fillFrom(rksp, false);
         if (m_modes.sts_combine || ui->chk_gbg->isChecked()) {
@@ -598,7 +622,7 @@ void frmDepan::txtNewmanF1(int index)
         if (index == 1 || index == 3) {
             // The two lists are offered only to the Inward "Load Flat File" and
             // to the add-pos method.
-            if (!m_carried.v_satuflt && !m_carried.v_chk_gbg)
+            if (!m_opening.v_satuflt && !m_modes.v_chk_gbg)
                 return;
             if (index == 1) {
                 const ReferenceTable ships = ReferenceTableOf(ReferenceList::ShipsOfAgent);
@@ -659,18 +683,26 @@ void frmDepan::txtNewmanLostFocus(int index)
         return;
     try {
         if (index == 1) {
+            // A typed name brings its register number; a name passed by Tab
+            // leaves the number it came with.
+            if (!b->isModified())
+                return;
             for (const QVariant& regkapal : ManifestQueries::shipRegisters(b->text()))
                 box(0)->setText(FieldText(regkapal));
         } else if (index == 3) {
-            GetDescription(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
-                           ui->lblVoyFlagg);
+            showCodeName(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
+                         ui->lblVoyFlagg);
         } else if (index == 4) {
+            // Only a typed number is zero-filled and brings its date: a box
+            // passed by Tab keeps its number (or its emptiness) and date.
+            if (!b->isModified())
+                return;
             b->setText(DepanRules::Bc10BoxText(b->text()));
             const QDate tgbc = DepanRules::Bc10DateOf(b->text());
             ui->dt_bc->setDate(tgbc.isValid() ? tgbc : QDate::currentDate());
         } else if (index >= 5 && index <= 8) {
-            GetDescription(QStringLiteral("tblPelabuhan"), QStringLiteral("KdPort"), QStringLiteral("NmPort"), b,
-                           portLabel(index - 5));
+            showCodeName(QStringLiteral("tblPelabuhan"), QStringLiteral("KdPort"), QStringLiteral("NmPort"), b,
+                         portLabel(index - 5));
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "arrival/lists/rksppickercaller.h"
 #include "manifest/upload/flatfileupload.h"
@@ -16,37 +17,18 @@ class QLineEdit;
 class QMdiSubWindow;
 namespace Ui { class frmDepan; }
 
-// What the upload keeps from one opening of its window to the next, for the
-// whole run: the method chooser sets the direction and the method before the
-// window exists (and the menu sets v_satuflt with no window open), and a
-// window opened later, also one opened without the chooser, reads what an
-// earlier opening left: the base and target CAR of the last choice (box 9 of
-// a header read from a file, the CAR of an add-pos load), the add-pos method
-// until a load ends, the registration and version of the last file read.
-struct UploadWindowCarryOver
+// What the one opening the upload window gives it: the direction, the file
+// panel, whether the two F1 lists of the "Load Flat File" > "Manifest" >
+// "Inward" upload are offered, and the method chosen. Another opening opens
+// the window anew; nothing of an earlier opening is read.
+struct UploadOpening
 {
-    bool in_man = true;         // direction at load: Inward when true
-    bool v_satuflt = false;     // a "Load Flat File" > "Manifest" > "Inward" was used
-    bool v_chk_gbg = false;     // add-pos method
-    bool sts_plus_satu = false; // add-pos method
-    QString carBase;            // the last 26 characters of the last base chosen
-    QString carManif;           // the CAR an add-pos or split load writes into
-    // What the header reader took from the last file: the pos rows'
-    // registration and the upload version.
-    QString uploadRegistration = QStringLiteral("-");
-    QString uploadVersion;
-    // The method the chooser's last button chose.
+    bool inward = true;         // direction at load: "Inward" when true
+    bool oneFile = false;       // the one-file panel (else the two-file panel)
+    bool v_satuflt = false;     // started from "Load Flat File" > "Manifest" > "Inward"
     ManifestUpload::Method method = ManifestUpload::Method::NewManifest;
-    // The chooser opens the upload window on its one-file panel: set by the
-    // menu's "Load Flat File" > "Manifest" and kept for the run.
-    bool satu_fl = false;
-    // The base picker lists the unsent manifests to add pos to (the
-    // chooser's "PENGGABUNGAN") rather than the documents to base a new
-    // manifest on (its "BARU").
-    bool pickManifestToAddTo = false;
-
-    static UploadWindowCarryOver& kept();
 };
+Q_DECLARE_METATYPE(UploadOpening)
 
 // The modes and choices of one opening of the upload window: they start
 // afresh with the window and end with it. The chooser and the Transfer set
@@ -66,6 +48,22 @@ struct UploadWindowModes
     QString namaHeader;
     QString namaDetil;
     QString namaContainer;
+    bool v_chk_gbg = false;     // add-pos method (until a load ends)
+    bool sts_plus_satu = false; // add-pos method (until a load ends)
+    // The base picker lists the unsent manifests to add pos to (the
+    // chooser's "PENGGABUNGAN") rather than the documents to base a new
+    // manifest on.
+    bool pickManifestToAddTo = false;
+    QString carBase;            // the last 26 characters of the base chosen here
+    QString carManif;           // the CAR an add-pos or split load of this window writes into
+    // The row key and B/L of the pos to split as stored when it was chosen;
+    // none when no such pos was there. The split checks it is still that pos.
+    std::optional<qint64> posPecahId;
+    std::optional<QString> posPecahBl;
+    // What the header reader took from the file read here: the pos rows'
+    // registration and the upload version.
+    QString uploadRegistration = QStringLiteral("-");
+    QString uploadVersion;
 };
 
 // The upload window: the header of the manifest an upload writes (agenda
@@ -73,15 +71,14 @@ struct UploadWindowModes
 // transport, BC 1.0 number), the upload file and the upload-type boxes
 // "Add Pos" and "Combine Pos". "&Transfer" checks the file and loads it.
 //
-// Its modes of one opening are its own (modes()); what outlives it is in the
-// carry-over it is given (carried(), by default the one kept for the run).
+// Its modes and choices are its own (modes()) and end with it; what its
+// opener gives it is opening().
 class frmDepan : public QWidget, public FlatFileUpload, public RkspPickerCaller, public PosSplitUpload
 {
     Q_OBJECT
 
 public:
-    explicit frmDepan(QWidget* parent = nullptr,
-                      UploadWindowCarryOver& carried = UploadWindowCarryOver::kept());
+    explicit frmDepan(QWidget* parent = nullptr, const UploadOpening& opening = {});
     ~frmDepan() override;
 
     // The form's boxes, labels and buttons by their names (tests).
@@ -89,7 +86,7 @@ public:
 
     UploadWindowModes& modes() { return m_modes; }
     const UploadWindowModes& modes() const { return m_modes; }
-    UploadWindowCarryOver& carried() const { return m_carried; }
+    const UploadOpening& opening() const { return m_opening; }
     // The window's controls, which its "&Transfer" (DepanTransfer) reads:
     // a renamed box fails to compile there.
     const Ui::frmDepan& controls() const { return *ui; }
@@ -100,8 +97,9 @@ public:
     QString tblHeader() const { return m_tblHeader; }
     QString tblDetil() const { return m_tblDetil; }
 
-    // Activation: the BC 1.0 date becomes today and the tables follow the
-    // direction. Runs whenever the window becomes the active window.
+    // Activation: the tables follow the direction. Runs whenever the window
+    // becomes the active window; the BC 1.0 date is set at load and by the
+    // BC 1.0 number, not here.
     void Activate();
     // What the method chooser does to the window it opens: ticks "Manual
     // Entry" (its handling runs once; a box ticked already is left), puts the
@@ -177,5 +175,5 @@ private:
     QString m_colJam;
     bool m_closing = false;
     UploadWindowModes m_modes;
-    UploadWindowCarryOver& m_carried;
+    const UploadOpening m_opening;
 };

@@ -44,64 +44,50 @@ frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 
 frmDepan_bgt::~frmDepan_bgt() = default;
 
-void frmDepan_bgt::SetUploadDirection()
-{
-    // Before the window exists: its load reads the direction.
-    UploadWindowCarryOver::kept().in_man = ui->opt_in->isChecked();
-}
-
-QWidget* frmDepan_bgt::ShowUploadWindow()
+frmDepan* frmDepan_bgt::ShowUploadWindow(ManifestUpload::Method method)
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    // An open window is not loaded again.
-    QWidget* upload = reg.show(WindowNames::frmDepan, true);
-    if (!upload)
+    // The upload window opens with this choice: one already open from an
+    // earlier choice is closed first (and kept when it refuses).
+    if (!reg.unload(WindowNames::frmDepan))
         return nullptr;
-    auto* depan = qobject_cast<frmDepan*>(upload);
-    if (depan) {
-        // The base picker lists the documents not yet used until "Add Pos"
-        // is ticked.
-        depan->modes().sts_tipe_up = false;
-        depan->tickManualEntry();
-    }
+    UploadOpening opening;
+    opening.inward = ui->opt_in->isChecked();
+    opening.oneFile = m_oneFile;
+    opening.v_satuflt = m_lookupLists;
+    opening.method = method;
+    auto* depan = qobject_cast<frmDepan*>(reg.load(WindowNames::frmDepan, QVariant::fromValue(opening)));
+    if (!depan)
+        return nullptr;
+    reg.show(WindowNames::frmDepan, true);
+    QPointer<frmDepan> guard(depan);
+    // The base picker lists the documents not yet used until "Add Pos" is
+    // ticked.
+    depan->modes().sts_tipe_up = false;
+    const bool addPos = method == ManifestUpload::Method::AddPos;
+    depan->modes().v_chk_gbg = addPos;
+    depan->modes().sts_plus_satu = addPos;
+    depan->modes().sts_combine = false;
+    depan->modes().pickerKeepsWindow = method == ManifestUpload::Method::NewManifest;
+    depan->tickManualEntry();
     close();
-    reg.showLoaded(upload);
-    if (depan) {
-        depan->focusFileButton();
-        depan->Activate();
-        depan->showFilePanels(UploadWindowCarryOver::kept().satu_fl);
-    }
-    return upload;
+    if (!guard)
+        return nullptr;
+    reg.showLoaded(depan);
+    depan->focusFileButton();
+    depan->Activate();
+    depan->showFilePanels(opening.oneFile);
+    return depan;
 }
 
 void frmDepan_bgt::cmd_rksp_Click()
 {
-    UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
-    carried.method = ManifestUpload::Method::NewManifest;
-    carried.v_chk_gbg = false;
-    carried.sts_plus_satu = false;
-    SetUploadDirection();
-    auto* depan = qobject_cast<frmDepan*>(ShowUploadWindow());
-    if (depan)
-        depan->modes().sts_combine = false;
-    if (depan)
-        depan->modes().pickerKeepsWindow = true;
-    carried.pickManifestToAddTo = false;
+    ShowUploadWindow(ManifestUpload::Method::NewManifest);
 }
 
 void frmDepan_bgt::cmd_addpos_Click()
 {
-    UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
-    carried.method = ManifestUpload::Method::AddPos;
-    carried.v_chk_gbg = true;
-    carried.sts_plus_satu = true;
-    SetUploadDirection();
-    QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
-    if (depan)
-        depan->modes().sts_combine = false;
-    if (depan)
-        depan->modes().pickerKeepsWindow = false;
-    carried.pickManifestToAddTo = true;
+    QPointer<frmDepan> depan = ShowUploadWindow(ManifestUpload::Method::AddPos);
     // Returns when the manifest to add to has been chosen (or not): the
     // picker closes the window when none was.
     if (depan)
@@ -114,28 +100,23 @@ void frmDepan_bgt::cmd_addpos_Click()
 void frmDepan_bgt::openedAs(UploadChooserOpening how)
 {
     if (how == UploadChooserOpening::OneFileInward) {
-        UploadWindowCarryOver::kept().satu_fl = true;
+        m_oneFile = true;
         ui->opt_in->setChecked(true);
-        UploadWindowCarryOver::kept().v_satuflt = true;
+        m_lookupLists = true;
     } else if (how == UploadChooserOpening::OneFileOutward) {
         ui->opt_out->setChecked(true);
         ui->cmd_cbn->setEnabled(false);
         ui->cmd_pecah->setEnabled(false);
-        UploadWindowCarryOver::kept().satu_fl = true;
+        m_oneFile = true;
     }
 }
 
 void frmDepan_bgt::cmd_cbn_Click()
 {
-    UploadWindowCarryOver::kept().method = ManifestUpload::Method::SplitPos;
-    SetUploadDirection();
-    QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
-    UploadWindowCarryOver::kept().v_chk_gbg = false;
+    QPointer<frmDepan> depan = ShowUploadWindow(ManifestUpload::Method::SplitPos);
     // Returns when the target and its pos were chosen, or the window closed.
     if (depan)
         depan->combineBox()->setChecked(true);
-    if (depan)
-        depan->modes().sts_combine = true;
 }
 
 void frmDepan_bgt::cmd_pecah_Click()

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "shell/menuopenedwindow.h"
+#include "manifest/upload/uploadimport.h"
+
+class frmDepan;
 
 namespace Ui { class frmDepan_bgt; }
 
@@ -13,8 +16,9 @@ namespace Ui { class frmDepan_bgt; }
 // window ready for hand entry, closes the chooser and, for the two methods
 // on an existing manifest, starts the choice of that manifest.
 //
-// What outlives it (the method chosen, the one-file panel the menu asked
-// for) is in the upload's carry-over (UploadWindowCarryOver).
+// The menu tells it the file panel and the direction (openedAs); a chooser
+// opened otherwise offers an inward upload on the two-file panel. Its
+// choice goes to the upload window as what that window is opened with.
 // The menu's two forms of the chooser: one file, inward or outward.
 enum class UploadChooserOpening { OneFileInward, OneFileOutward };
 
@@ -43,9 +47,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetUploadDirection();
-    // The upload window, opened (and loaded) when it was not.
-    QWidget* ShowUploadWindow();
+    // The upload window opened anew for the method, ready for hand entry;
+    // null when it did not open (or closed again).
+    frmDepan* ShowUploadWindow(ManifestUpload::Method method);
 
     std::unique_ptr<Ui::frmDepan_bgt> ui;
+    bool m_oneFile = false;      // the one-file panel ("Load Flat File" > "Manifest")
+    bool m_lookupLists = false;  // "Load Flat File" > "Manifest" > "Inward": the two F1 lists
 };

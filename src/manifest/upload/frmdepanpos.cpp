@@ -8,7 +8,6 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/sessioncarryover.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
@@ -72,7 +71,12 @@ frmDepanPos::frmDepanPos(QWidget* parent)
         if (on)
             Option_Click(false);
     });
-    connect(ui->ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) { ListView1_ItemClick(i.row()); });
+    // The row chosen is the highlighted one, moved by the mouse or the keys.
+    connect(ui->ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    ListView1_ItemClick(current.row());
+            });
     connect(ui->ListView1->header(), &QHeaderView::sectionClicked, this, &frmDepanPos::ListView1_ColumnClick);
     connect(ui->cmd_oke, &QPushButton::clicked, this, &frmDepanPos::cmd_oke_Click);
     connect(ui->cmd_cancel, &QPushButton::clicked, this, &frmDepanPos::cmd_cancel_Click);
@@ -138,10 +142,9 @@ void frmDepanPos::Option_Click(bool inward)
 
 void frmDepanPos::FillTargetList()
 {
-    // The status rows of the direction the manifest entry window was last
-    // opened in, though that window may be closed by now.
+    // The status rows of the list's own direction.
     const QString direction =
-        SessionCarryOver::instance().manifestEntryOutward ? QStringLiteral("OUT") : QStringLiteral("IN");
+        m_tbl == QLatin1String("tbloutmanheader") ? QStringLiteral("OUT") : QStringLiteral("IN");
     try {
         const DepanRules::ListSql s = DepanRules::TargetListStatement(m_tbl, direction);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
@@ -187,9 +190,25 @@ void frmDepanPos::setPosText(const QString& text) { ui->Text1->setText(text); }
 
 QString frmDepanPos::posText() const { return ui->Text1->text(); }
 
+int frmDepanPos::highlightedRow() const
+{
+    const QModelIndex current = ui->ListView1->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid()
+        || !ui->ListView1->selectionModel()->isSelected(current))
+        return -1;
+    return current.row();
+}
+
 void frmDepanPos::cmd_oke_Click()
 {
     m_stsOke = true;
+    // The manifest is the row highlighted now, however it got there.
+    if (const int row = highlightedRow(); row >= 0) {
+        m_jmlSel = m_model->text(row, PosAmount);
+        m_manSel = m_model->key(row) + u'|' + m_jmlSel;
+    } else {
+        m_manSel.clear();
+    }
     if (m_manSel.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Pilih Pos untuk di Pecah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         ui->ListView1->setFocus();

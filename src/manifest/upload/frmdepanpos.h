@@ -63,8 +63,8 @@ public:
     // The pos box (the pos list writes it).
     void setPosText(const QString& text);
     QString posText() const;
-    // CAR + "|" + pos count of the row last clicked or taken by F1; empty
-    // before.
+    // CAR + "|" + pos count of the row highlighted last (or taken by F1 or
+    // OK); empty before.
     QString chosenManifest() const { return m_manSel; }
 
     void Option_Click(bool inward);
@@ -82,6 +82,8 @@ protected:
 private:
     void load();
     void FillTargetList();
+    // The row highlighted in the list; -1 for none.
+    int highlightedRow() const;
     Choice outcome();
 
     std::unique_ptr<Ui::frmDepanPos> ui;

@@ -41,7 +41,8 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidge
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(ui->lst_dtl, &QTreeView::clicked, this, [this](const QModelIndex& i) { lst_dtl_Click(i.row()); });
+    // The pos picked is the row highlighted, moved by the mouse, the keys
+    // or a search.
     connect(ui->lst_dtl, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         lst_dtl_Click(i.row());
         Command3_Click();
@@ -79,7 +80,15 @@ void frmdepanpos_dtl::lst_dtl_Click(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    m_pickedPos = m_model->text(row, Pos);
+    ui->lst_dtl->setCurrentIndex(m_model->index(row, Pos));
+}
+
+QString frmdepanpos_dtl::highlightedPos() const
+{
+    const QModelIndex current = ui->lst_dtl->currentIndex();
+    if (!current.isValid() || current.row() >= m_model->rowCount() || !ui->lst_dtl->selectionModel()->isSelected(current))
+        return QString();
+    return m_model->text(current.row(), Pos);
 }
 
 void frmdepanpos_dtl::cmd_src_dtl_Click()
@@ -116,26 +125,18 @@ void frmdepanpos_dtl::cmd_src_dtl_Click()
 
 void frmdepanpos_dtl::done(int result)
 {
-    // Every closing first leaves "2" in the picker's pos box; the buttons
-    // then write their own value over it.
-    if (m_picker)
-        m_picker->setPosText(QStringLiteral("2"));
+    // "&Pilih" writes the pos highlighted as it was pressed into the
+    // picker's pos box; any other closing ("&Tutup", Escape, the close box)
+    // empties it.
+    const QString picked = result == QDialog::Accepted ? highlightedPos() : QString();
     QDialog::done(result);
+    if (m_picker)
+        m_picker->setPosText(picked);
 }
 
-void frmdepanpos_dtl::Command3_Click()
-{
-    accept();
-    if (m_picker)
-        m_picker->setPosText(m_pickedPos);
-}
+void frmdepanpos_dtl::Command3_Click() { accept(); }
 
-void frmdepanpos_dtl::Command4_Click()
-{
-    reject();
-    if (m_picker)
-        m_picker->setPosText(QString());
-}
+void frmdepanpos_dtl::Command4_Click() { reject(); }
 
 void frmdepanpos_dtl::keyPressEvent(QKeyEvent* e)
 {

@@ -41,8 +41,8 @@ private:
     frmDepanPos* m_picker = nullptr;
     SqlListModel* m_model = nullptr;
     QString m_car;
-    // The pos row last clicked in this list, and the row after the one the
-    // last search found.
-    QString m_pickedPos;
+    // The pos of the row highlighted; empty for none.
+    QString highlightedPos() const;
+    // The row after the one the last search found.
     int m_searchPosition = 0;
 };

@@ -130,6 +130,16 @@ QDate Bc10DateOf(const QString& nobc)
     return StoredDate(FieldText(q.value(0)));
 }
 
+std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' "
+                                                "AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
+                                 {car, nopos});
+    if (!q.next())
+        return std::nullopt;
+    return SplitPosRow{q.value(0).toLongLong(), FieldText(q.value(1)).trimmed()};
+}
+
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord)
 {
     checkTable(tblHeader);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // What the manifest upload windows decide without a widget: the agenda
 // number they propose, the header they take from a base document, the
 // manifests a pos split may target and the pos rows of one of them. Every
@@ -56,6 +58,16 @@ BaseHeader ReadManifestBase(const QString& tblHeader, const QString& car, bool a
 // The BC 1.0 date of the first arrival row with that BC 1.0 number; an
 // invalid date when there is none. Throws KavError.
 QDate Bc10DateOf(const QString& nobc);
+
+// The plain pos nopos of group 01I of an inward manifest as it stands: the
+// pos a split before sending replaces, by its row key and its B/L number
+// (trimmed); none when there is no such pos. Throws KavError.
+struct SplitPosRow
+{
+    qint64 id = 0;
+    QString nobl;
+};
+std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos);
 
 // The split target list: complete manifests of the header table whose
 // original message has not been sent (no status row of the direction, or the

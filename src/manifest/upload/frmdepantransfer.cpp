@@ -36,11 +36,11 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     // The mode comes from the window's members and boxes: a split when
     // "Combine Pos" holds a target, pos added when "Add Pos" chose a
     // manifest, else a new manifest.
-    const UploadWindowCarryOver& carried = w->carried();
+    const UploadWindowModes& m = w->modes();
     const Ui::frmDepan& ui = w->controls();
-    if (ui.chk_gabung->isChecked() && w->modes().sts_combine)
+    if (ui.chk_gabung->isChecked() && m.sts_combine)
         r.method = Method::SplitPos;
-    else if (carried.v_chk_gbg || ui.chk_gbg->isChecked())
+    else if (m.v_chk_gbg || ui.chk_gbg->isChecked())
         r.method = Method::AddPos;
     else
         r.method = Method::NewManifest;
@@ -51,11 +51,14 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     // holds from an earlier choice is not taken: no file is chosen.
     if (!ui.frm_satu->isHidden())
         r.filePath = ui.txt_fl_3->text().trimmed();
-    r.carManif = carried.carManif;
-    r.posPecah = w->modes().posPecah;
-    r.manual = w->modes().blnManual;
-    r.registration = carried.uploadRegistration;
-    r.version = carried.uploadVersion;
+    // The manifest chosen in this window, none when it chose none.
+    r.carManif = m.carManif;
+    r.posPecah = m.posPecah;
+    r.posPecahId = m.posPecahId;
+    r.posPecahBl = m.posPecahBl;
+    r.manual = m.blnManual;
+    r.registration = m.uploadRegistration;
+    r.version = m.uploadVersion;
     ManifestUpload::HeaderBoxes& h = r.header;
     h.noaju = ui.txtNoaju->text();
     h.agendaDate = ui.dtpic_et->date();
@@ -104,14 +107,14 @@ void run(frmDepan* w)
     if (!work)
         return;
     QPointer<frmDepan> window(w);
-    UploadWindowCarryOver& carried = w->carried();
     // The load has ended (either way): the next upload starts without the
     // add-pos method and without a split target.
     const auto methodDone = [&] {
-        carried.v_chk_gbg = false;
-        carried.sts_plus_satu = false;
-        if (window)
-            window->modes().sts_combine = false;
+        if (!window)
+            return;
+        window->modes().v_chk_gbg = false;
+        window->modes().sts_plus_satu = false;
+        window->modes().sts_combine = false;
     };
     ManifestUpload::UploadRequest r = request(w);
     r.progress = &LetEventsThrough;
@@ -119,7 +122,7 @@ void run(frmDepan* w)
     const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);
     SetBusyCursor(false, w);
     if (!check.version.isEmpty())
-        carried.uploadVersion = check.version;
+        w->modes().uploadVersion = check.version;
     if (!check.proceed()) {
         showMessage(check.stop);
         if (QWidget* c = w->fieldBox(check.stop.focus))
@@ -139,8 +142,8 @@ void run(frmDepan* w)
         load.lines = check.lines;
     const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(load);
     SetBusyCursor(false, w);
-    if (!result.version.isEmpty())
-        carried.uploadVersion = result.version;
+    if (!result.version.isEmpty() && window)
+        window->modes().uploadVersion = result.version;
     if (!result.timeStamp.isEmpty() && window)
         window->modes().v_now = result.timeStamp;
     if (result.ok) {

@@ -239,6 +239,11 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         out.stop = stopAt(QStringLiteral("File yang dipilih tidak ada!"), appTitle);
         return out;
     }
+    // The manifest (and pos) chosen for pos to add or split.
+    if (const Message missing = MissingTargetRefusal(r); !missing.isEmpty()) {
+        out.stop = missing;
+        return out;
+    }
     // The file check against the rules; its findings only warn.
     {
         FileCheck check(r, out);

@@ -106,7 +106,9 @@ public:
 private:
     void cleanSheet();
     QString storedStateRefusal() const;
-    void prepareSplit();
+    // Takes out the pos to split and closes the gap; returns the refusal,
+    // empty when the pos is still the one chosen.
+    QString prepareSplit();
     void line(const QString& raw);
     void posLine(const QString& line);
     ManifestPos::NextNumber nextPos(const QString& group);
@@ -231,15 +233,30 @@ QString Import::storedStateRefusal() const
     return QString();
 }
 
-void Import::prepareSplit()
+QString Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
-        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
+        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"));
     QSqlQuery& q = lookup.run({m_car, p});
+    const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())
-        throw KavError(3021, QStringLiteral("Pos %1 tidak ada pada manifest %2.").arg(p, m_car));
+        return QStringLiteral("Pos %1 tidak ada lagi pada manifest %2; pos tidak dipecah.").arg(p, m_car) + again;
+    // The number names the pos chosen only while it is the row chosen then
+    // (and holds its B/L): a pos deleted or renumbered since would make it
+    // another pos.
+    const QString nobl = q.value(0).toString().trimmed();
+    const auto shown = [](const QString& bl) { return bl.isEmpty() ? QStringLiteral("(kosong)") : bl; };
+    if (!m_r.posPecahBl || *m_r.posPecahBl != nobl)
+        return QStringLiteral("Pos %1 manifest %2 sekarang berisi BL %3, bukan BL %4 yang dipilih; pos tidak dipecah.")
+                   .arg(p, m_car, shown(nobl), m_r.posPecahBl ? shown(*m_r.posPecahBl) : QStringLiteral("(tidak ada)"))
+            + again;
+    if (m_r.posPecahId && *m_r.posPecahId != q.value(6).toLongLong())
+        return QStringLiteral("Pos %1 manifest %2 (BL %3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
+                              "pos tidak dipecah.")
+                   .arg(p, m_car, shown(nobl))
+            + again;
     SplitPos s;
     s.nobl = q.value(0).toString().trimmed();
     s.jmlcont = ::NumberText(q.value(1));
@@ -271,6 +288,7 @@ void Import::prepareSplit()
         KeptStatement(closeUp).run({m_car, number});
     }
     m_split = s;
+    return QString();
 }
 
 void Import::addEntry(const QString& text)
@@ -735,6 +753,10 @@ UploadResult Import::run()
                     return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), UploadField::Noaju);
             }
         }
+        if (const Message missing = MissingTargetRefusal(m_r); !missing.isEmpty()) {
+            out.message = missing;
+            return out;
+        }
         if (m_r.method != Method::NewManifest) {
             m_car = m_r.carManif.trimmed();
             if (const QString refusal = storedStateRefusal(); !refusal.isEmpty()) {
@@ -746,8 +768,12 @@ UploadResult Import::run()
         out.car = m_car;
         cleanSheet();
         out.timeStamp = m_vNow;
-        if (m_r.method == Method::SplitPos)
-            prepareSplit();
+        if (m_r.method == Method::SplitPos) {
+            if (const QString refusal = prepareSplit(); !refusal.isEmpty()) {
+                out.message = Message{refusal, MsgTitle(), true, UploadField::None};
+                return out;  // the transaction rolls back
+            }
+        }
         const std::optional<QStringList> lines = m_r.lines ? m_r.lines : ReadLines(m_r.filePath.trimmed());
         if (!lines)
             throw KavError(53, QStringLiteral("File not found"));
@@ -812,6 +838,19 @@ UploadResult Import::run()
     }
     return out;
 }
+}
+
+Message MissingTargetRefusal(const UploadRequest& r)
+{
+    if (r.method == Method::AddPos && r.carManif.trimmed().isEmpty())
+        return Message{QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
+                                      "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi."),
+                       MsgTitle(), true, UploadField::None};
+    if (r.method == Method::SplitPos && (r.carManif.trimmed().isEmpty() || r.posPecah.trimmed().isEmpty()))
+        return Message{QStringLiteral("Belum ada manifest dan pos yang dipilih untuk dipecah; data tidak di-load.\r\n"
+                                      "Centang \"Combine Pos\" dan pilih manifest serta posnya, lalu upload lagi."),
+                       MsgTitle(), true, UploadField::None};
+    return Message();
 }
 
 UploadResult ImportFlatFile(const UploadRequest& request)

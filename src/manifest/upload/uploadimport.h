@@ -16,7 +16,7 @@
 // calls these and shows what they return; nothing here shows a window.
 namespace ManifestUpload {
 
-// The upload method (the chooser records it in UploadWindowCarryOver::method).
+// The upload method (the chooser opens the upload window with it).
 enum class Method {
     NewManifest,  // "BARU": the file becomes a new manifest
     AddPos,       // "PENGGABUNGAN": the file's pos go after the last pos of carManif
@@ -59,6 +59,11 @@ struct UploadRequest
     QString filePath;   // txt_fl(3)
     QString carManif;   // the target manifest's CAR (add pos and split); ignored for a new manifest
     QString posPecah;   // split: the number of the pos to split, four digits
+    // split: the row key and B/L of that pos when it was chosen; none when
+    // there was no such pos. The split goes on only while the number still
+    // names that row (a row key unknown: while it holds that B/L).
+    std::optional<qint64> posPecahId;
+    std::optional<QString> posPecahBl;
     bool manual = true;  // blnManual: the header was typed or read from the file
     // The carrier registration the header reader took from the file (all ten
     // characters), the pos rows' `register`; "-" when none was read.
@@ -151,6 +156,10 @@ struct TransferCheck
     bool proceed() const { return stop.isEmpty(); }
 };
 TransferCheck CheckTransfer(const UploadRequest& request);
+
+// Pos to add or split with no manifest chosen in the window (or, for a
+// split, no pos): the refusal that says what to choose; empty otherwise.
+Message MissingTargetRefusal(const UploadRequest& request);
 
 // The text frmValid shows for the findings.
 QString FindingsWindowText(const QString& filePath, const QString& findingsText);
