@@ -58,8 +58,10 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmd_cari, &QPushButton::clicked, this, &frmManifestPecah::filter);
     connect(ui->cmdrfsh, &QPushButton::clicked, this, &frmManifestPecah::refresh);
-    connect(ui->lst_hdr, &QTreeView::clicked, this, &frmManifestPecah::chooseManifest);
-    connect(ui->lst_dtl, &QTreeView::clicked, this, &frmManifestPecah::choosePos);
+    // The manifest highlighted, by mouse or keyboard, has its pos listed.
+    connect(ui->lst_hdr->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmManifestPecah::chooseManifest);
+    connect(ui->lst_dtl->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmManifestPecah::choosePos);
     connect(ui->txtcari, &QLineEdit::textChanged, this, [this] { LimitTextInput(ui->txtcari, true, 40); });
     connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmManifestPecah::searchPos);
     // Enter in the search box searches, as the button does.
@@ -133,8 +135,11 @@ void frmManifestPecah::chooseManifest()
 void frmManifestPecah::choosePos()
 {
     const QModelIndex current = ui->lst_dtl->currentIndex();
-    if (m_pos->rowCount() == 0 || !current.isValid())
+    if (m_pos->rowCount() == 0 || !current.isValid()) {
+        m_group.clear();
+        m_posKey.clear();
         return;
+    }
     const int row = current.row();
     m_group = m_pos->text(row, 0);
     m_posKey = m_pos->text(row, 2) + m_pos->text(row, 3) + m_pos->text(row, 4);
@@ -185,6 +190,11 @@ void frmManifestPecah::SplitPosFromFile()
         ui->cmd_fl->setFocus();
         return;
     }
+    // The manifest and the pos highlighted now: none when a list was
+    // filled again since.
+    if (!ui->lst_hdr->currentIndex().isValid())
+        m_car.clear();
+    choosePos();
     ManifestSplitImport::Result r;
     try {
         WaitCursor wait;

@@ -72,7 +72,9 @@ frmDepanPos::frmDepanPos(QWidget* parent)
         if (on)
             Option_Click(false);
     });
-    connect(ui->ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) { ListView1_ItemClick(i.row()); });
+    // The manifest highlighted, by mouse or keyboard, is the one chosen.
+    connect(ui->ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { ListView1_ItemClick(i.isValid() ? i.row() : -1); });
     connect(ui->ListView1->header(), &QHeaderView::sectionClicked, this, &frmDepanPos::ListView1_ColumnClick);
     connect(ui->cmd_oke, &QPushButton::clicked, this, &frmDepanPos::cmd_oke_Click);
     connect(ui->cmd_cancel, &QPushButton::clicked, this, &frmDepanPos::cmd_cancel_Click);
@@ -152,9 +154,12 @@ void frmDepanPos::FillTargetList()
 
 void frmDepanPos::ListView1_ItemClick(int row)
 {
-    if (m_model->rowCount() == 0 || row < 0)
+    if (m_model->rowCount() == 0 || row < 0) {
+        m_manSel.clear();
         return;
-    ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
+    }
+    if (ui->ListView1->currentIndex().row() != row)
+        ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
     m_jmlSel = m_model->text(row, PosAmount);
     m_manSel = m_model->key(row) + u'|' + m_jmlSel;
 }
@@ -190,6 +195,8 @@ QString frmDepanPos::posText() const { return ui->Text1->text(); }
 void frmDepanPos::cmd_oke_Click()
 {
     m_stsOke = true;
+    // The manifest highlighted now: none when the list was filled again.
+    ListView1_ItemClick(ui->ListView1->currentIndex().isValid() ? ui->ListView1->currentIndex().row() : -1);
     if (m_manSel.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Pilih Pos untuk di Pecah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         ui->ListView1->setFocus();

@@ -41,7 +41,6 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidge
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(ui->lst_dtl, &QTreeView::clicked, this, [this](const QModelIndex& i) { lst_dtl_Click(i.row()); });
     connect(ui->lst_dtl, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         lst_dtl_Click(i.row());
         Command3_Click();
@@ -125,6 +124,10 @@ void frmdepanpos_dtl::done(int result)
 
 void frmdepanpos_dtl::Command3_Click()
 {
+    // The pos highlighted now, moved by mouse or keyboard.
+    const QModelIndex current = ui->lst_dtl->currentIndex();
+    m_pickedPos.clear();
+    lst_dtl_Click(current.isValid() ? current.row() : -1);
     accept();
     if (m_picker)
         m_picker->setPosText(m_pickedPos);
