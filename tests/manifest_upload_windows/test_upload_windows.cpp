@@ -608,7 +608,7 @@ private slots:
     }
 
     // The pos list: search from the row after the last found, "Find" again
-    // after the last; "&Pilih" writes the clicked pos, the close box "2".
+    // after the last; "&Pilih" writes the highlighted pos, the close box "2".
     void posList()
     {
         Env env;
@@ -633,9 +633,9 @@ private slots:
             QCOMPARE(env.script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
             QCOMPARE(search->text(), QStringLiteral("Find"));
             QVERIFY(list.widgets().txtCari->text().isEmpty());
-            // Found but not clicked: nothing picked yet.
+            // The row found is the one highlighted: it is picked.
             list.Command3_Click();
-            QCOMPARE(picker.posText(), QString());
+            QCOMPARE(picker.posText(), QStringLiteral("0003"));
         }
         {
             frmdepanpos_dtl list(&picker, kCar);

@@ -78,6 +78,8 @@ void frmdepanpos_dtl::lst_dtl_Click(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
+    if (ui->lst_dtl->currentIndex().row() != row)
+        ui->lst_dtl->setCurrentIndex(m_model->index(row, Pos));
     m_pickedPos = m_model->text(row, Pos);
 }
 
