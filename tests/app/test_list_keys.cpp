@@ -283,6 +283,11 @@ private:
     // window shows then and what the action asked and opened.
     QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action);
     QWidget* open(const Opening& opening);
+    // The outcomes of the two ways when they differ, twice in a row: a
+    // clock that moved on between the two ways (a time printed or stored)
+    // differs once, a row chosen wrongly every time.
+    std::optional<std::pair<QString, QString>> differs(const Opening& opening, const QString& list,
+                                                       const std::optional<QString>& action);
     void restoreDatabase();
 
     std::unique_ptr<TestHome> home;
@@ -322,8 +327,16 @@ void TestListKeys::initTestCase()
                {ManifestFixture::kCarA, ManifestFixture::kCarB});
     ListsFixture::addStandardDocs(Database::main());
     InvoiceFixture::addThree(*home);
-    // Two PPKBs and two bay plans of the agent, one ready, one queued.
-    for (const auto& [noaju, status] : {std::pair{"AG1-000001", "01"}, std::pair{"AG1-000002", "02"}}) {
+    // Two RKSPs queued, for the cancel of queued messages.
+    home->exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdagen, status, nmkapal, kdkpbc, snrf, "
+                              "tgkirim, jamkirim) VALUES "
+                              "('04030012345620110318000104', '781', '000104', '2011-03-18', 'AG1', '02', 'KM ANTRI', "
+                              "'040300', 'R0000104', '2011-03-18', '0900'), "
+                              "('04030012345620110319000105', '781', '000105', '2011-03-19', 'AG1', '02', 'KM ANTRI DUA', "
+                              "'040300', 'R0000105', '2011-03-19', '0900')"));
+    // PPKBs and bay plans of the agent, two ready and two queued.
+    for (const auto& [noaju, status] : {std::pair{"AG1-000001", "01"}, std::pair{"AG1-000002", "02"},
+                                        std::pair{"AG1-000003", "01"}, std::pair{"AG1-000004", "02"}}) {
         QVariantMap h = PpkbMessageFixture::header(QString::fromLatin1(noaju));
         h.insert(QStringLiteral("status"), QString::fromLatin1(status));
         h.insert(QStringLiteral("snrf"), QStringLiteral("P") + QString::fromLatin1(noaju).right(6));
@@ -331,7 +344,9 @@ void TestListKeys::initTestCase()
     }
     home->exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nmkapal, kdagen, status, snrf) VALUES "
                               "('0000000041', '05-03-2026', 'KAPAL SATU', 'AG1', '01', ''), "
-                              "('0000000042', '06-03-2026', 'KAPAL DUA', 'AG1', '02', 'B0000042')"));
+                              "('0000000042', '06-03-2026', 'KAPAL DUA', 'AG1', '02', 'B0000042'), "
+                              "('0000000043', '07-03-2026', 'KAPAL TIGA', 'AG1', '01', ''), "
+                              "('0000000044', '08-03-2026', 'KAPAL EMPAT', 'AG1', '02', 'B0000044')"));
     // Reference rows the pickers list.
     home->exec(QStringLiteral("INSERT OR REPLACE INTO tblTambat (kd_tambat, nm_tambat) VALUES "
                               "('JICT01', 'DERMAGA JICT'), ('KOJA02', 'DERMAGA KOJA')"));
@@ -446,6 +461,18 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, bool 
     return outcome;
 }
 
+std::optional<std::pair<QString, QString>> TestListKeys::differs(const Opening& opening, const QString& list,
+                                                                 const std::optional<QString>& action)
+{
+    std::pair<QString, QString> outcomes;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        outcomes = {run(opening, list, false, action), run(opening, list, true, action)};
+        if (outcomes.first == outcomes.second)
+            return std::nullopt;
+    }
+    return outcomes;
+}
+
 void TestListKeys::everyListActsOnItsHighlightedRow()
 {
     QList<Opening> openings;
@@ -493,24 +520,20 @@ void TestListKeys::everyListActsOnItsHighlightedRow()
             ++lists;
             const QString where = opening.window + u'.' + list;
             seen << where;
-            const QString byMouse = run(opening, list, false, std::nullopt);
-            const QString byKeys = run(opening, list, true, std::nullopt);
-            if (byMouse != byKeys) {
+            if (const auto d = differs(opening, list, std::nullopt)) {
                 found << where + QStringLiteral(": shows the row clicked");
-                qInfo().noquote() << opening.label() << list << "by mouse:\n" << byMouse.left(2000) << "\nby keys:\n"
-                                  << byKeys.left(2000);
-                dump(where, byMouse, byKeys);
+                qInfo().noquote() << opening.label() << list << "by mouse:\n" << d->first.left(2000) << "\nby keys:\n"
+                                  << d->second.left(2000);
+                dump(where, d->first, d->second);
             }
             for (const QString& action : buttons) {
                 ++actions;
-                const QString a = run(opening, list, false, action);
-                const QString b = run(opening, list, true, action);
-                if (a != b) {
+                if (const auto d = differs(opening, list, action)) {
                     const QString entry = where + QStringLiteral(" -> ") + (action.isEmpty() ? QStringLiteral("Enter") : action);
                     found << entry + QStringLiteral(": acts on the row clicked");
-                    qInfo().noquote() << opening.label() << entry << "by mouse:\n" << a.left(2000) << "\nby keys:\n"
-                                      << b.left(2000);
-                    dump(entry, a, b);
+                    qInfo().noquote() << opening.label() << entry << "by mouse:\n" << d->first.left(2000)
+                                      << "\nby keys:\n" << d->second.left(2000);
+                    dump(entry, d->first, d->second);
                 }
             }
         }
