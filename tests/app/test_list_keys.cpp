@@ -444,7 +444,10 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, bool 
         for (QWidget* opened : shownWindows(main) - before)
             if (opened != w && !(w && opened->isAncestorOf(w)))
                 what << describe(opened);
-        outcome = what.join(QStringLiteral("\n--\n"));
+        // The time a print is made ("Dicetak di : ..., 19:55:12") moves
+        // on between the two ways.
+        outcome = what.join(QStringLiteral("\n--\n"))
+                      .replace(QRegularExpression(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b")), QStringLiteral("hh:mm:ss"));
     }
     if (w)
         w->close();
