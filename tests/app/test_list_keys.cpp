@@ -347,6 +347,11 @@ void TestListKeys::initTestCase()
                               "('0000000042', '06-03-2026', 'KAPAL DUA', 'AG1', '02', 'B0000042'), "
                               "('0000000043', '07-03-2026', 'KAPAL TIGA', 'AG1', '01', ''), "
                               "('0000000044', '08-03-2026', 'KAPAL EMPAT', 'AG1', '02', 'B0000044')"));
+    // Two communication runs, each with a line.
+    home->exec(QStringLiteral("INSERT INTO tblHeaderKom (kom_id, tgkom, jamkom) VALUES (1, '2024-03-01', '09:00'), "
+                              "(2, '2024-03-02', '10:00')"));
+    home->exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, status) VALUES "
+                              "(1, '0', 'RKSP', '000101', 'SENT'), (2, '1', 'RKSP', '000102', 'DELIVERED')"));
     // Reference rows the pickers list.
     home->exec(QStringLiteral("INSERT OR REPLACE INTO tblTambat (kd_tambat, nm_tambat) VALUES "
                               "('JICT01', 'DERMAGA JICT'), ('KOJA02', 'DERMAGA KOJA')"));
