@@ -350,8 +350,9 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
     QVERIFY(model->fetchTo(149));
     QCOMPARE(model->text(0, 1), QStringLiteral("PT 000"));
     QCOMPARE(model->text(149, 1), QStringLiteral("PT 149"));
-    // A click on a line far down takes its name, without its blanks.
-    Q_EMIT list->clicked(model->index(120, 2));
+    // "OK" on a line far down takes its name, without its blanks.
+    list->setCurrentIndex(model->index(120, 2));
+    parties.widgets().cmdOk->click();
     QCOMPARE(parties.Keynya, QStringLiteral("PT 120"));
     QTest::keyClick(&parties, Qt::Key_Escape);
     QCOMPARE(parties.Keynya, QString());

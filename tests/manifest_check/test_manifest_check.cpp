@@ -162,19 +162,45 @@ void TestManifestCheck::header()
 
 // The resend of a sent manifest: the check and the removal of its message
 // statuses go together; a removal that fails leaves the check undone too.
+// The stored status is read again inside the step: a manifest whose word is
+// no longer the one the question named keeps its status, messages and
+// answers.
 void TestManifestCheck::resendIsOneStep()
 {
     TestHome home;
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"));
     home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '04', lengkap = 0"));
-    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf) VALUES (?, '04', 'S1')"), {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen) VALUES (?, '04', 'S1', 'IN')"), {kCar});
     home.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON tblStatusKom BEGIN SELECT RAISE(ABORT, 'terkunci'); END"));
-    QVERIFY_THROWS_EXCEPTION(KavError, ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar));
+    QString refusal;
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar,
+                                                                           QStringLiteral("COMPLETED"), &refusal));
     QCOMPARE(row(QStringLiteral("SELECT status || '/' || lengkap FROM tblInManHeader")).value(0).toString(), QStringLiteral("04/0"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 1);
-
     home.exec(QStringLiteral("DROP TRIGGER keep"));
-    const ManifestHeaderCheck r = ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar);
+
+    // A BC 1.1 read while the question was open: refused, nothing touched.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21'"));
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, '21')"), {kCar});
+    ManifestHeaderCheck r = ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar,
+                                                                QStringLiteral("COMPLETED"), &refusal);
+    QVERIFY(!r.hasHeader);
+    QVERIFY2(refusal.startsWith(QStringLiteral("Status dokumen sudah berubah menjadi BC 1.1.")), qPrintable(refusal));
+    QCOMPARE(row(QStringLiteral("SELECT status || '/' || lengkap FROM tblInManHeader")).value(0).toString(), QStringLiteral("21/0"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan")).toInt(), 1);
+    // Deleted meanwhile: refused too.
+    refusal.clear();
+    r = ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), QStringLiteral("X"),
+                                            QStringLiteral("COMPLETED"), &refusal);
+    QVERIFY(!r.hasHeader);
+    QVERIFY(refusal.startsWith(QStringLiteral("Dokumen ini sudah tidak ada lagi")));
+
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '04'"));
+    home.exec(QStringLiteral("DELETE FROM tblResponMan"));
+    refusal.clear();
+    r = ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar, QStringLiteral("COMPLETED"), &refusal);
+    QVERIFY(refusal.isEmpty());
     QCOMPARE(r.status, QStringLiteral("01"));
     QCOMPARE(row(QStringLiteral("SELECT status FROM tblInManHeader")).value(0).toString(), QStringLiteral("01"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);

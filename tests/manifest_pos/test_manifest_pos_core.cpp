@@ -103,6 +103,7 @@ private slots:
     void checkDigit();
     void checkButtonAction_data();
     void checkButtonAction();
+    void resetForResend_data();
     void resetForResend();
     void valueCollections();
     void sharedChildNodes();
@@ -651,13 +652,37 @@ void TestManifestPosCore::checkButtonAction()
     QCOMPARE(ManifestCheckButton::resendQuestion(word), question);
 }
 
+// The reset for sending again takes the message rows and answers of its
+// own direction: an outward manifest of the same CAR keeps its own.
+void TestManifestPosCore::resetForResend_data()
+{
+    QTest::addColumn<bool>("outwardHeader");  // an outward manifest shares the CAR
+    QTest::addColumn<QString>("statusLeft");  // jndokumen/car of the message rows left
+    QTest::addColumn<QString>("answersLeft"); // kdres of the response rows left
+    QTest::newRow("inward alone: every answer of the CAR") << false << "IN/" + kOther + " OUT/" + kCar << "31";
+    QTest::newRow("shared CAR: the outward answers stay") << true << "IN/" + kOther + " OUT/" + kCar << "31 90";
+}
+
 void TestManifestPosCore::resetForResend()
 {
+    QFETCH(bool, outwardHeader);
+    QFETCH(QString, statusLeft);
+    QFETCH(QString, answersLeft);
     TestHome home;
-    home.exec("INSERT INTO tblStatusKom (snrf, car, status) VALUES ('S1', ?, '04'), ('S2', ?, '04')", {kCar, kOther});
-    ManifestCheckButton::resetForResend(kCar);
-    QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), 0);
-    QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kOther}).toInt(), 1);
+    home.exec("INSERT INTO tblStatusKom (snrf, car, status, jndokumen) VALUES ('S1', ?, '04', 'IN'), "
+              "('S2', ?, '04', 'IN'), ('S3', ?, '21', 'IN '), ('S4', ?, '31', 'OUT')",
+              {kCar, kOther, kCar, kCar});
+    home.exec("INSERT INTO tblResponMan (car, kdres) VALUES (?, '21'), (?, '31'), (?, '90'), (?, '47')",
+              {kCar, kCar, kCar, kCar});
+    if (outwardHeader)
+        home.exec("INSERT INTO tblOutManHeader (car, status) VALUES (?, '31')", {kCar});
+    ManifestCheckButton::resetForResend(QStringLiteral("IN"), kCar);
+    QCOMPARE(home.scalar("SELECT group_concat(TRIM(jndokumen) || '/' || car, ' ') FROM "
+                         "(SELECT jndokumen, car FROM tblStatusKom ORDER BY snrf)")
+                 .toString(),
+             statusLeft);
+    QCOMPARE(home.scalar("SELECT group_concat(kdres, ' ') FROM (SELECT kdres FROM tblResponMan ORDER BY kdres)").toString(),
+             answersLeft);
 }
 
 void TestManifestPosCore::valueCollections()

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "manifest/record/manifeststatus.h"
 #include "testhome.h"
 #include "../manifest_check/columnfit.h"
 
@@ -808,18 +809,32 @@ void TestManifestPosWindows::checkButton_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("reset");
+    // The status stored after the window showed its word (a response read
+    // while the question was open); empty: unchanged.
+    QTest::addColumn<QString>("arrived");
     const QString refusal = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
-    QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false;
-    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false;
+    QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false << "";
+    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false << "";
     QTest::newRow("COMPLETED yes checks and resets") << "04" << false << int(MsgBoxResult::Yes)
                                                      << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true
-                                                     << true;
+                                                     << true << "";
     QTest::newRow("DELIVERED no keeps") << "03" << false << int(MsgBoxResult::No)
-                                        << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?" << false << false;
+                                        << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?" << false << false
+                                        << "";
     QTest::newRow("ERRORS yes while editing refused") << "99" << true << int(MsgBoxResult::Yes) << refusal << false
-                                                      << false;
-    QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false;
-    QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false;
+                                                      << false << "";
+    QTest::newRow("COMPLETED yes after a BC 1.1 arrived: refused, kept")
+        << "04" << false << int(MsgBoxResult::Yes)
+        << "Status dokumen sudah berubah menjadi BC 1.1.\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, "
+           "silakan ulangi."
+        << false << false << "21";
+    QTest::newRow("DELIVERED yes after it was queued again: refused")
+        << "03" << false << int(MsgBoxResult::Yes)
+        << "Status dokumen sudah berubah menjadi QUEUED.\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, "
+           "silakan ulangi."
+        << false << false << "02";
+    QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false << "";
+    QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false << "";
 }
 
 void TestManifestPosWindows::checkButton()
@@ -830,10 +845,16 @@ void TestManifestPosWindows::checkButton()
     QFETCH(QString, prompt);
     QFETCH(bool, checked);
     QFETCH(bool, reset);
+    QFETCH(QString, arrived);
     Fixture f(status);
-    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, car, status) VALUES ('S1', ?, ?)"), {kCar, status});
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, car, status, jndokumen) VALUES ('S1', ?, ?, 'IN')"),
+                {kCar, status});
     f.w->ShowFields();
     f.w->blnEdit = editing;
+    if (!arrived.isEmpty()) {
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {arrived});
+        status = arrived;
+    }
     if (answer)
         f.script.answer(answer);
     f.script.clear();
@@ -849,6 +870,9 @@ void TestManifestPosWindows::checkButton()
         QCOMPARE(after, status);
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), reset ? 0 : 1);
     QCOMPARE(f.w->cursor().shape(), Qt::ArrowCursor);
+    // A refused resend shows the stored word again.
+    if (!arrived.isEmpty())
+        QCOMPARE(f.ui().txtsts->text(), GetStatusManifest(arrived));
 }
 
 // The owner code box moves on by itself after four letters; the Enter a

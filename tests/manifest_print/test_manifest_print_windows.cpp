@@ -65,6 +65,7 @@ private slots:
     void sspcpWindow();
     void printDialogFromMenus();
     void printDialogPrints();
+    void printDialogFollowsTheKeyboard();
     void printFromEntryWindow();
     void printPreviewFormsTheRestBehindPageOne();
     void printFromLists();
@@ -288,6 +289,30 @@ void TestManifestPrintWindows::printDialogPrints()
     w->widgets().cmdproses->click();
     QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
     QCOMPARE(f.previews(), 2);
+    w->close();
+}
+
+// The manifest and the group highlighted by the arrow keys are the ones
+// chosen: the groups follow the manifest, the group box the group.
+void TestManifestPrintWindows::printDialogFollowsTheKeyboard()
+{
+    PrintFixture f;
+    FrmCetakManifes* w = f.open("mnprintimpos");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* manifests = w->widgets().ListManhReady;
+    auto* groups = w->widgets().ListGrupinManifes;
+    QTest::mouseClick(manifests->viewport(), Qt::LeftButton, {}, manifests->visualItemRect(manifests->item(1)).center());
+    QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});
+    QTest::keyClick(manifests, Qt::Key_Up);
+    QCOMPARE(groups->count(), 3);
+    QVERIFY(!w->bNihil);
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->item(0)).center());
+    QCOMPARE(w->widgets().txtkdgrup->text(), QStringLiteral("01I"));
+    QTest::keyClick(groups, Qt::Key_Down);
+    QCOMPARE(w->strKdgrup, QStringLiteral("03I"));
+    QCOMPARE(w->widgets().txtkdgrup->text(), QStringLiteral("03I"));
+    QVERIFY(w->widgets().txtnopos->isHidden());
     w->close();
 }
 

@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,11 +134,14 @@ private slots:
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
     void perubahan_buildLetsNoOtherWorkStart();
+    void perubahan_buildsTheHighlightedManifestAndPos();
+    void perubahan_keyboardAloneChoosesTheManifest();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void endToEnd_queuedManifestGetsItsBc11();
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
+    void browser_listsTheHighlightedManifestsResponses();
     void generalResponses();
     void escapeClosesTheMessageWindows_data();
     void escapeClosesTheMessageWindows();
@@ -573,6 +577,77 @@ void TestManifestResponseWindows::perubahan_buildLetsNoOtherWorkStart()
     QVERIFY(!WorkGuard::Running());
 }
 
+// The manifest and the pos built are the ones highlighted when "&Proses" is
+// pressed, moved by mouse or by the arrow keys: a click on A, Down to B,
+// a click on B's first pos, Down to its second builds B's second pos. A pos
+// whose split count is blank text was not split: it is offered.
+void TestManifestResponseWindows::perubahan_buildsTheHighlightedManifestAndPos()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car IN (?, ?)"), {kCarA, kCarB});
+    const QString in = QStringLiteral("tblInManDetil");
+    ManifestFixture::addPos(home, in, kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"), 1, 1, 1, 0);
+    ManifestFixture::addPos(home, in, kCarB, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"), 1, 1, 1, 0);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = '' WHERE car = ? AND nopos = '0002'"), {kCarB});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ui.OptPos->click();
+    QListWidget* manifests = ui.ListManhReady;
+    QVERIFY(manifests->item(0)->text().endsWith(kCarA) && manifests->item(1)->text().endsWith(kCarB));
+    QTest::mouseClick(manifests->viewport(), Qt::LeftButton, {}, manifests->visualItemRect(manifests->item(0)).center());
+    QCOMPARE(lines(ui.ListPosDalamManifes).size(), 3);
+    QTest::keyClick(manifests, Qt::Key_Down);
+    QCOMPARE(lines(ui.ListPosDalamManifes), QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00")}));
+    QListWidget* pos = ui.ListPosDalamManifes;
+    QTest::mouseClick(pos->viewport(), Qt::LeftButton, {}, pos->visualItemRect(pos->item(0)).center());
+    QTest::keyClick(pos, Qt::Key_Down);
+    script.answer(MsgBoxResult::OK);
+    QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built[0].car, kCarB);
+    QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
+    QCOMPARE(built[0].currentPos, 1);
+}
+
+// A manifest chosen by the keyboard alone is built, not refused as empty.
+void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car IN (?, ?)"), {kCarA, kCarB});
+    QStringList built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o.car;
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    ui.ListManhReady->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.ListManhReady, Qt::Key_End);
+    QVERIFY(ui.ListManhReady->currentItem()->text().endsWith(kCarB));
+    script.answer(MsgBoxResult::OK);
+    QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
+    QVERIFY2(!script.prompts().contains(QStringLiteral("Data Is empty .. ")), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(built, QStringList{kCarB});
+}
+
 void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()
 {
     TestHome home;
@@ -741,6 +816,28 @@ void TestManifestResponseWindows::browser_gatewayClientReadsTheGatewaysResponses
         QSqlDatabase::database(QStringLiteral("cnGatewayRespon"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("cnGatewayRespon"));
     }
+}
+
+// The responses shown are the highlighted manifest's: a click on the
+// first, Down to the second lists the second's; "&Cetak" prints from them.
+void TestManifestResponseWindows::browser_listsTheHighlightedManifestsResponses()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                             "(?, '21', '040300', '2024-03-07', '0930', 'UNTUK A'), "
+                             "(?, '48', '040300', '2024-03-08', '1000', 'UNTUK C')"),
+              {kCarA, kCarC});
+    DialogScript script;
+    FrmShowRespon w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QListView* list = w.widgets().ListStatusDokumen;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(lines(w.widgets().ListResponManifes).value(0).contains(QStringLiteral("UNTUK A")));
+    QTest::keyClick(list, Qt::Key_Down);
+    const QStringList shown = lines(w.widgets().ListResponManifes);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QStringLiteral("UNTUK C")) && shown[0].contains(kCarC), qPrintable(shown[0]));
 }
 
 void TestManifestResponseWindows::generalResponses()

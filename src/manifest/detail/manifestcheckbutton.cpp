@@ -1,7 +1,10 @@
 #include "manifest/detail/manifestcheckbutton.h"
 
 #include "common/data/documentevents.h"
+#include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
+
+#include <QSqlQuery>
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -38,26 +41,80 @@ QString ManifestCheckButton::editRefusal()
     return SaveOrCancelFirstMessage();
 }
 
-void ManifestCheckButton::resetForResend(const QString& car)
+namespace {
+// The direction of a stored customs response, by the code the response
+// reader applies to the inward or the outward header; empty for a code
+// that names neither (a general response, an HS rejection).
+const QStringList kInwardResponseCodes{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
+                                       QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"),
+                                       QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("50"),
+                                       QStringLiteral("05")};
+const QStringList kOutwardResponseCodes{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33"),
+                                        QStringLiteral("48")};
+
+bool hasTable(const QString& table)
 {
     const QStringList present = Database::main().tables();
-    auto has = [&present](const QString& table) {
-        return std::any_of(present.cbegin(), present.cend(),
-                           [&table](const QString& t) { return t.compare(table, Qt::CaseInsensitive) == 0; });
-    };
+    return std::any_of(present.cbegin(), present.cend(),
+                       [&table](const QString& t) { return t.compare(table, Qt::CaseInsensitive) == 0; });
+}
+}  // namespace
+
+void ManifestCheckButton::resetForResend(const QString& direction, const QString& car)
+{
+    const bool inward = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;
     Transaction tx;
-    for (const QString& table : {QStringLiteral("tblStatusKom"), QStringLiteral("tblResponMan")})
-        if (has(table))
-            // Every status and answer row of the manifest.
-            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(table), {car});
+    if (hasTable(QStringLiteral("tblStatusKom")))
+        // Every message row of the manifest in this direction (the original,
+        // its changes and pos splits).
+        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(jndokumen) = ?"),
+                       {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT")});
+    if (hasTable(QStringLiteral("tblResponMan"))) {
+        const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
+        QSqlQuery q =
+            Database::exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE car = ?").arg(other.tblHeader), {car});
+        const bool shared = q.next() && q.value(0).toInt() > 0;
+        q.finish();
+        const QStringList& mine = inward ? kInwardResponseCodes : kOutwardResponseCodes;
+        const QStringList& theirs = inward ? kOutwardResponseCodes : kInwardResponseCodes;
+        QSqlQuery rows = Database::exec(QStringLiteral("SELECT rowid, kdres FROM tblResponMan WHERE car = ?"), {car});
+        QVariantList gone;
+        while (rows.next()) {
+            const QString code = rows.value(1).toString().trimmed();
+            if (mine.contains(code) || (!shared && !theirs.contains(code)))
+                gone << rows.value(0);
+        }
+        rows.finish();
+        for (const QVariant& rowid : gone)
+            // One response row, by its row number read above.
+            Database::exec(QStringLiteral("DELETE FROM tblResponMan WHERE rowid = ?"), {rowid});
+    }
     tx.commit();
 }
 
-ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car)
+ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car,
+                                                        const QString& shownWord, QString* refusal)
 {
     Transaction tx;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(context.tables.tblHeader), {car});
+    if (!q.next()) {
+        if (refusal)
+            *refusal = QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru).\r\n"
+                                      "Data ditampilkan ulang.");
+        return {};
+    }
+    const QString stored = q.value(0).isNull() ? QString() : GetStatusManifest(q.value(0).toString());
+    q.finish();
+    if (stored != shownWord.toUpper() || actionFor(stored) != Action::ResendQuestion) {
+        if (refusal)
+            *refusal = QStringLiteral("Status dokumen sudah berubah menjadi ")
+                + (stored.isEmpty() ? QStringLiteral("(kosong)") : stored)
+                + QStringLiteral(".\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, silakan ulangi.");
+        return {};
+    }
     ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
-    resetForResend(car);
+    resetForResend(ManifestTables::isInwardHeader(context.tables.tblHeader) ? QStringLiteral("IN") : QStringLiteral("OUT"),
+                   car);
     tx.commit();
     return result;
 }

@@ -18,13 +18,21 @@ Action actionFor(const QString& statusWord);
 QString resendQuestion(const QString& statusWord);
 // The refusal while a record is being added or edited.
 QString editRefusal();
-// Removes the message status and the customs responses of a manifest, so the
-// message windows take it for not yet sent, in one transaction. A response
-// table that this installation does not have yet holds nothing to remove.
-// Throws KavError when a statement fails (nothing removed then).
-void resetForResend(const QString& car);
-// The resend: the completeness check of the header, then resetForResend, in
-// one transaction: a failure of either leaves the manifest as it was.
-// Throws KavError.
-ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QString& car);
+// Removes the message status and the customs responses of a manifest of one
+// direction ("IN" or "OUT"), so the message windows take it for not yet
+// sent, in one transaction. An inward and an outward manifest may share a
+// CAR: the message rows of the other direction stay, and so do its
+// responses (a response row is told by its code; one whose code names no
+// direction goes only when no manifest of the other direction has the CAR).
+// A response table that this installation does not have yet holds nothing
+// to remove. Throws KavError when a statement fails (nothing removed then).
+void resetForResend(const QString& direction, const QString& car);
+// The resend, asked while the status box showed shownWord: inside one
+// transaction the stored status is read again, and when its word is no
+// longer the one shown (a BC 1.1 arrived while the question was open, the
+// manifest was queued or deleted) nothing is written and refusal says why;
+// otherwise the completeness check of the header, then resetForResend: a
+// failure of either leaves the manifest as it was. Throws KavError.
+ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QString& car, const QString& shownWord,
+                                   QString* refusal);
 }

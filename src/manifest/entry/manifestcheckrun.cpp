@@ -40,8 +40,10 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend)
     context.needsBc10 = mode.inward();
     context.bc10Box = site->bc10Box();
     ManifestHeaderCheck result;
+    QString refusal;
     try {
-        result = resend ? ManifestCheckButton::checkForResend(context, car) : ManifestCheck::CekmanHeader(context, car);
+        result = resend ? ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal)
+                        : ManifestCheck::CekmanHeader(context, car);
         header->Requery();
         header->FindValue(QStringLiteral("car"), car);
     } catch (const KavError& e) {
@@ -50,6 +52,13 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend)
         return;
     }
     SetBusyCursor(false, w);
+    if (!refusal.isEmpty()) {
+        // The stored status moved while the question was open: shown again.
+        if (hasRow(header) && header->text(QStringLiteral("car")) == car)
+            site->showCheckedStatus(ManifestStatusBoxText(header->value(QStringLiteral("status"))));
+        exclaim(refusal);
+        return;
+    }
     if (!result.hasHeader)
         return;
 

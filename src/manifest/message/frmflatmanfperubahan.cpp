@@ -37,15 +37,15 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanfPerubahan>())
 {
     ui->setupUi(this);
-    connect(ui->ListManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // The manifest highlighted, by mouse or keyboard, is the one chosen: its
+    // pos rows are listed as it becomes current.
+    connect(ui->ListManhReady, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         SetBusyCursor(true, this);
-        strCarDipilih = item->text().right(26);
+        strCarDipilih = item ? item->text().right(26) : QString();
         if (posLevel())
             FillPosList();
         SetBusyCursor(false, this);
     });
-    connect(ui->ListPosDalamManifes, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { m_posClicked = item->text(); });
     connect(ui->OptHeader, &QRadioButton::clicked, this, [this] { setPosLayout(false, 7575); });
     connect(ui->OptPos, &QRadioButton::clicked, this, [this] {
         setPosLayout(true, 6500);
@@ -154,7 +154,6 @@ void FrmFlatmanfPerubahan::FillManifestList()
 void FrmFlatmanfPerubahan::FillPosList()
 {
     ui->ListPosDalamManifes->clear();
-    m_posClicked.clear();
     try {
         const bool change = m_mode.kind == ManifestMessageKind::Perubahan;
         int n = 0;
@@ -171,12 +170,16 @@ void FrmFlatmanfPerubahan::FillPosList()
 
 void FrmFlatmanfPerubahan::Proses()
 {
+    // The manifest and the pos highlighted now are the ones built, read
+    // before anything (a question, a file dialog) lets events through.
     if (posLevel()) {
         const QListWidgetItem* item = ui->ListPosDalamManifes->currentItem();
         if (!item || !item->isSelected())
             return;
-        strPosDipilih = m_posClicked.isEmpty() ? item->text() : m_posClicked;
+        strPosDipilih = item->text();
     }
+    const QListWidgetItem* manifest = ui->ListManhReady->currentItem();
+    strCarDipilih = manifest && manifest->isSelected() ? manifest->text().right(26) : QString();
     // No manifest chosen: nothing to build.
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());

@@ -48,7 +48,6 @@ private:
     bool posLevel() const;
 
     std::unique_ptr<Ui::FrmFlatmanfPerubahan> ui;
-    QString m_posClicked;
     ManifestMessageMode m_mode;
     bool m_opened = false;
 };

@@ -43,14 +43,14 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
                             QStringLiteral("car"));
     ui->ListStatusDokumen->setModel(m_manifests);
     ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(ui->ListStatusDokumen, &QListView::clicked, this, [this](const QModelIndex& index) {
-        if (!index.isValid())
-            return;
-        m_car = m_manifests->text(index.row(), 0).right(26);
-        // The window is opened for the responses only: a click lists the
-        // manifest's responses, whatever another window was opened for since.
-        LoadResponseList();
-    });
+    // The manifest highlighted, by mouse or keyboard, has its responses
+    // listed; the window is opened for the responses only, whatever another
+    // window was opened for since.
+    connect(ui->ListStatusDokumen->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                m_car = index.isValid() ? m_manifests->text(index.row(), 0).right(26) : QString();
+                LoadResponseList();
+            });
     connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);
     connect(ui->ListResponManifes, &QListWidget::itemDoubleClicked, this, &FrmShowRespon::PrintSelected);
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
@@ -130,6 +130,8 @@ void FrmShowRespon::LoadManifestList()
 void FrmShowRespon::LoadResponseList()
 {
     ui->ListResponManifes->clear();
+    if (m_car.isEmpty())
+        return;
     try {
         for (const QSqlRecord& q : ManifestQueries::responsesOf(GatewayClientFlag(), m_car)) {
             ui->ListResponManifes->addItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),

@@ -7,7 +7,7 @@ class SqlListModel;
 struct ListStatement;
 
 // "Respon Manifes": the manifests that have responses (left, read a page at
-// a time) and the responses of the one clicked (right), each with its text of list "20";
+// a time) and the responses of the one highlighted (right), each with its text of list "20";
 // "&Cetak" or a double click prints the chosen response.
 class FrmShowRespon : public QWidget
 {

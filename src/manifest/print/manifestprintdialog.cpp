@@ -48,8 +48,17 @@ void ManifestPrintDialog::bindControls(const Controls& controls)
     QPushButton* cetak = controls.cetak;
     QPushButton* tutup = controls.tutup;
 
-    connect(m_manifests, &QListWidget::itemClicked, this, [this] { ChooseManifest(); });
+    // The manifest and the group highlighted, by mouse or keyboard, are the
+    // ones chosen: the groups follow the manifest, the range boxes the group.
+    connect(m_manifests, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            ChooseManifest();
+    });
     connect(m_groups, &QListWidget::itemPressed, this, [this] { PressGroup(); });
+    connect(m_groups, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            PressGroup();
+    });
     if (!m_entry)
         connect(m_groups, &QListWidget::itemDoubleClicked, this, [this] { Cetak(); });
     connect(cetak, &QPushButton::clicked, this, &ManifestPrintDialog::Cetak);

@@ -177,11 +177,14 @@ QHash<QString, QString> wholeMessageWords(const QString& direction)
 
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change)
 {
-    // Pos rows only: a recap row has no pos a message could name.
+    // Pos rows only: a recap row has no pos a message could name. A change
+    // names a pos that was not split: its count Null, blank text (which
+    // SQLite ranks above every number) or not above 0.
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
                        "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
-            .arg(tblDetil, change ? QStringLiteral(" AND NOT (ifnull(npecah, 0) > 0)") : QString()),
+            .arg(tblDetil, change ? QStringLiteral(" AND (npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))")
+                                  : QString()),
         {car});
     QList<QStringList> keys;
     while (q.next())

@@ -202,6 +202,11 @@ void frmManifestPecah::SplitPosFromFile()
         ui->cmd_fl->setFocus();
         return;
     }
+    // The manifest and the pos highlighted now: none when a list was
+    // filled again since.
+    if (!ui->lst_hdr->currentIndex().isValid())
+        m_car.clear();
+    choosePos();
     ManifestSplitImport::Result r;
     try {
         WaitCursor wait;

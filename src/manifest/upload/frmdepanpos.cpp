@@ -155,9 +155,12 @@ void frmDepanPos::FillTargetList()
 
 void frmDepanPos::ListView1_ItemClick(int row)
 {
-    if (m_model->rowCount() == 0 || row < 0)
+    if (m_model->rowCount() == 0 || row < 0) {
+        m_manSel.clear();
         return;
-    ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
+    }
+    if (ui->ListView1->currentIndex().row() != row)
+        ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
     m_jmlSel = m_model->text(row, PosAmount);
     m_manSel = m_model->key(row) + u'|' + m_jmlSel;
 }

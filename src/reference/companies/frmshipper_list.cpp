@@ -23,10 +23,6 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
     ui->lvList->setColumnWidth(0, 4);
     // Room for a whole company name; the address takes the rest.
     ui->lvList->setColumnWidth(1, 250);
-    connect(ui->lvList, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            Keynya = m_model->text(index.row(), 1).trimmed();
-    });
     // A double click, and Enter in the list, take the line and close as "OK" does.
     connect(ui->lvList, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.isValid())
@@ -34,7 +30,12 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
         Keynya = m_model->text(index.row(), 1).trimmed();
         accept();
     });
-    connect(ui->cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // "OK" takes the line highlighted now, moved by mouse or keyboard.
+    connect(ui->cmdOk, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = ui->lvList->currentIndex();
+        Keynya = current.isValid() ? m_model->text(current.row(), 1).trimmed() : QString();
+        accept();
+    });
     connect(ui->cmdBatal, &QPushButton::clicked, this, &frmshipper_list::Batal);
 }
 

@@ -1,0 +1,602 @@
+// Every list of every registered window acts on the row it shows
+// highlighted, whether the clerk moved there with the mouse or with the
+// arrow keys. Each window is opened as the clerk opens it (by each menu
+// command that opens it, else by its name), over one database with two rows
+// or more in its lists; for each such list:
+// - a click on row 2, and a click on row 1 followed by Down, leave the
+//   window showing the same (the pos rows, the responses, the groups of the
+//   highlighted row);
+// - then each of the window's buttons, and Enter in the list, give the same
+//   outcome either way: the same boxes asked (each answered with its first
+//   button, so the action goes through), the same windows opened with the
+//   same contents, the same window left behind, and the same database.
+// Each way starts from the same database (copied back before it), with the
+// files the other way wrote gone, and a window opened afresh. A list of
+// ticks acts on its ticks and is left out. A list that still acts on the
+// row clicked is listed below with its owner; the test tells which listed
+// entries it no longer finds.
+#include "../arrival_lists/listsfixture.h"
+#include "../invoices/invoicefixture.h"
+#include "../manifest/manifestfixture.h"
+#include "../ppkb_messages/ppkbmessagefixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/start/appwiring.h"
+#include "app/start/mdimain.h"
+#include "common/data/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
+#include "platform/database.h"
+#include "manifest/upload/frmdepanpos.h"
+#include "manifest/upload/frmdepanpos_dtl.h"
+#include "manifest/upload/ui_frmdepanpos_dtl.h"
+#include "reference/companies/frmshipper_list.h"
+#include "reference/companies/ui_frmshipper_list.h"
+#include "reports/reportpreview.h"
+#include "reports/reporttextwriter.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QRegularExpression>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+
+#include <sqlite3.h>
+
+namespace {
+// Lists of other areas' windows that still act on the row clicked, by their
+// owners' changes. "window.list[ -> button]: owner and fault".
+const QStringList kKnownFaults = {
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool ownedByCompound(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(handle.constData());
+    return nullptr;
+}
+
+// Copies one whole database over another through SQLite's backup.
+bool copyDatabase(sqlite3* from, sqlite3* to)
+{
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b)
+        return false;
+    sqlite3_backup_step(b, -1);
+    return sqlite3_backup_finish(b) == SQLITE_OK;
+}
+
+// The windows other than the main window that are shown now.
+QSet<QWidget*> shownWindows(QWidget* main)
+{
+    QSet<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible())
+            out << w;
+    if (QMdiArea* area = ChildFormArea())
+        for (QMdiSubWindow* f : area->subWindowList())
+            if (f->isVisible())
+                out << f;
+    return out;
+}
+
+QString rowText(const QAbstractItemModel* m, int row, const QModelIndex& parent = {})
+{
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(parent); ++c) {
+        const QModelIndex i = m->index(row, c, parent);
+        cells << i.data().toString();
+        const QVariant check = i.data(Qt::CheckStateRole);
+        if (check.isValid())
+            cells << QString::number(check.toInt());
+    }
+    return cells.join(u'|');
+}
+
+// What a window shows: its caption, every box, label, option and list it
+// shows (a list's rows and its highlighted row), but not the list `except`.
+QString describe(QWidget* window, const QWidget* except = nullptr)
+{
+    QStringList out{QString::fromLatin1(window->metaObject()->className()) + u':' + window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w == except || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || ownedByCompound(w) || !w->isVisibleTo(window))
+            continue;
+        const QString name = w->objectName() + u'=';
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            out << name + e->text();
+        else if (auto* e = qobject_cast<QTextEdit*>(w))
+            out << name + e->toPlainText();
+        else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            out << name + e->toPlainText();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            out << name + l->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            out << name + c->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            out << name + (b->isCheckable() ? QString::number(b->isChecked()) : QString()) + u'/'
+                    + QString::number(b->isEnabled());
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            if (!v->model() || (except && except->isAncestorOf(v)))
+                continue;
+            QStringList rows;
+            for (int r = 0; r < qMin(v->model()->rowCount(), 40); ++r)
+                rows << rowText(v->model(), r);
+            out << name + rows.join(u'\n') + QStringLiteral(" @") + QString::number(v->currentIndex().row());
+        }
+    }
+    if (auto* preview = qobject_cast<ReportPreview*>(window))
+        out << ReportTextWriter::text(preview->document());
+    return out.join(u'\n');
+}
+
+// The lists of a window a clerk can move in, with two rows or more.
+QStringList listsOf(QWidget* window)
+{
+    QStringList out;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (v->objectName().isEmpty() || v->objectName().startsWith(QLatin1String("qt_")) || ownedByCompound(v)
+            || !v->isVisibleTo(window) || !v->isEnabled() || !v->model() || v->model()->rowCount() < 2
+            || v->selectionMode() == QAbstractItemView::NoSelection || out.contains(v->objectName()))
+            continue;
+        // A list of ticks acts on the rows ticked, not on the one highlighted.
+        const QAbstractItemModel* m = v->model();
+        bool ticks = false;
+        for (int c = 0; c < m->columnCount() && !ticks; ++c)
+            ticks = m->index(0, c).data(Qt::CheckStateRole).isValid();
+        if (!ticks)
+            out << v->objectName();
+    }
+    return out;
+}
+
+// Every row of every table of the working database, as text: what an
+// action wrote.
+QString databaseText()
+{
+    QStringList out;
+    QSqlQuery tables(Database::main());
+    tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    QStringList names;
+    while (tables.next())
+        names << tables.value(0).toString();
+    for (const QString& t : names) {
+        QSqlQuery q(Database::main());
+        if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(t)))
+            continue;
+        QStringList rows;
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        out << t + u':' + rows.join(u'\n');
+    }
+    return out.join(u'\n');
+}
+
+// The window's buttons a clerk can press ("" stands for Enter in the list).
+QStringList actionsOf(QWidget* window)
+{
+    QStringList out{QString()};
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty() && b->isVisibleTo(window) && b->isEnabled() && !out.contains(b->objectName()))
+            out << b->objectName();
+    return out;
+}
+
+// Clicks a row of a list where it shows, as the mouse does.
+bool clickRow(QAbstractItemView* list, int row)
+{
+    QAbstractItemModel* m = list->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QRect r = list->visualRect(m->index(row, c));
+        if (r.isEmpty())
+            continue;
+        list->scrollTo(m->index(row, c));
+        const QRect shown = list->visualRect(m->index(row, c));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(shown.center().x(), shown.center().y()));
+        return true;
+    }
+    return false;
+}
+// The two outcomes that differ, whole, into the folder KAV_LIST_KEYS_DUMP
+// names (when set), to compare them line by line.
+void dump(const QString& what, const QString& byMouse, const QString& byKeys)
+{
+    const QString folder = qEnvironmentVariable("KAV_LIST_KEYS_DUMP");
+    if (folder.isEmpty())
+        return;
+    QString base = what;
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.]")), QStringLiteral("_"));
+    for (const auto& [suffix, text] : {std::pair{".mouse", byMouse}, std::pair{".keys", byKeys}}) {
+        QFile f(folder + u'/' + base + QLatin1String(suffix));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toUtf8());
+    }
+}
+
+// One way to open a window: by a menu command as the clerk opens it (in
+// the mode the command asks), else by its name.
+struct Opening
+{
+    QString window;
+    QString command;  // empty: by its name
+    QString label() const { return command.isEmpty() ? window : window + QStringLiteral(" (") + command + u')'; }
+};
+}  // namespace
+
+class TestListKeys : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyListActsOnItsHighlightedRow();
+    void pickersOpenedFromAWindowTakeTheHighlightedRow();
+
+private:
+    // One way of choosing row 2 of a list: straight by the mouse, or a
+    // click on row 1 and Down. Opens the window afresh over the database as
+    // it was, chooses, and with an action presses it; returns what the
+    // window shows then and what the action asked and opened.
+    QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action);
+    QWidget* open(const Opening& opening);
+    // The outcomes of the two ways when they differ, twice in a row: a
+    // clock that moved on between the two ways (a time printed or stored)
+    // differs once, a row chosen wrongly every time.
+    std::optional<std::pair<QString, QString>> differs(const Opening& opening, const QString& list,
+                                                       const std::optional<QString>& action);
+    void restoreDatabase();
+
+    std::unique_ptr<TestHome> home;
+    mdiMain* main = nullptr;
+    sqlite3* m_snapshot = nullptr;
+};
+
+void TestListKeys::initTestCase()
+{
+    home = std::make_unique<TestHome>();
+    home->addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES "
+                              "('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234'), "
+                              "('AG2', 'PT AGEN DUA', 'JL DUA 2', '040300', '654321', '0', '012345678901299')"));
+    home->exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, kdagen, isfree) VALUES "
+                              "('YB4321', 'NUSA INDAH', 'ID', 'AG1', '00'), ('YB4322', 'NUSA JAYA', 'ID', 'AG1', '00')"));
+    home->exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES "
+                              "('040300', 'KPPBC TPK', 'EDI001'), ('040100', 'KPPBC DUA', 'EDI002')"));
+    ManifestFixture::addManifests(*home);
+    // Two manifests with their BC 1.1, each with pos rows and an answer.
+    home->exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777', status = '21'"));
+    ManifestFixture::addPos(*home, QStringLiteral("tblInManDetil"), ManifestFixture::kCarB, QStringLiteral("01I"),
+                            QStringLiteral("0001"), QStringLiteral("00"), 1, 1, 1, 0);
+    ManifestFixture::addPos(*home, QStringLiteral("tblInManDetil"), ManifestFixture::kCarB, QStringLiteral("01I"),
+                            QStringLiteral("0002"), QStringLiteral("00"), 1, 1, 1, 0);
+    home->exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                              "(?, '21', '040300', '2024-03-07', '0930', 'UNTUK A'), "
+                              "(?, '21', '040300', '2024-03-08', '1000', 'UNTUK B'), "
+                              "(?, '90', '040300', '2024-03-09', '1100', 'UMUM SATU'), "
+                              "(?, '90', '040300', '2024-03-10', '1200', 'UMUM DUA')"),
+               {ManifestFixture::kCarA, ManifestFixture::kCarB, ManifestFixture::kCarA, ManifestFixture::kCarB});
+    home->exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, kdgrup, nopos, subpos, "
+                              "tgproses, jamproses, kdkpbc) VALUES "
+                              "(?, 'Original', 'IN', '02', 'SNRF000001', '', '0000', '', '20240301', '0900', '040300'), "
+                              "(?, 'Original', 'IN', '02', 'SNRF000002', '', '0000', '', '20240302', '0900', '040300')"),
+               {ManifestFixture::kCarA, ManifestFixture::kCarB});
+    ListsFixture::addStandardDocs(Database::main());
+    InvoiceFixture::addThree(*home);
+    // Two RKSPs queued, for the cancel of queued messages.
+    home->exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdagen, status, nmkapal, kdkpbc, snrf, "
+                              "tgkirim, jamkirim) VALUES "
+                              "('04030012345620110318000104', '781', '000104', '2011-03-18', 'AG1', '02', 'KM ANTRI', "
+                              "'040300', 'R0000104', '2011-03-18', '0900'), "
+                              "('04030012345620110319000105', '781', '000105', '2011-03-19', 'AG1', '02', 'KM ANTRI DUA', "
+                              "'040300', 'R0000105', '2011-03-19', '0900')"));
+    // PPKBs and bay plans of the agent, two ready and two queued.
+    for (const auto& [noaju, status] : {std::pair{"AG1-000001", "01"}, std::pair{"AG1-000002", "02"},
+                                        std::pair{"AG1-000003", "01"}, std::pair{"AG1-000004", "02"}}) {
+        QVariantMap h = PpkbMessageFixture::header(QString::fromLatin1(noaju));
+        h.insert(QStringLiteral("status"), QString::fromLatin1(status));
+        h.insert(QStringLiteral("snrf"), QStringLiteral("P") + QString::fromLatin1(noaju).right(6));
+        PpkbMessageFixture::insert(*home, h);
+    }
+    home->exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nmkapal, kdagen, status, snrf) VALUES "
+                              "('0000000041', '05-03-2026', 'KAPAL SATU', 'AG1', '01', ''), "
+                              "('0000000042', '06-03-2026', 'KAPAL DUA', 'AG1', '02', 'B0000042'), "
+                              "('0000000043', '07-03-2026', 'KAPAL TIGA', 'AG1', '01', ''), "
+                              "('0000000044', '08-03-2026', 'KAPAL EMPAT', 'AG1', '02', 'B0000044')"));
+    // Two communication runs, each with a line.
+    home->exec(QStringLiteral("INSERT INTO tblHeaderKom (kom_id, tgkom, jamkom) VALUES (1, '2024-03-01', '09:00'), "
+                              "(2, '2024-03-02', '10:00')"));
+    home->exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, status) VALUES "
+                              "(1, '0', 'RKSP', '000101', 'SENT'), (2, '1', 'RKSP', '000102', 'DELIVERED')"));
+    // Reference rows the pickers list.
+    home->exec(QStringLiteral("INSERT OR REPLACE INTO tblTambat (kd_tambat, nm_tambat) VALUES "
+                              "('JICT01', 'DERMAGA JICT'), ('KOJA02', 'DERMAGA KOJA')"));
+    home->exec(QStringLiteral("INSERT OR REPLACE INTO tblPBM (kode, nama) VALUES ('PBM1', 'PT BONGKAR SATU'), "
+                              "('PBM2', 'PT BONGKAR DUA')"));
+    home->exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
+                              "('PT KIRIM SATU', 'JL SATU', '1'), ('PT KIRIM DUA', 'JL DUA', '1')"));
+    // The database every way starts from.
+    QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
+    QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
+    AppWiring::install();
+    main = mdiMain::instance();
+    main->showAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+}
+
+void TestListKeys::cleanupTestCase()
+{
+    if (m_snapshot)
+        sqlite3_close(m_snapshot);
+}
+
+void TestListKeys::restoreDatabase()
+{
+    QVERIFY(copyDatabase(m_snapshot, handleOf(Database::main())));
+}
+
+QWidget* TestListKeys::open(const Opening& opening)
+{
+    if (opening.command.isEmpty())
+        return WindowRegistry::instance().show(opening.window, true);
+    MainMenus::trigger(main, opening.command);
+    settle();
+    return WindowRegistry::instance().window(opening.window);
+}
+
+// The files under a folder.
+QSet<QString> filesUnder(const QString& folder)
+{
+    QSet<QString> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
+}
+
+QString TestListKeys::run(const Opening& opening, const QString& listName, bool byKeys, const std::optional<QString>& action)
+{
+    restoreDatabase();
+    // The files an action writes (a transfer file, a flat file) go again,
+    // so that the other way finds the folder as this one did.
+    const QSet<QString> files = filesUnder(home->path());
+    const auto removeWritten = qScopeGuard([&] {
+        for (const QString& f : filesUnder(home->path()) - files)
+            if (!QFileInfo(f).fileName().startsWith(QLatin1String("zov.mdb"), Qt::CaseInsensitive))
+                QFile::remove(f);
+    });
+    QString outcome;
+    DialogScript script;
+    const QSet<QWidget*> before = shownWindows(main);
+    QPointer<QWidget> w = open(opening);
+    settle();
+    QPointer<QAbstractItemView> list = w ? w->findChild<QAbstractItemView*>(listName) : nullptr;
+    if (!w || !list || !list->model() || list->model()->rowCount() < 2) {
+        outcome = QStringLiteral("(no list)");
+    } else {
+        script.clear();
+        if (byKeys) {
+            clickRow(list, 0);
+            settle();
+            if (list)
+                QTest::keyClick(list, Qt::Key_Down);
+        } else {
+            clickRow(list, 1);
+        }
+        settle();
+        if (action && w && list) {
+            QAbstractButton* button = action->isEmpty() ? nullptr : w->findChild<QPushButton*>(*action);
+            if (action->isEmpty()) {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (button && button->isVisible() && button->isEnabled()) {
+                button->click();
+            }
+            settle();
+        }
+        QStringList asked;
+        for (const DialogRequest& r : script.shown())
+            asked << QString::number(r.kind) + u'|' + r.title + u'|' + r.prompt + u'|' + r.windowName;
+        QStringList what{asked.join(u'\n'), databaseText()};
+        if (w)
+            what << describe(w, action ? nullptr : list.data());
+        else
+            what << QStringLiteral("(closed)");
+        for (QWidget* opened : shownWindows(main) - before)
+            if (opened != w && !(w && opened->isAncestorOf(w)))
+                what << describe(opened);
+        // The time a print is made ("Dicetak di : ..., 19:55:12") moves
+        // on between the two ways.
+        outcome = what.join(QStringLiteral("\n--\n"))
+                      .replace(QRegularExpression(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b")), QStringLiteral("hh:mm:ss"));
+    }
+    if (w)
+        w->close();
+    settle();
+    if (w)
+        delete w.data();
+    for (QWidget* left : shownWindows(main) - before)
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(left)) {
+            frame->close();
+        } else {
+            left->close();
+        }
+    settle();
+    return outcome;
+}
+
+std::optional<std::pair<QString, QString>> TestListKeys::differs(const Opening& opening, const QString& list,
+                                                                 const std::optional<QString>& action)
+{
+    std::pair<QString, QString> outcomes;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        outcomes = {run(opening, list, false, action), run(opening, list, true, action)};
+        if (outcomes.first == outcomes.second)
+            return std::nullopt;
+    }
+    return outcomes;
+}
+
+void TestListKeys::everyListActsOnItsHighlightedRow()
+{
+    QList<Opening> openings;
+    QSet<QString> byCommand;
+    for (const QString& command : MainMenus::commandNames()) {
+        const QString name = MainMenus::targetWindow(command);
+        if (!name.isEmpty() && WindowRegistry::instance().isRegistered(name)) {
+            openings << Opening{name, command};
+            byCommand << name;
+        }
+    }
+    QStringList names = WindowRegistry::instance().registeredNames();
+    names.sort();
+    for (const QString& name : names)
+        if (!byCommand.contains(name))
+            openings << Opening{name, QString()};
+    QStringList found;
+    QSet<QString> seen;
+    int lists = 0;
+    int actions = 0;
+    for (const Opening& opening : openings) {
+        QStringList listNames, buttons;
+        {
+            restoreDatabase();
+            DialogScript script;
+            UnattendedRun quiet;
+            QPointer<QWidget> w = open(opening);
+            settle();
+            if (w && w->isVisible()) {
+                listNames = listsOf(w);
+                buttons = actionsOf(w);
+            }
+            if (w)
+                w->close();
+            settle();
+            if (w)
+                delete w.data();
+            for (QWidget* left : shownWindows(main))
+                left->close();
+            settle();
+        }
+        if (qEnvironmentVariableIsSet("KAV_LIST_KEYS_VERBOSE"))
+            qInfo().noquote() << opening.label() << listNames << buttons;
+        for (const QString& list : listNames) {
+            ++lists;
+            const QString where = opening.window + u'.' + list;
+            seen << where;
+            if (const auto d = differs(opening, list, std::nullopt)) {
+                found << where + QStringLiteral(": shows the row clicked");
+                qInfo().noquote() << opening.label() << list << "by mouse:\n" << d->first.left(2000) << "\nby keys:\n"
+                                  << d->second.left(2000);
+                dump(where, d->first, d->second);
+            }
+            for (const QString& action : buttons) {
+                ++actions;
+                if (const auto d = differs(opening, list, action)) {
+                    const QString entry = where + QStringLiteral(" -> ") + (action.isEmpty() ? QStringLiteral("Enter") : action);
+                    found << entry + QStringLiteral(": acts on the row clicked");
+                    qInfo().noquote() << opening.label() << entry << "by mouse:\n" << d->first.left(2000)
+                                      << "\nby keys:\n" << d->second.left(2000);
+                    dump(entry, d->first, d->second);
+                }
+            }
+        }
+    }
+    found.removeDuplicates();
+    qInfo().noquote() << lists << "lists," << actions << "actions:" << QStringList(seen.cbegin(), seen.cend()).join(u' ');
+    // Not a test that passes on nothing.
+    QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
+    QStringList known;
+    for (const QString& k : kKnownFaults)
+        known << k.section(QStringLiteral(": "), 0, 0);
+    QStringList fresh;
+    for (const QString& f : found)
+        if (!known.contains(f.section(QStringLiteral(": "), 0, 0)))
+            fresh << f;
+    for (const QString& k : known)
+        if (!std::any_of(found.cbegin(), found.cend(),
+                         [&k](const QString& f) { return f.section(QStringLiteral(": "), 0, 0) == k; }))
+            qInfo().noquote() << "listed but no longer found:" << k;
+    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join(u'\n')));
+}
+
+// The pickers a window opens for itself, which the sweep above does not
+// open: a click on row 1, Down, "OK" hands back row 2.
+void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
+{
+    restoreDatabase();
+    DialogScript script;
+    {
+        // The parties of a manifest's pos page (sorted by name: DUA, SATU).
+        frmshipper_list parties;
+        QVERIFY(parties.Fill(QStringLiteral("1")));
+        parties.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parties));
+        QAbstractItemView* list = parties.widgets().lvList;
+        QVERIFY(clickRow(list, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        parties.widgets().cmdOk->click();
+        QCOMPARE(parties.Keynya, QStringLiteral("PT KIRIM SATU"));
+    }
+    {
+        // The pos of the split target the upload picks.
+        frmDepanPos target;
+        frmdepanpos_dtl pos(&target, ManifestFixture::kCarB);
+        pos.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pos));
+        QAbstractItemView* list = pos.widgets().lst_dtl;
+        QCOMPARE(list->model()->rowCount(), 2);
+        QVERIFY(clickRow(list, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        pos.widgets().Command3->click();
+        QCOMPARE(target.posText(), list->model()->index(1, 0).data().toString());
+        QCOMPARE(target.posText().trimmed(), QStringLiteral("0002"));
+    }
+}
+
+QTEST_MAIN(TestListKeys)
+#include "test_list_keys.moc"
