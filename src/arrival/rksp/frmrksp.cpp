@@ -229,7 +229,8 @@ bool frmRKSP::RkspExists(const QString& car)
 
 void frmRKSP::ShowFields()
 {
-    m_edits->forgetEdits();
+    if (m_edits)
+        m_edits->forgetEdits();
     for (QLineEdit* box : textBoxes(this))
         box->clear();
     for (QLabel* label : {ui->lblDesKPBC, ui->lblNmAgen, ui->lblCountry, ui->lblflg, ui->lblKade, ui->lblPelasal,
