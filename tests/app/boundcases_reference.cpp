@@ -12,5 +12,12 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblKapal"),
      QStringLiteral("regkapal = 'kb1'"),
      {}},
+    {QStringLiteral("stevedoring company"),
+     QStringLiteral("frmPBM"),
+     {QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp, alamat, phone, account, kdgudang, nmgudang) VALUES "
+                     "('zz1', 'pbm kecil', '7012', ' jl é 2 ', NULL, '', 'gx', 'gudang')")},
+     QStringLiteral("tblPBM"),
+     QStringLiteral("kode = 'zz1'"),
+     {}},
 };
 }

@@ -82,6 +82,15 @@ void press(QWidget* window, EditingButton toolbar, const QString& word)
         return;
     }
     QAbstractButton* b = buttonNamed(window, word);
+    // The reference windows' bars: "Edit" for "Ubah", and the bar's own
+    // places (cmdNavigasi_5 changes, cmdNavigasi_7 saves).
+    if (!b && toolbar == EditingButton::Edit)
+        b = buttonNamed(window, QStringLiteral("Edit"));
+    if (!b)
+        b = window->findChild<QAbstractButton*>(toolbar == EditingButton::Edit ? QStringLiteral("cmdNavigasi_5")
+                                                                                : QStringLiteral("cmdNavigasi_7"));
+    if (b && !b->isEnabled())
+        b = nullptr;
     QVERIFY2(b, qPrintable(window->objectName() + QStringLiteral(": no enabled button ") + word));
     b->click();
 }

@@ -101,7 +101,6 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboModa, &QComboBox::activated, this, &frmJKSP::kindRule);
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmJKSP::shipChosen);
 
-    // Focus, leaving and F1 go through eventFilter.
     // A save writes the columns of these boxes only when the clerk edited
     // them; the ship's columns only when another ship was chosen.
     m_edits = new BoundBoxes(this);
@@ -112,6 +111,7 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     for (const auto& b : bound)
         m_edits->bind(b.box, QString::fromLatin1(b.column));
     m_edits->bind(ui->cboNmkapal, QStringLiteral("nmkapal"));
+    // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
     InstallComboLock(ui->cboModa);
     InstallComboLock(ui->cboNmkapal);
