@@ -14,6 +14,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/data/sessioncarryover.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
@@ -94,6 +95,8 @@ void leave(QWidget* w)
 void type(QLineEdit* b, const QString& text, bool thenLeave = false)
 {
     b->setText(text);
+    b->setModified(true);
+    MarkBoxEdited(b);  // as the clerk's typing marks it
     if (thenLeave)
         leave(b);
 }
@@ -178,6 +181,7 @@ private slots:
     void cekButton();
     void getSelection();
     void fieldRules();
+    void storedUnknownPortStaysAndIsNamed();
     void timeAndDateRules();
     void carrierListAndF1();
     void memoWindow();
@@ -823,6 +827,39 @@ void TestRkspWindows::cekButton()
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
 }
 
+// A port code another installation stored, missing from the ports table:
+// shown, passed and saved as stored, and "Cek" names it (the document goes
+// back to EDIT instead of staying READY with the hole).
+void TestRkspWindows::storedUnknownPortStaysAndIsNamed()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelasal = 'xxabc', status = '01'"));
+    script.clear();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtPelasal->text(), QStringLiteral("xxabc"));
+    nav(&w, EditButton)->click();
+    ui.txtPelasal->setFocus();
+    leave(ui.txtPelasal);
+    QCOMPARE(ui.txtPelasal->text(), QStringLiteral("xxabc"));
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelasal FROM tblHeaderPKK")).toString(), QStringLiteral("xxabc"));
+    script.clear();
+    ui.cmdCek->click();
+    QCOMPARE(statusTexts(script),
+             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
+                                        "- Kode pelabuhan asal tidak terdaftar.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+}
+
 void TestRkspWindows::getSelection()
 {
     Fixture fx;
@@ -959,15 +996,14 @@ void TestRkspWindows::carrierListAndF1()
     QTest::keyClick(ui.dtpTgtiba, Qt::Key_F1);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada tabel bantuan")});
     script.clear();
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list);
-        QVERIFY(list->rowCount() > 1);
-        list->widgets().cmdOK->click();
-    });
+    // The office box is locked while the document is only shown: F1 there
+    // opens nothing and writes nothing.
+    const QString office = ui.txtKdkpbc->text();
+    QVERIFY(ui.txtKdkpbc->isReadOnly());
     QTest::keyClick(ui.txtKdkpbc, Qt::Key_F1);
-    QCOMPARE(script.count(), 1);
-    QVERIFY(!ui.lblDesKPBC->text().isEmpty());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(ui.txtKdkpbc->text(), office);
+    script.clear();
 }
 
 void TestRkspWindows::memoWindow()

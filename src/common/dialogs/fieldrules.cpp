@@ -1,4 +1,5 @@
 #include "common/dialogs/fieldrules.h"
+#include "common/dialogs/boundboxes.h"
 
 #include <memory>
 
@@ -52,8 +53,12 @@ void InstallUpperCaseToEnd(QLineEdit* box)
         if (box->isReadOnly())
             return;
         const QString upper = box->text().toUpper();
-        if (upper != box->text())
+        if (upper != box->text()) {
+            // Rewriting typed text keeps it typed.
+            const bool typed = box->isModified();
             box->setText(upper);
+            box->setModified(typed);
+        }
         box->setCursorPosition(int(box->text().size()));
     });
 }
@@ -175,6 +180,7 @@ void SetPickedText(QLineEdit* box, const QString& key)
         box->setMaxLength(32767);
     }
     box->setText(key);
+    MarkBoxEdited(box);
 }
 
 void LimitTypingOnly(QLineEdit* box, int limit) { FilterTypingOnly(box, limit, {}); }

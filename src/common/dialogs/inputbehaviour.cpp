@@ -1,4 +1,5 @@
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/boundboxes.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/enterkey.h"
@@ -143,8 +144,12 @@ void moveToNextField(QWidget* focus)
 
 void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
 {
-    if (box->text() != text)
+    if (box->text() != text) {
+        // Rewriting typed text keeps it typed.
+        const bool typed = box->isModified();
         box->setText(text);
+        box->setModified(typed);
+    }
     box->setCursorPosition(qMin(caret, int(text.size())));
 }
 }
@@ -337,8 +342,10 @@ void DateBoxKeyUp(QLineEdit* box, int key)
     if (key == Qt::Key_F1) {
         // A picker closed without a day leaves the box as it was.
         if (datePicker()) {
-            if (const QString chosen = datePicker()(box->text()); !chosen.isEmpty())
+            if (const QString chosen = datePicker()(box->text()); !chosen.isEmpty()) {
                 box->setText(chosen);
+                MarkBoxEdited(box);
+            }
         }
         return;
     }
@@ -353,6 +360,7 @@ void DateBoxKeyUp(QLineEdit* box, int key)
         break;
     }
     box->clear();
+    MarkBoxEdited(box);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "common/windows/mdlreferences.h"
+#include "common/dialogs/boundboxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,6 +57,9 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
         break;
     }
     QLineEdit* box = target.box;
+    // A locked box takes no choice: F1 there does nothing.
+    if (!box || box->isReadOnly() || !box->isEnabled())
+        return;
     ReferenceWriteBack writeBack;
     if (auto* own = dynamic_cast<ReferenceChoiceTarget*>(window))
         writeBack = [own, box](const ReferenceChoice& choice) { return own->TakeReferenceChoice(box, choice); };
@@ -86,6 +90,8 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
         SetPickedText(textBox, choice.key);
         if (label)
             label->setText(choice.column(1).toUpper());
+    } else {
+        MarkBoxEdited(textBox);
     }
     sendTab(textBox);
     return choice;
@@ -116,7 +122,11 @@ void GetDescription(const QString& table, const QString& keyColumn, const QStrin
     bool found = false;
     const QString description = ReferenceDescription(table, keyColumn, descColumn, textBox->text(), &found);
     if (!found) {
-        textBox->clear();
+        // Only a code the clerk typed is emptied: a stored one (another
+        // installation's, a download's) stays as stored, for the check to
+        // name it.
+        if (BoxEdited(textBox))
+            textBox->clear();
         if (label)
             label->clear();
         return;
