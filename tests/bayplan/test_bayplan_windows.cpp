@@ -140,6 +140,44 @@ private slots:
         QCOMPARE(g_lastCell, QString());
     }
 
+    // "Cek" while a stored bay plan is changed judges the typed boxes and
+    // only reports: the stored row keeps its status and its values, which
+    // "Batal" shows again. Browsing, it judges the stored row.
+    void cekWhileEditingOnlyReports()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        h.nmkapal.clear();
+        BayplanRecord::Insert(h, "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        QTest::keyClicks(ui.txtNmkapal, "KAPAL BARU");
+        ui.cmdCek->click();
+        QCOMPARE(script.prompts(),
+                 QStringList{"Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."});
+        QCOMPARE(home.scalar("SELECT status || '|' || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("00|"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY(w.isEditing());
+        nav(&w, CancelButton)->click();
+        QCOMPARE(ui.txtNmkapal->text(), QString());
+
+        // Browsing: the stored row lacks the ship's name.
+        script.clear();
+        script.answer(QVariant());
+        ui.cmdCek->click();
+        QVERIFY(script.last().prompt.contains("- Nama kapal belum diisi."));
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("00"));
+        // Completed in the store: "Cek" makes it READY.
+        home.exec("UPDATE tblHeaderBayplanBkr SET nmkapal = 'KAPAL CONTOH'");
+        ui.cmdCek->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+    }
+
     void listChoiceRefusedWhileEditing()
     {
         TestHome home;
@@ -675,6 +713,29 @@ private slots:
             QCOMPARE(script.prompts(), QStringList({"Disk drive belum siap."}));
             QCOMPARE(script.last().icon, int(MBoxIcon::Skull));
         }
+    }
+
+    // Queued while the list shows it ticked: refused, named with its status
+    // now, nothing copied, the list read again.
+    void diskTransferRefusesABayplanQueuedSinceTicked()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000001'");
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().value(1),
+                 QString("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n0000000001 / 05-03-2026 (QUEUED)"
+                         "\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
+        QCOMPARE(list->rowCount(), 0);
     }
 
     // A drive folder that is not there: the copy is refused by the drive

@@ -240,7 +240,9 @@ void frmBkrBayplan::ShowBayplan()
     ClearFields();
 }
 
-void frmBkrBayplan::showRow(const QVariantMap& r)
+namespace {
+// The header of a stored row, each column through FieldText.
+BayplanHeader storedHeader(const QVariantMap& r)
 {
     auto f = [&r](const char* c) { return FieldText(r.value(QString::fromLatin1(c))); };
     BayplanHeader h;
@@ -261,8 +263,15 @@ void frmBkrBayplan::showRow(const QVariantMap& r)
     h.jamtiba = f("jamtiba");
     h.tgjalan = f("tgjalan");
     h.jamjalan = f("jamjalan");
+    return h;
+}
+}  // namespace
+
+void frmBkrBayplan::showRow(const QVariantMap& r)
+{
+    const BayplanHeader h = storedHeader(r);
     setHeader(h);
-    ui->lblStatus->setText(GetStatusBayplan(f("status")));
+    ui->lblStatus->setText(GetStatusBayplan(FieldText(r.value(QStringLiteral("status")))));
     ShowDetilList(h.noaju, h.tgaju);
 }
 
@@ -520,12 +529,24 @@ void frmBkrBayplan::Cek()
         return;
     Notices lookups;
     try {
-        QStringList missing = BayplanRecord::CheckBayplan(header(), lookups);
+        // While a header is typed the check judges the boxes and only
+        // reports: the save decides the stored status. Browsing, it judges
+        // the stored row, never what the boxes show of it.
+        BayplanHeader h = header();
+        if (!m_editing) {
+            const QVariantMap stored = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+            if (stored.isEmpty()) {
+                RefreshShown();
+                return;
+            }
+            h = storedHeader(stored);
+        }
+        QStringList missing = BayplanRecord::CheckBayplan(h, lookups);
         ShowNotices(lookups);
         lookups.clear();
         // A stored bay plan is READY only when its files can be built.
-        if (missing.isEmpty() && ui->txtNoaju->isReadOnly()) {
-            const QString problem = BayplanFlatFile::Problem(ui->txtNoaju->text(), ui->txtTgaju->text());
+        if (missing.isEmpty() && !m_editing) {
+            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
             if (!problem.isEmpty())
                 missing << QStringLiteral("- ") + problem;
         }
@@ -533,16 +554,19 @@ void frmBkrBayplan::Cek()
             ShowStatusText(BayplanRecord::StatusReport(missing, 31, QStringLiteral("Status Dokumen = EDIT")));
             return;
         }
-        if (!ui->txtNoaju->isReadOnly()) {
-            // A new bay plan not saved yet: nothing is stored; its save
-            // stores the status it computes itself.
-            ui->lblStatus->setText(QStringLiteral("READY"));
+        if (m_editing) {
+            // A new bay plan not saved yet shows READY; a stored one being
+            // changed keeps its stored status until it is saved.
+            if (!ui->txtNoaju->isReadOnly())
+                ui->lblStatus->setText(QStringLiteral("READY"));
+            else
+                info(QStringLiteral("Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."));
             return;
         }
-        if (BayplanRecord::SetReadyIfEdit(ui->txtNoaju->text(), ui->txtTgaju->text()).done)
+        if (BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju).done)
             ui->lblStatus->setText(QStringLiteral("READY"));
         else
-            RefreshShown();  // the stored status moved on: show it (not while editing)
+            RefreshShown();  // the stored status moved on: show it
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);
