@@ -147,6 +147,7 @@ private slots:
     void settingsSaveRunsTheCounterRules();
     void settingsRefusalFocusesItsBox();
     void settingsFolderPickerAndAdvanced();
+    void settingsNetworkListKeepsItsEntries();
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
     void advancedLongStoredCode();
@@ -412,6 +413,29 @@ void TestCommonWindows::settingsRefusalFocusesItsBox()
         QVERIFY(w.isVisible());
         QCOMPARE(QApplication::focusWidget(), refused);
     }
+}
+
+// Text typed into the network list and confirmed with Enter is the list's
+// text, never a new entry of it.
+void TestCommonWindows::settingsNetworkListKeepsItsEntries()
+{
+    TestHome home;
+    fillSettings(home);
+    DialogScript script;
+    frmSetting w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ui.cboNetwork->setFocus();
+    ui.cboNetwork->lineEdit()->selectAll();
+    QTest::keyClicks(ui.cboNetwork, QStringLiteral("VAN LAIN"));
+    QTest::keyClick(ui.cboNetwork, Qt::Key_Return);
+    QCOMPARE(ui.cboNetwork->count(), 3);
+    QStringList items;
+    for (int i = 0; i < ui.cboNetwork->count(); ++i)
+        items << ui.cboNetwork->itemText(i);
+    QCOMPARE(items, (QStringList{"Tradanet", "INS", "Lainnya"}));
+    QCOMPARE(ui.cboNetwork->currentText(), QStringLiteral("VAN LAIN"));
 }
 
 void TestCommonWindows::settingsFolderPickerAndAdvanced()
