@@ -20,6 +20,7 @@
 #include "bayplan/windows/ui_frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
 #include "bayplan/windows/ui_frmunqbayplanbkr.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -65,22 +66,29 @@ void f1(QWidget* w)
     QCoreApplication::sendEvent(w, &up);
 }
 
+// The clerk's typing: the box holds the text and counts as edited.
+void type(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+
 void fill(const frmBkrBayplan* w, const BayplanHeader& h)
 {
     const Ui::frmBkrBayplan& ui = w->widgets();
-    ui.txtNoRKSP->setText(h.nobc10);
-    ui.txtTgRKSP->setText(h.tgbc10);
-    ui.txtTO->setText(h.kdto);
-    ui.txtRegkapal->setText(h.regkapal);
-    ui.txtNmkapal->setText(h.nmkapal);
-    ui.txtNovoy->setText(h.novoy);
-    ui.txtBendera->setText(h.bendera);
-    ui.txtPelasal->setText(h.pelasal);
-    ui.txtPelnext->setText(h.pelnext);
-    ui.txtTgtiba->setText(h.tgtiba);
-    ui.txtJamtiba->setText(h.jamtiba);
-    ui.txtTgjalan->setText(h.tgjalan);
-    ui.txtJamjalan->setText(h.jamjalan);
+    type(ui.txtNoRKSP, h.nobc10);
+    type(ui.txtTgRKSP, h.tgbc10);
+    type(ui.txtTO, h.kdto);
+    type(ui.txtRegkapal, h.regkapal);
+    type(ui.txtNmkapal, h.nmkapal);
+    type(ui.txtNovoy, h.novoy);
+    type(ui.txtBendera, h.bendera);
+    type(ui.txtPelasal, h.pelasal);
+    type(ui.txtPelnext, h.pelnext);
+    type(ui.txtTgtiba, h.tgtiba);
+    type(ui.txtJamtiba, h.jamtiba);
+    type(ui.txtTgjalan, h.tgjalan);
+    type(ui.txtJamjalan, h.jamjalan);
 }
 
 QString g_lastCell = QStringLiteral("unset");
@@ -190,7 +198,7 @@ private slots:
         QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         nav(&w, EditButton)->click();
         QVERIFY(w.isEditing());
-        ui.txtNovoy->setText("V99");
+        type(ui.txtNovoy, "V99");
 
         // Another bay plan chosen in a list: refused, the typed values stay.
         QVERIFY(!w.ShowDocument("0000000001", "05-03-2026"));
@@ -250,7 +258,7 @@ private slots:
         QVERIFY(w.isEditing());
 
         // Queued while the edit was open: "Simpan" writes nothing.
-        ui.txtNovoy->setText("V99");
+        type(ui.txtNovoy, "V99");
         storedAs("02");
         script.clear();
         script.answer(0);
@@ -499,20 +507,20 @@ private slots:
         frmBkrBayplan w;
         const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
-        ui.txtNoRKSP->setText("123");
+        type(ui.txtNoRKSP, "123");
         leave(ui.txtNoRKSP);
         QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
-        ui.txtTgRKSP->setText("01-03-2026");
-        ui.txtNovoy->setText("V1");
+        type(ui.txtTgRKSP, "01-03-2026");
+        type(ui.txtNovoy, "V1");
         // The picker closed without a choice writes nothing.
         f1(ui.txtNoRKSP);
         QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
         QCOMPARE(ui.txtTgRKSP->text(), QString("01-03-2026"));
         QCOMPARE(ui.txtNovoy->text(), QString("V1"));
-        ui.txtBendera->setText("XX");
+        type(ui.txtBendera, "XX");
         leave(ui.txtBendera);
         QVERIFY(ui.lblBendera->text().isEmpty());
-        ui.txtJamtiba->setText("0930");
+        type(ui.txtJamtiba, "0930");
         leave(ui.txtJamtiba);
         QCOMPARE(ui.txtJamtiba->text(), QString("09:30"));
     }

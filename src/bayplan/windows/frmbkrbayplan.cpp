@@ -16,6 +16,7 @@
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/shownotice.h"
@@ -81,10 +82,21 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdDetil_1, &QPushButton::clicked, this, &frmBkrBayplan::deleteDetil);
     connect(ui->lvDetil, &QTreeWidget::itemDoubleClicked, this, &frmBkrBayplan::openDetil);
 
-    for (QLineEdit* b : boxes()) {
-        b->setProperty("typingLimit", b->maxLength());
-        InstallSelectAllOnFocus(b);
-        b->installEventFilter(this);
+    // Each box bound once to its column: a stored value is shown whole and
+    // trimmed, and a save of a stored bay plan writes what the clerk edited.
+    // The box lengths limit typing only.
+    m_bound = new BoundBoxes(this);
+    const QStringList columns{QStringLiteral("noaju"),   QStringLiteral("tgaju"),    QStringLiteral("nobc10"),
+                              QStringLiteral("tgbc10"),  QStringLiteral("kdto"),     QStringLiteral("regkapal"),
+                              QStringLiteral("nmkapal"), QStringLiteral("novoy"),    QStringLiteral("bendera"),
+                              QStringLiteral("kdagen"),  QStringLiteral("nmagen"),   QStringLiteral("pelasal"),
+                              QStringLiteral("pelnext"), QStringLiteral("tgtiba"),   QStringLiteral("jamtiba"),
+                              QStringLiteral("tgjalan"), QStringLiteral("jamjalan")};
+    const QList<QLineEdit*> bound = boxes();
+    for (int i = 0; i < bound.size(); ++i) {
+        m_bound->bind(bound[i], columns[i], [](const QVariant& v) { return FieldText(v); });
+        InstallSelectAllOnFocus(bound[i]);
+        bound[i]->installEventFilter(this);
     }
     for (QLineEdit* b : {ui->txtNoaju, ui->txtNoRKSP, ui->txtTO, ui->txtRegkapal, ui->txtNmkapal, ui->txtNovoy,
                          ui->txtNmagen, ui->txtBendera, ui->txtKdagen, ui->txtPelasal, ui->txtPelnext})
@@ -161,30 +173,20 @@ BayplanHeader frmBkrBayplan::header() const
 
 void frmBkrBayplan::setHeader(const BayplanHeader& h)
 {
-    // Values are put in whole: the box limits bind typing only.
-    auto put = [](QLineEdit* b, const QString& v) {
-        const int limit = b->maxLength();
-        b->setMaxLength(32767);
-        b->setText(v);
-        b->setMaxLength(qMax(limit, int(v.size())));
-    };
-    put(ui->txtNoaju, h.noaju);
-    put(ui->txtTgaju, h.tgaju);
-    put(ui->txtNoRKSP, h.nobc10);
-    put(ui->txtTgRKSP, h.tgbc10);
-    put(ui->txtTO, h.kdto);
-    put(ui->txtRegkapal, h.regkapal);
-    put(ui->txtNmkapal, h.nmkapal);
-    put(ui->txtNovoy, h.novoy);
-    put(ui->txtBendera, h.bendera);
-    put(ui->txtKdagen, h.kdagen);
-    put(ui->txtNmagen, h.nmagen);
-    put(ui->txtPelasal, h.pelasal);
-    put(ui->txtPelnext, h.pelnext);
-    put(ui->txtTgtiba, h.tgtiba);
-    put(ui->txtJamtiba, h.jamtiba);
-    put(ui->txtTgjalan, h.tgjalan);
-    put(ui->txtJamjalan, h.jamjalan);
+    const std::pair<QLineEdit*, QString> values[] = {
+        {ui->txtNoaju, h.noaju},       {ui->txtTgaju, h.tgaju},       {ui->txtNoRKSP, h.nobc10},
+        {ui->txtTgRKSP, h.tgbc10},     {ui->txtTO, h.kdto},           {ui->txtRegkapal, h.regkapal},
+        {ui->txtNmkapal, h.nmkapal},   {ui->txtNovoy, h.novoy},       {ui->txtBendera, h.bendera},
+        {ui->txtKdagen, h.kdagen},     {ui->txtNmagen, h.nmagen},     {ui->txtPelasal, h.pelasal},
+        {ui->txtPelnext, h.pelnext},   {ui->txtTgtiba, h.tgtiba},     {ui->txtJamtiba, h.jamtiba},
+        {ui->txtTgjalan, h.tgjalan},   {ui->txtJamjalan, h.jamjalan}};
+    // The arrival import: what it changes is the clerk's choice.
+    for (const auto& [box, value] : values) {
+        if (box->text() == value)
+            continue;
+        box->setText(value);
+        MarkBoxEdited(box);
+    }
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
         refreshLabel(b);
 }
@@ -203,10 +205,7 @@ void frmBkrBayplan::refreshLabel(QLineEdit* box)
 
 void frmBkrBayplan::ClearFields()
 {
-    for (QLineEdit* b : boxes()) {
-        b->clear();
-        b->setMaxLength(b->property("typingLimit").toInt());
-    }
+    m_bound->showNone();
     for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
         l->clear();
     ui->lvDetil->clear();
@@ -270,7 +269,9 @@ BayplanHeader storedHeader(const QVariantMap& r)
 void frmBkrBayplan::showRow(const QVariantMap& r)
 {
     const BayplanHeader h = storedHeader(r);
-    setHeader(h);
+    m_bound->show(r);
+    for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
+        refreshLabel(b);
     ui->lblStatus->setText(GetStatusBayplan(FieldText(r.value(QStringLiteral("status")))));
     ShowDetilList(h.noaju, h.tgaju);
 }
@@ -485,7 +486,9 @@ void frmBkrBayplan::SaveBayplan()
     try {
         if (isNew) {
             BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
-        } else if (!BayplanRecord::UpdateIfEditable(h, GetKodeStatusBayplan(word)).done) {
+        } else if (!BayplanRecord::UpdateColumnsIfEditable(h.noaju, h.tgaju, m_bound->changes(),
+                                                          GetKodeStatusBayplan(word))
+                        .done) {
             // Queued, sent or deleted since the edit began: the store keeps
             // its row and the window shows it.
             info(QStringLiteral("Dokumen ini tidak dapat diedit."));
@@ -631,6 +634,7 @@ void frmBkrBayplan::portLookup(QLineEdit* box)
     const std::optional<CariChoice> choice = ShowCariData(0, this);
     if (choice && !choice->code.isEmpty()) {
         box->setText(choice->code);
+        MarkBoxEdited(box);
         refreshLabel(box);
     }
 }
@@ -648,12 +652,17 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             if (!choice.isEmpty()) {
                 ui->txtNoRKSP->setText(choice.left(6));
                 ui->txtTgRKSP->setText(choice.right(10));
+                MarkBoxEdited(ui->txtNoRKSP);
+                MarkBoxEdited(ui->txtTgRKSP);
                 FillFromBC10(choice);
             }
         } else if (box == ui->txtPelasal || box == ui->txtPelnext) {
             portLookup(box);
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && !box->isReadOnly() && BoxEdited(box)) {
+        // The rules act on what the clerk typed: a stored value passed by
+        // Tab or a click, or shown in a locked box, stays as it is (the cargo
+        // buttons and "Ubah" take the stored number from the box).
         if (box == ui->txtNoaju)
             box->setText(BayplanRecord::ZeroFilled(box->text(), 10));
         else if (box == ui->txtNoRKSP)
@@ -664,7 +673,7 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             box->setText(BayplanRecord::ZeroFilled(box->text(), 3));
         else if (box == ui->txtTO || box == ui->txtBendera || box == ui->txtPelasal || box == ui->txtPelnext)
             refreshLabel(box);
-        else if ((box == ui->txtJamtiba || box == ui->txtJamjalan) && !box->isReadOnly()) {
+        else if (box == ui->txtJamtiba || box == ui->txtJamjalan) {
             QString t = box->text();
             const bool ok = ValidateTimeText(t);
             box->setText(t);
