@@ -77,7 +77,8 @@ void leave(QLineEdit* b)
 // The clerk's typing: the box holds the value and counts as edited.
 void type(QLineEdit* b, const QString& value)
 {
-    b->setText(value);
+    b->selectAll();
+    b->insert(value);
     MarkBoxEdited(b);
 }
 void typeAndLeave(QLineEdit* b, const QString& value)
@@ -90,7 +91,7 @@ void typeAndLeave(QLineEdit* b, const QString& value)
 QStringList storedRows(TestHome& h, const QString& sql)
 {
     QStringList out;
-    QSqlQuery q(QSqlDatabase::database());
+    QSqlQuery q(h.db());
     if (!q.exec(sql))
         qFatal("%s", qPrintable(sql));
     while (q.next()) {
@@ -99,7 +100,6 @@ QStringList storedRows(TestHome& h, const QString& sql)
             out << r.fieldName(i) + QLatin1Char('=') + QString::fromLatin1(q.value(i).typeName()) + QLatin1Char(':')
                        + q.value(i).toString();
     }
-    Q_UNUSED(h);
     return out;
 }
 void keyUp(QLineEdit* b, int key)
@@ -357,6 +357,7 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     frmPPKBD w;
     const auto& ui = w.widgets();
     w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     DialogScript script;
     nav(&w, EditButton);  // "Ubah"
     QVERIFY(w.entering());
@@ -778,7 +779,8 @@ void TestPpkbWindow::boxTablesHoldTheirBoxes()
         if (!ui.lblKeterangan->text().isEmpty())
             ++hinted;
         const QString before = b->text();
-        b->setText(QStringLiteral("ab"));
+        b->selectAll();
+        b->insert(QStringLiteral("ab"));  // typed
         if (b->text() == u"AB")
             upper << b;
         b->setText(before);
