@@ -29,6 +29,7 @@
 #include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmgetdate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -41,6 +42,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QHeaderView>
 #include <QTreeView>
@@ -92,7 +95,23 @@ void fill(const frmBkrBayplan* w, const BayplanHeader& h)
 }
 
 QString g_lastCell = QStringLiteral("unset");
-void recordDetil(QWidget*, const QString&, const QString&, const QString& cell) { g_lastCell = cell; }
+QString g_lastNoaju;
+void recordDetil(QWidget*, const QString& noaju, const QString&, const QString& cell)
+{
+    g_lastNoaju = noaju;
+    g_lastCell = cell;
+}
+// Every column of the bay plan headers, with its type.
+QStringList storedHeaders(TestHome& home)
+{
+    QStringList out;
+    QSqlQuery q(home.db());
+    q.exec("SELECT * FROM tblHeaderBayplanBkr ORDER BY noaju");
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            out << q.record().fieldName(i) + "=" + q.value(i).typeName() + ":" + q.value(i).toString();
+    return out;
+}
 QString noChoice(QWidget*) { return QString(); }
 }  // namespace
 
@@ -184,6 +203,50 @@ private slots:
         ui.cmdCek->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
         QCOMPARE(status(&w), QString("READY"));
+    }
+
+    // A stored number shorter than the box's ten digits (an older
+    // installation's) stays as stored when Tab passes the locked box: the
+    // cargo buttons and "Ubah" take it. "Ubah", Tab and Shift+Tab through
+    // every box, "Simpan": every column as stored, but the status the save
+    // decides.
+    void tabThroughKeepsTheStoredHeader()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("41");
+        h.novoy = "v12 ";
+        h.nmkapal = "kapal contoh";
+        h.bendera = "XX";
+        h.pelasal = "zzzzz";
+        h.jamtiba = "8:30";
+        h.kdagen = "7";
+        BayplanRecord::Insert(h, "00");
+        home.exec("UPDATE tblHeaderBayplanBkr SET nobc10 = '12', tgjalan = NULL");
+        const QStringList before = storedHeaders(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui.txtNoaju->setFocus();
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(ui.txtNoaju->text(), QString("41"));
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastNoaju, QString("41"));
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        ui.txtNoRKSP->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(script.count(), 0);
+        script.answer(0);           // "Ya" in the save box
+        script.answer(QVariant());  // the status text window
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.isEditing());
+        QCOMPARE(storedHeaders(home), before);
     }
 
     void listChoiceRefusedWhileEditing()
