@@ -45,9 +45,6 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
 {
     if (!activeControl || !window || QApplication::topLevelWidgets().size() < 2)
         return;
-    // A locked box takes no choice: F1 there does nothing.
-    if (auto* line = qobject_cast<QLineEdit*>(activeControl); line && (line->isReadOnly() || !line->isEnabled()))
-        return;
     const auto* boxes = dynamic_cast<const ReferenceBoxes*>(window);
     ReferenceBox target;
     switch (boxes ? boxes->ReferenceFor(activeControl, &target) : ReferenceKind::Unlisted) {
