@@ -221,7 +221,8 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     for (const QString& r : c.rewritten)
         rewritten << r.section(QStringLiteral(": "), 0, 0);
     QStringList changed;
-    QCOMPARE(after.size(), before.size());
+    QVERIFY2(after.size() == before.size(), qPrintable(QStringLiteral("rows %1 -> %2 | shown: %3")
+                                                           .arg(before.size()).arg(after.size()).arg(prompts.join(u'|'))));
     for (int r = 0; r < before.size(); ++r)
         for (int i = 0; i < before.at(r).size() && i < after.at(r).size(); ++i) {
             const QString column = before.at(r).at(i).section(u'=', 0, 0);

@@ -122,7 +122,11 @@ void GetDescription(const QString& table, const QString& keyColumn, const QStrin
     bool found = false;
     const QString description = ReferenceDescription(table, keyColumn, descColumn, textBox->text(), &found);
     if (!found) {
-        textBox->clear();
+        // Only a code the clerk typed is emptied: a stored one (another
+        // installation's, a download's) stays as stored, for the check to
+        // name it.
+        if (BoxEdited(textBox))
+            textBox->clear();
         if (label)
             label->clear();
         return;
