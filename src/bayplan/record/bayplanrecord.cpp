@@ -150,18 +150,6 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 }
 }  // namespace
 
-BayplanRecord::Guarded BayplanRecord::UpdateIfEditable(const BayplanHeader& h, const QString& statusCode)
-{
-    Transaction t;
-    Guarded g = storedStatus(h.noaju, h.tgaju);
-    if (!g.found || !CanEdit(GetStatusBayplan(g.stored)))
-        return g;
-    Update(h, statusCode);
-    t.commit();
-    g.done = true;
-    return g;
-}
-
 BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
                                                               const QVariantMap& columns, const QString& statusCode)
 {

@@ -62,10 +62,9 @@ public:
         QString stored;
     };
     // The header update of the save, done only while the stored status still
-    // permits editing. Throws KavError.
-    static Guarded UpdateIfEditable(const BayplanHeader& h, const QString& statusCode);
-    // The same for the columns the clerk edited (header column -> value):
-    // only they and the status are written. Throws KavError.
+    // permits editing: the columns the clerk edited (header column -> value)
+    // and the status; every other column keeps its stored value. Throws
+    // KavError.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
                                            const QString& statusCode);
     // Header and cargo rows, removed only while the stored status permits it.
