@@ -303,6 +303,39 @@ private slots:
         QCOMPARE(letter.toText(), QString::fromLatin1(golden.readAll()));
     }
 
+    // A bay plan queued, or set back to EDIT, after it was chosen: its
+    // status is read where the cover rows are stored, and the transfer is
+    // refused whole, naming it; the last transfer's file and rows stay.
+    void transferRefusesABayplanNoLongerReady()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000041"), "01");
+        BayplanRecord::Insert(completeHeader("0000000042"), "01");
+        const QList<QPair<QString, QString>> both{{"0000000041", "05-03-2026"}, {"0000000042", "05-03-2026"}};
+        QCOMPARE(BayplanTransfer::Write({both.first()}), 1);
+        const QByteArray last = readBytes(BayplanTransfer::WorkFile());
+        const struct
+        {
+            const char* status;
+            const char* named;
+        } cases[] = {{"02", "0000000042 / 05-03-2026 (QUEUED)"}, {"00", "0000000042 / 05-03-2026 (EDIT)"}};
+        for (const auto& c : cases) {
+            home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '%1' WHERE noaju = '0000000042'")
+                          .arg(QLatin1String(c.status)));
+            QStringList notReady;
+            QCOMPARE(BayplanTransfer::Write(both, &notReady), 0);
+            QCOMPARE(notReady, QStringList{QString::fromLatin1(c.named)});
+            QCOMPARE(readBytes(BayplanTransfer::WorkFile()), last);
+            QCOMPARE(home.scalar("SELECT group_concat(agenda, ',') FROM tblTransferBayplanBkr").toString(),
+                     QString("0000000041 / 05-03-2026"));
+        }
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
+        QStringList notReady{"stale"};
+        QCOMPARE(BayplanTransfer::Write(both, &notReady), 2);
+        QVERIFY(notReady.isEmpty());
+    }
+
     void workFileFollowsTheCoverRows()
     {
         TestHome home;

@@ -20,6 +20,7 @@
 #include "bayplan/windows/ui_frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
 #include "bayplan/windows/ui_frmunqbayplanbkr.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -28,6 +29,7 @@
 #include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmgetdate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -40,6 +42,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QHeaderView>
 #include <QTreeView>
@@ -65,26 +69,49 @@ void f1(QWidget* w)
     QCoreApplication::sendEvent(w, &up);
 }
 
+// The clerk's typing: the box holds the text and counts as edited.
+void type(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+
 void fill(const frmBkrBayplan* w, const BayplanHeader& h)
 {
     const Ui::frmBkrBayplan& ui = w->widgets();
-    ui.txtNoRKSP->setText(h.nobc10);
-    ui.txtTgRKSP->setText(h.tgbc10);
-    ui.txtTO->setText(h.kdto);
-    ui.txtRegkapal->setText(h.regkapal);
-    ui.txtNmkapal->setText(h.nmkapal);
-    ui.txtNovoy->setText(h.novoy);
-    ui.txtBendera->setText(h.bendera);
-    ui.txtPelasal->setText(h.pelasal);
-    ui.txtPelnext->setText(h.pelnext);
-    ui.txtTgtiba->setText(h.tgtiba);
-    ui.txtJamtiba->setText(h.jamtiba);
-    ui.txtTgjalan->setText(h.tgjalan);
-    ui.txtJamjalan->setText(h.jamjalan);
+    type(ui.txtNoRKSP, h.nobc10);
+    type(ui.txtTgRKSP, h.tgbc10);
+    type(ui.txtTO, h.kdto);
+    type(ui.txtRegkapal, h.regkapal);
+    type(ui.txtNmkapal, h.nmkapal);
+    type(ui.txtNovoy, h.novoy);
+    type(ui.txtBendera, h.bendera);
+    type(ui.txtPelasal, h.pelasal);
+    type(ui.txtPelnext, h.pelnext);
+    type(ui.txtTgtiba, h.tgtiba);
+    type(ui.txtJamtiba, h.jamtiba);
+    type(ui.txtTgjalan, h.tgjalan);
+    type(ui.txtJamjalan, h.jamjalan);
 }
 
 QString g_lastCell = QStringLiteral("unset");
-void recordDetil(QWidget*, const QString&, const QString&, const QString& cell) { g_lastCell = cell; }
+QString g_lastNoaju;
+void recordDetil(QWidget*, const QString& noaju, const QString&, const QString& cell)
+{
+    g_lastNoaju = noaju;
+    g_lastCell = cell;
+}
+// Every column of the bay plan headers, with its type.
+QStringList storedHeaders(TestHome& home)
+{
+    QStringList out;
+    QSqlQuery q(home.db());
+    q.exec("SELECT * FROM tblHeaderBayplanBkr ORDER BY noaju");
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            out << q.record().fieldName(i) + "=" + q.value(i).typeName() + ":" + q.value(i).toString();
+    return out;
+}
 QString noChoice(QWidget*) { return QString(); }
 }  // namespace
 
@@ -140,6 +167,88 @@ private slots:
         QCOMPARE(g_lastCell, QString());
     }
 
+    // "Cek" while a stored bay plan is changed judges the typed boxes and
+    // only reports: the stored row keeps its status and its values, which
+    // "Batal" shows again. Browsing, it judges the stored row.
+    void cekWhileEditingOnlyReports()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        h.nmkapal.clear();
+        BayplanRecord::Insert(h, "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        QTest::keyClicks(ui.txtNmkapal, "KAPAL BARU");
+        ui.cmdCek->click();
+        QCOMPARE(script.prompts(),
+                 QStringList{"Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."});
+        QCOMPARE(home.scalar("SELECT status || '|' || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("00|"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY(w.isEditing());
+        nav(&w, CancelButton)->click();
+        QCOMPARE(ui.txtNmkapal->text(), QString());
+
+        // Browsing: the stored row lacks the ship's name.
+        script.clear();
+        script.answer(QVariant());
+        ui.cmdCek->click();
+        QVERIFY(script.last().prompt.contains("- Nama kapal belum diisi."));
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("00"));
+        // Completed in the store: "Cek" makes it READY.
+        home.exec("UPDATE tblHeaderBayplanBkr SET nmkapal = 'KAPAL CONTOH'");
+        ui.cmdCek->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+    }
+
+    // A stored number shorter than the box's ten digits (an older
+    // installation's) stays as stored when Tab passes the locked box: the
+    // cargo buttons and "Ubah" take it. "Ubah", Tab and Shift+Tab through
+    // every box, "Simpan": every column as stored, but the status the save
+    // decides.
+    void tabThroughKeepsTheStoredHeader()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("41");
+        h.novoy = "v12 ";
+        h.nmkapal = "kapal contoh";
+        h.bendera = "XX";
+        h.pelasal = "zzzzz";
+        h.jamtiba = "8:30";
+        h.kdagen = "7";
+        BayplanRecord::Insert(h, "00");
+        home.exec("UPDATE tblHeaderBayplanBkr SET nobc10 = '12', tgjalan = NULL");
+        const QStringList before = storedHeaders(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui.txtNoaju->setFocus();
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(ui.txtNoaju->text(), QString("41"));
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastNoaju, QString("41"));
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        ui.txtNoRKSP->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(script.count(), 0);
+        script.answer(0);           // "Ya" in the save box
+        script.answer(QVariant());  // the status text window
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.isEditing());
+        QCOMPARE(storedHeaders(home), before);
+    }
+
     void listChoiceRefusedWhileEditing()
     {
         TestHome home;
@@ -152,7 +261,7 @@ private slots:
         QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         nav(&w, EditButton)->click();
         QVERIFY(w.isEditing());
-        ui.txtNovoy->setText("V99");
+        type(ui.txtNovoy, "V99");
 
         // Another bay plan chosen in a list: refused, the typed values stay.
         QVERIFY(!w.ShowDocument("0000000001", "05-03-2026"));
@@ -212,7 +321,7 @@ private slots:
         QVERIFY(w.isEditing());
 
         // Queued while the edit was open: "Simpan" writes nothing.
-        ui.txtNovoy->setText("V99");
+        type(ui.txtNovoy, "V99");
         storedAs("02");
         script.clear();
         script.answer(0);
@@ -461,20 +570,20 @@ private slots:
         frmBkrBayplan w;
         const auto& ui = w.widgets();
         nav(&w, AddButton)->click();
-        ui.txtNoRKSP->setText("123");
+        type(ui.txtNoRKSP, "123");
         leave(ui.txtNoRKSP);
         QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
-        ui.txtTgRKSP->setText("01-03-2026");
-        ui.txtNovoy->setText("V1");
+        type(ui.txtTgRKSP, "01-03-2026");
+        type(ui.txtNovoy, "V1");
         // The picker closed without a choice writes nothing.
         f1(ui.txtNoRKSP);
         QCOMPARE(ui.txtNoRKSP->text(), QString("000123"));
         QCOMPARE(ui.txtTgRKSP->text(), QString("01-03-2026"));
         QCOMPARE(ui.txtNovoy->text(), QString("V1"));
-        ui.txtBendera->setText("XX");
+        type(ui.txtBendera, "XX");
         leave(ui.txtBendera);
         QVERIFY(ui.lblBendera->text().isEmpty());
-        ui.txtJamtiba->setText("0930");
+        type(ui.txtJamtiba, "0930");
         leave(ui.txtJamtiba);
         QCOMPARE(ui.txtJamtiba->text(), QString("09:30"));
     }
@@ -675,6 +784,29 @@ private slots:
             QCOMPARE(script.prompts(), QStringList({"Disk drive belum siap."}));
             QCOMPARE(script.last().icon, int(MBoxIcon::Skull));
         }
+    }
+
+    // Queued while the list shows it ticked: refused, named with its status
+    // now, nothing copied, the list read again.
+    void diskTransferRefusesABayplanQueuedSinceTicked()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000001'");
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().value(1),
+                 QString("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n0000000001 / 05-03-2026 (QUEUED)"
+                         "\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
+        QCOMPARE(list->rowCount(), 0);
     }
 
     // A drive folder that is not there: the copy is refused by the drive

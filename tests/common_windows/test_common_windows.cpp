@@ -5,6 +5,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/caridata.h"
 #include "common/data/errorlog.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmcaridata.h"
@@ -66,6 +67,14 @@ const auto& formOf(QObject* window)
     if (!w)
         qFatal("%s is not the window the test expects", qPrintable(window ? window->objectName() : QString()));
     return w->widgets();
+}
+
+// The clerk's typing into a settings box: it holds the text and counts as
+// edited.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
 }
 
 void fillSettings(TestHome& home)
@@ -147,6 +156,9 @@ private slots:
     void settingsSaveRunsTheCounterRules();
     void settingsRefusalFocusesItsBox();
     void settingsFolderPickerAndAdvanced();
+    void settingsNetworkListKeepsItsEntries();
+    void settingsSaveWritesWhatWasTyped();
+    void settingsCounterTakenMeanwhileIsTold();
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
     void advancedLongStoredCode();
@@ -245,7 +257,7 @@ void TestCommonWindows::settingsCounters()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QLineEdit* counter = ui.*box;
     counter->setFocus();
-    counter->setText(typed);
+    typeInto(counter, typed);
     ui.txtKota->setFocus();  // leave the box
     QCOMPARE(counter->text(), shown);
     if (message.isEmpty()) {
@@ -269,7 +281,7 @@ void TestCommonWindows::settingsSave()
         frmSetting w;
         const auto& ui = w.widgets();
         w.show();
-        ui.txtURL->setText(QStringLiteral("other.example"));
+        typeInto(ui.txtURL, QStringLiteral("other.example"));
         script.answer(1);
         ui.cmdSave->click();
         QCOMPARE(script.last().prompt, QStringLiteral("Anda ingin menyimpan setting ini ?"));
@@ -279,7 +291,7 @@ void TestCommonWindows::settingsSave()
 
         // A failed check names its field; nothing is written.
         script.clear();
-        ui.txtPortEdinumber->setText(QStringLiteral("  "));
+        typeInto(ui.txtPortEdinumber, QStringLiteral("  "));
         script.answer(0);
         ui.cmdSave->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("EDI Number Pelabuhan belum diisi."));
@@ -288,8 +300,8 @@ void TestCommonWindows::settingsSave()
         QCOMPARE(ReadSetting(14), QStringLiteral("PORTEDI"));
 
         script.clear();
-        ui.txtPortEdinumber->setText(QStringLiteral("PORT2"));
-        ui.txtKORVUDir->setText(QStringLiteral("C:\\TRANS"));
+        typeInto(ui.txtPortEdinumber, QStringLiteral("PORT2"));
+        typeInto(ui.txtKORVUDir, QStringLiteral("C:\\TRANS"));
         script.answer(0);
         ui.cmdSave->click();
         QCOMPARE(script.prompts().last(), QStringLiteral("Direktori Korvu belum benar."));
@@ -300,13 +312,14 @@ void TestCommonWindows::settingsSave()
     const auto& ui = w.widgets();
     w.show();
     script.clear();
-    ui.txtNoagenda->setText(QStringLiteral("000123"));
-    ui.txtNojksp->setText(QStringLiteral("700045"));
-    ui.txtKORVUDir->setText(QStringLiteral("/opt/trenvik"));
-    ui.txtURL->setText(QStringLiteral("https://port.example"));
-    ui.txtNetwork->setText(QStringLiteral("IGNORED"));
-    ui.optKoneksi_0->setChecked(true);
-    ui.txtKota->setText(QStringLiteral("surabaya"));
+    typeInto(ui.txtNoagenda, QStringLiteral("000123"));
+    typeInto(ui.txtNojksp, QStringLiteral("700045"));
+    typeInto(ui.txtKORVUDir, QStringLiteral("/opt/trenvik"));
+    typeInto(ui.txtURL, QStringLiteral("https://port.example"));
+    typeInto(ui.txtNetwork, QStringLiteral("IGNORED"));
+    ui.optKoneksi_0->click();
+    ui.txtKota->selectAll();
+    QTest::keyClicks(ui.txtKota, QStringLiteral("surabaya"));
     QCOMPARE(ui.txtKota->text(), QStringLiteral("SURABAYA"));
     script.answer(0);
     ui.cmdSave->click();
@@ -337,7 +350,7 @@ void TestCommonWindows::settingsSaveRunsTheCounterRules()
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString stored = ReadSetting(10);
         ui.txtNoagenda->setFocus();
-        ui.txtNoagenda->setText(QStringLiteral("0"));
+        typeInto(ui.txtNoagenda, QStringLiteral("0"));
         script.answer(0).answer(0);
         QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
         QCOMPARE(script.prompts(), QStringList{"Nomor agenda tidak boleh 0."});
@@ -365,7 +378,7 @@ void TestCommonWindows::settingsSaveRunsTheCounterRules()
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString stored = ReadSetting(c.setting);
         ui.cmdSave->setFocus();
-        (ui.*c.box)->setText(c.typed);
+        typeInto(ui.*c.box, c.typed);
         script.answer(0).answer(0);
         ui.cmdSave->click();
         QCOMPARE(script.prompts(), QStringList{c.message});
@@ -401,9 +414,9 @@ void TestCommonWindows::settingsRefusalFocusesItsBox()
         QVERIFY(QTest::qWaitForWindowActive(&w));
         ui.cmdSave->setFocus();
         ui.cboNetwork->setCurrentIndex(2);  // "Lainnya": the network name is checked
-        ui.txtNetwork->setText(QStringLiteral("NET"));
+        typeInto(ui.txtNetwork, QStringLiteral("NET"));
         QLineEdit* refused = ui.*c.box;
-        refused->setText(c.typed);
+        typeInto(refused, c.typed);
         QCOMPARE(script.count(), 0);
         script.answer(0);
         ui.cmdSave->click();
@@ -412,6 +425,101 @@ void TestCommonWindows::settingsRefusalFocusesItsBox()
         QVERIFY(w.isVisible());
         QCOMPARE(QApplication::focusWidget(), refused);
     }
+}
+
+// Text typed into the network list and confirmed with Enter is the list's
+// text, never a new entry of it.
+void TestCommonWindows::settingsNetworkListKeepsItsEntries()
+{
+    TestHome home;
+    fillSettings(home);
+    DialogScript script;
+    frmSetting w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ui.cboNetwork->setFocus();
+    ui.cboNetwork->lineEdit()->selectAll();
+    QTest::keyClicks(ui.cboNetwork, QStringLiteral("VAN LAIN"));
+    QTest::keyClick(ui.cboNetwork, Qt::Key_Return);
+    QCOMPARE(ui.cboNetwork->count(), 3);
+    QStringList items;
+    for (int i = 0; i < ui.cboNetwork->count(); ++i)
+        items << ui.cboNetwork->itemText(i);
+    QCOMPARE(items, (QStringList{"Tradanet", "INS", "Lainnya"}));
+    QCOMPARE(ui.cboNetwork->currentText(), QStringLiteral("VAN LAIN"));
+}
+
+// A save writes the settings the clerk typed and keeps the others as they
+// are stored now: counters a PPKB, a manifest and a JKSP took meanwhile,
+// values in lower case or with blanks that Tab passed. Typed text is
+// upper-cased where the box says so.
+void TestCommonWindows::settingsSaveWritesWhatWasTyped()
+{
+    TestHome home;
+    fillSettings(home);
+    home.exec(QStringLiteral("UPDATE tblSetting SET noppkb = '000005', nomanif = '000003', nojksp = '700002', "
+                             "id = 'jakarta', portedinum = ' portedi ', korvudir = 'Trenvik', nobaybkr = '12'"));
+    DialogScript script;
+    frmSetting w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(ui.txtKota->text(), QStringLiteral("jakarta"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET noppkb = '000007', nomanif = '000004', nojksp = '700009'"));
+    ui.txtNoagenda->setFocus();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(ui.txtNobaybkr->text(), QStringLiteral("12"));
+    ui.txtURL->selectAll();
+    QTest::keyClicks(ui.txtURL, QStringLiteral("baru.example"));
+    script.answer(0);
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(), QStringList{"Anda ingin menyimpan setting ini ?"});
+    QVERIFY(!w.isVisible());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT noppkb || nomanif || nojksp || nobaybkr || '|' || id || '|' || "
+                                        "portedinum || '|' || korvudir || '|' || url FROM tblSetting"))
+                 .toString(),
+             QStringLiteral("000007000004700009" "12|jakarta| portedi |Trenvik|http://baru.example"));
+
+    // Typed, the city is upper-cased as it is typed and saved so.
+    frmSetting again;
+    again.widgets().txtKota->selectAll();
+    QTest::keyClicks(again.widgets().txtKota, QStringLiteral("medan"));
+    QCOMPARE(again.widgets().txtKota->text(), QStringLiteral("MEDAN"));
+}
+
+// A counter typed while a document took a number from it is not saved over
+// the number taken: the save is refused naming the stored number, nothing
+// is written; a second "Simpan", the number seen, saves what was typed.
+void TestCommonWindows::settingsCounterTakenMeanwhileIsTold()
+{
+    TestHome home;
+    fillSettings(home);
+    home.exec(QStringLiteral("UPDATE tblSetting SET noppkb = '000005'"));
+    DialogScript script;
+    frmSetting w;
+    const auto& ui = w.widgets();
+    w.show();
+    typeInto(ui.txtNoPPKB, QStringLiteral("000012"));
+    typeInto(ui.txtURL, QStringLiteral("http://baru.example"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET noppkb = '000007'"));
+    script.answer(0).answer(0);
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts().value(1),
+             QStringLiteral("No Agenda PPKB sudah menjadi 000007 sejak jendela ini dibuka (di sini 000005).\r\n"
+                            "Tidak ada setting yang disimpan. Periksa nomor itu, lalu simpan lagi."));
+    QVERIFY(w.isVisible());
+    QCOMPARE(ReadSetting(11), QStringLiteral("000007"));
+    QCOMPARE(ReadSetting(19), QStringLiteral("http://port.example"));
+    script.clear();
+    script.answer(0);
+    ui.cmdSave->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(ReadSetting(11), QStringLiteral("000012"));
+    QCOMPARE(ReadSetting(19), QStringLiteral("http://baru.example"));
 }
 
 void TestCommonWindows::settingsFolderPickerAndAdvanced()
@@ -821,7 +929,7 @@ void TestCommonWindows::databaseTroublesAreToldInWindows()
         const auto& ui = w.widgets();
         w.show();
         Database::exec(QStringLiteral("PRAGMA query_only = ON"));
-        ui.txtURL->setText(QStringLiteral("other.example"));
+        typeInto(ui.txtURL, QStringLiteral("other.example"));
         script.answer(0);
         ui.cmdSave->click();
         Database::exec(QStringLiteral("PRAGMA query_only = OFF"));
@@ -841,7 +949,7 @@ void TestCommonWindows::databaseTroublesAreToldInWindows()
         frmSetting w;
         const auto& ui = w.widgets();
         w.show();
-        ui.txtURL->setText(QStringLiteral("other.example"));
+        typeInto(ui.txtURL, QStringLiteral("other.example"));
         script.clear();
         script.answer(0);
         g_diskFull = true;

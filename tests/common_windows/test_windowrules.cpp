@@ -127,6 +127,16 @@ void TestWindowRules::saveChecks()
         QCOMPARE(field == QStringLiteral("url") ? f.url : f.korvudir, saved);
 }
 
+namespace {
+// Every setting of the form counts as typed, its counters as read now.
+void everyFieldTyped(SettingsForm& f)
+{
+    f.edited = {8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 22};
+    for (int number : {8, 9, 10, 11, 12})
+        f.seen.insert(number, ReadSetting(number));
+}
+}
+
 void TestWindowRules::saveWritesAllOrNothing()
 {
     TestHome home;
@@ -135,7 +145,8 @@ void TestWindowRules::saveWritesAllOrNothing()
     f.network = QStringLiteral("Lainnya");
     f.nmnetwork = QStringLiteral("O'NET");
     f.leasedLine = false;
-    SaveSettingsForm(f);
+    everyFieldTyped(f);
+    QVERIFY(SaveSettingsForm(f).isEmpty());
     QCOMPARE(ReadSetting(16), QStringLiteral("O'NET"));
     QCOMPARE(ReadSetting(18), QStringLiteral("1"));
     QCOMPARE(ReadSetting(12), QStringLiteral("0000000040"));
@@ -143,7 +154,8 @@ void TestWindowRules::saveWritesAllOrNothing()
     // Another network than "Lainnya" saves an empty name.
     f.network = QStringLiteral("INS");
     f.leasedLine = true;
-    SaveSettingsForm(f);
+    everyFieldTyped(f);
+    QVERIFY(SaveSettingsForm(f).isEmpty());
     QCOMPARE(ReadSetting(16), QString());
     QCOMPARE(ReadSetting(15), QStringLiteral("INS"));
     QCOMPARE(ReadSetting(18), QStringLiteral("0"));
@@ -152,6 +164,7 @@ void TestWindowRules::saveWritesAllOrNothing()
     home.exec(QStringLiteral("CREATE TRIGGER failUrl BEFORE UPDATE OF url ON tblSetting BEGIN "
                              "SELECT RAISE(ABORT, 'no'); END"));
     f.noagenda = QStringLiteral("000099");
+    everyFieldTyped(f);
     QVERIFY_THROWS_EXCEPTION(std::exception, SaveSettingsForm(f));
     QCOMPARE(ReadSetting(10), QStringLiteral("000010"));
 }

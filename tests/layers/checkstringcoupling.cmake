@@ -54,7 +54,6 @@ set(KAV_ALLOWED
   "^common/dialogs/openwindow\\.cpp: area\\.(setProperty|property)\\(\"kavActivation\"$"
   "^shell/maintoolbar\\.cpp: main\\.(setProperty|property)\\(\"kavToolbarFollowsRegistry\"$"
   "^shell/mainmenus\\.cpp: main\\.(setProperty|property)\\(\"kavMenusFollowRegistry\"$"
-  "^bayplan/windows/frmbkrbayplan\\.cpp: b\\.(setProperty|property)\\(\"typingLimit\"$"
   # Qt's own property of the watched window.
   "^common/data/documentevents\\.cpp: m_window\\.property\\(\"visible\"$"
   # Tags the tests put on their own helper objects: the stub server's

@@ -4,6 +4,7 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/data/settings.h"
@@ -17,6 +18,7 @@
 #include "ppkb/entry/ui_frmppkbd.h"
 #include "ppkb/entry/registerppkb.h"
 #include "common/data/sqllistmodel.h"
+#include "common/text/regional.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +34,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using GuiTest::child;
@@ -69,10 +74,33 @@ void leave(QLineEdit* b)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
 }
+// The clerk's typing: the box holds the value and counts as edited.
+void type(QLineEdit* b, const QString& value)
+{
+    b->selectAll();
+    b->insert(value);
+    MarkBoxEdited(b);
+}
 void typeAndLeave(QLineEdit* b, const QString& value)
 {
-    b->setText(value);
+    type(b, value);
     leave(b);
+}
+// Every column of the rows a statement reads, with its type: what a save
+// must keep exactly.
+QStringList storedRows(TestHome& h, const QString& sql)
+{
+    QStringList out;
+    QSqlQuery q(h.db());
+    if (!q.exec(sql))
+        qFatal("%s", qPrintable(sql));
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            out << r.fieldName(i) + QLatin1Char('=') + QString::fromLatin1(q.value(i).typeName()) + QLatin1Char(':')
+                       + q.value(i).toString();
+    }
+    return out;
 }
 void keyUp(QLineEdit* b, int key)
 {
@@ -178,6 +206,9 @@ private slots:
     void deleteRefusedWhenStoredStatusMovedOn();
     void findList();
     void menuOpensTheWindow();
+    void tabThroughKeepsTheStoredRow();
+    void typedCargoCellIsStoredAsItsNumber_data();
+    void typedCargoCellIsStoredAsItsNumber();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -326,6 +357,7 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     frmPPKBD w;
     const auto& ui = w.widgets();
     w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     DialogScript script;
     nav(&w, EditButton);  // "Ubah"
     QVERIFY(w.entering());
@@ -747,7 +779,8 @@ void TestPpkbWindow::boxTablesHoldTheirBoxes()
         if (!ui.lblKeterangan->text().isEmpty())
             ++hinted;
         const QString before = b->text();
-        b->setText(QStringLiteral("ab"));
+        b->selectAll();
+        b->insert(QStringLiteral("ab"));  // typed
         if (b->text() == u"AB")
             upper << b;
         b->setText(before);
@@ -854,7 +887,7 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     QCOMPARE(text(ui.txtAlmAgen), QString("JL PANTAI"));
     QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
     typeAndLeave(ui.txtDraftDpn, "6.25");
-    ui.txtJmlMuat6->setText("9");
+    type(ui.txtJmlMuat6, "9");
     script.clear();
     script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
     nav(&w, SaveButton);
@@ -1198,3 +1231,80 @@ void TestPpkbWindow::menuOpensTheWindow()
 
 QTEST_MAIN(TestPpkbWindow)
 #include "test_ppkb_window.moc"
+
+// "Ubah", Tab and Shift+Tab through every box, "Simpan": the stored row is
+// kept exactly, whatever the boxes show of it (draughts and totals in two
+// decimals, sop and metres whole, a time in another form, a cell that reads
+// as another number); no end metre is worked out again from a start metre
+// passed by Tab. The save decides the status only.
+void TestPpkbWindow::tabThroughKeepsTheStoredRow()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                "loakapal = 10, lokasi = 'DERMAGA A', kdawal1 = 0, kdakhir1 = 99, tujuan = 'dermaga x', kdawal2 = 5, "
+                "kdakhir2 = 7, haluan = 1.234, buritan = 2.345, jmlbkr = 10.125, jmlmuat = 0.005, sop = 3.6, "
+                "jamtiba = '8:30', tgtiba = '2030-03-06', pbm = 'pt bongkar', nortkop = '123', uperkapal = 1234.5678");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '1,000', gudang = '12.50', truck = ' 3 ' WHERE id_rec = 9");
+    const QString header = "SELECT * FROM tblHeaderPPKB";
+    const QString cells = "SELECT * FROM tblDetilPPKB ORDER BY id_rec";
+    const QStringList before = storedRows(h, header) + storedRows(h, cells);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    DialogScript script;
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    QCOMPARE(text(ui.txtDraftDpn), QString("1.23"));
+    ui.txtNoBC10->setFocus();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+        for (int i = 0; i < 200; ++i)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(text(ui.txtLokMtr2), QString("99"));
+    QCOMPARE(messages(script), QStringList());
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(storedRows(h, header) + storedRows(h, cells), before);
+}
+
+void TestPpkbWindow::typedCargoCellIsStoredAsItsNumber_data()
+{
+    QTest::addColumn<QChar>("decimalPoint");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("grouped thousands") << QChar('.') << "1,000" << "1000";
+    QTest::newRow("decimal comma") << QChar(',') << "2,5" << "2.5";
+    QTest::newRow("as typed") << QChar('.') << "12.500" << "12.500";
+}
+
+// A cargo cell is shown as the number its stored text begins with: a typed
+// cell that reads as another number is stored as the number it reads as, and
+// shown so when it is left and after the save.
+void TestPpkbWindow::typedCargoCellIsStoredAsItsNumber()
+{
+    QFETCH(QChar, decimalPoint);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Regional r;
+    r.decimalPoint = decimalPoint;
+    r.thousandsSeparator = decimalPoint == QChar('.') ? QChar(',') : QChar('.');
+    Regional::set(r);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    ui.txtTonB1->selectAll();
+    QTest::keyClicks(ui.txtTonB1, typed);
+    leave(ui.txtTonB1);
+    QCOMPARE(messages(script), QStringList());
+    script.answer(0).answer(0);
+    nav(&w, SaveButton);
+    Regional::reset();
+    QCOMPARE(h.scalar("SELECT lapangan FROM tblDetilPPKB WHERE id_rec = 1").toString(), stored);
+    QCOMPARE(text(ui.txtTonB1), QString::number(QString(stored).toDouble(), 'g', 15));
+}

@@ -150,13 +150,33 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 }
 }  // namespace
 
-BayplanRecord::Guarded BayplanRecord::UpdateIfEditable(const BayplanHeader& h, const QString& statusCode)
+BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
+                                                              const QVariantMap& columns, const QString& statusCode)
 {
+    static const QStringList updatable{QStringLiteral("nobc10"),  QStringLiteral("tgbc10"),  QStringLiteral("kdto"),
+                                       QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
+                                       QStringLiteral("bendera"), QStringLiteral("kdagen"),  QStringLiteral("nmagen"),
+                                       QStringLiteral("pelasal"), QStringLiteral("pelnext"), QStringLiteral("tgtiba"),
+                                       QStringLiteral("jamtiba"), QStringLiteral("tgjalan"), QStringLiteral("jamjalan")};
     Transaction t;
-    Guarded g = storedStatus(h.noaju, h.tgaju);
+    Guarded g = storedStatus(noaju, tgaju);
     if (!g.found || !CanEdit(GetStatusBayplan(g.stored)))
         return g;
-    Update(h, statusCode);
+    // Column names come from the list above; the values are bound.
+    QStringList sets{QStringLiteral("status = ?")};
+    QVariantList values{statusCode};
+    for (const QString& column : updatable) {
+        if (!columns.contains(column))
+            continue;
+        sets << column + QStringLiteral(" = ?");
+        const QVariant v = columns.value(column);
+        values << (v.isNull() ? QVariant(QStringLiteral("")) : v);
+    }
+    values << noaju << tgaju;
+    // The one header of this number and date (its key).
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET %1 WHERE noaju = ? AND tgaju = ?")
+                       .arg(sets.join(QStringLiteral(", "))),
+                   values);
     t.commit();
     g.done = true;
     return g;

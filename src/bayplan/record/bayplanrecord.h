@@ -62,8 +62,11 @@ public:
         QString stored;
     };
     // The header update of the save, done only while the stored status still
-    // permits editing. Throws KavError.
-    static Guarded UpdateIfEditable(const BayplanHeader& h, const QString& statusCode);
+    // permits editing: the columns the clerk edited (header column -> value)
+    // and the status; every other column keeps its stored value. Throws
+    // KavError.
+    static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
+                                           const QString& statusCode);
     // Header and cargo rows, removed only while the stored status permits it.
     static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
     // "Cek": READY only while the stored status is still EDIT.

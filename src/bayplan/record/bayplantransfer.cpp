@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanstatus.h"
 #include "common/data/filewithrows.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
@@ -59,6 +60,9 @@ const Field kDetail[] = {{"lokasi_sel", 7, 7, 't'},   {"parent_sel", 14, 7, 't'}
                          {"kdagenbrg", 136, 4, 't'},  {"nmagenbrg", 140, 25, 't'}, {"overremark", 165, 10, 't'},
                          {"overlength", 175, 3, 'i'}, {"overwidth", 178, 3, 'i'}, {"overheight", 181, 3, 'i'},
                          {"kdiso", 184, 4, 't'},      {"mode", 188, 5, 't'}};
+
+// The refusal of a transfer whose bay plan is no longer READY.
+constexpr int kNotReadyError = 1001;
 
 // The widths of the two lines: the last field's end.
 constexpr int kHeaderWidth = 150;
@@ -137,8 +141,10 @@ QString BayplanTransfer::WorkFile()
     return ProgramFolder::file(QStringLiteral("TEMP.FLT"));
 }
 
-int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
+int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady)
 {
+    if (notReady)
+        notReady->clear();
     QString text;
     QList<QVariantList> letterRows;
     int sequence = 0;
@@ -162,15 +168,41 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
                                                 QDir::Files | QDir::Hidden))
         folder.remove(name);
     // The file and its cover rows are replaced together, whenever the
-    // program stops.
-    FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows] {
-        // Every row of the transfer letter's table.
-        Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
+    // program stops. A bay plan queued or set back to EDIT since it was
+    // chosen, read in the transaction that stores the rows, stops the whole
+    // transfer: the diskette carries READY bay plans only.
+    const QList<QPair<QString, QString>> chosen = bayplans;
+    QStringList changed;
+    try {
+        FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows, &chosen, &changed] {
+            for (const auto& [noaju, tgaju] : chosen) {
+                QSqlQuery s = Database::exec(
+                    QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+                if (!s.next())
+                    continue;  // gone: passed over, as when the lines were read
+                const QString status = FieldText(s.value(0));
+                if (status != DocStatus::Ready) {
+                    const QString word = GetStatusBayplan(status);
+                    changed << noaju + QStringLiteral(" / ") + tgaju + QStringLiteral(" (")
+                                   + (word.isEmpty() ? status : word) + QLatin1Char(')');
+                }
+            }
+            if (!changed.isEmpty())
+                throw KavError(kNotReadyError, QStringLiteral("Bayplan tidak lagi READY."), QStringLiteral("BayplanTransfer"));
+            // Every row of the transfer letter's table.
+            Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
         for (const QVariantList& r : letterRows)
             Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
                                           "VALUES (?, ?, ?, ?, ?)"),
                            r);
-    });
+        });
+    } catch (const KavError& e) {
+        if (changed.isEmpty())
+            throw;
+        if (notReady)
+            *notReady = changed;
+        return 0;
+    }
     return int(letterRows.size());
 }
 

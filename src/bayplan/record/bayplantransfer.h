@@ -26,12 +26,14 @@ public:
     // Writes the bay plans, in order, to programFolder/TEMP.FLT (through a
     // temporary file) and refills tblTransferBayplanBkr with "1.", "2.", ...;
     // a bay plan that is gone is passed over and keeps its number. Nothing is
-    // written when any field is refused. Returns the number written.
-    // Throws KavError.
+    // written when any field is refused, nor when a bay plan is no longer
+    // READY (its status read in the transaction that stores the rows): then
+    // it returns 0 and `notReady` names each such "noaju / tgaju (WORD)".
+    // Returns the number written. Throws KavError.
     // The header line and the detail lines of one stored bay plan, without
     // line ends; none when there is no such bay plan.
     static QStringList DocumentLines(const QString& noaju, const QString& tgaju);
-    static int Write(const QList<QPair<QString, QString>>& bayplans);
+    static int Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady = nullptr);
     static QString WorkFile();
 
     // The cover letter for the agent and terminal operator of the bay plan.

@@ -16,6 +16,7 @@
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/shownotice.h"
@@ -81,10 +82,21 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdDetil_1, &QPushButton::clicked, this, &frmBkrBayplan::deleteDetil);
     connect(ui->lvDetil, &QTreeWidget::itemDoubleClicked, this, &frmBkrBayplan::openDetil);
 
-    for (QLineEdit* b : boxes()) {
-        b->setProperty("typingLimit", b->maxLength());
-        InstallSelectAllOnFocus(b);
-        b->installEventFilter(this);
+    // Each box bound once to its column: a stored value is shown whole and
+    // trimmed, and a save of a stored bay plan writes what the clerk edited.
+    // The box lengths limit typing only.
+    m_bound = new BoundBoxes(this);
+    const QStringList columns{QStringLiteral("noaju"),   QStringLiteral("tgaju"),    QStringLiteral("nobc10"),
+                              QStringLiteral("tgbc10"),  QStringLiteral("kdto"),     QStringLiteral("regkapal"),
+                              QStringLiteral("nmkapal"), QStringLiteral("novoy"),    QStringLiteral("bendera"),
+                              QStringLiteral("kdagen"),  QStringLiteral("nmagen"),   QStringLiteral("pelasal"),
+                              QStringLiteral("pelnext"), QStringLiteral("tgtiba"),   QStringLiteral("jamtiba"),
+                              QStringLiteral("tgjalan"), QStringLiteral("jamjalan")};
+    const QList<QLineEdit*> bound = boxes();
+    for (int i = 0; i < bound.size(); ++i) {
+        m_bound->bind(bound[i], columns[i], [](const QVariant& v) { return FieldText(v); });
+        InstallSelectAllOnFocus(bound[i]);
+        bound[i]->installEventFilter(this);
     }
     for (QLineEdit* b : {ui->txtNoaju, ui->txtNoRKSP, ui->txtTO, ui->txtRegkapal, ui->txtNmkapal, ui->txtNovoy,
                          ui->txtNmagen, ui->txtBendera, ui->txtKdagen, ui->txtPelasal, ui->txtPelnext})
@@ -161,30 +173,20 @@ BayplanHeader frmBkrBayplan::header() const
 
 void frmBkrBayplan::setHeader(const BayplanHeader& h)
 {
-    // Values are put in whole: the box limits bind typing only.
-    auto put = [](QLineEdit* b, const QString& v) {
-        const int limit = b->maxLength();
-        b->setMaxLength(32767);
-        b->setText(v);
-        b->setMaxLength(qMax(limit, int(v.size())));
-    };
-    put(ui->txtNoaju, h.noaju);
-    put(ui->txtTgaju, h.tgaju);
-    put(ui->txtNoRKSP, h.nobc10);
-    put(ui->txtTgRKSP, h.tgbc10);
-    put(ui->txtTO, h.kdto);
-    put(ui->txtRegkapal, h.regkapal);
-    put(ui->txtNmkapal, h.nmkapal);
-    put(ui->txtNovoy, h.novoy);
-    put(ui->txtBendera, h.bendera);
-    put(ui->txtKdagen, h.kdagen);
-    put(ui->txtNmagen, h.nmagen);
-    put(ui->txtPelasal, h.pelasal);
-    put(ui->txtPelnext, h.pelnext);
-    put(ui->txtTgtiba, h.tgtiba);
-    put(ui->txtJamtiba, h.jamtiba);
-    put(ui->txtTgjalan, h.tgjalan);
-    put(ui->txtJamjalan, h.jamjalan);
+    const std::pair<QLineEdit*, QString> values[] = {
+        {ui->txtNoaju, h.noaju},       {ui->txtTgaju, h.tgaju},       {ui->txtNoRKSP, h.nobc10},
+        {ui->txtTgRKSP, h.tgbc10},     {ui->txtTO, h.kdto},           {ui->txtRegkapal, h.regkapal},
+        {ui->txtNmkapal, h.nmkapal},   {ui->txtNovoy, h.novoy},       {ui->txtBendera, h.bendera},
+        {ui->txtKdagen, h.kdagen},     {ui->txtNmagen, h.nmagen},     {ui->txtPelasal, h.pelasal},
+        {ui->txtPelnext, h.pelnext},   {ui->txtTgtiba, h.tgtiba},     {ui->txtJamtiba, h.jamtiba},
+        {ui->txtTgjalan, h.tgjalan},   {ui->txtJamjalan, h.jamjalan}};
+    // The arrival import: what it changes is the clerk's choice.
+    for (const auto& [box, value] : values) {
+        if (box->text() == value)
+            continue;
+        box->setText(value);
+        MarkBoxEdited(box);
+    }
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
         refreshLabel(b);
 }
@@ -203,10 +205,7 @@ void frmBkrBayplan::refreshLabel(QLineEdit* box)
 
 void frmBkrBayplan::ClearFields()
 {
-    for (QLineEdit* b : boxes()) {
-        b->clear();
-        b->setMaxLength(b->property("typingLimit").toInt());
-    }
+    m_bound->showNone();
     for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
         l->clear();
     ui->lvDetil->clear();
@@ -240,7 +239,9 @@ void frmBkrBayplan::ShowBayplan()
     ClearFields();
 }
 
-void frmBkrBayplan::showRow(const QVariantMap& r)
+namespace {
+// The header of a stored row, each column through FieldText.
+BayplanHeader storedHeader(const QVariantMap& r)
 {
     auto f = [&r](const char* c) { return FieldText(r.value(QString::fromLatin1(c))); };
     BayplanHeader h;
@@ -261,8 +262,17 @@ void frmBkrBayplan::showRow(const QVariantMap& r)
     h.jamtiba = f("jamtiba");
     h.tgjalan = f("tgjalan");
     h.jamjalan = f("jamjalan");
-    setHeader(h);
-    ui->lblStatus->setText(GetStatusBayplan(f("status")));
+    return h;
+}
+}  // namespace
+
+void frmBkrBayplan::showRow(const QVariantMap& r)
+{
+    const BayplanHeader h = storedHeader(r);
+    m_bound->show(r);
+    for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
+        refreshLabel(b);
+    ui->lblStatus->setText(GetStatusBayplan(FieldText(r.value(QStringLiteral("status")))));
     ShowDetilList(h.noaju, h.tgaju);
 }
 
@@ -476,7 +486,9 @@ void frmBkrBayplan::SaveBayplan()
     try {
         if (isNew) {
             BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
-        } else if (!BayplanRecord::UpdateIfEditable(h, GetKodeStatusBayplan(word)).done) {
+        } else if (!BayplanRecord::UpdateColumnsIfEditable(h.noaju, h.tgaju, m_bound->changes(),
+                                                          GetKodeStatusBayplan(word))
+                        .done) {
             // Queued, sent or deleted since the edit began: the store keeps
             // its row and the window shows it.
             info(QStringLiteral("Dokumen ini tidak dapat diedit."));
@@ -520,12 +532,24 @@ void frmBkrBayplan::Cek()
         return;
     Notices lookups;
     try {
-        QStringList missing = BayplanRecord::CheckBayplan(header(), lookups);
+        // While a header is typed the check judges the boxes and only
+        // reports: the save decides the stored status. Browsing, it judges
+        // the stored row, never what the boxes show of it.
+        BayplanHeader h = header();
+        if (!m_editing) {
+            const QVariantMap stored = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+            if (stored.isEmpty()) {
+                RefreshShown();
+                return;
+            }
+            h = storedHeader(stored);
+        }
+        QStringList missing = BayplanRecord::CheckBayplan(h, lookups);
         ShowNotices(lookups);
         lookups.clear();
         // A stored bay plan is READY only when its files can be built.
-        if (missing.isEmpty() && ui->txtNoaju->isReadOnly()) {
-            const QString problem = BayplanFlatFile::Problem(ui->txtNoaju->text(), ui->txtTgaju->text());
+        if (missing.isEmpty() && !m_editing) {
+            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
             if (!problem.isEmpty())
                 missing << QStringLiteral("- ") + problem;
         }
@@ -533,16 +557,19 @@ void frmBkrBayplan::Cek()
             ShowStatusText(BayplanRecord::StatusReport(missing, 31, QStringLiteral("Status Dokumen = EDIT")));
             return;
         }
-        if (!ui->txtNoaju->isReadOnly()) {
-            // A new bay plan not saved yet: nothing is stored; its save
-            // stores the status it computes itself.
-            ui->lblStatus->setText(QStringLiteral("READY"));
+        if (m_editing) {
+            // A new bay plan not saved yet shows READY; a stored one being
+            // changed keeps its stored status until it is saved.
+            if (!ui->txtNoaju->isReadOnly())
+                ui->lblStatus->setText(QStringLiteral("READY"));
+            else
+                info(QStringLiteral("Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."));
             return;
         }
-        if (BayplanRecord::SetReadyIfEdit(ui->txtNoaju->text(), ui->txtTgaju->text()).done)
+        if (BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju).done)
             ui->lblStatus->setText(QStringLiteral("READY"));
         else
-            RefreshShown();  // the stored status moved on: show it (not while editing)
+            RefreshShown();  // the stored status moved on: show it
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);
@@ -607,6 +634,7 @@ void frmBkrBayplan::portLookup(QLineEdit* box)
     const std::optional<CariChoice> choice = ShowCariData(0, this);
     if (choice && !choice->code.isEmpty()) {
         box->setText(choice->code);
+        MarkBoxEdited(box);
         refreshLabel(box);
     }
 }
@@ -624,12 +652,17 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             if (!choice.isEmpty()) {
                 ui->txtNoRKSP->setText(choice.left(6));
                 ui->txtTgRKSP->setText(choice.right(10));
+                MarkBoxEdited(ui->txtNoRKSP);
+                MarkBoxEdited(ui->txtTgRKSP);
                 FillFromBC10(choice);
             }
         } else if (box == ui->txtPelasal || box == ui->txtPelnext) {
             portLookup(box);
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && !box->isReadOnly() && BoxEdited(box)) {
+        // The rules act on what the clerk typed: a stored value passed by
+        // Tab or a click, or shown in a locked box, stays as it is (the cargo
+        // buttons and "Ubah" take the stored number from the box).
         if (box == ui->txtNoaju)
             box->setText(BayplanRecord::ZeroFilled(box->text(), 10));
         else if (box == ui->txtNoRKSP)
@@ -640,7 +673,7 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             box->setText(BayplanRecord::ZeroFilled(box->text(), 3));
         else if (box == ui->txtTO || box == ui->txtBendera || box == ui->txtPelasal || box == ui->txtPelnext)
             refreshLabel(box);
-        else if ((box == ui->txtJamtiba || box == ui->txtJamjalan) && !box->isReadOnly()) {
+        else if (box == ui->txtJamtiba || box == ui->txtJamjalan) {
             QString t = box->text();
             const bool ok = ValidateTimeText(t);
             box->setText(t);

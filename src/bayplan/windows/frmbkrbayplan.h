@@ -8,6 +8,7 @@
 
 #include "bayplan/record/bayplanheader.h"
 
+class BoundBoxes;
 class QLineEdit;
 class QPushButton;
 namespace Ui { class frmBkrBayplan; }
@@ -82,6 +83,7 @@ private:
     void info(const QString& text);
 
     std::unique_ptr<Ui::frmBkrBayplan> ui;
+    BoundBoxes* m_bound = nullptr;
     QList<QVariantMap> m_rows;
     int m_pos = -1;
     QString m_agent;

@@ -78,9 +78,21 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         if (!work)
             return;
         try {
+            // A ticked bay plan queued or set back to EDIT since the list
+            // was filled stops the transfer, named with its status now.
+            QStringList notReady;
+            const int written = BayplanTransfer::Write(ticked, &notReady);
+            if (!notReady.isEmpty()) {
+                ShowMBox(QStringLiteral("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n%1\r\nTidak ada yang "
+                                        "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.")
+                             .arg(notReady.join(QStringLiteral("\r\n"))),
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                fillList();
+                return;
+            }
             // A ticked bay plan deleted since the list was filled is left
             // out of the file: such a file must not replace the diskette's.
-            if (BayplanTransfer::Write(ticked) != ticked.size()) {
+            if (written != ticked.size()) {
                 ShowMBox(QStringLiteral("Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang "
                                         "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."),
                          MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));

@@ -4,6 +4,9 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 
+#include <QStringList>
+#include <utility>
+
 namespace {
 bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
 
@@ -137,20 +140,36 @@ SettingsCheck CheckSettingsForm(SettingsForm& f)
     return {};
 }
 
-void SaveSettingsForm(const SettingsForm& f)
+QString SaveSettingsForm(SettingsForm& f)
 {
+    static const std::pair<int, const char*> counters[] = {
+        {10, "No RKSP Baru"}, {8, "No Manifest Baru"}, {9, "No JKSP Baru"}, {11, "No Agenda PPKB"}, {12, "No Agenda Bayplan"}};
     Transaction tx;
-    WriteSetting(10, f.noagenda);
-    WriteSetting(8, f.nomanif);
-    WriteSetting(9, f.nojksp);
-    WriteSetting(11, f.noppkb);
-    WriteSetting(12, f.nobaybkr);
-    WriteSetting(13, f.korvudir);
-    WriteSetting(15, f.network);
-    WriteSetting(22, f.kota);
-    WriteSetting(16, f.network == QStringLiteral("Lainnya") ? f.nmnetwork : QString());
-    WriteSetting(14, f.portedinum);
-    WriteSetting(18, f.leasedLine ? QStringLiteral("0") : QStringLiteral("1"));
-    WriteSetting(19, f.url);
+    QStringList moved;
+    for (const auto& [number, label] : counters) {
+        if (!f.edited.contains(number))
+            continue;
+        const QString stored = ReadSetting(number);
+        if (stored != f.seen.value(number)) {
+            moved << QStringLiteral("%1 sudah menjadi %2 sejak jendela ini dibuka (di sini %3).")
+                         .arg(QLatin1String(label), stored, f.seen.value(number));
+            f.seen.insert(number, stored);
+        }
+    }
+    if (!moved.isEmpty())
+        return moved.join(QStringLiteral("\r\n"))
+               + QStringLiteral("\r\nTidak ada setting yang disimpan. Periksa nomor itu, lalu simpan lagi.");
+    const QString network = f.network == QStringLiteral("Lainnya") ? f.nmnetwork : QString();
+    const std::pair<int, QString> order[] = {
+        {10, f.noagenda}, {8, f.nomanif},  {9, f.nojksp}, {11, f.noppkb},     {12, f.nobaybkr},
+        {13, f.korvudir}, {15, f.network}, {22, f.kota},  {16, network},      {14, f.portedinum},
+        {18, f.leasedLine ? QStringLiteral("0") : QStringLiteral("1")},       {19, f.url}};
+    for (const auto& [number, value] : order) {
+        // The network's name goes with the network: empty unless "Lainnya".
+        const bool write = f.edited.contains(number) || (number == 16 && f.edited.contains(15));
+        if (write)
+            WriteSetting(number, value);
+    }
     tx.commit();
+    return QString();
 }

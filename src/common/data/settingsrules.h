@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 // The rules of the settings window that are not about widgets: how the
@@ -47,6 +49,13 @@ QString urlWithScheme(const QString& url);
 // What the boxes of the settings window hold when it saves.
 struct SettingsForm
 {
+    // The settings (by number) whose boxes the clerk edited: a save writes
+    // these and keeps every other setting as it is stored.
+    QSet<int> edited;
+    // The counters as the window read them: an edited counter is saved only
+    // while the stored one is still that.
+    QHash<int, QString> seen;
+
     QString noagenda;    // 10
     QString nojksp;      // 9
     QString noppkb;      // 11
@@ -76,6 +85,9 @@ struct SettingsCheck
 // Checks the form in the window's order. On success the folder has its
 // trailing separator and the web address its scheme.
 SettingsCheck CheckSettingsForm(SettingsForm& form);
-// Writes every setting of the form in the window's order, all or nothing.
-// Throws KavError.
-void SaveSettingsForm(const SettingsForm& form);
+// Writes the edited settings of the form in the window's order, all or
+// nothing. An edited counter whose stored value is no longer what the
+// window read (a document took a number meanwhile) stops the save: nothing
+// is written, the result names each such counter and its stored value, and
+// `seen` of the form is given those values. Empty when saved. Throws KavError.
+QString SaveSettingsForm(SettingsForm& form);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmgetdirectory.h"
 #include "common/windows/frmsetadv.h"
@@ -22,10 +23,21 @@ frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     for (QLineEdit* box : {ui->txtNoagenda, ui->txtNojksp, ui->txtNoPPKB, ui->txt_nomanif, ui->txtNobaybkr,
                            ui->txtKORVUDir, ui->txtNetwork, ui->txtPortEdinumber, ui->txtURL, ui->txtKota})
         box->installEventFilter(this);
-    // The translator folder is not upper-cased: folder names here are
-    // case-sensitive, and a changed case would name another folder.
+    // Typed text is upper-cased; a stored value shows as it is. The
+    // translator folder is not: folder names here are case-sensitive, and a
+    // changed case would name another folder.
     for (QLineEdit* box : {ui->txtKota, ui->txtNetwork, ui->txtPortEdinumber})
-        connect(box, &QLineEdit::textChanged, this, [box] { UpperCaseText(box); });
+        connect(box, &QLineEdit::textEdited, this, [box] { UpperCaseText(box); });
+    m_bound = new BoundBoxes(this);
+    const std::pair<QLineEdit*, int> bound[] = {
+        {ui->txtNoagenda, 10}, {ui->txtNojksp, 9},       {ui->txtNoPPKB, 11},         {ui->txt_nomanif, 8},
+        {ui->txtNobaybkr, 12}, {ui->txtKORVUDir, 13},    {ui->txtNetwork, 16},        {ui->txtPortEdinumber, 14},
+        {ui->txtURL, 19},      {ui->txtKota, 22}};
+    for (const auto& [box, number] : bound)
+        m_bound->bind(box, QString::number(number));
+    m_bound->bind(ui->cboNetwork, QStringLiteral("15"));
+    for (QRadioButton* option : {ui->optKoneksi_0, ui->optKoneksi_1})
+        connect(option, &QRadioButton::clicked, this, [this] { m_modeEdited = true; });
     connect(ui->cboNetwork, &QComboBox::currentTextChanged, this, &frmSetting::cboNetwork_Change);
     connect(ui->cboNetwork, &QComboBox::activated, this, &frmSetting::cboNetwork_Change);
     connect(ui->cmdGetDir, &QPushButton::clicked, this, &frmSetting::cmdGetDir_Click);
@@ -44,22 +56,15 @@ frmSetting::~frmSetting() = default;
 void frmSetting::FillFields()
 {
     // Filled in this order; an error leaves the rest empty.
-    for (QLineEdit* box : {ui->txtNoagenda, ui->txtNojksp, ui->txtNoPPKB, ui->txt_nomanif, ui->txtNobaybkr,
-                           ui->txtKORVUDir, ui->txtNetwork, ui->txtPortEdinumber, ui->txtURL, ui->txtKota})
-        box->clear();
-    ui->cboNetwork->setCurrentIndex(-1);
-    ui->cboNetwork->setEditText(QString());
+    static const int order[] = {10, 9, 11, 8, 12, 13, 15, 16, 14};
+    QVariantMap row;
+    ui->optKoneksi_0->setAutoExclusive(false);
+    ui->optKoneksi_0->setChecked(false);
+    ui->optKoneksi_1->setChecked(false);
+    ui->optKoneksi_0->setAutoExclusive(true);
     try {
-        ui->txtNoagenda->setText(ReadSetting(10));
-        ui->txtNojksp->setText(ReadSetting(9));
-        ui->txtNoPPKB->setText(ReadSetting(11));
-        const QString manif = ReadSetting(8);
-        ui->txt_nomanif->setText(manif.trimmed().isEmpty() ? QStringLiteral("000001") : manif);
-        ui->txtNobaybkr->setText(ReadSetting(12));
-        ui->txtKORVUDir->setText(ReadSetting(13));
-        ui->cboNetwork->setEditText(ReadSetting(15));
-        ui->txtNetwork->setText(ReadSetting(16));
-        ui->txtPortEdinumber->setText(ReadSetting(14));
+        for (int number : order)
+            row.insert(QString::number(number), ReadSetting(number));
         const QString mode = ReadSetting(18);
         const double index = Val(mode);
         if (index == 0)
@@ -69,10 +74,27 @@ void frmSetting::FillFields()
         else
             throw KavError(340, QStringLiteral("Control array element '") + mode.trimmed()
                                     + QStringLiteral("' doesn't exist"));
-        ui->txtURL->setText(ReadSetting(19));
-        ui->txtKota->setText(ReadSetting(22));
+        row.insert(QStringLiteral("19"), ReadSetting(19));
+        row.insert(QStringLiteral("22"), ReadSetting(22));
     } catch (const KavError& e) {
+        showStored(row);
         ShowErrorMessage(e);
+        return;
+    }
+    showStored(row);
+}
+
+void frmSetting::showStored(const QVariantMap& row)
+{
+    m_bound->show(row);
+    m_modeEdited = false;
+    m_seen.clear();
+    for (int number : {8, 9, 10, 11, 12})
+        m_seen.insert(number, row.value(QString::number(number)).toString());
+    // An empty manifest counter is offered as 000001, which a save stores.
+    if (row.contains(QStringLiteral("8")) && row.value(QStringLiteral("8")).toString().trimmed().isEmpty()) {
+        ui->txt_nomanif->setText(QStringLiteral("000001"));
+        MarkBoxEdited(ui->txt_nomanif);
     }
 }
 
@@ -83,6 +105,9 @@ void frmSetting::cboNetwork_Change()
 
 bool frmSetting::counterLeft(QLineEdit* box)
 {
+    // The rules act on typed numbers: a stored counter shows as it is.
+    if (!BoxEdited(box))
+        return true;
     SettingsRules::Counter counter;
     if (box == ui->txtNoagenda)
         counter = SettingsRules::Counter::Rksp;
@@ -127,7 +152,7 @@ bool frmSetting::countersAccepted()
         {ui->txtNoPPKB, SettingsRules::Counter::Ppkb}, {ui->txt_nomanif, SettingsRules::Counter::Manifest},
         {ui->txtNobaybkr, SettingsRules::Counter::Bayplan}};
     for (const auto& [box, counter] : counters) {
-        if (!counterRule(box, counter, true))
+        if (BoxEdited(box) && !counterRule(box, counter, true))
             return false;
     }
     m_refusalTold = nullptr;
@@ -168,8 +193,10 @@ bool frmSetting::eventFilter(QObject* watched, QEvent* event)
 void frmSetting::cmdGetDir_Click()
 {
     const QString folder = frmGetDirectory::GetDirectory(this);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ui->txtKORVUDir->setText(folder);
+        MarkBoxEdited(ui->txtKORVUDir);
+    }
 }
 
 void frmSetting::cmd_adv_Click()
@@ -210,6 +237,11 @@ void frmSetting::cmdSave_Click()
     form.leasedLine = ui->optKoneksi_0->isChecked();
     form.url = ui->txtURL->text();
     form.kota = ui->txtKota->text();
+    for (const QString& column : m_bound->changes().keys())
+        form.edited.insert(column.toInt());
+    if (m_modeEdited)
+        form.edited.insert(18);
+    form.seen = m_seen;
 
     const SettingsCheck check = CheckSettingsForm(form);
     if (!check.ok()) {
@@ -218,10 +250,17 @@ void frmSetting::cmdSave_Click()
             field->setFocus();
         return;
     }
+    QString refusal;
     try {
-        SaveSettingsForm(form);
+        refusal = SaveSettingsForm(form);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        // The counters now stored are what the next save is checked against.
+        m_seen = form.seen;
+        ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     close();

@@ -1,9 +1,12 @@
 #pragma once
+#include <QHash>
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
 #include "common/data/settingsrules.h"
 
+class BoundBoxes;
 class QLineEdit;
 namespace Ui { class frmSetting; }
 
@@ -25,6 +28,8 @@ protected:
 
 private:
     void FillFields();
+    // Shows the settings read (by number; those missing stay empty).
+    void showStored(const QVariantMap& row);
     void cboNetwork_Change();
     // Normalises a counter box that is left; false when its value is refused.
     bool counterLeft(QLineEdit* box);
@@ -42,6 +47,12 @@ private:
     // Moves the focus itself; the leave rules ignore the moves it causes.
     void moveFocus(QWidget* to);
 
+    // The settings' boxes bound to their columns: a save writes what the
+    // clerk edited.
+    BoundBoxes* m_bound = nullptr;
+    bool m_modeEdited = false;
+    // The counters as they were read (setting number -> stored text).
+    QHash<int, QString> m_seen;
     std::unique_ptr<Ui::frmSetting> ui;
     bool m_movingFocus = false;
     // The counter box whose refusal leaving it has just told; the next save

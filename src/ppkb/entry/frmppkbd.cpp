@@ -20,6 +20,7 @@
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
@@ -86,9 +87,32 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
             continue;
         b->setReadOnly(true);
         b->installEventFilter(this);
+        // Typed text only: a stored value is shown as it is.
         if (upperCased(*ui, b))
-            connect(b, &QLineEdit::textChanged, this, [this, b] { upperCase(b); });
+            connect(b, &QLineEdit::textEdited, this, [this, b] { upperCase(b); });
     }
+    // The stored document's columns and cargo cells, each bound to its box
+    // once: a save of a stored document writes what the clerk edited.
+    m_bound = new BoundBoxes(this);
+    for (const BoundColumn& c : kBound) {
+        const char* picture = c.picture;
+        m_bound->bind(boxOf(*ui, c.box), QLatin1String(c.column), [picture](const QVariant& v) {
+            return picture ? numberPattern(v, picture) : fieldText(v);
+        });
+    }
+    for (int i = 0; i < 7; ++i) {
+        m_bound->bind(boxOf(*ui, kRequests[i].date), QLatin1String(kRequestColumns[i][0]), &fieldText);
+        m_bound->bind(boxOf(*ui, kRequests[i].time), QLatin1String(kRequestColumns[i][1]), &fieldText);
+    }
+    m_bound->bind(ui->txtKeterangan, QStringLiteral("keterangan"), &fieldText);
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 6; ++k)
+            m_bound->bind(m_grid[r][k], cargoKey(r + 1, k), [](const QVariant& v) {
+                return PpkbDisplay::PlainNumber(PpkbDisplay::LeadingNumber(v));
+            });
+    connect(ui->cboKepil, &QComboBox::activated, this, [this] { m_changed.insert(QStringLiteral("kepil")); });
+    for (QRadioButton* o : {ui->optBahaya_0, ui->optBahaya_1})
+        connect(o, &QRadioButton::clicked, this, [this] { m_changed.insert(QStringLiteral("stsbarang")); });
     // Every box with a stated length takes no more typed characters; what
     // code writes into it (a stored document, the ship or agent register)
     // stays whole.
@@ -290,6 +314,11 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtJamJalan->setText(dateText(q.value(QStringLiteral("jamjalan")), "HH:mm"));
         ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelAsal->text()));
         ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelTujuan->text()));
+        // Chosen by the clerk in the BC 1.0 list: the save stores them.
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->txtDraftDpn, ui->txtDraftBlk, ui->txtPelAsal, ui->txtPelTujuan,
+                                                          ui->txtTgtiba, ui->txtJamTiba, ui->txtTgjalan, ui->txtJamJalan,
+                                                          ui->txtPemberitahu})
+            MarkBoxEdited(w);
         // The agent's name, address and numbers come from the agent whose code
         // the document carries: the stored one, else the arrival's.
         const QString agent = stored ? ui->lblKdagen->text().left(3).trimmed()

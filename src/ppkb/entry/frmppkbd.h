@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -10,6 +11,7 @@
 #include "ppkb/record/ppkbform.h"
 #include "ppkb/record/ppkbsave.h"
 
+class BoundBoxes;
 class EntryRows;
 class QLabel;
 class QLineEdit;
@@ -126,5 +128,10 @@ private:
     std::array<QLabel*, 6> m_jmlBM{};
     Recordset rs;
     EntryRows* m_rows = nullptr;  // the rows behind the window
+    // The boxes bound to the stored document's columns and cargo cells.
+    BoundBoxes* m_bound = nullptr;
+    // Columns the clerk changed without a bound box: the lists, the hazard
+    // buttons, and the estimates worked out again from what was typed.
+    QSet<QString> m_changed;
     bool m_upper = false;
 };

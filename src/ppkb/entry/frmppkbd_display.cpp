@@ -21,6 +21,7 @@
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/fieldrules.h"
@@ -63,6 +64,8 @@ void frmPPKBD::LocatePPKB(const QString& noaju)
 
 void frmPPKBD::ClearFields()
 {
+    m_bound->showNone();
+    m_changed.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->lblStatus, ui->lblNoPPKB, ui->lblEksNoPPKB, ui->txtNoaju,
                                                       ui->txtNoBC10, ui->txtTgBC10, ui->txtNoRTKOP, ui->txtTgrtkop,
                                                       ui->lblTgEntry, ui->lblJamEntry})
@@ -125,6 +128,21 @@ void frmPPKBD::ShowPPKB()
         return;
     auto v = [this](const char* c) { return rs.value(QLatin1String(c)); };
     auto t = [this](const char* c) { return rs.text(QLatin1String(c)).trimmed(); };
+    // The bound boxes: the header's columns and the ten cargo rows' cells.
+    QVariantMap row;
+    const QSqlRecord record = rs.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i).toLower(), record.value(i));
+    const QString key = rs.text(QStringLiteral("noaju"));
+    for (const QSqlRecord& q : PpkbQueries::detailRows(key.left(3) + QLatin1Char('-') + key.right(6))) {
+        const int id = int(PpkbDisplay::LeadingNumber(q.value(QStringLiteral("id_rec"))));
+        if (id < 1 || id > 10)
+            continue;
+        for (int k = 0; k < 6; ++k)
+            row.insert(cargoKey(id, k), q.value(QLatin1String(kCells[k])));
+    }
+    m_bound->show(row);
+    m_changed.clear();
     ui->lblStatus->setText(PpkbCodes::GetStatusPPKB(rs.text(QStringLiteral("status"))));
     ui->cboJnsPPKB->setEditText(rs.text(QStringLiteral("jnsppkb")));
     const QString noaju = rs.text(QStringLiteral("noaju"));
@@ -133,10 +151,6 @@ void frmPPKBD::ShowPPKB()
     ui->lblNoPPKB->setText(t("noppkb"));
     ui->lblEksNoPPKB->setText(ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal") ? QString()
                                                                                          : t("noeksppkb"));
-    ui->txtNoBC10->setText(t("norksp"));
-    ui->txtTgBC10->setText(t("tgrksp"));
-    ui->txtNoRTKOP->setText(t("nortkop"));
-    ui->txtTgrtkop->setText(t("tgrtkop"));
     ui->cboJnsGerakan->setEditText(t("jnsgerak"));
     ui->lblTgEntry->setText(t("tgentry"));
     ui->lblJamEntry->setText(t("jamentry"));
@@ -150,51 +164,18 @@ void frmPPKBD::ShowPPKB()
     ui->txtAlmAgen->setText(t("almagen"));
     ui->txtTlpAgen->setText(t("tlpagen"));
     ui->txtFaxagen->setText(t("faxagen"));
-    ui->txtPemberitahu->setText(t("pemberitahu"));
     ui->lblStskapal->setText(PpkbCodes::GetNamaStsKapal(t("stskapal")));
     ui->lblJnskapal->setText(PpkbCodes::GetNamaJnsKapal(t("jnskapal")));
     ui->lblJnsSodravemi->setText(PpkbCodes::GetNamaJnsNavigasi(t("jnsplyr")));
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(t("stsplyr")));
     ui->txtGT->setText(numberPattern(v("gtkapal"), "0.00"));
     ui->txtDWT->setText(numberPattern(v("dwtkapal"), "0.00"));
-    ui->txtPBM->setText(t("pbm"));
     ui->txtLOA->setText(numberPattern(v("loakapal"), "0.00"));
-    ui->txtDraftDpn->setText(numberPattern(v("haluan"), "0.00"));
-    ui->txtDraftBlk->setText(numberPattern(v("buritan"), "0.00"));
-    ui->txtJnsBongkar->setText(t("jnsbkr"));
-    ui->txtJnsMuat->setText(t("jnsmuat"));
     ui->lblKemasan->setText(PpkbMaster::GetUrKemas(ui->txtJnsMuat->text()));
-    ui->txtBongkar->setText(numberPattern(v("jmlbkr"), "0.00"));
-    ui->txtMuat->setText(numberPattern(v("jmlmuat"), "0.00"));
     ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
     ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
-    ui->txtABK->setText(numberPattern(v("jmlabk"), "#0"));
-    ui->txtEmbar->setText(numberPattern(v("jmlembar"), "#0"));
-    ui->txtDebar->setText(numberPattern(v("jmldebar"), "#0"));
-    ui->txtPelAsal->setText(t("pelasal"));
-    ui->txtPelTujuan->setText(t("peltujuan"));
-    ui->txtPosisiKapal->setText(t("poskapal"));
     ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelAsal->text()));
     ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelTujuan->text()));
-    ui->txtTgtiba->setText(t("tgtiba"));
-    ui->txtJamTiba->setText(t("jamtiba"));
-    ui->txtTgjalan->setText(t("tgjalan"));
-    ui->txtJamJalan->setText(t("jamjalan"));
-    ui->txtLokasi->setText(t("lokasi"));
-    ui->txtLokMtr1->setText(numberPattern(v("kdawal1"), "#0"));
-    ui->txtLokMtr2->setText(numberPattern(v("kdakhir1"), "#0"));
-    ui->txtTujuan->setText(t("tujuan"));
-    ui->txtTujuanMtr1->setText(numberPattern(v("kdawal2"), "#0"));
-    ui->txtTujuanMtr2->setText(numberPattern(v("kdakhir2"), "#0"));
-    static const char* const columns[7][2] = {{"tglabuh", "jamlabuh"},     {"tgtambat1", "jamtambat1"},
-                                              {"tgtambat2", "jamtambat2"}, {"tgpandu", "jampandu"},
-                                              {"tgtunda", "jamtunda"},     {"tgtelepon", "jamtelepon"},
-                                              {"tgair", "jamair"}};
-    for (int i = 0; i < 7; ++i) {
-        boxOf(*ui, kRequests[i].date)->setText(t(columns[i][0]));
-        boxOf(*ui, kRequests[i].time)->setText(t(columns[i][1]));
-    }
-    ui->txtJmlAir->setText(numberPattern(v("volair"), "#0"));
     ui->cboSatair->setEditText(PpkbCodes::GetNamaSatAir(t("satair")));
     const double air = PpkbDisplay::LeadingNumber(v("uperair"));
     const double kapal = PpkbDisplay::LeadingNumber(v("uperkapal"));
@@ -206,29 +187,21 @@ void frmPPKBD::ShowPPKB()
     const QString kepil = t("kepil");
     const int kepilIndex = kepil.isEmpty() ? 0 : int(Val(kepil));
     ui->cboKepil->setCurrentIndex(kepilIndex >= 0 && kepilIndex < ui->cboKepil->count() ? kepilIndex : -1);
-    ui->txtKeterangan->setPlainText(t("keterangan"));
-    ui->txtCatatan->setText(t("catatan"));
-    ui->txtSOP->setText(numberPattern(v("sop"), "#0"));
     const QString hazard = t("stsbarang");
     if (hazard == QLatin1String("0"))
         ui->optBahaya_0->setChecked(true);
     else if (hazard == QLatin1String("1"))
         ui->optBahaya_1->setChecked(true);
     ShowDetilPPKB(ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text());
+    // Showing rewrote no value the clerk typed.
+    m_changed.clear();
     mStatusKapal = t("allop");
     mFollowUp = PpkbDisplay::LeadingNumber(v("followup")) != 0;
 }
 
-void frmPPKBD::ShowDetilPPKB(const QString& noaju)
+void frmPPKBD::ShowDetilPPKB(const QString& /*noaju*/)
 {
-    for (const QSqlRecord& q : PpkbQueries::detailRows(noaju)) {
-        const int id = int(PpkbDisplay::LeadingNumber(q.value(QStringLiteral("id_rec"))));
-        if (id < 1 || id > 10)
-            continue;
-        for (int k = 0; k < 6; ++k)
-            m_grid[id - 1][k]->setText(
-                PpkbDisplay::PlainNumber(PpkbDisplay::LeadingNumber(q.value(QLatin1String(kCells[k])))));
-    }
+    // The cells are bound boxes, shown with the header; here the sums.
     double bongkar = 0, muat = 0;
     for (int k = 0; k < 6; ++k) {
         const double b = Val(m_grid[8][k]->text());
@@ -262,12 +235,17 @@ void frmPPKBD::ShowHint(QLineEdit* b)
 
 void frmPPKBD::setUperAir(const QString& text)
 {
+    // Worked out again from what the clerk typed: the save stores it.
+    if (entering())
+        m_changed.insert(QStringLiteral("uperair"));
     ui->lblUperAir->setText(text);
     ui->lblTotalUper->setText(PpkbEstimate::GetTotalUper(ui->lblUperAir->text(), ui->lblUperKapal->text()));
 }
 
 void frmPPKBD::setUperKapal(const QString& text)
 {
+    if (entering())
+        m_changed.insert(QStringLiteral("uperkapal"));
     ui->lblUperKapal->setText(text);
     ui->lblTotalUper->setText(PpkbEstimate::GetTotalUper(ui->lblUperAir->text(), ui->lblUperKapal->text()));
 }
@@ -369,6 +347,22 @@ PpkbForm frmPPKBD::form() const
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 6; ++k)
             f.cargo[r][k] = m_grid[r][k]->text();
+    if (entering() && !f.isNew) {
+        QSet<QString> edited = m_changed;
+        for (const BoundColumn& c : kBound)
+            if (m_bound->edited(boxOf(*ui, c.box)))
+                edited.insert(QLatin1String(c.column));
+        for (int i = 0; i < 7; ++i)
+            for (int part = 0; part < 2; ++part)
+                if (m_bound->edited(QLatin1String(kRequestColumns[i][part])))
+                    edited.insert(QLatin1String(kRequestColumns[i][part]));
+        if (m_bound->edited(QStringLiteral("keterangan")))
+            edited.insert(QStringLiteral("keterangan"));
+        f.edited = edited;
+        for (int r = 0; r < 10; ++r)
+            for (int k = 0; k < 6; ++k)
+                f.cargoEdited[r][k] = m_bound->edited(m_grid[r][k]);
+    }
     return f;
 }
 

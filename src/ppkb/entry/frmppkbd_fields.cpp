@@ -25,6 +25,7 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
@@ -155,8 +156,10 @@ void frmPPKBD::pickDate(QLineEdit* b)
 {
     // It opens on the date the box holds; closed without a day, the box
     // keeps what it held.
-    if (const QString chosen = frmGetDate::GetDate(this, b->text()); !chosen.isEmpty())
+    if (const QString chosen = frmGetDate::GetDate(this, b->text()); !chosen.isEmpty()) {
         b->setText(chosen);
+        MarkBoxEdited(b);
+    }
 }
 
 bool frmPPKBD::requestDate(const QLineEdit* b) const
@@ -184,6 +187,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
     if (b == ui->txtNoBC10 || b == ui->txtTgBC10) {
         if (!f1) {
             b->clear();
+            MarkBoxEdited(b);
             return;
         }
         frmGetBC10 picker(this);
@@ -192,12 +196,16 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
             return;
         ui->txtNoBC10->setText(choice.left(6));
         ui->txtTgBC10->setText(choice.right(10));
+        MarkBoxEdited(ui->txtNoBC10);
+        MarkBoxEdited(ui->txtTgBC10);
         AmbilDataRKSP(choice);
     } else if (b == ui->txtTgrtkop) {
-        if (f1)
+        if (f1) {
             pickDate(b);
-        else
+        } else {
             b->clear();
+            MarkBoxEdited(b);
+        }
     } else if (b == ui->txtTgtiba || b == ui->txtTgjalan || requestDate(b)) {
         if (f1)
             pickDate(b);
@@ -210,6 +218,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (port.isEmpty())
             return;
         b->setText(port);
+        MarkBoxEdited(b);
         (b == ui->txtPelAsal ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
     } else if (b == ui->txtLokasi || b == ui->txtTujuan || b == ui->txtPosisiKapal) {
@@ -219,24 +228,31 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         // Closed without a choice: the box keeps what it held, as the metre
         // boxes keep theirs.
         const QString berth = picker.GetTambatan();
-        if (!berth.isEmpty())
+        if (!berth.isEmpty()) {
             b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+            MarkBoxEdited(b);
+        }
     } else if (b == ui->txtPBM) {
         if (!f1)
             return;
         frmListNamaPBM picker(this);
         const QString company = picker.GetMyPBM();
-        if (!company.isEmpty())
+        if (!company.isEmpty()) {
             b->setText(company);
+            MarkBoxEdited(b);
+        }
     } else if (b == ui->txtJnsMuat) {
         if (!f1) {
             b->clear();
+            MarkBoxEdited(b);
             ui->lblKemasan->clear();
             return;
         }
         // A list closed without "Ok": the box keeps its code.
-        if (const std::optional<CariChoice> choice = ShowCariData(9, this); choice && !choice->code.isEmpty())
+        if (const std::optional<CariChoice> choice = ShowCariData(9, this); choice && !choice->code.isEmpty()) {
             b->setText(choice->code);
+            MarkBoxEdited(b);
+        }
     }
 }
 
@@ -256,6 +272,9 @@ bool frmPPKBD::numericRule(QLineEdit* b)
                 RefocusLater(b);
                 return true;
             }
+            // Stored as the number the clerk sees in it again.
+            if (const QString cell = cargoCell(b->text()); cell != b->text())
+                b->setText(cell);
             if (row >= 8)
                 hatchUpdate(hatch, row == 8);
             return true;
@@ -299,7 +318,9 @@ void frmPPKBD::hatchUpdate(int hatch, bool unloading)
 
 void frmPPKBD::leave(QLineEdit* b)
 {
-    if (b->isReadOnly())
+    // The rules act on typed text: a box passed by Tab or a click keeps the
+    // stored value it shows, and nothing follows from it.
+    if (b->isReadOnly() || !BoxEdited(b))
         return;
     if (numericRule(b))
         return;
@@ -504,6 +525,7 @@ void frmPPKBD::satairClicked()
 {
     if (ComboLocked(ui->cboSatair))
         return;
+    m_changed.insert(QStringLiteral("satair"));
     try {
         // A quantity box without a number counts as no quantity.
         const double quantity = numberOf(ui->txtJmlAir->text());

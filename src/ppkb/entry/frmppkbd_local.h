@@ -77,6 +77,44 @@ const FormBox kGrid[10][6] = {
 };
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
+// The boxes an update of a stored document writes, each bound once to its
+// column of tblHeaderPPKB: a stored text is shown trimmed, a stored number
+// in its picture ("0.00" or "#0"; no picture: the text). The service
+// request boxes follow from kRequests below.
+struct BoundColumn
+{
+    FormBox box;
+    const char* column;
+    const char* picture;
+};
+const BoundColumn kBound[] = {
+    {&FormUi::txtNoBC10, "norksp", nullptr},       {&FormUi::txtTgBC10, "tgrksp", nullptr},
+    {&FormUi::txtNoRTKOP, "nortkop", nullptr},     {&FormUi::txtTgrtkop, "tgrtkop", nullptr},
+    {&FormUi::txtPemberitahu, "pemberitahu", nullptr}, {&FormUi::txtPBM, "pbm", nullptr},
+    {&FormUi::txtDraftDpn, "haluan", "0.00"},     {&FormUi::txtDraftBlk, "buritan", "0.00"},
+    {&FormUi::txtJnsBongkar, "jnsbkr", nullptr},   {&FormUi::txtJnsMuat, "jnsmuat", nullptr},
+    {&FormUi::txtBongkar, "jmlbkr", "0.00"},       {&FormUi::txtMuat, "jmlmuat", "0.00"},
+    {&FormUi::txtABK, "jmlabk", "#0"},             {&FormUi::txtEmbar, "jmlembar", "#0"},
+    {&FormUi::txtDebar, "jmldebar", "#0"},         {&FormUi::txtPelAsal, "pelasal", nullptr},
+    {&FormUi::txtPelTujuan, "peltujuan", nullptr}, {&FormUi::txtTgtiba, "tgtiba", nullptr},
+    {&FormUi::txtJamTiba, "jamtiba", nullptr},     {&FormUi::txtTgjalan, "tgjalan", nullptr},
+    {&FormUi::txtJamJalan, "jamjalan", nullptr},   {&FormUi::txtPosisiKapal, "poskapal", nullptr},
+    {&FormUi::txtLokasi, "lokasi", nullptr},       {&FormUi::txtLokMtr1, "kdawal1", "#0"},
+    {&FormUi::txtLokMtr2, "kdakhir1", "#0"},       {&FormUi::txtTujuan, "tujuan", nullptr},
+    {&FormUi::txtTujuanMtr1, "kdawal2", "#0"},     {&FormUi::txtTujuanMtr2, "kdakhir2", "#0"},
+    {&FormUi::txtJmlAir, "volair", "#0"},          {&FormUi::txtCatatan, "catatan", nullptr},
+    {&FormUi::txtSOP, "sop", "#0"},
+};
+const char* const kRequestColumns[7][2] = {{"tglabuh", "jamlabuh"},     {"tgtambat1", "jamtambat1"},
+                                           {"tgtambat2", "jamtambat2"}, {"tgpandu", "jampandu"},
+                                           {"tgtunda", "jamtunda"},     {"tgtelepon", "jamtelepon"},
+                                           {"tgair", "jamair"}};
+// The bound key of a cargo cell: row 1..10, cell 0..5.
+inline QString cargoKey(int row, int cell)
+{
+    return QStringLiteral("cargo%1_%2").arg(row).arg(cell);
+}
+
 // The service request rows: date box, time box, the word of their messages.
 struct Request
 {
@@ -233,6 +271,18 @@ inline QString dateText(const QVariant& v, const char* format)
 inline QString numberPattern(const QVariant& v, const char* picture)
 {
     return Format(v.isNull() ? QVariant(0.0) : QVariant(PpkbDisplay::LeadingNumber(v)), QLatin1String(picture));
+}
+
+// A typed cargo cell as it is stored: the text as typed, unless the number
+// it is shown as again (its leading number, "." the point) differs from the
+// number it reads as ("1,000"; "2,5" where the comma is the decimal
+// separator): then that number, "." the point and no grouping.
+inline QString cargoCell(const QString& text)
+{
+    if (!IsNumeric(text))
+        return text;
+    const double value = CDbl(text);
+    return Val(text) == value ? text : PpkbDisplay::PlainNumber(value);
 }
 
 inline double numberOf(const QString& text)

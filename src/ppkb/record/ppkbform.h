@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <QSet>
 #include <QString>
 
 // What the PPKB rules read from the entry window: the texts of its boxes,
@@ -108,6 +110,13 @@ struct PpkbForm
     // The cargo grid: rows 1-8 by handling medium (unloading Ton, M3, Box,
     // Unit/Ekor, then loading), rows 9 and 10 by hatch; six cells a row.
     std::array<std::array<QString, 6>, 10> cargo;
+
+    // What the clerk edited since the stored document was shown: the header
+    // columns and the cargo cells an update writes (with the status the
+    // save decides); every other column keeps its stored value exactly.
+    // Unset: an update writes every column, as an insert does.
+    std::optional<QSet<QString>> edited;
+    std::array<std::array<bool, 6>, 10> cargoEdited{};
 
     // The key the save writes: agent code, "-", number.
     QString noaju() const { return lblKdagen.left(3) + QLatin1Char('-') + txtNoaju; }

@@ -214,8 +214,16 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
 
     // Every value is converted before anything is written.
     Columns columns = commonColumns(form, status, form.isNew);
-    if (form.isNew)
+    if (form.isNew) {
         columns = insertColumns(form, code) + columns;
+    } else if (form.edited) {
+        // An update writes what the clerk edited and the status it decides.
+        Columns written;
+        for (const auto& c : columns)
+            if (c.first == QLatin1String("status") || form.edited->contains(c.first))
+                written << c;
+        columns = written;
+    }
 
     // The stored status is read in the transaction that writes, so a
     // document queued or sent since the window showed it is not changed.
@@ -267,21 +275,35 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                 values << noaju;
                 Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 WHERE noaju = ?").arg(sets.join(QStringLiteral(", "))),
                                values);
-                QStringList cellSets;
-                for (const char* c : kCells)
-                    cellSets << QLatin1String(c) + QStringLiteral(" = ?");
                 for (int id = 1; id <= 10; ++id) {
                     QVariantList v;
                     for (const QString& cell : form.cargo[id - 1])
                         v << (cell.isNull() ? QStringLiteral("") : cell);
-                    QVariantList where = v;
+                    // Only the cells the clerk edited are written.
+                    QStringList cellSets;
+                    QVariantList where;
+                    for (int k = 0; k < 6; ++k) {
+                        if (form.edited && !form.cargoEdited[id - 1][k])
+                            continue;
+                        cellSets << QLatin1String(kCells[k]) + QStringLiteral(" = ?");
+                        where << v.at(k);
+                    }
                     where << noaju << id;
-                    QSqlQuery u = Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
-                                                     .arg(cellSets.join(QStringLiteral(", "))),
-                                                 where);
+                    bool present = false;
+                    if (cellSets.isEmpty()) {
+                        present = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPPKB WHERE noaju = ? AND id_rec = ?"),
+                                                 {noaju, id})
+                                      .next();
+                    } else {
+                        // The one cargo row of this document and id (its key).
+                        QSqlQuery u = Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
+                                                         .arg(cellSets.join(QStringLiteral(", "))),
+                                                     where);
+                        present = u.numRowsAffected() > 0;
+                    }
                     // A document whose cargo row is missing (moved in from
                     // elsewhere, or cut short) gets the row, so nothing typed is lost.
-                    if (u.numRowsAffected() == 0) {
+                    if (!present) {
                         QVariantList row{noaju, id, PpkbCodes::CargoUnits().at(id - 1)};
                         row << v;
                         Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "

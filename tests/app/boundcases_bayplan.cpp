@@ -1,0 +1,17 @@
+// The bay plan window: a stored header.
+#include "boundcases.h"
+
+static const BoundCaseFile bayplanCases{
+    // A number and codes shorter than the boxes fill, lower case, a ship's
+    // name longer than its box, codes no table holds, a time in another
+    // form, Null and empty values, padding blanks.
+    {QStringLiteral("bay plan header"),
+     QStringLiteral("frmBkrBayplan"),
+     {QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, novoy, "
+                     "bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, status) VALUES "
+                     "('41', '05-03-2026', '12', NULL, 'to9', 'kb1', 'kapal dengan nama yang panjang', ' v12 ', 'xx', "
+                     "'7', 'agen satu', 'zzzzz', '', '6-3-2026', '8:30', NULL, '', '00')")},
+     QStringLiteral("tblHeaderBayplanBkr"),
+     QStringLiteral("noaju = '41'"),
+     {QStringLiteral("status: the save decides EDIT or READY")}},
+};
