@@ -140,6 +140,8 @@ private slots:
     void customsDocumentFrame();
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
+    void changedPosRefusedWhenItsRowMoved_data();
+    void changedPosRefusedWhenItsRowMoved();
     void deleteSplitParentFromToolbar();
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
@@ -389,6 +391,53 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     QVERIFY(f.script.count() >= 1);
     QCOMPARE(f.script.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(f.posRows().size(), 3);
+}
+
+// Pos 0002 (BL2) on show and being changed while another window moves the
+// rows under it: the save writes over no other pos and keeps what was typed.
+void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QStringList>("rows");
+    // Pos 0001 deleted and BL2 moved down; a new B/L taken in as 0002.
+    QTest::newRow("renumbered") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0001'; UPDATE tblInManDetil SET nopos = '0001' WHERE nobl = 'BL2'; "
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+        "VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'BL5')")
+                                << QStringList{"0001/=BL2", "0002/=BL5"};
+    // The row of pos 0002 written anew by a split, with another B/L.
+    QTest::newRow("rewritten") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0002'; INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, "
+        "subsubpos, nobl) VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'HBL1')")
+                               << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=HBL1"};
+    // The same row, its B/L changed in place.
+    QTest::newRow("other B/L") << QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL1' WHERE nobl = 'BL2'")
+                               << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=HBL1"};
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblInManDetil WHERE nobl = 'BL2'")
+                             << QStringList{"0001/=BL1", "0001/01=BL1A"};
+}
+
+void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    f.ui().txtNmConsg->setPlainText(QStringLiteral("PT TERIMA"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QCOMPARE(f.posRows(), rows);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toInt(), 0);
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
 }
 
 void TestManifestPosWindows::deleteSplitParentFromToolbar()

@@ -201,6 +201,16 @@ private:
     bool blnSaveBatal = false;
     // The gross weight of the parent pos while a sub-pos is saved (else 0).
     double brutoInduk = 0;
+    // The pos row the page shows, as it was read when shown: its row id, key
+    // and B/L. The windows over the pos take this key, and a save of the pos
+    // writes only while the stored row is still this one.
+    struct ShownPos
+    {
+        QVariant rid;
+        ManifestPosKey key;
+        QString nobl;
+    };
+    std::optional<ShownPos> m_shownPos;
 
     // The pos the windows over one pos take.
     const ManifestTables& posTables() const override { return m_mode.tables; }

@@ -58,6 +58,16 @@
 
 #include "manifest/entry/frmmanifest_local.h"
 
+namespace {
+// A changed pos whose stored row moved since the page showed it.
+QString PosMovedRefusal()
+{
+    return QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau dihapus di "
+                          "jendela lain); pos tidak disimpan.\nYang Anda ketik masih ada di layar: catat bila perlu, "
+                          "tekan Batal, lalu pilih pos itu lagi dan ubah kembali.");
+}
+}
+
 // ---- Detail page --------------------------------------------------------
 
 void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
@@ -147,6 +157,7 @@ void frmManifest::ShowFieldsDetilD()
 {
     ClrTxtDetilD();
     ClrTxtDokumen();
+    m_shownPos.reset();
     ui->cboDokKode->addItems({QStringLiteral("PEB"), QStringLiteral("PKBE")});
     ui->Frame9->hide();
     ui->txtNoAjuD->setText(ui->txtNoaju->text());
@@ -166,6 +177,10 @@ void frmManifest::ShowFieldsDetilD()
         return ManifestDisplay::headerDateText(value(column), QStringLiteral("dd/MM/yyyy"));
     };
     auto plain = [](const QVariant& v) { return v.isNull() ? QString() : CStr(v); };
+    m_shownPos = ShownPos{value("rid"),
+                          {text(headerValue(QStringLiteral("car"))), text(value("kdgrup")), text(value("nopos")),
+                           text(value("subpos")), text(value("subsubpos"))},
+                          text(value("nobl"))};
     const struct { QLineEdit* box; const char* column; } boxes[] = {
         {ui->txtnopos, "nopos"},         {ui->txtsubpos, "subpos"},         {ui->txtsubsubpos, "subsubpos"},
         {ui->txtNoBL, "nobl"},           {ui->txtKpbcMuat, "kpbcmuat"},     {ui->txtKpbcBkr, "kpbcbkr"},
@@ -425,11 +440,9 @@ int frmManifest::NumericOnly(int KeyAscii) const
 
 ManifestPosKey frmManifest::shownPosKey() const
 {
-    if (!m_detail || m_detail->BOF() || m_detail->EOF_())
+    if (!m_shownPos || !m_detail || m_detail->BOF() || m_detail->EOF_())
         return {};
-    return {text(headerValue(QStringLiteral("car"))), m_detail->text(QStringLiteral("kdgrup")),
-            m_detail->text(QStringLiteral("nopos")), m_detail->text(QStringLiteral("subpos")),
-            m_detail->text(QStringLiteral("subsubpos"))};
+    return m_shownPos->key;
 }
 
 void frmManifest::rereadHeader()
@@ -546,11 +559,20 @@ bool frmManifest::SavePos()
         ShowErrorMessage(e);
     }
     try {
+        // A changed pos is written only while its stored row is the one the
+        // page shows: an upload split or a deletion elsewhere can have moved
+        // another B/L under its number since.
+        Transaction tx;
+        if (!r.adding && !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, r.key, m_shownPos->nobl)) {
+            exclaim(PosMovedRefusal());
+            return false;
+        }
         const QString refusal = ManifestPos::SavePos(r);
         if (!refusal.isEmpty()) {
             exclaim(refusal);
             return false;
         }
+        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written; the page keeps what was typed.
         ShowErrorMessage(e);

@@ -113,6 +113,21 @@ std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestP
     return firstValue(Database::exec(q.sql, q.binds));
 }
 
+bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
+                      const QString& nobl)
+{
+    if (!rid.isValid() || rid.isNull())
+        return false;
+    return firstValue(Database::exec(
+                          QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ? "
+                                         "AND trim(ifnull(nopos, '')) = ? AND trim(ifnull(subpos, '')) = ? "
+                                         "AND trim(ifnull(subsubpos, '')) = ? AND trim(ifnull(nobl, '')) = ?")
+                              .arg(tables.tblDetil),
+                          {rid, key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(),
+                           key.subsubpos.trimmed(), nobl.trimmed()}))
+        .has_value();
+}
+
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos)
 {

@@ -43,6 +43,11 @@ std::optional<QVariant> agentColumn(const QString& agent, const char* column);
 QList<QSqlRecord> partiesOfKind(const QString& kind);
 // The row id of the pos row a key names in its group's rows.
 std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestPosKey& key);
+// Whether the pos row rid still stands under key with the B/L nobl (blanks
+// around the texts aside): a row renumbered, split, replaced or deleted since
+// a window showed it does not. Read inside the save's transaction.
+bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
+                      const QString& nobl);
 // The gross weight of the pos a sub-pos belongs to.
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos);
