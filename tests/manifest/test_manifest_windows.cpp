@@ -135,6 +135,7 @@ private slots:
     void pageChangeRefusedWhileEditing();
     void closeRefusedWhileEditing();
     void handOversRefusedWhileEntering();
+    void listChoiceShowsTheChosenManifestAndPos();
     void statusBox_data();
     void statusBox();
     void headerDisplay();
@@ -613,6 +614,130 @@ void TestManifestWindows::handOversRefusedWhileEntering()
              QStringLiteral("BLKETIK"));
     QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManDetil WHERE nobl = 'BLKETIK'").toInt(), 1);
     QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManHeader").toInt(), headers);
+}
+
+// A list's "Lihat" while the window shows another manifest's pos page: the
+// window shows exactly the manifest or pos chosen, or says why it cannot.
+void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
+{
+    TestHome home;
+    DialogScript script;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1, kodeagen = 'AG1' WHERE car = ?"), {kCarB});
+    addPos(home, QStringLiteral("tblInManDetil"), kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QString(), 1, 10,
+           1, 0, 0, QStringLiteral("BLB"));
+    auto main = std::make_unique<QMainWindow>();
+    MainMenus::install(main.get());
+    MainToolbar::install(main.get());
+    registerManifestWindows();
+    MainMenus::refresh(main.get());
+    WindowRegistry& registry = WindowRegistry::instance();
+    EditMode::instance().setActiveWindowProvider([&registry] {
+        return static_cast<QObject*>(registry.window(QStringLiteral("frmManifest")));
+    });
+    const auto cleanup = qScopeGuard([&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != main.get() && (qobject_cast<frmListmanif*>(t) || qobject_cast<frmListmanifDtl*>(t)))
+                t->hide();
+        EditMode::instance().setActiveWindowProvider({});
+        main.reset();
+        registry.reset();
+    });
+    auto press = [](EditingButton b) { EditDispatch::EditingButtonClick(b); };
+    auto browse = [&](const char* command, const QString& car) -> frmListmanif* {
+        MainMenus::trigger(main.get(), QLatin1String(command));
+        auto* list = qobject_cast<frmListmanif*>(registry.window(QStringLiteral("frmListmanif")));
+        if (!list)
+            return nullptr;
+        QTreeView* view = list->widgets().lvRKSP;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            view->setCurrentIndex(view->model()->index(row, 0));
+            if (list->selectedCar() == car)
+                break;
+        }
+        return list->selectedCar() == car ? list : nullptr;
+    };
+    auto posList = [&](const QString& car) -> frmListmanifDtl* {
+        frmListmanif* list = browse("bs_mnf_in", car);
+        if (!list)
+            return nullptr;
+        list->widgets().cmd_detil->click();
+        auto* pos = qobject_cast<frmListmanifDtl*>(registry.window(QStringLiteral("frmListmanifDtl")));
+        if (pos)
+            pos->widgets().lst_dtl->setCurrentIndex(pos->widgets().lst_dtl->model()->index(0, 0));
+        return pos;
+    };
+    auto closeLists = [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmListmanif*>(t) || qobject_cast<frmListmanifDtl*>(t))
+                t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto shownCar = [](frmManifest* w) { return w->rsHMan()->text(QStringLiteral("car")).trimmed(); };
+
+    MainMenus::trigger(main.get(), QStringLiteral("mnuPerekamanInman"));
+    auto* w = qobject_cast<frmManifest*>(registry.window(QStringLiteral("frmManifest")));
+    QVERIFY(w);
+    const Ui::frmManifest& ui = w->widgets();
+    w->showManifest(kCarA);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.lblI01I, &click);
+    QCOMPARE(w->indexMan(), 1);
+
+    // B's pos chosen from the pos list: B's pos is shown, and a change of it
+    // is stored in B.
+    frmListmanifDtl* pos = posList(kCarB);
+    QVERIFY(pos);
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(shownCar(w), kCarB);
+    QCOMPARE(w->indexMan(), 1);
+    QCOMPARE(ui.txtNoBL->text(), QStringLiteral("BLB0001"));
+    press(EditingButton::Edit);
+    ui.txtNmConsg->setPlainText(QStringLiteral("PT B"));
+    press(EditingButton::Save);
+    QVERIFY2(!w->editing(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar("SELECT car FROM tblInManDetil WHERE nmconsg = 'PT B'").toString(), kCarB);
+    QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManDetil WHERE nmconsg = 'PT B'").toInt(), 1);
+    closeLists();
+
+    // A chosen in the browse list while B's pos page is on show: A's header.
+    frmListmanif* list = browse("bs_mnf_in", kCarA);
+    QVERIFY(list);
+    script.clear();
+    list->widgets().cmdProses->click();
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(w->indexMan(), 0);
+    QCOMPARE(shownCar(w), kCarA);
+    QCOMPARE(ui.txtNmAngk->text(), QStringLiteral("KM CONTOH"));
+    closeLists();
+
+    // B's pos deleted after the list showed it: refused in words, A stays.
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Pos yang dipilih tidak ada lagi")));
+    QCOMPARE(w->indexMan(), 0);
+    QCOMPARE(shownCar(w), kCarA);
+    closeLists();
+
+    // An outward manifest chosen while the window serves inward manifests.
+    list = browse("bs_mnf_out", kCarC);
+    QVERIFY(list);
+    script.clear();
+    list->widgets().cmdProses->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Jendela Manifest sedang terbuka untuk Inward Manifest")));
+    QCOMPARE(shownCar(w), kCarA);
+    closeLists();
 }
 
 void TestManifestWindows::statusBox_data()

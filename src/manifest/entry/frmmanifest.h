@@ -140,7 +140,8 @@ public:
     void get_car();
     // The browse lists.
     void showManifest(const QString& car) override;
-    void showPos(const QString& pos) override;
+    bool showChosenManifest(bool inwardList, const QString& car) override;
+    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) override;
     QString btk_month(const QString& str) const;
     int NumericOnly(int KeyAscii) const;
     // The pos-split mode's button states on the main window's editing toolbar.
@@ -260,6 +261,9 @@ private:
     void checkClicked();
     void openContainerWindow();
     ManifestPosKey shownPosKey() const;
+    // A list's choice the window cannot show: told, and true. The header on
+    // show stays the current one.
+    bool refuseChoice(bool inwardList, const QString& car);
     // A new pos is being entered: the windows kept under the pos on show
     // (containers, documents, HS codes) refuse to open until it is saved.
     bool refuseWhileNewPos();

@@ -417,14 +417,79 @@ void frmManifest::showManifest(const QString& car)
     get_car();
 }
 
-void frmManifest::showPos(const QString& pos)
+bool frmManifest::refuseChoice(bool inwardList, const QString& car)
 {
     if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
-        return;
-    if (m_top)
-        m_top->MoveFirst();
-    if (m_detail)
-        m_detail->FindValue(QStringLiteral("nopos"), pos, false);
+        return true;
+    if (inwardList != inward()) {
+        exclaim(QStringLiteral("Jendela Manifest sedang terbuka untuk %1.\nTutup jendela itu dahulu, lalu pilih lagi "
+                               "dari daftar.")
+                    .arg(inward() ? QStringLiteral("Inward Manifest") : QStringLiteral("Outward Manifest")));
+        return true;
+    }
+    // The headers again: a manifest stored since the window opened is found,
+    // one deleted since is not.
+    const QString back = headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString();
+    try {
+        m_header->Requery();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return true;
+    }
+    if (!m_header->FindValue(QStringLiteral("car"), car, true)) {
+        if (!back.isEmpty())
+            m_header->FindValue(QStringLiteral("car"), back, true);
+        exclaim(QStringLiteral("Manifest yang dipilih tidak ada lagi (mungkin sudah dihapus).\nMuat ulang daftar, lalu "
+                               "pilih lagi."));
+        return true;
+    }
+    if (!back.isEmpty())
+        m_header->FindValue(QStringLiteral("car"), back, true);
+    return false;
+}
+
+bool frmManifest::showChosenManifest(bool inwardList, const QString& car)
+{
+    if (refuseChoice(inwardList, car))
+        return false;
+    // The choice is shown on the header page: from the pos page the window
+    // goes back to it first.
+    if (IndexMan != 0)
+        cmdGoToHeaderr_Click();
+    m_top = m_header.get();
+    m_header->FindValue(QStringLiteral("car"), car, true);
+    ShowFieldsHeader();
+    return true;
+}
+
+bool frmManifest::showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl)
+{
+    if (refuseChoice(inwardList, pos.car))
+        return false;
+    std::optional<QVariant> rid;
+    try {
+        rid = ManifestQueries::posRowOfBl(m_mode.tables, pos, nobl);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    if (!rid) {
+        exclaim(QStringLiteral("Pos yang dipilih tidak ada lagi pada manifest ini (mungkin sudah dihapus, dipecah atau "
+                               "dinomori ulang).\nMuat ulang daftar, lalu pilih lagi."));
+        return false;
+    }
+    showChosenManifest(inwardList, pos.car);
+    ToDetil(pos.kdgrup.trimmed(), QString());
+    if (!m_detail || !m_detail->FindValue(QStringLiteral("rid"), *rid, true)) {
+        // Gone between the look and the page's reading: the page says so
+        // rather than stand on another pos.
+        exclaim(QStringLiteral("Pos yang dipilih tidak ada lagi pada manifest ini (mungkin sudah dihapus, dipecah atau "
+                               "dinomori ulang).\nMuat ulang daftar, lalu pilih lagi."));
+        if (m_detail)
+            m_detail->MoveFirst();
+    }
+    ShowFieldsDetilD();
+    return true;
 }
 
 QString frmManifest::btk_month(const QString& str) const { return ManifestDisplay::btk_month(str); }

@@ -119,13 +119,27 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
     if (!rid.isValid() || rid.isNull())
         return false;
     return firstValue(Database::exec(
-                          QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ? "
-                                         "AND trim(ifnull(nopos, '')) = ? AND trim(ifnull(subpos, '')) = ? "
-                                         "AND trim(ifnull(subsubpos, '')) = ? AND trim(ifnull(nobl, '')) = ?")
+                          QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(nopos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '')")
                               .arg(tables.tblDetil),
                           {rid, key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(),
                            key.subsubpos.trimmed(), nobl.trimmed()}))
         .has_value();
+}
+
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl)
+{
+    return firstValue(Database::exec(
+        QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+                       "AND trim(ifnull(nopos, '')) = ifnull(?, '') AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '') "
+                       "ORDER BY rowid LIMIT 1")
+            .arg(tables.tblDetil),
+        {key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(), key.subsubpos.trimmed(),
+         nobl.trimmed()}));
 }
 
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,

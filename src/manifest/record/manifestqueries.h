@@ -48,6 +48,9 @@ std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestP
 // a window showed it does not. Read inside the save's transaction.
 bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
                       const QString& nobl);
+// The row id of the pos row under key whose B/L is nobl (blanks around the
+// texts aside): the row a list showed, when it is still stored so.
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl);
 // The gross weight of the pos a sub-pos belongs to.
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos);
