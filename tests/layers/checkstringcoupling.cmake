@@ -50,6 +50,7 @@ set(KAV_ALLOWED
   # they look after (never a member of a window).
   "^common/dialogs/inputbehaviour\\.cpp: (next|w)\\.(setProperty|property)\\(kJumpedInto$"
   "^common/dialogs/fieldrules\\.cpp: (combo|box)\\.(setProperty|property)\\(k(Locked|TypedMaximum|ShownDateFormat)$"
+  "^common/dialogs/boundboxes\\.cpp: box\\.(setProperty|property)\\(kEditedMark$"
   "^common/dialogs/openwindow\\.cpp: area\\.(setProperty|property)\\(\"kavActivation\"$"
   "^shell/maintoolbar\\.cpp: main\\.(setProperty|property)\\(\"kavToolbarFollowsRegistry\"$"
   "^shell/mainmenus\\.cpp: main\\.(setProperty|property)\\(\"kavMenusFollowRegistry\"$"

@@ -13,6 +13,7 @@
 #include "shell/navdispatch.h"
 #include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/wininet.h"
 #include "reference/vessels/frmdownload.h"
@@ -83,6 +84,7 @@ QPushButton* nav(Window* w, Button b)
 void type(QLineEdit* b, const QString& text)
 {
     b->setText(text);
+    MarkBoxEdited(b);  // as the clerk's typing marks it
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(b, &out);
 }
@@ -209,6 +211,8 @@ class TestReferenceWindows : public WindowTest
 private slots:
     void initTestCase();
     void shipMaster();
+    void shipMasterKeepsWhatItCannotShow();
+    void shipMasterRefusesARowChangedMeanwhile();
     void shipMasterRights();
     void agents();
     void agentPicker();
@@ -388,6 +392,84 @@ void TestReferenceWindows::shipMaster()
     script.clear();
     QVERIFY(browsing.close());
     QCOMPARE(script.count(), 0);
+}
+
+// A stored ship the boxes show rounded (a DWT shown "0.00"), with codes no
+// list holds, lower case and a name longer than its box: "Ubah", every box left, "Simpan" stores it exactly as it was;
+// an edited box writes its own column only.
+void TestReferenceWindows::shipMasterKeepsWhatItCannotShow()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
+                             "('AG1','k1','km alfa panjang sekali melebihi tiga puluh lima','pt a ',1234.5678,0.125,"
+                             "3.14159,2.005,0.004,'99','2','4','7','xx','01')"));
+    const QString row = QStringLiteral("SELECT quote(kdagen)||quote(regkapal)||quote(nmkapal)||quote(pemilikkapal)||"
+                                       "quote(grtkapal)||quote(loakapal)||quote(haluan)||quote(buritan)||quote(dwtkapal)||"
+                                       "quote(jnskapal)||quote(stskapal)||quote(jnsplyr)||quote(stsplyr)||quote(flag)||"
+                                       "quote(isfree) FROM tblKapal");
+    const QString before = home.scalar(row).toString();
+    DialogScript script;
+    frmKapal w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("1234.57"));
+    QCOMPARE(ui.cboJnsKapal->currentText(), QString());
+    nav(&w, KapalButton::Edit)->click();
+    const QList<QWidget*> boxes = {ui.txtKode, ui.txtRegkapal, ui.txtNmkapal, ui.txtNamaPem, ui.txtGrtkapal,
+                                   ui.txtLoakapal, ui.txtHaluan, ui.txtBuritan, ui.txtDwt, ui.cboJnsKapal,
+                                   ui.cboStsKapal, ui.cboJnsPlyr, ui.cboStsPlyr, ui.txtVoyFlag};
+    for (QWidget* b : boxes) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &out);
+    }
+    // F1 in the locked register box writes nothing.
+    ui.txtRegkapal->setFocus();
+    QTest::keyClick(ui.txtRegkapal, Qt::Key_F1);
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY2(script.count() == 1, qPrintable(script.prompts().join(u'|')));
+    QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(row).toString(), before);
+
+    // The owner typed: that column alone changes.
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    type(ui.txtDwt, QStringLiteral("7"));
+    script.clear();
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
+    QCOMPARE(home.scalar(row).toString(), QString(before).replace(QStringLiteral("'pt a '"), QStringLiteral("'PT B'"))
+                                                         .replace(QStringLiteral("0.004"), QStringLiteral("7.0")));
+}
+
+// A vessel download rewrote the ship while the window had it open for a
+// change: "Simpan" writes nothing over it and says why.
+void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID')"));
+    DialogScript script;
+    frmKapal w;
+    const auto& ui = w.widgets();
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    home.exec(QStringLiteral("UPDATE tblKapal SET grtkapal = 250, nmkapal = 'KM ALFA BARU' WHERE regkapal = 'K1'"));
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QCOMPARE(script.count(), 2);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
+             QStringLiteral("KM ALFA BARU/PT A/250.0"));
 }
 
 void TestReferenceWindows::shipMasterRights()

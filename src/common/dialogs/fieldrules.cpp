@@ -1,4 +1,5 @@
 #include "common/dialogs/fieldrules.h"
+#include "common/dialogs/boundboxes.h"
 
 #include <memory>
 
@@ -175,6 +176,7 @@ void SetPickedText(QLineEdit* box, const QString& key)
         box->setMaxLength(32767);
     }
     box->setText(key);
+    MarkBoxEdited(box);
 }
 
 void LimitTypingOnly(QLineEdit* box, int limit) { FilterTypingOnly(box, limit, {}); }

@@ -1,4 +1,5 @@
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/boundboxes.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/enterkey.h"
@@ -337,8 +338,10 @@ void DateBoxKeyUp(QLineEdit* box, int key)
     if (key == Qt::Key_F1) {
         // A picker closed without a day leaves the box as it was.
         if (datePicker()) {
-            if (const QString chosen = datePicker()(box->text()); !chosen.isEmpty())
+            if (const QString chosen = datePicker()(box->text()); !chosen.isEmpty()) {
                 box->setText(chosen);
+                MarkBoxEdited(box);
+            }
         }
         return;
     }
@@ -353,6 +356,7 @@ void DateBoxKeyUp(QLineEdit* box, int key)
         break;
     }
     box->clear();
+    MarkBoxEdited(box);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "common/windows/mdlreferences.h"
+#include "common/dialogs/boundboxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,6 +45,9 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
 {
     if (!activeControl || !window || QApplication::topLevelWidgets().size() < 2)
         return;
+    // A locked box takes no choice: F1 there does nothing.
+    if (auto* line = qobject_cast<QLineEdit*>(activeControl); line && (line->isReadOnly() || !line->isEnabled()))
+        return;
     const auto* boxes = dynamic_cast<const ReferenceBoxes*>(window);
     ReferenceBox target;
     switch (boxes ? boxes->ReferenceFor(activeControl, &target) : ReferenceKind::Unlisted) {
@@ -56,6 +60,9 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
         break;
     }
     QLineEdit* box = target.box;
+    // A locked box takes no choice: F1 there does nothing.
+    if (!box || box->isReadOnly() || !box->isEnabled())
+        return;
     ReferenceWriteBack writeBack;
     if (auto* own = dynamic_cast<ReferenceChoiceTarget*>(window))
         writeBack = [own, box](const ReferenceChoice& choice) { return own->TakeReferenceChoice(box, choice); };
@@ -86,6 +93,8 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
         SetPickedText(textBox, choice.key);
         if (label)
             label->setText(choice.column(1).toUpper());
+    } else {
+        MarkBoxEdited(textBox);
     }
     sendTab(textBox);
     return choice;

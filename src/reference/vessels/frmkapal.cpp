@@ -1,7 +1,9 @@
 #include "reference/vessels/frmkapal.h"
 #include "ui_frmkapal.h"
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
+#include "common/data/boundrow.h"
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -83,6 +85,7 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         l.box->addItems(l.entries);
         l.box->setCurrentText(QString());
     }
+    BindBoxes();
     LockKapal(true);
     ShowKapal();
     Navigate(3);
@@ -130,36 +133,59 @@ QString frmKapal::CountryName(const QString& code) const
     }
 }
 
+void frmKapal::BindBoxes()
+{
+    m_boxes = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } texts[] = {
+        {ui->txtKode, "kdagen"}, {ui->txtRegkapal, "regkapal"}, {ui->txtNmkapal, "nmkapal"},
+        {ui->txtNamaPem, "pemilikkapal"}, {ui->txtVoyFlag, "flag"}};
+    for (const auto& t : texts)
+        m_boxes->bind(t.box, QString::fromLatin1(t.column));
+    // The numbers are shown with two decimals; a box left as shown keeps
+    // the stored value with all its decimals.
+    const auto read = [](const QString& t) -> QVariant { return ShipRules::toNumber(t); };
+    const struct { QLineEdit* box; const char* column; } numbers[] = {
+        {ui->txtGrtkapal, "grtkapal"}, {ui->txtLoakapal, "loakapal"}, {ui->txtHaluan, "haluan"},
+        {ui->txtBuritan, "buritan"}, {ui->txtDwt, "dwtkapal"}};
+    for (const auto& n : numbers)
+        m_boxes->bind(n.box, QString::fromLatin1(n.column), &ShipRules::showNumber, read);
+    // The lists show the entry of the stored code (none for a code they do
+    // not hold, which is kept unless another entry is chosen).
+    const auto code = [](const QString& t) -> QVariant { return ShipRules::codeOf(t); };
+    const struct { QComboBox* box; const char* column; const QStringList& entries; } lists[] = {
+        {ui->cboJnsKapal, "jnskapal", ShipRules::shipTypes()},
+        {ui->cboStsKapal, "stskapal", ShipRules::shipStatuses()},
+        {ui->cboJnsPlyr, "jnsplyr", ShipRules::voyageKinds()},
+        {ui->cboStsPlyr, "stsplyr", ShipRules::voyageStatuses()},
+    };
+    for (const auto& l : lists) {
+        const QStringList& entries = l.entries;
+        m_boxes->bind(l.box, QString::fromLatin1(l.column),
+                      [&entries](const QVariant& v) { return ShipRules::entryFor(entries, v.isNull() ? QString() : v.toString()); },
+                      code);
+    }
+}
+
 void frmKapal::ShowKapal()
 {
-    for (QLineEdit* box : {ui->txtKode, ui->txtRegkapal, ui->txtNmkapal, ui->txtNamaPem, ui->txtVoyFlag})
-        box->clear();
     ui->lblNmAgen->clear();
     ui->lblVoyFlag->clear();
-    for (QLineEdit* box : m_numbers)
-        box->setText(QStringLiteral("0.00"));
-    for (QComboBox* box : {ui->cboJnsKapal, ui->cboStsKapal, ui->cboJnsPlyr, ui->cboStsPlyr})
-        box->setCurrentText(QString());
     // A new row is empty until it is saved.
-    if (bolNew || !HasCurrentRow())
+    if (bolNew || !HasCurrentRow()) {
+        QVariantMap zero;
+        for (const char* column : {"grtkapal", "loakapal", "haluan", "buritan", "dwtkapal"})
+            zero.insert(QString::fromLatin1(column), 0.0);
+        if (bolNew)
+            m_boxes->showNew(zero);
+        else
+            m_boxes->showNone();
+        for (QLineEdit* box : m_numbers)
+            box->setText(QStringLiteral("0.00"));
         return;
-    const Recordset& r = *adoKapal;
-    ui->txtKode->setText(r.text(QStringLiteral("kdagen")));
-    ui->txtRegkapal->setText(r.text(QStringLiteral("regkapal")));
-    ui->txtNmkapal->setText(r.text(QStringLiteral("nmkapal")));
-    ui->txtNamaPem->setText(r.text(QStringLiteral("pemilikkapal")));
-    ui->txtGrtkapal->setText(ShipRules::showNumber(r.value(QStringLiteral("grtkapal"))));
-    ui->txtLoakapal->setText(ShipRules::showNumber(r.value(QStringLiteral("loakapal"))));
-    ui->txtHaluan->setText(ShipRules::showNumber(r.value(QStringLiteral("haluan"))));
-    ui->txtBuritan->setText(ShipRules::showNumber(r.value(QStringLiteral("buritan"))));
-    ui->txtDwt->setText(ShipRules::showNumber(r.value(QStringLiteral("dwtkapal"))));
-    ui->txtVoyFlag->setText(r.text(QStringLiteral("flag")));
+    }
+    m_boxes->show(*adoKapal);
     ui->lblVoyFlag->setText(CountryName(ui->txtVoyFlag->text()));
     ui->lblNmAgen->setText(AgentName(ui->txtKode->text()));
-    ui->cboJnsKapal->setCurrentText(ShipRules::entryFor(ShipRules::shipTypes(), r.text(QStringLiteral("jnskapal"))));
-    ui->cboStsKapal->setCurrentText(ShipRules::entryFor(ShipRules::shipStatuses(), r.text(QStringLiteral("stskapal"))));
-    ui->cboJnsPlyr->setCurrentText(ShipRules::entryFor(ShipRules::voyageKinds(), r.text(QStringLiteral("jnsplyr"))));
-    ui->cboStsPlyr->setCurrentText(ShipRules::entryFor(ShipRules::voyageStatuses(), r.text(QStringLiteral("stsplyr"))));
 }
 
 void frmKapal::LockKapal(bool locked)
@@ -239,24 +265,37 @@ void frmKapal::DeleteKapal()
     Navigate(3);
 }
 
+QString frmKapal::EntryText(const QString& column) const
+{
+    if (m_boxes->isNew() || m_boxes->edited(column))
+        return m_boxes->text(column);
+    // A box left as shown stands for the stored value itself.
+    const QVariant v = m_boxes->stored(column);
+    if (v.isNull())
+        return QString();
+    if (qobject_cast<QLineEdit*>(m_boxes->box(column)) && m_numbers.contains(static_cast<QLineEdit*>(m_boxes->box(column))))
+        return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
 ShipEntry frmKapal::Entry() const
 {
     ShipEntry e;
-    e.kdagen = ui->txtKode->text();
-    e.regkapal = ui->txtRegkapal->text();
-    e.nmkapal = ui->txtNmkapal->text();
-    e.pemilikkapal = ui->txtNamaPem->text();
-    e.grt = ui->txtGrtkapal->text();
-    e.loa = ui->txtLoakapal->text();
-    e.haluan = ui->txtHaluan->text();
-    e.buritan = ui->txtBuritan->text();
-    e.dwt = ui->txtDwt->text();
-    e.jnskapal = ui->cboJnsKapal->currentText();
-    e.stskapal = ui->cboStsKapal->currentText();
-    e.jnsplyr = ui->cboJnsPlyr->currentText();
-    e.stsplyr = ui->cboStsPlyr->currentText();
-    e.flag = ui->txtVoyFlag->text();
-    e.agentName = ui->lblNmAgen->text();
+    e.kdagen = EntryText(QStringLiteral("kdagen"));
+    e.regkapal = EntryText(QStringLiteral("regkapal"));
+    e.nmkapal = EntryText(QStringLiteral("nmkapal"));
+    e.pemilikkapal = EntryText(QStringLiteral("pemilikkapal"));
+    e.grt = EntryText(QStringLiteral("grtkapal"));
+    e.loa = EntryText(QStringLiteral("loakapal"));
+    e.haluan = EntryText(QStringLiteral("haluan"));
+    e.buritan = EntryText(QStringLiteral("buritan"));
+    e.dwt = EntryText(QStringLiteral("dwtkapal"));
+    e.jnskapal = EntryText(QStringLiteral("jnskapal"));
+    e.stskapal = EntryText(QStringLiteral("stskapal"));
+    e.jnsplyr = EntryText(QStringLiteral("jnsplyr"));
+    e.stsplyr = EntryText(QStringLiteral("stsplyr"));
+    e.flag = EntryText(QStringLiteral("flag"));
+    e.agentName = AgentName(e.kdagen);
     e.isNew = bolNew;
     return e;
 }
@@ -279,10 +318,19 @@ void frmKapal::SaveKapal()
             RefUi::info(refused);
             return;
         }
-        if (bolNew)
+        if (bolNew) {
             ShipRules::insert(e);
-        else
-            ShipRules::update(m_editRowid, e);
+        } else {
+            // Only the columns the clerk edited are written, and only while
+            // the row holds what the window showed (a vessel download may
+            // have rewritten it meanwhile).
+            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
+                                                         {m_editRowid}, m_boxes->stored(), m_boxes->changes()});
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result));
+                return;
+            }
+        }
     } catch (const KavError& e) {
         // Nothing was written: the window stays with the pending row.
         RefUi::error(e);
@@ -357,12 +405,12 @@ bool frmKapal::eventFilter(QObject* watched, QEvent* event)
         } else if (watched == ui->txtVoyFlag) {
             // Upper-cased after typing only: a stored flag is shown and
             // saved as stored (showing a row clears the modified mark).
-            if (ui->txtVoyFlag->isModified())
+            if (BoxEdited(ui->txtVoyFlag))
                 ui->txtVoyFlag->setText(ui->txtVoyFlag->text().toUpper());
             const QString flag = ui->txtVoyFlag->text();
             ui->lblVoyFlag->setText(flag.trimmed().isEmpty() ? QString() : CountryName(flag));
         } else if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_numbers.contains(box)) {
-            if (!box->isReadOnly())
+            if (!box->isReadOnly() && BoxEdited(box))
                 box->setText(ShipRules::leaveNumber(box->text()));
         }
     }

@@ -7,6 +7,7 @@
 #include "shell/entryform.h"
 #include "common/windows/mdlreferences.h"
 
+class BoundBoxes;
 class QLineEdit;
 class QPushButton;
 class Recordset;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void OpenRows();
+    void BindBoxes();
     void ShowKapal();
     void LockKapal(bool locked);
     void Navigate(int index);
@@ -58,6 +60,7 @@ private:
     void ListKapal();
     bool HasCurrentRow() const;
     ShipEntry Entry() const;
+    QString EntryText(const QString& column) const;
     QString AgentName(const QString& code) const;
     QString CountryName(const QString& code) const;
 
@@ -66,4 +69,5 @@ private:
     QList<QPushButton*> cmdNavigasi;
     QList<QLineEdit*> m_numbers;
     qint64 m_editRowid = 0;
+    BoundBoxes* m_boxes = nullptr;
 };

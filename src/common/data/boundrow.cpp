@@ -1,0 +1,79 @@
+#include "common/data/boundrow.h"
+
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+bool SameStoredValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.toString() == b.toString();
+}
+
+BoundRowResult WriteBoundRow(const BoundRowWrite& write)
+{
+    return WriteBoundRow(write, Database::main());
+}
+
+BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
+{
+    Transaction transaction(db);
+    QStringList shownColumns = write.shown.keys();
+    QSqlQuery read(db);
+    // Table, columns and condition come from code; only the values are bound.
+    const QString columns = shownColumns.isEmpty() ? QStringLiteral("1") : shownColumns.join(QStringLiteral(", "));
+    read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, write.table, write.where));
+    for (const QVariant& v : write.whereBinds)
+        read.addBindValue(v);
+    if (!read.exec())
+        Database::raise(read.lastError(), QStringLiteral("read %1").arg(write.table), db);
+    if (!read.next())
+        return BoundRowResult::Gone;
+    QVariantList stored;
+    for (int i = 0; i < shownColumns.size(); ++i)
+        stored << read.value(i);
+    // The condition names one row; a second one is a fault of the caller.
+    if (read.next())
+        throw KavError(5, QStringLiteral("Lebih dari satu baris %1 untuk disimpan").arg(write.table), QStringLiteral("WriteBoundRow"));
+    for (int i = 0; i < shownColumns.size(); ++i)
+        if (!SameStoredValue(stored.at(i), write.shown.value(shownColumns.at(i))))
+            return BoundRowResult::ChangedElsewhere;
+    read.finish();
+    if (!write.changes.isEmpty()) {
+        QStringList sets;
+        for (auto it = write.changes.cbegin(); it != write.changes.cend(); ++it)
+            sets << it.key() + QStringLiteral(" = ?");
+        // The one row the read above found (its condition names exactly one).
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(write.table, sets.join(QStringLiteral(", ")), write.where));
+        for (const QVariant& v : write.changes)
+            update.addBindValue(v);
+        for (const QVariant& v : write.whereBinds)
+            update.addBindValue(v);
+        if (!update.exec())
+            Database::raise(update.lastError(), QStringLiteral("update %1").arg(write.table), db);
+        if (update.numRowsAffected() != 1)
+            throw KavError(5, QStringLiteral("Baris %1 tidak tersimpan").arg(write.table), QStringLiteral("WriteBoundRow"));
+    }
+    transaction.commit();
+    return BoundRowResult::Written;
+}
+
+QString BoundRowRefusal(BoundRowResult result)
+{
+    switch (result) {
+    case BoundRowResult::Written:
+        return QString();
+    case BoundRowResult::Gone:
+        return QStringLiteral("Data ini sudah tidak ada; tidak disimpan.\r\nTekan Batal untuk menampilkan data yang tersimpan.");
+    case BoundRowResult::ChangedElsewhere:
+        break;
+    }
+    return QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                          "Tekan Batal untuk menampilkan data yang tersimpan, lalu ubah lagi.");
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The save of a stored row an entry window showed and the clerk changed:
+// only the columns whose boxes the clerk edited are written, and only while
+// the row still holds what the window showed (a download or another window
+// may have rewritten it meanwhile). The check and the write share one
+// transaction (a savepoint inside the caller's).
+struct BoundRowWrite
+{
+    QString table;            // from code
+    QString where;            // the row's condition, from code ("rowid = ?")
+    QVariantList whereBinds;  // its values
+    QVariantMap shown;        // the stored columns as the window read them
+    QVariantMap changes;      // the edited columns and what they now hold
+};
+
+enum class BoundRowResult
+{
+    Written,           // the edited columns are stored (nothing to write is written too)
+    Gone,              // no row answers the condition any more
+    ChangedElsewhere,  // a shown column holds something else now: nothing written
+};
+
+// Throws KavError when the database refuses a statement.
+BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db);
+BoundRowResult WriteBoundRow(const BoundRowWrite& write);
+
+// Whether two stored values are the same: Null only equals Null, and
+// otherwise their texts are compared exactly (letter case and blanks too).
+bool SameStoredValue(const QVariant& a, const QVariant& b);
+
+// The clerk's message for a save that was refused, empty for Written.
+QString BoundRowRefusal(BoundRowResult result);
