@@ -1,3 +1,5 @@
+#include "common/dialogs/boundboxes.h"
+#include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
 #include "manifestfixture.h"
@@ -58,6 +60,21 @@
 
 using namespace ManifestFixture;
 using GuiTest::child;
+
+
+namespace {
+// The clerk's typing into a box: its text, marked as the clerk's.
+[[maybe_unused]] void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+[[maybe_unused]] void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    MarkBoxEdited(box);
+}
+}
 
 namespace {
 // A program folder with the fixture's manifests, agent AG1 logged in on an
@@ -556,7 +573,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     // again are refused; the header stays new and typed.
     press(EditingButton::New);
     QVERIFY(w->newHeader());
-    ui.txtNmAngk->setText(QStringLiteral("KM BARU KETIK"));
+    typeInto(ui.txtNmAngk, QStringLiteral("KM BARU KETIK"));
     frmListmanif* list = browse();
     QVERIFY(list);
     script.clear();
@@ -590,7 +607,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     QCOMPARE(ui.txtnopos->text(), QStringLiteral("0002"));
     press(EditingButton::Edit);
     QVERIFY(w->editing());
-    ui.txtNoBL->setText(QStringLiteral("BLKETIK"));
+    typeInto(ui.txtNoBL, QStringLiteral("BLKETIK"));
     list = browse();
     QVERIFY(list);
     QCOMPARE(list->selectedCar(), kCarA);
@@ -699,7 +716,7 @@ void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
     QCOMPARE(w->indexMan(), 1);
     QCOMPARE(ui.txtNoBL->text(), QStringLiteral("BLB0001"));
     press(EditingButton::Edit);
-    ui.txtNmConsg->setPlainText(QStringLiteral("PT B"));
+    typeInto(ui.txtNmConsg, QStringLiteral("PT B"));
     press(EditingButton::Save);
     QVERIFY2(!w->editing(), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(home.scalar("SELECT car FROM tblInManDetil WHERE nmconsg = 'PT B'").toString(), kCarB);

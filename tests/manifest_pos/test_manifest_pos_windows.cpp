@@ -1,3 +1,5 @@
+#include "common/dialogs/boundboxes.h"
+#include <QPlainTextEdit>
 #include "guitest.h"
 #include "testhome.h"
 #include "../manifest_check/columnfit.h"
@@ -41,6 +43,21 @@
 #include <QTreeWidget>
 
 using GuiTest::child;
+
+
+namespace {
+// The clerk's typing into a box: its text, marked as the clerk's.
+[[maybe_unused]] void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+[[maybe_unused]] void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    MarkBoxEdited(box);
+}
+}
 
 namespace {
 const QString kCar = QStringLiteral("04030012345620240301000001");
@@ -226,9 +243,14 @@ void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL9"));
+    // Untouched, it is stored again as it was; typed, as typed.
     f.press(EditingButton::Edit);
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("  BL9  "));
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+    f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("BL9"));
 }
 
@@ -238,8 +260,9 @@ void TestManifestPosWindows::f1WithoutListInEveryControl()
     Fixture f;
     f.openGroup();
     QStringList expected;
+    // (A locked box, as the B/L box while browsing, takes no F1 at all.)
     for (QWidget* control : QList<QWidget*>{f.ui().txtMerkKemas, f.ui().txtUrBrg_mm, f.ui().chkConsole,
-                                            f.ui().txtNoBL, f.ui().lvPos}) {
+                                            f.ui().lvPos}) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QCoreApplication::sendEvent(control, &f1);
         expected << QStringLiteral("Tidak ada tabel bantuan");
@@ -256,7 +279,7 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     f.openGroup();
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.ui().txtKodeAgen->setText(QString());
+    typeInto(f.ui().txtKodeAgen, QString());
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Save);
     QCOMPARE(f.lastPrompt(), QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
@@ -337,10 +360,10 @@ void TestManifestPosWindows::customsDocumentFrame()
     QCOMPARE(f.ui().txtDokTg->text(), QString());
     // A change of the B/L keeps the origin document stored with the pos.
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BL1X"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL1X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || nodokasal || '|' || tgdokasal FROM tblOutManDetil").toString(),
-             QStringLiteral("BL1X|PEB1|05/03/2019"));
+             QStringLiteral("BL1X| PEB1 |05/03/2019"));
 }
 
 void TestManifestPosWindows::addChangeAndDeletePos()
@@ -353,7 +376,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
     QVERIFY(f.w->blnAdd);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
@@ -362,7 +385,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
 
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3X"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.posRows().last(), QStringLiteral("0003/=BL3X"));
     QVERIFY(!f.w->blnEdit);
@@ -383,7 +406,7 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     f.openGroup();
     f.home.exec(QStringLiteral("CREATE TRIGGER failPos BEFORE INSERT ON tblInManDetil BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     f.press(EditingButton::New);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.script.clear();
     f.press(EditingButton::Save);
     QVERIFY(f.w->blnAdd);
@@ -428,7 +451,7 @@ void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.ui().txtNmConsg->setPlainText(QStringLiteral("PT TERIMA"));
+    typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
     for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
         f.home.exec(statement);
     f.script.clear();
@@ -599,7 +622,7 @@ void TestManifestPosWindows::newPosOpensNoWindowOfThePosBefore()
         f.openGroup();
         f.press(EditingButton::New);
         QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
-        f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+        typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
         f.script.clear();
         f.click(f.ui().lblEditCont);
         QVERIFY(!f.containers());
@@ -634,14 +657,14 @@ void TestManifestPosWindows::cancelShowsTheStoredPos()
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BLX"));
-    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BLX"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("05/03/2024"));
     f.press(EditingButton::Cancel);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QCOMPARE(f.ui().txt_tgBl->text(), QString());
 
     f.press(EditingButton::New);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.press(EditingButton::Cancel);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
@@ -651,9 +674,9 @@ void TestManifestPosWindows::cancelShowsTheStoredPos()
     QCOMPARE(f.w->indexMan(), 1);
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
-    f.ui().txtNoBL->setText(QStringLiteral("BL9"));
-    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
-    f.ui().txt_moher_vsl->setText(QStringLiteral("MV"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("05/03/2024"));
+    typeInto(f.ui().txt_moher_vsl, QStringLiteral("MV"));
     f.press(EditingButton::Cancel);
     for (QLineEdit* box : {f.ui().txtnopos, f.ui().txtNoBL, f.ui().txt_tgBl, f.ui().txt_moher_vsl})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName() + u'=' + box->text()));
@@ -674,7 +697,7 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
     QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
     QCOMPARE(f.ui().txtVolume->text(), QStringLiteral("98,765,432.5000"));
     f.press(EditingButton::Edit);
-    f.ui().txt_moher_vsl->setText(QStringLiteral("MV BARU"));
+    typeInto(f.ui().txt_moher_vsl, QStringLiteral("MV BARU"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(bruto, &out);
     QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
@@ -764,7 +787,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
 
     // The pos: only the package count changes.
     f.press(EditingButton::Edit);
-    f.ui().txtJmlKemas->setText(QStringLiteral("6"));
+    typeInto(f.ui().txtJmlKemas, QStringLiteral("6"));
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || mothervessel || '|' || CAST(jmlkemas AS INTEGER) FROM tblInManDetil "
                            "WHERE nopos = '0002'")
@@ -813,7 +836,9 @@ void TestManifestPosWindows::checkButton_data()
     QTest::addColumn<bool>("reset");
     const QString refusal = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
     QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false;
-    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false;
+    // While editing the check reports on the stored manifest; the save decides its status.
+    QTest::newRow("READY while editing only reports") << "01" << true << 0 << "" << false << false;
+    QTest::newRow("EDIT while editing only reports") << "00" << true << 0 << "" << false << false;
     QTest::newRow("COMPLETED yes checks and resets") << "04" << false << int(MsgBoxResult::Yes)
                                                      << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true
                                                      << true;

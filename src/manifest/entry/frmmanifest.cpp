@@ -194,6 +194,8 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->txtsts->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
+    // The boxes bound to the columns of the direction Load set.
+    BindBoxes();
     // Runs, checks and the other manifest windows change stored manifests:
     // the window reads its rows again on their notices and when it comes to
     // the front, never while an entry is open.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/entry/manifestpossource.h"
 
+class BoundBoxes;
 class DocumentWatch;
 class QLabel;
 class QModelIndex;
@@ -236,6 +238,11 @@ private:
     bool SaveHeader();
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
+    // Declares which column each box of both pages shows; a change writes
+    // only the columns whose boxes the clerk edited.
+    void BindBoxes();
+    void forgetEdits(BoundBoxes* boxes);
+    QSet<QString> editedColumns(const BoundBoxes* boxes) const;
 
     void Load();
     void NewFromRKSP();
@@ -291,4 +298,8 @@ private:
     bool m_groupFromLabel = false;
     // The all-agents user is typing the agent code a save asked for.
     bool m_agentOpen = false;
+    BoundBoxes* m_headerBoxes = nullptr;
+    BoundBoxes* m_posBoxes = nullptr;
+    // A pos row is being put into the boxes (no leave or typing rule acts).
+    bool m_showingRow = false;
 };

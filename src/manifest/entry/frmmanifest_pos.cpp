@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -155,6 +156,12 @@ void frmManifest::ShowFieldsDetil() { ShowFieldsDetilD(); }
 
 void frmManifest::ShowFieldsDetilD()
 {
+    // What is shown is stored, not typed: no typing rule acts on it.
+    m_showingRow = true;
+    const auto shown = qScopeGuard([this] {
+        m_showingRow = false;
+        forgetEdits(m_posBoxes);
+    });
     ClrTxtDetilD();
     ClrTxtDokumen();
     m_shownPos.reset();
@@ -324,6 +331,7 @@ void frmManifest::ClrTxtDetil() { ClrTxtDetilD(); }
 
 void frmManifest::ClrTxtDetilD()
 {
+    const auto forget = qScopeGuard([this] { forgetEdits(m_posBoxes); });
     for (QLineEdit* box :
          {ui->txtsubpos, ui->txtsubsubpos, ui->txtNoBL, ui->txt_tgBl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat,
           ui->txtdPelBkr, ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont,
@@ -618,6 +626,20 @@ bool frmManifest::SavePos()
         }
     }
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
+    if (!r.adding) {
+        // A change writes the columns whose boxes the clerk edited; every
+        // other column keeps its stored value exactly. The partial tick
+        // moves the counts and the package code between their boxes.
+        QSet<QString> edited = editedColumns(m_posBoxes);
+        if (edited.contains(QStringLiteral("except")))
+            edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
+                       QStringLiteral("pjnskemas")};
+        for (auto it = r.columns.begin(); it != r.columns.end();)
+            it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
+        // Nothing edited: the save still counts the pos in the header.
+        if (r.columns.isEmpty())
+            r.columns.insert(QStringLiteral("car"), r.key.car);
+    }
     try {
         r.user = ReadSetting(17);
     } catch (const KavError& e) {
