@@ -1,4 +1,7 @@
 #include "common/dialogs/boundboxes.h"
+#include "platform/database.h"
+#include <QSqlRecord>
+#include <QSqlQuery>
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "manifestfixture.h"
@@ -50,6 +53,38 @@ namespace {
 {
     box->setPlainText(text);
     MarkBoxEdited(box);
+}
+}
+
+namespace {
+// Tab and Shift+Tab through every box of a page: each gets the focus and
+// loses it as the keys pass it.
+void tabThrough(QWidget* page)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        QList<QWidget*> boxes;
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            boxes << b;
+        for (QPlainTextEdit* b : page->findChildren<QPlainTextEdit*>())
+            boxes << b;
+        for (QWidget* b : boxes) {
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(b, &in);
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(b, &out);
+        }
+    }
+}
+
+// A stored row, column by column.
+QVariantMap storedRow(const QString& table, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(table), {car});
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+    return row;
 }
 }
 
@@ -136,6 +171,7 @@ private slots:
     void posBoxRules();
     void headerValueNotShownIsLogged();
     void storedHeaderValuesKeptWhole();
+    void untypedHeaderValuesKeptThroughTabAndSave();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -669,6 +705,52 @@ void TestManifestHeader::posBoxRules()
 // An uploaded header's ship name (40), carrier name (50) and address (70)
 // are longer than the boxes take by typing: shown whole, and a change of the
 // voyage alone writes them back as they stood.
+// Values a clerk cannot type, as another installation or an older database
+// brings them: codes missing from their tables, small letters, a character
+// the files refuse, no BC 1.0 number. Shown, passed by Tab while browsing
+// and while changing, and saved: every column stays as stored, but for what
+// the header check after the save writes.
+void TestManifestHeader::untypedHeaderValuesKeptThroughTabAndSave()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET kdkpbc = '999999', voyflag = 'zz', kade = 'QQ99', "
+                               "pelmuat = 'XXAAA', pelbkr = 'yybbb', pelnext = 'ZZZZZ', pelakhir = 'ZZYYY', "
+                               "novoy = ?, namapguna = 'pt kecil', nobc10 = NULL, tgbc10 = NULL WHERE car = ?"),
+                {QStringLiteral("V\u00c901"), kCarA});
+    const QVariantMap before = storedRow(QStringLiteral("tblInManHeader"), kCarA);
+    f.show(kCarA);
+    QCOMPARE(f.ui().txtKdkpbc->text(), QStringLiteral("999999"));
+    QCOMPARE(f.ui().txtVoyFlag->text(), QStringLiteral("zz"));
+    QCOMPARE(f.ui().txtKade->text(), QStringLiteral("QQ99"));
+    QCOMPARE(f.ui().txtPelasal->text(), QStringLiteral("XXAAA"));
+    tabThrough(f.ui().picManifest_0);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    tabThrough(f.ui().picManifest_0);
+    for (QLineEdit* box : {f.ui().txtKdkpbc, f.ui().txtVoyFlag, f.ui().txtKade, f.ui().txtPelasal, f.ui().txtPelbkr,
+                           f.ui().txt_bc10})
+        QCOMPARE(box->text(), before.value(box == f.ui().txtKdkpbc ? QStringLiteral("kdkpbc")
+                                           : box == f.ui().txtVoyFlag ? QStringLiteral("voyflag")
+                                           : box == f.ui().txtKade    ? QStringLiteral("kade")
+                                           : box == f.ui().txtPelasal ? QStringLiteral("pelmuat")
+                                           : box == f.ui().txtPelbkr  ? QStringLiteral("pelbkr")
+                                                                      : QStringLiteral("nobc10"))
+                                      .toString());
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QVariantMap after = storedRow(QStringLiteral("tblInManHeader"), kCarA);
+    // Without a BC 1.0 number the check leaves the header EDIT.
+    QCOMPARE(after.value(QStringLiteral("status")).toString(), QStringLiteral("00"));
+    for (const char* checked : {"status", "lengkap", "nihil"}) {
+        after.remove(QLatin1String(checked));
+        after.insert(QLatin1String(checked), before.value(QLatin1String(checked)));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(it.value() == after.value(it.key()) && it.value().isNull() == after.value(it.key()).isNull(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
+                            + after.value(it.key()).toString()));
+}
+
 void TestManifestHeader::storedHeaderValuesKeptWhole()
 {
     Fixture f;

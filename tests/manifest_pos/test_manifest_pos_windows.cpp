@@ -1,4 +1,6 @@
 #include "common/dialogs/boundboxes.h"
+#include <QSqlRecord>
+#include <QSqlQuery>
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "testhome.h"
@@ -60,6 +62,36 @@ namespace {
 }
 
 namespace {
+// Tab and Shift+Tab through every box of a page: each gets the focus and
+// loses it as the keys pass it.
+void tabThrough(QWidget* page)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        QList<QWidget*> boxes;
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            boxes << b;
+        for (QPlainTextEdit* b : page->findChildren<QPlainTextEdit*>())
+            boxes << b;
+        for (QWidget* b : boxes) {
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(b, &in);
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(b, &out);
+        }
+    }
+}
+
+QVariantMap storedPos(const QString& nopos)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManDetil WHERE nopos = ? AND ifnull(subpos, '') = ''"),
+                                 {nopos});
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+    return row;
+}
+
 const QString kCar = QStringLiteral("04030012345620240301000001");
 
 // An inward manifest in EDIT with group 01I: pos 0001 split into one part,
@@ -169,6 +201,7 @@ private slots:
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
     void changeKeepsStoredValuesWhole();
+    void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
     void checkButton_data();
     void checkButton();
@@ -769,6 +802,55 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
 // A stored value longer than its box takes by typing (an upload's container
 // number, B/L number, mother vessel) is shown whole and written back as it
 // stood when only another field is changed; typing still stops at the limit.
+// A pos as another installation or an upload brings it: parties in small
+// letters, a B/L with a character the files refuse, ports and a package code
+// missing from their tables, more decimals than the boxes show, padding.
+// Shown, passed by Tab while browsing and while changing, and saved: every
+// column stays as stored.
+void TestManifestPosWindows::untypedPosValuesKeptThroughTabAndSave()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ?, nmshipper = 'pt kirim', alshipper = 'jl satu', "
+                               "nmconsg = 'pt terima ', alconsg = 'jl dua', nmnotify = 'pt tahu', alnotify = 'jl tiga', "
+                               "dpelmuat = 'XXAAA', kpbcmuat = 'yybbb', dpelbkr = 'ZZZZZ', kpbcbkr = 'ZZYYY', "
+                               "jnkemas = 'zz', bruto = 1.123456, volume = 2.5, mothervessel = 'mv kecil', "
+                               "urbrg = ' barang ', merkkemas = 'merk', tgbl = '01/13/2024' WHERE nopos = '0002'"),
+                {QStringLiteral("BL-\u00c901")});
+    const QVariantMap before = storedPos(QStringLiteral("0002"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-\u00c901"));
+    QCOMPARE(f.ui().txtNmShipper->toPlainText(), QStringLiteral("pt kirim"));
+    QCOMPARE(f.ui().txtdPelMuat->text(), QStringLiteral("XXAAA"));
+    QCOMPARE(f.ui().txtJnKemas->text(), QStringLiteral("zz"));
+    tabThrough(f.ui().picManifest_1);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    tabThrough(f.ui().picManifest_1);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-\u00c901"));
+    QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("pt terima "));
+    QCOMPARE(f.ui().txtKpbcMuat->text(), QStringLiteral("yybbb"));
+    QCOMPARE(f.ui().txtJnKemas->text(), QStringLiteral("zz"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    const QVariantMap after = storedPos(QStringLiteral("0002"));
+    QVERIFY(!before.isEmpty());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(it.value() == after.value(it.key()) && it.value().isNull() == after.value(it.key()).isNull(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
+                            + after.value(it.key()).toString()));
+
+    // One party box typed: that column is written as typed, the others stay.
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNmNotify, QStringLiteral("PT TAHU BARU"));
+    f.press(EditingButton::Save);
+    QVariantMap typed = storedPos(QStringLiteral("0002"));
+    QCOMPARE(typed.take(QStringLiteral("nmnotify")).toString(), QStringLiteral("PT TAHU BARU"));
+    QCOMPARE(typed.value(QStringLiteral("nmshipper")).toString(), QStringLiteral("pt kirim"));
+    QCOMPARE(typed.value(QStringLiteral("nobl")).toString(), QStringLiteral("BL-\u00c901"));
+}
+
 void TestManifestPosWindows::changeKeepsStoredValuesWhole()
 {
     Fixture f;
