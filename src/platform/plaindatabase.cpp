@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,9 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
             {table});
         if (!q.next())
             fail(-2147217865, QStringLiteral("The table '%1' does not exist.").arg(table));
-        definitions << q.value(0).toString();
+        // The working database's own row key is not one of the columns the
+        // file carries to another installation.
+        definitions << OneRow::withoutRowKey(q.value(0).toString());
     }
     const QString temp = file + QStringLiteral(".new");
     QFile::remove(temp);

@@ -105,7 +105,7 @@ void TestManifestCore::tablesInAnyCase()
                 QVERIFY2(!columnsOf(spelt).isEmpty(), qPrintable(spelt));
     }
     QCOMPARE(columnsOf(QStringLiteral("tblInManDokumen")),
-             QStringList({"car", "kdgrup", "nopos", "subpos", "subsubpos", "serirekap", "dokkode", "dokno", "doktg", "dokkpbc"}));
+             QStringList({"car", "kdgrup", "nopos", "subpos", "subsubpos", "serirekap", "dokkode", "dokno", "doktg", "dokkpbc", "id"}));
     QCOMPARE(columnsOf(QStringLiteral("tblInManDetil")), columnsOf(QStringLiteral("tblOutManDetil")));
     QVERIFY(columnsOf(QStringLiteral("tblOutManHeader")).contains(QStringLiteral("g09i")));
 }
@@ -119,9 +119,11 @@ void TestManifestCore::historyTablesCarryEveryColumn()
             {t.tblHeader, t.v_tblhisHeader}, {t.tblDetil, t.v_tblhisDetil}, {t.tblhs, t.v_tblhishs},
             {t.tblContainer, t.v_tblhisContainer}};
         // The history copy names its columns, so a column a later script
-        // added to both tables may stand after "date" and "user".
+        // added to both tables may stand after "date" and "user". A live
+        // row's key (id) names the live row alone.
         for (const auto& [live, history] : pairs) {
             QStringList h = columnsOf(history), l = columnsOf(live) + QStringList({"date", "user"});
+            l.removeAll(QStringLiteral("id"));
             h.sort(Qt::CaseInsensitive);
             l.sort(Qt::CaseInsensitive);
             QCOMPARE(h, l);

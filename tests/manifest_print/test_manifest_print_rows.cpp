@@ -447,7 +447,7 @@ void addManyPos(TestHome& home, int count)
               {kCarA});
     for (int i = 0; i < count; ++i) {
         const QString nopos = QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0'));
-        home.exec(QStringLiteral("UPDATE onepos SET nopos = ?, nobl = ?"), {nopos, QStringLiteral("BL%1").arg(i)});
+        home.exec(QStringLiteral("UPDATE onepos SET id = NULL, nopos = ?, nobl = ?"), {nopos, QStringLiteral("BL%1").arg(i)});
         home.exec(QStringLiteral("INSERT INTO tblInManDetil SELECT * FROM onepos"));
         if (i % 3 == 0)
             home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, "

@@ -351,7 +351,7 @@ void addManyPos(TestHome& home, int count)
                              "WHERE car = ? AND kdgrup = '01I' ORDER BY rowid LIMIT 1"),
               {kCarA});
     for (int i = 0; i < count; ++i) {
-        home.exec(QStringLiteral("UPDATE onepos SET nopos = ?, nmshipper = ?, alshipper = 'JL PANJANG SEKALI 1'"),
+        home.exec(QStringLiteral("UPDATE onepos SET id = NULL, nopos = ?, nmshipper = ?, alshipper = 'JL PANJANG SEKALI 1'"),
                   {QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0')), QStringLiteral("PT PENGIRIM %1").arg(i)});
         home.exec(QStringLiteral("INSERT INTO tblInManDetil SELECT * FROM onepos"));
     }

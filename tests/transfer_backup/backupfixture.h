@@ -23,7 +23,8 @@ inline void addDocument(TestHome& home, const QString& car, const QString& noaju
               {car, nodatang.isEmpty() ? noaju : nodatang});
 }
 
-// Every row of a table, each as its values joined by '|', ordered by key.
+// Every row of a table, each as its values joined by '|', ordered by key;
+// a row key (id) left out, as each database numbers its rows itself.
 inline QStringList rows(QSqlDatabase db, const QString& table)
 {
     QStringList out;
@@ -32,7 +33,8 @@ inline QStringList rows(QSqlDatabase db, const QString& table)
     while (q.next()) {
         QStringList v;
         for (int i = 0; i < q.record().count(); ++i)
-            v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            if (q.record().fieldName(i).compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+                v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
         out << v.join(u'|');
     }
     return out;

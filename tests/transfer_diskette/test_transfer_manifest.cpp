@@ -78,6 +78,11 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
         QCOMPARE(count("trf.tblInmanDokumen"), 0);
         QCOMPARE(count("trf.tblOutmanHeader"), 0);
         QCOMPARE(rows(home.db(), "trf.tblInmanDetil"), rows(home.db(), "main.tblInmanDetil"));
+        // The working database's row key stays behind: the file has the columns every installation reads.
+        QSqlQuery shape(home.db());
+        QVERIFY(shape.exec("SELECT * FROM trf.tblInmanDetil LIMIT 0"));
+        QVERIFY(!shape.record().contains("id"));
+        QVERIFY(shape.record().contains("oldcar"));
         QSqlQuery hs(home.db());
         QVERIFY(!hs.exec("SELECT * FROM trf.tblInmanHS"));  // HS codes do not travel
     }

@@ -36,7 +36,8 @@ inline void addDocument(TestHome& home, const QString& car, const QString& noaju
 }
 
 // Every row of a table, each as its values joined by '|', in key order; only
-// the columns given (all when none).
+// the columns given (all when none). A row key (id) is left out: it is the
+// working database's own and never travels.
 inline QStringList rows(QSqlDatabase db, const QString& table, const QString& columns = QStringLiteral("*"),
                         const QString& order = QStringLiteral("1, 2"))
 {
@@ -46,7 +47,8 @@ inline QStringList rows(QSqlDatabase db, const QString& table, const QString& co
     while (q.next()) {
         QStringList v;
         for (int i = 0; i < q.record().count(); ++i)
-            v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            if (q.record().fieldName(i).compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+                v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
         out << v.join(u'|');
     }
     return out;

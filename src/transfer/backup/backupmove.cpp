@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "transfer/backup/backupdatabase.h"
 
 #include <QList>
@@ -33,8 +34,8 @@ QString sameRow(const QString& table, const QString& copy, const QString& source
     if (rec.isEmpty())
         throw KavError(-1, QStringLiteral("Tabel %1 tidak ditemukan.").arg(table), QStringLiteral("Backup"));
     QStringList terms{QStringLiteral("%1.car = %2.car").arg(copy, source)};
-    for (int i = 0; i < rec.count(); ++i)
-        terms << QStringLiteral("%1.\"%3\" IS %2.\"%3\" COLLATE BINARY").arg(copy, source, rec.fieldName(i));
+    for (const QString& column : OneRow::sharedColumns(rec))
+        terms << QStringLiteral("%1.%3 IS %2.%3 COLLATE BINARY").arg(copy, source, column);
     return terms.join(QStringLiteral(" AND "));
 }
 
@@ -91,11 +92,9 @@ QString BackupMove::backupSchema()
 
 QString BackupMove::columnList(const QString& table)
 {
-    const QSqlRecord rec = Database::main().record(table);
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << u'"' + rec.fieldName(i) + u'"';
-    return cols.join(u',');
+    // The working database's own row key stays behind: the copy gets its
+    // own in the other file.
+    return OneRow::sharedColumns(Database::main().record(table)).join(u',');
 }
 
 void BackupMove::recordPending(const QString& target, const QString& table, const QString& car, const QString& nodatang)

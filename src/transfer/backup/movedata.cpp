@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 
 #include <QHash>
 #include <QSqlIndex>
@@ -74,8 +75,9 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                         continue;
                     OldTable o{true, {}};
                     const QSqlRecord rec = db.record(n);
-                    for (int i = 0; i < rec.count(); ++i)
-                        o.columns << rec.fieldName(i);
+                    // A row key is the older database's own: the row gets
+                    // a new one here.
+                    o.columns = OneRow::sharedColumnNames(rec);
                     old.insert(t, o);
                 }
             }

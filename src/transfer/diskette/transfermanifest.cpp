@@ -5,6 +5,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "platform/plaindatabase.h"
 #include "platform/programfolder.h"
 
@@ -33,13 +34,19 @@ QStringList columnsOf(QSqlDatabase db, const QString& qualifiedTable)
     return out;
 }
 
+// The working table's columns the file carries: its own row key stays here.
+QStringList sharedColumnsOf(const QString& table)
+{
+    QStringList out;
+    for (const QString& name : OneRow::sharedColumnNames(Database::main().record(table)))
+        out << name.toLower();
+    out.sort();
+    return out;
+}
+
 QString quotedColumns(const QString& table)
 {
-    const QSqlRecord rec = Database::main().record(table);
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << u'"' + rec.fieldName(i) + u'"';
-    return cols.join(u',');
+    return OneRow::sharedColumns(Database::main().record(table)).join(u',');
 }
 
 QString text(const QSqlRecord& r, const char* column)
@@ -105,7 +112,7 @@ void TransferManifest::EnsureTemplate()
             AttachedPlainFile attached(TemplateFile(), QStringLiteral("tdb"));
             for (const QString& t : templateTables())
                 current = current
-                          && columnsOf(Database::main(), t) == columnsOf(Database::main(), QStringLiteral("tdb.") + t);
+                          && sharedColumnsOf(t) == columnsOf(Database::main(), QStringLiteral("tdb.") + t);
         } catch (const KavError&) {
             // A template that cannot be read is made again below.
             current = false;
