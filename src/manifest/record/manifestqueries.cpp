@@ -119,7 +119,7 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
     if (!rid.isValid() || rid.isNull())
         return false;
     return firstValue(Database::exec(
-                          QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+                          QStringLiteral("SELECT 1 FROM %1 WHERE id = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
                                          "AND trim(ifnull(nopos, '')) = ifnull(?, '') "
                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
                                          "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') "
@@ -133,10 +133,10 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
 std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl)
 {
     return firstValue(Database::exec(
-        QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+        QStringLiteral("SELECT id FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
                        "AND trim(ifnull(nopos, '')) = ifnull(?, '') AND trim(ifnull(subpos, '')) = ifnull(?, '') "
                        "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '') "
-                       "ORDER BY rowid LIMIT 1")
+                       "ORDER BY id LIMIT 1")
             .arg(tables.tblDetil),
         {key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(), key.subsubpos.trimmed(),
          nobl.trimmed()}));
