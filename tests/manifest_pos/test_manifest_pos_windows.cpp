@@ -1,4 +1,6 @@
 #include "common/dialogs/boundboxes.h"
+#include <QScopeGuard>
+#include "manifest/record/manifestchange.h"
 #include <QSqlRecord>
 #include <QSqlQuery>
 #include <QPlainTextEdit>
@@ -195,6 +197,7 @@ private slots:
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
     void containerWindow();
+    void containerChangeKeepsWhatWasNotEdited();
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void cancelShowsTheStoredPos();
@@ -643,6 +646,59 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(f.w->isEnabled());
 }
 
+// A container as an upload or an older database brings it (a seal in small
+// letters, a type letter in small letters): "Ubah", "Simpan" leaves it as
+// stored; only the box the clerk edits is written. While the manifest's
+// file waits in the gateway's outbox nothing is changed or deleted.
+void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'f', 's1 ')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT nocont || '|' || ukcont || '|' || tipecont || '|' || sealnum "
+                                          "FROM tblInManContainer");
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    auto* list = cv->widgets().lsvCon;
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    cv->widgets().cmdUbah->click();
+    QVERIFY(cv->editing());
+    QCOMPARE(cv->widgets().txtSealNum->text(), QStringLiteral("s1"));
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QVERIFY(!cv->editing());
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|s1 "));
+
+    // The seal typed: upper-cased as typed, the type letter still as stored.
+    cv->widgets().cmdUbah->click();
+    cv->widgets().txtSealNum->selectAll();
+    QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("s2"));
+    cv->widgets().cmdUbah->click();
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|S2"));
+
+    // Handed to the gateway: neither a change nor a deletion is written.
+    ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kCar; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    cv->widgets().cmdUbah->click();
+    cv->widgets().txtSealNum->selectAll();
+    QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("s3"));
+    f.script.clear();
+    cv->widgets().cmdUbah->click();
+    QVERIFY(f.lastPrompt().contains(QStringLiteral("masih menunggu di outbox")));
+    QVERIFY(cv->editing());
+    cv->widgets().cmdHapus->click();  // "Batal"
+    f.script.answer(MsgBoxResult::Yes);
+    cv->widgets().cmdHapus->click();
+    QVERIFY(f.lastPrompt().contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|S2"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+}
+
 // While a new pos is typed, the windows kept under the pos on show (its
 // containers, HS codes, customs documents) refuse to open: they would file
 // what is typed there under the pos shown before "Baru". A list closed
@@ -883,7 +939,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
     cv->widgets().lsvCon->setCurrentItem(cv->widgets().lsvCon->topLevelItem(0));
     cv->widgets().cmdUbah->click();
     QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("123456789012"));
-    cv->widgets().txtSealNum->setText(QStringLiteral("S2"));
+    typeInto(cv->widgets().txtSealNum, QStringLiteral("S2"));
     cv->widgets().cmdUbah->click();  // "Simpan"
     QCOMPARE(f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString(), before);
     QCOMPARE(f.home.scalar("SELECT sealnum FROM tblInManContainer").toString(), QStringLiteral("S2"));
