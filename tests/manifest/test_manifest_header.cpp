@@ -420,7 +420,8 @@ void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.script.last().prompt,
              QStringLiteral("Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox"
-                            " Gateway.\nTunggu sampai Gateway mengambilnya, lalu coba lagi."));
+                            " Gateway, atau outbox Gateway tidak bisa dibaca.\nTunggu sampai Gateway mengambilnya (atau"
+                            " sampai folder Gateway bisa dibuka), lalu coba lagi."));
     f.script.clear();
     f.press(EditingButton::Delete);  // refused before the question
     QCOMPARE(f.script.count(), 1);
