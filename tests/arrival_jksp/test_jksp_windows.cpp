@@ -13,6 +13,7 @@
 #include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/registerlists.h"
 #include "common/data/caridata.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -65,6 +66,8 @@ void leave(QWidget* w)
 void type(QLineEdit* b, const QString& text, bool thenLeave = false)
 {
     b->setText(text);
+    b->setModified(true);
+    MarkBoxEdited(b);  // as the clerk's typing marks it
     if (thenLeave)
         leave(b);
 }

@@ -14,6 +14,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/data/sessioncarryover.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
@@ -94,6 +95,8 @@ void leave(QWidget* w)
 void type(QLineEdit* b, const QString& text, bool thenLeave = false)
 {
     b->setText(text);
+    b->setModified(true);
+    MarkBoxEdited(b);  // as the clerk's typing marks it
     if (thenLeave)
         leave(b);
 }
@@ -959,15 +962,14 @@ void TestRkspWindows::carrierListAndF1()
     QTest::keyClick(ui.dtpTgtiba, Qt::Key_F1);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada tabel bantuan")});
     script.clear();
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list);
-        QVERIFY(list->rowCount() > 1);
-        list->widgets().cmdOK->click();
-    });
+    // The office box is locked while the document is only shown: F1 there
+    // opens nothing and writes nothing.
+    const QString office = ui.txtKdkpbc->text();
+    QVERIFY(ui.txtKdkpbc->isReadOnly());
     QTest::keyClick(ui.txtKdkpbc, Qt::Key_F1);
-    QCOMPARE(script.count(), 1);
-    QVERIFY(!ui.lblDesKPBC->text().isEmpty());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(ui.txtKdkpbc->text(), office);
+    script.clear();
 }
 
 void TestRkspWindows::memoWindow()

@@ -426,9 +426,6 @@ void TestReferenceWindows::shipMasterKeepsWhatItCannotShow()
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(b, &out);
     }
-    // F1 in the locked register box writes nothing.
-    ui.txtRegkapal->setFocus();
-    QTest::keyClick(ui.txtRegkapal, Qt::Key_F1);
     script.answer(0);
     nav(&w, KapalButton::Save)->click();
     QVERIFY2(script.count() == 1, qPrintable(script.prompts().join(u'|')));

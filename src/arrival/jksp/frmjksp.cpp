@@ -1,4 +1,5 @@
 #include "arrival/jksp/frmjksp.h"
+#include "common/dialogs/boundboxes.h"
 #include "shell/windownames.h"
 #include "ui_frmjksp.h"
 
@@ -100,6 +101,16 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboModa, &QComboBox::activated, this, &frmJKSP::kindRule);
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmJKSP::shipChosen);
 
+    // A save writes the columns of these boxes only when the clerk edited
+    // them; the ship's columns only when another ship was chosen.
+    m_edits = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } bound[] = {
+        {ui->txtNmnahkoda, "nmnahkoda"}, {ui->txtHaluan, "haluan"},     {ui->txtBuritan, "buritan"},
+        {ui->txtFlagvoy, "flagvoy"},     {ui->txtPelasal, "pelasal"},   {ui->txtPelakhir, "pelakhir"},
+        {ui->txtPelbkr, "pelbkr"},       {ui->txtPelnext, "pelnext"}};
+    for (const auto& b : bound)
+        m_edits->bind(b.box, QString::fromLatin1(b.column));
+    m_edits->bind(ui->cboNmkapal, QStringLiteral("nmkapal"));
     // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
     InstallComboLock(ui->cboModa);
@@ -209,6 +220,17 @@ JkspForm frmJKSP::form() const
     f.airPanel = !ui->pic_Udara->isHidden();
     f.carier = ui->txtcarier->text();
     f.lblPelbkr = ui->lblPelbkr->text();
+    // The boxes of a vessel document (an aircraft's fill other columns).
+    if (!f.isNew && f.shipPanel) {
+        for (const QString& column : m_edits->columns())
+            if (!m_edits->edited(column))
+                f.kept << column;
+        // The ship's columns follow a ship the clerk chose, else stay.
+        if (!m_edits->edited(QStringLiteral("nmkapal")))
+            f.kept << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal");
+        else
+            f.kept.removeAll(QStringLiteral("flagvoy"));
+    }
     return f;
 }
 
@@ -276,6 +298,8 @@ void frmJKSP::showStoredFields()
 
 void frmJKSP::ShowDocument()
 {
+    if (m_edits)
+        m_edits->forgetEdits();
     clearFields();
     if (!hasCurrent())
         return;

@@ -123,6 +123,8 @@ private:
     std::unique_ptr<Ui::frmJKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
+    // Which boxes the clerk edited since the document was shown.
+    class BoundBoxes* m_edits = nullptr;
     EntryRows* m_rows = nullptr;  // the rows behind the window and a new document being entered
     Mode m_mode = Mode::Browse;
     QPointer<frmDetJKSP> m_detail;

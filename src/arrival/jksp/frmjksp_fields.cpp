@@ -28,6 +28,7 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -72,7 +73,8 @@ void frmJKSP::flagLeft(QLineEdit* box)
     }
     QLabel* label = box == ui->txtFlagvoy ? ui->lblCountry : ui->lblflg;
     label->setText(DescribeCode(QStringLiteral("Country"), box->text()));
-    if (!box->text().trimmed().isEmpty() && label->text().isEmpty())
+    // A stored code is only described; the check names it.
+    if (!box->text().trimmed().isEmpty() && label->text().isEmpty() && BoxEdited(box))
         ShowMBox(QStringLiteral("Tidak ada kode negara tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
 }
 

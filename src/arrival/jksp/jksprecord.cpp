@@ -286,15 +286,40 @@ void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status, Notices&
     }
     // The car is the stored one on both sides: an edit never renumbers the
     // document, so its arrival rows stay attached whatever the window shows.
-    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, kdkpbc = ?, moda = ?, nmkapal = ?, grtkapal = ?, "
-                                  "loakapal = ?, haluan = ?, buritan = ?, kdagen = ?, idagen = ?, nmagen = ?, "
-                                  "almagen = ?, regkapal = ?, flagvoy = ?, nmnahkoda = ?, status = ?, pelasal = ?, "
-                                  "pelakhir = ?, pelbkr = ?, pelnext = ? WHERE car = ?"),
-                   {TextOrEmpty(f.storedCar), TextOrEmpty(f.kdkpbc), TextOrEmpty(f.kindCode()), TextOrEmpty(nmkapal), updateNumber(f.grt),
-                    updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), TextOrEmpty(f.kode),
-                    GetLookupValue(QStringLiteral("ID"), f.kode, notices), GetLookupValue(QStringLiteral("Name"), f.kode, notices),
-                    GetLookupValue(QStringLiteral("Address"), f.kode, notices), TextOrEmpty(regkapal), TextOrEmpty(flagvoy), TextOrEmpty(nmnahkoda),
-                    status, TextOrEmpty(f.pelasal), TextOrEmpty(f.pelakhir), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelnext), TextOrEmpty(f.storedCar)});
+    Assignments h = {
+        {QStringLiteral("car"), TextOrEmpty(f.storedCar)},
+        {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
+        {QStringLiteral("moda"), TextOrEmpty(f.kindCode())},
+        {QStringLiteral("nmkapal"), TextOrEmpty(nmkapal)},
+        {QStringLiteral("grtkapal"), updateNumber(f.grt)},
+        {QStringLiteral("loakapal"), updateNumber(f.loa)},
+        {QStringLiteral("haluan"), updateNumber(f.haluan)},
+        {QStringLiteral("buritan"), updateNumber(f.buritan)},
+        {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
+        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode, notices)},
+        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode, notices)},
+        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode, notices)},
+        {QStringLiteral("regkapal"), TextOrEmpty(regkapal)},
+        {QStringLiteral("flagvoy"), TextOrEmpty(flagvoy)},
+        {QStringLiteral("nmnahkoda"), TextOrEmpty(nmnahkoda)},
+        {QStringLiteral("status"), status},
+        {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
+        {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
+        {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
+        {QStringLiteral("pelnext"), TextOrEmpty(f.pelnext)},
+    };
+    h.removeIf([&f](const QPair<QString, QVariant>& a) { return f.kept.contains(a.first); });
+    QStringList sets;
+    QVariantList binds;
+    for (const auto& [column, value] : h) {
+        sets << column + QStringLiteral(" = ?");
+        binds << value;
+    }
+    binds << TextOrEmpty(f.storedCar);
+    // The one document of the stored car (the header's key); the column
+    // names come from the list above, the values are bound.
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE car = ?"),
+                   binds);
 }
 
 void JkspRecord::SetStatus(const QString& car, const QString& code)

@@ -1,4 +1,5 @@
 #include "arrival/rksp/frmrksp.h"
+#include "common/dialogs/boundboxes.h"
 #include "shell/windownames.h"
 #include "common/data/documentcodes.h"
 #include "ui_frmrksp.h"
@@ -120,6 +121,18 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmRKSP::cboNmkapal_Click);
     connect(ui->cboNmkapal, &QComboBox::editTextChanged, this, &frmRKSP::cboNmkapal_Change);
 
+    // A save writes the columns of these boxes only when the clerk edited
+    // them; the ship's columns only when another ship was chosen.
+    m_edits = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } bound[] = {
+        {ui->txtHaluan, "haluan"},   {ui->txtBuritan, "buritan"},   {ui->txtKade, "kade"},
+        {ui->txtNmnahkoda, "nmnahkoda"}, {ui->txtNovoy, "novoy"}, {ui->txtnovoy_dep, "novoydep"},
+        {ui->txtPelasal, "pelasal"}, {ui->txtPelakhir, "pelakhir"}, {ui->txtPelbkr, "pelbkr"},
+        {ui->txtPelnext, "pelnext"}, {ui->txtFlagvoy, "flagvoy"}};
+    for (const auto& b : bound)
+        m_edits->bind(b.box, QString::fromLatin1(b.column));
+    m_edits->bind(ui->cboNmkapal, QStringLiteral("nmkapal"));
+
     // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
     cmdNavigasi[SaveButton]->installEventFilter(this);
@@ -216,6 +229,8 @@ bool frmRKSP::RkspExists(const QString& car)
 
 void frmRKSP::ShowFields()
 {
+    if (m_edits)
+        m_edits->forgetEdits();
     for (QLineEdit* box : textBoxes(this))
         box->clear();
     for (QLabel* label : {ui->lblDesKPBC, ui->lblNmAgen, ui->lblCountry, ui->lblflg, ui->lblKade, ui->lblPelasal,
@@ -314,6 +329,17 @@ RkspForm frmRKSP::form() const
     f.jamtiba = ui->txtJamtiba->text();
     f.tgjalan = ui->dtpTgjalan->date();
     f.jamjalan = ui->txtJamjalan->text();
+    // The boxes of a vessel document (an aircraft's fill other columns).
+    if (!f.isNew && f.seaPanel()) {
+        for (const QString& column : m_edits->columns())
+            if (!m_edits->edited(column))
+                f.kept << column;
+        // The ship's columns follow a ship the clerk chose, else stay.
+        if (!m_edits->edited(QStringLiteral("nmkapal")))
+            f.kept << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal");
+        else
+            f.kept.removeAll(QStringLiteral("flagvoy"));
+    }
     return f;
 }
 

@@ -137,6 +137,8 @@ private:
     std::unique_ptr<Ui::frmRKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
+    // Which boxes the clerk edited since the row was shown.
+    class BoundBoxes* m_edits = nullptr;
     EntryRows* m_rows = nullptr;  // the rows behind the window and a new row being entered
     bool blnEntryMode = false;
     bool blnNewDoc = false;

@@ -390,8 +390,13 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 
         const QDateTime now = QDateTime::currentDateTime();
-        const Assignments header = rkspHeaderRow(f, car, now, out.notices);
-        const Assignments arrival = rkspArrivalRow(f, car, now);
+        Assignments header = rkspHeaderRow(f, car, now, out.notices);
+        Assignments arrival = rkspArrivalRow(f, car, now);
+        if (!f.isNew) {
+            const auto kept = [&f](const QPair<QString, QVariant>& a) { return f.kept.contains(a.first); };
+            header.removeIf(kept);
+            arrival.removeIf(kept);
+        }
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together
         // or not at all.

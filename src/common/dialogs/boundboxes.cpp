@@ -198,6 +198,12 @@ void BoundBoxes::showNew(const QVariantMap& defaults)
     m_showing = false;
 }
 
+void BoundBoxes::forgetEdits()
+{
+    for (const Binding& b : m_bindings)
+        ClearBoxEdited(b.widget);
+}
+
 const BoundBoxes::Binding* BoundBoxes::find(const QString& column) const
 {
     for (const Binding& b : m_bindings)

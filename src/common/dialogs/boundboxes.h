@@ -77,6 +77,10 @@ public:
     // bound column is then read from its box.
     void showNew(const QVariantMap& defaults = {});
 
+    // Forgets every edit mark, for a window that shows its row itself and
+    // binds its boxes to know which the clerk edited.
+    void forgetEdits();
+
     bool isNew() const { return m_new; }
     // Whether a stored row is shown (show() with a row, not showNone or showNew).
     bool hasStored() const { return m_hasStored; }

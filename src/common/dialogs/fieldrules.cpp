@@ -53,8 +53,12 @@ void InstallUpperCaseToEnd(QLineEdit* box)
         if (box->isReadOnly())
             return;
         const QString upper = box->text().toUpper();
-        if (upper != box->text())
+        if (upper != box->text()) {
+            // Rewriting typed text keeps it typed.
+            const bool typed = box->isModified();
             box->setText(upper);
+            box->setModified(typed);
+        }
         box->setCursorPosition(int(box->text().size()));
     });
 }
@@ -203,6 +207,7 @@ void FilterTypingOnly(QLineEdit* box, int limit, std::function<QString(const QSt
             return;
         const int caret = box->cursorPosition();
         box->setText(kept);
+        box->setModified(true);
         box->setCursorPosition(qMin(caret, int(kept.size())));
     });
 }

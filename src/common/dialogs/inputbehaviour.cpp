@@ -144,8 +144,12 @@ void moveToNextField(QWidget* focus)
 
 void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
 {
-    if (box->text() != text)
+    if (box->text() != text) {
+        // Rewriting typed text keeps it typed.
+        const bool typed = box->isModified();
         box->setText(text);
+        box->setModified(typed);
+    }
     box->setCursorPosition(qMin(caret, int(text.size())));
 }
 }

@@ -45,9 +45,6 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
 {
     if (!activeControl || !window || QApplication::topLevelWidgets().size() < 2)
         return;
-    // A locked box takes no choice: F1 there does nothing.
-    if (auto* line = qobject_cast<QLineEdit*>(activeControl); line && (line->isReadOnly() || !line->isEnabled()))
-        return;
     const auto* boxes = dynamic_cast<const ReferenceBoxes*>(window);
     ReferenceBox target;
     switch (boxes ? boxes->ReferenceFor(activeControl, &target) : ReferenceKind::Unlisted) {
@@ -125,7 +122,11 @@ void GetDescription(const QString& table, const QString& keyColumn, const QStrin
     bool found = false;
     const QString description = ReferenceDescription(table, keyColumn, descColumn, textBox->text(), &found);
     if (!found) {
-        textBox->clear();
+        // Only a code the clerk typed is emptied: a stored one (another
+        // installation's, a download's) stays as stored, for the check to
+        // name it.
+        if (BoxEdited(textBox))
+            textBox->clear();
         if (label)
             label->clear();
         return;

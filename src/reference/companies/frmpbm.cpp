@@ -1,4 +1,6 @@
 #include "reference/companies/frmpbm.h"
+#include "common/data/boundrow.h"
+#include "common/dialogs/boundboxes.h"
 #include "ui_frmpbm.h"
 
 #include "common/dialogs/fieldrules.h"
@@ -27,6 +29,16 @@ frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPB
     for (QLineEdit* box : m_boxes)
         InstallSelectAllOnFocus(box);
     ui->txtNPWP->installEventFilter(this);
+    // A save writes only the columns whose boxes the clerk edited; the
+    // identity is the kind and the number together.
+    m_edits = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } bound[] = {
+        {ui->txtNama, "nama"},       {ui->txtAlamat, "alamat"},     {ui->txtPhone, "phone"},
+        {ui->txtAccount, "account"}, {ui->txtKdgudang, "kdgudang"}, {ui->txtNmgudang, "nmgudang"},
+        {ui->txtNPWP, "npwp"}};
+    for (const auto& b : bound)
+        m_edits->bind(b.box, QString::fromLatin1(b.column));
+    m_edits->bind(ui->cboNPWP, QStringLiteral("npwp kind"));
 
     // The four moves are the row set's own moves, first to last.
     for (PbmButton b : {PbmButton::First, PbmButton::Previous, PbmButton::Next, PbmButton::Last})
@@ -83,8 +95,15 @@ void frmPBM::ClearFields()
     ui->cboNPWP->setCurrentText(QString());
 }
 
+bool frmPBM::NumberEdited() const
+{
+    return m_edits->edited(QStringLiteral("npwp")) || m_edits->edited(QStringLiteral("npwp kind"));
+}
+
 void frmPBM::ShowRecord()
 {
+    if (m_edits)
+        m_edits->forgetEdits();
     ClearFields();
     if (!HasCurrentRow())
         return;
@@ -157,7 +176,8 @@ void frmPBM::SaveRecord()
     // The number as leaving its box lays it out (a save by key or by a
     // click that took no focus has not left it).
     const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
-    if (kind >= 0)
+    const bool adding = !ui->txtKode->isReadOnly();
+    if (kind >= 0 && (adding || NumberEdited()))
         ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));
     const PbmEntry e = Entry();
     const QString refused = PbmRules::check(e);
@@ -166,8 +186,25 @@ void frmPBM::SaveRecord()
         return;
     }
     try {
-        if (ui->txtKode->isReadOnly()) {
-            PbmRules::update(e);
+        if (!adding) {
+            // Only what the clerk edited, on the row as it was shown.
+            QVariantMap shown, changes;
+            for (const char* c : {"nama", "npwp", "alamat", "phone", "account", "kdgudang", "nmgudang"})
+                shown.insert(QString::fromLatin1(c), adoPBM->value(QString::fromLatin1(c)));
+            const struct { const char* column; const QString& value; } typed[] = {
+                {"nama", e.nama}, {"alamat", e.alamat}, {"phone", e.phone}, {"account", e.account},
+                {"kdgudang", e.kdgudang}, {"nmgudang", e.nmgudang}};
+            for (const auto& t : typed)
+                if (m_edits->edited(QString::fromLatin1(t.column)))
+                    changes.insert(QString::fromLatin1(t.column), t.value);
+            if (NumberEdited())
+                changes.insert(QStringLiteral("npwp"), PbmRules::EncodeNpwp(e.kind, e.number));
+            const BoundRowResult result =
+                WriteBoundRow({QStringLiteral("tblPBM"), QStringLiteral("kode = ?"), {e.kode}, shown, changes});
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                return;
+            }
         } else {
             if (PbmRules::codeExists(e.kode)) {
                 RefUi::info(QStringLiteral("Data dengan kode tersebut sudah ada."), MBoxIcon::Information);
@@ -248,7 +285,7 @@ void frmPBM::closeEvent(QCloseEvent* event)
 
 bool frmPBM::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->txtNPWP && event->type() == QEvent::FocusOut) {
+    if (watched == ui->txtNPWP && event->type() == QEvent::FocusOut && NumberEdited()) {
         const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
         if (kind >= 0)
             ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));

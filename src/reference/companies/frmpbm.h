@@ -53,6 +53,9 @@ private:
 
     std::unique_ptr<Ui::frmPBM> ui;
     std::unique_ptr<Recordset> adoPBM;
+    // Which boxes the clerk edited since the row was shown.
+    class BoundBoxes* m_edits = nullptr;
+    bool NumberEdited() const;
     QList<QPushButton*> cmdNavigasi;
     QList<QLineEdit*> m_boxes;
 };

@@ -1,0 +1,246 @@
+// Every window that saves a stored row, over fixture rows that hold what a
+// clerk cannot type (lower case, longer than the box, more decimals than it
+// shows, codes missing from their tables, characters the files refuse, Null
+// and empty values, padding blanks): "Ubah", Tab and Shift+Tab through every
+// box, "Simpan" leaves every column as it was, but for those a save sets or
+// rewrites by its rules (each case names them with the reason). Again with
+// Tab through every box while the row is only shown, then "Ubah", "Simpan".
+// The cases live in the boundcases_<room>.cpp files beside this one.
+#include "boundcases.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/start/appwiring.h"
+#include "app/start/mdimain.h"
+#include "common/data/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
+#include "platform/database.h"
+#include "shell/editdispatch.h"
+#include "shell/entryform.h"
+#include "shell/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The rows the condition names, column by column ("column=type:value").
+QList<QStringList> snapshot(const BoundCase& c)
+{
+    QList<QStringList> rows;
+    QSqlQuery q(Database::main());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid").arg(c.table, c.where))) {
+        rows << QStringList{q.lastError().text()};
+        return rows;
+    }
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QStringList row;
+        for (int i = 0; i < r.count(); ++i) {
+            const QVariant v = r.value(i);
+            row << r.fieldName(i) + u'=' +
+                       (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + u':' + v.toString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+QAbstractButton* buttonNamed(QWidget* window, const QString& word)
+{
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QString text = QString(b->text()).remove(u'&').trimmed();
+        if ((text == word || b->toolTip().trimmed() == word) && b->isEnabled() && b->isVisibleTo(window))
+            return b;
+    }
+    return nullptr;
+}
+
+void press(QWidget* window, EditingButton toolbar, const QString& word)
+{
+    if (EntryForm::of(window)) {
+        EditDispatch::EditingButtonClick(toolbar);
+        return;
+    }
+    QAbstractButton* b = buttonNamed(window, word);
+    // The reference windows' bars: "Edit" for "Ubah", and the bar's own
+    // places (cmdNavigasi_5 changes, cmdNavigasi_7 saves).
+    if (!b && toolbar == EditingButton::Edit)
+        b = buttonNamed(window, QStringLiteral("Edit"));
+    if (!b)
+        b = window->findChild<QAbstractButton*>(toolbar == EditingButton::Edit ? QStringLiteral("cmdNavigasi_5")
+                                                                                : QStringLiteral("cmdNavigasi_7"));
+    if (b && !b->isEnabled())
+        b = nullptr;
+    QVERIFY2(b, qPrintable(window->objectName() + QStringLiteral(": no enabled button ") + word));
+    b->click();
+}
+
+bool isBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// Tab from the first box of the window's tab order through every box, and
+// Shift+Tab back, as a clerk passes them. The keys go to the box that has
+// the focus, so a leave rule that sends the focus back is met too.
+void tabThrough(QWidget* window)
+{
+    QWidget* top = window->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    settle();
+    QWidget* first = nullptr;
+    int boxes = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!isBox(w) || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!first)
+            first = w;
+        ++boxes;
+    }
+    if (!first)
+        return;
+    first->setFocus(Qt::TabFocusReason);
+    settle();
+    // Buttons between the boxes count too: twice the boxes reaches round.
+    for (int i = 0; i < 2 * boxes; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !window->isAncestorOf(f))
+            break;
+        QTest::keyClick(f, Qt::Key_Tab);
+        settle();
+    }
+    for (int i = 0; i < 2 * boxes; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !window->isAncestorOf(f))
+            break;
+        QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+    }
+}
+}
+
+class TestBoundBoxes : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void savesKeepWhatWasNotEdited_data();
+    void savesKeepWhatWasNotEdited();
+
+private:
+    std::unique_ptr<TestHome> home;
+};
+
+void TestBoundBoxes::initTestCase()
+{
+    home = std::make_unique<TestHome>();
+    home->addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                              "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+    AppWiring::install();
+    mdiMain::instance()->showAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(mdiMain::instance()));
+    QVERIFY2(BoundCases().size() > 0, "no cases registered");
+}
+
+void TestBoundBoxes::savesKeepWhatWasNotEdited_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("tabWhileBrowsing");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        QTest::addRow("%s: tab while changing", qPrintable(c.name)) << i << false;
+        QTest::addRow("%s: tab while browsing", qPrintable(c.name)) << i << true;
+    }
+}
+
+void TestBoundBoxes::savesKeepWhatWasNotEdited()
+{
+    QFETCH(int, index);
+    QFETCH(bool, tabWhileBrowsing);
+    const BoundCase& c = BoundCases().at(index);
+    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+    const QList<QStringList> before = snapshot(c);
+    QVERIFY2(!before.isEmpty(), "the fixture holds no row to compare");
+
+    DialogScript script;
+    QPointer<QWidget> w = WindowRegistry::instance().show(c.window, true);
+    settle();
+    QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
+    if (c.showRow)
+        c.showRow(w, script);
+    settle();
+    if (tabWhileBrowsing)
+        tabThrough(w);
+    if (c.edit)
+        c.edit(w, script);
+    else
+        press(w, EditingButton::Edit, QStringLiteral("Ubah"));
+    settle();
+    if (!tabWhileBrowsing)
+        tabThrough(w);
+    if (c.save)
+        c.save(w, script);
+    else
+        press(w, EditingButton::Save, QStringLiteral("Simpan"));
+    settle();
+    const QStringList prompts = script.prompts();
+    qInfo().noquote() << c.window << "shown:" << prompts.join(u'|');
+    const QList<QStringList> after = snapshot(c);
+
+    // Whatever is still open goes (a refused save leaves the entry: the
+    // close question is answered "Ya", dropping it).
+    if (w) {
+        w->close();
+        settle();
+        delete w.data();
+    }
+    for (QWidget* left : QApplication::topLevelWidgets())
+        if (left != mdiMain::instance() && left->isVisible() && !qobject_cast<QMdiSubWindow*>(left))
+            left->close();
+    settle();
+
+    QStringList rewritten;
+    for (const QString& r : c.rewritten)
+        rewritten << r.section(QStringLiteral(": "), 0, 0);
+    QStringList changed;
+    QVERIFY2(after.size() == before.size(), qPrintable(QStringLiteral("rows %1 -> %2 | shown: %3")
+                                                           .arg(before.size()).arg(after.size()).arg(prompts.join(u'|'))));
+    for (int r = 0; r < before.size(); ++r)
+        for (int i = 0; i < before.at(r).size() && i < after.at(r).size(); ++i) {
+            const QString column = before.at(r).at(i).section(u'=', 0, 0);
+            if (before.at(r).at(i) != after.at(r).at(i) && !rewritten.contains(column, Qt::CaseInsensitive))
+                changed << before.at(r).at(i) + QStringLiteral(" -> ") + after.at(r).at(i).section(u'=', 1);
+        }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           prompts.join(u'|')));
+}
+
+QTEST_MAIN(TestBoundBoxes)
+#include "test_bound_boxes.moc"
