@@ -496,6 +496,12 @@ void frmManifest::InstallFieldRules()
         {u->txtNmNotify, u->txtAlNotify, "3"},
     };
     const auto showing = [this] { return m_showingRow; };
+    // Tab moves on from a box of several lines as from any other field: it
+    // types no tab over the text the focus selected.
+    for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
+        memo->setTabChangesFocus(true);
+    for (QTextEdit* memo : findChildren<QTextEdit*>())
+        memo->setTabChangesFocus(true);
     for (const auto& p : parties) {
         upperMemo(p.name, kPartyTextLimit, showing);
         upperMemo(p.address, kPartyTextLimit, showing);
