@@ -265,9 +265,11 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
 {
     SetTypedMaximum(box, 10);
     box->setToolTip(QStringLiteral("ddMMyyyy"));
-    onEvent(box, [box, selectAll, afterSuccess](QEvent* e) {
+    // The text the box showed as it got the focus.
+    auto shown = std::make_shared<QString>();
+    onEvent(box, [box, selectAll, afterSuccess, shown](QEvent* e) {
         if (e->type() == QEvent::FocusIn && editable(box)) {
-            box->setProperty("kavShownDate", box->text());
+            *shown = box->text();
             QString t = box->text();
             t.remove(u'/');
             t.remove(u'-');
@@ -278,9 +280,8 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
         } else if (LeavesField(e) && editable(box)) {
             // A date passed by without typing shows again as it was shown.
             if (!BoxEdited(box)) {
-                const QVariant shown = box->property("kavShownDate");
-                if (shown.isValid() && shown.toString() != box->text())
-                    box->setText(shown.toString());
+                if (*shown != box->text())
+                    box->setText(*shown);
                 return false;
             }
             QString t = box->text();
