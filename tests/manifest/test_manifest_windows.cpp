@@ -1,4 +1,5 @@
 #include "common/dialogs/boundboxes.h"
+#include "manifest/record/manifestchange.h"
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
@@ -173,6 +174,7 @@ private slots:
     void newFromRkspAndUsedQuestion();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
+    void hsCodesKeptWhileAtGateway();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
 };
@@ -1297,6 +1299,33 @@ void TestManifestWindows::hsCodeFromTheF1List()
     QCOMPARE(hs->widgets().txt_hs_m->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
     QCOMPARE(script.count(), 1);  // the list, and no message
     QCOMPARE(script.last().kind, DialogRequest::Modal);
+    hs->close();
+}
+
+// The HS codes of a pos are neither added nor removed while the manifest's
+// file waits in the gateway's outbox.
+void TestManifestWindows::hsCodesKeptWhileAtGateway()
+{
+    MdiFixture f;
+    DialogScript script;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                               "VALUES (?, '01I', '0001', '00', '00', '0101', 'KUDA')"),
+                {kCarA});
+    QVERIFY(f.open());
+    f.ui().cmd_hs->click();
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+    QVERIFY(hs);
+    const auto codes = [&f] { return f.home.scalar(QStringLiteral("SELECT group_concat(hs) FROM tblInManHS")).toString(); };
+    ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kCarA; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    hs->widgets().txt_hs_0->setText(QStringLiteral("8471300000"));
+    hs->widgets().txt_hs_m->setPlainText(QStringLiteral("LAPTOP"));
+    script.clear();
+    hs->widgets().cmd_isi->click();
+    QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(codes(), QStringLiteral("0101"));
+    QCOMPARE(hs->widgets().txt_hs_0->text(), QStringLiteral("8471300000"));
     hs->close();
 }
 
