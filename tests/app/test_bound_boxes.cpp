@@ -211,6 +211,13 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
         press(w, EditingButton::Save, QStringLiteral("Simpan"));
     settle();
     const QStringList prompts = script.prompts();
+    // A refused save would pass the comparison on nothing: the entry must
+    // have ended ("Simpan" disabled again) for a window with its own bar.
+    bool stillEntering = false;
+    if (w && !EntryForm::of(w)) {
+        QAbstractButton* saveButton = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_7"));
+        stillEntering = saveButton && saveButton->isEnabled() && saveButton->isVisibleTo(w);
+    }
     qInfo().noquote() << c.window << "shown:" << prompts.join(u'|');
     const QList<QStringList> after = snapshot(c);
 
@@ -226,6 +233,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
             left->close();
     settle();
 
+    QVERIFY2(!stillEntering, qPrintable(QStringLiteral("the save did not end the entry | shown: ") + prompts.join(u'|')));
     QStringList rewritten;
     for (const QString& r : c.rewritten)
         rewritten << r.section(QStringLiteral(": "), 0, 0);

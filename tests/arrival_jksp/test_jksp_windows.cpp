@@ -148,6 +148,7 @@ private slots:
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
+    void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
     void queuedDocumentRefusals();
@@ -391,6 +392,31 @@ void TestJkspWindows::arrivalRowShowsVoyageAsStored()
     leave(box);
     QCOMPARE(box->text(), QStringLiteral("V12AB"));
     d->close();
+}
+
+// A stored arrival row with a time without its colon and a voyage in lower
+// case (another installation's): opened, its boxes left, saved: both stay.
+void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '1000', novoy = 'v\u00e901'"));
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    for (QLineEdit* box : {d->widgets().txtNovoy, d->widgets().txtJamtiba, d->widgets().txtJamjalan}) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamtiba || '/' || novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("1000/v\u00e901"));
 }
 
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()

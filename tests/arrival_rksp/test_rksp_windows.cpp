@@ -181,6 +181,7 @@ private slots:
     void cekButton();
     void getSelection();
     void fieldRules();
+    void storedUnknownPortStaysAndIsNamed();
     void timeAndDateRules();
     void carrierListAndF1();
     void memoWindow();
@@ -824,6 +825,39 @@ void TestRkspWindows::cekButton()
     // Shown again from the database, the ship text has no register: the ownership test is by name.
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
+}
+
+// A port code another installation stored, missing from the ports table:
+// shown, passed and saved as stored, and "Cek" names it (the document goes
+// back to EDIT instead of staying READY with the hole).
+void TestRkspWindows::storedUnknownPortStaysAndIsNamed()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelasal = 'xxabc', status = '01'"));
+    script.clear();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtPelasal->text(), QStringLiteral("xxabc"));
+    nav(&w, EditButton)->click();
+    ui.txtPelasal->setFocus();
+    leave(ui.txtPelasal);
+    QCOMPARE(ui.txtPelasal->text(), QStringLiteral("xxabc"));
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelasal FROM tblHeaderPKK")).toString(), QStringLiteral("xxabc"));
+    script.clear();
+    ui.cmdCek->click();
+    QCOMPARE(statusTexts(script),
+             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
+                                        "- Kode pelabuhan asal tidak terdaftar.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
 }
 
 void TestRkspWindows::getSelection()

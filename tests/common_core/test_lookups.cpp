@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include "common/text/flatfields.h"
+#include "common/data/boundrow.h"
 #include "common/data/lookups.h"
 #include "common/data/recordset.h"
 #include "platform/database.h"
@@ -33,6 +34,7 @@ private slots:
     void referenceTables();
     void stripLineBreaksStoresEmptyText();
     void recordsetNavigationStaysOnTheRows();
+    void boundRowWritesOnlyEditedColumnsOfTheRowShown();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -295,6 +297,39 @@ void TestLookups::recordsetNavigationStaysOnTheRows()
         none.Navigate(button);
         QVERIFY(none.BOF() && none.EOF_());
     }
+}
+
+// The save of a row a window showed: the edited columns only, and nothing
+// when the row changed or went meanwhile, or the condition names two rows.
+void TestLookups::boundRowWritesOnlyEditedColumnsOfTheRowShown()
+{
+    const QVariantMap shown = {{QStringLiteral("namaagen"), QStringLiteral("PT SATU")}, {QStringLiteral("alamat"), QVariant()}};
+    const auto stored = [this] {
+        return m_home->scalar(QStringLiteral("SELECT namaagen || '/' || ifnull(alamat, 'NULL') || '/' || kdkpbc "
+                                             "FROM tblShipping WHERE kodeagen = 'AG1'")).toString();
+    };
+    BoundRowWrite w{QStringLiteral("tblShipping"), QStringLiteral("kodeagen = ?"), {QStringLiteral("AG1")}, shown,
+                    {{QStringLiteral("kdkpbc"), QStringLiteral("040100")}}};
+    QCOMPARE(WriteBoundRow(w), BoundRowResult::Written);
+    QCOMPARE(stored(), QStringLiteral("PT SATU/NULL/040100"));
+
+    // Another hand wrote a shown column: nothing is written.
+    m_home->exec(QStringLiteral("UPDATE tblShipping SET alamat = '' WHERE kodeagen = 'AG1'"));
+    w.changes = {{QStringLiteral("kdkpbc"), QStringLiteral("040200")}};
+    QCOMPARE(WriteBoundRow(w), BoundRowResult::ChangedElsewhere);
+    QCOMPARE(stored(), QStringLiteral("PT SATU//040100"));
+    QVERIFY(!BoundRowRefusal(BoundRowResult::ChangedElsewhere).isEmpty());
+
+    // The row went.
+    w.whereBinds = {QStringLiteral("AG9")};
+    QCOMPARE(WriteBoundRow(w), BoundRowResult::Gone);
+
+    // A condition that names two rows writes neither.
+    m_home->exec(QStringLiteral("UPDATE tblShipping SET namaagen = 'PT SATU', alamat = NULL"));
+    w.where = QStringLiteral("kdkpbc LIKE ?");
+    w.whereBinds = {QStringLiteral("040%")};
+    QVERIFY(errorNumberOf([&w] { WriteBoundRow(w); }) != 0);
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kdkpbc = '040200'")).toInt(), 0);
 }
 
 QObject* newLookupsTest() { return new TestLookups; }

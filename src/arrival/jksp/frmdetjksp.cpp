@@ -1,4 +1,5 @@
 #include "arrival/jksp/frmdetjksp.h"
+#include "common/dialogs/boundboxes.h"
 #include "ui_frmdetjksp.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,9 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     ui->txtTgBC->setEnabled(false);
     // What is typed is upper-cased; a stored row is shown (and saved) as stored.
     FilterTypingOnly(ui->txtNovoy, 7, UpperCaseFilter);
+    m_edits = new BoundBoxes(this);
+    m_edits->bind(ui->txtJamtiba, QStringLiteral("jamtiba"));
+    m_edits->bind(ui->txtJamjalan, QStringLiteral("jamjalan"));
     InstallSelectAllOnFocus(ui->txtNovoy);
     for (QWidget* w : {static_cast<QWidget*>(ui->dtpTgref), static_cast<QWidget*>(ui->txtNovoy),
                        static_cast<QWidget*>(ui->dtpTgvoy), static_cast<QWidget*>(ui->dtpTgtiba),
@@ -250,6 +254,9 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     ui->txtNovoy->setText(str("novoy"));
     ui->txtJamtiba->setText(JkspDetailRecord::ShowTime(value("jamtiba")));
     ui->txtJamjalan->setText(JkspDetailRecord::ShowTime(value("jamjalan")));
+    m_storedJamtiba = value("jamtiba");
+    m_storedJamjalan = value("jamjalan");
+    m_edits->forgetEdits();
     ui->txtNoBC->setText(str("nobc"));
     ui->txtTgBC->setText(JkspDetailRecord::ShowDate(value("tgbc")));
     ui->frm_edt->show();
@@ -308,6 +315,13 @@ void frmDetJKSP::SaveDetail()
     row.jamtiba = ui->txtJamtiba->text();
     row.tgjalan = ui->dtpTgjalan->date();
     row.jamjalan = ui->txtJamjalan->text();
+    // A stored row keeps the times the clerk did not edit as stored.
+    if (!blnNewRow) {
+        if (!m_edits->edited(QStringLiteral("jamtiba")))
+            row.jamtiba = m_storedJamtiba.isNull() ? QString() : m_storedJamtiba.toString();
+        if (!m_edits->edited(QStringLiteral("jamjalan")))
+            row.jamjalan = m_storedJamjalan.isNull() ? QString() : m_storedJamjalan.toString();
+    }
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
         case JkspDetailRecord::SaveResult::Duplicate:
@@ -393,7 +407,9 @@ bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)
             const QString upper = ui->txtNovoy->text().toUpper();
             if (upper != ui->txtNovoy->text())
                 ui->txtNovoy->setText(upper);
-        } else if ((watched == ui->txtJamtiba || watched == ui->txtJamjalan) && blnEditing) {
+        } else if ((watched == ui->txtJamtiba || watched == ui->txtJamjalan) && blnEditing
+                   && BoxEdited(static_cast<QLineEdit*>(watched))) {
+            // Only a time the clerk typed gets its colon: a stored one stays.
             auto* box = static_cast<QLineEdit*>(watched);
             const QString withColon = JkspDetailRecord::InsertColon(box->text());
             if (withColon != box->text())

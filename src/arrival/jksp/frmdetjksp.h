@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,10 @@ private:
     std::unique_ptr<Ui::frmDetJKSP> ui;
     QPointer<frmJKSP> m_header;
     bool blnEditing = false;
+    // Which boxes the clerk edited since a stored row was shown, and the
+    // times as stored (a box the clerk did not edit is saved as stored).
+    class BoundBoxes* m_edits = nullptr;
+    QVariant m_storedJamtiba, m_storedJamjalan;
     bool blnNewRow = false;
     bool m_released = false;
 };
