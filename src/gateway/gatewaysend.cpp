@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -107,7 +108,10 @@ bool send(const Kind& kind, const QString& car, const QString& status,
 }
 
 // On a gateway client: whether the outbox holds "<car>.<digits><tail>", a
-// document file handed over and not yet taken by the gateway.
+// document file handed over and not yet taken by the gateway. An outbox the
+// configuration names but that cannot be read counts as holding one: a
+// change is refused rather than made under a file the gateway may still
+// take.
 bool handedOverFileWaiting(const QString& car, const QString& tail)
 {
     Notices unread;  // a configuration that cannot be read is told where it is read for its own sake
@@ -119,6 +123,9 @@ bool handedOverFileWaiting(const QString& car, const QString& tail)
     } catch (const KavError&) {
         return false;
     }
+    const QFileInfo folder(outbox);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
+        return true;
     const QString head = car.trimmed() + u'.';
     for (const QString& name : QDir(outbox).entryList({u'*' + tail}, QDir::Files)) {
         if (!name.startsWith(head, Qt::CaseInsensitive) || !name.endsWith(tail, Qt::CaseInsensitive))

@@ -17,7 +17,8 @@ bool SendRksp(const QString& car, const QString& status);
 // On a gateway client: whether the manifest's file "<car>.<n>.<I or O>.mcln"
 // lies in the gateway's outbox now, handed over and not yet taken by the
 // gateway. Always false on another installation, and when the configuration
-// names no gateway folder (nothing can have been handed over then).
+// names no gateway folder (nothing can have been handed over then); true
+// when the outbox it names cannot be read (the file may lie there).
 bool ManifestWaiting(const QString& car, bool inward);
 // The same for an RKSP's file "<car>.<n>.rcln".
 bool RkspWaiting(const QString& car);

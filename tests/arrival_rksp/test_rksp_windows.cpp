@@ -1063,6 +1063,30 @@ void TestRkspWindows::memoRefusals()
     memo.showFor(QStringLiteral("NOSUCHCAR"));
     QCOMPARE(script.shown().first().prompt, QStringLiteral("Wait for a while then try to insert Memo again"));
     QCOMPARE(memo.car_memo, QStringLiteral("0"));
+
+    // Handed to the gateway and not yet taken: the note is not written and
+    // stays typed in the box.
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET description = 'OLD NOTE'"));
+    RkspRecord::setWaitingAtGateway([&car](const QString& c) { return c == car; });
+    const auto unregister = qScopeGuard([] { RkspRecord::setWaitingAtGateway({}); });
+    script.clear();
+    script.act([](QObject* window) {
+        auto* shown = qobject_cast<frmRksp_memo*>(window);
+        QVERIFY(shown);
+        shown->widgets().cmd_edt->click();
+        shown->widgets().txt_memo->setPlainText(QStringLiteral("NEW NOTE"));
+        shown->widgets().cmd_sv->click();
+        QVERIFY(shown->editable());
+        QCOMPARE(shown->widgets().txt_memo->toPlainText(), QStringLiteral("NEW NOTE"));
+        shown->widgets().cmd_ccl->click();
+        shown->reject();
+    });
+    frmRksp_memo waiting;
+    waiting.showFor(car);
+    QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
 }
 
 void TestRkspWindows::renumberWindow()

@@ -494,6 +494,18 @@ void TestGateway::sendManifest()
     QVERIFY(!GatewaySend::ManifestWaiting(kCar, true));
     QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::Admitted);
     QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), handedOver));
+    // An outbox that cannot be read may hold the file: refused, not let through.
+    {
+        const QString aside = outbox.chopped(1) + QStringLiteral("_aside");
+        QVERIFY(QDir().rename(outbox.chopped(1), aside));
+        QVERIFY(writeBytes(outbox.chopped(1), "not a folder"));
+        QVERIFY(GatewaySend::ManifestWaiting(kCar, false));
+        QVERIFY(GatewaySend::RkspWaiting(kCar));
+        QCOMPARE(ManifestChange::Admit(in.tblHeader, kCar, false), ManifestChange::Admission::AtGateway);
+        QVERIFY(QFile::remove(outbox.chopped(1)));
+        QVERIFY(QDir().rename(aside, outbox.chopped(1)));
+        QVERIFY(!GatewaySend::ManifestWaiting(kCar, false));
+    }
 
     // A manifest that is gone: the send is refused, leaves no flag and no log entry.
     home.exec(QStringLiteral("DELETE FROM tblInManHeader"));

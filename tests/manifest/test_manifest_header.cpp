@@ -1,3 +1,8 @@
+#include "common/dialogs/boundboxes.h"
+#include "platform/database.h"
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QPlainTextEdit>
 #include "guitest.h"
 #include "manifestfixture.h"
 #include "manifest/record/manifestchange.h"
@@ -35,6 +40,53 @@
 
 using namespace ManifestFixture;
 using GuiTest::child;
+
+
+namespace {
+// The clerk's typing into a box: its text, marked as the clerk's.
+[[maybe_unused]] void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+[[maybe_unused]] void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    MarkBoxEdited(box);
+}
+}
+
+namespace {
+// Tab and Shift+Tab through every box of a page: each gets the focus and
+// loses it as the keys pass it.
+void tabThrough(QWidget* page)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        QList<QWidget*> boxes;
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            boxes << b;
+        for (QPlainTextEdit* b : page->findChildren<QPlainTextEdit*>())
+            boxes << b;
+        for (QWidget* b : boxes) {
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(b, &in);
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(b, &out);
+        }
+    }
+}
+
+// A stored row, column by column.
+QVariantMap storedRow(const QString& table, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(table), {car});
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+    return row;
+}
+}
 
 namespace {
 // The fixture's manifests, agent AG1 logged in on an installation of its own
@@ -119,6 +171,7 @@ private slots:
     void posBoxRules();
     void headerValueNotShownIsLogged();
     void storedHeaderValuesKeptWhole();
+    void untypedHeaderValuesKeptThroughTabAndSave();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -129,11 +182,11 @@ void TestManifestHeader::newHeaderFromToolbar()
     WriteSetting(8, QStringLiteral("000041"));
     f.press(EditingButton::New);
     QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000042"));
-    f.ui().txtKdkpbc->setText(QStringLiteral("040300"));
+    typeInto(f.ui().txtKdkpbc, QStringLiteral("040300"));
     QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
-    f.ui().txt_bc10->setText(QStringLiteral("000777"));
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
-    f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("000777"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("0830"));
     f.press(EditingButton::Save);
 
     const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
@@ -161,14 +214,14 @@ void TestManifestHeader::refusedSaveFocusesItsBox()
     f.w->show();
     QApplication::setActiveWindow(f.w);
     f.press(EditingButton::Edit);
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("01132004"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("01132004"));
     f.ui().txtKade->setFocus();
     f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
     QCOMPARE(QApplication::focusWidget(), f.ui().txtTgTibaJalan);
 
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("29022004"));
-    f.ui().txtJamTibaJalan->setText(QStringLiteral("2460"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("29022004"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("2460"));
     f.ui().txtKade->setFocus();
     f.press(EditingButton::Save);
     QVERIFY2(f.script.last().prompt.startsWith(QStringLiteral("Jam tidak valid.")), qPrintable(f.script.last().prompt));
@@ -181,8 +234,8 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
     f.show(kCarA);
     const QVariant statusA = f.stored(kCarA, "status");
     f.press(EditingButton::New);
-    f.ui().txtKodeAgen->setText(QString());
-    f.ui().txtNmAngk->setText(QStringLiteral("KM DIKETIK"));
+    typeInto(f.ui().txtKodeAgen, QString());
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM DIKETIK"));
 
     // No: nothing is written, the edit goes on.
     f.script.answer(MsgBoxResult::No);
@@ -208,7 +261,7 @@ void TestManifestHeader::allAgentsUserTypesTheAgent()
 {
     Fixture f(QStringLiteral("QAV"));
     f.press(EditingButton::New);
-    f.ui().txtKodeAgen->setText(QString());
+    typeInto(f.ui().txtKodeAgen, QString());
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 2);
@@ -221,8 +274,8 @@ void TestManifestHeader::usedBc10Question()
 {
     Fixture f;
     f.press(EditingButton::New);
-    f.ui().txt_bc10->setText(QStringLiteral("000123"));  // manifest A's
-    f.ui().txtNmAngk->setText(QStringLiteral("KM KEDUA"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("000123"));  // manifest A's
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM KEDUA"));
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt,
@@ -242,7 +295,7 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
     f.show(kCarA);
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.ui().txtNmAngk->setText(QStringLiteral("KM GAGAL"));
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM GAGAL"));
     f.home.exec(QStringLiteral("CREATE TRIGGER break_update BEFORE UPDATE OF nmangk ON tblInManHeader "
                                "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
     f.press(EditingButton::Save);
@@ -268,7 +321,7 @@ void TestManifestHeader::changeAfterCancelledNew()
     QVERIFY(!f.w->newHeader());
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    f.ui().txtNmAngk->setText(QStringLiteral("KM DIUBAH"));
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM DIUBAH"));
     f.press(EditingButton::Save);
     // The manifest on show changed; no header was added, the counter kept.
     QCOMPARE(f.headers(), 2);
@@ -279,9 +332,9 @@ void TestManifestHeader::changeAfterCancelledNew()
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     f.press(EditingButton::New);
     f.w->widgets().txtNoaju->setText(QStringLiteral("000007"));
-    f.ui().txtNmAngk->setText(QStringLiteral("KM TANGAN"));
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("16032011"));
-    f.ui().txtJamTibaJalan->setText(QStringLiteral("0830"));
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM TANGAN"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("0830"));
     f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 3);
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
@@ -367,7 +420,8 @@ void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.script.last().prompt,
              QStringLiteral("Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox"
-                            " Gateway.\nTunggu sampai Gateway mengambilnya, lalu coba lagi."));
+                            " Gateway, atau outbox Gateway tidak bisa dibaca.\nTunggu sampai Gateway mengambilnya (atau"
+                            " sampai folder Gateway bisa dibuka), lalu coba lagi."));
     f.script.clear();
     f.press(EditingButton::Delete);  // refused before the question
     QCOMPARE(f.script.count(), 1);
@@ -387,31 +441,31 @@ void TestManifestHeader::headerBoxRules()
     f.show(kCarA);
     f.press(EditingButton::Edit);
     // BC 1.0 number: zero-filled; found in an arrival row, its date comes and is locked.
-    f.ui().txt_bc10->setText(QStringLiteral("777"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("777"));
     f.leave(f.ui().txt_bc10);
     QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("000777"));
     QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("15/03/2011"));
     QVERIFY(f.ui().txttglBC10->isReadOnly());
-    f.ui().txt_bc10->setText(QStringLiteral("12345"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("12345"));
     f.leave(f.ui().txt_bc10);
     QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("012345"));
     QVERIFY(!f.ui().txttglBC10->isReadOnly());
 
     // Time: 2430 shown 24:30; 2460 refused and emptied.
-    f.ui().txtJamTibaJalan->setText(QStringLiteral("2430"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("2430"));
     f.leave(f.ui().txtJamTibaJalan);
     QCOMPARE(f.ui().txtJamTibaJalan->text(), QStringLiteral("24:30"));
-    f.ui().txtJamTibaJalan->setText(QStringLiteral("2460"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("2460"));
     f.leave(f.ui().txtJamTibaJalan);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
     QCOMPARE(f.script.last().title, QStringLiteral("Error"));
     QCOMPARE(f.ui().txtJamTibaJalan->text(), QString());
 
     // Dates typed as eight digits, shown dd/mm/yyyy; a wrong one stays as typed.
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("29022004"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("29022004"));
     f.leave(f.ui().txtTgTibaJalan);
     QCOMPARE(f.ui().txtTgTibaJalan->text(), QStringLiteral("29/02/2004"));
-    f.ui().txtTgTibaJalan->setText(QStringLiteral("01132004"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("01132004"));
     f.leave(f.ui().txtTgTibaJalan);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
     QCOMPARE(f.ui().txtTgTibaJalan->text(), QStringLiteral("01132004"));
@@ -424,7 +478,7 @@ void TestManifestHeader::headerBoxRules()
     QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km nama kapal panjang"));
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM NAMA KAPAL PAN"));
     // A port without a row: erased in a clearing box, kept in a keeping box.
-    f.ui().txtPelasal->setText(QStringLiteral("xxxxx"));
+    typeInto(f.ui().txtPelasal, QStringLiteral("xxxxx"));
     f.leave(f.ui().txtPelasal);
     QCOMPARE(f.ui().txtPelasal->text(), QString());
     f.ui().txtPelnext->clear();
@@ -511,14 +565,14 @@ void TestManifestHeader::agentCodeChange()
     // A typed agent code fills nothing on a header on show.
     WriteSetting(0, QStringLiteral("QAV"));
     f.ui().txtKodeAgen->setReadOnly(false);
-    f.ui().txtKodeAgen->setText(QStringLiteral("AG"));
+    typeInto(f.ui().txtKodeAgen, QStringLiteral("AG"));
     QCOMPARE(f.ui().txtNmAngk->text(), QStringLiteral("KM CONTOH"));
 
     // While changing (all-agents installation: the box takes typing): the
     // agent's identity comes and the chosen ship goes.
     f.press(EditingButton::Edit);
     QVERIFY(!f.ui().txtKodeAgen->isReadOnly());
-    f.ui().txtVoyFlag->setText(QStringLiteral("ID"));
+    typeInto(f.ui().txtVoyFlag, QStringLiteral("ID"));
     f.ui().txtKodeAgen->selectAll();
     QTest::keyClicks(f.ui().txtKodeAgen, QStringLiteral("ag1"));
     QCOMPARE(f.ui().txtKodeAgen->text(), QStringLiteral("AG1"));
@@ -578,7 +632,7 @@ void TestManifestHeader::partialShipmentChecks()
     f.w->ToDetil(QStringLiteral("01I - D"), QString());
     f.w->IsLock(false);
     f.w->widgets().chkExcept->setChecked(true);
-    f.ui().txtPartialTot->setText(QStringLiteral("10"));
+    typeInto(f.ui().txtPartialTot, QStringLiteral("10"));
     f.ui().txtPartialG->clear();
     QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("1"));
     QCOMPARE(f.script.count(), 0);
@@ -593,19 +647,19 @@ void TestManifestHeader::partialShipmentChecks()
     QCOMPARE(f.ui().txtPartialTot->text(), QStringLiteral("10"));
 
     // The total lowered below what is carried: emptied on leaving.
-    f.ui().txtPartialTot->setText(QStringLiteral("9"));
+    typeInto(f.ui().txtPartialTot, QStringLiteral("9"));
     f.leave(f.ui().txtPartialTot);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Kemasan Total Lebih Kecil Dari Jumlah Kemasan Loaded"));
     QCOMPARE(f.ui().txtPartialTot->text(), QString());
 
     // Containers: 4 of 3 refused, 3 pass; counts beyond small numbers.
-    f.ui().txtPartialCTot->setText(QStringLiteral("3"));
+    typeInto(f.ui().txtPartialCTot, QStringLiteral("3"));
     QTest::keyClicks(f.ui().txtPartialC, QStringLiteral("4"));
     QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Container Partial lebih besar dari Jumlah Container POS"));
     QCOMPARE(f.ui().txtPartialC->text(), QString());
     QTest::keyClicks(f.ui().txtPartialC, QStringLiteral("3"));
     QCOMPARE(f.ui().txtPartialC->text(), QStringLiteral("3"));
-    f.ui().txtPartialTot->setText(QStringLiteral("40000"));
+    typeInto(f.ui().txtPartialTot, QStringLiteral("40000"));
     f.ui().txtPartialG->clear();
     const int shown = f.script.count();
     QTest::keyClicks(f.ui().txtPartialG, QStringLiteral("39999"));
@@ -626,25 +680,25 @@ void TestManifestHeader::posBoxRules()
     QTest::keyClicks(f.ui().txt_moher_vsl, QString(30, u'm'));
     QCOMPARE(f.ui().txt_moher_vsl->text(), QString(20, u'M'));
     // Gross weight: four decimals and the thousands separator on leaving.
-    f.ui().txtBruto->setText(QStringLiteral("1250"));
+    typeInto(f.ui().txtBruto, QStringLiteral("1250"));
     f.leave(f.ui().txtBruto);
     QCOMPARE(f.ui().txtBruto->text(), QStringLiteral("1,250.0000"));
     f.ui().txtBruto->clear();
     f.leave(f.ui().txtBruto);
     QCOMPARE(f.ui().txtBruto->text(), QStringLiteral("0.0000"));
     // The B/L date: eight digits shown dd/mm/yyyy; a day not in the calendar stays.
-    f.ui().txt_tgBl->setText(QStringLiteral("15032011"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("15032011"));
     f.leave(f.ui().txt_tgBl);
     QCOMPARE(f.ui().txt_tgBl->text(), QStringLiteral("15/03/2011"));
-    f.ui().txt_tgBl->setText(QStringLiteral("30022011"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("30022011"));
     f.leave(f.ui().txt_tgBl);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tanggal tidak ada dalam kalender "));
     QCOMPARE(f.ui().txt_tgBl->text(), QStringLiteral("30022011"));
     // A package code without a row is erased; one with a row shows its name.
-    f.ui().txtJnKemas->setText(QStringLiteral("ba"));
+    typeInto(f.ui().txtJnKemas, QStringLiteral("ba"));
     f.leave(f.ui().txtJnKemas);
     QCOMPARE(f.w->widgets().lblJnKemas->text(), QStringLiteral("BARREL"));
-    f.ui().txtJnKemas->setText(QStringLiteral("zz"));
+    typeInto(f.ui().txtJnKemas, QStringLiteral("zz"));
     f.leave(f.ui().txtJnKemas);
     QCOMPARE(f.ui().txtJnKemas->text(), QString());
 }
@@ -652,6 +706,52 @@ void TestManifestHeader::posBoxRules()
 // An uploaded header's ship name (40), carrier name (50) and address (70)
 // are longer than the boxes take by typing: shown whole, and a change of the
 // voyage alone writes them back as they stood.
+// Values a clerk cannot type, as another installation or an older database
+// brings them: codes missing from their tables, small letters, a character
+// the files refuse, no BC 1.0 number. Shown, passed by Tab while browsing
+// and while changing, and saved: every column stays as stored, but for what
+// the header check after the save writes.
+void TestManifestHeader::untypedHeaderValuesKeptThroughTabAndSave()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET kdkpbc = '999999', voyflag = 'zz', kade = 'QQ99', "
+                               "pelmuat = 'XXAAA', pelbkr = 'yybbb', pelnext = 'ZZZZZ', pelakhir = 'ZZYYY', "
+                               "novoy = ?, namapguna = 'pt kecil', nobc10 = NULL, tgbc10 = NULL WHERE car = ?"),
+                {QStringLiteral("V\u00c901"), kCarA});
+    const QVariantMap before = storedRow(QStringLiteral("tblInManHeader"), kCarA);
+    f.show(kCarA);
+    QCOMPARE(f.ui().txtKdkpbc->text(), QStringLiteral("999999"));
+    QCOMPARE(f.ui().txtVoyFlag->text(), QStringLiteral("zz"));
+    QCOMPARE(f.ui().txtKade->text(), QStringLiteral("QQ99"));
+    QCOMPARE(f.ui().txtPelasal->text(), QStringLiteral("XXAAA"));
+    tabThrough(f.ui().picManifest_0);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    tabThrough(f.ui().picManifest_0);
+    for (QLineEdit* box : {f.ui().txtKdkpbc, f.ui().txtVoyFlag, f.ui().txtKade, f.ui().txtPelasal, f.ui().txtPelbkr,
+                           f.ui().txt_bc10})
+        QCOMPARE(box->text(), before.value(box == f.ui().txtKdkpbc ? QStringLiteral("kdkpbc")
+                                           : box == f.ui().txtVoyFlag ? QStringLiteral("voyflag")
+                                           : box == f.ui().txtKade    ? QStringLiteral("kade")
+                                           : box == f.ui().txtPelasal ? QStringLiteral("pelmuat")
+                                           : box == f.ui().txtPelbkr  ? QStringLiteral("pelbkr")
+                                                                      : QStringLiteral("nobc10"))
+                                      .toString());
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QVariantMap after = storedRow(QStringLiteral("tblInManHeader"), kCarA);
+    // Without a BC 1.0 number the check leaves the header EDIT.
+    QCOMPARE(after.value(QStringLiteral("status")).toString(), QStringLiteral("00"));
+    for (const char* checked : {"status", "lengkap", "nihil"}) {
+        after.remove(QLatin1String(checked));
+        after.insert(QLatin1String(checked), before.value(QLatin1String(checked)));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(it.value() == after.value(it.key()) && it.value().isNull() == after.value(it.key()).isNull(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
+                            + after.value(it.key()).toString()));
+}
+
 void TestManifestHeader::storedHeaderValuesKeptWhole()
 {
     Fixture f;
@@ -667,7 +767,7 @@ void TestManifestHeader::storedHeaderValuesKeptWhole()
     QCOMPARE(f.ui().txtNamaPguna->text(), carrier);
     QCOMPARE(f.ui().txtAlmtPguna->text(), address);
     f.press(EditingButton::Edit);
-    f.ui().txtNovoy->setText(QStringLiteral("V99"));
+    typeInto(f.ui().txtNovoy, QStringLiteral("V99"));
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), ship);

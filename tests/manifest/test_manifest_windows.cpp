@@ -1,3 +1,6 @@
+#include "common/dialogs/boundboxes.h"
+#include "manifest/record/manifestchange.h"
+#include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
 #include "manifestfixture.h"
@@ -58,6 +61,21 @@
 
 using namespace ManifestFixture;
 using GuiTest::child;
+
+
+namespace {
+// The clerk's typing into a box: its text, marked as the clerk's.
+[[maybe_unused]] void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+[[maybe_unused]] void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    MarkBoxEdited(box);
+}
+}
 
 namespace {
 // A program folder with the fixture's manifests, agent AG1 logged in on an
@@ -135,6 +153,7 @@ private slots:
     void pageChangeRefusedWhileEditing();
     void closeRefusedWhileEditing();
     void handOversRefusedWhileEntering();
+    void listChoiceShowsTheChosenManifestAndPos();
     void statusBox_data();
     void statusBox();
     void headerDisplay();
@@ -155,6 +174,7 @@ private slots:
     void newFromRkspAndUsedQuestion();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
+    void hsCodesKeptWhileAtGateway();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
 };
@@ -553,7 +573,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     // again are refused; the header stays new and typed.
     press(EditingButton::New);
     QVERIFY(w->newHeader());
-    ui.txtNmAngk->setText(QStringLiteral("KM BARU KETIK"));
+    typeInto(ui.txtNmAngk, QStringLiteral("KM BARU KETIK"));
     frmListmanif* list = browse();
     QVERIFY(list);
     script.clear();
@@ -587,7 +607,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     QCOMPARE(ui.txtnopos->text(), QStringLiteral("0002"));
     press(EditingButton::Edit);
     QVERIFY(w->editing());
-    ui.txtNoBL->setText(QStringLiteral("BLKETIK"));
+    typeInto(ui.txtNoBL, QStringLiteral("BLKETIK"));
     list = browse();
     QVERIFY(list);
     QCOMPARE(list->selectedCar(), kCarA);
@@ -611,6 +631,130 @@ void TestManifestWindows::handOversRefusedWhileEntering()
              QStringLiteral("BLKETIK"));
     QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManDetil WHERE nobl = 'BLKETIK'").toInt(), 1);
     QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManHeader").toInt(), headers);
+}
+
+// A list's "Lihat" while the window shows another manifest's pos page: the
+// window shows exactly the manifest or pos chosen, or says why it cannot.
+void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
+{
+    TestHome home;
+    DialogScript script;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1, kodeagen = 'AG1' WHERE car = ?"), {kCarB});
+    addPos(home, QStringLiteral("tblInManDetil"), kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QString(), 1, 10,
+           1, 0, 0, QStringLiteral("BLB"));
+    auto main = std::make_unique<QMainWindow>();
+    MainMenus::install(main.get());
+    MainToolbar::install(main.get());
+    registerManifestWindows();
+    MainMenus::refresh(main.get());
+    WindowRegistry& registry = WindowRegistry::instance();
+    EditMode::instance().setActiveWindowProvider([&registry] {
+        return static_cast<QObject*>(registry.window(QStringLiteral("frmManifest")));
+    });
+    const auto cleanup = qScopeGuard([&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != main.get() && (qobject_cast<frmListmanif*>(t) || qobject_cast<frmListmanifDtl*>(t)))
+                t->hide();
+        EditMode::instance().setActiveWindowProvider({});
+        main.reset();
+        registry.reset();
+    });
+    auto press = [](EditingButton b) { EditDispatch::EditingButtonClick(b); };
+    auto browse = [&](const char* command, const QString& car) -> frmListmanif* {
+        MainMenus::trigger(main.get(), QLatin1String(command));
+        auto* list = qobject_cast<frmListmanif*>(registry.window(QStringLiteral("frmListmanif")));
+        if (!list)
+            return nullptr;
+        QTreeView* view = list->widgets().lvRKSP;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            view->setCurrentIndex(view->model()->index(row, 0));
+            if (list->selectedCar() == car)
+                break;
+        }
+        return list->selectedCar() == car ? list : nullptr;
+    };
+    auto posList = [&](const QString& car) -> frmListmanifDtl* {
+        frmListmanif* list = browse("bs_mnf_in", car);
+        if (!list)
+            return nullptr;
+        list->widgets().cmd_detil->click();
+        auto* pos = qobject_cast<frmListmanifDtl*>(registry.window(QStringLiteral("frmListmanifDtl")));
+        if (pos)
+            pos->widgets().lst_dtl->setCurrentIndex(pos->widgets().lst_dtl->model()->index(0, 0));
+        return pos;
+    };
+    auto closeLists = [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmListmanif*>(t) || qobject_cast<frmListmanifDtl*>(t))
+                t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto shownCar = [](frmManifest* w) { return w->rsHMan()->text(QStringLiteral("car")).trimmed(); };
+
+    MainMenus::trigger(main.get(), QStringLiteral("mnuPerekamanInman"));
+    auto* w = qobject_cast<frmManifest*>(registry.window(QStringLiteral("frmManifest")));
+    QVERIFY(w);
+    const Ui::frmManifest& ui = w->widgets();
+    w->showManifest(kCarA);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.lblI01I, &click);
+    QCOMPARE(w->indexMan(), 1);
+
+    // B's pos chosen from the pos list: B's pos is shown, and a change of it
+    // is stored in B.
+    frmListmanifDtl* pos = posList(kCarB);
+    QVERIFY(pos);
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(shownCar(w), kCarB);
+    QCOMPARE(w->indexMan(), 1);
+    QCOMPARE(ui.txtNoBL->text(), QStringLiteral("BLB0001"));
+    press(EditingButton::Edit);
+    typeInto(ui.txtNmConsg, QStringLiteral("PT B"));
+    press(EditingButton::Save);
+    QVERIFY2(!w->editing(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar("SELECT car FROM tblInManDetil WHERE nmconsg = 'PT B'").toString(), kCarB);
+    QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblInManDetil WHERE nmconsg = 'PT B'").toInt(), 1);
+    closeLists();
+
+    // A chosen in the browse list while B's pos page is on show: A's header.
+    frmListmanif* list = browse("bs_mnf_in", kCarA);
+    QVERIFY(list);
+    script.clear();
+    list->widgets().cmdProses->click();
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(w->indexMan(), 0);
+    QCOMPARE(shownCar(w), kCarA);
+    QCOMPARE(ui.txtNmAngk->text(), QStringLiteral("KM CONTOH"));
+    closeLists();
+
+    // B's pos deleted after the list showed it: refused in words, A stays.
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Pos yang dipilih tidak ada lagi")));
+    QCOMPARE(w->indexMan(), 0);
+    QCOMPARE(shownCar(w), kCarA);
+    closeLists();
+
+    // An outward manifest chosen while the window serves inward manifests.
+    list = browse("bs_mnf_out", kCarC);
+    QVERIFY(list);
+    script.clear();
+    list->widgets().cmdProses->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Jendela Manifest sedang terbuka untuk Inward Manifest")));
+    QCOMPARE(shownCar(w), kCarA);
+    closeLists();
 }
 
 void TestManifestWindows::statusBox_data()
@@ -1153,6 +1297,33 @@ void TestManifestWindows::hsCodeFromTheF1List()
     QCOMPARE(hs->widgets().txt_hs_m->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
     QCOMPARE(script.count(), 1);  // the list, and no message
     QCOMPARE(script.last().kind, DialogRequest::Modal);
+    hs->close();
+}
+
+// The HS codes of a pos are neither added nor removed while the manifest's
+// file waits in the gateway's outbox.
+void TestManifestWindows::hsCodesKeptWhileAtGateway()
+{
+    MdiFixture f;
+    DialogScript script;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                               "VALUES (?, '01I', '0001', '00', '00', '0101', 'KUDA')"),
+                {kCarA});
+    QVERIFY(f.open());
+    f.ui().cmd_hs->click();
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+    QVERIFY(hs);
+    const auto codes = [&f] { return f.home.scalar(QStringLiteral("SELECT group_concat(hs) FROM tblInManHS")).toString(); };
+    ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kCarA; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    hs->widgets().txt_hs_0->setText(QStringLiteral("8471300000"));
+    hs->widgets().txt_hs_m->setPlainText(QStringLiteral("LAPTOP"));
+    script.clear();
+    hs->widgets().cmd_isi->click();
+    QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(codes(), QStringLiteral("0101"));
+    QCOMPARE(hs->widgets().txt_hs_0->text(), QStringLiteral("8471300000"));
     hs->close();
 }
 

@@ -54,8 +54,18 @@ public:
     bool inward() const override { return !windowTitle().contains(QLatin1String("Outward")); }
     void showManifest(const QString& car) override { calls << QStringLiteral("get_car ") + car; }
     void ToDetil(const QString& group, const QString&) override { calls << QStringLiteral("ToDetil ") + group; }
-    void showPos(const QString&) override {}
     void ShowFields() override { calls << QStringLiteral("ShowFields"); }
+    bool showChosenManifest(bool inwardList, const QString& car) override
+    {
+        calls << QStringLiteral("get_car ") + car + (inwardList ? QString() : QStringLiteral(" out"));
+        return true;
+    }
+    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) override
+    {
+        calls << QStringLiteral("pos ") + QStringList{pos.car, pos.kdgrup, pos.nopos, pos.subpos, pos.subsubpos, nobl}.join(u'/')
+                     + (inwardList ? QString() : QStringLiteral(" out"));
+        return true;
+    }
 };
 
 void addManifests(TestHome& home)
@@ -243,8 +253,7 @@ void TestManifestListWindows::browseLihatHandsStoredCar()
     flushDeletes();
     QVERIFY(pos.isNull());
     QVERIFY(list.isNull());
-    QCOMPARE(entry->calls, (QStringList{QStringLiteral("get_car ") + kReady, QStringLiteral("ToDetil 02I"),
-                                        QStringLiteral("ShowFields")}));
+    QCOMPARE(entry->calls, QStringList{QStringLiteral("pos ") + kReady + QStringLiteral("/02I/0001///BL-2")});
 }
 
 void TestManifestListWindows::browseFromEntryWindow()

@@ -1,3 +1,9 @@
+#include "common/dialogs/boundboxes.h"
+#include <QScopeGuard>
+#include "manifest/record/manifestchange.h"
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QPlainTextEdit>
 #include "guitest.h"
 #include "manifest/record/manifeststatus.h"
 #include "testhome.h"
@@ -45,7 +51,52 @@
 
 using GuiTest::child;
 
+
 namespace {
+// The clerk's typing into a box: its text, marked as the clerk's.
+[[maybe_unused]] void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    MarkBoxEdited(box);
+}
+[[maybe_unused]] void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    MarkBoxEdited(box);
+}
+}
+
+namespace {
+// Tab and Shift+Tab through every box of a page: each gets the focus and
+// loses it as the keys pass it.
+void tabThrough(QWidget* page)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        QList<QWidget*> boxes;
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            boxes << b;
+        for (QPlainTextEdit* b : page->findChildren<QPlainTextEdit*>())
+            boxes << b;
+        for (QWidget* b : boxes) {
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(b, &in);
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(b, &out);
+        }
+    }
+}
+
+QVariantMap storedPos(const QString& nopos)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManDetil WHERE nopos = ? AND ifnull(subpos, '') = ''"),
+                                 {nopos});
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+    return row;
+}
+
 const QString kCar = QStringLiteral("04030012345620240301000001");
 
 // An inward manifest in EDIT with group 01I: pos 0001 split into one part,
@@ -143,10 +194,13 @@ private slots:
     void customsDocumentFrame();
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
+    void changedPosRefusedWhenItsRowMoved_data();
+    void changedPosRefusedWhenItsRowMoved();
     void deleteSplitParentFromToolbar();
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
     void containerWindow();
+    void containerChangeKeepsWhatWasNotEdited();
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
@@ -154,6 +208,7 @@ private slots:
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
     void changeKeepsStoredValuesWhole();
+    void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
     void checkButton_data();
     void checkButton();
@@ -228,9 +283,14 @@ void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL9"));
+    // Untouched, it is stored again as it was; typed, as typed.
     f.press(EditingButton::Edit);
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("  BL9  "));
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+    f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("BL9"));
 }
 
@@ -240,8 +300,9 @@ void TestManifestPosWindows::f1WithoutListInEveryControl()
     Fixture f;
     f.openGroup();
     QStringList expected;
+    // (A locked box, as the B/L box while browsing, takes no F1 at all.)
     for (QWidget* control : QList<QWidget*>{f.ui().txtMerkKemas, f.ui().txtUrBrg_mm, f.ui().chkConsole,
-                                            f.ui().txtNoBL, f.ui().lvPos}) {
+                                            f.ui().lvPos}) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QCoreApplication::sendEvent(control, &f1);
         expected << QStringLiteral("Tidak ada tabel bantuan");
@@ -258,7 +319,7 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     f.openGroup();
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
-    f.ui().txtKodeAgen->setText(QString());
+    typeInto(f.ui().txtKodeAgen, QString());
     f.script.answer(MsgBoxResult::No);
     f.press(EditingButton::Save);
     QCOMPARE(f.lastPrompt(), QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
@@ -339,10 +400,10 @@ void TestManifestPosWindows::customsDocumentFrame()
     QCOMPARE(f.ui().txtDokTg->text(), QString());
     // A change of the B/L keeps the origin document stored with the pos.
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BL1X"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL1X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || nodokasal || '|' || tgdokasal FROM tblOutManDetil").toString(),
-             QStringLiteral("BL1X|PEB1|05/03/2019"));
+             QStringLiteral("BL1X| PEB1 |05/03/2019"));
 }
 
 void TestManifestPosWindows::addChangeAndDeletePos()
@@ -355,7 +416,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
     QVERIFY(f.w->blnAdd);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
@@ -364,7 +425,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
 
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3X"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3X"));
     f.press(EditingButton::Save);
     QCOMPARE(f.posRows().last(), QStringLiteral("0003/=BL3X"));
     QVERIFY(!f.w->blnEdit);
@@ -385,7 +446,7 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     f.openGroup();
     f.home.exec(QStringLiteral("CREATE TRIGGER failPos BEFORE INSERT ON tblInManDetil BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     f.press(EditingButton::New);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.script.clear();
     f.press(EditingButton::Save);
     QVERIFY(f.w->blnAdd);
@@ -393,6 +454,53 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     QVERIFY(f.script.count() >= 1);
     QCOMPARE(f.script.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(f.posRows().size(), 3);
+}
+
+// Pos 0002 (BL2) on show and being changed while another window moves the
+// rows under it: the save writes over no other pos and keeps what was typed.
+void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QStringList>("rows");
+    // Pos 0001 deleted and BL2 moved down; a new B/L taken in as 0002.
+    QTest::newRow("renumbered") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0001'; UPDATE tblInManDetil SET nopos = '0001' WHERE nobl = 'BL2'; "
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+        "VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'BL5')")
+                                << QStringList{"0001/=BL2", "0002/=BL5"};
+    // The row of pos 0002 written anew by a split, with another B/L.
+    QTest::newRow("rewritten") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0002'; INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, "
+        "subsubpos, nobl) VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'HBL1')")
+                               << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=HBL1"};
+    // The same row, its B/L changed in place.
+    QTest::newRow("other B/L") << QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL1' WHERE nobl = 'BL2'")
+                               << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=HBL1"};
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblInManDetil WHERE nobl = 'BL2'")
+                             << QStringList{"0001/=BL1", "0001/01=BL1A"};
+}
+
+void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QCOMPARE(f.posRows(), rows);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toInt(), 0);
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
 }
 
 void TestManifestPosWindows::deleteSplitParentFromToolbar()
@@ -542,6 +650,59 @@ void TestManifestPosWindows::containerWindow()
     QVERIFY(f.w->isEnabled());
 }
 
+// A container as an upload or an older database brings it (a seal in small
+// letters, a type letter in small letters): "Ubah", "Simpan" leaves it as
+// stored; only the box the clerk edits is written. While the manifest's
+// file waits in the gateway's outbox nothing is changed or deleted.
+void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'f', 's1 ')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT nocont || '|' || ukcont || '|' || tipecont || '|' || sealnum "
+                                          "FROM tblInManContainer");
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    auto* list = cv->widgets().lsvCon;
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    cv->widgets().cmdUbah->click();
+    QVERIFY(cv->editing());
+    QCOMPARE(cv->widgets().txtSealNum->text(), QStringLiteral("s1"));
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QVERIFY(!cv->editing());
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|s1 "));
+
+    // The seal typed: upper-cased as typed, the type letter still as stored.
+    cv->widgets().cmdUbah->click();
+    cv->widgets().txtSealNum->selectAll();
+    QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("s2"));
+    cv->widgets().cmdUbah->click();
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|S2"));
+
+    // Handed to the gateway: neither a change nor a deletion is written.
+    ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kCar; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    cv->widgets().cmdUbah->click();
+    cv->widgets().txtSealNum->selectAll();
+    QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("s3"));
+    f.script.clear();
+    cv->widgets().cmdUbah->click();
+    QVERIFY(f.lastPrompt().contains(QStringLiteral("masih menunggu di outbox")));
+    QVERIFY(cv->editing());
+    cv->widgets().cmdHapus->click();  // "Batal"
+    f.script.answer(MsgBoxResult::Yes);
+    cv->widgets().cmdHapus->click();
+    QVERIFY(f.lastPrompt().contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|S2"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+}
+
 // While a new pos is typed, the windows kept under the pos on show (its
 // containers, HS codes, customs documents) refuse to open: they would file
 // what is typed there under the pos shown before "Baru". A list closed
@@ -554,7 +715,7 @@ void TestManifestPosWindows::newPosOpensNoWindowOfThePosBefore()
         f.openGroup();
         f.press(EditingButton::New);
         QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
-        f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+        typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
         f.script.clear();
         f.click(f.ui().lblEditCont);
         QVERIFY(!f.containers());
@@ -632,14 +793,14 @@ void TestManifestPosWindows::cancelShowsTheStoredPos()
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     f.press(EditingButton::Edit);
-    f.ui().txtNoBL->setText(QStringLiteral("BLX"));
-    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BLX"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("05/03/2024"));
     f.press(EditingButton::Cancel);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QCOMPARE(f.ui().txt_tgBl->text(), QString());
 
     f.press(EditingButton::New);
-    f.ui().txtNoBL->setText(QStringLiteral("BL3"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
     f.press(EditingButton::Cancel);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
@@ -649,9 +810,9 @@ void TestManifestPosWindows::cancelShowsTheStoredPos()
     QCOMPARE(f.w->indexMan(), 1);
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
-    f.ui().txtNoBL->setText(QStringLiteral("BL9"));
-    f.ui().txt_tgBl->setText(QStringLiteral("05/03/2024"));
-    f.ui().txt_moher_vsl->setText(QStringLiteral("MV"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+    typeInto(f.ui().txt_tgBl, QStringLiteral("05/03/2024"));
+    typeInto(f.ui().txt_moher_vsl, QStringLiteral("MV"));
     f.press(EditingButton::Cancel);
     for (QLineEdit* box : {f.ui().txtnopos, f.ui().txtNoBL, f.ui().txt_tgBl, f.ui().txt_moher_vsl})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName() + u'=' + box->text()));
@@ -672,7 +833,7 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
     QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
     QCOMPARE(f.ui().txtVolume->text(), QStringLiteral("98,765,432.5000"));
     f.press(EditingButton::Edit);
-    f.ui().txt_moher_vsl->setText(QStringLiteral("MV BARU"));
+    typeInto(f.ui().txt_moher_vsl, QStringLiteral("MV BARU"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(bruto, &out);
     QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
@@ -744,6 +905,55 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
 // A stored value longer than its box takes by typing (an upload's container
 // number, B/L number, mother vessel) is shown whole and written back as it
 // stood when only another field is changed; typing still stops at the limit.
+// A pos as another installation or an upload brings it: parties in small
+// letters, a B/L with a character the files refuse, ports and a package code
+// missing from their tables, more decimals than the boxes show, padding.
+// Shown, passed by Tab while browsing and while changing, and saved: every
+// column stays as stored.
+void TestManifestPosWindows::untypedPosValuesKeptThroughTabAndSave()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ?, nmshipper = 'pt kirim', alshipper = 'jl satu', "
+                               "nmconsg = 'pt terima ', alconsg = 'jl dua', nmnotify = 'pt tahu', alnotify = 'jl tiga', "
+                               "dpelmuat = 'XXAAA', kpbcmuat = 'yybbb', dpelbkr = 'ZZZZZ', kpbcbkr = 'ZZYYY', "
+                               "jnkemas = 'zz', bruto = 1.123456, volume = 2.5, mothervessel = 'mv kecil', "
+                               "urbrg = ' barang ', merkkemas = 'merk', tgbl = '01/13/2024' WHERE nopos = '0002'"),
+                {QStringLiteral("BL-\u00c901")});
+    const QVariantMap before = storedPos(QStringLiteral("0002"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-\u00c901"));
+    QCOMPARE(f.ui().txtNmShipper->toPlainText(), QStringLiteral("pt kirim"));
+    QCOMPARE(f.ui().txtdPelMuat->text(), QStringLiteral("XXAAA"));
+    QCOMPARE(f.ui().txtJnKemas->text(), QStringLiteral("zz"));
+    tabThrough(f.ui().picManifest_1);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    tabThrough(f.ui().picManifest_1);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-\u00c901"));
+    QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("pt terima "));
+    QCOMPARE(f.ui().txtKpbcMuat->text(), QStringLiteral("yybbb"));
+    QCOMPARE(f.ui().txtJnKemas->text(), QStringLiteral("zz"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    const QVariantMap after = storedPos(QStringLiteral("0002"));
+    QVERIFY(!before.isEmpty());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(it.value() == after.value(it.key()) && it.value().isNull() == after.value(it.key()).isNull(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
+                            + after.value(it.key()).toString()));
+
+    // One party box typed: that column is written as typed, the others stay.
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNmNotify, QStringLiteral("PT TAHU BARU"));
+    f.press(EditingButton::Save);
+    QVariantMap typed = storedPos(QStringLiteral("0002"));
+    QCOMPARE(typed.take(QStringLiteral("nmnotify")).toString(), QStringLiteral("PT TAHU BARU"));
+    QCOMPARE(typed.value(QStringLiteral("nmshipper")).toString(), QStringLiteral("pt kirim"));
+    QCOMPARE(typed.value(QStringLiteral("nobl")).toString(), QStringLiteral("BL-\u00c901"));
+}
+
 void TestManifestPosWindows::changeKeepsStoredValuesWhole()
 {
     Fixture f;
@@ -762,7 +972,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
 
     // The pos: only the package count changes.
     f.press(EditingButton::Edit);
-    f.ui().txtJmlKemas->setText(QStringLiteral("6"));
+    typeInto(f.ui().txtJmlKemas, QStringLiteral("6"));
     f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || mothervessel || '|' || CAST(jmlkemas AS INTEGER) FROM tblInManDetil "
                            "WHERE nopos = '0002'")
@@ -776,7 +986,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
     cv->widgets().lsvCon->setCurrentItem(cv->widgets().lsvCon->topLevelItem(0));
     cv->widgets().cmdUbah->click();
     QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("123456789012"));
-    cv->widgets().txtSealNum->setText(QStringLiteral("S2"));
+    typeInto(cv->widgets().txtSealNum, QStringLiteral("S2"));
     cv->widgets().cmdUbah->click();  // "Simpan"
     QCOMPARE(f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString(), before);
     QCOMPARE(f.home.scalar("SELECT sealnum FROM tblInManContainer").toString(), QStringLiteral("S2"));
@@ -814,7 +1024,9 @@ void TestManifestPosWindows::checkButton_data()
     QTest::addColumn<QString>("arrived");
     const QString refusal = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
     QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false << "";
-    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false << "";
+    // While editing the check reports on the stored manifest; the save decides its status.
+    QTest::newRow("READY while editing only reports") << "01" << true << 0 << "" << false << false << "";
+    QTest::newRow("EDIT while editing only reports") << "00" << true << 0 << "" << false << false << "";
     QTest::newRow("COMPLETED yes checks and resets") << "04" << false << int(MsgBoxResult::Yes)
                                                      << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true
                                                      << true << "";

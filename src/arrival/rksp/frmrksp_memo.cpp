@@ -6,8 +6,11 @@
 #include <QStyle>
 
 #include "arrival/rksp/rkspmemo.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 frmRksp_memo::frmRksp_memo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmRksp_memo>())
@@ -83,7 +86,16 @@ void frmRksp_memo::cmd_edt_Click()
 void frmRksp_memo::cmd_sv_Click()
 {
     try {
+        // Not while the RKSP's file waits in the gateway's outbox: the
+        // gateway would register the note it took. Read where the note is
+        // written; the typed note stays in the box.
+        Transaction tx;
+        if (RkspRecord::WaitingAtGateway(car_memo)) {
+            ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
+            return;
+        }
         RkspMemo::Save(car_memo, ui->txt_memo->toPlainText());
+        tx.commit();
     } catch (const KavError& e) {
         // The typed note stays in the box, still editable.
         ShowErrorMessage(e);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/dialogs/fieldrules.h"
@@ -19,6 +20,8 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
+#include "manifest/record/manifestchange.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
 
@@ -48,6 +51,16 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmContainerV>()), m_ctx(std::move(context)), m_entry(m_ctx.entryWindow)
 {
     ui->setupUi(this);
+    // The entry boxes and the columns they carry: a change writes what the
+    // clerk edited, the rest as stored (a seal in small letters, a type
+    // letter the list does not know).
+    auto* bound = new BoundBoxes(this);
+    bound->bind(ui->txtNoCont1, QStringLiteral("nocont"));
+    bound->bind(ui->txtNoCont2, QStringLiteral("nocont/number"));
+    bound->bind(ui->cmbUkCont, QStringLiteral("ukcont"));
+    bound->bind(ui->cmbTipeCont, QStringLiteral("tipecont"));
+    bound->bind(ui->txtSealNum, QStringLiteral("sealnum"));
+    m_boxes = {ui->txtNoCont1, ui->txtNoCont2, ui->cmbUkCont, ui->cmbTipeCont, ui->txtSealNum};
     // The number's length limits typing only: a stored number is loaded
     // whole (the upload takes 20 characters) and a change of its seal writes
     // it back as it stood.
@@ -239,15 +252,48 @@ void frmContainerV::startChange()
         ui->cmbTipeCont->addItem(QStringLiteral("Empty"));
         ui->cmbTipeCont->setCurrentIndex(0);
     } else {
-        ui->cmbTipeCont->setEditText(ManifestContainers::typeText(row.tipecont));
+        // A letter the list does not know is shown as stored.
+        const QString type = ManifestContainers::typeText(row.tipecont);
+        ui->cmbTipeCont->setEditText(type.isEmpty() ? row.tipecont : type);
     }
+    // What is shown is stored: only what the clerk then edits is written.
+    for (QWidget* box : m_boxes)
+        ClearBoxEdited(box);
+}
+
+ContainerRow frmContainerV::changedRow(const ContainerRow& was) const
+{
+    ContainerRow now = typedRow();
+    if (!BoxEdited(ui->txtNoCont1) && !BoxEdited(ui->txtNoCont2))
+        now.nocont = was.nocont;
+    if (!BoxEdited(ui->cmbUkCont))
+        now.ukcont = was.ukcont;
+    if (!BoxEdited(ui->cmbTipeCont))
+        now.tipecont = was.tipecont;
+    if (!BoxEdited(ui->txtSealNum))
+        now.sealnum = was.sealnum;
+    return now;
+}
+
+bool frmContainerV::refuseAtGateway(const QString& firstLine) const
+{
+    if (!ManifestChange::WaitingAtGateway(m_ctx.pos.car.trimmed(), ManifestTables::isInwardHeader(m_ctx.tables.tblHeader)))
+        return false;
+    info(ManifestChange::AtGatewayRefusal(firstLine));
+    return true;
 }
 
 void frmContainerV::save()
 {
-    const ContainerRow now = typedRow();
+    const ContainerRow now = m_adding ? typedRow() : changedRow(shownRow(m_kept));
     qint64 count = 0;
     try {
+        // Not while the manifest's file waits in the gateway's outbox: the
+        // gateway would send what it took, not this. Read where the
+        // container is written.
+        Transaction tx;
+        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
+            return;
         if (m_adding) {
             count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now);
             m_rows.append(now);
@@ -258,6 +304,7 @@ void frmContainerV::save()
             m_rows[m_kept] = now;
             fillList(m_kept);
         }
+        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written: the entry stays as typed, to be saved again or cancelled.
         ShowErrorMessage(e);
@@ -281,8 +328,12 @@ void frmContainerV::remove()
         return;
     qint64 count = -1;
     try {
+        Transaction tx;
+        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
+            return;
         count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
                                            QDate::currentDate());
+        tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -72,6 +72,11 @@ private:
     double limit() const;
     ContainerRow shownRow(int position) const;
     ContainerRow typedRow() const;
+    // A change: what the clerk edited, and the stored values of the boxes
+    // left alone.
+    ContainerRow changedRow(const ContainerRow& was) const;
+    // Told, and true, while the manifest's file waits in the gateway's outbox.
+    bool refuseAtGateway(const QString& firstLine) const;
     int selectedPosition() const;
 
     std::unique_ptr<Ui::frmContainerV> ui;
@@ -82,4 +87,6 @@ private:
     int m_kept = -1;
     bool m_askOnClose = false;
     QPointer<QWidget> m_entry;
+    // The entry boxes, bound for the marks of the clerk's edits.
+    QList<QWidget*> m_boxes;
 };

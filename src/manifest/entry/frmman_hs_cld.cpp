@@ -23,6 +23,8 @@
 #include "common/text/textclean.h"
 #include "manifest/entry/manifestpossource.h"
 #include "manifest/detail/manifesths.h"
+#include "manifest/record/manifestchange.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
 
@@ -114,7 +116,13 @@ void frmman_hs_cld::cmd_isi_Click()
         return;
     ManifestHs::SaveOutcome outcome;
     try {
+        // Not while the manifest's file waits in the gateway's outbox: the
+        // gateway would send the codes it took. Read where they are written.
+        Transaction tx;
+        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
+            return;
         outcome = ManifestHs::save(m_tables, m_pos, ui->txt_hs_0->text(), ui->txt_hs_m->toPlainText());
+        tx.commit();
     } catch (const KavError& e) {
         MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
         return;
@@ -126,6 +134,14 @@ void frmman_hs_cld::cmd_isi_Click()
         ui->txt_hs_m->clear();
     }
     LoadPosHsList();
+}
+
+bool frmman_hs_cld::refuseAtGateway(const QString& firstLine) const
+{
+    if (!ManifestChange::WaitingAtGateway(m_pos.car.trimmed(), ManifestTables::isInwardHeader(m_tables.tblHeader)))
+        return false;
+    info(ManifestChange::AtGatewayRefusal(firstLine));
+    return true;
 }
 
 void frmman_hs_cld::codeLeft()
@@ -182,7 +198,11 @@ void frmman_hs_cld::removeSelected()
         != MsgBoxResult::Yes)
         return;
     try {
+        Transaction tx;
+        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
+            return;
         ManifestHs::remove(m_tables, m_pos, code);
+        tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -51,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Told, and true, while the manifest's file waits in the gateway's outbox.
+    bool refuseAtGateway(const QString& firstLine) const;
     void codeLeft();
     void removeSelected();
     void copySelected();

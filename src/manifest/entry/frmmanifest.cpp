@@ -194,6 +194,8 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->txtsts->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
+    // The boxes bound to the columns of the direction Load set.
+    BindBoxes();
     // Runs, checks and the other manifest windows change stored manifests:
     // the window reads its rows again on their notices and when it comes to
     // the front, never while an entry is open.
@@ -650,11 +652,11 @@ std::optional<ManifestPosKey> frmManifest::posOnShow() const
     if (blnAdd && IndexMan == 1)
         return std::nullopt;
     const Recordset* rows = rsDMan();
-    if (!rows || rows->BOF() || rows->EOF_())
+    if (!m_shownPos || !rows || rows->BOF() || rows->EOF_())
         return std::nullopt;
-    return ManifestPosKey{rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
-                          rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
-                          rows->text(QStringLiteral("subsubpos")).trimmed()};
+    const ManifestPosKey& k = m_shownPos->key;
+    return ManifestPosKey{k.car.trimmed(), k.kdgrup.trimmed(), k.nopos.trimmed(), k.subpos.trimmed(),
+                          k.subsubpos.trimmed()};
 }
 
 // ---- Window events --------------------------------------------------------

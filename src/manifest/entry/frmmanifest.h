@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/entry/manifestpossource.h"
 
+class BoundBoxes;
 class DocumentWatch;
 class QLabel;
 class QModelIndex;
@@ -140,7 +142,8 @@ public:
     void get_car();
     // The browse lists.
     void showManifest(const QString& car) override;
-    void showPos(const QString& pos) override;
+    bool showChosenManifest(bool inwardList, const QString& car) override;
+    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) override;
     QString btk_month(const QString& str) const;
     int NumericOnly(int KeyAscii) const;
     // The pos-split mode's button states on the main window's editing toolbar.
@@ -201,6 +204,16 @@ private:
     bool blnSaveBatal = false;
     // The gross weight of the parent pos while a sub-pos is saved (else 0).
     double brutoInduk = 0;
+    // The pos row the page shows, as it was read when shown: its row id, key
+    // and B/L. The windows over the pos take this key, and a save of the pos
+    // writes only while the stored row is still this one.
+    struct ShownPos
+    {
+        QVariant rid;
+        ManifestPosKey key;
+        QString nobl;
+    };
+    std::optional<ShownPos> m_shownPos;
 
     // The pos the windows over one pos take.
     const ManifestTables& posTables() const override { return m_mode.tables; }
@@ -225,6 +238,11 @@ private:
     bool SaveHeader();
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
+    // Declares which column each box of both pages shows; a change writes
+    // only the columns whose boxes the clerk edited.
+    void BindBoxes();
+    void forgetEdits(BoundBoxes* boxes);
+    QSet<QString> editedColumns(const BoundBoxes* boxes) const;
 
     void Load();
     void NewFromRKSP();
@@ -250,6 +268,9 @@ private:
     void checkClicked();
     void openContainerWindow();
     ManifestPosKey shownPosKey() const;
+    // A list's choice the window cannot show: told, and true. The header on
+    // show stays the current one.
+    bool refuseChoice(bool inwardList, const QString& car);
     // A new pos is being entered: the windows kept under the pos on show
     // (containers, documents, HS codes) refuse to open until it is saved.
     bool refuseWhileNewPos();
@@ -277,4 +298,8 @@ private:
     bool m_groupFromLabel = false;
     // The all-agents user is typing the agent code a save asked for.
     bool m_agentOpen = false;
+    BoundBoxes* m_headerBoxes = nullptr;
+    BoundBoxes* m_posBoxes = nullptr;
+    // A pos row is being put into the boxes (no leave or typing rule acts).
+    bool m_showingRow = false;
 };

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/frmgetdate.h"
@@ -156,13 +157,14 @@ void digitKeys(QLineEdit* box)
     });
 }
 
-// Leaving the box: the description of its code into the label; a code that
-// is not in the table empties the box and the label. Only while the box
-// takes typing: a page on show is never changed by moving through it.
+// Leaving the box: the description of its code into the label; a typed code
+// that is not in the table empties the box and the label. Only a code the
+// clerk typed: a stored code missing from its table is shown and kept, and a
+// page on show is never changed by moving through it.
 void clearingLookup(QLineEdit* box, QLabel* label, const char* table, const char* key, const char* description)
 {
     onLeave(box, [=] {
-        if (!editable(box))
+        if (!editable(box) || !BoxEdited(box))
             return;
         try {
             GetDescription(QLatin1String(table), QLatin1String(key), QLatin1String(description), box, label);
@@ -190,7 +192,7 @@ void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char*
 // whatever it shows; typing and pasting stop at `limit` characters, while a
 // longer stored text is shown and written back whole. Focus selects the
 // whole text of an open box.
-void upperMemo(QPlainTextEdit* box, int limit)
+void upperMemo(QPlainTextEdit* box, int limit, std::function<bool()> showing)
 {
     // Whether the box is being reshaped here, and its length before the change.
     struct Shape
@@ -199,14 +201,20 @@ void upperMemo(QPlainTextEdit* box, int limit)
         int length = 0;
     };
     auto shape = std::make_shared<Shape>();
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit, shape] {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit, shape, showing] {
         if (shape->shaping)
             return;
         const int before = shape->length;
         const QString t = box->toPlainText();
+        // Only what the clerk types or pastes: a stored text is shown and
+        // kept as stored, small letters too.
+        const bool typed = box->hasFocus() && !box->isReadOnly() && !showing();
+        if (!typed) {
+            shape->length = int(t.size());
+            return;
+        }
         QString shaped = t.toUpper();
-        const bool typed = box->hasFocus() && !box->isReadOnly();
-        if (typed && shaped.size() > limit && shaped.size() > before)
+        if (shaped.size() > limit && shaped.size() > before)
             shaped.truncate(qMax(limit, before));
         if (shaped != t) {
             const int caret = box->textCursor().position();
@@ -230,6 +238,8 @@ void upperMemo(QPlainTextEdit* box, int limit)
 void cleanMemoOnLeave(QPlainTextEdit* box)
 {
     onLeave(box, [box] {
+        if (!BoxEdited(box))
+            return;
         QString t = box->toPlainText();
         CleanTextControl(t);
         if (t != box->toPlainText())
@@ -240,6 +250,8 @@ void cleanMemoOnLeave(QPlainTextEdit* box)
 void cleanOnLeave(QLineEdit* box)
 {
     onLeave(box, [box] {
+        if (!BoxEdited(box))
+            return;
         QString t = box->text();
         CleanTextBox(t);
         if (t != box->text())
@@ -253,8 +265,11 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
 {
     SetTypedMaximum(box, 10);
     box->setToolTip(QStringLiteral("ddMMyyyy"));
-    onEvent(box, [box, selectAll, afterSuccess](QEvent* e) {
+    // The text the box showed as it got the focus.
+    auto shown = std::make_shared<QString>();
+    onEvent(box, [box, selectAll, afterSuccess, shown](QEvent* e) {
         if (e->type() == QEvent::FocusIn && editable(box)) {
+            *shown = box->text();
             QString t = box->text();
             t.remove(u'/');
             t.remove(u'-');
@@ -263,6 +278,12 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
             if (selectAll)
                 box->selectAll();
         } else if (LeavesField(e) && editable(box)) {
+            // A date passed by without typing shows again as it was shown.
+            if (!BoxEdited(box)) {
+                if (*shown != box->text())
+                    box->setText(*shown);
+                return false;
+            }
             QString t = box->text();
             switch (ManifestFields::eightDigitDate(t)) {
             case TypedDateCheck::Accepted:
@@ -307,7 +328,9 @@ void frmManifest::InstallFieldRules()
 
     SetTypedMaximum(u->txt_bc10, 6);
     onLeave(u->txt_bc10, [this, u] {
-        if (!editable(u->txt_bc10))
+        // A typed number only: an empty or stored one passed by is not
+        // zero-filled, nor its date looked up again.
+        if (!editable(u->txt_bc10) || !BoxEdited(u->txt_bc10))
             return;
         u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
         try {
@@ -315,6 +338,7 @@ void frmManifest::InstallFieldRules()
                 const QString stored = text(*tgbc).trimmed();
                 const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
                 u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
+                MarkBoxEdited(u->txttglBC10);
                 u->txttglBC10->setReadOnly(true);
                 return;
             }
@@ -333,7 +357,7 @@ void frmManifest::InstallFieldRules()
     connect(u->txtKodeAgen, &QLineEdit::textChanged, this, [this, u] {
         // The agent of a header being entered or changed brings its identity
         // and drops the chosen ship; a header on show fills nothing.
-        if (u->txtKodeAgen->isReadOnly() || !(blnAdd || blnEdit))
+        if (u->txtKodeAgen->isReadOnly() || !(blnAdd || blnEdit) || !BoxEdited(u->txtKodeAgen))
             return;
         const QString agent = u->txtKodeAgen->text().trimmed();
         QString kind, npwp, name, address;
@@ -357,6 +381,10 @@ void frmManifest::InstallFieldRules()
         u->txtNmAngk->clear();
         u->txtVoyFlag->clear();
         NoRegis.clear();
+        // The agent's identity and the dropped ship go with the agent typed.
+        for (QWidget* box : std::initializer_list<QWidget*>{u->cboIdPguna, u->txtNpwpPguna, u->txtNamaPguna,
+                                                             u->txtAlmtPguna, u->txtNmAngk, u->txtVoyFlag})
+            MarkBoxEdited(box);
     });
     clearingLookup(u->txtKodeAgen, nullptr, "tblShipping", "kodeagen", "namaagen");
     onFocusIn(u->txtKodeAgen, [u] {
@@ -379,7 +407,7 @@ void frmManifest::InstallFieldRules()
     SetTypedMaximum(u->txtJamTibaJalan, 5);
     onLeave(u->txtJamTibaJalan, [u] {
         QLineEdit* box = u->txtJamTibaJalan;
-        if (box->isReadOnly())
+        if (box->isReadOnly() || !BoxEdited(box))
             return;
         QString shown;
         if (ManifestFields::timeText(box->text(), &shown)) {
@@ -439,6 +467,7 @@ void frmManifest::InstallFieldRules()
             return;
         date.replace(u'-', u'/');
         u->txt_tgBl->setText(date);
+        MarkBoxEdited(u->txt_tgBl);
         for (QWidget* next = u->pic_bl->nextInFocusChain(); next && next != u->pic_bl; next = next->nextInFocusChain()) {
             if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible() && isAncestorOf(next)) {
                 FocusByJump(next);
@@ -467,9 +496,16 @@ void frmManifest::InstallFieldRules()
         {u->txtNmConsg, u->txtAlConsg, "2"},
         {u->txtNmNotify, u->txtAlNotify, "3"},
     };
+    const auto showing = [this] { return m_showingRow; };
+    // Tab moves on from a box of several lines as from any other field: it
+    // types no tab over the text the focus selected.
+    for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
+        memo->setTabChangesFocus(true);
+    for (QTextEdit* memo : findChildren<QTextEdit*>())
+        memo->setTabChangesFocus(true);
     for (const auto& p : parties) {
-        upperMemo(p.name, kPartyTextLimit);
-        upperMemo(p.address, kPartyTextLimit);
+        upperMemo(p.name, kPartyTextLimit, showing);
+        upperMemo(p.address, kPartyTextLimit, showing);
         cleanMemoOnLeave(p.name);
         // F1: the list of the parties of the kind, before the window's F1 list.
         onEvent(p.name, [this, name = p.name, address = p.address, kind = QString::fromLatin1(p.kind)](QEvent* e) {
@@ -497,6 +533,8 @@ void frmManifest::InstallFieldRules()
             if (!chosen.isEmpty()) {
                 name->setPlainText(chosen.section(u'\t', 0, 0));
                 address->setPlainText(chosen.section(u'\t', 1));
+                MarkBoxEdited(name);
+                MarkBoxEdited(address);
             }
             return true;
         });
@@ -505,6 +543,8 @@ void frmManifest::InstallFieldRules()
     SetTypedMaximum(u->txtJmlKemas, 10);
     digitKeys(u->txtJmlKemas);
     connect(u->txtJmlKemas, &QLineEdit::editingFinished, this, [u] {
+        if (!BoxEdited(u->txtJmlKemas))
+            return;
         QString t = u->txtJmlKemas->text().trimmed();
         t.remove(u',');
         if (!t.isEmpty())
@@ -518,6 +558,8 @@ void frmManifest::InstallFieldRules()
     for (QLineEdit* amount : {u->txtBruto, u->txtVolume}) {
         typedNumeric(amount, 15);
         onLeave(amount, [amount] {
+            if (!BoxEdited(amount))
+                return;
             QString t = amount->text();
             FormatNumberBox(t, 4);
             amount->setText(t);
@@ -536,6 +578,8 @@ void frmManifest::InstallFieldRules()
     // txtUrBrg1 carries the stored description of the goods on show, which
     // must reach the save whole: it is neither upper-cased nor cut here.
     onLeave(u->txtMerkKemas, [u] {
+        if (!BoxEdited(u->txtMerkKemas))
+            return;
         QString t = u->txtMerkKemas->toPlainText();
         CleanTextControl(t);
         if (t != u->txtMerkKemas->toPlainText())
@@ -557,8 +601,13 @@ void frmManifest::InstallFieldRules()
         }
     };
     connect(u->txtPartialG, &QLineEdit::textEdited, this, packagesCheck);
-    onLeave(u->txtPartialG, packagesCheck);
+    onLeave(u->txtPartialG, [u, packagesCheck] {
+        if (BoxEdited(u->txtPartialG))
+            packagesCheck();
+    });
     onLeave(u->txtPartialTot, [u] {
+        if (!BoxEdited(u->txtPartialTot))
+            return;
         qint64 total = 0, carried = 0;
         if (!count(u->txtPartialTot, &total) || !count(u->txtPartialG, &carried))
             return;
@@ -579,4 +628,73 @@ void frmManifest::InstallFieldRules()
             u->txtPartialC->clear();
         }
     });
+}
+
+void frmManifest::BindBoxes()
+{
+    Ui::frmManifest* u = ui.get();
+    // The header page's boxes and their columns: a change writes the columns
+    // whose boxes the clerk edited, every other keeps its stored value.
+    m_headerBoxes = new BoundBoxes(this);
+    const struct { QLineEdit* box; QString column; } header[] = {
+        {u->txtKdkpbc, QStringLiteral("kdkpbc")},       {u->txtNpwpPguna, QStringLiteral("npwppguna")},
+        {u->txtNamaPguna, QStringLiteral("namapguna")}, {u->txtAlmtPguna, QStringLiteral("almtpguna")},
+        {u->txt_bc10, QStringLiteral("nobc10")},        {u->txttglBC10, QStringLiteral("tgbc10")},
+        {u->txtKodeAgen, QStringLiteral("kodeagen")},   {u->txtNmAngk, QStringLiteral("nmangk")},
+        {u->txtNovoy, QStringLiteral("novoy")},         {u->txtTgvoy, QStringLiteral("tgvoy")},
+        {u->txtVoyFlag, QStringLiteral("voyflag")},     {u->txtPelasal, QStringLiteral("pelmuat")},
+        {u->txtPelbkr, QStringLiteral("pelbkr")},       {u->txtPelnext, QStringLiteral("pelnext")},
+        {u->txtPelakhir, QStringLiteral("pelakhir")},   {u->txtKade, QStringLiteral("kade")},
+        {u->txtTgTibaJalan, m_mode.dateColumn()},       {u->txtJamTibaJalan, m_mode.timeColumn()},
+    };
+    for (const auto& b : header)
+        m_headerBoxes->bind(b.box, b.column);
+    m_headerBoxes->bind(u->cboIdPguna, QStringLiteral("idpguna"));
+    m_headerBoxes->bind(u->cboKdmoang, QStringLiteral("kdmoang"));
+
+    // The pos page's boxes. A column that two boxes can carry (the counts
+    // and package code of a partial shipment) has its second box under the
+    // column's name and "/partial".
+    m_posBoxes = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } pos[] = {
+        {u->txt_moher_vsl, "mothervessel"}, {u->txtNoBL, "nobl"},          {u->txt_tgBl, "tgbl"},
+        {u->txtDokNo, "nodokasal"},         {u->txtNoDokAsal, "nodokasal/partial"},
+        {u->txtDokTg, "tgdokasal"},         {u->txtTglDokAsal, "tgdokasal/partial"},
+        {u->txtdPelMuat, "dpelmuat"},       {u->txtKpbcBkr, "kpbcbkr"},    {u->txtKpbcMuat, "kpbcmuat"},
+        {u->txtdPelBkr, "dpelbkr"},         {u->txtPartialG, "pjmlkemas"}, {u->txtPJnsKemas, "pjnskemas"},
+        {u->txtPartialC, "pjmlcont"},       {u->txtMJmlCont, "mjmlcont"},  {u->txtMJmlKemas, "mjmlkemas"},
+        {u->txtMJnsKemas, "mjnskemas"},     {u->txtNoMasBl, "mnobl"},      {u->txttgMasBl, "mtgbl"},
+        {u->txtJmlKemas, "jmlkemas"},       {u->txtPartialTot, "jmlkemas/partial"},
+        {u->txtJmlCont, "jmlcont"},         {u->txtPartialCTot, "jmlcont/partial"},
+        {u->txtJnKemas, "jnkemas"},         {u->txtBruto, "bruto"},        {u->txtVolume, "volume"},
+    };
+    for (const auto& b : pos)
+        m_posBoxes->bind(b.box, QLatin1String(b.column));
+    const struct { QPlainTextEdit* box; const char* column; } memos[] = {
+        {u->txtNmShipper, "nmshipper"}, {u->txtAlShipper, "alshipper"}, {u->txtNmConsg, "nmconsg"},
+        {u->txtAlConsg, "alconsg"},     {u->txtNmNotify, "nmnotify"},   {u->txtAlNotify, "alnotify"},
+    };
+    for (const auto& b : memos)
+        m_posBoxes->bind(b.box, QLatin1String(b.column));
+    m_posBoxes->bind(u->txtUrBrg_mm, QStringLiteral("urbrg"));
+    m_posBoxes->bind(u->txtMerkKemas, QStringLiteral("merkkemas"));
+    m_posBoxes->bind(u->chkConsole, QStringLiteral("console"));
+    m_posBoxes->bind(u->chkExcept, QStringLiteral("except"));
+}
+
+void frmManifest::forgetEdits(BoundBoxes* boxes)
+{
+    if (!boxes)
+        return;
+    for (const QString& column : boxes->columns())
+        ClearBoxEdited(boxes->box(column));
+}
+
+QSet<QString> frmManifest::editedColumns(const BoundBoxes* boxes) const
+{
+    QSet<QString> edited;
+    for (const QString& column : boxes->columns())
+        if (boxes->edited(column))
+            edited << column.section(u'/', 0, 0);
+    return edited;
 }

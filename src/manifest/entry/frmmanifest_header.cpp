@@ -1,5 +1,7 @@
 // The manifest entry window's header page: its fields, the groups and the side buttons.
 #include "manifest/entry/frmmanifest.h"
+
+#include <QScopeGuard>
 #include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
@@ -62,6 +64,8 @@
 
 void frmManifest::ShowFieldsHeader()
 {
+    // What is shown is stored, not typed.
+    const auto forget = qScopeGuard([this] { forgetEdits(m_headerBoxes); });
     if (!headerHasRow())
         return;
     ClrTxtHeader();
@@ -178,6 +182,7 @@ void frmManifest::ShowFieldsHeader()
 
 void frmManifest::ClrTxtHeader()
 {
+    const auto forget = qScopeGuard([this] { forgetEdits(m_headerBoxes); });
     NoRegis.clear();
     setLabelColours(ui->Label20, QColor(31, 95, 190), QColor(247, 249, 253));
     ui->Shape2->hide();
@@ -463,8 +468,13 @@ void frmManifest::checkClicked()
         }
         break;
     case ManifestCheckButton::Action::Check:
-        if (blnAdd || blnEdit)
+        // While a header or pos is being changed the check only reports on
+        // the stored manifest: the save decides its status.
+        // A new header has nothing stored to report on.
+        if (isNew)
             exclaim(ManifestCheckButton::editRefusal());
+        else if (blnAdd || blnEdit)
+            RunCekmanHeader(this, false, true);
         else
             CekmanHeader();
         break;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -57,6 +58,16 @@
 #include "platform/kaverror.h"
 
 #include "manifest/entry/frmmanifest_local.h"
+
+namespace {
+// A changed pos whose stored row moved since the page showed it.
+QString PosMovedRefusal()
+{
+    return QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau dihapus di "
+                          "jendela lain); pos tidak disimpan.\nYang Anda ketik masih ada di layar: catat bila perlu, "
+                          "tekan Batal, lalu pilih pos itu lagi dan ubah kembali.");
+}
+}
 
 // ---- Detail page --------------------------------------------------------
 
@@ -145,8 +156,15 @@ void frmManifest::ShowFieldsDetil() { ShowFieldsDetilD(); }
 
 void frmManifest::ShowFieldsDetilD()
 {
+    // What is shown is stored, not typed: no typing rule acts on it.
+    m_showingRow = true;
+    const auto shown = qScopeGuard([this] {
+        m_showingRow = false;
+        forgetEdits(m_posBoxes);
+    });
     ClrTxtDetilD();
     ClrTxtDokumen();
+    m_shownPos.reset();
     ui->cboDokKode->addItems({QStringLiteral("PEB"), QStringLiteral("PKBE")});
     ui->Frame9->hide();
     ui->txtNoAjuD->setText(ui->txtNoaju->text());
@@ -166,6 +184,10 @@ void frmManifest::ShowFieldsDetilD()
         return ManifestDisplay::headerDateText(value(column), QStringLiteral("dd/MM/yyyy"));
     };
     auto plain = [](const QVariant& v) { return v.isNull() ? QString() : CStr(v); };
+    m_shownPos = ShownPos{value("rid"),
+                          {text(headerValue(QStringLiteral("car"))), text(value("kdgrup")), text(value("nopos")),
+                           text(value("subpos")), text(value("subsubpos"))},
+                          text(value("nobl"))};
     const struct { QLineEdit* box; const char* column; } boxes[] = {
         {ui->txtnopos, "nopos"},         {ui->txtsubpos, "subpos"},         {ui->txtsubsubpos, "subsubpos"},
         {ui->txtNoBL, "nobl"},           {ui->txtKpbcMuat, "kpbcmuat"},     {ui->txtKpbcBkr, "kpbcbkr"},
@@ -309,6 +331,7 @@ void frmManifest::ClrTxtDetil() { ClrTxtDetilD(); }
 
 void frmManifest::ClrTxtDetilD()
 {
+    const auto forget = qScopeGuard([this] { forgetEdits(m_posBoxes); });
     for (QLineEdit* box :
          {ui->txtsubpos, ui->txtsubsubpos, ui->txtNoBL, ui->txt_tgBl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat,
           ui->txtdPelBkr, ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont,
@@ -402,14 +425,79 @@ void frmManifest::showManifest(const QString& car)
     get_car();
 }
 
-void frmManifest::showPos(const QString& pos)
+bool frmManifest::refuseChoice(bool inwardList, const QString& car)
 {
     if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
-        return;
-    if (m_top)
-        m_top->MoveFirst();
-    if (m_detail)
-        m_detail->FindValue(QStringLiteral("nopos"), pos, false);
+        return true;
+    if (inwardList != inward()) {
+        exclaim(QStringLiteral("Jendela Manifest sedang terbuka untuk %1.\nTutup jendela itu dahulu, lalu pilih lagi "
+                               "dari daftar.")
+                    .arg(inward() ? QStringLiteral("Inward Manifest") : QStringLiteral("Outward Manifest")));
+        return true;
+    }
+    // The headers again: a manifest stored since the window opened is found,
+    // one deleted since is not.
+    const QString back = headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString();
+    try {
+        m_header->Requery();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return true;
+    }
+    if (!m_header->FindValue(QStringLiteral("car"), car, true)) {
+        if (!back.isEmpty())
+            m_header->FindValue(QStringLiteral("car"), back, true);
+        exclaim(QStringLiteral("Manifest yang dipilih tidak ada lagi (mungkin sudah dihapus).\nMuat ulang daftar, lalu "
+                               "pilih lagi."));
+        return true;
+    }
+    if (!back.isEmpty())
+        m_header->FindValue(QStringLiteral("car"), back, true);
+    return false;
+}
+
+bool frmManifest::showChosenManifest(bool inwardList, const QString& car)
+{
+    if (refuseChoice(inwardList, car))
+        return false;
+    // The choice is shown on the header page: from the pos page the window
+    // goes back to it first.
+    if (IndexMan != 0)
+        cmdGoToHeaderr_Click();
+    m_top = m_header.get();
+    m_header->FindValue(QStringLiteral("car"), car, true);
+    ShowFieldsHeader();
+    return true;
+}
+
+bool frmManifest::showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl)
+{
+    if (refuseChoice(inwardList, pos.car))
+        return false;
+    std::optional<QVariant> rid;
+    try {
+        rid = ManifestQueries::posRowOfBl(m_mode.tables, pos, nobl);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    if (!rid) {
+        exclaim(QStringLiteral("Pos yang dipilih tidak ada lagi pada manifest ini (mungkin sudah dihapus, dipecah atau "
+                               "dinomori ulang).\nMuat ulang daftar, lalu pilih lagi."));
+        return false;
+    }
+    showChosenManifest(inwardList, pos.car);
+    ToDetil(pos.kdgrup.trimmed(), QString());
+    if (!m_detail || !m_detail->FindValue(QStringLiteral("rid"), *rid, true)) {
+        // Gone between the look and the page's reading: the page says so
+        // rather than stand on another pos.
+        exclaim(QStringLiteral("Pos yang dipilih tidak ada lagi pada manifest ini (mungkin sudah dihapus, dipecah atau "
+                               "dinomori ulang).\nMuat ulang daftar, lalu pilih lagi."));
+        if (m_detail)
+            m_detail->MoveFirst();
+    }
+    ShowFieldsDetilD();
+    return true;
 }
 
 QString frmManifest::btk_month(const QString& str) const { return ManifestDisplay::btk_month(str); }
@@ -425,11 +513,9 @@ int frmManifest::NumericOnly(int KeyAscii) const
 
 ManifestPosKey frmManifest::shownPosKey() const
 {
-    if (!m_detail || m_detail->BOF() || m_detail->EOF_())
+    if (!m_shownPos || !m_detail || m_detail->BOF() || m_detail->EOF_())
         return {};
-    return {text(headerValue(QStringLiteral("car"))), m_detail->text(QStringLiteral("kdgrup")),
-            m_detail->text(QStringLiteral("nopos")), m_detail->text(QStringLiteral("subpos")),
-            m_detail->text(QStringLiteral("subsubpos"))};
+    return m_shownPos->key;
 }
 
 void frmManifest::rereadHeader()
@@ -540,17 +626,40 @@ bool frmManifest::SavePos()
         }
     }
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
+    if (!r.adding) {
+        // A change writes the columns whose boxes the clerk edited; every
+        // other column keeps its stored value exactly. The partial tick
+        // moves the counts and the package code between their boxes.
+        QSet<QString> edited = editedColumns(m_posBoxes);
+        if (edited.contains(QStringLiteral("except")))
+            edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
+                       QStringLiteral("pjnskemas")};
+        for (auto it = r.columns.begin(); it != r.columns.end();)
+            it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
+        // Nothing edited: the save still counts the pos in the header.
+        if (r.columns.isEmpty())
+            r.columns.insert(QStringLiteral("car"), r.key.car);
+    }
     try {
         r.user = ReadSetting(17);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     try {
+        // A changed pos is written only while its stored row is the one the
+        // page shows: an upload split or a deletion elsewhere can have moved
+        // another B/L under its number since.
+        Transaction tx;
+        if (!r.adding && !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, r.key, m_shownPos->nobl)) {
+            exclaim(PosMovedRefusal());
+            return false;
+        }
         const QString refusal = ManifestPos::SavePos(r);
         if (!refusal.isEmpty()) {
             exclaim(refusal);
             return false;
         }
+        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written; the page keeps what was typed.
         ShowErrorMessage(e);

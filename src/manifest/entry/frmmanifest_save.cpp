@@ -70,6 +70,16 @@ ManifestSave::HeaderInput frmManifest::headerInput() const
     in.date = ui->txtTgTibaJalan->text();
     in.time = ui->txtJamTibaJalan->text();
     in.agenda = ui->txtNoaju->text();
+    if (!isNew) {
+        QSet<QString> edited = editedColumns(m_headerBoxes);
+        // The ship's register number goes with its name, the BC 1.0 date
+        // with its number.
+        if (edited.contains(QStringLiteral("nmangk")))
+            edited << QStringLiteral("regkapal");
+        if (edited.contains(QStringLiteral("nobc10")))
+            edited << QStringLiteral("tgbc10");
+        in.edited = edited;
+    }
     return in;
 }
 

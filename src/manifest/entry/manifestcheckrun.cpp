@@ -25,7 +25,7 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(ManifestCheckSite* site, bool resend)
+void RunCekmanHeader(ManifestCheckSite* site, bool resend, bool reportOnly)
 {
     QWidget* w = site->checkWindow();
     Recordset* header = site->checkedHeader();
@@ -38,14 +38,21 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend)
     context.tables = mode.tables;
     context.tiba = mode.inward();
     context.needsBc10 = mode.inward();
-    context.bc10Box = site->bc10Box();
+    // A report judges the stored header, not what is being typed.
+    context.bc10Box = reportOnly ? header->text(QStringLiteral("nobc10")) : site->bc10Box();
     ManifestHeaderCheck result;
     QString refusal;
     try {
-        result = resend ? ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal)
-                        : ManifestCheck::CekmanHeader(context, car);
-        header->Requery();
-        header->FindValue(QStringLiteral("car"), car);
+        if (reportOnly) {
+            // The check's writes are taken back: only its findings remain.
+            Transaction report;
+            result = ManifestCheck::CekmanHeader(context, car);
+        } else {
+            result = resend ? ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal)
+                            : ManifestCheck::CekmanHeader(context, car);
+            header->Requery();
+            header->FindValue(QStringLiteral("car"), car);
+        }
     } catch (const KavError& e) {
         SetBusyCursor(false, w);
         ShowErrorMessage(e);
@@ -62,9 +69,11 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend)
     if (!result.hasHeader)
         return;
 
-    site->showCheckedStatus(ManifestStatusBoxText(result.status));
-    if (result.nihil)
-        site->showNihil();
+    if (!reportOnly) {
+        site->showCheckedStatus(ManifestStatusBoxText(result.status));
+        if (result.nihil)
+            site->showNihil();
+    }
 
     frmList list(w);
     list.key_tx = true;

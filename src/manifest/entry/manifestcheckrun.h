@@ -45,7 +45,10 @@ public:
 // the new status word and the "Nihil" marks, and lists the findings in the
 // list window. A manifest without a header row on show is left alone.
 // With resend, the check and the reset for sending again are one step.
-void RunCekmanHeader(ManifestCheckSite* window, bool resend = false);
+// With reportOnly (a header or pos being changed: its save decides the
+// status) the stored rows are judged and the findings listed, and nothing
+// is written or shown as the status.
+void RunCekmanHeader(ManifestCheckSite* window, bool resend = false, bool reportOnly = false);
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.

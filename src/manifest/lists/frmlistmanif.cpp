@@ -149,8 +149,10 @@ void frmListmanif::Lihat()
     if (entry) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry))
-            target->showManifest(m_chosenCar);
+        // A choice the window cannot show is told there; the list stays.
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
+            target && !target->showChosenManifest(m_inward, m_chosenCar))
+            return;
     }
     const QPointer<QWidget> shown = entry;
     cmdKeluar_Click();

@@ -168,8 +168,10 @@ void frmListmanifDtl::Lihat()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const QString pos = ManifestPosList::posOf(m_model->text(row, 0));
-    const QString group = m_model->text(row, 3);
+    // The pos as the row shows it: its key and its B/L.
+    const ManifestPosKey pos{to_detil, m_model->text(row, 3), ManifestPosList::posOf(m_model->text(row, 0)),
+                             m_model->text(row, 1), m_model->text(row, 2)};
+    const QString nobl = m_model->text(row, 4);
     WindowRegistry& registry = WindowRegistry::instance();
     // A manifest being entered keeps its page: the choice is refused, the
     // entry window comes forward and the lists stay as they are.
@@ -180,13 +182,12 @@ void frmListmanifDtl::Lihat()
     if (QWidget* entry = registry.load(WindowNames::frmManifest, QVariant::fromValue(mode))) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry)) {
-            // The manifest listed here, by its stored car.
-            target->showManifest(to_detil);
-            target->ToDetil(group, QString());
-            target->showPos(pos);
-            target->ShowFields();
-        }
+        // The manifest listed here, by its stored car, and the pos the row
+        // shows; a choice the window cannot show is told there and the
+        // lists stay.
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
+            target && !target->showChosenPos(inward(), pos, nobl))
+            return;
     }
     m_toEntry = true;
     close();

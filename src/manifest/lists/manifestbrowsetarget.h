@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "manifest/record/manifestrows.h"
+
 class QObject;
 
 // What the manifest browse lists do on the manifest entry window: open a
@@ -17,7 +19,13 @@ public:
     virtual void showManifest(const QString& car) = 0;
     // Opens the detail page of a group (its code and, when known, its description).
     virtual void ToDetil(const QString& group, const QString& uraian) = 0;
-    // Stands the detail rows on a pos of the group on show.
-    virtual void showPos(const QString& pos) = 0;
     virtual void ShowFields() = 0;
+    // The choice of a list of the given direction: the header page of the
+    // manifest stored under car, or the page of a pos, found by its key and
+    // the B/L the list showed. False, after telling the clerk why, when the
+    // window holds typed input, serves the other direction, or the manifest
+    // or the pos is no longer stored as the list showed it; the window then
+    // shows what it showed before.
+    virtual bool showChosenManifest(bool inwardList, const QString& car) = 0;
+    virtual bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) = 0;
 };

@@ -69,8 +69,9 @@ bool ManifestChange::WaitingAtGateway(const QString& car, bool inward)
 QString ManifestChange::AtGatewayRefusal(const QString& firstLine)
 {
     return firstLine
-        + QStringLiteral("\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway."
-                         "\nTunggu sampai Gateway mengambilnya, lalu coba lagi.");
+        + QStringLiteral("\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway, "
+                         "atau outbox Gateway tidak bisa dibaca."
+                         "\nTunggu sampai Gateway mengambilnya (atau sampai folder Gateway bisa dibuka), lalu coba lagi.");
 }
 
 ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, const QString& car, bool partOfSplitPos)

@@ -113,6 +113,35 @@ std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestP
     return firstValue(Database::exec(q.sql, q.binds));
 }
 
+bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
+                      const QString& nobl)
+{
+    if (!rid.isValid() || rid.isNull())
+        return false;
+    return firstValue(Database::exec(
+                          QStringLiteral("SELECT 1 FROM %1 WHERE id = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(nopos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') "
+                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '')")
+                              .arg(tables.tblDetil),
+                          {rid, key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(),
+                           key.subsubpos.trimmed(), nobl.trimmed()}))
+        .has_value();
+}
+
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl)
+{
+    return firstValue(Database::exec(
+        QStringLiteral("SELECT id FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
+                       "AND trim(ifnull(nopos, '')) = ifnull(?, '') AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '') "
+                       "ORDER BY id LIMIT 1")
+            .arg(tables.tblDetil),
+        {key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(), key.subsubpos.trimmed(),
+         nobl.trimmed()}));
+}
+
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos)
 {

@@ -43,6 +43,15 @@ std::optional<QVariant> agentColumn(const QString& agent, const char* column);
 QList<QSqlRecord> partiesOfKind(const QString& kind);
 // The row id of the pos row a key names in its group's rows.
 std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestPosKey& key);
+// Whether the pos row of row key rid (its id; the pos page holds it as
+// "rid") still stands under key with the B/L nobl (blanks
+// around the texts aside): a row renumbered, split, replaced or deleted since
+// a window showed it does not. Read inside the save's transaction.
+bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
+                      const QString& nobl);
+// The row key (id) of the pos row under key whose B/L is nobl (blanks around the
+// texts aside): the row a list showed, when it is still stored so.
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl);
 // The gross weight of the pos a sub-pos belongs to.
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos);

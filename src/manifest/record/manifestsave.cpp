@@ -259,11 +259,14 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     QStringList sets;
     QVariantList values;
     for (const auto& c : columns) {
+        if (in.edited && !in.edited->contains(c.first))
+            continue;
         sets << c.first + QStringLiteral(" = ?");
         values << c.second;
     }
     values << car;
-    Database::exec(QStringLiteral("UPDATE %1 SET %2, status = coalesce(status, '00') WHERE car = ?")
+    sets << QStringLiteral("status = coalesce(status, '00')");
+    Database::exec(QStringLiteral("UPDATE %1 SET %2 WHERE car = ?")
                        .arg(t.tblHeader, sets.join(QStringLiteral(", "))),
                    values);
     tx.commit();

@@ -1,4 +1,6 @@
 #pragma once
+#include <QSet>
+#include <optional>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,10 @@ struct HeaderInput
     QString date;       // arrival (inward) or departure (outward) date box
     QString time;       // its time box
     QString agenda;     // the agenda number the page shows for a new header
+    // A change: the columns whose boxes the clerk edited; only these are
+    // written, every other column keeps its stored value. Unset: every
+    // column of the page.
+    std::optional<QSet<QString>> edited;
 };
 
 struct Result
