@@ -817,7 +817,11 @@ void TestEdiExchange::unreadableQueueLogSetAside()
     const QString kept = QDir(h.file(QStringLiteral("errlog"))).filePath(keptLogs().first());
     QCOMPARE(readBytes(kept), QByteArray("20/01/2024 10:15 00000009 DOKRKSP\r\n"));
     QVERIFY(readBytes(kept + QStringLiteral(".txt")).contains("tidak lengkap"));
+    // The note outlives the warning until this program's next run, which
+    // goes on without telling it again.
+    QVERIFY(!Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
 
     // A leftover of a killed run: set aside once, then the way is free.
     QueueJournal::Begin(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), kRksp}, {QStringLiteral("kind"), 1}});

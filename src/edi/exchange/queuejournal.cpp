@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QSqlQuery>
 #include <QUuid>
 
 #include <exception>
@@ -28,12 +29,24 @@ const QString kKept = QStringLiteral("kept");
 // In the note of a log set aside: the mark of the warning thrown for it.
 const QString kTold = QStringLiteral("told");
 
-// The mark of the warning this program threw last: the window that ran the
-// run has shown it by the time another run starts here.
-QString& toldHere()
+// The mark of the warning this program threw last, kept in the working
+// connection's own temporary schema, which a killed program takes with it:
+// the window that ran the run has shown the warning by the time another run
+// starts here.
+void rememberTold(const QString& mark)
 {
-    static QString mark;
-    return mark;
+    Database::exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS queuetold (k INTEGER PRIMARY KEY, mark TEXT)"));
+    Database::exec(QStringLiteral("INSERT OR REPLACE INTO temp.queuetold (k, mark) VALUES (1, ?)"), {mark});
+}
+
+bool toldHere(const QJsonObject& job)
+{
+    const QString mark = job.value(kTold).toString();
+    if (mark.isEmpty())
+        return false;
+    Database::exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS queuetold (k INTEGER PRIMARY KEY, mark TEXT)"));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM temp.queuetold WHERE k = 1 AND mark = ?"), {mark});
+    return q.next();
 }
 
 void dropNote()
@@ -45,16 +58,15 @@ void dropNote()
 
 // The note of a warning this program has told goes when the program ends
 // normally; a program killed before leaves it, and the next one tells again.
+// (Each warning connects once more: the later ones find the note gone.)
 void dropToldNoteAtQuit()
 {
-    static bool connected = false;
-    if (connected || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
         return;
-    connected = true;
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         try {
             const QJsonObject job = QJsonDocument::fromJson(Database::metaValue(kKey).toUtf8()).object();
-            if (!toldHere().isEmpty() && job.value(kTold).toString() == toldHere())
+            if (toldHere(job))
                 dropNote();
         } catch (const KavError& e) {
             qCWarning(lcQueueJournal) << "queue note not cleared:" << e.description();
@@ -109,7 +121,7 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
     const QJsonObject job = QJsonDocument::fromJson(noted.toUtf8()).object();
     // A log set aside whose warning this program has told (and its window
     // shown): the note has done its work.
-    if (job.contains(kTold) && job.value(kTold).toString() == toldHere()) {
+    if (toldHere(job)) {
         dropNote();
         return {};
     }
@@ -206,7 +218,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
         Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(told).toJson(QJsonDocument::Compact)));
         t.commit();
     }
-    toldHere() = told.value(kTold).toString();
+    rememberTold(told.value(kTold).toString());
     dropToldNoteAtQuit();
     qCWarning(lcQueueJournal) << "queue log set aside:" << reason << "document" << document << "kept as" << kept;
     QString text = QStringLiteral("Log antrian translator %1 tidak dapat dibaca: %2").arg(QLatin1String(kLogFile), reason);
