@@ -817,7 +817,11 @@ void TestEdiExchange::unreadableQueueLogSetAside()
     const QString kept = QDir(h.file(QStringLiteral("errlog"))).filePath(keptLogs().first());
     QCOMPARE(readBytes(kept), QByteArray("20/01/2024 10:15 00000009 DOKRKSP\r\n"));
     QVERIFY(readBytes(kept + QStringLiteral(".txt")).contains("tidak lengkap"));
+    // The note outlives the warning until this program's next run, which
+    // goes on without telling it again.
+    QVERIFY(!Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
 
     // A leftover of a killed run: set aside once, then the way is free.
     QueueJournal::Begin(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), kRksp}, {QStringLiteral("kind"), 1}});
@@ -842,9 +846,10 @@ void TestEdiExchange::unreadableQueueLogSetAside()
 
 // "Bentuk EDIFACT" whose translator leaves a log that cannot be read, killed
 // at every point (statements, commits, files written): once the translator
-// has run, the clerk is told which document to check, by the killed run or
-// by the next one, and the log is kept once in errlog/. A run killed while
-// setting the log aside leaves it noted, and the next run finishes it.
+// has run, the next program's run tells the clerk which document to check
+// (again, when the killed run had told it: it may not have been shown), and
+// the log is kept once in errlog/. A run killed while setting the log aside
+// leaves it noted, and the next run finishes it.
 void TestEdiExchange::killedSettingAsideStillTells()
 {
     int afterTranslator = 0;
@@ -863,22 +868,16 @@ void TestEdiExchange::killedSettingAsideStillTells()
             if (!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/STDQ.LOG"))) && kept().isEmpty())
                 return;  // killed before the translator ran: nothing to tell
             ++afterTranslator;
-            // Told already when the killed run had ended its setting aside.
-            const bool toldBefore = Database::metaValue(QStringLiteral("queue.pending")).isEmpty() && kept().size() == 1
-                && QFileInfo::exists(QDir(h.file(QStringLiteral("errlog"))).filePath(kept().first() + QStringLiteral(".txt")));
             QString told;
             try {
                 QueueJournal::RecordLeftover();
             } catch (const KavError& e) {
                 told = e.description();
             }
-            if (toldBefore) {
-                QVERIFY2(told.isEmpty(), qPrintable(QStringLiteral("point %1: told twice").arg(n)));
-            } else {
-                QVERIFY2(told.contains(QStringLiteral("DOKRKSP ") + kRksp) && told.contains(QStringLiteral("errlog")),
-                         qPrintable(QStringLiteral("point %1: the warning is lost (%2)").arg(n).arg(told)));
-            }
+            QVERIFY2(told.contains(QStringLiteral("DOKRKSP ") + kRksp) && told.contains(QStringLiteral("errlog")),
+                     qPrintable(QStringLiteral("point %1: the warning is lost (%2)").arg(n).arg(told)));
             QCOMPARE(kept().size(), 1);
+            QVERIFY(QFileInfo::exists(QDir(h.file(QStringLiteral("errlog"))).filePath(kept().first() + QStringLiteral(".txt"))));
             QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/STDQ.LOG"))));
             // The way is free afterwards.
             QVERIFY(QueueJournal::RecordLeftover().isEmpty());

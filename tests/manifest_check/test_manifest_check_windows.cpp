@@ -378,6 +378,9 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     home.exec(QStringLiteral("INSERT INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', '3', 'PIB'), ('04', '1', 'BC 1.2')"));
     home.exec(QStringLiteral("DELETE FROM tblKPBC WHERE kdkpbc = '040300'"));
     home.exec(QStringLiteral("INSERT INTO tblKPBC (kdkpbc, urkdkpbc) VALUES ('040300', 'KPU TANJUNG PRIOK')"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "VALUES (?, '01I', '0001', '', '', 'BL1')"),
+              {kCar});
     // The same number on the pos in two kinds, and on its sub-pos.
     addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
     addDocument(home, QStringLiteral("0001"), QString(), "1", "000555");

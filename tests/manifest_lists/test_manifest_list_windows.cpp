@@ -92,6 +92,7 @@ private slots:
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
     void browseFollowsChangedManifests();
+    void chosenManifestDeletedElsewhereIsNotReplaced();
     void browseStatusBoxLeadsToFilter();
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
@@ -316,6 +317,51 @@ void TestManifestListWindows::browseFollowsChangedManifests()
     DocumentEvents::notify(QStringLiteral("manifest"), {QStringLiteral("04030012345620130316000125")});
     QTRY_COMPARE(view->model()->rowCount(), 3);
     QCOMPARE(script.count(), 0);
+}
+
+// The manifest chosen is deleted elsewhere: no other row takes its place,
+// "&Lihat" and "Cetak" tell the clerk to choose again and the list stays.
+void TestManifestListWindows::chosenManifestDeletedElsewhereIsNotReplaced()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    QPointer<FakeEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+        entry = new FakeEntry;
+        entry->setParent(parent);
+        return entry.data();
+    });
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    QPointer<frmListmanif> list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    auto* view = list->widgets().lvRKSP;
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QCOMPARE(list->selectedCar(), kEdit);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kEdit});
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car = ?"), {kEdit});
+    DocumentEvents::notify(QStringLiteral("manifest"), {kEdit});
+    QTRY_COMPARE(view->model()->rowCount(), 1);
+    QVERIFY(list->selectedCar().isEmpty());
+
+    const QString told = QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.");
+    list->widgets().cmdProses->click();
+    list->widgets().cmd_ref->click();
+    QCOMPARE(script.prompts(), QStringList(2, told));
+    flushDeletes();
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!entry);
+    QVERIFY(list->chosenCar().isEmpty());
+
+    // Chosen again by keyboard: "&Lihat" shows that one.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(list->selectedCar(), kReady);
+    list->widgets().cmdProses->click();
+    flushDeletes();
+    QCOMPARE(script.count(), 2);
+    QVERIFY(entry);
+    QCOMPARE(entry->calls, QStringList{QStringLiteral("get_car ") + kReady});
 }
 
 // Leaving the status box (not for its own drop-down) hands the focus to

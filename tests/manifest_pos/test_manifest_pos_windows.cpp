@@ -204,6 +204,8 @@ private slots:
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
+    void documentAddedUnderAPosChangedElsewhereIsRefused_data();
+    void documentAddedUnderAPosChangedElsewhereIsRefused();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -781,6 +783,57 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     dok->cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(f.home.scalar("SELECT kdgrup || ' ' || nopos FROM tblOutManDokumen WHERE dokno = '000777'").toString(),
              QStringLiteral("04E 0002"));
+    dok->close();
+}
+
+void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("pos deleted") << "DELETE FROM tblOutManDetil WHERE car = ? AND nopos = '0002'" << true;
+    QTest::newRow("pos renumbered: 0002 is another B/L now")
+        << "UPDATE tblOutManDetil SET nobl = 'BL3' WHERE car = ? AND nopos = '0002'" << true;
+    QTest::newRow("another pos changed") << "UPDATE tblOutManDetil SET nobl = 'BL9' WHERE car = ? AND nopos = '0001'"
+                                         << false;
+}
+
+// The documents window keeps the pos (and its B/L) shown when it opened; a
+// document added after that pos was deleted or renumbered elsewhere is
+// refused, and nothing is written.
+void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, refused);
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
+
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
+    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
+    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    f.home.exec(elsewhere, {kCar});
+    dok->cmdNavigasi_Click(DokButton::Save);
+    const int stored = f.home.scalar("SELECT count(*) FROM tblOutManDokumen WHERE dokno = '000777'").toInt();
+    if (refused) {
+        QCOMPARE(f.script.prompts(),
+                 QStringList{QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                            "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")});
+        QCOMPARE(stored, 0);
+    } else {
+        QCOMPARE(f.script.count(), 0);
+        QCOMPARE(stored, 1);
+    }
     dok->close();
 }
 

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void detailShowsTheSummary();
     void letterShownInFront();
     void deletedManifestLeavesTheEarlierTransfer();
+    void manifestWhoseStatusChangedIsRefused();
     void letterCells_data();
     void letterCells();
 };
@@ -239,6 +240,39 @@ void TestTransferManifest::deletedManifestLeavesTheEarlierTransfer()
     QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
     QCOMPARE(w.widgets().lstMan->count(), 0);
     QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
+}
+
+// A manifest whose status changed while the window lists it (set READY,
+// sent, answered): the transfer names it with both statuses, builds and
+// copies nothing, and the list is filled again, after which it goes.
+void TestTransferManifest::manifestWhoseStatusChangedIsRefused()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001");
+    QDir().mkpath(home.file("diskette"));
+    DialogScript script;
+    frmTransMan w;
+    QCOMPARE(TransferManifest::StatusOf(TransferManifest::TablesOf(true), kInCar), QString("EDIT"));
+    home.exec("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?", {kInCar});
+    script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::OK));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts(),
+             (QStringList{"Transfer data ini ke disket ?",
+                          TransferManifest::StatusChangedText(kInCar, "READY", "EDIT")}));
+    QVERIFY(script.prompts().last().contains("menjadi READY (sebelumnya EDIT)"));
+    QVERIFY(!QFile::exists(home.file("diskette/Manifest.TRF")));
+    QVERIFY(!QFile::exists(home.file("diskette/Manifest.txt")));
+    QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
+    QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
+
+    // Listed again with the status stored now: the transfer goes.
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts().last(), QString("Selesai."));
+    QVERIFY(QFile::exists(home.file("diskette/Manifest.TRF")));
 }
 
 void TestTransferManifest::letterCells_data()

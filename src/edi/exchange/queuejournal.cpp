@@ -7,12 +7,15 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QSqlQuery>
+#include <QUuid>
 
 #include <exception>
 
@@ -23,6 +26,53 @@ const QString kKey = QStringLiteral("queue.pending");
 // In the note of a log being set aside: why, and the name it takes in errlog/.
 const QString kAside = QStringLiteral("aside");
 const QString kKept = QStringLiteral("kept");
+// In the note of a log set aside: the mark of the warning thrown for it.
+const QString kTold = QStringLiteral("told");
+
+// The mark of the warning this program threw last, kept in the working
+// connection's own temporary schema, which a killed program takes with it:
+// the window that ran the run has shown the warning by the time another run
+// starts here.
+void rememberTold(const QString& mark)
+{
+    Database::exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS queuetold (k INTEGER PRIMARY KEY, mark TEXT)"));
+    Database::exec(QStringLiteral("INSERT OR REPLACE INTO temp.queuetold (k, mark) VALUES (1, ?)"), {mark});
+}
+
+bool toldHere(const QJsonObject& job)
+{
+    const QString mark = job.value(kTold).toString();
+    if (mark.isEmpty())
+        return false;
+    Database::exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS queuetold (k INTEGER PRIMARY KEY, mark TEXT)"));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM temp.queuetold WHERE k = 1 AND mark = ?"), {mark});
+    return q.next();
+}
+
+void dropNote()
+{
+    Transaction t;
+    QueueJournal::Done();
+    t.commit();
+}
+
+// The note of a warning this program has told goes when the program ends
+// normally; a program killed before leaves it, and the next one tells again.
+// (Each warning connects once more: the later ones find the note gone.)
+void dropToldNoteAtQuit()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        try {
+            const QJsonObject job = QJsonDocument::fromJson(Database::metaValue(kKey).toUtf8()).object();
+            if (toldHere(job))
+                dropNote();
+        } catch (const KavError& e) {
+            qCWarning(lcQueueJournal) << "queue note not cleared:" << e.description();
+        }
+    });
+}
 
 void removeFile(const QString& name)
 {
@@ -69,8 +119,15 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
     if (noted.isEmpty())
         return {};
     const QJsonObject job = QJsonDocument::fromJson(noted.toUtf8()).object();
-    // A log set aside by a run killed before it could tell the clerk: the
-    // setting aside is finished and told now.
+    // A log set aside whose warning this program has told (and its window
+    // shown): the note has done its work.
+    if (toldHere(job)) {
+        dropNote();
+        return {};
+    }
+    // A log set aside by a run killed before it could tell the clerk, or
+    // before its window had shown the warning: the setting aside is finished
+    // and told now.
     if (job.contains(kAside))
         SetAside(job, job.value(kAside).toString());
     TranslatorRun::Outcome left;
@@ -148,11 +205,21 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
         const QString note = QStringLiteral("%1\r\nDokumen: %2\r\n").arg(reason, document);
         SafeFileWrite(kept + QStringLiteral(".txt")).writeWhole(Ansi::encode(note));
     }
-    // The note goes: a log that cannot be read is never recorded, and every
-    // later queue, cancel and communication run would stop on it.
-    Transaction t;
-    Done();
-    t.commit();
+    // The note stays until the warning has been shown: marked as told by
+    // this program, it goes at the next run here (or when the program ends),
+    // never recorded, as a log that cannot be read never is. A program killed
+    // before then leaves it, and the next one tells the warning again.
+    QJsonObject told = job;
+    told.insert(kAside, reason);
+    told.insert(kKept, kept);
+    told.insert(kTold, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    {
+        Transaction t;
+        Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(told).toJson(QJsonDocument::Compact)));
+        t.commit();
+    }
+    rememberTold(told.value(kTold).toString());
+    dropToldNoteAtQuit();
     qCWarning(lcQueueJournal) << "queue log set aside:" << reason << "document" << document << "kept as" << kept;
     QString text = QStringLiteral("Log antrian translator %1 tidak dapat dibaca: %2").arg(QLatin1String(kLogFile), reason);
     text += kept.isEmpty() ? QStringLiteral("\r\nFile log tidak dapat disimpan di folder errlog.")

@@ -39,15 +39,18 @@ bool HasRecorder(const QString& message);
 // the message's reference "snrf"), none when nothing was. Throws KavError
 // when the answer cannot be stored (the note stays for the next run).
 // A log that cannot be read can never be recorded: it is set aside
-// (SetAside) and the KavError thrown names the document to check; the
-// next run goes on as usual.
+// (SetAside) and the KavError thrown names the document to check. The next
+// run in this program goes on as usual; one in a program started after a
+// kill tells the warning again, as it may not have been shown.
 QList<QJsonObject> RecordLeftover();
 
 // Sets the translator's queue log that cannot be read aside in errlog/,
-// with a note of the reason and of the document beside it, and drops the
-// pending note in one transaction. Then throws a KavError that says so,
-// names the document whose queue the clerk should check, and where the log
-// went.
+// with a note of the reason and of the document beside it, and marks the
+// pending note as told by this program. Then throws a KavError that says
+// so, names the document whose queue the clerk should check, and where the
+// log went. The window shows it before another run starts: the note goes
+// at the next run here, or when the program ends; a kill before that leaves
+// it, and the next program tells the warning again.
 [[noreturn]] void SetAside(const QJsonObject& job, const QString& reason);
 
 // The document a noted job is about, as the clerk knows it: the message
@@ -75,8 +78,8 @@ public:
     // storing it failed, left noted for the next run.
     void recorded() { m_open = false; }
     // Reads the run's own log with the parser given. A log that cannot be
-    // read (TranslatorRun::UnreadableLog) is set aside and the note dropped
-    // (SetAside), whose KavError leaves this call.
+    // read (TranslatorRun::UnreadableLog) is set aside and the note marked
+    // as told (SetAside), whose KavError leaves this call.
     template <class Parse>
     auto readLog(Parse&& parse) -> decltype(parse())
     {

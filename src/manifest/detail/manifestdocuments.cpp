@@ -48,12 +48,35 @@ bool ManifestDocuments::statusAllowsChange(const ManifestTables& t, const QStrin
     return status == DocStatus::Edit || status == DocStatus::Ready;
 }
 
-void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)
+std::optional<QString> ManifestDocuments::storedBl(const ManifestTables& t, const ManifestPosKey& pos)
 {
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobl FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(PosKeyMatch::kWhere)),
+                                 PosKeyMatch::binds(pos));
+    if (!q.next())
+        return std::nullopt;
+    return TextOrNull(q.value(0)).trimmed();
+}
+
+QString ManifestDocuments::posGoneText(const ManifestPosKey& pos, const QString& bl)
+{
+    return QStringLiteral("Pos %1 (B/L %2) sudah tidak ada atau sudah diubah di tempat lain. "
+                          "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")
+        .arg(pos.nopos, bl);
+}
+
+void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& d)
+{
+    Transaction tx;
+    // The pos deleted or renumbered since it was shown: the document would
+    // stand under no pos, or under another B/L.
+    const std::optional<QString> stored = storedBl(t, pos);
+    if (!stored || *stored != bl.trimmed())
+        throw KavError(OneRow::kErrNotOneRow, posGoneText(pos, bl.trimmed()), QStringLiteral("ManifestDocuments"));
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(t.tblDokumen),
                    PosKeyMatch::binds(pos) + QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc});
+    tx.commit();
 }
 
 bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& was,

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 
@@ -31,8 +33,17 @@ QList<ManifestDocument> list(const ManifestTables& tables, const ManifestPosKey&
 // stored status is "00" or "01". Throws KavError.
 bool statusAllowsChange(const ManifestTables& tables, const QString& car);
 
-// Throws KavError; nothing is written then.
-void add(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
+// The stored B/L of the pos (trimmed); nothing when the pos is not stored.
+// Throws KavError.
+std::optional<QString> storedBl(const ManifestTables& tables, const ManifestPosKey& pos);
+// The refusal of a document added under a pos that is gone or shows another
+// B/L now.
+QString posGoneText(const ManifestPosKey& pos, const QString& bl);
+// Adds the document under the pos, in one transaction that first reads the
+// pos again: unless it is still stored with the B/L bl (the one shown),
+// KavError OneRow::kErrNotOneRow (posGoneText) is thrown. Throws KavError;
+// nothing is written then.
+void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc);
 // Rewrites the stored document "was" (by its row key) of the pos; false when
 // the pos no longer has that row (nothing changed).
 bool change(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& was,

@@ -23,6 +23,7 @@
 #include "manifest/entry/manifestpossource.h"
 #include "shell/windowregistry.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "manifest/entry/frmmanifest_local.h"
 
 namespace {
@@ -79,6 +80,11 @@ void frmDok::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
     m_tables = tables;
     m_pos = pos;
     m_hasPos = true;
+    try {
+        m_posBl = ManifestDocuments::storedBl(tables, pos).value_or(QString());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     isiList();
 }
 
@@ -90,6 +96,7 @@ void frmDok::takeEntryWindowPos()
         return;
     m_tables = manifest->posTables();
     m_pos = *pos;
+    m_posBl = manifest->posBlOnShow();
     m_hasPos = true;
 }
 
@@ -236,11 +243,15 @@ void frmDok::SaveCurrentEditing()
     try {
         const ManifestDocument doc = documentFromBoxes();
         if (stat == QLatin1String("Baru"))
-            ManifestDocuments::add(m_tables, m_pos, doc);
+            ManifestDocuments::add(m_tables, m_pos, m_posBl, doc);
         else if (!ManifestDocuments::change(m_tables, m_pos, m_changing, doc))
             info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        // The pos gone or renumbered since it was shown: said as it is.
+        if (e.number() == OneRow::kErrNotOneRow)
+            exclaim(e.description(), kTitle32);
+        else
+            ShowErrorMessage(e);
     }
     isiList();
     clearText();

@@ -79,6 +79,7 @@ private:
     std::unique_ptr<Ui::frmDok> ui;
     ManifestTables m_tables;
     ManifestPosKey m_pos;
+    QString m_posBl;  // the B/L of the pos as shown when it was taken
     bool m_hasPos = false;
     bool m_editing = false;
     QList<ManifestDocument> m_docs;

@@ -659,6 +659,12 @@ std::optional<ManifestPosKey> frmManifest::posOnShow() const
                           k.subsubpos.trimmed()};
 }
 
+QString frmManifest::posBlOnShow() const
+{
+    const Recordset* rows = rsDMan();
+    return !rows || rows->BOF() || rows->EOF_() ? QString() : rows->text(QStringLiteral("nobl")).trimmed();
+}
+
 // ---- Window events --------------------------------------------------------
 
 void frmManifest::refreshOnActivation()

@@ -20,6 +20,8 @@ public:
     // The pos row on show (its car, group and numbers, trimmed); nothing
     // when the detail rows stand on no row.
     virtual std::optional<ManifestPosKey> posOnShow() const = 0;
+    // The B/L of that pos row as shown.
+    virtual QString posBlOnShow() const = 0;
     // The entry window itself, which waits while the HS codes are kept.
     virtual QWidget* posWindow() = 0;
 };

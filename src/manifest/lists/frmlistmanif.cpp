@@ -132,6 +132,9 @@ void frmListmanif::Clear()
 
 void frmListmanif::Lihat()
 {
+    // The manifest chosen was deleted elsewhere: the clerk chooses again.
+    if (refuseWithoutChoice())
+        return;
     const QString car = selectedCar();
     if (car.isEmpty())
         return;
@@ -178,6 +181,8 @@ void frmListmanif::Pos()
 
 void frmListmanif::Cetak()
 {
+    if (refuseWithoutChoice())
+        return;
     const int row = selectedRow();
     if (row < 0)
         return;

@@ -51,7 +51,12 @@ void frmTransMan::FillManifestList(const QString& direction)
     m_tables = TransferManifest::TablesOf(direction == u"Inward");
     ui->lstMan->clear();
     try {
-        ui->lstMan->addItems(TransferManifest::ListLines(m_tables));
+        // Each line keeps the status its manifest had when listed: the
+        // transfer refuses one whose status has changed since.
+        for (const QString& line : TransferManifest::ListLines(m_tables)) {
+            auto* item = new QListWidgetItem(line, ui->lstMan);
+            item->setData(Qt::UserRole, TransferManifest::StatusOf(m_tables, line.left(26)));
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -91,6 +96,7 @@ void frmTransMan::cmdOK_Click()
         != MsgBoxResult::Yes)
         return;
     const QString car = chosenCar();
+    const QString listed = ui->lstMan->currentItem() ? ui->lstMan->currentItem()->data(Qt::UserRole).toString() : QString();
     const QString folder = drive();
     const WorkGuard work(QStringLiteral("Transfer ke disket"));
     if (!work)
@@ -114,8 +120,15 @@ void frmTransMan::cmdOK_Click()
         setWindowTitle(kCaption);
     };
     try {
-        TransferManifest::BuildWorkFile(m_tables, car);
+        TransferManifest::BuildWorkFile(m_tables, car, listed);
     } catch (const KavError& e) {
+        if (e.number() == TransferManifest::kStatusChanged) {
+            MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+            QFile::remove(TransferManifest::WorkFile());
+            setWindowTitle(kCaption);
+            FillManifestList(ui->cboJenis->currentText());
+            return;
+        }
         // A transfer file without all of its rows never leaves.
         ShowErrorMessage(e);
         failed();

@@ -3,6 +3,7 @@
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
 #include "common/text/vbformat.h"
+#include "manifest/lists/manifestbrowselist.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -125,7 +126,7 @@ void TransferManifest::EnsureTemplate()
     PlainDatabase::createWithTables(Database::main(), templateTables(), TemplateFile());
 }
 
-int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car)
+int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus)
 {
     EnsureTemplate();
     QFile::remove(WorkFile());
@@ -136,6 +137,17 @@ int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car)
     try {
         AttachedPlainFile attached(WorkFile(), kSchema);
         Transaction t;
+        // The status read in the transaction that copies: a manifest sent,
+        // answered or set back to EDIT since the list was filled is not the
+        // one the clerk chose.
+        if (!listedStatus.isNull()) {
+            const QString now = StatusOf(tables, car);
+            if (now.isEmpty())
+                throw KavError(3021, GoneText(car), QStringLiteral("TransferManifest"));
+            if (now != listedStatus)
+                throw KavError(kStatusChanged, StatusChangedText(car, now, listedStatus),
+                               QStringLiteral("TransferManifest"));
+        }
         for (const QString& table : {tables.header, tables.document, tables.container, tables.detail}) {
             const QString cols = quotedColumns(table);
             QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 WHERE car = ?")
@@ -166,6 +178,18 @@ QString TransferManifest::GoneText(const QString& car)
     return QStringLiteral("Manifest %1 sudah tidak ada lagi (dihapus setelah daftar ditampilkan).\r\n"
                           "Daftar diisi ulang; pilih lagi manifest yang akan ditransfer.")
         .arg(car.trimmed());
+}
+
+QString TransferManifest::StatusOf(const Tables& tables, const QString& car)
+{
+    return ManifestBrowseList::statusWord(tables.inward, car);
+}
+
+QString TransferManifest::StatusChangedText(const QString& car, const QString& now, const QString& listed)
+{
+    return QStringLiteral("Status manifest %1 sudah berubah menjadi %2 (sebelumnya %3) setelah daftar ditampilkan.\r\n"
+                          "Tidak ada yang ditransfer. Daftar diisi ulang; pilih lagi manifest yang akan ditransfer.")
+        .arg(car.trimmed(), now, listed);
 }
 
 QString TransferManifest::Amount(const QVariant& value)

@@ -43,12 +43,20 @@ public:
     static bool Exists(const Tables& tables, const QString& car);
     // The refusal of a manifest that is no longer stored.
     static QString GoneText(const QString& car);
+    // The manifest's status word as the browse list shows it (READY, EDIT or
+    // its message status); empty when it is not stored. Throws KavError.
+    static QString StatusOf(const Tables& tables, const QString& car);
+    // The refusal of a manifest whose status is no longer the one listed.
+    static QString StatusChangedText(const QString& car, const QString& now, const QString& listed);
+    // The error number of that refusal.
+    static constexpr int kStatusChanged = 3197;
     // Makes the working copy from the template and copies into it, in one
     // transaction, every row of the manifest car in the direction's header,
     // document, container and detail tables. Returns the rows copied.
-    // Throws KavError, also when the manifest's header is no longer stored;
-    // the working copy is then removed.
-    static int BuildWorkFile(const Tables& tables, const QString& car);
+    // Throws KavError, also when the manifest's header is no longer stored
+    // or, with a listed status given, when its stored status is another one
+    // (number kStatusChanged); the working copy is then removed.
+    static int BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus = QString());
 
     // The cover letter of a manifest of the direction: the ship's arrival
     // (inward) or departure (outward) and the totals of each group of the
