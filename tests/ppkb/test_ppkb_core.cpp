@@ -6,6 +6,7 @@
 #include "ppkb/record/ppkbberths.h"
 #include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbdelete.h"
 #include "ppkb/record/ppkbestimate.h"
 #include "ppkb/record/ppkbmaster.h"
 #include "ppkb/record/ppkbnumbering.h"
@@ -142,6 +143,7 @@ class TestPpkbCore : public QObject
     Q_OBJECT
 
 private slots:
+    void followUpWithoutPortNumberUndoneOnDelete();
     void codeTables();
     void masterLookups();
     void numbering();
@@ -253,6 +255,34 @@ void TestPpkbCore::kindCodes()
     QCOMPARE(kind + "/" + move, QString("Perpanjangan/Dalam Pelabuhan"));
     PpkbNumbering::KindOfCode("05", kind, move);
     QCOMPARE(kind + "/" + move, QString("/"));
+}
+
+// A document the port has given no number yet: its follow-up names it by
+// its own number, and deleting the follow-up lets it be followed again and
+// puts the ship back to its cycle code, as with a port number.
+void TestPpkbCore::followUpWithoutPortNumberUndoneOnDelete()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000009", "", QVariant(), "01");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000009", "AG1-000010", "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "13");
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || ':' || followup || ':' || ifnull(noajuasal, '-'), ',') FROM "
+                      "(SELECT * FROM tblHeaderPPKB ORDER BY noaju)").toString(),
+             QString("AG1-000009:-1:-,AG1-000010:-1:AG1-000009,AG1-000011:0:AG1-000010"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+
+    const PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000011");
+    QVERIFY(r.deleted);
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || ':' || followup, ',') FROM "
+                      "(SELECT * FROM tblHeaderPPKB ORDER BY noaju)").toString(),
+             QString("AG1-000009:-1,AG1-000010:0"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000011'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+
+    // The predecessor takes another follow-up.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000012", "13");
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
 }
 
 void TestPpkbCore::followUpExtension()

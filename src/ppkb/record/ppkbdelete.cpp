@@ -17,8 +17,8 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
 {
     Result r;
     Transaction t;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status, regkapal, noeksppkb FROM tblHeaderPPKB WHERE noaju = ?"),
-                                 {noaju});
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT status, regkapal, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
     if (!q.next()) {
         r.refusal = QStringLiteral("Tidak ada dokumen siap dihapus.");
         return r;
@@ -26,6 +26,7 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     const QString word = PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
     const QString regkapal = trimmedText(q, 1);
     const QString predecessor = trimmedText(q, 2);
+    const QString madeFrom = trimmedText(q, 3);
     q.finish();
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
         r.refusal = QStringLiteral("Dokumen ini tidak dapat dihapus.");
@@ -35,21 +36,32 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
     // Every cargo row of the PPKB goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilPPKB WHERE noaju = ?"), {noaju});
-    if (predecessor.isEmpty()) {
+    // The predecessor is named by the port's number when the port gave it
+    // one, else by the number of the document the follow-up was made from.
+    const bool byPortNumber = !predecessor.isEmpty();
+    if (!byPortNumber && madeFrom.isEmpty()) {
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
-        QSqlQuery p = Database::exec(QStringLiteral("SELECT allop, noeksppkb FROM tblHeaderPPKB WHERE noppkb = ?"),
-                                     {predecessor});
+        QSqlQuery p = Database::exec(
+            byPortNumber ? QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noppkb = ?")
+                         : QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"),
+            {byPortNumber ? predecessor : madeFrom});
         if (p.next()) {
             const QString allop = p.value(0).isNull() ? QString() : p.value(0).toString();
             const QString before = trimmedText(p, 1);
+            const QString beforeMadeFrom = trimmedText(p, 2);
             p.finish();
-            // The header rows of the predecessor's port number.
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
+            if (byPortNumber)
+                // The header rows of the predecessor's port number.
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
+            else
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
             PpkbNumbering::SetStatusKapal(regkapal, allop);
             if (!before.isEmpty())
                 // The header rows of the port number before it.
                 Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {before});
+            else if (!beforeMadeFrom.isEmpty())
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {beforeMadeFrom});
         }
     }
     t.commit();

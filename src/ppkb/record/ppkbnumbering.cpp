@@ -138,9 +138,9 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
                        "almagen, tlpagen, faxagen, pemberitahu, stskapal, jnskapal, jnsplyr, stsplyr, gtkapal, "
                        "dwtkapal, pbm, loakapal, haluan, buritan, jnsbkr, jnsmuat, jmlbkr, satbkr, jmlmuat, satmuat, "
                        "jmlabk, jmlembar, jmldebar, pelasal, peltujuan, poskapal, tgtiba, jamtiba, tgjalan, jamjalan, "
-                       "lokasi, kdawal1, kdakhir1, tujuan, kdawal2, kdakhir2, stsbarang, allop, status) VALUES "
-                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-                       "?,?,?,?,?,?,?,?,?,?,?)"),
+                       "lokasi, kdawal1, kdakhir1, tujuan, kdawal2, kdakhir2, stsbarang, allop, status, noajuasal) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+                       "?,?,?,?,?,?,?,?,?,?,?,?)"),
         {newnumber,
          kind,
          text(p, "norksp"),
@@ -196,7 +196,8 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
          kdakhir2,
          text(p, "stsbarang"),
          code,
-         QStringLiteral("01")});
+         QStringLiteral("01"),
+         predecessor});
 
     if (kind != QLatin1String("Pembatalan")) {
         for (int id = 1; id <= 10; ++id) {
