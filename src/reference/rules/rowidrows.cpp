@@ -33,6 +33,16 @@ int RowidRows::update(Recordset& rs, const QString& table, const QVariantMap& va
     return changed;
 }
 
+BoundRowResult RowidRows::updateShown(Recordset& rs, const QString& table, const QVariantMap& shown,
+                                      const QVariantMap& changes)
+{
+    const BoundRowResult result = WriteBoundRow({table, QStringLiteral("rowid = ?"), {rowid(rs)}, shown, changes});
+    if (result == BoundRowResult::Written)
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            rs.setValue(it.key(), it.value());
+    return result;
+}
+
 int RowidRows::remove(const Recordset& rs, const QString& table)
 {
     return RefSql::write(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid(rs)});
