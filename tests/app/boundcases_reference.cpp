@@ -1,7 +1,31 @@
 // The reference windows that save a stored row.
 #include "boundcases.h"
 
+#include "common/data/recordset.h"
+#include "reference/places/frmedifact.h"
+#include "shell/entryform.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
 namespace {
+// The entry windows of the main window's bars open on their first row: the
+// fixture row is the last.
+void showLastRow(QWidget* window)
+{
+    EntryForm* form = EntryForm::of(window);
+    if (!form || !form->topRS())
+        return;
+    form->topRS()->MoveLast();
+    form->ShowFields();
+}
+
+void clickNamed(QWidget* window, const char* name)
+{
+    if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        b->click();
+}
+
 const BoundCaseFile referenceCases{
     {QStringLiteral("ship"),
      QStringLiteral("frmKapal"),
@@ -19,5 +43,40 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblPBM"),
      QStringLiteral("kode = 'zz1'"),
      {}},
+    {QStringLiteral("customs office"),
+     QStringLiteral("frmKpbc"),
+     {QStringLiteral("INSERT INTO tblKpbc (kdKpbc, urkdKpbc, kota) VALUES ('99x', ' kantor dengan uraian yang jauh lebih "
+                     "panjang dari kotaknya ', NULL)")},
+     QStringLiteral("tblKpbc"),
+     QStringLiteral("kdKpbc = '99x'"),
+     {},
+     [](QWidget* w, DialogScript&) { showLastRow(w); }},
+    {QStringLiteral("port code"),
+     QStringLiteral("frmEdiFact"),
+     {QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('zzqqx9', NULL)")},
+     QStringLiteral("tblPelabuhan"),
+     QStringLiteral("kdPort = 'zzqqx9'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmEdiFact*>(w))
+             f->openedAs(EdiFactOpening::Ports);
+         showLastRow(w);
+     }},
+    {QStringLiteral("business partner"),
+     QStringLiteral("frmPartner"),
+     {QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber, keterangan) VALUES ('99x', ' mitra lokal ', "
+                     "'edi-é-nomor-yang-lebih-panjang-dari-kotaknya', 'ket ')")},
+     QStringLiteral("tblPartner"),
+     QStringLiteral("kdkpbc = '99x'"),
+     {},
+     [](QWidget* w, DialogScript&) { clickNamed(w, "Adodc1_last"); }},
+    {QStringLiteral("party"),
+     QStringLiteral("frmShipper"),
+     {QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('zzz pihak dengan nama yang "
+                     "jauh lebih panjang dari kotak isiannya ', ' jl é 2 ', '1')")},
+     QStringLiteral("tblParties"),
+     QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
+     {},
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); }},
 };
 }
