@@ -78,5 +78,18 @@ const BoundCaseFile referenceCases{
      QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
      {},
      [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); }},
+    // The window shows the user's own agent: the case logs in as it.
+    {QStringLiteral("shipping agent"),
+     QStringLiteral("frmShipping"),
+     {QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, kdkpbc, noreg, "
+                     "kdnpwp, npwp) VALUES ('ag9', ' pt agen é sembilan dengan nama yang jauh lebih panjang ', 'jl 9 ', "
+                     "'021', NULL, 'acc', 'pemberitahu ', '9x', '12', '0', '0123456789012')")},
+     QStringLiteral("tblShipping"),
+     QStringLiteral("kodeagen = 'ag9'"),
+     {QStringLiteral("nofax: an empty fax is stored as \"-\" at every save")},
+     {},
+     {},
+     {},
+     QStringLiteral("ag9")},
 };
 }

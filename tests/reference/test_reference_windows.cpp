@@ -557,6 +557,7 @@ void TestReferenceWindows::agents()
     nav(&w, ShippingButton::Edit)->click();
     QVERIFY(ui.txtID->isReadOnly());
     ui.txtID->setText(QStringLiteral("0123"));
+    MarkBoxEdited(ui.txtID);
     script.clear();
     script.answer(0);
     nav(&w, ShippingButton::Save)->click();
@@ -801,7 +802,9 @@ void TestReferenceWindows::customsOffices()
 
     // A change of the code changes that row; no second row is added.
     w.blnAdd = false;
+    w.ShowFields();
     ui.txtKdKpbc->setText(QStringLiteral("990200"));
+    MarkBoxEdited(ui.txtKdKpbc);
     QVERIFY(w.SaveForm());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc")).toInt(), before + 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc WHERE kdKpbc = '990200'")).toInt(), 1);
@@ -1047,6 +1050,7 @@ void TestReferenceWindows::shipperKeepsThePartyBeingTyped()
     const QString refused = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
     for (ShipperButton start : {ShipperButton::Add, ShipperButton::Edit}) {
         nav(&w, start)->click();
+        QTest::keyClick(ui.txtNamaParties, Qt::Key_End);
         QTest::keyClicks(ui.txtNamaParties, QStringLiteral(" KETIK"));
         ui.txtAlmtParties->setText(QStringLiteral("JL KETIK"));
         const QString typed = ui.txtNamaParties->text();
@@ -1097,6 +1101,7 @@ void TestReferenceWindows::businessPartners()
     QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("040300"));
     nav(&w, PartnerButton::Edit)->click();
     ui.txtEdinumber->setText(QStringLiteral("edi9"));
+    MarkBoxEdited(ui.txtEdinumber);
     QCOMPARE(ui.txtEdinumber->text(), QStringLiteral("EDI9"));
     // The row cannot be left while it is being changed.
     ui.Adodc1_next->click();
@@ -1118,6 +1123,7 @@ void TestReferenceWindows::businessPartners()
     nav(&w, PartnerButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama lokal tidak boleh kosong."}));
     ui.txtNamalokal->setText(QStringLiteral("PRIOK"));
+    MarkBoxEdited(ui.txtNamalokal);
     script.answer(0);
     nav(&w, PartnerButton::Save)->click();
     QVERIFY(!nav(&w, PartnerButton::Save)->isEnabled());
