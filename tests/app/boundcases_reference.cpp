@@ -6,6 +6,7 @@
 #include "shell/entryform.h"
 
 #include <QAbstractButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -18,6 +19,19 @@ void showLastRow(QWidget* window)
         return;
     form->topRS()->MoveLast();
     form->ShowFields();
+}
+
+// The line of that code in a list, chosen by a double click.
+void chooseLine(QWidget* window, const char* list, const QString& code)
+{
+    auto* tree = window->findChild<QTreeWidget*>(QString::fromLatin1(list));
+    if (!tree)
+        return;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = tree->topLevelItem(i); item->text(0) == code) {
+            tree->setCurrentItem(item);
+            emit tree->itemDoubleClicked(item, 0);
+        }
 }
 
 void clickNamed(QWidget* window, const char* name)
@@ -78,6 +92,17 @@ const BoundCaseFile referenceCases{
      QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
      {},
      [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); }},
+    // The partner is chosen from the list; "Simpan" is the window's own.
+    {QStringLiteral("shipping partner"),
+     QStringLiteral("frm_shipping"),
+     {QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES ('zq1', ' mitra é "
+                     "pelayaran dengan nama yang panjang ', 'jl ', NULL, '')")},
+     QStringLiteral("tbl_shipping"),
+     QStringLiteral("kode = 'zq1'"),
+     {},
+     {},
+     [](QWidget* w, DialogScript&) { chooseLine(w, "lv_sp", QStringLiteral("zq1")); },
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmd_save"); }},
     // The window shows the user's own agent: the case logs in as it.
     {QStringLiteral("shipping agent"),
      QStringLiteral("frmShipping"),

@@ -226,6 +226,7 @@ private slots:
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
     void businessPartners();
+    void shippingPartnerChangeKeepsWhatWasNotTyped();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -1603,6 +1604,35 @@ void TestReferenceWindows::closeWhileEnteringAsks()
                                         "+ (SELECT count(*) FROM tblPBM) + (SELECT count(*) FROM tblKapal)"))
                  .toInt(),
              0);
+}
+
+// A chosen partner's change writes what was typed; an empty or Null box the
+// clerk left alone stays as stored and does not hold the save up. A new code
+// is judged and stored whole, as typed.
+void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                             "VALUES ('SP1', 'mitra', ' jl ', NULL, '')"));
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
+    emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
+    QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("mitra"));
+    ui.txt_shipp_1->selectAll();
+    QTest::keyClicks(ui.txt_shipp_1, QStringLiteral("PT MITRA"));
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT partner || '|' || alamat || '|' || ifnull(telpon, 'NULL') || '|' || "
+                                        "keterangan FROM tbl_shipping WHERE kode = 'SP1'")).toString(),
+             QStringLiteral("PT MITRA| jl |NULL|"));
+    QVERIFY(!w.holdsTypedInput());
+    // Another code is a partner of its own: every box is needed.
+    ui.txt_shipp_0->selectAll();
+    QTest::keyClicks(ui.txt_shipp_0, QStringLiteral("SP2"));
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_shipping")).toInt(), 1);
+    QCOMPARE(script.count(), 0);
 }
 
 QTEST_MAIN(TestReferenceWindows)
