@@ -3,6 +3,7 @@
 
 #include "common/data/recordset.h"
 #include "reference/places/frmedifact.h"
+#include "reference/vessels/frmpesawat.h"
 #include "shell/entryform.h"
 
 #include <QAbstractButton>
@@ -103,6 +104,20 @@ const BoundCaseFile referenceCases{
      {},
      [](QWidget* w, DialogScript&) { chooseLine(w, "lv_sp", QStringLiteral("zq1")); },
      [](QWidget* w, DialogScript&) { clickNamed(w, "cmd_save"); }},
+    // The window opens empty: the search brings the aircraft.
+    {QStringLiteral("aircraft"),
+     QStringLiteral("frmPesawat"),
+     {QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, buritan, "
+                     "dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES ('AG1', 'zp1', "
+                     "' pesawat é dengan nama yang jauh lebih panjang dari kotaknya ', 'handling ', 0.125, 0, 0, 0, 0, "
+                     "'99', ' ', ' ', ' ', NULL, ' ')")},
+     QStringLiteral("tblKapal"),
+     QStringLiteral("regkapal = 'zp1'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmPesawat*>(w))
+             f->ShowAircraft(QStringLiteral("zp1"));
+     }},
     // The window shows the user's own agent: the case logs in as it.
     {QStringLiteral("shipping agent"),
      QStringLiteral("frmShipping"),
