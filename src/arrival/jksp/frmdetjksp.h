@@ -1,5 +1,6 @@
 #pragma once
 #include <QVariant>
+#include <QVariantMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,8 @@ private:
     // times as stored (a box the clerk did not edit is saved as stored).
     class BoundBoxes* m_edits = nullptr;
     QVariant m_storedJamtiba, m_storedJamjalan;
+    // The stored row's columns the window shows, for those the clerk leaves alone.
+    QVariantMap m_storedRow;
     bool blnNewRow = false;
     bool m_released = false;
 };
