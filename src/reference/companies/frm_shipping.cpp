@@ -89,7 +89,7 @@ void frm_shipping::Save()
     QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
     // The chosen partner with its code as shown is changed: only its edited
     // boxes are judged and written. Any other code is stored as typed.
-    const bool change = m_bound->hasStored() && !m_bound->edited(ui->txt_shipp_0);
+    const bool change = m_chosen && m_bound->hasStored() && !m_bound->edited(ui->txt_shipp_0);
     QStringList fields;
     for (int i = 0; i < 5; ++i) {
         if (boxText(i).trimmed().isEmpty() && (!change || m_bound->edited(boxes[i]))) {
@@ -107,12 +107,13 @@ void frm_shipping::Save()
                 RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
                 return;
             }
+            // The partner as stored now is shown again.
+            m_bound->show(ShippingPartnerRules::row(fields.value(0)));
         } else {
             ShippingPartnerRules::save(fields);
+            // The boxes keep what was typed.
+            m_chosen = false;
         }
-        // What is stored now is shown again.
-        if (const QVariantMap row = ShippingPartnerRules::row(fields.value(0)); !row.isEmpty())
-            m_bound->show(row);
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
@@ -134,6 +135,7 @@ void frm_shipping::ChooseLine()
     } catch (const KavError& e) {
         RefUi::error(e);
     }
+    m_chosen = !row.isEmpty();
     if (row.isEmpty()) {
         m_bound->showNone();
         for (int i = 0; i < 5; ++i)

@@ -43,4 +43,6 @@ private:
     // The boxes bound to the columns of the chosen partner: a change writes
     // only what the clerk edited.
     class BoundBoxes* m_bound = nullptr;
+    // The boxes show a partner chosen from the list (or stored by a change of it).
+    bool m_chosen = false;
 };
