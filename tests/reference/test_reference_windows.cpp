@@ -220,6 +220,7 @@ private slots:
     void stevedoringCompanies();
     void berths();
     void customsOffices();
+    void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
     void edifactTables();
     void storedLongValuesShownAndSavedWhole();
@@ -1633,6 +1634,38 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
     ui.cmd_save->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_shipping")).toInt(), 1);
     QCOMPARE(script.count(), 0);
+}
+
+// A change writes the edited box only, and only while the row holds what
+// was shown: rewritten meanwhile (or deleted), nothing is written and the
+// clerk is told; editing goes on.
+void TestReferenceWindows::customsOfficeChangedElsewhere()
+{
+    TestHome home;
+    DialogScript script;
+    frmKpbc w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKdKpbc->text(), QStringLiteral("010700"));
+    w.blnEdit = true;
+    w.IsLock(false);
+    ui.txtKota->selectAll();
+    QTest::keyClicks(ui.txtKota, QStringLiteral("medan kota"));
+    home.exec(QStringLiteral("UPDATE tblKpbc SET urkdKpbc = 'DIUBAH' WHERE kdKpbc = '010700'"));
+    QVERIFY(!w.SaveForm());
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '010700'")).toString(),
+             QStringLiteral("DIUBAH/MEDAN"));
+    // Shown again, the row takes the edit; the other column stays as stored.
+    w.ShowFields();
+    ui.txtKota->selectAll();
+    QTest::keyClicks(ui.txtKota, QStringLiteral("medan kota"));
+    QVERIFY(w.SaveForm());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '010700'")).toString(),
+             QStringLiteral("DIUBAH/MEDAN KOTA"));
+    home.exec(QStringLiteral("DELETE FROM tblKpbc WHERE kdKpbc = '010700'"));
+    QTest::keyClicks(ui.txtKota, QStringLiteral("X"));
+    QVERIFY(!w.SaveForm());
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini sudah tidak ada")));
 }
 
 QTEST_MAIN(TestReferenceWindows)

@@ -23,7 +23,8 @@ public:
     static int update(Recordset& rs, const QString& table, const QVariantMap& values);
     // Writes only the changed columns into the current row, and only while the
     // row still holds the shown values (see WriteBoundRow); the row set takes
-    // the changes when they are written.
+    // the changes when they are written, or the row as stored now when it
+    // was changed meanwhile.
     static BoundRowResult updateShown(Recordset& rs, const QString& table, const QVariantMap& shown,
                                       const QVariantMap& changes);
     // Deletes the current row from the table (the row set is left as it is).
