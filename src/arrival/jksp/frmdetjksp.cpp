@@ -259,8 +259,6 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     ui->txtNovoy->setText(str("novoy"));
     ui->txtJamtiba->setText(JkspDetailRecord::ShowTime(value("jamtiba")));
     ui->txtJamjalan->setText(JkspDetailRecord::ShowTime(value("jamjalan")));
-    m_storedJamtiba = value("jamtiba");
-    m_storedJamjalan = value("jamjalan");
     m_storedRow.clear();
     for (const char* c : {"tgdatang", "novoy", "tgvoy", "tgtiba", "jamtiba", "tgjalan", "jamjalan"})
         m_storedRow.insert(QString::fromLatin1(c), value(c));
@@ -328,10 +326,6 @@ void frmDetJKSP::SaveDetail()
         for (auto it = m_storedRow.cbegin(); it != m_storedRow.cend(); ++it)
             if (!m_edits->edited(it.key()))
                 row.stored.insert(it.key(), it.value());
-        if (!m_edits->edited(QStringLiteral("jamtiba")))
-            row.jamtiba = m_storedJamtiba.isNull() ? QString() : m_storedJamtiba.toString();
-        if (!m_edits->edited(QStringLiteral("jamjalan")))
-            row.jamjalan = m_storedJamjalan.isNull() ? QString() : m_storedJamjalan.toString();
     }
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {

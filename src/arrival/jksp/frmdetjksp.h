@@ -67,10 +67,9 @@ private:
     std::unique_ptr<Ui::frmDetJKSP> ui;
     QPointer<frmJKSP> m_header;
     bool blnEditing = false;
-    // Which boxes the clerk edited since a stored row was shown, and the
-    // times as stored (a box the clerk did not edit is saved as stored).
+    // Which boxes the clerk edited since a stored row was shown (a box the
+    // clerk did not edit is saved as stored).
     class BoundBoxes* m_edits = nullptr;
-    QVariant m_storedJamtiba, m_storedJamjalan;
     // The stored row's columns the window shows, for those the clerk leaves alone.
     QVariantMap m_storedRow;
     bool blnNewRow = false;
