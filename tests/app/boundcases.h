@@ -36,6 +36,9 @@ struct BoundCase
     std::function<void(QWidget* window, DialogScript& script)> save = {};
     // The user of the case, when not "AG1" (the all-agents user "QAV").
     QString user = {};
+    // Opens the window, for one that is opened from another; unset: the
+    // registry opens `window`.
+    std::function<QWidget*(DialogScript& script)> open = {};
 };
 
 // Every case registered so far.

@@ -1,6 +1,14 @@
 // The RKSP and JKSP windows with their arrival rows.
 #include "boundcases.h"
 
+#include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/frmjksp.h"
+#include "shell/windowregistry.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
 namespace {
 const QString kRkspCar = QStringLiteral("04030012345620300101999001");
 
@@ -57,6 +65,33 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
     {QStringLiteral("rksp header"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblHeaderPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    // The arrival rows window opens from the JKSP window showing the
+    // document; a row is changed by a double click on its line.
+    {QStringLiteral("jksp arrival row"), QStringLiteral("frmDetJKSP"), jkspFixture(), QStringLiteral("tblDetilPKK"),
+     QStringLiteral("car = '%1'").arg(kJkspCar), {}, {},
+     [](QWidget* w, DialogScript&) {
+         auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lst_detjksp"));
+         if (list && list->topLevelItemCount() > 0) {
+             list->setCurrentItem(list->topLevelItem(0));
+             Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+         }
+     },
+     [](QWidget* w, DialogScript&) {
+         if (auto* d = qobject_cast<frmDetJKSP*>(w))
+             d->button(DetJkspButton::Save)->click();
+         // The JKSP window goes with it, as the harness closes the windows it opened.
+         QPointer<QWidget> header = WindowRegistry::instance().window(QStringLiteral("frmJKSP"));
+         w->close();
+         if (header) {
+             header->close();
+             delete header.data();
+         }
+     },
+     {},
+     [](DialogScript&) -> QWidget* {
+         auto* header = qobject_cast<frmJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmJKSP"), true));
+         return header ? header->openDetail() : nullptr;
+     }},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
 };

@@ -1,7 +1,46 @@
 // The reference windows that save a stored row.
 #include "boundcases.h"
 
+#include "common/data/recordset.h"
+#include "reference/places/frmedifact.h"
+#include "reference/vessels/frmpesawat.h"
+#include "shell/entryform.h"
+
+#include <QAbstractButton>
+#include <QTreeWidget>
+#include <QWidget>
+
 namespace {
+// The entry windows of the main window's bars open on their first row: the
+// fixture row is the last.
+void showLastRow(QWidget* window)
+{
+    EntryForm* form = EntryForm::of(window);
+    if (!form || !form->topRS())
+        return;
+    form->topRS()->MoveLast();
+    form->ShowFields();
+}
+
+// The line of that code in a list, chosen by a double click.
+void chooseLine(QWidget* window, const char* list, const QString& code)
+{
+    auto* tree = window->findChild<QTreeWidget*>(QString::fromLatin1(list));
+    if (!tree)
+        return;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = tree->topLevelItem(i); item->text(0) == code) {
+            tree->setCurrentItem(item);
+            emit tree->itemDoubleClicked(item, 0);
+        }
+}
+
+void clickNamed(QWidget* window, const char* name)
+{
+    if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        b->click();
+}
+
 const BoundCaseFile referenceCases{
     {QStringLiteral("ship"),
      QStringLiteral("frmKapal"),
@@ -19,5 +58,78 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblPBM"),
      QStringLiteral("kode = 'zz1'"),
      {}},
+    {QStringLiteral("customs office"),
+     QStringLiteral("frmKpbc"),
+     {QStringLiteral("INSERT INTO tblKpbc (kdKpbc, urkdKpbc, kota) VALUES ('99x', ' kantor dengan uraian yang jauh lebih "
+                     "panjang dari kotaknya ', NULL)")},
+     QStringLiteral("tblKpbc"),
+     QStringLiteral("kdKpbc = '99x'"),
+     {},
+     [](QWidget* w, DialogScript&) { showLastRow(w); }},
+    {QStringLiteral("port code"),
+     QStringLiteral("frmEdiFact"),
+     {QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('zzqqx9', NULL)")},
+     QStringLiteral("tblPelabuhan"),
+     QStringLiteral("kdPort = 'zzqqx9'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmEdiFact*>(w))
+             f->openedAs(EdiFactOpening::Ports);
+         showLastRow(w);
+     }},
+    {QStringLiteral("business partner"),
+     QStringLiteral("frmPartner"),
+     {QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber, keterangan) VALUES ('99x', ' mitra lokal ', "
+                     "'edi-é-nomor-yang-lebih-panjang-dari-kotaknya', 'ket ')")},
+     QStringLiteral("tblPartner"),
+     QStringLiteral("kdkpbc = '99x'"),
+     {},
+     [](QWidget* w, DialogScript&) { clickNamed(w, "Adodc1_last"); }},
+    {QStringLiteral("party"),
+     QStringLiteral("frmShipper"),
+     {QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('zzz pihak dengan nama yang "
+                     "jauh lebih panjang dari kotak isiannya ', ' jl é 2 ', '1')")},
+     QStringLiteral("tblParties"),
+     QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
+     {},
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); }},
+    // The partner is chosen from the list; "Simpan" is the window's own.
+    {QStringLiteral("shipping partner"),
+     QStringLiteral("frm_shipping"),
+     {QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES ('zq1', ' mitra é "
+                     "pelayaran dengan nama yang panjang ', 'jl ', NULL, '')")},
+     QStringLiteral("tbl_shipping"),
+     QStringLiteral("kode = 'zq1'"),
+     {},
+     {},
+     [](QWidget* w, DialogScript&) { chooseLine(w, "lv_sp", QStringLiteral("zq1")); },
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmd_save"); }},
+    // The window opens empty: the search brings the aircraft.
+    {QStringLiteral("aircraft"),
+     QStringLiteral("frmPesawat"),
+     {QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, buritan, "
+                     "dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES ('AG1', 'zp1', "
+                     "' pesawat é dengan nama yang jauh lebih panjang dari kotaknya ', 'handling ', 0.125, 0, 0, 0, 0, "
+                     "'99', ' ', ' ', ' ', NULL, ' ')")},
+     QStringLiteral("tblKapal"),
+     QStringLiteral("regkapal = 'zp1'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmPesawat*>(w))
+             f->ShowAircraft(QStringLiteral("zp1"));
+     }},
+    // The window shows the user's own agent: the case logs in as it.
+    {QStringLiteral("shipping agent"),
+     QStringLiteral("frmShipping"),
+     {QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, kdkpbc, noreg, "
+                     "kdnpwp, npwp) VALUES ('ag9', ' pt agen é sembilan dengan nama yang jauh lebih panjang ', 'jl 9 ', "
+                     "'021', NULL, 'acc', 'pemberitahu ', '9x', '12', '0', '0123456789012')")},
+     QStringLiteral("tblShipping"),
+     QStringLiteral("kodeagen = 'ag9'"),
+     {QStringLiteral("nofax: an empty fax is stored as \"-\" at every save")},
+     {},
+     {},
+     {},
+     QStringLiteral("ag9")},
 };
 }

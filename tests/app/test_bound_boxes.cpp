@@ -190,7 +190,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     QVERIFY2(!before.isEmpty(), "the fixture holds no row to compare");
 
     DialogScript script;
-    QPointer<QWidget> w = WindowRegistry::instance().show(c.window, true);
+    QPointer<QWidget> w = c.open ? c.open(script) : WindowRegistry::instance().show(c.window, true);
     settle();
     QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
     if (c.showRow)

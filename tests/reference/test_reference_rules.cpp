@@ -215,6 +215,7 @@ void TestReferenceRules::agentChecks()
     QCOMPARE(AgentRules::kindOf(QStringLiteral("9")), QString());
 
     AgentEntry e;
+    e.isNew = true;
     e.kind = QStringLiteral("Passport");
     e.number = QStringLiteral("A1");
     e.kodeagen = QStringLiteral("AG9");
@@ -236,6 +237,18 @@ void TestReferenceRules::agentChecks()
     e.pemberitahu = QStringLiteral("BUDI");
     e.officeDescription.clear();
     QCOMPARE(AgentRules::check(e), QStringLiteral("Kode KPBC tidak dikenal."));
+    // A change judges the office only when its box was edited; the identity,
+    // code and registration number are kept as stored.
+    {
+        AgentEntry change = e;
+        change.isNew = false;
+        change.kind.clear();
+        change.number.clear();
+        change.noreg.clear();
+        QCOMPARE(AgentRules::check(change), QString());
+        change.officeEdited = true;
+        QCOMPARE(AgentRules::check(change), QStringLiteral("Kode KPBC tidak dikenal."));
+    }
     e.kind = QStringLiteral(" ");
     QCOMPARE(AgentRules::check(e), QStringLiteral("Jenis identitas agen sodravemi belum dipilih."));
 

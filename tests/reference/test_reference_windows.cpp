@@ -220,12 +220,14 @@ private slots:
     void stevedoringCompanies();
     void berths();
     void customsOffices();
+    void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
     void edifactTables();
     void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
     void businessPartners();
+    void shippingPartnerChangeKeepsWhatWasNotTyped();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -557,6 +559,7 @@ void TestReferenceWindows::agents()
     nav(&w, ShippingButton::Edit)->click();
     QVERIFY(ui.txtID->isReadOnly());
     ui.txtID->setText(QStringLiteral("0123"));
+    MarkBoxEdited(ui.txtID);
     script.clear();
     script.answer(0);
     nav(&w, ShippingButton::Save)->click();
@@ -801,7 +804,9 @@ void TestReferenceWindows::customsOffices()
 
     // A change of the code changes that row; no second row is added.
     w.blnAdd = false;
+    w.ShowFields();
     ui.txtKdKpbc->setText(QStringLiteral("990200"));
+    MarkBoxEdited(ui.txtKdKpbc);
     QVERIFY(w.SaveForm());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc")).toInt(), before + 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc WHERE kdKpbc = '990200'")).toInt(), 1);
@@ -1047,6 +1052,7 @@ void TestReferenceWindows::shipperKeepsThePartyBeingTyped()
     const QString refused = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
     for (ShipperButton start : {ShipperButton::Add, ShipperButton::Edit}) {
         nav(&w, start)->click();
+        QTest::keyClick(ui.txtNamaParties, Qt::Key_End);
         QTest::keyClicks(ui.txtNamaParties, QStringLiteral(" KETIK"));
         ui.txtAlmtParties->setText(QStringLiteral("JL KETIK"));
         const QString typed = ui.txtNamaParties->text();
@@ -1097,6 +1103,7 @@ void TestReferenceWindows::businessPartners()
     QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("040300"));
     nav(&w, PartnerButton::Edit)->click();
     ui.txtEdinumber->setText(QStringLiteral("edi9"));
+    MarkBoxEdited(ui.txtEdinumber);
     QCOMPARE(ui.txtEdinumber->text(), QStringLiteral("EDI9"));
     // The row cannot be left while it is being changed.
     ui.Adodc1_next->click();
@@ -1118,6 +1125,7 @@ void TestReferenceWindows::businessPartners()
     nav(&w, PartnerButton::Save)->click();
     QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama lokal tidak boleh kosong."}));
     ui.txtNamalokal->setText(QStringLiteral("PRIOK"));
+    MarkBoxEdited(ui.txtNamalokal);
     script.answer(0);
     nav(&w, PartnerButton::Save)->click();
     QVERIFY(!nav(&w, PartnerButton::Save)->isEnabled());
@@ -1597,6 +1605,67 @@ void TestReferenceWindows::closeWhileEnteringAsks()
                                         "+ (SELECT count(*) FROM tblPBM) + (SELECT count(*) FROM tblKapal)"))
                  .toInt(),
              0);
+}
+
+// A chosen partner's change writes what was typed; an empty or Null box the
+// clerk left alone stays as stored and does not hold the save up. A new code
+// is judged and stored whole, as typed.
+void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                             "VALUES ('SP1', 'mitra', ' jl ', NULL, '')"));
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
+    emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
+    QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("mitra"));
+    ui.txt_shipp_1->selectAll();
+    QTest::keyClicks(ui.txt_shipp_1, QStringLiteral("PT MITRA"));
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT partner || '|' || alamat || '|' || ifnull(telpon, 'NULL') || '|' || "
+                                        "keterangan FROM tbl_shipping WHERE kode = 'SP1'")).toString(),
+             QStringLiteral("PT MITRA| jl |NULL|"));
+    QVERIFY(!w.holdsTypedInput());
+    // Another code is a partner of its own: every box is needed.
+    ui.txt_shipp_0->selectAll();
+    QTest::keyClicks(ui.txt_shipp_0, QStringLiteral("SP2"));
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_shipping")).toInt(), 1);
+    QCOMPARE(script.count(), 0);
+}
+
+// A change writes the edited box only, and only while the row holds what
+// was shown: rewritten meanwhile (or deleted), nothing is written and the
+// clerk is told; editing goes on.
+void TestReferenceWindows::customsOfficeChangedElsewhere()
+{
+    TestHome home;
+    DialogScript script;
+    frmKpbc w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKdKpbc->text(), QStringLiteral("010700"));
+    w.blnEdit = true;
+    w.IsLock(false);
+    ui.txtKota->selectAll();
+    QTest::keyClicks(ui.txtKota, QStringLiteral("medan kota"));
+    home.exec(QStringLiteral("UPDATE tblKpbc SET urkdKpbc = 'DIUBAH' WHERE kdKpbc = '010700'"));
+    QVERIFY(!w.SaveForm());
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '010700'")).toString(),
+             QStringLiteral("DIUBAH/MEDAN"));
+    // Shown again, the row takes the edit; the other column stays as stored.
+    w.ShowFields();
+    ui.txtKota->selectAll();
+    QTest::keyClicks(ui.txtKota, QStringLiteral("medan kota"));
+    QVERIFY(w.SaveForm());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '010700'")).toString(),
+             QStringLiteral("DIUBAH/MEDAN KOTA"));
+    home.exec(QStringLiteral("DELETE FROM tblKpbc WHERE kdKpbc = '010700'"));
+    QTest::keyClicks(ui.txtKota, QStringLiteral("X"));
+    QVERIFY(!w.SaveForm());
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini sudah tidak ada")));
 }
 
 QTEST_MAIN(TestReferenceWindows)

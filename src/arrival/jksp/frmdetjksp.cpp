@@ -70,6 +70,11 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     m_edits = new BoundBoxes(this);
     m_edits->bind(ui->txtJamtiba, QStringLiteral("jamtiba"));
     m_edits->bind(ui->txtJamjalan, QStringLiteral("jamjalan"));
+    m_edits->bind(ui->txtNovoy, QStringLiteral("novoy"));
+    m_edits->bind(ui->dtpTgref, QStringLiteral("tgdatang"));
+    m_edits->bind(ui->dtpTgvoy, QStringLiteral("tgvoy"));
+    m_edits->bind(ui->dtpTgtiba, QStringLiteral("tgtiba"));
+    m_edits->bind(ui->dtpTgjalan, QStringLiteral("tgjalan"));
     InstallSelectAllOnFocus(ui->txtNovoy);
     for (QWidget* w : {static_cast<QWidget*>(ui->dtpTgref), static_cast<QWidget*>(ui->txtNovoy),
                        static_cast<QWidget*>(ui->dtpTgvoy), static_cast<QWidget*>(ui->dtpTgtiba),
@@ -254,8 +259,9 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     ui->txtNovoy->setText(str("novoy"));
     ui->txtJamtiba->setText(JkspDetailRecord::ShowTime(value("jamtiba")));
     ui->txtJamjalan->setText(JkspDetailRecord::ShowTime(value("jamjalan")));
-    m_storedJamtiba = value("jamtiba");
-    m_storedJamjalan = value("jamjalan");
+    m_storedRow.clear();
+    for (const char* c : {"tgdatang", "novoy", "tgvoy", "tgtiba", "jamtiba", "tgjalan", "jamjalan"})
+        m_storedRow.insert(QString::fromLatin1(c), value(c));
     m_edits->forgetEdits();
     ui->txtNoBC->setText(str("nobc"));
     ui->txtTgBC->setText(JkspDetailRecord::ShowDate(value("tgbc")));
@@ -315,12 +321,11 @@ void frmDetJKSP::SaveDetail()
     row.jamtiba = ui->txtJamtiba->text();
     row.tgjalan = ui->dtpTgjalan->date();
     row.jamjalan = ui->txtJamjalan->text();
-    // A stored row keeps the times the clerk did not edit as stored.
+    // A stored row keeps every column the clerk did not edit as stored.
     if (!blnNewRow) {
-        if (!m_edits->edited(QStringLiteral("jamtiba")))
-            row.jamtiba = m_storedJamtiba.isNull() ? QString() : m_storedJamtiba.toString();
-        if (!m_edits->edited(QStringLiteral("jamjalan")))
-            row.jamjalan = m_storedJamjalan.isNull() ? QString() : m_storedJamjalan.toString();
+        for (auto it = m_storedRow.cbegin(); it != m_storedRow.cend(); ++it)
+            if (!m_edits->edited(it.key()))
+                row.stored.insert(it.key(), it.value());
     }
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QVariant>
+#include <QVariantMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -66,10 +67,11 @@ private:
     std::unique_ptr<Ui::frmDetJKSP> ui;
     QPointer<frmJKSP> m_header;
     bool blnEditing = false;
-    // Which boxes the clerk edited since a stored row was shown, and the
-    // times as stored (a box the clerk did not edit is saved as stored).
+    // Which boxes the clerk edited since a stored row was shown (a box the
+    // clerk did not edit is saved as stored).
     class BoundBoxes* m_edits = nullptr;
-    QVariant m_storedJamtiba, m_storedJamjalan;
+    // The stored row's columns the window shows, for those the clerk leaves alone.
+    QVariantMap m_storedRow;
     bool blnNewRow = false;
     bool m_released = false;
 };

@@ -126,10 +126,16 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
     } else if (rowExists(r.car, r.nodatang)) {
         // Only the columns the window shows; the BC 1.0 number and the rest stay.
+        const auto value = [&r](const char* column, const QVariant& typed) {
+            const QString name = QString::fromLatin1(column);
+            return r.stored.contains(name) ? r.stored.value(name) : typed;
+        };
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, "
                                       "jamtiba = ?, tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
-                       {RkspRecord::DbDateValue(r.tgdatang), TextOrEmpty(r.novoy), RkspRecord::DbDateValue(r.tgvoy), RkspRecord::DbDateValue(r.tgtiba), TextOrEmpty(r.jamtiba),
-                        RkspRecord::DbDateValue(r.tgjalan), TextOrEmpty(r.jamjalan), TextOrEmpty(r.car), TextOrEmpty(r.nodatang)});
+                       {value("tgdatang", RkspRecord::DbDateValue(r.tgdatang)), value("novoy", TextOrEmpty(r.novoy)),
+                        value("tgvoy", RkspRecord::DbDateValue(r.tgvoy)), value("tgtiba", RkspRecord::DbDateValue(r.tgtiba)),
+                        value("jamtiba", TextOrEmpty(r.jamtiba)), value("tgjalan", RkspRecord::DbDateValue(r.tgjalan)),
+                        value("jamjalan", TextOrEmpty(r.jamjalan)), TextOrEmpty(r.car), TextOrEmpty(r.nodatang)});
     } else {
         insertRow(r);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QVariantMap>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -26,6 +27,9 @@ public:
         QString jamtiba;
         QDate tgjalan;
         QString jamjalan;
+        // A change of a stored row writes these columns back exactly as
+        // stored (the clerk did not edit their boxes), not from the fields.
+        QVariantMap stored;
     };
 
     enum class SaveResult {

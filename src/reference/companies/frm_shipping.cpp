@@ -1,6 +1,8 @@
 #include "reference/companies/frm_shipping.h"
 #include "ui_frm_shipping.h"
 
+#include "common/data/boundrow.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -19,6 +21,12 @@ frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     for (QLineEdit* box : {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3})
         InstallSelectAllOnFocus(box);
     ui->txt_shipp_4->installEventFilter(this);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txt_shipp_0, QStringLiteral("kode"));
+    m_bound->bind(ui->txt_shipp_1, QStringLiteral("partner"));
+    m_bound->bind(ui->txt_shipp_2, QStringLiteral("alamat"));
+    m_bound->bind(ui->txt_shipp_3, QStringLiteral("telpon"));
+    m_bound->bind(ui->txt_shipp_4, QStringLiteral("keterangan"));
     ui->lv_sp->installEventFilter(this);
     connect(ui->cmd_save, &QPushButton::clicked, this, &frm_shipping::Save);
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -79,21 +87,38 @@ void frm_shipping::show_data()
 void frm_shipping::Save()
 {
     QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
+    // The chosen partner with its code as shown is changed: only its edited
+    // boxes are judged and written. Any other code is stored as typed.
+    const bool change = m_chosen && m_bound->hasStored() && !m_bound->edited(ui->txt_shipp_0);
     QStringList fields;
     for (int i = 0; i < 5; ++i) {
-        if (boxText(i).trimmed().isEmpty()) {
+        if (boxText(i).trimmed().isEmpty() && (!change || m_bound->edited(boxes[i]))) {
             boxes[i]->setFocus();
             return;
         }
         fields << boxText(i);
     }
     try {
-        ShippingPartnerRules::save(fields);
+        if (change) {
+            const BoundRowResult result = WriteBoundRow({QStringLiteral("tbl_shipping"), QStringLiteral("kode = ?"),
+                                                         {m_bound->stored(QStringLiteral("kode"))}, m_bound->stored(),
+                                                         m_bound->changes()});
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                return;
+            }
+            // The partner as stored now is shown again.
+            m_bound->show(ShippingPartnerRules::row(fields.value(0)));
+        } else {
+            ShippingPartnerRules::save(fields);
+            // The boxes keep what was typed.
+            m_chosen = false;
+        }
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
-    m_settled = fields;
+    m_settled = boxTexts();
     show_data();
 }
 
@@ -102,8 +127,22 @@ void frm_shipping::ChooseLine()
     const QTreeWidgetItem* item = ui->lv_sp->currentItem();
     if (!item)
         return;
-    for (int i = 0; i < 5; ++i)
-        setBoxText(i, item->text(i));
+    // The stored row of the chosen code; a line whose partner has gone
+    // shows as listed, to be stored anew.
+    QVariantMap row;
+    try {
+        row = ShippingPartnerRules::row(item->text(0));
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+    m_chosen = !row.isEmpty();
+    if (row.isEmpty()) {
+        m_bound->showNone();
+        for (int i = 0; i < 5; ++i)
+            setBoxText(i, item->text(i));
+    } else {
+        m_bound->show(row);
+    }
     m_settled = boxTexts();
 }
 

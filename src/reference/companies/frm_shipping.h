@@ -40,4 +40,9 @@ private:
     std::unique_ptr<Ui::frm_shipping> ui;
     // The boxes as the window last filled or stored them.
     QStringList m_settled;
+    // The boxes bound to the columns of the chosen partner: a change writes
+    // only what the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
+    // The boxes show a partner chosen from the list (or stored by a change of it).
+    bool m_chosen = false;
 };

@@ -1,6 +1,7 @@
 #include "reference/companies/frmpartner.h"
 #include "ui_frmpartner.h"
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
@@ -25,6 +26,9 @@ frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     LimitTypingOnlyIn(this);
     cmdNavigasi = RefUi::navigationButtons(this, int(PartnerButton::Add), int(PartnerButton::Close));
     m_boxes = {ui->txtKdkpbc, ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan};
+    m_bound = new BoundBoxes(this);
+    for (int i = 0; i < 4; ++i)
+        m_bound->bind(m_boxes[i], QString::fromLatin1(kColumns[i]));
     for (QLineEdit* box : m_boxes) {
         InstallSelectAllOnFocus(box);
         box->installEventFilter(this);
@@ -86,8 +90,7 @@ bool frmPartner::HasCurrentRow() const
 
 void frmPartner::ShowRow()
 {
-    for (int i = 0; i < 4; ++i)
-        m_boxes[i]->setText(HasCurrentRow() ? m_rows->text(QString::fromLatin1(kColumns[i])) : QString());
+    m_bound->show(*m_rows);
 }
 
 void frmPartner::Move(int index)
@@ -170,8 +173,15 @@ void frmPartner::SaveCurrentEditing()
     try {
         if (m_adding || !HasCurrentRow())
             RowidRows::append(*m_rows, QStringLiteral("tblPartner"), values);
-        else
-            RowidRows::update(*m_rows, QStringLiteral("tblPartner"), values);
+        else {
+            // Only what the clerk edited, on the row as it was shown.
+            const BoundRowResult result =
+                RowidRows::updateShown(*m_rows, QStringLiteral("tblPartner"), m_bound->stored(), m_bound->changes());
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                return;
+            }
+        }
     } catch (const KavError& e) {
         // Not stored: the typed values stay for another try.
         RefUi::error(e);

@@ -52,6 +52,8 @@ private:
 
     std::unique_ptr<Ui::frmPartner> ui;
     std::unique_ptr<Recordset> m_rows;
+    // The boxes bound to the columns: a save writes only what the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
     QList<QPushButton*> cmdNavigasi;
     QList<QLineEdit*> m_boxes;
     bool m_adding = false;

@@ -6,6 +6,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
@@ -38,6 +39,11 @@ frmShipper::frmShipper(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     // Typing is held to the limits; a stored row is shown and kept whole.
     FilterTypingOnly(ui->txtNamaParties, 40, UpperCaseFilter);
     FilterTypingOnly(ui->txtAlmtParties, 50, UpperCaseFilter);
+    // Typed text is saved trimmed; a stored value the clerk did not edit stays as stored.
+    m_bound = new BoundBoxes(this);
+    const auto trimmed = [](const QString& text) { return QVariant(text.trimmed()); };
+    m_bound->bind(ui->txtNamaParties, QStringLiteral("NamaParties"), {}, trimmed);
+    m_bound->bind(ui->txtAlmtParties, QStringLiteral("AlmtParties"), {}, trimmed);
     // The four moves, first to last, by the button's place.
     for (ShipperButton b : {ShipperButton::First, ShipperButton::Previous, ShipperButton::Next, ShipperButton::Last})
         connect(button(b), &QPushButton::clicked, this, [this, b] { Navigate(int(b)); });
@@ -82,12 +88,12 @@ Recordset* frmShipper::topRS() const
 
 void frmShipper::ShowFields()
 {
-    ClrTxt();
     const Recordset* rs = topRS();
-    if (!current(rs))
+    if (!current(rs)) {
+        m_bound->showNone();
         return;
-    ui->txtNamaParties->setText(rs->text(QStringLiteral("NamaParties")));
-    ui->txtAlmtParties->setText(rs->text(QStringLiteral("AlmtParties")));
+    }
+    m_bound->show(*rs);
 }
 
 void frmShipper::ClrTxt()
@@ -138,8 +144,15 @@ SaveResult frmShipper::SaveForm()
         // The toolbar's "Baru" adds a row as the window's own "Tambah" does.
         if (m_mode == QLatin1String("new") || blnAdd || !current(rs))
             RowidRows::append(*rs, kTable, values);
-        else
-            RowidRows::update(*rs, kTable, values);
+        else {
+            // Only what the clerk edited, on the row as it was shown; the
+            // kind stays the row's own.
+            const BoundRowResult result = RowidRows::updateShown(*rs, kTable, m_bound->stored(), m_bound->changes());
+            if (result != BoundRowResult::Written) {
+                MsgBox(BoundRowRefusal(result), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                return SaveResult::Kept;
+            }
+        }
     } catch (const KavError& e) {
         RefUi::error(e);
         return SaveResult::Kept;

@@ -67,4 +67,6 @@ private:
     std::array<std::unique_ptr<Recordset>, 3> m_sets;
     QList<QPushButton*> cmdNavigasi;
     QString m_mode;
+    // The boxes bound to the columns: a save writes only what the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
 };

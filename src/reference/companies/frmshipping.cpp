@@ -1,6 +1,7 @@
 #include "reference/companies/frmshipping.h"
 #include "ui_frmshipping.h"
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
@@ -47,6 +48,18 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
     InstallSelectAllOnFocus(ui->txtNoregistrasi);
     for (QLineEdit* box : {ui->txtNoregistrasi, ui->txtKdkpbc, ui->txtID})
         box->installEventFilter(this);
+
+    // A change writes only the columns whose boxes the clerk edited; the
+    // identity is the kind and the number together.
+    m_edits = new BoundBoxes(this);
+    const struct { QLineEdit* box; const char* column; } bound[] = {
+        {ui->txtKode, "kodeagen"},     {ui->txtNama, "namaagen"},    {ui->txtAlamat, "alamat"},
+        {ui->txtPemberitahu, "pemberitahu"}, {ui->txtKdkpbc, "kdkpbc"}, {ui->txtNoregistrasi, "noreg"},
+        {ui->txtNotelp, "notelp"},     {ui->txtNoFax, "nofax"},      {ui->txtNoAcc, "accagen"},
+        {ui->txtID, "npwp"}};
+    for (const auto& b : bound)
+        m_edits->bind(b.box, QString::fromLatin1(b.column));
+    m_edits->bind(ui->cboId, QStringLiteral("kdnpwp"));
 
     // The four moves are the row set's own moves, first to last.
     for (ShippingButton b : {ShippingButton::First, ShippingButton::Previous, ShippingButton::Next, ShippingButton::Last})
@@ -111,6 +124,7 @@ void frmShipping::ShowAgent()
                            ui->txtNoregistrasi, ui->txtNotelp, ui->txtNoFax, ui->txtNoAcc})
         box->clear();
     ui->lblKdkpbc->clear();
+    m_edits->forgetEdits();
     if (m_adding || !HasCurrentRow())
         return;
     const Recordset& r = *m_rows;
@@ -128,6 +142,7 @@ void frmShipping::ShowAgent()
     const QString kind = r.text(QStringLiteral("kdnpwp"));
     ui->cboId->setCurrentText(AgentRules::kindOf(kind));
     ui->txtID->setText(AgentRules::shownNumber(kind, ui->txtID->text()));
+    m_edits->forgetEdits();
 }
 
 void frmShipping::LockAgentFields(bool view)
@@ -222,6 +237,7 @@ AgentEntry frmShipping::Entry() const
     e.nofax = ui->txtNoFax->text();
     e.accagen = ui->txtNoAcc->text();
     e.isNew = !ui->txtKode->isReadOnly();
+    e.officeEdited = m_edits->edited(ui->txtKdkpbc);
     return e;
 }
 
@@ -229,6 +245,7 @@ void frmShipping::SaveAgent()
 {
     AgentEntry e = Entry();
     const QString refused = AgentRules::check(e);
+    const bool faxDefaulted = e.nofax != ui->txtNoFax->text();
     ui->txtNoFax->setText(e.nofax);
     if (!refused.isEmpty()) {
         RefUi::info(refused);
@@ -265,16 +282,42 @@ void frmShipping::SaveAgent()
         CancelAgent();
         return;
     }
+    const bool identityEdited = m_adding || m_edits->edited(ui->txtID) || m_edits->edited(ui->cboId);
     QString kdnpwp, npwp;
-    if (!AgentRules::encode(e.kind, e.number, &kdnpwp, &npwp)) {
+    if (identityEdited && !AgentRules::encode(e.kind, e.number, &kdnpwp, &npwp)) {
         RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
         return;
     }
     try {
-        if (m_adding)
+        if (m_adding) {
             AgentRules::insert(e, kdnpwp, npwp);
-        else
-            AgentRules::update(RowidRows::rowid(*m_rows), e, kdnpwp, npwp);
+        } else {
+            // Only what the clerk edited, on the row as it was shown; an
+            // empty fax is stored as "-".
+            const struct { const char* column; const QString& value; } typed[] = {
+                {"kodeagen", e.kodeagen}, {"namaagen", e.namaagen}, {"alamat", e.alamat},
+                {"pemberitahu", e.pemberitahu}, {"kdkpbc", e.kdkpbc}, {"noreg", e.noreg},
+                {"notelp", e.notelp}, {"nofax", e.nofax}, {"accagen", e.accagen}};
+            QVariantMap shown, changes;
+            for (const auto& t : typed) {
+                const QString column = QString::fromLatin1(t.column);
+                shown.insert(column, m_rows->value(column));
+                if (m_edits->edited(column) || (column == QLatin1String("nofax") && faxDefaulted))
+                    changes.insert(column, t.value);
+            }
+            for (const char* c : {"kdnpwp", "npwp"})
+                shown.insert(QString::fromLatin1(c), m_rows->value(QString::fromLatin1(c)));
+            if (identityEdited) {
+                changes.insert(QStringLiteral("kdnpwp"), kdnpwp);
+                changes.insert(QStringLiteral("npwp"), npwp);
+            }
+            const BoundRowResult result =
+                RowidRows::updateShown(*m_rows, QStringLiteral("tblShipping"), shown, changes);
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result));
+                return;
+            }
+        }
     } catch (const KavError& err) {
         RefUi::error(err);
         return;
@@ -336,11 +379,11 @@ bool frmShipping::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::FocusOut && box && !box->isReadOnly()) {
-        if (box == ui->txtNoregistrasi)
+        if (box == ui->txtNoregistrasi && BoxEdited(box))
             box->setText(AgentRules::zeroFill(box->text()));
         else if (box == ui->txtKdkpbc)
             ui->lblKdkpbc->setText(OfficeDescription(box->text()));
-        else if (box == ui->txtID)
+        else if (box == ui->txtID && BoxEdited(box))
             box->setText(AgentRules::leaveNumber(ui->cboId->currentText(), box->text()));
         else if (box->isModified())
             // Only what was typed; a stored value is saved as stored.

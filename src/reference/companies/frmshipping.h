@@ -56,5 +56,7 @@ private:
     std::unique_ptr<Recordset> m_rows;
     QList<QPushButton*> cmdNavigasi;
     bool m_adding = false;
+    // Which boxes the clerk edited since the agent was shown.
+    class BoundBoxes* m_edits = nullptr;
     int m_positionBeforeAdd = -1;
 };

@@ -8,6 +8,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
@@ -57,6 +58,9 @@ void frmEdiFact::open(Table table)
         kdEdi = QStringLiteral("kdEdi");
         urEdi = QStringLiteral("urEdi");
     }
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txtkdEDI, kdEdi);
+    m_bound->bind(ui->txturEDI, urEdi);
     blnAdd = false;
     blnEdit = false;
     EditMode& mode = EditMode::instance();
@@ -86,8 +90,7 @@ void frmEdiFact::ShowFields()
 {
     if (!m_rows || m_rows->BOF() || m_rows->EOF_())
         return;
-    ui->txtkdEDI->setText(m_rows->text(kdEdi));
-    ui->txturEDI->setText(m_rows->text(urEdi));
+    m_bound->show(*m_rows);
 }
 
 void frmEdiFact::ClrTxt()
@@ -119,8 +122,15 @@ SaveResult frmEdiFact::SaveForm()
     try {
         if (blnAdd)
             RowidRows::append(*m_rows, m_table, values);
-        else if (!m_rows->BOF() && !m_rows->EOF_())
-            RowidRows::update(*m_rows, m_table, values);
+        else if (!m_rows->BOF() && !m_rows->EOF_()) {
+            // Only what the clerk edited, on the row as it was shown.
+            const BoundRowResult result = RowidRows::updateShown(*m_rows, m_table, m_bound->stored(), m_bound->changes());
+            if (result != BoundRowResult::Written) {
+                MsgBox(BoundRowRefusal(result), MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+                return SaveResult::Kept;
+            }
+            ShowFields();
+        }
     } catch (const KavError& e) {
         MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
         return SaveResult::Kept;

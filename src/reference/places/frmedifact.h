@@ -58,6 +58,8 @@ private:
 
     std::unique_ptr<Ui::frmEdiFact> ui;
     std::unique_ptr<Recordset> m_rows;
+    // The boxes bound to the columns: a save writes only what the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
     QString m_table;
     bool m_opened = false;
     bool m_unloaded = false;

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "shell/editmode.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
@@ -26,6 +27,10 @@ frmKpbc::frmKpbc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     FilterTypingOnly(ui->txtKdKpbc, 6, NumericFilter);
     FilterTypingOnly(ui->txtUrKpbc, 30, UpperCaseFilter);
     FilterTypingOnly(ui->txtKota, 20, UpperCaseFilter);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txtKdKpbc, QStringLiteral("kdKpbc"));
+    m_bound->bind(ui->txtUrKpbc, QStringLiteral("urkdKpbc"));
+    m_bound->bind(ui->txtKota, QStringLiteral("kota"));
     connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
@@ -51,9 +56,7 @@ void frmKpbc::ShowFields()
 {
     if (!m_rows || m_rows->BOF() || m_rows->EOF_())
         return;
-    ui->txtKdKpbc->setText(m_rows->text(QStringLiteral("kdKpbc")));
-    ui->txtUrKpbc->setText(m_rows->text(QStringLiteral("urkdKpbc")));
-    ui->txtKota->setText(m_rows->text(QStringLiteral("kota")));
+    m_bound->show(*m_rows);
 }
 
 void frmKpbc::ClrTxt()
@@ -91,8 +94,15 @@ SaveResult frmKpbc::SaveForm()
     try {
         if (blnAdd)
             RowidRows::append(*m_rows, kTable, values);
-        else if (!m_rows->BOF() && !m_rows->EOF_())
-            RowidRows::update(*m_rows, kTable, values);
+        else if (!m_rows->BOF() && !m_rows->EOF_()) {
+            // Only what the clerk edited, on the row as it was shown.
+            const BoundRowResult result = RowidRows::updateShown(*m_rows, kTable, m_bound->stored(), m_bound->changes());
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                return SaveResult::Kept;
+            }
+            ShowFields();
+        }
     } catch (const KavError& e) {
         // Refused: nothing is stored and the row set keeps its rows as they were.
         RefUi::error(e);

@@ -41,5 +41,7 @@ private:
 
     std::unique_ptr<Ui::frmKpbc> ui;
     std::unique_ptr<Recordset> m_rows;
+    // The boxes bound to the columns: a save writes only what the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
     bool m_unloaded = false;
 };

@@ -88,11 +88,13 @@ bool AgentRules::registrationNumberFree(const QString& kdkpbc, const QString& no
 QString AgentRules::check(AgentEntry& e)
 {
     auto blank = [](const QString& s) { return s.trimmed().isEmpty(); };
-    if (blank(e.kind))
+    // The identity, the code and the registration number are typed for a
+    // new agent only; a change keeps them as stored.
+    if (e.isNew && blank(e.kind))
         return QStringLiteral("Jenis identitas agen sodravemi belum dipilih.");
-    if (blank(e.number))
+    if (e.isNew && blank(e.number))
         return QStringLiteral("NPWP agen sodravemi belum diisi.");
-    if (blank(e.kodeagen))
+    if (e.isNew && blank(e.kodeagen))
         return QStringLiteral("Kode agen sodravemi belum diisi.");
     if (blank(e.namaagen))
         return QStringLiteral("Nama agen sodravemi belum diisi.");
@@ -106,11 +108,11 @@ QString AgentRules::check(AgentEntry& e)
         e.nofax = QStringLiteral("-");
     if (blank(e.pemberitahu))
         return QStringLiteral("Nama pemberitahu dari agen sodravemi belum diisi.");
-    if (blank(e.kdkpbc))
+    if ((e.isNew || e.officeEdited) && blank(e.kdkpbc))
         return QStringLiteral("Kode KPBC pemberi nomor registrasi belum diisi.");
-    if (e.officeDescription.isEmpty())
+    if ((e.isNew || e.officeEdited) && e.officeDescription.isEmpty())
         return QStringLiteral("Kode KPBC tidak dikenal.");
-    if (blank(e.noreg))
+    if (e.isNew && blank(e.noreg))
         return QStringLiteral("Nomor registrasi agen sodravemi belum diisi.");
     return QString();
 }

@@ -11,6 +11,9 @@ struct AgentEntry
     QString kdkpbc, officeDescription, noreg;
     QString notelp, nofax, accagen;
     bool isNew = false;  // the code box is open: a new agent
+    // The office code was typed (a new agent, or the box edited): only then
+    // is it judged; a stored code stays as it is.
+    bool officeEdited = false;
 };
 
 // The rules of the shipping agents: identity kinds and NPWP layouts, save

@@ -2,6 +2,8 @@
 
 #include "reference/rules/refsql.h"
 
+#include <QSqlRecord>
+
 QString AircraftRules::check(const AircraftEntry& e, bool isNew)
 {
     if (e.kdagen.trimmed().isEmpty())
@@ -42,4 +44,16 @@ int AircraftRules::remove(const QString& kdagen, const QString& regkapal)
 {
     // The aircraft rows of the agent and register number.
     return RefSql::write(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
+}
+
+QVariantMap AircraftRules::row(const QString& regkapal)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag FROM tblKapal "
+                                              "WHERE regkapal = ? ORDER BY rowid DESC LIMIT 1"),
+                               {regkapal});
+    QVariantMap out;
+    if (q.next())
+        for (int i = 0; i < 5; ++i)
+            out.insert(q.record().fieldName(i), q.value(i));
+    return out;
 }

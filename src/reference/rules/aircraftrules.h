@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantMap>
 
 // What the aircraft window holds for one aircraft.
 struct AircraftEntry
@@ -21,4 +22,8 @@ public:
     // was opened for editing; returns the rows changed.
     static int update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e);
     static int remove(const QString& kdagen, const QString& regkapal);
+    // The stored aircraft columns (kdagen, regkapal, nmkapal, pemilikkapal,
+    // flag; Null kept) of the last row with that registration, as the
+    // search shows it; empty when there is none.
+    static QVariantMap row(const QString& regkapal);
 };

@@ -3,6 +3,8 @@
 #include "common/data/recordset.h"
 #include "reference/rules/refsql.h"
 
+#include <QSqlRecord>
+
 QString RowidRows::select(const QString& table, const QString& tail)
 {
     return QStringLiteral("SELECT rowid AS kav_rowid, * FROM ") + table + tail;
@@ -31,6 +33,26 @@ int RowidRows::update(Recordset& rs, const QString& table, const QVariantMap& va
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         rs.setValue(it.key(), it.value());
     return changed;
+}
+
+BoundRowResult RowidRows::updateShown(Recordset& rs, const QString& table, const QVariantMap& shown,
+                                      const QVariantMap& changes)
+{
+    const BoundRowResult result = WriteBoundRow({table, QStringLiteral("rowid = ?"), {rowid(rs)}, shown, changes});
+    if (result == BoundRowResult::Written)
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            rs.setValue(it.key(), it.value());
+    if (result == BoundRowResult::ChangedElsewhere) {
+        // The row set takes the row as stored now, so that showing it again
+        // ("Batal") lets the clerk change what is really there.
+        QSqlQuery q = RefSql::exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid(rs)});
+        if (q.next()) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                rs.setValue(r.fieldName(i), r.value(i));
+        }
+    }
+    return result;
 }
 
 int RowidRows::remove(const Recordset& rs, const QString& table)

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "common/data/boundrow.h"
+
 class Recordset;
 
 // Row sets of the reference tables that have no key the windows could rely on
@@ -19,6 +21,12 @@ public:
     // Writes the values into the current row, in the table and in the row set.
     // Returns the number of table rows changed.
     static int update(Recordset& rs, const QString& table, const QVariantMap& values);
+    // Writes only the changed columns into the current row, and only while the
+    // row still holds the shown values (see WriteBoundRow); the row set takes
+    // the changes when they are written, or the row as stored now when it
+    // was changed meanwhile.
+    static BoundRowResult updateShown(Recordset& rs, const QString& table, const QVariantMap& shown,
+                                      const QVariantMap& changes);
     // Deletes the current row from the table (the row set is left as it is).
     static int remove(const Recordset& rs, const QString& table);
     static qint64 rowid(const Recordset& rs);

@@ -2,6 +2,8 @@
 
 #include "reference/rules/refsql.h"
 
+#include <QSqlRecord>
+
 QList<QStringList> ShippingPartnerRules::all()
 {
     QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping ORDER BY partner"));
@@ -31,4 +33,15 @@ bool ShippingPartnerRules::save(const QStringList& f)
 int ShippingPartnerRules::remove(const QString& kode)
 {
     return RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE kode = ?"), {kode});
+}
+
+QVariantMap ShippingPartnerRules::row(const QString& kode)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping WHERE kode = ?"),
+                               {kode});
+    QVariantMap out;
+    if (q.next())
+        for (int i = 0; i < 5; ++i)
+            out.insert(q.record().fieldName(i), q.value(i));
+    return out;
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // The shipping partners of tbl_shipping, kept by their code.
 class ShippingPartnerRules
@@ -13,4 +14,7 @@ public:
     // texts are stored as typed. Returns true for an insert.
     static bool save(const QStringList& fields);
     static int remove(const QString& kode);
+    // The stored row of that code, column by column (Null kept); empty when
+    // no partner has it.
+    static QVariantMap row(const QString& kode);
 };

@@ -3,11 +3,14 @@
 
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
+#include "common/data/boundrow.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
+#include "reference/rules/aircraftrules.h"
 #include "reference/rules/referencenames.h"
 #include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
@@ -27,6 +30,13 @@ frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->txtKdAgen->installEventFilter(this);
     ui->txtFlag->installEventFilter(this);
     connect(ui->txtFlag, &QLineEdit::textChanged, this, &frmPesawat::ShowCountryName);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txtKdAgen, QStringLiteral("kdagen"));
+    m_bound->bind(ui->txtRegPesawat, QStringLiteral("regkapal"));
+    // The name shows without its padding blanks; unedited, it is kept as stored.
+    m_bound->bind(ui->txtNmPesawat, QStringLiteral("nmkapal"), [](const QVariant& v) { return v.toString().trimmed(); });
+    m_bound->bind(ui->txtHanPesawat, QStringLiteral("pemilikkapal"));
+    m_bound->bind(ui->txtFlag, QStringLiteral("flag"));
 
     connect(button(PesawatButton::Add), &QPushButton::clicked, this, &frmPesawat::TambahBaru);
     connect(button(PesawatButton::Edit), &QPushButton::clicked, this, &frmPesawat::Edit);
@@ -72,6 +82,7 @@ void frmPesawat::SetMode(bool edit)
 
 void frmPesawat::ClearFields()
 {
+    m_bound->showNone();
     ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
     for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->clear();
@@ -124,8 +135,9 @@ void frmPesawat::Edit()
         return;
     }
     m_mode = QStringLiteral("Edit");
-    m_originalAgent = ui->txtKdAgen->text();
-    m_originalReg = ui->txtRegPesawat->text();
+    // The aircraft as stored; boxes filled otherwise keep their text.
+    m_originalAgent = m_bound->hasStored() ? m_bound->stored(QStringLiteral("kdagen")).toString() : ui->txtKdAgen->text();
+    m_originalReg = m_bound->hasStored() ? m_bound->stored(QStringLiteral("regkapal")).toString() : ui->txtRegPesawat->text();
     SetMode(true);
     ui->txtRegPesawat->setReadOnly(true);
     ui->txtKdAgen->setFocus();
@@ -179,6 +191,16 @@ void frmPesawat::Simpan()
         }
         if (isNew) {
             AircraftRules::insert(e);
+        } else if (m_bound->hasStored()) {
+            // Only what the clerk edited, on the aircraft as it was shown.
+            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"),
+                                                         QStringLiteral("kdagen = ? AND regkapal = ?"),
+                                                         {m_originalAgent, m_originalReg}, m_bound->stored(),
+                                                         m_bound->changes()});
+            if (result != BoundRowResult::Written) {
+                RefUi::info(BoundRowRefusal(result));
+                return;
+            }
         } else if (AircraftRules::update(m_originalAgent, m_originalReg, e) == 0) {
             // The aircraft is no longer there (deleted or changed meanwhile).
             RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
@@ -204,16 +226,30 @@ void frmPesawat::Cari()
     // and flag the ship master holds for it.
     ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
                       QStringLiteral("nmkapal"), {}, [this](const ReferenceChoice& choice) {
-                          SetPickedText(ui->txtRegPesawat, choice.key);
-                          SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
-                          const CarrierRow row = CarrierByRegister(choice.key);
-                          if (row.found) {
-                              SetPickedText(ui->txtKdAgen, row.kdagen);
-                              SetPickedText(ui->txtHanPesawat, row.owner);
-                              SetPickedText(ui->txtFlag, row.flag);
+                          // A stored aircraft is shown; the one chosen may
+                          // have gone meanwhile: then its line is shown.
+                          if (!ShowAircraft(choice.key)) {
+                              SetPickedText(ui->txtRegPesawat, choice.key);
+                              SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
                           }
                           return true;
                       });
+}
+
+bool frmPesawat::ShowAircraft(const QString& regkapal)
+{
+    QVariantMap row;
+    try {
+        row = AircraftRules::row(regkapal);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return false;
+    }
+    if (row.isEmpty())
+        return false;
+    m_bound->show(row);
+    ShowAgentName();
+    return true;
 }
 
 void frmPesawat::keyPressEvent(QKeyEvent* event)

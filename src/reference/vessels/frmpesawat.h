@@ -27,6 +27,9 @@ public:
 
     // Locks the registration, carrier, handling agent and flag boxes.
     void lockFild();
+    // Shows the stored aircraft of that registration, as the search does;
+    // false when there is none.
+    bool ShowAircraft(const QString& regkapal);
     // A button of the bar by its name.
     QPushButton* button(PesawatButton b) const { return cmdNavigasi.value(int(b) - int(PesawatButton::Add)); }
 
@@ -55,5 +58,8 @@ private:
     bool m_editing = false;
     // The row an "Edit" opened: its agent and registration as they were shown.
     QString m_originalAgent;
+    // The boxes bound to the aircraft's columns: a change writes only what
+    // the clerk edited.
+    class BoundBoxes* m_bound = nullptr;
     QString m_originalReg;
 };
