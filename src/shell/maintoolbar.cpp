@@ -291,8 +291,6 @@ void MainToolbar::holdMainBar(const QObject* holder, bool hold)
     applyMainBarHolders();
 }
 
-bool MainToolbar::mainBarHeld() { return !mainBarHolders().isEmpty(); }
-
 QString MainToolbar::buttonCommand(Button which) { return buttonCommands().value(which); }
 QString MainToolbar::menuCommand(Button which, int item) { return menuCommands().value(int(which) * 100 + item); }
 

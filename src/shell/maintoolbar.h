@@ -70,7 +70,6 @@ public:
     // them letting go never switches it on under another. A holder that is
     // destroyed lets go.
     static void holdMainBar(const QObject* holder, bool hold);
-    static bool mainBarHeld();
 
     // A button of Toolbar1 (the bar install made or a test handed); null
     // when the bar has no such button. The enum gives each button's place

@@ -6,7 +6,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/corefiles.cmake)
 
-set(seam_calls "ShowMBox|MsgBox|MsgInform|ShowStatusText|ShowErrorMessage|ShowErrorDetails|ShowErrMsg|AskOpenFile|AskSaveFile|AskFolder|InputBox|ShowNotices?|AskNotice|DialogSeam::")
+set(seam_calls "ShowMBox|MsgBox|ShowStatusText|ShowErrorMessage|ShowErrMsg|AskOpenFile|AskSaveFile|InputBox|ShowNotices?|AskNotice|DialogSeam::")
 set(found "")
 foreach(f ${core})
   file(RELATIVE_PATH rel "${SRC}" "${f}")

@@ -250,11 +250,6 @@ int MsgBox(const QString& prompt, int flags, const QString& title)
     return DialogSeam::ask(r).toInt();
 }
 
-void MsgInform(const QString& prompt)
-{
-    MsgBox(prompt, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-}
-
 void ShowStatusText(const QString& text)
 {
     DialogRequest r;
@@ -296,18 +291,6 @@ void ShowErrorMessage(const KavError& error, const QString& text)
     ShowErrorMessage(error.number(), text, error.description(), error.source());
 }
 
-void ShowErrorDetails(int number, const QString& description, const QString& source)
-{
-    if (Database::isFileTrouble(number)) {
-        LogError(QStringLiteral("Pesan"), KavError(number, description, source));
-        MsgBox(description, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
-        return;
-    }
-    MsgBox(QStringLiteral("Error Code: ") + QString::number(number) + QStringLiteral("\r\nDescription: ") + description
-               + QStringLiteral("\r\nSource: ") + source,
-           MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
-}
-
 void ShowErrMsg(int number, const QString& description, const QString& where)
 {
     if (Database::isFileTrouble(number)) {
@@ -335,15 +318,6 @@ QString AskSaveFile(const QString& title, const QString& startPath, const QStrin
     r.title = title;
     r.prompt = filter;
     r.defaultText = startPath;
-    return DialogSeam::ask(r).toString();
-}
-
-QString AskFolder(const QString& title, const QString& startFolder)
-{
-    DialogRequest r;
-    r.kind = DialogRequest::Folder;
-    r.title = title;
-    r.defaultText = startFolder;
     return DialogSeam::ask(r).toString();
 }
 

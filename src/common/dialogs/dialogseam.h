@@ -124,8 +124,6 @@ QStringList MBoxButtonCaptions(int buttons);
 // set of more than one button) names the button Enter answers with among its
 // flags (MsgBoxFlag::DefaultButton1 to 3).
 int MsgBox(const QString& prompt, int flags = MsgBoxFlag::OKOnly, const QString& title = QString());
-// The platform message box with OK and the information icon, under MsgTitle().
-void MsgInform(const QString& prompt);
 // The long-text window "Status Dokumen".
 void ShowStatusText(const QString& text);
 // The standard error box (style 7, set 0, icon 4, title "Error").
@@ -134,12 +132,10 @@ void ShowErrorMessage(int number, const QString& text, const QString& descriptio
 class KavError;
 void ShowErrorMessage(const KavError& error);
 void ShowErrorMessage(const KavError& error, const QString& text);
-// The two plain error boxes.
-void ShowErrorDetails(int number, const QString& description, const QString& source);
+// The plain error box.
 void ShowErrMsg(int number, const QString& description, const QString& where);
 // File, folder and input dialogs.
 QString AskOpenFile(const QString& title, const QString& startFolder, const QString& filter);
 QString AskSaveFile(const QString& title, const QString& startPath, const QString& filter);
-QString AskFolder(const QString& title, const QString& startFolder);
 // Returns a null QString on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());

@@ -431,20 +431,9 @@ void InstallUpperCase(QLineEdit* box)
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { UpperCaseText(box); });
 }
 
-void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength)
-{
-    QObject::connect(box, &QLineEdit::textChanged, box,
-                     [box, upperCase, maxLength] { LimitTextInput(box, upperCase, maxLength); });
-}
-
 void InstallFilterNumeric(QLineEdit* box, int maxLength)
 {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, maxLength] { FilterNumericText(box, maxLength); });
-}
-
-void InstallFilterDigitDash(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FilterDigitDashText(box); });
 }
 
 void InstallDateBoxPickerOnly(QLineEdit* box)

@@ -147,9 +147,7 @@ bool FocusListOfDialog(QWidget* window);
 
 void InstallSelectAllOnFocus(QLineEdit* box);
 void InstallUpperCase(QLineEdit* box);
-void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
 void InstallFilterNumeric(QLineEdit* box, int maxLength);
-void InstallFilterDigitDash(QLineEdit* box);
 void InstallDateBoxPickerOnly(QLineEdit* box);
 // Sees every key typed into the window's controls before they do and runs
 // FormKeyPress on it.

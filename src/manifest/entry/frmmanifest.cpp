@@ -426,33 +426,6 @@ bool frmManifest::CheckEdit()
     return true;
 }
 
-void frmManifest::BatalKonfirmasi()
-{
-    enableButton(EditingButton::Delete, true);
-    if (isNew) {
-        ui->txtNoaju->clear();
-        ui->txtTgAju->clear();
-        ClrTxt();
-    }
-    isNew = false;
-    blnAdd = false;
-    blnEdit = false;
-    if (m_top && !m_top->BOF()) {
-        // The pending change is dropped by reading the rows again.
-        try {
-            const int pos = m_top->AbsolutePosition();
-            m_top->Requery();
-            if (m_top->AbsolutePosition() == 0 && pos > 0 && pos < m_top->RecordCount())
-                m_top->setAbsolutePosition(pos);
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-        }
-        ShowFields();
-    }
-    enableButton(EditingButton::Cancel, false);
-    EditMode::instance().SetEditMode(false);
-}
-
 void frmManifest::TombolPecahPosBaru(bool flag)
 {
     EditMode& mode = EditMode::instance();

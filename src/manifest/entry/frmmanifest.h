@@ -126,7 +126,6 @@ public:
     void IsLock(bool Dilock) override;
     void ClrTxt() override;
     void ShowFields() override;
-    void BatalKonfirmasi();
     bool CheckEdit();
     // The detail page.
     void ToDetil(const QString& Judul, const QString& uraian) override;

@@ -650,9 +650,4 @@ QList<QVariantList> Body::next(int atMost)
     return out;
 }
 
-void FillManifesBody(const Input& in)
-{
-    Body(in, true).next(std::numeric_limits<int>::max());
-}
-
 }  // namespace ManifestPrintRows

@@ -88,8 +88,5 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-// The three in their order, in one transaction: a failure leaves the tables
-// as the last print left them. Throws KavError.
-void FillManifesBody(const Input& in);
 
 }  // namespace ManifestPrintRows

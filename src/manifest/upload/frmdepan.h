@@ -159,7 +159,6 @@ private:
     void FillHeaderFromRKSP();
     void fillFrom(const DepanRules::BaseHeader& b, bool manifest);
     void setTransport(const QString& text);
-    void setIdentityKind(const QString& text);
     void agentChosen();
     // A child window of the main window became the active one: this
     // window's activation runs when it is this window.

@@ -857,9 +857,4 @@ UploadResult ImportFlatFile(const UploadRequest& request)
 {
     return Import(request).run();
 }
-
-QString RulesFile()
-{
-    return UploadRules::file();
-}
 }

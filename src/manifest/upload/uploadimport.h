@@ -179,7 +179,4 @@ struct UploadResult
 // Loads the file into the manifest tables in one transaction on the working
 // connection: everything or nothing.
 UploadResult ImportFlatFile(const UploadRequest& request);
-
-// The rules database validate.mdb in the program folder.
-QString RulesFile();
 }
