@@ -44,7 +44,7 @@ const Question kQuestions[] = {
     {"common/dialogs/entryrows.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
     {"common/dialogs/entryrows.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"common/dialogs/shownchecks.cpp", "Data belum disimpan.\r\nTutup tanpa menyimpan ?", "Tidak"},
-    {"common/dialogs/shellservices.cpp", "This folder already contains a file named '", "No"},
+    {"common/dialogs/shellservices.cpp", "Folder ini sudah berisi file bernama '", "No"},
     {"common/dialogs/shownotice.cpp", "n.text", "(caller)"},
     {"common/dialogs/shownotice.cpp", "q.text", "(caller)"},
     {"common/windows/frmsetadv.cpp", "Delete this setting ?", "No"},

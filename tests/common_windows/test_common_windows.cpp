@@ -1497,7 +1497,8 @@ void TestCommonWindows::shellServices()
     // Replacing asks first; No keeps the file.
     script.answer(int(MsgBoxResult::No));
     QVERIFY(!CopyFiles(doc, target, false));
-    QCOMPARE(script.last().title, QStringLiteral("Confirm File Replace"));
+    QCOMPARE(script.last().title, QStringLiteral("Konfirmasi Ganti File"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Folder ini sudah berisi file bernama 'copy.pdf'.\r\n\r\nGanti file yang sudah ada ?"));
     QCOMPARE(content(target), QByteArray("pdf"));
     script.answer(int(MsgBoxResult::Yes));
     QVERIFY(CopyFiles(doc, target, false));

@@ -30,27 +30,27 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
     QString to = target;
     if (QFileInfo(to).isDir())
         to = QDir(to).filePath(from.fileName());
-    const QString title = QStringLiteral("Error Copying File or Folder");
+    const QString title = QStringLiteral("Gagal Menyalin File");
     QFile in(source);
     if (!from.isFile() || !in.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot read from the source file."),
+        MsgBox(QStringLiteral("Tidak dapat menyalin ") + from.fileName() + QStringLiteral(": file asal tidak dapat dibaca."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
     if (QFileInfo(to).absoluteFilePath() == from.absoluteFilePath())
         return false;
     if (QFileInfo::exists(to) && !noConfirm) {
-        const int answer = MsgBox(QStringLiteral("This folder already contains a file named '")
+        const int answer = MsgBox(QStringLiteral("Folder ini sudah berisi file bernama '")
                                       + QFileInfo(to).fileName()
-                                      + QStringLiteral("'.\r\n\r\nWould you like to replace the existing file?"),
+                                      + QStringLiteral("'.\r\n\r\nGanti file yang sudah ada ?"),
                                   MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation,
-                                  QStringLiteral("Confirm File Replace"));
+                                  QStringLiteral("Konfirmasi Ganti File"));
         if (answer != MsgBoxResult::Yes)
             return false;
     }
     SafeFileWrite out(to);
     if (!out.open()) {
-        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot write to the target file."),
+        MsgBox(QStringLiteral("Tidak dapat menyalin ") + from.fileName() + QStringLiteral(": file tujuan tidak dapat ditulis."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
@@ -68,7 +68,7 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
     }
     if (in.error() != QFileDevice::NoError || !in.atEnd()) {
         out.cancel();
-        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": The copy could not be completed."),
+        MsgBox(QStringLiteral("Tidak dapat menyalin ") + from.fileName() + QStringLiteral(": penyalinan tidak selesai."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
