@@ -1411,7 +1411,15 @@ void TestCommonGui::workGuard_progressTicksLetNothingThrough()
     bar->barTick();
     bar->pictureTick();
     QCOMPARE(ran, 0);
+    // Outside a run nothing is let through; the run's guard lets the timer
+    // pass (and drops the user's input).
     bar->tambah();
+    QCOMPARE(ran, 0);
+    {
+        const WorkGuard work(QStringLiteral("Uji"));
+        QVERIFY(work);
+        bar->tambah();
+    }
     QCOMPARE(ran, 1);
     bar->max_br();
 }

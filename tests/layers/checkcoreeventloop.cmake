@@ -17,7 +17,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/corefiles.cmake)
 
 set(allowed
   # the one place pending events pass (the progress window, the run guard)
-  "common/dialogs/letevents.h: QApplication::processEvents(WorkGuard::Running() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents)"
+  "common/dialogs/letevents.h: QApplication::processEvents()"
   # the report preview shown modally waits for its close as a modal dialog's
   # exec() does
   "reports/reportpreview.cpp: #include <QEventLoop>"

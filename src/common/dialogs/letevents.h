@@ -10,17 +10,15 @@
 // through (the progress window and the run guard call it), so no handler
 // runs between a check and the action it guards except here.
 //
-// Letting events through never lets the user's input through:
-//   - while work runs under a WorkGuard, the guard drops the user's clicks
-//     and keys (they are not kept for later); painting and timers pass, and
-//     a timer that starts work waits;
-//   - outside a guard, the clicks and keys wait in the window system's queue
-//     until the caller returns to the event loop: a click handled in the
-//     middle of a run would act on what the run is changing, or join a
-//     transaction the run holds and go with its rollback.
+// Only a run lets events through, and its guard decides what passes: while
+// work runs under a WorkGuard the guard drops the user's clicks and keys
+// (they are not kept for later), so painting and timers pass, and a timer
+// that starts work waits. Outside a guard nothing is let through: the
+// events wait until the caller returns to the event loop, so no click is
+// handled in the middle of an action.
 inline void LetEventsThrough()
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance() || !WorkGuard::Running())
         return;
-    QApplication::processEvents(WorkGuard::Running() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
 }

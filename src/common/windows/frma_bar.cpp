@@ -127,7 +127,7 @@ void frmA_bar::showPainted()
     show();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 500 && !(windowHandle() && windowHandle()->isExposed())) {
+    while (WorkGuard::Running() && waited.elapsed() < 500 && !(windowHandle() && windowHandle()->isExposed())) {
         LetEventsThrough();
         QThread::msleep(10);
     }

@@ -12,9 +12,9 @@ namespace Ui { class frmA_bar; }
 // only moves the bar or the picture and never lets other events through (a
 // click let through by the progress of one run would start another inside
 // it). tambah() and share() let events through as LetEventsThrough does:
-// the work that shows the window holds the run guard (WorkGuard), so the
-// user's input is dropped meanwhile; without one it waits for the work's
-// end, never reaching a window in the middle of it.
+// the work that shows the window holds the run guard (WorkGuard), which
+// drops the user's input meanwhile; without one nothing is let through and
+// the panel paints when the work ends.
 class frmA_bar : public QWidget
 {
     Q_OBJECT
