@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,16 +50,10 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
         for (auto it = write.changes.cbegin(); it != write.changes.cend(); ++it)
             sets << it.key() + QStringLiteral(" = ?");
         // The one row the read above found (its condition names exactly one).
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(write.table, sets.join(QStringLiteral(", ")), write.where));
-        for (const QVariant& v : write.changes)
-            update.addBindValue(v);
-        for (const QVariant& v : write.whereBinds)
-            update.addBindValue(v);
-        if (!update.exec())
-            Database::raise(update.lastError(), QStringLiteral("update %1").arg(write.table), db);
-        if (update.numRowsAffected() != 1)
-            throw KavError(5, QStringLiteral("Baris %1 tidak tersimpan").arg(write.table), QStringLiteral("WriteBoundRow"));
+        QVariantList binds = write.changes.values();
+        binds += write.whereBinds;
+        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(write.table, sets.join(QStringLiteral(", ")), write.where),
+                     binds, db);
     }
     transaction.commit();
     return BoundRowResult::Written;
