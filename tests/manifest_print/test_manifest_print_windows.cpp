@@ -67,6 +67,8 @@ private slots:
     void printDialogPrints();
     void printDialogFollowsTheKeyboard();
     void printFromEntryWindow();
+    void printButtonGoesByWindowMode_data();
+    void printButtonGoesByWindowMode();
     void printPreviewFormsTheRestBehindPageOne();
     void printFromLists();
 };
@@ -370,6 +372,55 @@ void TestManifestPrintWindows::printFromEntryWindow()
     m->widgets().cmd_print->click();
     QVERIFY(!d->opening().posRange);
     d->close();
+    m->close();
+}
+
+void TestManifestPrintWindows::printButtonGoesByWindowMode_data()
+{
+    QTest::addColumn<ManifestEntryMode>("mode");
+    QTest::addColumn<bool>("detailPage");
+    QTest::addColumn<QString>("caption");  // set over the mode's own; empty keeps it
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("inward header") << ManifestEntryMode::Inward << false << QString() << true;
+    // The caption is the window's to show; another wording changes nothing.
+    QTest::newRow("inward, other caption") << ManifestEntryMode::Inward << false
+                                           << QStringLiteral("Inward Manifest - Header (sedang dicek)") << true;
+    QTest::newRow("inward detail page") << ManifestEntryMode::Inward << true << QString() << false;
+    QTest::newRow("pos split") << ManifestEntryMode::PosSplit << false << QString() << false;
+    QTest::newRow("pos split, inward caption") << ManifestEntryMode::PosSplit << false
+                                               << QStringLiteral("Inward Manifest - Header") << false;
+    QTest::newRow("outward") << ManifestEntryMode::Outward << false << QStringLiteral("Inward Manifest - Header") << false;
+}
+
+// The entry window's print button prints the inward manifest on its header
+// page: the window's mode and page decide, not the words of its caption.
+void TestManifestPrintWindows::printButtonGoesByWindowMode()
+{
+    QFETCH(ManifestEntryMode, mode);
+    QFETCH(bool, detailPage);
+    QFETCH(QString, caption);
+    QFETCH(bool, opens);
+    PrintFixture f;
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(mode)));
+    QVERIFY(m);
+    EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
+    m->showManifest(ManifestFixture::kCarA);
+    if (detailPage) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(m->widgets().lblI01I, &press);
+        QCOMPARE(m->indexMan(), 1);
+    }
+    if (!caption.isEmpty())
+        m->setWindowTitle(caption);
+    m->widgets().cmd_print->click();
+    auto* d = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
+    QCOMPARE(d != nullptr && d->isVisible(), opens);
+    if (opens)
+        QCOMPARE(d->carCtk(), ManifestFixture::kCarA);
+    if (d)
+        d->close();
     m->close();
 }
 

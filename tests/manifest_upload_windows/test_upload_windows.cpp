@@ -16,6 +16,7 @@
 #include "manifest/upload/frmdepan.h"
 #include "manifest/upload/ui_frmdepan.h"
 #include "manifest/upload/frmdepanbgt.h"
+#include "manifest/upload/frmdepantransfer.h"
 #include "manifest/upload/ui_frmdepanbgt.h"
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/ui_frmdepanpos.h"
@@ -850,6 +851,11 @@ private slots:
         frmDepan withLists(nullptr, lists);
         QTest::keyClick(box(&withLists, 1), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown + 1);
+        // The box is known by itself, not by its name: a renamed box keeps
+        // its list.
+        box(&withLists, 3)->setObjectName(QStringLiteral("bendera"));
+        QTest::keyClick(box(&withLists, 3), Qt::Key_F1);
+        QCOMPARE(env.script.count(), shown + 2);
     }
 
     // A file without a header record, or a header whose date is not
@@ -910,6 +916,34 @@ private slots:
         QCOMPARE(w->widgets().dt_jm_tb->date(), date);
         QVERIFY(w->widgets().cmdOke->isEnabled());
         QCOMPARE(w->focusWidget(), w->widgets().txtKodeKPBC);
+    }
+
+    // A message is shown in the box its kind declares, whatever its title
+    // reads: a title is text for the clerk, not a switch.
+    void messagesShownInTheBoxTheyDeclare_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<ManifestUpload::MessageBox>("kind");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("platform, Informasi") << QStringLiteral("Informasi") << ManifestUpload::MessageBox::Platform
+                                             << int(DialogRequest::MBox);
+        QTest::newRow("platform, other title") << QStringLiteral("Header Kosong") << ManifestUpload::MessageBox::Platform
+                                               << int(DialogRequest::MBox);
+        QTest::newRow("program, Informasi") << QStringLiteral("Informasi") << ManifestUpload::MessageBox::Program
+                                            << int(DialogRequest::MsgBox);
+        QTest::newRow("program, no title") << QString() << ManifestUpload::MessageBox::Program << int(DialogRequest::MsgBox);
+    }
+    void messagesShownInTheBoxTheyDeclare()
+    {
+        QFETCH(QString, title);
+        QFETCH(ManifestUpload::MessageBox, kind);
+        QFETCH(int, shown);
+        Env env;
+        ManifestUpload::Message m{QStringLiteral("Pesan"), title, true, ManifestUpload::UploadField::None, kind};
+        DepanTransfer::showMessage(m);
+        QCOMPARE(int(env.script.last().kind), shown);
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Pesan"));
+        QCOMPARE(env.script.last().title, title.isEmpty() ? MsgTitle() : title);
     }
 
     void findingsWindow()

@@ -384,7 +384,9 @@ void frmManifest::showNotes()
 
 void frmManifest::printManifest()
 {
-    if (windowTitle() != QLatin1String("Inward Manifest - Header") || !headerHasRow())
+    // Only an inward manifest on the header page, outside the pos split,
+    // is printed from here; the window's mode says so, not its caption.
+    if (m_mode.entry != ManifestEntryMode::Inward || IndexMan != 0 || !headerHasRow())
         return;
     WindowRegistry& registry = WindowRegistry::instance();
     if (!registry.isRegistered(WindowNames::FrmManifesCetak))

@@ -575,8 +575,11 @@ bool frmDepan::eventFilter(QObject* watched, QEvent* e)
     auto* b = qobject_cast<QLineEdit*>(watched);
     if (!b)
         return QWidget::eventFilter(watched, e);
-    const QString name = b->objectName();
-    const int index = name.startsWith(QLatin1String("txt_Newman_et_")) ? name.mid(14).toInt() : -1;
+    // Which of the ten header boxes it is, by the box itself.
+    int index = -1;
+    for (int i = 0; box(i); ++i)
+        if (box(i) == b)
+            index = i;
     switch (e->type()) {
     case QEvent::FocusOut:
         if (index >= 0)

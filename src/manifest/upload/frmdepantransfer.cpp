@@ -91,7 +91,7 @@ void showMessage(const ManifestUpload::Message& m)
 {
     if (m.isEmpty())
         return;
-    if (m.title == QLatin1String("Informasi")) {
+    if (m.box == ManifestUpload::MessageBox::Platform) {
         ShowMBox(m.text, MBoxStyle::System, MBoxButtons::OK, m.warning ? 2 : 4, m.title);
         return;
     }

@@ -219,9 +219,10 @@ public:
     QString currentBl() const { return m_pos.bl; }
 };
 
-Message stopAt(const QString& text, const QString& title, UploadField focus = UploadField::None, bool warning = false)
+Message stopAt(const QString& text, const QString& title, UploadField focus = UploadField::None, bool warning = false,
+               MessageBox box = MessageBox::Program)
 {
-    return Message{text, title, warning, focus};
+    return Message{text, title, warning, focus, box};
 }
 }
 
@@ -318,11 +319,13 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 return out;
             }
         if (h.kdkpbc.trimmed().isEmpty()) {
-            out.stop = stopAt(QStringLiteral("Kode KPBC belum diisi."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true);
+            out.stop = stopAt(QStringLiteral("Kode KPBC belum diisi."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true,
+                              MessageBox::Platform);
             return out;
         }
         if (h.kpbcName.trimmed().isEmpty()) {
-            out.stop = stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true);
+            out.stop = stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true,
+                              MessageBox::Platform);
             return out;
         }
         // A BC 1.0 number that a manifest with a BC 1.1 number already carries.

@@ -91,8 +91,11 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
     // read: the user enters the header by hand, unless the file's last line
     // is blank, which marks a file of another kind.
     const auto fail = [&]() {
-        h.message = Tag(CleanFlatText(lines->last())).trimmed().isEmpty() ? wrongFile : noHeader;
-        h.transferEnabled = h.message.title == noHeader.title;
+        // A file without a header record is loaded with a header typed by
+        // hand; a file of another kind is not.
+        const bool otherKind = Tag(CleanFlatText(lines->last())).trimmed().isEmpty();
+        h.message = otherKind ? wrongFile : noHeader;
+        h.transferEnabled = !otherKind;
     };
     if (!found) {
         fail();

@@ -793,7 +793,8 @@ UploadResult Import::run()
         out.version = m_version;
         if (!m_errors.isEmpty()) {
             out.findings = m_errors;
-            out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, UploadField::None};
+            out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, UploadField::None,
+                          MessageBox::Platform};
             try {
                 out.errorLog = writeErrorLog();
             } catch (const KavError& e) {
@@ -827,7 +828,8 @@ UploadResult Import::run()
     out.posStored = m_stored;
     // The lists and entry windows open on manifests show what was loaded.
     DocumentEvents::notify(QStringLiteral("manifest"), {m_car});
-    out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, UploadField::None};
+    out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, UploadField::None,
+                          MessageBox::Platform};
     if (m_r.method == Method::SplitPos) {
         // The split is stored; a record pecah.log did not take is said.
         const QString logError = appendSplitLog();

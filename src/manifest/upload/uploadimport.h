@@ -90,12 +90,17 @@ enum class UploadField { None, FileButton, Nmangk, Novoy, Voyflag, Nobc10, Pelmu
 // One message box to show: the text, its title and whether it warns
 // (exclamation) rather than informs; focus names the control to focus, None
 // when none.
+// How a message is shown: the program's own box, or the platform's box
+// with OK alone (the load's outcome and the office box's refusals).
+enum class MessageBox { Program, Platform };
+
 struct Message
 {
     QString text;
     QString title;
     bool warning = false;
     UploadField focus = UploadField::None;
+    MessageBox box = MessageBox::Program;
     bool isEmpty() const { return text.isEmpty(); }
 };
 
