@@ -772,6 +772,14 @@ void TestManifestUpload::splitPosChangedSinceChosen_data()
     QTest::newRow("the pos deleted")
         << QStringList{QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0003'")} << true
         << QStringLiteral("Pos 0003 tidak ada lagi pada manifest %1; pos tidak dipecah.").arg(kTarget) + again;
+    // A B/L nobody chose would go with the chosen one.
+    QTest::newRow("another pos row under its number")
+        << QStringList{QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                      "VALUES ('%1', '01I', '0003', '', '', 'BL3B')").arg(kTarget)}
+        << true
+        << QStringLiteral("Pos 0003 manifest %1 tercatat lebih dari satu kali (BL BL3, BL BL3B); pos tidak dipecah.\r\n"
+                          "Beri nomor lain pada salah satunya di perekaman manifest, lalu upload lagi.")
+               .arg(kTarget);
     QTest::newRow("chosen where there was no such pos") << QStringList() << false
         << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL3, bukan BL (tidak ada) yang dipilih; pos tidak dipecah.")
                    .arg(kTarget)

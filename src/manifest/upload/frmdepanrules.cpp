@@ -133,7 +133,7 @@ QDate Bc10DateOf(const QString& nobc)
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' "
-                                                "AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
+                                                "AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = '' ORDER BY id"),
                                  {car, nopos});
     if (!q.next())
         return std::nullopt;

@@ -238,25 +238,12 @@ QString Import::prepareSplit()
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
-                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"));
+                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = '' ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())
         return QStringLiteral("Pos %1 tidak ada lagi pada manifest %2; pos tidak dipecah.").arg(p, m_car) + again;
-    // The number names the pos chosen only while it is the row chosen then
-    // (and holds its B/L): a pos deleted or renumbered since would make it
-    // another pos.
-    const QString nobl = q.value(0).toString().trimmed();
     const auto shown = [](const QString& bl) { return bl.isEmpty() ? QStringLiteral("(kosong)") : bl; };
-    if (!m_r.posPecahBl || *m_r.posPecahBl != nobl)
-        return QStringLiteral("Pos %1 manifest %2 sekarang berisi BL %3, bukan BL %4 yang dipilih; pos tidak dipecah.")
-                   .arg(p, m_car, shown(nobl), m_r.posPecahBl ? shown(*m_r.posPecahBl) : QStringLiteral("(tidak ada)"))
-            + again;
-    if (m_r.posPecahId && *m_r.posPecahId != q.value(6).toLongLong())
-        return QStringLiteral("Pos %1 manifest %2 (BL %3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
-                              "pos tidak dipecah.")
-                   .arg(p, m_car, shown(nobl))
-            + again;
     SplitPos s;
     s.nobl = q.value(0).toString().trimmed();
     s.jmlcont = ::NumberText(q.value(1));
@@ -265,7 +252,26 @@ QString Import::prepareSplit()
     s.kemas = tt(q.value(2));
     s.bruto = tt(q.value(4));
     s.volume = tt(q.value(5));
+    const qint64 id = q.value(6).toLongLong();
+    // Two pos rows under one number (an older database, a transfer): the
+    // split takes out every row of the number, and so a B/L nobody chose.
+    if (q.next())
+        return QStringLiteral("Pos %1 manifest %2 tercatat lebih dari satu kali (BL %3, BL %4); pos tidak dipecah.\r\n"
+                              "Beri nomor lain pada salah satunya di perekaman manifest, lalu upload lagi.")
+            .arg(p, m_car, shown(s.nobl), shown(q.value(0).toString().trimmed()));
     q.finish();
+    // The number names the pos chosen only while it is the row chosen then
+    // (and holds its B/L): a pos deleted or renumbered since would make it
+    // another pos.
+    if (!m_r.posPecahBl || *m_r.posPecahBl != s.nobl)
+        return QStringLiteral("Pos %1 manifest %2 sekarang berisi BL %3, bukan BL %4 yang dipilih; pos tidak dipecah.")
+                   .arg(p, m_car, shown(s.nobl), m_r.posPecahBl ? shown(*m_r.posPecahBl) : QStringLiteral("(tidak ada)"))
+            + again;
+    if (m_r.posPecahId && *m_r.posPecahId != id)
+        return QStringLiteral("Pos %1 manifest %2 (BL %3) bukan lagi pos yang dipilih: pos-posnya dinomori ulang sejak dipilih; "
+                              "pos tidak dipecah.")
+                   .arg(p, m_car, shown(s.nobl))
+            + again;
     // The split pos goes with every row of it, and the pos after it close up.
     const int number = LeadingTenThousandths(p) / 10000;
     // The statements of each table: the DELETE of the pos and the UPDATE of
