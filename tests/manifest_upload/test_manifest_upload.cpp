@@ -474,12 +474,24 @@ void TestManifestUpload::rejectedFileStoresNothing()
              QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi agen AG2 belum diisi."));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 0);
 
-    // A CAR already taken is refused before anything is written.
+    // A CAR already taken is refused before anything is written; the next
+    // free agenda number after the counter is offered for another try (000002
+    // is taken as well, by a manifest made elsewhere).
     QVERIFY(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).ok);
-    QCOMPARE(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).message.text,
-             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.").arg(kNewCar));
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '00')"), {kNewCar.left(20) + "000002"});
+    UploadRequest again = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    const UploadResult taken = ImportFlatFile(again);
+    QCOMPARE(taken.message.text,
+             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.\r\n"
+                            "Nomor aju diganti menjadi 000003; tekan &Transfer lagi.")
+                 .arg(kNewCar));
+    QCOMPARE(taken.agendaProposal, QStringLiteral("000003"));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
+    again.header.noaju = taken.agendaProposal;
+    const UploadResult stored = ImportFlatFile(again);
+    QVERIFY(stored.ok);
+    QCOMPARE(stored.car, kNewCar.left(20) + "000003");
 }
 
 void TestManifestUpload::notAnUploadFileRefused_data()

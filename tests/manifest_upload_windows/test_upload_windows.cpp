@@ -1045,6 +1045,36 @@ private slots:
     }
     // A new inward manifest from a V31 file, through the chooser, the file
     // button and "&Transfer".
+    // The agenda number shown was taken elsewhere while the window was open:
+    // "&Transfer" refuses, the box shows the next free number, and the next
+    // "&Transfer" stores the manifest under it.
+    void agendaNumberTakenMeanwhile()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000001"));
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
+        const QString stem = QStringLiteral("040300123456") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        env.home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk) VALUES (?, '00', 'LAIN')"),
+                      {stem + QStringLiteral("000001")});
+        WriteSetting(8, QStringLiteral("000001"));
+        w->widgets().cmdOke->click();
+        QVERIFY2(env.script.prompts().last().endsWith(QStringLiteral("Nomor aju diganti menjadi 000002; tekan &Transfer lagi.")),
+                 qPrintable(env.script.prompts().last()));
+        QCOMPARE(w->widgets().txtNoaju->text(), QStringLiteral("000002"));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {stem + "000001"}).toString(),
+                 QStringLiteral("LAIN"));
+        w->widgets().cmdOke->click();
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {stem + "000002"}).toString(),
+                 QStringLiteral("KM UPLOAD SATU"));
+    }
+
     void uploadsAV31File()
     {
         Env env;

@@ -173,6 +173,8 @@ void run(frmDepan* w)
         return;
     }
     // A failure of the load itself: nothing was stored.
+    if (!result.agendaProposal.isEmpty() && window)
+        window->controls().txtNoaju->setText(result.agendaProposal);
     showMessage(result.message);
     methodDone();
     setProgress(w, 0);

@@ -3,6 +3,7 @@
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifeststatus.h"
+#include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadrules.h"
 
@@ -755,8 +756,26 @@ UploadResult Import::run()
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
                 KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader));
                 QSqlQuery& used = usedLookup.run({m_car});
-                if (used.next())
-                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), UploadField::Noaju);
+                if (used.next()) {
+                    // The number shown was taken since it was proposed: the
+                    // window shows the next free one for another try.
+                    used.finish();
+                    const QString stem = m_car.left(20);
+                    QString next = DepanRules::ProposeAgendaNumber(ReadSetting(8));
+                    for (int tries = 0; tries < 100000; ++tries) {
+                        QSqlQuery& taken = usedLookup.run({stem + next});
+                        const bool isTaken = taken.next();
+                        taken.finish();
+                        if (!isTaken)
+                            break;
+                        next = DepanRules::ProposeAgendaNumber(next);
+                    }
+                    out.agendaProposal = next;
+                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.\r\n"
+                                                 "Nomor aju diganti menjadi %2; tekan &Transfer lagi.")
+                                      .arg(m_car, next),
+                                  UploadField::Noaju);
+                }
             }
         }
         if (const Message missing = MissingTargetRefusal(m_r); !missing.isEmpty()) {

@@ -180,6 +180,7 @@ struct UploadResult
     Message message;        // "Data telah berhasil di-load.", "Data gagal di load..... " or the failure
     QString version;        // the upload version after the load
     int posStored = 0;      // pos rows written
+    QString agendaProposal; // the next free agenda number, when the one shown was taken meanwhile
 };
 // Loads the file into the manifest tables in one transaction on the working
 // connection: everything or nothing.
