@@ -1045,6 +1045,41 @@ private slots:
     }
     // A new inward manifest from a V31 file, through the chooser, the file
     // button and "&Transfer".
+    // A header the clerk typed belongs to the window until the load stores
+    // it: another method from the chooser is refused and the window comes
+    // forward with what was typed; its own "&Tutup" asks first. What the
+    // program writes into the boxes is not typed input.
+    void typedHeaderStaysWithTheWindow()
+    {
+        Env env;
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        box(w, 1)->setText(QStringLiteral("DARI PROGRAM"));
+        QVERIFY(!HoldsTypedInput(w));
+        box(w, 1)->clear();
+        box(w, 1)->setFocus();
+        QTest::keyClicks(box(w, 1), QStringLiteral("km ketik"));
+        QVERIFY(HoldsTypedInput(w));
+
+        QPointer<frmDepan_bgt> c = env.chooser();
+        c->cmd_addpos_Click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        QCOMPARE(env.upload(), w.data());
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("KM KETIK"));
+        QCOMPARE(w->opening().method, ManifestUpload::Method::NewManifest);
+        if (c)
+            c->close();
+
+        env.script.answer(MBoxAnswer::Tidak);
+        w->widgets().cmdBatal->click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
+        QVERIFY(w && w->isVisible());
+        env.script.answer(MBoxAnswer::Ya);
+        w->widgets().cmdBatal->click();
+        QVERIFY(isClosed(w));
+    }
+
     // The agenda number shown was taken elsewhere while the window was open:
     // "&Transfer" refuses, the box shows the next free number, and the next
     // "&Transfer" stores the manifest under it.

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,12 @@ void frmDepan::wireBoxes()
         FilterTypingOnly(box(i), kBoxLength[i], UpperCaseFilter);
         box(i)->installEventFilter(this);
     }
+    // What the clerk types or picks in a list box is the window's typed
+    // input; what the file, the base document or the load writes is not.
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        connect(b, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, [this] { m_typed = true; });
     FilterTypingOnly(ui->txtKodeKPBC, 6, NumericFilter);
     // The other boxes' own limits hold typing only: a stored header is
     // shown (and saved) whole.
@@ -297,6 +304,8 @@ void frmDepan::keyPressEvent(QKeyEvent* e)
 
 void frmDepan::closeEvent(QCloseEvent* e)
 {
+    if (RefuseCloseWithTypedInput(e, holdsTypedInput()))
+        return;
     m_modes.sts_plus = false;
     m_modes.pickerKeepsWindow = false;
     QWidget::closeEvent(e);

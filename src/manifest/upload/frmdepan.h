@@ -10,6 +10,7 @@
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadimport.h"
+#include "shell/entryform.h"
 
 class QCheckBox;
 class QLabel;
@@ -73,7 +74,11 @@ struct UploadWindowModes
 //
 // Its modes and choices are its own (modes()) and end with it; what its
 // opener gives it is opening().
-class frmDepan : public QWidget, public FlatFileUpload, public RkspPickerCaller, public PosSplitUpload
+class frmDepan : public QWidget,
+                 public FlatFileUpload,
+                 public RkspPickerCaller,
+                 public PosSplitUpload,
+                 public TypedInputHolder
 {
     Q_OBJECT
 
@@ -92,6 +97,13 @@ public:
     const Ui::frmDepan& controls() const { return *ui; }
     // The control a message of the upload sends the user back to; none for None.
     QWidget* fieldBox(ManifestUpload::UploadField field) const;
+
+    // Whether the clerk typed into the header (a box, a list box, a date):
+    // until the load stores it, nothing from outside replaces the window,
+    // and its own close asks first.
+    bool holdsTypedInput() const override { return m_typed; }
+    // The load stored what was typed: the window closes without asking.
+    void typedInputStored() { m_typed = false; }
 
     // The manifest tables of the direction (set at every activation).
     QString tblHeader() const { return m_tblHeader; }
@@ -173,6 +185,7 @@ private:
     QString m_colTgl;
     QString m_colJam;
     bool m_closing = false;
+    bool m_typed = false;
     UploadWindowModes m_modes;
     const UploadOpening m_opening;
 };

@@ -1,8 +1,10 @@
 #include "manifest/upload/frmdepanbgt.h"
 #include "ui_frmdepanbgt.h"
 
+#include "shell/entryform.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
+#include "common/dialogs/shownchecks.h"
 #include "manifest/upload/frmdepan.h"
 
 #include <QAbstractButton>
@@ -48,7 +50,10 @@ frmDepan* frmDepan_bgt::ShowUploadWindow(ManifestUpload::Method method)
 {
     WindowRegistry& reg = WindowRegistry::instance();
     // The upload window opens with this choice: one already open from an
-    // earlier choice is closed first (and kept when it refuses).
+    // earlier choice is closed first; one holding a typed header is kept and
+    // comes forward, and the chooser stays for another try.
+    if (QWidget* open = reg.window(WindowNames::frmDepan); RefuseHandOverWhileTyping(open, HoldsTypedInput(open)))
+        return nullptr;
     if (!reg.unload(WindowNames::frmDepan))
         return nullptr;
     UploadOpening opening;

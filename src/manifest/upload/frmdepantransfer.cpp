@@ -159,8 +159,10 @@ void run(frmDepan* w)
             if (!RefuseHandOverWhileTyping(manifest, HoldsTypedInput(manifest)))
                 manifest->close();
         methodDone();
-        if (window)
+        if (window) {
+            window->typedInputStored();
             window->close();
+        }
         return;
     }
     if (!result.findings.isEmpty()) {
