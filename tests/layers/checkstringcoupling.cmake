@@ -31,6 +31,13 @@
 #   - a box's name spelt as text in the PPKB entry window, its field rules,
 #     display and their shared tables (hints, capitals, locked boxes): they
 #     tell the boxes by the window's ui pointers. Never allowed.
+#   - behaviour chosen by a window's caption or a control's object name:
+#     windowTitle() or objectName() compared (==, !=), searched or cut
+#     (contains, startsWith, endsWith, mid, left, right, section, compare,
+#     indexOf), or handed alone to a call: a window goes by its type, its
+#     mode or a declared property, a control by its ui pointer, so a new
+#     caption or a renamed box changes no behaviour. What remains is listed
+#     in KAV_ALLOWED_CAPTIONS, which may only shrink.
 #   - MainToolbar::button(bar, n), MainToolbar::ButtonClick(n) and
 #     ButtonMenuClick(n, ...) with a number (also one cast to the enum): a
 #     button of the main toolbar is told by MainToolbar::Button, so a moved
@@ -93,6 +100,22 @@ set(KAV_ALLOWED
   # the MDI area by type.
   "^shell/(mainmenus|maintoolbar)\\.cpp: main\\.findChild<(QAction|QMenu|QToolBar)\\*>\\(name$"
   "^shell/windowregistry\\.cpp: main\\.findChild<QMdiArea\\*>\\($"
+)
+
+# Behaviour still chosen by a caption or an object name, matched against
+# "<file>: <the expression>", by its owner's change.
+set(KAV_ALLOWED_CAPTIONS
+  # The boxes a window empties or locks, told by the prefix "txt" of their
+  # names (documents, PPKB, RKSP and JKSP windows).
+  "^manifest/entry/frmdok\\.cpp: box->objectName\\(\\)\\.startsWith\\($"
+  "^ppkb/entry/frmppkbd\\.cpp: b->objectName\\(\\)\\.startsWith\\($"
+  "^ppkb/entry/frmpenetapan\\.cpp: l->objectName\\(\\)\\.startsWith\\($"
+  "^arrival/rksp/frmrksp_local\\.h: box->objectName\\(\\)\\.startsWith\\($"
+  "^arrival/jksp/frmjksp\\.cpp: box->objectName\\(\\)\\.startsWith\\($"
+  # The manifest entry window's notes take their header table from its caption.
+  "^manifest/entry/frmmanifest_header\\.cpp: \\(windowTitle\\(\\)\\)$"
+  # The find list's rule told by its caption "List Data".
+  "^common/dialogs/inputbehaviour\\.cpp: window->windowTitle\\(\\)==$"
 )
 
 set(found "")
@@ -177,6 +200,28 @@ foreach(entry ${files})
     string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
     list(APPEND found "${f}: ${c}: names a registered window by a literal (use shell/windownames.h)")
   endforeach()
+  # Behaviour chosen by a caption or an object name: the call compared,
+  # searched or cut; a comparison with the call on its right; the call
+  # handed alone to another.
+  set(ws "[ \t\r\n]*")
+  set(call "(windowTitle|objectName)${ws}\\(${ws}\\)")
+  set(uses "")
+  string(REGEX MATCHALL "[A-Za-z0-9_>.(!=-]*${call}${ws}(==|!=|\\.${ws}[a-zA-Z]+${ws}\\()" hits "${text}")
+  foreach(h ${hits})
+    if(h MATCHES "\\.${ws}(contains|startsWith|endsWith|mid|left|right|section|compare|indexOf)${ws}\\($" OR h MATCHES "[!=]=$")
+      # Without what stands before the receiver (a parenthesis, a "!").
+      string(REGEX REPLACE "^[(!=]+" "" h "${h}")
+      list(APPEND uses "${h}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "(==|!=)${ws}[A-Za-z0-9_>.-]*${call}" hits "${text}")
+  list(APPEND uses ${hits})
+  string(REGEX MATCHALL "\\(${ws}${call}${ws}\\)" hits "${text}")
+  list(APPEND uses ${hits})
+  foreach(c ${uses})
+    string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
+    list(APPEND captions "${f}: ${c}")
+  endforeach()
   string(REGEX MATCHALL "setWindowMember[ \t\r\n]*\\([^,)]*" calls "${text}")
   foreach(c ${calls})
     string(REGEX REPLACE "[ \t\r\n]+" "" c "${c}")
@@ -201,6 +246,27 @@ foreach(c ${candidates})
     else()
       list(APPEND found "${c}: sets or reads a member by its name")
     endif()
+  endif()
+endforeach()
+
+set(usedCaptions "")
+foreach(c ${captions})
+  set(allowed FALSE)
+  foreach(a ${KAV_ALLOWED_CAPTIONS})
+    if(c MATCHES "${a}")
+      set(allowed TRUE)
+      list(APPEND usedCaptions "${a}")
+      break()
+    endif()
+  endforeach()
+  if(NOT allowed)
+    list(APPEND found "${c}: chooses behaviour by a caption or an object name (go by the type, the mode or the ui pointer)")
+  endif()
+endforeach()
+foreach(a ${KAV_ALLOWED_CAPTIONS})
+  list(FIND usedCaptions "${a}" i)
+  if(i LESS 0)
+    list(APPEND found "allowed but not found (take it out of the list): ${a}")
   endif()
 endforeach()
 
