@@ -136,6 +136,8 @@ private Q_SLOTS:
     void splitPosBeforeSending();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
+    void unreadableStoredTotals_data();
+    void unreadableStoredTotals();
     void splitPosChangedSinceChosen_data();
     void splitPosChangedSinceChosen();
     void noTargetChosen();
@@ -753,6 +755,62 @@ void TestManifestUpload::targetTakenByItsStoredState()
         QCOMPARE(column(QStringLiteral("SELECT status || '|' || lengkap || '|' || CAST(hjmlbl AS INTEGER) FROM tblInManHeader")),
                  QStringList{headerStatus + QStringLiteral("|-1|5")});
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// Totals the load adds to or takes from, stored as a text that reads as no
+// number (an older database, another installation): the load is refused and
+// the manifest stays as it was; a Null total counts as 0.
+void TestManifestUpload::unreadableStoredTotals_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("refusal");  // empty: loaded
+    const QString fix = QStringLiteral(", bukan angka; file tidak di-load.\r\nPerbaiki data manifest tersebut, lalu upload lagi.");
+    QTest::newRow("add pos, gross weight with a thousands comma")
+        << false << QStringLiteral("UPDATE tblInManHeader SET hbruto = '1,500'")
+        << QStringLiteral("Header manifest %1: hbruto tersimpan \"1,500\"").arg(kTarget) + fix;
+    QTest::newRow("split, B/L count in words")
+        << true << QStringLiteral("UPDATE tblInManHeader SET hjmlbl = 'lima'")
+        << QStringLiteral("Header manifest %1: hjmlbl tersimpan \"lima\"").arg(kTarget) + fix;
+    QTest::newRow("split, the split pos's volume")
+        << true << QStringLiteral("UPDATE tblInManDetil SET volume = 'n/a' WHERE nopos = '0003'")
+        << QStringLiteral("Pos 0003 manifest %1: volume tersimpan \"n/a\"").arg(kTarget) + fix;
+    QTest::newRow("add pos, Null gross weight") << false << QStringLiteral("UPDATE tblInManHeader SET hbruto = NULL")
+                                                << QString();
+}
+
+void TestManifestUpload::unreadableStoredTotals()
+{
+    QFETCH(bool, split);
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(change);
+    UploadRequest r;
+    r.method = split ? Method::SplitPos : Method::AddPos;
+    r.filePath = fixture(split ? QStringLiteral("v30_two_pos.txt") : QStringLiteral("v31_three_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const auto rows = [] {
+        return column(QStringLiteral("SELECT 'D' || nopos || nobl || ifnull(volume, '') FROM tblInManDetil UNION ALL "
+                                     "SELECT status || lengkap || ifnull(hjmlbl, '') || ifnull(hbruto, '') FROM tblInManHeader "
+                                     "ORDER BY 1"));
+    };
+    const QStringList before = rows();
+    const UploadResult result = ImportFlatFile(r);
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok, qPrintable(result.message.text));
+        QCOMPARE(row(QStringLiteral("SELECT hbruto FROM tblInManHeader")).value(0).toDouble(), 3 * 1234.5678);
+        return;
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QCOMPARE(rows(), before);
 }
 
 // The pos to split is taken by its number: the split goes on only while

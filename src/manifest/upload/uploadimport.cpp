@@ -78,9 +78,21 @@ double stored(const QString& number)
     return HeaderTotals::storedAmount(LeadingTenThousandths(number));
 }
 
-qint64 tt(const QVariant& v)
+// A stored amount the load adds to or takes from, in ten-thousandths: Null or
+// blank counts as 0; one that reads as no number (a text an older database
+// or another installation brought) is refused rather than counted as 0,
+// which would overwrite the stored total with the file's alone.
+qint64 tt(const QVariant& v, const QString& what)
 {
-    return v.isNull() ? 0 : ToTenThousandths(::NumberText(v)).value_or(0);
+    const QString text = v.isNull() ? QString() : ::NumberText(v);
+    if (text.trimmed().isEmpty())
+        return 0;
+    if (const auto value = ToTenThousandths(text))
+        return *value;
+    throw FileRefused{QStringLiteral("%1 tersimpan \"%2\", bukan angka; file tidak di-load.\r\n"
+                                     "Perbaiki data manifest tersebut, lalu upload lagi.")
+                          .arg(what, text),
+                      QString()};
 }
 
 // The header column a group raises for the direction; empty for none.
@@ -250,9 +262,10 @@ QString Import::prepareSplit()
     s.jmlcont = ::NumberText(q.value(1));
     s.jmlkemas = ::NumberText(q.value(2));
     s.nopos = q.value(3).toString().trimmed();
-    s.kemas = tt(q.value(2));
-    s.bruto = tt(q.value(4));
-    s.volume = tt(q.value(5));
+    const QString posWhat = QStringLiteral("Pos %1 manifest %2: %3").arg(p, m_car, QStringLiteral("%1"));
+    s.kemas = tt(q.value(2), posWhat.arg(QStringLiteral("jumlah kemasan")));
+    s.bruto = tt(q.value(4), posWhat.arg(QStringLiteral("bruto")));
+    s.volume = tt(q.value(5), posWhat.arg(QStringLiteral("volume")));
     const qint64 id = q.value(6).toLongLong();
     // Two pos rows under one number (an older database, a transfer): the
     // split takes out every row of the number, and so a B/L nobody chose.
@@ -651,8 +664,12 @@ void Import::updateHeader()
     QSqlQuery& q = lookup.run({m_car});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
-    const qint64 cont = tt(q.value(0)), bl = tt(q.value(1)), kemas = tt(q.value(2)), bruto = tt(q.value(3)),
-                 volume = tt(q.value(4));
+    const auto what = [&](const char* column) { return QStringLiteral("Header manifest %1: %2").arg(m_car, QLatin1String(column)); };
+    // The container count is counted again from the container rows below.
+    const qint64 cont = q.value(0).isNull() ? 0 : ToTenThousandths(::NumberText(q.value(0))).value_or(0);
+    const qint64 bl = tt(q.value(1), what("hjmlbl")),
+                 kemas = tt(q.value(2), what("hjmlkemas")), bruto = tt(q.value(3), what("hbruto")),
+                 volume = tt(q.value(4), what("hvolume"));
     const bool complete = !q.value(5).isNull() && q.value(5).toLongLong() != 0;
     q.finish();
     qint64 newBl = bl + qint64(m_cntJmlbl) * 10000;
