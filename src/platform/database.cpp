@@ -209,8 +209,11 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
         if (walRequired || e.number() != Database::kErrWalRefused)
             throw;
     }
+    // FULL: every commit is on the disk before it returns, so what a clerk
+    // saved survives a power cut, and a move between two files (a backup,
+    // a restore) deletes from one only after the other's commit is there.
     QSqlQuery q(db);
-    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"})
+    for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
         if (!q.exec(QString::fromLatin1(pragma)))
             throw unreadable(file, q.lastError());
 }
