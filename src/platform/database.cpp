@@ -6,6 +6,7 @@
 #include "platform/keptstatement.h"
 #include "platform/passwordhash.h"
 #include "platform/programfolder.h"
+#include "platform/speedtricks.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +217,9 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
     for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
         if (!q.exec(QString::fromLatin1(pragma)))
             throw unreadable(file, q.lastError());
+    // Set before any temporary table is made: a change drops them.
+    if (SpeedTricks::isOn(SpeedTrick::JournalInMemory) && !q.exec(QStringLiteral("PRAGMA temp_store=MEMORY")))
+        throw unreadable(file, q.lastError());
 }
 
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)

@@ -20,7 +20,7 @@
 
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts};
+const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts, SpeedTrick::JournalInMemory};
 
 // A trick turned off while the object lives.
 class Off
@@ -41,6 +41,7 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
+    void journalInMemoryOnlyWhenOn();
 };
 
 void TestSpeedTricks::initTestCase()
@@ -104,6 +105,21 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(QSet<Qt::HANDLE>(on.begin(), on.end()).size(), 4);
     QCOMPARE(off, QList<Qt::HANDLE>(4, QThread::currentThreadId()));
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
+}
+
+// A connection opened with the trick on keeps SQLite's temporary files in
+// memory, one opened with it off on the disk, SQLite's own way.
+void TestSpeedTricks::journalInMemoryOnlyWhenOn()
+{
+    for (const bool on : {true, false}) {
+        if (!on)
+            qputenv(SpeedTricks::switchOf(SpeedTrick::JournalInMemory), "1");
+        TestHome home;
+        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA temp_store"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), on ? 2 : 0);
+        qunsetenv(SpeedTricks::switchOf(SpeedTrick::JournalInMemory));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpeedTricks)
