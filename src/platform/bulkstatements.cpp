@@ -38,9 +38,6 @@ PageCacheOfSize::~PageCacheOfSize()
     }
 }
 
-// Outside a transaction only (0: unchanged).
-OnePassPageCache::OnePassPageCache() : PageCacheOfSize(Transaction::IsOpen() ? 0 : 256, "a read in one pass") {}
-
 QString isInList(const QString& column)
 {
     return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");

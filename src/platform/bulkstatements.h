@@ -39,19 +39,6 @@ public:
     LargerPageCache() : PageCacheOfSize(65536, "the run") {}
 };
 
-// Keeps only 64 of the working database's pages in memory while it lives,
-// for rows read once, in one pass (the thousands of rows of a manifest
-// message): their pages are not read again, and the usual cache (2 MB)
-// would take memory for each of them, which the first such read of a
-// process takes afresh page by page; afterwards pages are read anew as they
-// are needed. Inside an open transaction, whose changed pages the cache
-// holds, it changes nothing.
-class OnePassPageCache : private PageCacheOfSize
-{
-public:
-    OnePassPageCache();
-};
-
 // A condition "`column` is one of a list of texts" whose whole list is bound
 // as one value (listValue), so that one statement reads the rows of a list
 // of any length. `column` is the program's own name, never a user's text.

@@ -6,6 +6,7 @@
 #include "platform/keptstatement.h"
 #include "platform/passwordhash.h"
 #include "platform/programfolder.h"
+#include "platform/speedtricks.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,10 +210,16 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
         if (walRequired || e.number() != Database::kErrWalRefused)
             throw;
     }
+    // FULL: every commit is on the disk before it returns, so what a clerk
+    // saved survives a power cut, and a move between two files (a backup,
+    // a restore) deletes from one only after the other's commit is there.
     QSqlQuery q(db);
-    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"})
+    for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
         if (!q.exec(QString::fromLatin1(pragma)))
             throw unreadable(file, q.lastError());
+    // Set before any temporary table is made: a change drops them.
+    if (SpeedTricks::isOn(SpeedTrick::JournalInMemory) && !q.exec(QStringLiteral("PRAGMA temp_store=MEMORY")))
+        throw unreadable(file, q.lastError());
 }
 
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)

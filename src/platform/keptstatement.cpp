@@ -14,7 +14,6 @@ struct KeptStatement::Kept
     QSqlQuery query;
     QString connection;
     QString sql;
-    QStringList names;  // ":name", in the order the statement first names them; empty: by place
     bool busy = false;
 };
 
@@ -33,36 +32,6 @@ QHash<QString, Connection>& connections()
     return byName;
 }
 
-// The names of the values the statement names (":name"), each once, in the
-// order they first come; quoted texts and names are passed over.
-QStringList valueNames(const QString& sql)
-{
-    QStringList names;
-    QChar closing;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!closing.isNull()) {
-            if (c == closing)
-                closing = QChar();
-        } else if (c == u'\'' || c == u'"' || c == u'`') {
-            closing = c;
-        } else if (c == u'[') {
-            closing = u']';
-        } else if (c == u':') {
-            qsizetype end = i + 1;
-            while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == u'_'))
-                ++end;
-            if (end > i + 1) {
-                const QString name = sql.mid(i, end - i);
-                if (!names.contains(name))
-                    names << name;
-            }
-            i = end - 1;
-        }
-    }
-    return names;
-}
-
 std::shared_ptr<KeptStatement::Kept> prepared(const QString& sql, const QSqlDatabase& db)
 {
     auto k = std::make_shared<KeptStatement::Kept>();
@@ -72,7 +41,6 @@ std::shared_ptr<KeptStatement::Kept> prepared(const QString& sql, const QSqlData
         Database::raise(k->query.lastError(), sql.left(200), db);
     k->connection = db.connectionName();
     k->sql = sql;
-    k->names = valueNames(sql);
     return k;
 }
 
@@ -119,14 +87,8 @@ QSqlQuery& KeptStatement::run(const QVariantList& values)
 {
     QSqlQuery& q = m_kept->query;
     q.finish();
-    const QStringList& names = m_kept->names;
-    if (names.isEmpty()) {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            q.bindValue(int(i), values.at(i));
-    } else {
-        for (qsizetype i = 0; i < names.size(); ++i)
-            q.bindValue(names.at(i), values.value(i));
-    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values.at(i));
     FaultPoint::hit("db.statement");
     if (!q.exec()) {
         const QSqlError error = q.lastError();
@@ -139,10 +101,7 @@ QSqlQuery& KeptStatement::run(const QVariantList& values)
 
 QString KeptStatement::insertInto(const QString& table, const QStringList& columns)
 {
-    QStringList values;
-    values.reserve(columns.size());
-    for (const QString& column : columns)
-        values << u':' + column;
+    const QStringList values(columns.size(), QStringLiteral("?"));
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }

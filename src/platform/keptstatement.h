@@ -23,10 +23,7 @@
 // from within its own use gets a statement of its own. A connection closed
 // and opened again (a new driver) gets its statements prepared again.
 //
-// Values go by place ("?"), or by name where the statement names them
-// (":name"), in the order the statement first names them: Qt makes a name
-// for every value bound by its place, each time it is bound, and for rows of
-// twenty-five values and more that cost more than SQLite's insert of the row.
+// Values go by place ("?"), one for each "?" of the statement.
 class KeptStatement
 {
 public:
@@ -35,12 +32,12 @@ public:
     KeptStatement(const KeptStatement&) = delete;
     KeptStatement& operator=(const KeptStatement&) = delete;
 
-    // Binds the values (by name: Null for a name without a value) and runs
+    // Binds the values (by place) and runs
     // the statement; the query stands before its first row, the result of
     // the run before is finished. Throws KavError as Database::exec does.
     QSqlQuery& run(const QVariantList& values = {});
 
-    // An INSERT into the table of one value for each column, named after it.
+    // An INSERT into the table of one value for each column, in their order.
     static QString insertInto(const QString& table, const QStringList& columns);
 
     // Runs a statement without result rows (BEGIN, a savepoint), kept as

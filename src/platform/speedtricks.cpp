@@ -8,6 +8,8 @@ const char* SpeedTricks::switchOf(SpeedTrick trick)
     switch (trick) {
     case SpeedTrick::WorkInParts:
         return "KAV_NO_WORK_IN_PARTS";
+    case SpeedTrick::JournalInMemory:
+        return "KAV_NO_JOURNAL_IN_MEMORY";
     }
     return "";
 }

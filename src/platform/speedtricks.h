@@ -13,7 +13,12 @@
 //       and joined in order (reports/pdfjoin.h); without it the PDF of
 //       1,000 pos takes twice as long, past its goal on the long texts.
 //       Off, the pages are painted in one piece on the calling thread.
-enum class SpeedTrick { WorkInParts };
+//   KAV_NO_JOURNAL_IN_MEMORY      SQLite keeps its temporary files in memory
+//       (PRAGMA temp_store=MEMORY, set as a connection opens): a
+//       communication run takes a savepoint for many of its lines, and
+//       each wrote a statement journal to a temporary file of its own.
+//       Off, the temporary files go to the disk, SQLite's own way.
+enum class SpeedTrick { WorkInParts, JournalInMemory };
 
 namespace SpeedTricks {
 // The environment variable that turns the trick off.

@@ -4,7 +4,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
+#include "platform/givememoryback.h"
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -97,7 +97,6 @@ QString suggestedName(const ReportDocument& document, const QString& extension)
 
 ReportDocument ReportOutput::paginate(const Report& report)
 {
-    const KeptMemory keep;
     ReportFontMetrics metrics;
     return report.paginate(metrics);
 }
@@ -105,14 +104,10 @@ ReportDocument ReportOutput::paginate(const Report& report)
 void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
 {
     // Qt's PDF engine (the printer's too) compresses each page through two
-    // buffers of 10 MB, which the C library would hand back to the system
-    // and take afresh for every page; they stay while the pages are painted
-    // and go back at once when they are done.
-    {
-        const KeptMemory keep;
-        paintPages(document, device, from, to);
-    }
-    KeptMemory::Tidy();
+    // buffers of 10 MB; the C library keeps them between pages (its mmap
+    // threshold rises to a block once freed) and they go back when done.
+    paintPages(document, device, from, to);
+    GiveMemoryBack();
 }
 
 void ReportOutput::writePdf(const Report& report, const QString& path)
@@ -134,12 +129,8 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
     parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
                       : PartsFor(document.pageCount(), kPdfPagesPerPart, QThread::idealThreadCount());
     if (parts > 1) {
-        QByteArray joined;
-        {
-            const KeptMemory keep;
-            joined = pdfInParts(document, parts);
-        }
-        KeptMemory::Tidy();
+        const QByteArray joined = pdfInParts(document, parts);
+        GiveMemoryBack();
         // Files the join does not understand: the report in one piece.
         if (!joined.isEmpty()) {
             written(joined);

@@ -4,11 +4,8 @@
 #include "reports/reportfontmetrics.h"
 
 #include <QColor>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
-#include <QTextLayout>
-#include <QtMath>
 
 namespace {
 
@@ -26,20 +23,7 @@ Qt::Alignment alignment(ReportAlign a)
     }
 }
 
-// Past so many texts kept, the painter starts its store afresh: a report of
-// thousands of pages keeps what its pages repeat, not every value it printed.
-constexpr int kMostTextsKept = 20000;
-constexpr int kMostTextsSeen = 200000;
-
 }  // namespace
-
-// A text's lines laid out once, and where each is drawn from the top-left
-// corner of its box.
-struct ReportPainter::LaidOutText
-{
-    QTextLayout layout;
-    QList<QPointF> offsets;
-};
 
 ReportPainter::ReportPainter() : m_metrics(std::make_unique<ReportFontMetrics>()) {}
 
@@ -122,90 +106,6 @@ void ReportPainter::paintItem(QPainter& p, const ReportItem& item, const ReportF
     p.save();
     p.setClipRect(QRectF(r.x() - 100000.0, r.y(), r.width() + 200000.0, height), Qt::IntersectClip);
     const int flags = int(alignment(c.align)) | Qt::AlignTop | Qt::TextDontClip | (c.wordWrap ? Qt::TextWordWrap : 0);
-    drawText(p, r, flags, text, c.font);
+    p.drawText(r, flags, text);
     p.restore();
-}
-
-// Draws as QPainter::drawText(box, flags, text) does for a box's top, its
-// left, centre or right and word wrap on or off, with the painter's font:
-// line breaks and tabs made line separators and blanks, the lines laid out
-// on whole units below each other with the font's leading between them,
-// each placed in the box by its own advance, and drawn line by line. A text
-// seen before in the same font, flags and box width draws its lines as laid
-// out then: the pages of a report repeat their captions and many values.
-void ReportPainter::drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const ReportFont& font)
-{
-    const QFont& f = p.font();
-    // What this does not lay out itself goes the painter's way: underlined
-    // and struck out text, right-to-left text, texts of length variants.
-    if (!m_reuse || f.underline() || f.strikeOut() || f.overline() || p.layoutDirection() == Qt::RightToLeft
-        || text.isRightToLeft() || text.contains(QChar(0x9c))) {
-        p.drawText(box, flags, text);
-        return;
-    }
-    if (text.isEmpty() || p.pen().style() == Qt::NoPen)
-        return;
-    if (p.device() != m_device) {
-        m_device = p.device();
-        m_laidOut.clear();
-        m_seenOnce.clear();
-    }
-    const QString key = font.name + u'|' + QString::number(font.sizeTwips()) + u'|' + QString::number(font.weight)
-                      + (font.italic ? u'i' : u'-') + QString::number(flags) + u'|'
-                      + QString::number(box.width(), 'g', 17) + u'|' + text;
-    auto known = m_laidOut.constFind(key);
-    if (known == m_laidOut.constEnd()) {
-        // The first time a text is only noted: most values print once.
-        if (m_seenOnce.size() >= kMostTextsSeen)
-            m_seenOnce.clear();
-        if (!m_seenOnce.contains(key)) {
-            m_seenOnce.insert(key);
-            p.drawText(box, flags, text);
-            return;
-        }
-        m_seenOnce.remove(key);
-        if (m_laidOut.size() >= kMostTextsKept)
-            m_laidOut.clear();
-        auto laid = std::make_shared<LaidOutText>();
-        QString own = text;
-        for (QChar& ch : own) {
-            if (ch == u'\r' || ch == u'\t')
-                ch = u' ';
-            else if (ch == u'\n')
-                ch = QChar::LineSeparator;
-        }
-        laid->layout.setText(own);
-        laid->layout.setFont(f);
-        QTextOption option;
-        option.setTextDirection(p.layoutDirection());
-        option.setAlignment(Qt::AlignLeft);
-        laid->layout.setTextOption(option);
-        laid->layout.setCacheEnabled(true);
-        const qreal lineWidth = (flags & Qt::TextWordWrap) ? qMax<qreal>(0, box.width()) : qreal(0x01000000);
-        const qreal leading = QFontMetricsF(f).leading();
-        qreal height = -leading;
-        laid->layout.beginLayout();
-        for (QTextLine line = laid->layout.createLine(); line.isValid(); line = laid->layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            height += leading;
-            height = qCeil(height);
-            line.setPosition(QPointF(0., height));
-            height += line.ascent() + line.descent();
-        }
-        laid->layout.endLayout();
-        for (int i = 0; i < laid->layout.lineCount(); ++i) {
-            const qreal advance = laid->layout.lineAt(i).horizontalAdvance();
-            qreal x = 0;
-            if (flags & Qt::AlignRight)
-                x = box.width() - advance;
-            else if (flags & Qt::AlignHCenter)
-                x = (box.width() - advance) / 2;
-            laid->offsets << QPointF(x, 0);
-        }
-        known = m_laidOut.insert(key, std::move(laid));
-        ++m_layoutsKept;
-    }
-    const LaidOutText& laid = **known;
-    for (int i = 0; i < laid.layout.lineCount(); ++i)
-        laid.layout.lineAt(i).draw(&p, QPointF(box.x() + laid.offsets[i].x(), box.y() + laid.offsets[i].y()));
 }

@@ -12,7 +12,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
+#include "platform/givememoryback.h"
 
 WindowRegistry& WindowRegistry::instance()
 {
@@ -34,7 +34,7 @@ void WindowRegistry::giveBackSoon()
         m_giveBack = new QTimer(this);
         m_giveBack->setSingleShot(true);
         m_giveBack->setInterval(kGiveBackDelayMs);
-        connect(m_giveBack, &QTimer::timeout, this, [] { KeptMemory::Tidy(); });
+        connect(m_giveBack, &QTimer::timeout, this, [] { GiveMemoryBack(); });
     }
     m_giveBack->start();
 }

@@ -132,7 +132,7 @@ private slots:
     void nestedTransactionIsASavepoint();
     void outerRollbackUndoesCommittedInner();
     void keptStatementsFollowTheConnection();
-    void keptStatementValuesGoByName();
+    void keptStatementValuesGoByPlace();
     void keptStatementFailures();
     void compactionSurvivesAKill_data();
     void compactionSurvivesAKill();
@@ -241,17 +241,16 @@ void TestDatabase::keptStatementsFollowTheConnection()
     QCOMPARE(again.scalar(QStringLiteral("SELECT count(*) FROM tblShipping")).toInt(), 2);
 }
 
-// Named values go to their names in the order the statement first names
-// them, whatever their place; a name within quotes is text; a value not
-// given is Null, never the one of the run before.
-void TestDatabase::keptStatementValuesGoByName()
+// Values go to the statement's "?" in their order; a "?" within quotes is
+// text; a Null value is Null, never the one of the run before.
+void TestDatabase::keptStatementValuesGoByPlace()
 {
     TestHome home;
-    KeptStatement s(QStringLiteral("SELECT ':a ' || :b || '-' || :a || :b"));
-    QSqlQuery& q = s.run({QStringLiteral("1"), QStringLiteral("2")});
+    KeptStatement s(QStringLiteral("SELECT '?a ' || ? || '-' || ? || ?"));
+    QSqlQuery& q = s.run({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral(":a 1-21"));
-    QSqlQuery& again = s.run({QStringLiteral("3")});
+    QCOMPARE(q.value(0).toString(), QStringLiteral("?a 1-23"));
+    QSqlQuery& again = s.run({QStringLiteral("4"), QVariant(), QStringLiteral("5")});
     QVERIFY(again.next());
     QVERIFY(again.value(0).isNull());
 }

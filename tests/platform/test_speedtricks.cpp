@@ -5,7 +5,6 @@
 #include "platform/database.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
-#include "platform/keptmemory.h"
 #include "platform/speedtricks.h"
 #include "testhome.h"
 
@@ -19,12 +18,9 @@
 #include <mutex>
 #include <stdexcept>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
-const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts};
+const QList<SpeedTrick> kTricks{SpeedTrick::WorkInParts, SpeedTrick::JournalInMemory};
 
 // A trick turned off while the object lives.
 class Off
@@ -45,7 +41,7 @@ private Q_SLOTS:
     void initTestCase();
     void switchesNamedAlike();
     void workInPartsOnOneThreadWhenOff();
-    void keptMemoryRestoresTheThresholdsItFound();
+    void journalInMemoryOnlyWhenOn();
 };
 
 void TestSpeedTricks::initTestCase()
@@ -111,45 +107,19 @@ void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
     QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
 }
 
-// While memory is kept a block of 4 MB comes from the heap; once the last
-// KeptMemory goes, the thresholds found before are back: the C library's
-// own maps such a block alone, and one of 8 MB given by the environment
-// still serves it from the heap.
-void TestSpeedTricks::keptMemoryRestoresTheThresholdsItFound()
+// A connection opened with the trick on keeps SQLite's temporary files in
+// memory, one opened with it off on the disk, SQLite's own way.
+void TestSpeedTricks::journalInMemoryOnlyWhenOn()
 {
-#ifdef __GLIBC__
-    auto mappedAlone = [] {
-        malloc_trim(0);  // no free room at the heap's top to serve it from
-        const size_t before = mallinfo2().hblks;
-        void* block = std::malloc(4 * 1024 * 1024);
-        *static_cast<volatile char*>(block) = 1;  // taken, not optimised away
-        const bool alone = mallinfo2().hblks > before;
-        std::free(block);
-        return alone;
-    };
-    {
-        const KeptMemory kept;
-        {
-            const KeptMemory inner;
-            QVERIFY(!mappedAlone());
-        }
-        QVERIFY(!mappedAlone());
+    for (const bool on : {true, false}) {
+        if (!on)
+            qputenv(SpeedTricks::switchOf(SpeedTrick::JournalInMemory), "1");
+        TestHome home;
+        QSqlQuery q = Database::exec(QStringLiteral("PRAGMA temp_store"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), on ? 2 : 0);
+        qunsetenv(SpeedTricks::switchOf(SpeedTrick::JournalInMemory));
     }
-    QVERIFY(mappedAlone());
-    qputenv("MALLOC_MMAP_THRESHOLD_", QByteArray::number(8 * 1024 * 1024));
-    {
-        const KeptMemory kept;
-    }
-    qunsetenv("MALLOC_MMAP_THRESHOLD_");
-    const bool alone = mappedAlone();
-    {
-        const KeptMemory kept;  // the C library's own thresholds again
-    }
-    QVERIFY(!alone);
-    QVERIFY(mappedAlone());
-#else
-    QSKIP("The C library is not glibc: memory is never kept.");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestSpeedTricks)

@@ -67,77 +67,6 @@ Report threePages(bool maximized = true)
     return r;
 }
 
-// Texts of every kind a report prints, each on every page: captions, values
-// aligned left, centred and right (with the blanks of fixed-width columns),
-// wrapped and broken texts, tabs, accents, and a value seen once only.
-Report manyTexts()
-{
-    Report r(ReportLayout::fromJson(R"({
-      "name": "rptTeks", "orientation": "landscape",
-      "sections": [
-        { "name": "pageHeader", "kind": "pageHeader", "height": 700, "controls": [
-          { "type": "label", "name": "lblJudul", "caption": "DAFTAR BARANG", "width": 4000, "height": 300, "align": "center",
-            "font": { "name": "Times New Roman", "size": 12, "bold": true } },
-          { "type": "label", "name": "lblKanan", "caption": "Nomor Pos  ", "left": 4200, "width": 1500, "height": 240,
-            "align": "right", "font": { "name": "Arial", "size": 8, "italic": true } },
-          { "type": "label", "name": "lblBaris", "caption": "Pelabuhan Muat\r\nPelabuhan\tBongkar", "left": 6000,
-            "width": 2500, "height": 480, "font": { "name": "Courier New" } } ]},
-        { "name": "Detil", "kind": "detail", "height": 1200, "controls": [
-          { "type": "field", "name": "txtNo", "field": "no", "width": 800, "height": 240, "align": "right" },
-          { "type": "field", "name": "txtNama", "field": "nama", "left": 1000, "width": 1500, "height": 240,
-            "canGrow": true, "font": { "name": "Arial Narrow" } },
-          { "type": "field", "name": "txtKode", "field": "kode", "left": 2700, "width": 1200, "height": 240, "align": "center" },
-          { "type": "field", "name": "txtUraian", "field": "uraian", "left": 4000, "width": 600, "height": 240,
-            "align": "right", "wordWrap": false } ]},
-        { "name": "Section3", "kind": "pageFooter", "height": 400, "controls": [
-          { "type": "label", "name": "lblHal", "caption": "Hal %p dari %P", "width": 3000, "height": 240, "align": "right" } ]}
-      ]})"));
-    QList<QVariantMap> rows;
-    for (int i = 1; i <= 24; ++i)
-        rows << QVariantMap{{"no", i % 4},
-                            {"nama", i % 3 ? QStringLiteral("Suku cadang mesin berat untuk pelabuhan %1").arg(i % 2)
-                                           : QStringLiteral("Barang ke-%1 (à la carte, Ü)").arg(i)},
-                            {"kode", QStringLiteral(" HS %1   ").arg(8471 + i % 2)},
-                            {"uraian", i % 5 ? QStringLiteral("TERLALU PANJANG UNTUK KOTAKNYA") : QStringLiteral("ISI   ")}};
-    r.setRows(rows);
-    return r;
-}
-
-// A document's pages painted to a PDF in memory by a painter of its own;
-// the moment of writing is the one part that differs from run to run.
-QByteArray paintedPdf(const ReportDocument& doc, ReportPainter& pages)
-{
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&out);
-        pdf.setResolution(1440);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        QPainter painter(&pdf);
-        for (int p = 0; p < doc.pageCount(); ++p) {
-            if (p > 0)
-                pdf.newPage();
-            pages.paintPage(painter, doc, p);
-        }
-    }
-    QByteArray bytes = out.data();
-    const qsizetype at = bytes.indexOf("/CreationDate");
-    if (at >= 0)
-        bytes.remove(at, bytes.indexOf(')', at) + 1 - at);
-    return bytes;
-}
-
-QImage paintedImage(const ReportDocument& doc, int page, ReportPainter& pages)
-{
-    const double scale = 96 / 1440.0;
-    QImage img(qRound(doc.layout->pageWidth() * scale), qRound(doc.layout->pageHeight() * scale), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    painter.scale(scale, scale);
-    pages.paintPage(painter, doc, page);
-    return img;
-}
-
 int pdfPages(const QByteArray& pdf)
 {
     // Page objects, not the /Pages tree.
@@ -269,7 +198,6 @@ private slots:
     void pdfSameWithoutEachSpeedTrick();
     void pdfJoinRefusesOtherForms_data();
     void pdfJoinRefusesOtherForms();
-    void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
     void previewOfLongReportShowsFirstPage();
     void previewClosesWithEscapeInFrontOfItsCaller_data();
@@ -512,24 +440,6 @@ void TestReportOutput::pdfJoinRefusesOtherForms()
     QVERIFY(!PdfJoin::join({good, good}).isEmpty());
     QVERIFY(PdfJoin::join({good, bad}).isEmpty());
     QVERIFY(PdfJoin::join({bad, good}).isEmpty());
-}
-
-void TestReportOutput::textsLaidOutOnceDrawTheSame()
-{
-    // A text the pages repeat is laid out once and drawn from that layout:
-    // the PDF and the pages on the screen come out as when every text is
-    // laid out by the painter afresh.
-    const ReportDocument doc = ReportOutput::paginate(manyTexts());
-    QVERIFY(doc.pageCount() >= 3);
-    ReportPainter reused, afresh;
-    afresh.setReuseLayouts(false);
-    const QByteArray pdf = paintedPdf(doc, reused);
-    QCOMPARE(pdf, paintedPdf(doc, afresh));
-    // The captions of the page header, and the values its rows repeat.
-    QVERIFY2(reused.layoutsKept() >= 8, qPrintable(QString::number(reused.layoutsKept())));
-    QCOMPARE(afresh.layoutsKept(), 0);
-    for (int page = 0; page < doc.pageCount(); ++page)
-        QVERIFY2(paintedImage(doc, page, reused) == paintedImage(doc, page, afresh), qPrintable(QString::number(page)));
 }
 
 void TestReportOutput::previewNavigates()

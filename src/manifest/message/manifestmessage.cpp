@@ -8,7 +8,6 @@
 #include "manifest/record/manifestmode.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifesttext.h"
-#include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -365,7 +364,6 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
         return d;
     const ManifestTables t = tablesOf(request.direction);
     const QString car = header.text("car");
-    const BulkStatements::OnePassPageCache cache;
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;

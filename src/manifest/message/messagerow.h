@@ -1,26 +1,15 @@
 #pragma once
-#include <QByteArray>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
-#include <QVarLengthArray>
 
 #include <memory>
 
 class QSqlQuery;
 
-// One row read for a manifest message: its values packed in one block, and
-// the column names it shares with every other row of its statement.
-//
-// A message of a thousand pos reads some 5,000 rows and keeps them until
-// its file is formed. A QSqlRecord copies every field of a row (its name,
-// type and value, an allocation each); a list of QVariants still takes 32
-// bytes a column, Nulls too, and a string of its own for every text. A
-// MessageRow keeps a row in one allocation: the texts' characters, the
-// numbers and the types of the Nulls, a third of the memory, which the first
-// message after the memory went back to the system takes afresh page by
-// page. A value is unpacked when it is asked for.
+// One row read for a manifest message: its values, and the column names it
+// shares with every other row of its statement.
 //
 // Names are looked up as QSqlRecord looks them up, without regard to case;
 // the place a name was found is kept for the statement, so the rows of one
@@ -63,7 +52,6 @@ public:
     private:
         QSqlQuery& m_query;
         std::shared_ptr<const Columns> m_columns;
-        QVarLengthArray<QVariant, 64> m_values;
     };
 
     int count() const;
@@ -81,9 +69,6 @@ public:
     void appendText(int place, QString& to) const;
 
 private:
-    void pack(const QVariant* values, int count);
-
     std::shared_ptr<const Columns> m_columns;
-    QByteArray m_cells;       // the values packed (see messagerow.cpp)
-    QList<QVariant> m_other;  // values of the few types not packed
+    QList<QVariant> m_values;
 };

@@ -1,6 +1,6 @@
 #include "manifest/print/manifestprintrun.h"
 
-#include "platform/keptmemory.h"
+#include "platform/givememoryback.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -290,8 +290,6 @@ private:
 
 Report Prepare(const Request& request, Notices& notices, const QDateTime& now, Rows rows)
 {
-    KeptMemory::Tidy();
-    const KeptMemory keep;
     return Run(request, now, notices, rows).prepare();
 }
 

@@ -36,7 +36,7 @@ const QStringList kRestoredColumns = {
 
 // The restore's statements, their values named: kept prepared from one
 // file to the next.
-const QString kPresentQuery = QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = :noaju");
+const QString kPresentQuery = QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?");
 const QString kHeaderInsert = KeptStatement::insertInto(QStringLiteral("tblHeaderPPKB"), kRestoredColumns);
 const QString kCargoInsert = KeptStatement::insertInto(
     QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),

@@ -1,7 +1,6 @@
 #include "transfer/backup/backupdatabase.h"
 
 #include "platform/database.h"
-#include "platform/durablecommits.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -40,15 +39,14 @@ AttachedBackup::AttachedBackup()
     BackupDatabase::ensure();
     Database::attachFile(Database::main(), BackupDatabase::file(), QString::fromLatin1(BackupDatabase::kSchema),
                          Database::passwordFor(Database::workingFile()));
-    // A move deletes from one file only after the other's commit is on the disk.
-    Database::setDurableCommits(Database::main(), QString::fromLatin1(BackupDatabase::kSchema), true);
-    Database::setDurableCommits(Database::main(), QStringLiteral("main"), true);
+    // An attached file commits in SQLite's own mode, FULL, as the working
+    // database does: a move deletes from one file only after the other's
+    // commit is on the disk.
 }
 
 AttachedBackup::~AttachedBackup()
 {
     try {
-        Database::setDurableCommits(Database::main(), QStringLiteral("main"), false);
         Database::detachFile(Database::main(), QString::fromLatin1(BackupDatabase::kSchema));
     } catch (const KavError&) {
         // A detach that fails leaves the file attached until cnMain closes;
