@@ -82,8 +82,8 @@ QStringList jkspFixture()
                        "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
             .arg(kJkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES ('%1', '799001', '2030-01-02', 'VÉ01', ' v02', '2030-01-10', '10:00', "
-                       "'2030-01-12', '18:30')")
+                       "jamjalan, tgvoy) VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', NULL)")
             .arg(kJkspCar),
     };
 }
