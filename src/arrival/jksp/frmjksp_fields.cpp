@@ -96,7 +96,12 @@ void frmJKSP::agentLeft()
         ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         ui->txtKode->clear();
     }
+    // A ship of another agent goes with the agent the clerk typed, and the
+    // save stores it so.
+    const QString ship = ui->cboNmkapal->currentText();
     FillAgentShipList(ui->txtKode->text());
+    if (ui->cboNmkapal->currentText() != ship)
+        MarkBoxEdited(ui->cboNmkapal);
 }
 
 void frmJKSP::leaving(QObject* w)

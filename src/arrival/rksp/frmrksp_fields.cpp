@@ -123,7 +123,9 @@ void frmRKSP::cboNmkapal_Change()
         FillShipData(ship);
     } else {
         ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
+        // The clerk was told: the emptied ship is stored so.
         ui->cboNmkapal->setEditText(QString());
+        MarkBoxEdited(ui->cboNmkapal);
     }
 }
 
