@@ -11,46 +11,98 @@
 
 namespace {
 const QString kRkspCar = QStringLiteral("04030012345620300101999001");
+const QString kRkspAirCar = QStringLiteral("04030012345620300101999002");
+const QString kJkspCar = QStringLiteral("04030012345620300102799001");
+const QString kJkspAirCar = QStringLiteral("04030012345620300102799002");
+
+// Takes the documents of the other cases away, so that the window opens on
+// the case's own document.
+QStringList withoutOthers(const QString& car)
+{
+    QStringList out;
+    for (const QString& other : {kRkspCar, kRkspAirCar, kJkspCar, kJkspAirCar})
+        if (other != car)
+            out << QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = '%1'").arg(other)
+                << QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(other);
+    return out;
+}
 
 // An RKSP of agent AG1, the last of the window's order, with what a clerk
-// cannot type: lower case, a berth, flag and ports missing from their
-// tables, more decimals than the boxes show, a voyage with a letter the
-// files refuse, padding blanks.
+// cannot type: lower case, an office, berth, flag and ports missing from
+// their tables, an office code longer than its box, more decimals than the
+// boxes show, a voyage with a letter the files refuse, padding blanks, a
+// time and dates written as another installation writes them.
 QStringList rkspFixture()
 {
-    return {
+    return withoutOthers(kRkspCar) + QStringList{
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kRkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '999001', '2030-01-01', '040300', 'budi nahkoda ', '781', "
+                       "pelbkr, pelnext, kade) VALUES ('%1', '999001', '2030-01-01', 'kp0403 ', 'budi nahkoda ', '781', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
                        "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
             .arg(kRkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '2030-01-10', '10:00', "
+                       "jamjalan) VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '10/01/2030', '1000', "
                        "'2030-01-12', '18:30')")
             .arg(kRkspCar),
     };
 }
 
-const QString kJkspCar = QStringLiteral("04030012345620300102799001");
+// An aircraft's RKSP (mode 2): the aircraft panel's boxes hold lower case,
+// padding blanks, an unknown flag and flight numbers with a letter the
+// files refuse; the office is unknown.
+QStringList rkspAirFixture()
+{
+    return withoutOthers(kRkspAirCar) + QStringList{
+        QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kRkspAirCar),
+        QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
+                       "nmkapal, regkapal, flagvoy, kdagen, pelasal, pelakhir, pelbkr, pelnext) VALUES ('%1', '999002', "
+                       "'2030-01-01', 'kp0403 ', 'handling agen ', '781', '2', '00', 'pesawat contoh ', ' pk-abc', 'qq', "
+                       "'AG1', 'xxabc', 'xxdef', 'xxghi', 'xxjkl')")
+            .arg(kRkspAirCar),
+        QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
+                       "jamjalan) VALUES ('%1', '999002', '2030-01-01', 'gÁ01 ', ' gb02', '2030-01-10', NULL, NULL, "
+                       "'18:30')")
+            .arg(kRkspAirCar),
+    };
+}
 
-// A JKSP of agent AG1, the last of its window's order, with an origin and a
-// next port missing from the ports table, lower case and more decimals.
+// A JKSP of agent AG1, the last of its window's order, with an office, an
+// origin and a next port missing from their tables, lower case and more
+// decimals.
 QStringList jkspFixture()
 {
-    return {
+    return withoutOthers(kJkspCar) + QStringList{
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kJkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '799001', '2030-01-02', '040300', 'budi nahkoda ', '957', "
+                       "pelbkr, pelnext, kade) VALUES ('%1', '799001', '2030-01-02', 'kp0403 ', 'budi nahkoda ', '957', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
                        "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
             .arg(kJkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES ('%1', '799001', '2030-01-02', 'VÉ01', ' v02', '2030-01-10', '10:00', "
-                       "'2030-01-12', '18:30')")
+                       "jamjalan, tgvoy) VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', NULL)")
             .arg(kJkspCar),
+    };
+}
+
+// An aircraft's JKSP (mode 2): the aircraft panel's boxes hold lower case,
+// padding blanks and an unknown flag.
+QStringList jkspAirFixture()
+{
+    return withoutOthers(kJkspAirCar) + QStringList{
+        QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kJkspAirCar),
+        QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
+                       "nmkapal, regkapal, flagvoy, kdagen, pelasal, pelakhir, pelbkr, pelnext) VALUES ('%1', '799002', "
+                       "'2030-01-02', 'kp0403 ', 'handling agen ', '957', '2', '00', 'pesawat contoh ', ' pk-abc', 'qq', "
+                       "'AG1', 'xxabc', 'xxdef', 'xxghi', 'xxjkl')")
+            .arg(kJkspAirCar),
+        QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
+                       "jamjalan) VALUES ('%1', '799002', '2030-01-02', 'gÁ01 ', ' gb02', '2030-01-10', '10:00', "
+                       "'2030-01-12', '18:30')")
+            .arg(kJkspAirCar),
     };
 }
 
@@ -63,8 +115,15 @@ const QStringList kAgentColumns = {
 const BoundCaseFile arrivalCases{
     {QStringLiteral("jksp header"), QStringLiteral("frmJKSP"), jkspFixture(), QStringLiteral("tblHeaderPKK"),
      QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    {QStringLiteral("jksp aircraft header"), QStringLiteral("frmJKSP"), jkspAirFixture(), QStringLiteral("tblHeaderPKK"),
+     QStringLiteral("car = '%1'").arg(kJkspAirCar), kAgentColumns},
     {QStringLiteral("rksp header"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblHeaderPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("rksp aircraft header"), QStringLiteral("frmRKSP"), rkspAirFixture(), QStringLiteral("tblHeaderPKK"),
+     QStringLiteral("car = '%1'").arg(kRkspAirCar), kAgentColumns},
+    {QStringLiteral("rksp aircraft arrival row"), QStringLiteral("frmRKSP"), rkspAirFixture(), QStringLiteral("tblDetilPKK"),
+     QStringLiteral("car = '%1'").arg(kRkspAirCar),
+     {QStringLiteral("jamtiba: \"Ubah\" fills an empty time with the current one, which the save stores")}},
     // The arrival rows window opens from the JKSP window showing the
     // document; a row is changed by a double click on its line.
     {QStringLiteral("jksp arrival row"), QStringLiteral("frmDetJKSP"), jkspFixture(), QStringLiteral("tblDetilPKK"),

@@ -396,6 +396,7 @@ void TestJkspRecord::editKeepsCarAndChecksStoredRows()
     JkspForm f = storedForm(car);
     f.kode = QStringLiteral("AG2");
     f.shipText = QStringLiteral("[ R001 ] KAPAL CONTOH");
+    f.edited = {QStringLiteral("kdagen"), QStringLiteral("nmkapal")};
     DialogScript script;
     const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(f);
     QVERIFY(out.stored);
@@ -422,6 +423,7 @@ void TestJkspRecord::editBlankValues()
     vessel.flagvoy = QStringLiteral(" ");
     vessel.lblCountry.clear();
     vessel.grt = QStringLiteral("12,5");
+    vessel.edited = {QStringLiteral("flagvoy"), QStringLiteral("grtkapal")};
     QVERIFY(JkspRecord::SaveDocument(vessel, JkspRecord::Incomplete::Keep).stored);
     QCOMPARE(column(home, "flagvoy", car), QString());
     QCOMPARE(home.scalar(QStringLiteral("SELECT grtkapal FROM tblHeaderPKK WHERE car = ?"), {car}).toDouble(), 12.5);
@@ -432,6 +434,7 @@ void TestJkspRecord::editBlankValues()
     air.shipPanel = false;
     air.airPanel = true;
     air.cariereg = QStringLiteral("   ");
+    air.edited = {QStringLiteral("moda"), QStringLiteral("regkapal")};
     QVERIFY(JkspRecord::SaveDocument(air, JkspRecord::Incomplete::Keep).stored);
     QCOMPARE(column(home, "regkapal", car), QString());
     QCOMPARE(column(home, "moda", car), QStringLiteral("2"));

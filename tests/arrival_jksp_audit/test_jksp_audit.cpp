@@ -1,3 +1,4 @@
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "jkspfixture.h"
@@ -97,7 +98,9 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R001"));
     nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
+    // Keys in the box open the carrier list; the list's choice writes it.
     ui.txtcariereg->clear();
+    MarkBoxEdited(ui.txtcariereg);
     script.answer(0).answer(0);
     nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());

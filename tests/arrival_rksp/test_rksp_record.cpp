@@ -476,6 +476,7 @@ void TestRkspRecord::editRebuildsCarAndResetsStatus()
     f.oldCar = oldCar;
     f.shipText = QStringLiteral(" KAPAL CONTOH ");  // a stored document shows the name only
     f.jamtiba = QString();
+    f.edited = {QStringLiteral("nmkapal"), QStringLiteral("jamtiba")};
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
     QVERIFY(out.stored);
     const QString newCar = QStringLiteral("040100") + oldCar.mid(6);
@@ -504,12 +505,27 @@ void TestRkspRecord::editMode3StoresCommonColumns()
     f.pelasal = QStringLiteral("IDSUB");
     f.jamjalan = QStringLiteral("20:00");
     f.tgtiba = QDate(2024, 4, 1);
+    f.pelnext = QStringLiteral("NOT EDITED");
+    f.edited = {QStringLiteral("moda"), QStringLiteral("pelasal"), QStringLiteral("jamjalan"), QStringLiteral("tgtiba")};
+    f.shown = {{QStringLiteral("pelasal"), QStringLiteral("SGSIN")}, {QStringLiteral("tgtiba"), QStringLiteral("2024-03-10")}};
+    const QString pelnext = home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK")).toString();
+
+    // A row changed since the window showed it is not written over.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = '2024-03-11'"));
+    RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(!out.stored);
+    QVERIFY(out.stale.message.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT moda FROM tblHeaderPKK")).toString(), QStringLiteral("1"));
+
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = '2024-03-10'"));
     QVERIFY(RkspRecord::SaveRksp(f).stored);
     QCOMPARE(home.scalar(QStringLiteral("SELECT moda FROM tblHeaderPKK")).toString(), QStringLiteral("3"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT pelasal FROM tblHeaderPKK")).toString(), QStringLiteral("IDSUB"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral("KAPAL CONTOH"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT jamjalan FROM tblDetilPKK")).toString(), QStringLiteral("20:00"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toString(), QStringLiteral("2024-04-01"));
+    // A box the clerk did not edit keeps its column as stored.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK")).toString(), pelnext);
 }
 
 void TestRkspRecord::editIsOneTransaction()

@@ -159,6 +159,7 @@ private slots:
     void tambahWrapsTheCounter();
     void tambahPassesNumbersAlreadyHeld();
     void tambahForAllAgentsUser();
+    void agentTypedInAChangeTakesItsShipAndNotifier();
     void tambahAirMode();
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
@@ -285,6 +286,39 @@ void TestRkspWindows::tambahForAllAgentsUser()
     type(ui.txtKode, QStringLiteral("AG1"), true);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
     QVERIFY(ship->currentText().isEmpty());
+}
+
+// A stored agent passed by Tab keeps the notifier and ship; another agent
+// typed in a change brings its notifier and takes away a ship not its own,
+// and the save stores what the boxes then show.
+void TestRkspWindows::agentTypedInAChangeTakesItsShipAndNotifier()
+{
+    Fixture fx(QStringLiteral("QAV"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL CONTOH', nmnahkoda = 'ani'"));
+    const auto column = [&](const char* name) {
+        return fx.home.scalar(QStringLiteral("SELECT %1 FROM tblHeaderPKK WHERE noaju = '000002'").arg(QLatin1String(name)))
+            .toString();
+    };
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    ui.txtKode->setFocus();
+    leave(ui.txtKode);
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("ani"));
+    QCOMPARE(ui.cboNmkapal->currentText(), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(script.count(), 0);
+
+    type(ui.txtKode, QStringLiteral("AG2"), true);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
+    QVERIFY(ui.cboNmkapal->currentText().isEmpty());
+    QVERIFY(ui.txtNmnahkoda->text().isEmpty());  // AG2 has no notifier
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(column("kdagen"), QStringLiteral("AG2"));
+    QCOMPARE(column("nmkapal"), QString());
+    QCOMPARE(column("nmnahkoda"), QString());
 }
 
 void TestRkspWindows::tambahAirMode()

@@ -383,6 +383,21 @@ void TestEdiComm::bc10FindsRowByPrefixAndArrivalNumber()
     QVERIFY(detail(home, QStringLiteral("nobc"), other, QStringLiteral("000123")).isNull());
     QCOMPARE(ResponseReader::GetCarByNodatang(QStringLiteral("000123"), other), other);
     QCOMPARE(ResponseReader::GetCarByNodatang(QStringLiteral("000123"), QStringLiteral("040300999999")), QString());
+
+    // The same agent's older document with the same arrival number, stored
+    // first: the answer goes to the document it names, not to the first row.
+    TestHome same;
+    const QString older = QStringLiteral("04030012345620230101000123");
+    addDocument(same, older, QStringLiteral("05"));
+    addDocument(same, kA, QStringLiteral("02"));
+    QVERIFY(ResponseReader::ReadFile(placeResponse(same, QStringLiteral("RESRKSP_bc10.DAT")), true).ok);
+    QCOMPARE(status(same, kA), QStringLiteral("05"));
+    QVERIFY(detail(same, QStringLiteral("nobc"), older, QStringLiteral("000123")).isNull());
+    QCOMPARE(detail(same, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000777"));
+    // A JKSP's arrival row is found by the date of the arrival it numbers.
+    same.exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = '2024-03-05' WHERE car = ?"), {older});
+    same.exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = '2024-03-06' WHERE car = ?"), {kA});
+    QCOMPARE(ResponseReader::GetCarByNodatang(QStringLiteral("000123"), QStringLiteral("04030012345620240305999999")), older);
 }
 
 void TestEdiComm::rejectionKeepsBc10Number()

@@ -568,6 +568,7 @@ void TestGateway::sendRksp()
     edit.tgaju = QDate(2024, 1, 15);
     edit.modaText = QStringLiteral("1 - Vessel");
     edit.shipText = QStringLiteral("KM LAIN");
+    edit.edited = {QStringLiteral("nmkapal")};
     const auto shipName = [&] { return home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(); };
     QVERIFY(!GatewaySend::RkspWaiting(car));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));

@@ -36,14 +36,27 @@ bool headerExists(const QString& car)
 
 QString ResponseReader::GetCarByNodatang(const QString& nodatang, const QString& number)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nodatang = ?"), {nodatang});
+    // Documents of one agent may share an arrival number (numbers loaded
+    // from another installation, a counter set back by hand): the document
+    // the number names whole wins, then the one whose arrival row has the
+    // number's date, then the first one.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, tgdatang FROM tblDetilPKK WHERE nodatang = ? ORDER BY rowid"),
+                                 {nodatang});
     const QString prefix = number.left(12);
+    const QString day = number.mid(12, 8);
+    QString first, sameDay;
     while (q.next()) {
         const QString car = q.value(0).toString();
-        if (car.left(12) == prefix)
+        if (car.left(12) != prefix)
+            continue;
+        if (car == number)
             return car;
+        if (sameDay.isEmpty() && ReadStoredDate(q.value(1)).toString(QStringLiteral("yyyyMMdd")) == day)
+            sameDay = car;
+        if (first.isEmpty())
+            first = car;
     }
-    return QString();
+    return sameDay.isEmpty() ? first : sameDay;
 }
 
 bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& today)

@@ -100,16 +100,16 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboModa, &QComboBox::activated, this, &frmJKSP::kindRule);
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmJKSP::shipChosen);
 
-    // A save writes the columns of these boxes only when the clerk edited
-    // them; the ship's columns only when another ship was chosen.
+    // The boxes bound to the document's columns: a change writes a column
+    // only when the clerk edited its box (the ship's register, GT, LOA and
+    // flag follow a ship the clerk chose); every other keeps its stored
+    // value. The two panels show the same columns.
     m_edits = new BoundBoxes(this);
-    const struct { QLineEdit* box; const char* column; } bound[] = {
-        {ui->txtNmnahkoda, "nmnahkoda"}, {ui->txtHaluan, "haluan"},     {ui->txtBuritan, "buritan"},
-        {ui->txtFlagvoy, "flagvoy"},     {ui->txtPelasal, "pelasal"},   {ui->txtPelakhir, "pelakhir"},
-        {ui->txtPelbkr, "pelbkr"},       {ui->txtPelnext, "pelnext"}};
-    for (const auto& b : bound)
-        m_edits->bind(b.box, QString::fromLatin1(b.column));
-    m_edits->bind(ui->cboNmkapal, QStringLiteral("nmkapal"));
+    m_sea = new BoundBoxes(this);
+    m_air = new BoundBoxes(this);
+    BindArrivalBoxes(ArrivalBoxes::of(ui.get()), m_edits, m_sea, m_air);
+    m_edits->bind(ui->cboModa, QStringLiteral("moda"), [](const QVariant& v) { return TransportModeText(v.toString()); });
+    m_air->bind(ui->txtcarier, QStringLiteral("nmkapal"));
     // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
     InstallComboLock(ui->cboModa);
@@ -220,15 +220,12 @@ JkspForm frmJKSP::form() const
     f.carier = ui->txtcarier->text();
     f.lblPelbkr = ui->lblPelbkr->text();
     // The boxes of a vessel document (an aircraft's fill other columns).
-    if (!f.isNew && f.shipPanel) {
-        for (const QString& column : m_edits->columns())
-            if (!m_edits->edited(column))
-                f.kept << column;
-        // The ship's columns follow a ship the clerk chose, else stay.
-        if (!m_edits->edited(QStringLiteral("nmkapal")))
-            f.kept << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal");
-        else
-            f.kept.removeAll(QStringLiteral("flagvoy"));
+    if (!f.isNew) {
+        ReadBoundEdits({m_edits, f.shipPanel ? m_sea : f.airPanel ? m_air : nullptr}, f);
+        // The ship's columns follow a ship the clerk chose.
+        if (f.shipPanel && m_sea->edited(QStringLiteral("nmkapal")))
+            f.edited << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal")
+                     << QStringLiteral("flagvoy");
     }
     return f;
 }
@@ -279,16 +276,18 @@ void frmJKSP::clearFields()
         label->clear();
     ui->dtpTgaju->setDate(QDate::currentDate());
     ui->cboModa->setEditText(QString());
+    // No ship chosen: the list's arrow keys start again at its first entry.
+    ui->cboNmkapal->setCurrentIndex(-1);
     ui->cboNmkapal->setEditText(QString());
 }
 
 void frmJKSP::showStoredFields()
 {
-    ShowArrivalDocument(ArrivalBoxes::of(ui.get()), rs);
+    ui->txtNoaju->setText(rs.text(QStringLiteral("noaju")));
     const QDate tgaju = currentTgaju();
     ui->dtpTgaju->setDate(tgaju.isValid() ? tgaju : QDate::currentDate());
-    ShowArrivalCarrier(ArrivalBoxes::of(ui.get()), rs);
-    ui->txtcarier->setText(rs.text(QStringLiteral("nmkapal")));
+    for (BoundBoxes* set : {m_edits, m_sea, m_air})
+        set->show(rs);
     // A draft left blank was stored as 0 and shows so.
     for (QLineEdit* box : {ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan})
         if (box->text().isEmpty())
@@ -297,14 +296,14 @@ void frmJKSP::showStoredFields()
 
 void frmJKSP::ShowDocument()
 {
-    if (m_edits)
-        m_edits->forgetEdits();
     clearFields();
-    if (!hasCurrent())
+    if (!hasCurrent()) {
+        for (BoundBoxes* set : {m_edits, m_sea, m_air})
+            set->showNone();
         return;
+    }
     try {
         showStoredFields();
-        ui->cboNmkapal->setEditText(rs.text(QStringLiteral("nmkapal")));
         setKindText(rs.text(QStringLiteral("moda")));
         ui->txtStatus->setText(JkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
         DescribeArrivalCodes(ArrivalBoxes::of(ui.get()), [this](const QString& kind, const QString& code) { return DescribeCode(kind, code); });

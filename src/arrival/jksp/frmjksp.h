@@ -123,8 +123,11 @@ private:
     std::unique_ptr<Ui::frmJKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
-    // Which boxes the clerk edited since the document was shown.
+    // The boxes bound to the document's columns: those of every kind of
+    // transport, of the ship panel and of the aircraft panel.
     class BoundBoxes* m_edits = nullptr;
+    class BoundBoxes* m_sea = nullptr;
+    class BoundBoxes* m_air = nullptr;
     EntryRows* m_rows = nullptr;  // the rows behind the window and a new document being entered
     Mode m_mode = Mode::Browse;
     QPointer<frmDetJKSP> m_detail;

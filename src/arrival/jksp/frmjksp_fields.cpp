@@ -64,32 +64,44 @@ void frmJKSP::flagLeft(QLineEdit* box)
         return;
     // Upper-cased after typing only: a stored flag is shown and saved as
     // stored (showing a row clears the box's modified mark).
+    if (!BoxEdited(box)) {
+        // A stored flag is only described; the check names an unknown one.
+        (box == ui->txtFlagvoy ? ui->lblCountry : ui->lblflg)->setText(DescribeCode(QStringLiteral("Country"), box->text()));
+        return;
+    }
     if (box == ui->txtFlagvoy) {
         const QString upper = box->text().toUpper();
-        if (box->isModified() && upper != box->text())
+        if (upper != box->text())
             box->setText(upper);
     } else {
         ui->txtFlagvoy->setText(box->text().toUpper());
     }
     QLabel* label = box == ui->txtFlagvoy ? ui->lblCountry : ui->lblflg;
     label->setText(DescribeCode(QStringLiteral("Country"), box->text()));
-    // A stored code is only described; the check names it.
-    if (!box->text().trimmed().isEmpty() && label->text().isEmpty() && BoxEdited(box))
+    if (!box->text().trimmed().isEmpty() && label->text().isEmpty())
         ShowMBox(QStringLiteral("Tidak ada kode negara tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
 }
 
 void frmJKSP::agentLeft()
 {
     const QString code = ui->txtKode->text();
-    if (code.isEmpty())
+    // A stored agent passed by Tab keeps its notifier and ship.
+    if (code.isEmpty() || !BoxEdited(ui->txtKode))
         return;
     ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), code));
+    // The notifier follows the agent the clerk typed, and is stored with it.
     ui->txtNmnahkoda->setText(DescribeCode(QStringLiteral("Pemberitahu"), code));
+    MarkBoxEdited(ui->txtNmnahkoda);
     if (ui->lblNmagen->text().isEmpty()) {
         ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         ui->txtKode->clear();
     }
+    // A ship of another agent goes with the agent the clerk typed, and the
+    // save stores it so.
+    const QString ship = ui->cboNmkapal->currentText();
     FillAgentShipList(ui->txtKode->text());
+    if (ui->cboNmkapal->currentText() != ship)
+        MarkBoxEdited(ui->cboNmkapal);
 }
 
 void frmJKSP::leaving(QObject* w)
@@ -127,7 +139,7 @@ void frmJKSP::pickPort(QLineEdit* box, QLabel* label)
     const QString port = picker.GetPortCode(QStringLiteral("ALL"));
     if (port.isEmpty())
         return;
-    box->setText(port);
+    SetPickedText(box, port);
     label->setText(picker.ket);
 }
 
@@ -139,7 +151,7 @@ void frmJKSP::f1(QObject* w)
         // Only an agent chosen in this search is written; closed without
         // one, the box keeps what it held.
         if (const std::optional<CariChoice> choice = ShowCariData(8, this); choice && !choice->code.isEmpty())
-            ui->txtKode->setText(choice->code);
+            SetPickedText(ui->txtKode, choice->code);
         return;
     }
     if (!entryFlag())
@@ -148,7 +160,7 @@ void frmJKSP::f1(QObject* w)
         // The office code into the box, code and name beside it; closed
         // without a choice, both stay as they were.
         if (const std::optional<CariChoice> choice = ShowCariData(3, this); choice && !choice->code.isEmpty()) {
-            ui->txtKdkpbc->setText(choice->name);
+            SetPickedText(ui->txtKdkpbc, choice->name);
             ui->lblDesKPBC->setText(choice->code);
         }
     } else if (w == ui->txtPelasal)

@@ -12,9 +12,6 @@ struct JkspForm : ArrivalForm
 {
     bool isNew = false;  // the agenda number box is open: a new document
     QString storedCar;   // car of the current stored row; empty for a new row
-    // Columns of a stored document whose boxes the clerk did not edit: the
-    // save leaves them as stored.
-    QStringList kept;
 
     QString modaText;  // "1 - Vessel", "2 - Air Craft", "3 - Land Tools", typed text or empty
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -14,6 +15,7 @@
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/text/datetimehelpers.h"
+#include "common/data/boundrow.h"
 #include "common/data/notice.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -270,7 +272,7 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
                    binds);
 }
 
-void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status, Notices& notices)
+BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status, Notices& notices)
 {
     QString nmkapal, regkapal, nmnahkoda, flagvoy;
     if (f.shipPanel) {
@@ -308,18 +310,16 @@ void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status, Notices&
         {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
         {QStringLiteral("pelnext"), TextOrEmpty(f.pelnext)},
     };
-    h.removeIf([&f](const QPair<QString, QVariant>& a) { return f.kept.contains(a.first); });
-    QStringList sets;
-    QVariantList binds;
-    for (const auto& [column, value] : h) {
-        sets << column + QStringLiteral(" = ?");
-        binds << value;
-    }
-    binds << TextOrEmpty(f.storedCar);
-    // The one document of the stored car (the header's key); the column
-    // names come from the list above, the values are bound.
-    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE car = ?"),
-                   binds);
+    // The status and the agent's identity are always written; of the rest
+    // only what the clerk edited, on a row that still holds what the window
+    // showed.
+    static const QSet<QString> always = {QStringLiteral("status"), QStringLiteral("idagen"), QStringLiteral("nmagen"),
+                                         QStringLiteral("almagen")};
+    QVariantMap changes;
+    for (const auto& [column, value] : h)
+        if (always.contains(column) || f.edited.contains(column))
+            changes.insert(column, value);
+    return WriteBoundRow({QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {TextOrEmpty(f.storedCar)}, f.shown, changes});
 }
 
 void JkspRecord::SetStatus(const QString& car, const QString& code)
@@ -417,7 +417,12 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
-            UpdateHeader(f, out.status, out.notices);
+            const BoundRowResult written = UpdateHeader(f, out.status, out.notices);
+            if (written != BoundRowResult::Written) {
+                out.stale = {BoundRowRefusal(written), MBoxIcon::Information};
+                out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
+                return out;
+            }
             t.commit();
         }
         // What the stored document's files cannot hold keeps it in EDIT.

@@ -9,6 +9,7 @@ class Recordset;
 
 #include "arrival/jksp/jkspform.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/boundrow.h"
 #include "common/data/documentcodes.h"
 
 // The JKSP document as stored: one header row of tblHeaderPKK with kddok
@@ -79,10 +80,12 @@ public:
     // A new header row with the insert columns; a lookup of the agent that
     // failed adds its box to notices. Throws KavError.
     static void InsertHeader(const JkspForm& form, const QString& car, const QString& status, Notices& notices);
-    // Rewrites the header of form.storedCar; car, noaju, tgaju, kddok, tgdok
-    // and jamdok keep their stored values. Notices as InsertHeader. Throws
-    // KavError.
-    static void UpdateHeader(const JkspForm& form, const QString& status, Notices& notices);
+    // Changes the header of form.storedCar: the status and the agent's
+    // identity, and the columns whose boxes the clerk edited (form.edited);
+    // the rest keep their stored values. Refused, nothing written, when the
+    // row no longer holds what the window showed (form.shown). Notices as
+    // InsertHeader. Throws KavError.
+    static BoundRowResult UpdateHeader(const JkspForm& form, const QString& status, Notices& notices);
     static void SetStatus(const QString& car, const QString& code);  // throws KavError
     // The header and all its arrival rows, in one transaction. Throws KavError.
     static void DeleteDocument(const QString& car);

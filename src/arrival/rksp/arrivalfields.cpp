@@ -7,6 +7,7 @@
 
 #include "shell/documentbrowselist.h"
 #include "shell/windowregistry.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/mdlreferences.h"
@@ -37,37 +38,41 @@ void ReadArrivalForm(const ArrivalBoxes& b, ArrivalForm& f)
     f.tgaju = b.tgaju->date();
 }
 
-void ShowArrivalDocument(const ArrivalBoxes& b, const Recordset& rs)
+void BindArrivalBoxes(const ArrivalBoxes& b, BoundBoxes* common, BoundBoxes* sea, BoundBoxes* air)
 {
+    const struct
+    {
+        BoundBoxes* set;
+        QLineEdit* box;
+        const char* column;
+    } texts[] = {
+        {common, b.kdkpbc, "kdkpbc"},    {common, b.kode, "kdagen"},       {common, b.pelasal, "pelasal"},
+        {common, b.pelakhir, "pelakhir"}, {common, b.pelbkr, "pelbkr"},     {common, b.pelnext, "pelnext"},
+        {sea, b.regkapal, "regkapal"},    {sea, b.nmnahkoda, "nmnahkoda"}, {sea, b.flagvoy, "flagvoy"},
+        {air, b.cariereg, "regkapal"},    {air, b.informer, "nmnahkoda"},  {air, b.flag, "flagvoy"},
+    };
+    for (const auto& t : texts)
+        t.set->bind(t.box, QString::fromLatin1(t.column));
+    sea->bind(b.ship, QStringLiteral("nmkapal"));
     const struct
     {
         QLineEdit* box;
         const char* column;
-    } shown[] = {
-        {b.noaju, "noaju"},       {b.kdkpbc, "kdkpbc"},     {b.kode, "kdagen"},       {b.pelasal, "pelasal"},
-        {b.pelakhir, "pelakhir"}, {b.pelbkr, "pelbkr"},     {b.pelnext, "pelnext"},
-    };
-    for (const auto& s : shown)
-        s.box->setText(rs.text(QString::fromLatin1(s.column)));
+    } numbers[] = {{b.grt, "grtkapal"}, {b.loa, "loakapal"}, {b.haluan, "haluan"}, {b.buritan, "buritan"}};
+    for (const auto& n : numbers)
+        sea->bind(n.box, QString::fromLatin1(n.column), [](const QVariant& v) { return CStr(v); });
 }
 
-void ShowArrivalCarrier(const ArrivalBoxes& b, const Recordset& rs)
+void ReadBoundEdits(std::initializer_list<const BoundBoxes*> sets, ArrivalForm& f)
 {
-    struct Shown
-    {
-        QLineEdit* box;
-        const char* column;
-    };
-    // The informer's name is kept in the master's column.
-    const Shown texts[] = {
-        {b.regkapal, "regkapal"}, {b.cariereg, "regkapal"},   {b.flagvoy, "flagvoy"},
-        {b.flag, "flagvoy"},      {b.nmnahkoda, "nmnahkoda"}, {b.informer, "nmnahkoda"},
-    };
-    for (const Shown& s : texts)
-        s.box->setText(rs.text(QString::fromLatin1(s.column)));
-    const Shown numbers[] = {{b.grt, "grtkapal"}, {b.loa, "loakapal"}, {b.haluan, "haluan"}, {b.buritan, "buritan"}};
-    for (const Shown& s : numbers)
-        s.box->setText(CStr(rs.value(QString::fromLatin1(s.column))));
+    for (const BoundBoxes* set : sets) {
+        if (!set)
+            continue;
+        for (const QString& column : set->columns())
+            if (set->edited(column))
+                f.edited << column;
+        f.shown.insert(set->stored());
+    }
 }
 
 void DescribeArrivalCodes(const ArrivalBoxes& b, const std::function<QString(const QString&, const QString&)>& describe)

@@ -1,10 +1,12 @@
 #pragma once
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "arrival/rksp/arrivalform.h"
 
+class BoundBoxes;
 class DateBox;
 class QComboBox;
 class QLabel;
@@ -53,11 +55,14 @@ struct ArrivalBoxes
 
 // Reads the shared boxes into f.
 void ReadArrivalForm(const ArrivalBoxes& boxes, ArrivalForm& f);
-// Shows the agenda number, office, agent and ports of the current row.
-void ShowArrivalDocument(const ArrivalBoxes& boxes, const Recordset& rs);
-// Shows the carrier of the current row: the same columns in the ship and
-// the aircraft boxes (the transport decides which panel is visible).
-void ShowArrivalCarrier(const ArrivalBoxes& boxes, const Recordset& rs);
+// Binds the shared boxes to their columns: the office, agent and ports to
+// common, the ship panel's boxes to sea and the aircraft panel's to air
+// (the two panels show the same columns; the transport decides which one
+// a save reads).
+void BindArrivalBoxes(const ArrivalBoxes& boxes, BoundBoxes* common, BoundBoxes* sea, BoundBoxes* air);
+// For a change of a stored document: the columns of the sets whose boxes
+// the clerk edited into f.edited, their stored values into f.shown.
+void ReadBoundEdits(std::initializer_list<const BoundBoxes*> sets, ArrivalForm& f);
 // Shows the names of the shared codes by describe(kind, code): the office
 // ("Partner", lblDesKPBC), the two flags ("Country", lblCountry and lblflg)
 // and the last port ("Port", lblPelakhir).

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <QVariantMap>
 
 // The fields of an arrival document that the RKSP and JKSP entry windows
 // both show, under the same box names: the texts of their boxes and labels
@@ -34,4 +36,11 @@ struct ArrivalForm
     QString pelakhir;
     QString pelbkr;
     QString pelnext;
+
+    // A change of a stored document: the columns whose boxes the clerk
+    // edited (a save writes only these, besides what it always sets) and
+    // the stored values the window showed of the columns it binds (a save
+    // refuses a row that no longer holds them).
+    QSet<QString> edited;
+    QVariantMap shown;
 };

@@ -121,17 +121,29 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmRKSP::cboNmkapal_Click);
     connect(ui->cboNmkapal, &QComboBox::editTextChanged, this, &frmRKSP::cboNmkapal_Change);
 
-    // A save writes the columns of these boxes only when the clerk edited
-    // them; the ship's columns only when another ship was chosen.
+    // The boxes bound to the document's columns: a change writes a column
+    // only when the clerk edited its box (the ship's register, GT, LOA and
+    // flag follow a ship the clerk chose); every other keeps its stored
+    // value. The two panels show the same columns.
     m_edits = new BoundBoxes(this);
-    const struct { QLineEdit* box; const char* column; } bound[] = {
-        {ui->txtHaluan, "haluan"},   {ui->txtBuritan, "buritan"},   {ui->txtKade, "kade"},
-        {ui->txtNmnahkoda, "nmnahkoda"}, {ui->txtNovoy, "novoy"}, {ui->txtnovoy_dep, "novoydep"},
-        {ui->txtPelasal, "pelasal"}, {ui->txtPelakhir, "pelakhir"}, {ui->txtPelbkr, "pelbkr"},
-        {ui->txtPelnext, "pelnext"}, {ui->txtFlagvoy, "flagvoy"}};
-    for (const auto& b : bound)
-        m_edits->bind(b.box, QString::fromLatin1(b.column));
-    m_edits->bind(ui->cboNmkapal, QStringLiteral("nmkapal"));
+    m_sea = new BoundBoxes(this);
+    m_air = new BoundBoxes(this);
+    BindArrivalBoxes(ArrivalBoxes::of(ui.get()), m_edits, m_sea, m_air);
+    m_edits->bind(ui->cbomoda, QStringLiteral("moda"), [](const QVariant& v) { return TransportModeText(v.toString()); });
+    for (DateBox* box : {ui->dtpTgtiba, ui->dtpTgjalan})
+        // An empty date shows today, as the picker always holds a date.
+        m_edits->bind(box, box == ui->dtpTgtiba ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan"),
+                      [box](const QVariant& v) {
+                          const QDate date = RkspRecord::ReadDate(v);
+                          return (date.isValid() ? date : QDate::currentDate()).toString(box->displayFormat());
+                      });
+    m_edits->bind(ui->txtJamtiba, QStringLiteral("jamtiba"), &RkspRecord::ReadTime);
+    m_edits->bind(ui->txtJamjalan, QStringLiteral("jamjalan"), &RkspRecord::ReadTime);
+    const struct { BoundBoxes* set; QLineEdit* box; const char* column; } panels[] = {
+        {m_sea, ui->txtKade, "kade"},       {m_sea, ui->txtNovoy, "novoy"}, {m_sea, ui->txtnovoy_dep, "novoydep"},
+        {m_air, ui->txtkapalmabur, "nmkapal"}, {m_air, ui->txt_arv, "novoy"}, {m_air, ui->txt_dep, "novoydep"}};
+    for (const auto& b : panels)
+        b.set->bind(b.box, QString::fromLatin1(b.column));
 
     // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
@@ -229,8 +241,6 @@ bool frmRKSP::RkspExists(const QString& car)
 
 void frmRKSP::ShowFields()
 {
-    if (m_edits)
-        m_edits->forgetEdits();
     for (QLineEdit* box : textBoxes(this))
         box->clear();
     for (QLabel* label : {ui->lblDesKPBC, ui->lblNmAgen, ui->lblCountry, ui->lblflg, ui->lblKade, ui->lblPelasal,
@@ -240,41 +250,30 @@ void frmRKSP::ShowFields()
     ui->cboNmkapal->setEditText(QString());
     for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
-    if (!m_rows->hasRow())
+    if (!m_rows->hasRow()) {
+        for (BoundBoxes* set : {m_edits, m_sea, m_air})
+            set->showNone();
+        for (DateBox* d : {ui->dtpTgtiba, ui->dtpTgjalan})
+            d->setDate(QDate::currentDate());
         return;
+    }
 
-    ShowArrivalDocument(ArrivalBoxes::of(ui.get()), rs);
+    ui->txtNoaju->setText(rs.text(QStringLiteral("noaju")));
     ui->txtNoBC->setText(rs.text(QStringLiteral("nobc")));
     const QDate tgbc = RkspRecord::ReadDate(rs.value(QStringLiteral("tgbc")));
     ui->txtTgBC->setText(tgbc.isValid() ? tgbc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    const struct
-    {
-        DateBox* picker;
-        const char* column;
-    } dates[] = {{ui->dtpTgaju, "tgaju"}, {ui->dtpTgtiba, "tgtiba"}, {ui->dtpTgjalan, "tgjalan"}};
-    for (const auto& d : dates) {
-        const QDate date = RkspRecord::ReadDate(rs.value(QString::fromLatin1(d.column)));
-        if (date.isValid())
-            d.picker->setDate(date);
-    }
-    ui->txtJamtiba->setText(RkspRecord::ReadTime(rs.value(QStringLiteral("jamtiba"))));
-    ui->txtJamjalan->setText(RkspRecord::ReadTime(rs.value(QStringLiteral("jamjalan"))));
-
-    const QString moda = rs.text(QStringLiteral("moda"));
-    if (!moda.isEmpty()) {
-        ui->cbomoda->setEditText(TransportModeText(moda));
-        // Both panels show the same columns; the mode decides which one is visible.
-        const QString nmkapal = rs.text(QStringLiteral("nmkapal"));
-        const QString novoy = rs.text(QStringLiteral("novoy"));
-        const QString novoydep = rs.text(QStringLiteral("novoydep"));
-        ui->cboNmkapal->setEditText(nmkapal);
-        ShowArrivalCarrier(ArrivalBoxes::of(ui.get()), rs);
-        ui->txtNovoy->setText(novoy);
-        ui->txtnovoy_dep->setText(novoydep);
-        ui->txtKade->setText(rs.text(QStringLiteral("kade")));
-        ui->txt_arv->setText(novoy);
-        ui->txt_dep->setText(novoydep);
-        ui->txtkapalmabur->setText(nmkapal);
+    const QDate tgaju = RkspRecord::ReadDate(rs.value(QStringLiteral("tgaju")));
+    if (tgaju.isValid())
+        ui->dtpTgaju->setDate(tgaju);
+    // The mode first: it shows its panel and empties the other's boxes.
+    m_edits->show(rs);
+    // Both panels show the same columns; the mode decides which one is
+    // visible. A document without a mode shows no carrier.
+    for (BoundBoxes* panel : {m_sea, m_air}) {
+        if (rs.text(QStringLiteral("moda")).isEmpty())
+            panel->showNone();
+        else
+            panel->show(rs);
     }
     ui->txtStatus->setText(RkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
 
@@ -329,16 +328,14 @@ RkspForm frmRKSP::form() const
     f.jamtiba = ui->txtJamtiba->text();
     f.tgjalan = ui->dtpTgjalan->date();
     f.jamjalan = ui->txtJamjalan->text();
-    // The boxes of a vessel document (an aircraft's fill other columns).
-    if (!f.isNew && f.seaPanel()) {
-        for (const QString& column : m_edits->columns())
-            if (!m_edits->edited(column))
-                f.kept << column;
-        // The ship's columns follow a ship the clerk chose, else stay.
-        if (!m_edits->edited(QStringLiteral("nmkapal")))
-            f.kept << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal");
-        else
-            f.kept.removeAll(QStringLiteral("flagvoy"));
+    // A change: the boxes of the panel the mode shows (an aircraft's boxes
+    // fill the same columns as a vessel's).
+    if (!f.isNew) {
+        ReadBoundEdits({m_edits, f.seaPanel() ? m_sea : f.airPanel() ? m_air : nullptr}, f);
+        // The ship's columns follow a ship the clerk chose.
+        if (f.seaPanel() && m_sea->edited(QStringLiteral("nmkapal")))
+            f.edited << QStringLiteral("regkapal") << QStringLiteral("grtkapal") << QStringLiteral("loakapal")
+                     << QStringLiteral("flagvoy");
     }
     return f;
 }
@@ -446,11 +443,13 @@ void frmRKSP::editDocument()
     ui->dtpTgaju->setEnabled(false);
     if (mKdagen.trimmed() == kAllAgents)
         ui->txtKode->setReadOnly(false);
+    // An empty time gets the current one, which the save stores as typed.
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    if (ui->txtJamtiba->text().isEmpty())
-        ui->txtJamtiba->setText(now);
-    if (ui->txtJamjalan->text().isEmpty())
-        ui->txtJamjalan->setText(now);
+    for (QLineEdit* box : {ui->txtJamtiba, ui->txtJamjalan})
+        if (box->text().isEmpty()) {
+            box->setText(now);
+            MarkBoxEdited(box);
+        }
     ui->txtKdkpbc->setFocus();
 }
 
@@ -517,6 +516,13 @@ void frmRKSP::saveDocument()
     SetEntryControls(false);
     ClearFieldHint();
     blnEntryMode = false;
+    // The boxes show the document as stored, so that a next change
+    // starts from what the rows now hold.
+    try {
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     // The check runs only on a document that was stored.
     const RkspRecord::CekOutcome cek = RkspRecord::Cek(out.car, ui->txtStatus->text(), f);
     ShowNotices(cek.notices);

@@ -125,6 +125,10 @@ private:
     void cboNmkapal_Change();
     void agentLeft();
     void agendaLeft();
+    // Whether the box holds the clerk's input: every box of a new
+    // document, a box of a stored one the clerk edited. Leave rules that
+    // rewrite or judge a value act on such boxes only.
+    bool typedIn(const QWidget* box) const;
     void draftLeft(QLineEdit* box, bool fore);
     void timeLeft(QLineEdit* box);
     void departureTimeRule();
@@ -137,8 +141,11 @@ private:
     std::unique_ptr<Ui::frmRKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
-    // Which boxes the clerk edited since the row was shown.
+    // The boxes bound to the document's columns: those of every mode, of the
+    // ship panel and of the aircraft panel.
     class BoundBoxes* m_edits = nullptr;
+    class BoundBoxes* m_sea = nullptr;
+    class BoundBoxes* m_air = nullptr;
     EntryRows* m_rows = nullptr;  // the rows behind the window and a new row being entered
     bool blnEntryMode = false;
     bool blnNewDoc = false;

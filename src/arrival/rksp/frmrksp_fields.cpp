@@ -27,6 +27,7 @@
 #include "common/data/caridata.h"
 #include "common/windows/frmcaridata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
@@ -122,7 +123,9 @@ void frmRKSP::cboNmkapal_Change()
         FillShipData(ship);
     } else {
         ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
+        // The clerk was told: the emptied ship is stored so.
         ui->cboNmkapal->setEditText(QString());
+        MarkBoxEdited(ui->cboNmkapal);
     }
 }
 
@@ -199,10 +202,13 @@ void frmRKSP::FillShipData(const QString& shipText)
 void frmRKSP::agentLeft()
 {
     describe(ui->txtKode, "tblshipping", "kodeagen", "namaagen", ui->lblNmAgen);
-    if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty())
+    // A stored agent passed by Tab keeps its notifier and ship.
+    if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty() || !BoxEdited(ui->txtKode))
         return;
     try {
+        // The notifier follows the agent the clerk typed, and is stored with it.
         ui->txtNmnahkoda->setText(GetData(QStringLiteral("Pemberitahu"), ui->txtKode->text()));
+        MarkBoxEdited(ui->txtNmnahkoda);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -220,6 +226,9 @@ void frmRKSP::agendaLeft()
 
 void frmRKSP::draftLeft(QLineEdit* box, bool fore)
 {
+    // A stored draft is neither rewritten nor judged again.
+    if (!typedIn(box))
+        return;
     if (fore) {
         QString text = box->text();
         FormatNumberBox(text, 2);
@@ -243,8 +252,17 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     }
 }
 
+bool frmRKSP::typedIn(const QWidget* box) const
+{
+    // Every box of a new document is the clerk's.
+    return !ui->txtNoaju->isReadOnly() || BoxEdited(box);
+}
+
 void frmRKSP::timeLeft(QLineEdit* box)
 {
+    // A stored time stays as stored; the check names one it cannot read.
+    if (!typedIn(box))
+        return;
     QString text = box->text();
     const bool accepted = ValidateTimeText(text);
     if (text != box->text())
@@ -267,12 +285,16 @@ void frmRKSP::departureTimeRule()
         MsgBox(QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
         ui->txtJamjalan->clear();
+        MarkBoxEdited(ui->txtJamjalan);
         RefocusLater(ui->txtJamjalan);
     }
 }
 
 void frmRKSP::departureDateRule()
 {
+    // Judges dates the clerk changed; stored ones stay as stored.
+    if (!typedIn(ui->dtpTgtiba) && !typedIn(ui->dtpTgjalan))
+        return;
     // A date still being corrected is refused by its own check first.
     if (!ui->dtpTgtiba->date().isValid() || !ui->dtpTgjalan->date().isValid())
         return;
@@ -280,6 +302,7 @@ void frmRKSP::departureDateRule()
         MsgBox(QStringLiteral("Tanggal Jalan Kurang Dari Tanggal Tiba, cek Pengisian"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
         ui->dtpTgjalan->setDate(QDate::currentDate());
+        MarkBoxEdited(ui->dtpTgjalan);
     }
 }
 

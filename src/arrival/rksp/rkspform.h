@@ -12,10 +12,6 @@ struct RkspForm : ArrivalForm
 {
     bool isNew = false;  // the agenda box is open: a new document
     QString oldCar;      // car of the window's current row; empty for a new row
-    // Columns of a stored document whose boxes the clerk did not edit: the
-    // save leaves them as stored (what the boxes show of them may be
-    // rounded, trimmed or emptied).
-    QStringList kept;
 
     QString modaText;    // "1 - Vessel", "2 - Air Craft", "3 - Land Tools" or empty
 

@@ -7,6 +7,7 @@
 #include "common/text/datetimehelpers.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
+#include "common/data/boundrow.h"
 #include "common/data/notice.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -18,6 +19,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -39,21 +41,6 @@ void insertRow(const QString& table, const Assignments& values)
     }
     Database::exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
                        + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                   binds);
-}
-
-void updateRow(const QString& table, const Assignments& values, const QString& car)
-{
-    QStringList sets;
-    QVariantList binds;
-    for (const auto& [col, v] : values) {
-        sets << col + QStringLiteral(" = ?");
-        binds << v;
-    }
-    binds << car;
-    // The header row of the document (car is its key).
-    Database::exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE car = ?"),
                    binds);
 }
 
@@ -354,13 +341,26 @@ Assignments rkspArrivalRow(const RkspForm& f, const QString& car, const QDateTim
     return d;
 }
 
-// Inserts a row, or changes the row stored under oldCar (its car with it).
-void insertOrUpdate(const QString& table, const Assignments& values, const std::optional<QString>& oldCar)
+// The columns of the arrival row; the rest belong to the header.
+const QSet<QString> kArrivalColumns = {QStringLiteral("tgtiba"), QStringLiteral("jamtiba"), QStringLiteral("tgjalan"),
+                                       QStringLiteral("jamjalan"), QStringLiteral("novoy"), QStringLiteral("novoydep")};
+
+// Changes the row of table stored under oldCar: the car, the status and the
+// agent's identity, and the columns the clerk edited; only while the row
+// still holds the values the window showed of the table's columns.
+BoundRowResult changeRow(const QString& table, const Assignments& values, const RkspForm& f, const QString& oldCar)
 {
-    if (oldCar)
-        updateRow(table, values, *oldCar);
-    else
-        insertRow(table, values);
+    static const QSet<QString> always = {QStringLiteral("car"), QStringLiteral("status"), QStringLiteral("idagen"),
+                                         QStringLiteral("nmagen"), QStringLiteral("almagen")};
+    const bool arrivalRow = table == QLatin1String("tblDetilPKK");
+    QVariantMap changes, shown;
+    for (const auto& [column, value] : values)
+        if (always.contains(column) || f.edited.contains(column))
+            changes.insert(column, value);
+    for (auto it = f.shown.cbegin(); it != f.shown.cend(); ++it)
+        if (kArrivalColumns.contains(it.key()) == arrivalRow)
+            shown.insert(it.key(), it.value());
+    return WriteBoundRow({table, QStringLiteral("car = ?"), {oldCar}, shown, changes});
 }
 }
 
@@ -391,13 +391,8 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 
         const QDateTime now = QDateTime::currentDateTime();
-        Assignments header = rkspHeaderRow(f, car, now, out.notices);
-        Assignments arrival = rkspArrivalRow(f, car, now);
-        if (!f.isNew) {
-            const auto kept = [&f](const QPair<QString, QVariant>& a) { return f.kept.contains(a.first); };
-            header.removeIf(kept);
-            arrival.removeIf(kept);
-        }
+        const Assignments header = rkspHeaderRow(f, car, now, out.notices);
+        const Assignments arrival = rkspArrivalRow(f, car, now);
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together
         // or not at all.
@@ -418,8 +413,20 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 return out;
             }
         }
-        insertOrUpdate(QStringLiteral("tblHeaderPKK"), header, oldCar);
-        insertOrUpdate(QStringLiteral("tblDetilPKK"), arrival, oldCar);
+        if (oldCar) {
+            // A change writes the car, the status and the agent's identity,
+            // and of the rest only what the clerk edited, on rows that still
+            // hold what the window showed.
+            for (const BoundRowResult r : {changeRow(QStringLiteral("tblHeaderPKK"), header, f, *oldCar),
+                                           changeRow(QStringLiteral("tblDetilPKK"), arrival, f, *oldCar)})
+                if (r != BoundRowResult::Written) {
+                    out.stale = {BoundRowRefusal(r), MBoxIcon::Information};
+                    return out;
+                }
+        } else {
+            insertRow(QStringLiteral("tblHeaderPKK"), header);
+            insertRow(QStringLiteral("tblDetilPKK"), arrival);
+        }
         t.commit();
         out.stored = true;
         out.car = car;
