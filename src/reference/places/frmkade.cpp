@@ -136,10 +136,12 @@ void frmKade::ListKade()
         ui->lblKade->clear();
 }
 
+bool frmKade::holdsTypedInput() const { return button(KadeButton::Save)->isEnabled(); }
+
 void frmKade::closeEvent(QCloseEvent* event)
 {
     // A berth being entered goes only when the user says so.
-    if (RefUi::refuseCloseWhileEditing(event, button(KadeButton::Save)->isEnabled(), [this] { Idle(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { Idle(); }))
         return;
     QWidget::closeEvent(event);
 }
