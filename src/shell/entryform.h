@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "common/dialogs/typedinput.h"
+
 class QObject;
 class Recordset;
 
@@ -110,19 +112,10 @@ public:
     }
 };
 
-// A window outside the toolbars' protocol that holds typed input of its own
-// (an entry window's satellite windows): it answers the same question as
-// EntryForm::holdsTypedInput.
-class TypedInputHolder
-{
-public:
-    virtual ~TypedInputHolder() = default;
-    static const TypedInputHolder* of(const QObject* window);
-    virtual bool holdsTypedInput() const = 0;
-};
-
-// Asks any window whether it holds typed input (EntryForm or
-// TypedInputHolder); false for a window that is neither, or none.
+// Asks any window whether it holds typed input: as an EntryForm, as a
+// TypedInputHolder, or as a document window whose rows are watched
+// (DocumentWatch, its editing hook); false for a window that is none of
+// these, or none.
 bool HoldsTypedInput(const QObject* window);
 
 // A window with its own command bar that the toolbars reach all the same

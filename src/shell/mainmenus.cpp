@@ -570,4 +570,27 @@ void MainMenus::refresh(QMainWindow* main)
             a->setEnabled(available(main, name));
 }
 
-void MainMenus::bindOpening(const QString& command, Opening opening) { openings().insert(command, std::move(opening)); }
+void MainMenus::bindOpening(const QString& command, Opening opening)
+{
+    if (!commands().contains(command))
+        qWarning("A menu opening is bound to \"%s\", which no menu command has", qPrintable(command));
+    openings().insert(command, std::move(opening));
+}
+
+QStringList MainMenus::unknownNames(const QStringList& alsoUsed)
+{
+    QStringList unknown;
+    for (auto it = openings().constBegin(); it != openings().constEnd(); ++it)
+        if (!commands().contains(it.key()))
+            unknown << QStringLiteral("opening bound to ") + it.key();
+    const WindowRegistry& registry = WindowRegistry::instance();
+    for (const QString& name : commandNames() + alsoUsed) {
+        const auto it = commands().constFind(name);
+        if (it == commands().constEnd())
+            unknown << QStringLiteral("no command ") + name;
+        else if (it->kind != Kind::Handler && !registry.isRegistered(it->target))
+            unknown << name + QStringLiteral(": window not registered ") + it->target;
+    }
+    unknown.removeDuplicates();
+    return unknown;
+}

@@ -71,7 +71,15 @@ public:
         QString mode;
         QVariant given;
     };
+    // A name no command has is kept aside (see unknownNames) and warned of:
+    // it would never be used.
     static void bindOpening(const QString& command, Opening opening);
+
+    // The names that reach no window: openings bound to a name no command
+    // has, menu items and the extra names given (the main toolbar's) without
+    // a command, and commands whose window is not registered. Empty once
+    // every room has registered (a start-up test holds it so).
+    static QStringList unknownNames(const QStringList& alsoUsed = {});
 
     // Sets the enabled state of every command from the registry.
     static void refresh(QMainWindow* window);

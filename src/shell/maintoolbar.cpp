@@ -294,6 +294,14 @@ void MainToolbar::holdMainBar(const QObject* holder, bool hold)
 QString MainToolbar::buttonCommand(Button which) { return buttonCommands().value(which); }
 QString MainToolbar::menuCommand(Button which, int item) { return menuCommands().value(int(which) * 100 + item); }
 
+QStringList MainToolbar::commandNames()
+{
+    QStringList names = buttonCommands().values() + menuCommands().values();
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
 void MainToolbar::ButtonClick(Button which)
 {
     if (which == Button::Print) {

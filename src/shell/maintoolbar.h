@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QObject;
@@ -57,6 +58,8 @@ public:
     // The command a button or a drop-down item runs ("" for none).
     static QString buttonCommand(Button which);
     static QString menuCommand(Button which, int item);
+    // Every command name the buttons and their menus run.
+    static QStringList commandNames();
 
     // The main toolbar Toolbar1, handed to the windows that switch it off
     // while they hold a document open (null before install); a stand-in

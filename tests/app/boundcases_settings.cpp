@@ -1,6 +1,25 @@
 // The settings window: the installation's one settings row.
 #include "boundcases.h"
 
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+// The advanced window's list line of a code, taken into the boxes by a
+// double click.
+void takeConfigLine(QWidget* window, const QString& code)
+{
+    auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lst_adv"));
+    if (!list)
+        return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = list->topLevelItem(i); item->text(0) == code) {
+            list->setCurrentItem(item);
+            emit list->itemDoubleClicked(item, 0);
+        }
+}
+}
+
 static const BoundCaseFile settingsCases{
     // Counters shorter than their boxes fill, lower case, padding blanks, a
     // web address without its scheme, a network outside the list.
@@ -16,4 +35,26 @@ static const BoundCaseFile settingsCases{
      {},
      {},
      [](QWidget*, DialogScript&) {}},  // the window edits as it opens
+    // The advanced window, a row taken from its list: a dial-up name the
+    // connection list does not hold, with padding blanks (passing the list
+    // that shows over the mark box chooses nothing), and a program file with
+    // blanks; the list and the boxes show them trimmed.
+    {QStringLiteral("advanced connection"),
+     QStringLiteral("frmSetAdv"),
+     {QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) "
+                     "VALUES ('005', ' dial kantor lama ', '  koneksi, diisi instalasi lain  ')")},
+     QStringLiteral("tblconfigurasi"),
+     QStringLiteral("code = '005'"),
+     {},
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); },
+     [](QWidget*, DialogScript&) {}},  // the boxes are always open
+    {QStringLiteral("advanced gateway file"),
+     QStringLiteral("frmSetAdv"),
+     {QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) "
+                     "VALUES ('002', '/srv/gateway/kavrindolo ', ' gateway ')")},
+     QStringLiteral("tblconfigurasi"),
+     QStringLiteral("code = '002'"),
+     {},
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("002")); },
+     [](QWidget*, DialogScript&) {}},
 };

@@ -43,6 +43,8 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/workguard.h"
 #include "common/windows/frma_bar.h"
+#include "common/windows/frmsetadv.h"
+#include "common/windows/ui_frmsetadv.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -199,12 +201,15 @@ private slots:
     void shippedProgramStartsAndEnds();
     void startupShowsLogin();
     void login();
+    void loginByAltL();
     void identityWindowRefusals();
     void identityWithoutKind();
+    void identityEnterMovesOn();
     void menuItemsByConfiguration_data();
     void menuItemsByConfiguration();
     void mainWindowSetWhileItLives();
     void exitQuestion();
+    void exitQuestionNamesEveryWindowHoldingInput();
     void compaction();
     void aboutWindow_data();
     void aboutWindow();
@@ -754,6 +759,68 @@ void TestAppWindows::login()
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 }
 
+// Enter in a box of "Identitas User" moves on to the next box as Tab does
+// (the kind's list too), and never presses "&Simpan" on the way; Enter on
+// "&Simpan" itself saves.
+void TestAppWindows::identityEnterMovesOn()
+{
+    InstallKeyboardRules();
+    TestHome home;
+    DialogScript script;
+    frmRegistrasi window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.widgets().cboIdentitas->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 12; ++i) {
+        // Typed at a clerk's pace: a character, then Enter.
+        if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order.join(u' '), QStringLiteral("cboIdentitas txtIdentitas txtCode txtName txtAddress txtNotelp txtNofax "
+                                              "txtAccount txtPemberitahu txtEdinumber txtKdkantor txtRegistrasi "
+                                              "cmdSimpan"));
+    window.widgets().txtKota->setFocus();
+    QTest::keyClick(window.widgets().txtKota, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), window.widgets().cmdSimpan);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
+    QVERIFY(window.isVisible());
+}
+
+// "&Login" pressed by Alt+L while the focus is still in a box: the texts
+// typed in lower case are compared upper-cased, as leaving the boxes would
+// have made them.
+void TestAppWindows::loginByAltL()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addUser(home, QStringLiteral("BUDIMAN"), QStringLiteral("RAHASIA"), QStringLiteral("AG7"));
+    DialogScript script;
+    frmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QTRY_VERIFY(mdiMain::existing());
+    QApplication::setActiveWindow(&login);
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QLineEdit* password = login.widgets().txtPassword;
+    login.widgets().txtUsername->setFocus();
+    QTest::keyClicks(login.widgets().txtUsername, QStringLiteral("budiman"));
+    password->setFocus();
+    QTest::keyClicks(password, QStringLiteral("rahasia"));
+    QCOMPARE(QApplication::focusWidget(), password);
+    QCOMPARE(QApplication::activeWindow(), &login);
+    QTest::keyClick(password, Qt::Key_L, Qt::AltModifier);
+    // The button's shortcut clicks it a moment later.
+    QTRY_VERIFY(!login.isVisible());
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(ReadSetting(17), QStringLiteral("AG7"));
+    QCOMPARE(mdiMain::existing()->panelText(3), QStringLiteral("BUDIMAN"));
+}
+
 void TestAppWindows::identityWindowRefusals()
 {
     TestHome home;
@@ -972,6 +1039,74 @@ void TestAppWindows::exitQuestion()
     script.answer(int(MsgBoxResult::Yes));
     main->close();
     QCOMPARE(g_ends, 3);
+}
+
+// The program's windows as they hold typed input: a ship and an agent being
+// added, an RKSP being added, a configuration code typed. Each answers the
+// one question, and the exit question names each; a window only browsing
+// is not named.
+void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    AppWiring::install();
+    mdiMain* main = mdiMain::instance();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    QStringList expected;
+    for (const char* name : {"frmKapal", "frmShipping", "frmRKSP"}) {
+        QWidget* w = registry.show(QString::fromLatin1(name), true);
+        QVERIFY2(w, name);
+        QVERIFY2(!HoldsTypedInput(w), name);
+        auto* add = w->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_4"));
+        QVERIFY2(add && add->isEnabled(), name);
+        add->click();
+        QVERIFY2(HoldsTypedInput(w), name);
+        expected << QStringLiteral("- ") + w->windowTitle();
+    }
+    auto* adv = qobject_cast<frmSetAdv*>(registry.show(WindowNames::frmSetAdv, true));
+    QVERIFY(adv);
+    QVERIFY(!HoldsTypedInput(adv));
+    adv->widgets().txt_ad_0->setFocus();
+    QTest::keyClicks(adv->widgets().txt_ad_0, QStringLiteral("009"));
+    QVERIFY(HoldsTypedInput(adv));
+    expected << QStringLiteral("- ") + adv->windowTitle();
+    // Only browsing: not named.
+    QWidget* kade = registry.show(WindowNames::frmKade, true);
+    QVERIFY(kade && !HoldsTypedInput(kade));
+
+    script.clear();
+    script.answer(int(MsgBoxResult::No));
+    main->mnuKeluar_Click();
+    QCOMPARE(g_ends, 0);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data belum disimpan pada jendela:\n")));
+    QStringList named = script.last().prompt.section(u'\n', 1).section(QStringLiteral("\n\n"), 0, 0).split(u'\n');
+    named.sort();
+    expected.sort();
+    QCOMPARE(named, expected);
+    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?")));
+
+    // The entries are dropped ("Batal"), and nothing is named any more.
+    for (const char* name : {"frmKapal", "frmShipping", "frmRKSP"}) {
+        QWidget* w = registry.window(QString::fromLatin1(name));
+        auto* cancel = w->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_8"));
+        QVERIFY2(cancel && cancel->isEnabled(), name);
+        script.answer(0);
+        cancel->click();
+        QVERIFY2(!HoldsTypedInput(w), name);
+    }
+    adv->widgets().cmd_add->click();
+    QVERIFY(!HoldsTypedInput(adv));
+    script.clear();
+    script.answer(int(MsgBoxResult::No));
+    main->mnuKeluar_Click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"));
+    const QList<QMdiSubWindow*> frames = main->widgets().mdiClient->subWindowList();
+    for (QMdiSubWindow* frame : frames)
+        frame->close();
 }
 
 void TestAppWindows::compaction()

@@ -982,6 +982,13 @@ void TestMenus::portWindowsOpenInTheProgram()
         QVERIFY2(w && w->isVisible(), window);
         w->close();
     }
+
+    // Every name the menus, the rooms' openings and the main toolbar use
+    // reaches a window of the program (or a command of the main window);
+    // a name without one is told, not passed over.
+    QCOMPARE(MainMenus::unknownNames(MainToolbar::commandNames()), QStringList());
+    QVERIFY(MainMenus::unknownNames({QStringLiteral("mnuTidakAda")})
+                .contains(QStringLiteral("no command mnuTidakAda")));
 }
 
 void TestMenus::menusByKeyboard()

@@ -832,10 +832,13 @@ void TestCommonGui::escapeCancelsDialog()
 
 void TestCommonGui::listDialogTakesFocus()
 {
-    // "List Data" with its find box first in the tab order: the list takes
-    // the focus, on its first row.
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("List Data"));
+    // A list dialog by its kind, with its find box first in the tab order: the
+    // list takes the focus, on its first row. The title chooses nothing.
+    struct PickList : QDialog, ListDialogKind
+    {
+    };
+    PickList dialog;
+    dialog.setWindowTitle(QStringLiteral("Daftar"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* find = new QLineEdit(&dialog);
     find->setObjectName(QStringLiteral("txtFind"));
@@ -864,8 +867,10 @@ void TestCommonGui::listDialogTakesFocus()
         QVERIFY(!find.isVisible());
     }
 
-    // A dialog with entry boxes of its own is no list dialog.
+    // A dialog with entry boxes of its own is no list dialog, whatever its
+    // title says.
     QDialog entry;
+    entry.setWindowTitle(QStringLiteral("List Data"));
     auto* l2 = new QVBoxLayout(&entry);
     auto* name = new QLineEdit(&entry);
     name->setObjectName(QStringLiteral("txtNama"));

@@ -613,6 +613,7 @@ void TestCommonWindows::advancedLongStoredCode()
     QCOMPARE(ui.txt_ad_0->text(), QStringLiteral("00501"));
     const int rows = home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt();
     ui.txt_ad_1->setPlainText(QStringLiteral("2"));
+    MarkBoxEdited(ui.txt_ad_1);  // typed
     ui.cmdSave->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = '00501'")).toString(),
@@ -634,12 +635,16 @@ void TestCommonWindows::advancedSaveAndDelete()
     auto* desc = ui.txt_ad_2;
     auto* list = ui.lst_adv;
     auto save = [&] { ui.cmdSave->click(); };
+    // What the clerk types (each box marked edited, as typing marks it).
+    auto typeCode = [&](const QString& t) { code->setText(t); MarkBoxEdited(code); };
+    auto typeMark = [&](const QString& t) { mark->setPlainText(t); MarkBoxEdited(mark); };
+    auto typeDesc = [&](const QString& t) { desc->setPlainText(t); MarkBoxEdited(desc); };
     auto count = [&] { return home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(); };
 
     // Blank boxes are refused, the first one named by the focus.
-    code->setText(QStringLiteral("   "));
-    mark->setPlainText(QStringLiteral("x"));
-    desc->setPlainText(QStringLiteral("y"));
+    typeCode(QStringLiteral("   "));
+    typeMark(QStringLiteral("x"));
+    typeDesc(QStringLiteral("y"));
     save();
     QCOMPARE(script.prompts(), QStringList(QStringLiteral("Fill empty text !")));
     QCOMPARE(script.last().title, MsgTitle());
@@ -647,9 +652,9 @@ void TestCommonWindows::advancedSaveAndDelete()
 
     // An existing code changes its row; "003" reaches flg_media at once.
     script.clear();
-    code->setText(QStringLiteral("003"));
-    mark->setPlainText(QStringLiteral("2"));
-    desc->setPlainText(QStringLiteral("Moda udara"));
+    typeCode(QStringLiteral("003"));
+    typeMark(QStringLiteral("2"));
+    typeDesc(QStringLiteral("Moda udara"));
     save();
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
@@ -662,25 +667,25 @@ void TestCommonWindows::advancedSaveAndDelete()
 
     // "003" typed with blanks is stored trimmed, so every reader still finds
     // it; a row stored earlier with a blank is repaired by the save.
-    code->setText(QStringLiteral(" 003 "));
-    mark->setPlainText(QStringLiteral("1"));
+    typeCode(QStringLiteral(" 003 "));
+    typeMark(QStringLiteral("1"));
     save();
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("1"));
     QCOMPARE(SessionCarryOver::instance().flg_media, TransportMedia::Sea);
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET code = '003 ' WHERE code = '003'"));
-    code->setText(QStringLiteral("003"));
-    mark->setPlainText(QStringLiteral("2"));
+    typeCode(QStringLiteral("003"));
+    typeMark(QStringLiteral("2"));
     save();
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
              QStringLiteral("2"));
 
     // A new code adds a row, shown in code order; a quote is stored as typed.
-    code->setText(QStringLiteral("0045"));
-    mark->setPlainText(QStringLiteral("D:'X"));
-    desc->setPlainText(QStringLiteral("baru"));
+    typeCode(QStringLiteral("0045"));
+    typeMark(QStringLiteral("D:'X"));
+    typeDesc(QStringLiteral("baru"));
     save();
     QCOMPARE(count(), 7);
     QCOMPARE(list->topLevelItem(4)->text(0), QStringLiteral("0045"));
@@ -741,7 +746,8 @@ void TestCommonWindows::advancedConnectionAndGateway()
     // Leaving the list with an empty text writes "Leased Line".
     mark->setFocus();
     QVERIFY(dun->isVisible());
-    dun->setEditText(QString());
+    dun->lineEdit()->selectAll();
+    QTest::keyClick(dun->lineEdit(), Qt::Key_Backspace);
     desc->setFocus();
     QVERIFY(!dun->isVisible());
     QCOMPARE(mark->toPlainText(), QStringLiteral("Leased Line"));
@@ -761,6 +767,47 @@ void TestCommonWindows::advancedConnectionAndGateway()
     // A cancelled dialog changes nothing.
     QTest::keyClick(mark, Qt::Key_F1);
     QCOMPARE(mark->toPlainText(), QStringLiteral("/srv/gateway/kavrindolo"));
+
+    // A stored connection the list does not hold, taken from the list of
+    // rows: passing the connection list without a choice keeps it, and a
+    // save writes only the box the clerk edited; the mark keeps its stored
+    // text exactly (blanks and case).
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ' dial Lama ', description = ' koneksi ' "
+                             "WHERE code = '005'"));
+    w.close();
+    frmSetAdv again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    const auto& ui2 = again.widgets();
+    QTreeWidgetItem* line = ui2.lst_adv->findItems(QStringLiteral("005"), Qt::MatchExactly, 0).value(0);
+    QVERIFY(line);
+    QCOMPARE(line->text(1), QStringLiteral("dial Lama"));
+    ui2.lst_adv->setCurrentItem(line);
+    emit ui2.lst_adv->itemDoubleClicked(line, 0);
+    QCOMPARE(ui2.txt_ad_1->toPlainText(), QStringLiteral("dial Lama"));
+    ui2.txt_ad_0->setFocus();
+    QTest::keyClick(ui2.txt_ad_0, Qt::Key_Tab);
+    QVERIFY(ui2.cbo_dun->isVisible());
+    ui2.txt_ad_2->setFocus();
+    QVERIFY(!ui2.cbo_dun->isVisible());
+    QCOMPARE(ui2.txt_ad_1->toPlainText(), QStringLiteral("dial Lama"));
+    QTest::keyClicks(ui2.txt_ad_2, QStringLiteral("x"));
+    ui2.cmdSave->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = '005'")).toString(),
+             QStringLiteral(" dial Lama "));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT description FROM tblconfigurasi WHERE code = '005'")).toString(),
+             ui2.txt_ad_2->toPlainText());
+    QVERIFY(ui2.txt_ad_2->toPlainText().contains(u'x'));
+    // The row deleted meanwhile: the save is refused in words, nothing is
+    // added back.
+    home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '005'"));
+    ui2.txt_ad_2->setFocus();
+    QTest::keyClicks(ui2.txt_ad_2, QStringLiteral("y"));
+    script.clear();
+    ui2.cmdSave->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Setting kode 005 sudah dihapus")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '005'")).toInt(), 0);
 }
 
 void TestCommonWindows::codeSearch()

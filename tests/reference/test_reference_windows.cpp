@@ -219,6 +219,7 @@ private slots:
     void agentPicker();
     void stevedoringCompanies();
     void berths();
+    void berthNameShownIsNotWrittenBack();
     void customsOffices();
     void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
@@ -763,6 +764,42 @@ void TestReferenceWindows::berths()
     frmGetTambat again;
     script.act([](QObject* window) { pickerForm<frmGetTambat>(window).cmdTutup->click(); });
     QCOMPARE(again.GetTambatan(), QString());
+}
+
+// A stored berth chosen in the list (its name arrives upper-cased) or
+// typed by its code, "Simpan" without typing a name: the stored name stays
+// exactly as it was. A name typed renames it.
+void TestReferenceWindows::berthNameShownIsNotWrittenBack()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, mt_awal, mt_akhir) "
+                             "VALUES ('K7', 'Dermaga tujuh ', 10, 90)"));
+    auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT nm_tambat || '|' || mt_awal || '|' || mt_akhir FROM tblTambat "
+                                          "WHERE kd_tambat = 'K7'")).toString();
+    };
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K7"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA TUJUH "));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Tersimpan"));
+    QCOMPARE(stored(), QStringLiteral("Dermaga tujuh |10.0|90.0"));
+
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K7"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("Dermaga tujuh "));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(stored(), QStringLiteral("Dermaga tujuh |10.0|90.0"));
+
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K7"));
+    type(ui.txtUrKade, QStringLiteral("DERMAGA 7"));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(stored(), QStringLiteral("DERMAGA 7|10.0|90.0"));
 }
 
 void TestReferenceWindows::customsOffices()

@@ -45,10 +45,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     for (QLineEdit* box : {ui->txtUsername, ui->txtPassword})
         box->installEventFilter(this);
     connect(ui->txtUsername, &QLineEdit::returnPressed, this, [this] { ui->txtPassword->setFocus(); });
-    connect(ui->txtPassword, &QLineEdit::returnPressed, this, [this] {
-        ui->txtPassword->setText(ui->txtPassword->text().toUpper());
-        cmdLogin_Click();
-    });
+    connect(ui->txtPassword, &QLineEdit::returnPressed, this, [this] { cmdLogin_Click(); });
     connect(ui->cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
@@ -126,6 +123,11 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event)
 
 bool frmLogin::cmdLogin_Click()
 {
+    // Both boxes upper-case their text when they are left; "&Login" pressed
+    // by Alt+L or Enter leaves neither, so the texts are upper-cased here
+    // first, as leaving them would.
+    for (QLineEdit* box : {ui->txtUsername, ui->txtPassword})
+        box->setText(box->text().toUpper());
     const QString user = ui->txtUsername->text();
     const QString password = ui->txtPassword->text();
     try {

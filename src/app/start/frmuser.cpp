@@ -294,11 +294,13 @@ void frmUser::pickAgent()
     }
 }
 
+bool frmUser::holdsTypedInput() const { return m_pending != Pending::None; }
+
 void frmUser::closeEvent(QCloseEvent* event)
 {
     // "Keluar" is off while a user or a password is being entered; the
     // window's frame asks before it drops the entry.
-    if (RefUi::refuseCloseWhileEditing(event, m_pending != Pending::None, [this] { CancelUserEdit(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { CancelUserEdit(); }))
         return;
     QWidget::closeEvent(event);
 }

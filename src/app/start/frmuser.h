@@ -5,6 +5,7 @@
 
 #include "app/start/userrules.h"
 #include "common/data/recordset.h"
+#include "common/dialogs/typedinput.h"
 
 namespace Ui {
 class frmUser;
@@ -21,12 +22,15 @@ enum class UserButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save
 // code under which the user works. Browse state and edit state; only the
 // password of an existing user can be changed, and a stored password is
 // never shown.
-class frmUser : public QWidget
+class frmUser : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmUser(QWidget* parent = nullptr);
     ~frmUser() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmUser& widgets() const { return *ui; }

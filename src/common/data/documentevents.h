@@ -73,6 +73,8 @@ public:
     // none: after an action was refused because the document changed
     // behind the window (the window has shown the refusal first).
     void refresh();
+    // The window's own answer whether an entry is open (its editing hook).
+    bool editing() const { return m_hooks.editing && m_hooks.editing(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

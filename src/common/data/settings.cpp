@@ -1,6 +1,7 @@
 #include "common/data/settings.h"
 
 #include "platform/database.h"
+#include "platform/onerow.h"
 #include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 #include "platform/safefilewrite.h"
@@ -175,6 +176,35 @@ void DeleteConfigRow(const QString& code, const QString& mark)
 {
     // The configuration rows of the code and mark, blanks around them aside.
     Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"), {code, mark});
+}
+
+QList<QVariantMap> StoredConfigRows()
+{
+    QList<QVariantMap> rows;
+    QSqlQuery q = Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
+    while (q.next())
+        rows << QVariantMap{{QStringLiteral("code"), q.value(0)},
+                            {QStringLiteral("mark"), q.value(1)},
+                            {QStringLiteral("description"), q.value(2)}};
+    return rows;
+}
+
+void UpdateConfigRow(const QString& storedCode, const QVariantMap& columns)
+{
+    QStringList sets;
+    QVariantList binds;
+    for (const QString& column : {QStringLiteral("mark"), QStringLiteral("description")}) {
+        if (!columns.contains(column))
+            continue;
+        sets << column + QStringLiteral(" = ?");
+        binds << columns.value(column);
+    }
+    if (sets.isEmpty())
+        return;
+    binds << storedCode;
+    OneRow::exec(QStringLiteral("update tblconfigurasi set ") + sets.join(QStringLiteral(", "))
+                     + QStringLiteral(" where code = ?"),
+                 binds);
 }
 
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariantMap>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,14 @@ void DeleteConfigRow(const QString& code, const QString& mark);
 // (a row stored with blanks around its code is found and repaired), or as a
 // new row. Throws KavError.
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description);
+// The configuration rows as stored (code, mark, description, untrimmed), in
+// code order. Throws KavError.
+QList<QVariantMap> StoredConfigRows();
+// Writes the columns given (mark, description) into the one row whose code
+// is exactly storedCode; the other columns keep their stored values. A row
+// gone meanwhile is refused (KavError OneRow::kErrNotOneRow) and nothing is
+// written. Throws KavError.
+void UpdateConfigRow(const QString& storedCode, const QVariantMap& columns);
 
 // Creates (true) or deletes (false) the hand-over flag "<folder><number>.cln.flg"
 // holding "put file" CR LF. Throws KavError on a file error.

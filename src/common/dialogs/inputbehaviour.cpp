@@ -912,7 +912,7 @@ bool IsListDialog(const QWidget* window)
     const QList<QAbstractItemView*> lists = shownLists(window);
     if (lists.isEmpty())
         return false;
-    if (window->windowTitle() == QLatin1String("List Data"))
+    if (dynamic_cast<const ListDialogKind*>(window))
         return true;
     if (lists.size() != 1)
         return false;

@@ -134,11 +134,18 @@ void EnableMainMenus(bool enabled);
 // Alt alone, or F10, moves into the main window's menu bar (its first menu
 // highlighted; the arrows, Enter and Escape work the menus).
 void InstallKeyboardRules();
-// A dialog that is a list to pick from: the lists titled "List Data" (the F1
-// lists and the find list, whose find box is for later), or a dialog whose
-// only input is a single list. Dialogs that are typed into first (a search
-// box of their own) keep their focus.
+// A dialog that is a list to pick from: one of the list dialogs
+// (ListDialogKind: the F1 lists and the find list, whose find box is for
+// later), or a dialog whose only input is a single list. Dialogs that are
+// typed into first (a search box of their own) keep their focus.
 bool IsListDialog(const QWidget* window);
+// The kind of a dialog that is a list to pick from, whatever else it holds
+// and whatever its title says: the dialog derives from it.
+class ListDialogKind
+{
+public:
+    virtual ~ListDialogKind() = default;
+};
 // Puts the focus of a list dialog in its list (see InstallKeyboardRules);
 // false when the window is no list dialog.
 bool FocusListOfDialog(QWidget* window);

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "common/dialogs/inputbehaviour.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,7 +33,7 @@ public:
 // The caller's protocol: set key_tx and key_jdl, then fill lstData (and
 // lstKesalahan) through the accessors, which load the window, then ShowModal
 // and read Keynya.
-class frmList : public QDialog
+class frmList : public QDialog, public ListDialogKind
 {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "common/dialogs/inputbehaviour.h"
+
 #include "common/data/referencelookup.h"
 #include "common/data/sortterm.h"
 
@@ -14,7 +16,7 @@ namespace Ui { class frmListView; }
 // a time as the list scrolls, narrowed by a column filter and sorted by a
 // column header (both in SQL, the filter's value bound), and the first column
 // of the row chosen with OK handed back in Keynya.
-class frmListView : public QDialog
+class frmListView : public QDialog, public ListDialogKind
 {
     Q_OBJECT
 public:

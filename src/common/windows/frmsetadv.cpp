@@ -5,20 +5,25 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/wininet.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "platform/programfolder.h"
 
 namespace {
 const QString kConnectionCode = QStringLiteral("005");
+// The list and the boxes show a stored value without its blanks.
+QString trimmedShown(const QVariant& stored) { return stored.toString().trimmed(); }
 }
 
 frmSetAdv::frmSetAdv(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSetAdv>())
@@ -38,9 +43,16 @@ frmSetAdv::frmSetAdv(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->lst_adv->installEventFilter(this);
     QWidget::setTabOrder(ui->txt_ad_0, ui->txt_ad_1);
     QWidget::setTabOrder(ui->txt_ad_1, ui->txt_ad_2);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txt_ad_0, QStringLiteral("code"), trimmedShown);
+    m_bound->bind(ui->txt_ad_1, QStringLiteral("mark"), trimmedShown);
+    m_bound->bind(ui->txt_ad_2, QStringLiteral("description"), trimmedShown);
+    m_bound->showNew();
 
     connect(ui->lst_adv, &QTreeWidget::itemDoubleClicked, this, &frmSetAdv::lst_adv_DblClick);
     connect(ui->cbo_dun, &QComboBox::activated, this, &frmSetAdv::cbo_dun_Click);
+    // A text typed into the list is a choice as well.
+    connect(ui->cbo_dun->lineEdit(), &QLineEdit::textEdited, this, [this] { m_dunChosen = true; });
     connect(ui->cmd_add, &QPushButton::clicked, this, &frmSetAdv::cmd_add_Click);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmSetAdv::cmdSave_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -76,10 +88,12 @@ void frmSetAdv::FillList()
 {
     ui->lst_adv->clear();
     try {
-        for (const QStringList& row : ConfigRows()) {
+        for (const QVariantMap& row : StoredConfigRows()) {
             auto* item = new QTreeWidgetItem(ui->lst_adv);
-            for (int c = 0; c < 3; ++c)
-                item->setText(c, row.value(c));
+            item->setText(0, trimmedShown(row.value(QStringLiteral("code"))));
+            item->setText(1, trimmedShown(row.value(QStringLiteral("mark"))));
+            item->setText(2, trimmedShown(row.value(QStringLiteral("description"))));
+            item->setData(0, Qt::UserRole, row);
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -93,9 +107,16 @@ void frmSetAdv::lst_adv_DblClick()
     const QTreeWidgetItem* item = ui->lst_adv->currentItem();
     if (!item)
         return;
-    ui->txt_ad_0->setText(item->text(0).trimmed());
-    ui->txt_ad_1->setPlainText(item->text(1).trimmed());
-    ui->txt_ad_2->setPlainText(item->text(2).trimmed());
+    // The row as stored: a save then writes only the boxes the clerk edits.
+    m_bound->show(item->data(0, Qt::UserRole).toMap());
+}
+
+bool frmSetAdv::holdsTypedInput() const { return !m_bound->changes().isEmpty() && (m_bound->hasStored() || !boxesEmpty()); }
+
+bool frmSetAdv::boxesEmpty() const
+{
+    return ui->txt_ad_0->text().isEmpty() && ui->txt_ad_1->toPlainText().isEmpty()
+           && ui->txt_ad_2->toPlainText().isEmpty();
 }
 
 void frmSetAdv::DeleteSelected()
@@ -119,6 +140,11 @@ bool frmSetAdv::isConnectionCode() const { return ui->txt_ad_0->text().trimmed()
 
 void frmSetAdv::ShowConnectionList()
 {
+    // The list stands on the mark shown, so that leaving it unchosen keeps it.
+    const int shown = ui->cbo_dun->findText(ui->txt_ad_1->toPlainText().trimmed(), Qt::MatchFixedString);
+    if (shown >= 0)
+        ui->cbo_dun->setCurrentIndex(shown);
+    m_dunChosen = false;
     ui->cbo_dun->show();
     ui->cbo_dun->raise();
     ui->cbo_dun->setFocus();
@@ -130,8 +156,10 @@ void frmSetAdv::MarkF1()
     if (code == QStringLiteral("002")) {
         const QString file = AskOpenFile(QStringLiteral(".:. Choose Module Sodravemi Gateway "), QString(),
                                          QStringLiteral("Module Sodravemi (kavrindolo)"));
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             ui->txt_ad_1->setPlainText(file);
+            MarkBoxEdited(ui->txt_ad_1);
+        }
     } else if (code == kConnectionCode) {
         ShowConnectionList();
     }
@@ -141,7 +169,9 @@ void frmSetAdv::cbo_dun_Click()
 {
     if (!isConnectionCode())
         return;
+    m_dunChosen = true;
     ui->txt_ad_1->setPlainText(ui->cbo_dun->currentText());
+    MarkBoxEdited(ui->txt_ad_1);
     // Away from the mark box: it would open the list again.
     ui->txt_ad_2->setFocus();
     ui->cbo_dun->hide();
@@ -152,16 +182,16 @@ void frmSetAdv::cbo_dun_LostFocus()
     if (!isConnectionCode())
         return;
     ui->cbo_dun->hide();
+    // Passed without a choice, the list leaves a mark already there (a
+    // stored dial-up name the list may not hold) as it is.
+    if (!m_dunChosen && !ui->txt_ad_1->toPlainText().trimmed().isEmpty())
+        return;
     const QString chosen = ui->cbo_dun->currentText();
     ui->txt_ad_1->setPlainText(chosen.trimmed().isEmpty() ? QStringLiteral("Leased Line") : chosen);
+    MarkBoxEdited(ui->txt_ad_1);
 }
 
-void frmSetAdv::cmd_add_Click()
-{
-    ui->txt_ad_0->clear();
-    ui->txt_ad_1->clear();
-    ui->txt_ad_2->clear();
-}
+void frmSetAdv::cmd_add_Click() { m_bound->showNew(); }
 
 void frmSetAdv::cmdSave_Click()
 {
@@ -177,15 +207,40 @@ void frmSetAdv::cmdSave_Click()
     // Every reader looks a code up exactly, so a code is stored without the
     // blanks typed around it; a row stored earlier with blanks is found and
     // repaired by the same save.
-    const QString code = texts[0].trimmed();
+    // A row taken from the list whose code was not edited is changed in
+    // place, in the columns the clerk edited; the others keep their stored
+    // values exactly. A typed code names its row as before.
+    const bool shownRow = m_bound->hasStored() && !m_bound->edited(ui->txt_ad_0);
+    const QString code = shownRow ? m_bound->stored(QStringLiteral("code")).toString() : texts[0].trimmed();
     try {
-        SaveConfigRow(code, texts[1], texts[2]);
+        if (shownRow) {
+            QVariantMap changes = m_bound->changes();
+            changes.remove(QStringLiteral("code"));
+            UpdateConfigRow(code, changes);
+        } else {
+            const QVariantMap values = m_bound->values();
+            SaveConfigRow(code, values.value(QStringLiteral("mark")).toString(),
+                          values.value(QStringLiteral("description")).toString());
+        }
     } catch (const KavError& e) {
+        if (e.number() == OneRow::kErrNotOneRow) {
+            MsgBox(QStringLiteral("Setting kode ") + code.trimmed()
+                       + QStringLiteral(" sudah dihapus atau diubah di tempat lain. Pilih lagi dari daftar."),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+            FillList();
+            return;
+        }
         ShowErrorMessage(e);
         return;
     }
+    // The row as it is now stored is the one the boxes show.
+    for (const QVariantMap& row : StoredConfigRows())
+        if (row.value(QStringLiteral("code")).toString() == code) {
+            m_bound->show(row);
+            break;
+        }
     // The transport mode also counts at once for the printing of manifests.
-    if (code == QStringLiteral("003"))
+    if (code.trimmed() == QStringLiteral("003"))
         SessionCarryOver::instance().flg_media = TransportMediaOfMark(texts[1]);
     FillList();
     MsgBox(QStringLiteral("To take effect during your Setting, Please restart the Application"),

@@ -53,6 +53,8 @@ frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
 frmSetting::~frmSetting() = default;
 
+bool frmSetting::holdsTypedInput() const { return m_modeEdited || !m_bound->changes().isEmpty(); }
+
 void frmSetting::FillFields()
 {
     // Filled in this order; an error leaves the rest empty.

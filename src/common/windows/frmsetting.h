@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/data/settingsrules.h"
+#include "common/dialogs/typedinput.h"
 
 class BoundBoxes;
 class QLineEdit;
@@ -13,12 +14,15 @@ namespace Ui { class frmSetting; }
 // The installation settings that are not the company identity: the document
 // counters, the translator folder, the network, the port's EDI number, the
 // connection kind, the port's web address and the city.
-class frmSetting : public QWidget
+class frmSetting : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmSetting(QWidget* parent = nullptr);
     ~frmSetting() override;
+
+    // A box edited (or the connection kind chosen) and not yet saved.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmSetting& widgets() const { return *ui; }

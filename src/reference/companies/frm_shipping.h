@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include "common/dialogs/typedinput.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -8,7 +9,7 @@ namespace Ui { class frm_shipping; }
 
 // "Shipping Partner": the partners of tbl_shipping, listed by name; a save
 // changes the partner of the typed code or adds one.
-class frm_shipping : public QWidget
+class frm_shipping : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     void show_data();
     // The boxes hold what was typed since the window opened, the last save
     // or the last line chosen.
-    bool holdsTypedInput() const;
+    bool holdsTypedInput() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -224,11 +224,13 @@ void frmPartner::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmPartner::holdsTypedInput() const { return m_editing; }
+
 void frmPartner::closeEvent(QCloseEvent* event)
 {
     // While a row is entered only "Simpan" and "Batal" end it; a close by
     // the frame asks before it drops what was typed.
-    if (RefUi::refuseCloseWhileEditing(event, m_editing, [this] { CancelEditing(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { CancelEditing(); }))
         return;
     QWidget::closeEvent(event);
 }

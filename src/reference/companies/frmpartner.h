@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include "common/dialogs/typedinput.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,12 +15,15 @@ enum class PartnerButton { Add = 0, Edit, Delete, Save, Cancel, Close };
 // "Bisnis Partner": the EDI partner of each customs office (tblPartner).
 // Any user changes a partner; only a user of the installation's own company
 // adds or deletes one.
-class frmPartner : public QWidget
+class frmPartner : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmPartner(QWidget* parent = nullptr);
     ~frmPartner() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmPartner& widgets() const { return *ui; }

@@ -274,11 +274,13 @@ void frmPBM::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmPBM::holdsTypedInput() const { return button(PbmButton::Save)->isEnabled(); }
+
 void frmPBM::closeEvent(QCloseEvent* event)
 {
     // While a row is entered only "Simpan" and "Batal" end it; a close by
     // the frame asks before it drops what was typed.
-    if (RefUi::refuseCloseWhileEditing(event, button(PbmButton::Save)->isEnabled(), [this] { CancelEditing(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { CancelEditing(); }))
         return;
     QWidget::closeEvent(event);
 }

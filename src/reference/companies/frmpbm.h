@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reference/rules/pbmrules.h"
+#include "common/dialogs/typedinput.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,12 +17,15 @@ enum class PbmButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Save,
 
 // "Daftar Perusahaan Bongkar Muat (PBM)": the stevedoring companies, with its
 // own command bar and the code picker frmListPBM.
-class frmPBM : public QWidget
+class frmPBM : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmPBM(QWidget* parent = nullptr);
     ~frmPBM() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmPBM& widgets() const { return *ui; }

@@ -366,11 +366,13 @@ void frmShipping::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmShipping::holdsTypedInput() const { return button(ShippingButton::Save)->isEnabled(); }
+
 void frmShipping::closeEvent(QCloseEvent* event)
 {
     // While a row is entered only "Simpan" and "Batal" end it; a close by
     // the frame asks before it drops what was typed.
-    if (RefUi::refuseCloseWhileEditing(event, button(ShippingButton::Save)->isEnabled(), [this] { CancelAgent(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { CancelAgent(); }))
         return;
     QWidget::closeEvent(event);
 }

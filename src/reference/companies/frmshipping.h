@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reference/rules/agentrules.h"
+#include "common/dialogs/typedinput.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,12 +17,15 @@ enum class ShippingButton { First = 0, Previous, Next, Last, Add, Edit, Delete, 
 
 // "Agen Sodravemi": the shipping agents, the logged-in user's own agent row
 // (every agent for "QAV"), with its own command bar and the agent picker.
-class frmShipping : public QWidget
+class frmShipping : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmShipping(QWidget* parent = nullptr);
     ~frmShipping() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmShipping& widgets() const { return *ui; }

@@ -1,6 +1,8 @@
 #include "reference/places/frmkade.h"
 #include "ui_frmkade.h"
 
+#include "common/dialogs/boundboxes.h"
+
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -41,6 +43,10 @@ frmKade::frmKade(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(button(KadeButton::Cancel), &QPushButton::clicked, this, &frmKade::Idle);
     connect(button(KadeButton::List), &QPushButton::clicked, this, &frmKade::ListKade);
     connect(button(KadeButton::Close), &QPushButton::clicked, this, &QWidget::close);
+    // The name box counts as edited from the clerk's typing only: a name
+    // shown by the code's lookup or chosen in the list (upper-cased there)
+    // is not written back over the stored one.
+    connect(ui->txtUrKade, &QLineEdit::textEdited, this, [this] { MarkBoxEdited(ui->txtUrKade); });
     PlaceChildForm(this);
     Idle();
 }
@@ -65,6 +71,7 @@ void frmKade::Tambah()
     ui->txtUrKade->setReadOnly(false);
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
+    ClearBoxEdited(ui->txtUrKade);
     button(KadeButton::Add)->setEnabled(false);
     button(KadeButton::Delete)->setEnabled(false);
     button(KadeButton::Save)->setEnabled(true);
@@ -81,8 +88,10 @@ void frmKade::LeaveCode()
     }
     QString name;
     try {
-        if (BerthRules::find(code, &name))
+        if (BerthRules::find(code, &name)) {
             ui->txtUrKade->setText(name);
+            ClearBoxEdited(ui->txtUrKade);
+        }
     } catch (const KavError& e) {
         RefUi::error(e);
     }
@@ -95,7 +104,10 @@ void frmKade::Simpan()
         return;
     }
     try {
-        BerthRules::save(ui->txtKdKade->text(), ui->txtUrKade->text());
+        // A stored berth whose name the clerk did not type keeps its name.
+        const QString code = ui->txtKdKade->text();
+        if (BoxEdited(ui->txtUrKade) || !BerthRules::find(code, nullptr))
+            BerthRules::save(code, ui->txtUrKade->text());
     } catch (const KavError& e) {
         // Nothing stored: the entry stays for another try.
         RefUi::error(e);
@@ -130,16 +142,19 @@ void frmKade::ListKade()
     ui->lblKade->setText(untouched);
     ShowReferenceList(ui->txtKdKade, ui->lblKade, QStringLiteral("tbltambat"), QStringLiteral("kd_tambat"),
                       QStringLiteral("nm_tambat"));
-    if (ui->lblKade->text() != untouched)
+    if (ui->lblKade->text() != untouched) {
         ui->txtUrKade->setText(ui->lblKade->text());
-    else
+        ClearBoxEdited(ui->txtUrKade);
+    } else
         ui->lblKade->clear();
 }
+
+bool frmKade::holdsTypedInput() const { return button(KadeButton::Save)->isEnabled(); }
 
 void frmKade::closeEvent(QCloseEvent* event)
 {
     // A berth being entered goes only when the user says so.
-    if (RefUi::refuseCloseWhileEditing(event, button(KadeButton::Save)->isEnabled(), [this] { Idle(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { Idle(); }))
         return;
     QWidget::closeEvent(event);
 }

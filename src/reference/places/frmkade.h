@@ -2,6 +2,7 @@
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include "common/dialogs/typedinput.h"
 
 class QCloseEvent;
 class QPushButton;
@@ -13,12 +14,15 @@ enum class KadeButton { Add = 4, Delete = 6, Save, Cancel, List, Close };
 
 // "KADE Tambat": the berths of the port by code and name, with its own
 // command bar. A berth is renamed by entering its code again with a new name.
-class frmKade : public QWidget
+class frmKade : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmKade(QWidget* parent = nullptr);
     ~frmKade() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmKade& widgets() const { return *ui; }

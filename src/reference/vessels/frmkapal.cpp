@@ -381,11 +381,13 @@ void frmKapal::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmKapal::holdsTypedInput() const { return button(KapalButton::Save)->isEnabled(); }
+
 void frmKapal::closeEvent(QCloseEvent* event)
 {
     // Closing while a ship is being added or changed drops what is typed:
     // only after the user agrees (Enter answers "Tidak" and keeps the window).
-    if (button(KapalButton::Save)->isEnabled()) {
+    if (holdsTypedInput()) {
         const int answer = RefUi::ask(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"),
                                       MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Tidak);
         if (answer != MBoxAnswer::Ya) {

@@ -6,6 +6,7 @@
 #include "reference/rules/shiprules.h"
 #include "shell/entryform.h"
 #include "common/windows/mdlreferences.h"
+#include "common/dialogs/typedinput.h"
 
 class BoundBoxes;
 class QLineEdit;
@@ -22,13 +23,16 @@ enum class KapalButton { First = 0, Previous, Next, Last, Add, Edit, Delete, Sav
 // "QAV"), driven by its own command bar. It takes no part in the main
 // window's toolbar protocol: the editing toolbar only tells it that it cannot
 // be switched.
-class frmKapal : public QWidget, public OwnCommandBarWindow, public ReferenceBoxes
+class frmKapal : public QWidget, public OwnCommandBarWindow, public ReferenceBoxes, public TypedInputHolder
 {
     Q_OBJECT
 public:
     ReferenceKind ReferenceFor(const QWidget* control, ReferenceBox* box) const override;
     explicit frmKapal(QWidget* parent = nullptr);
     ~frmKapal() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmKapal& widgets() const { return *ui; }

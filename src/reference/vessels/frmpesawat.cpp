@@ -275,11 +275,13 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool frmPesawat::holdsTypedInput() const { return m_editing; }
+
 void frmPesawat::closeEvent(QCloseEvent* event)
 {
     // While a row is entered only "Simpan" and "Batal" end it; a close by
     // the frame asks before it drops what was typed.
-    if (RefUi::refuseCloseWhileEditing(event, m_editing, [this] { Batal(); }))
+    if (RefUi::refuseCloseWhileEditing(event, holdsTypedInput(), [this] { Batal(); }))
         return;
     QWidget::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "reference/rules/aircraftrules.h"
+#include "common/dialogs/typedinput.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,12 +16,15 @@ enum class PesawatButton { Add = 4, Edit, Delete, Save, Cancel, Find, Close };
 
 // "Master Pesawat": the aircraft of the agents, rows of tblKapal addressed by
 // agent and registration, with its own button bar.
-class frmPesawat : public QWidget
+class frmPesawat : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 public:
     explicit frmPesawat(QWidget* parent = nullptr);
     ~frmPesawat() override;
+
+    // A row being added or changed.
+    bool holdsTypedInput() const override;
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmPesawat& widgets() const { return *ui; }
