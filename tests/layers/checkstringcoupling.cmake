@@ -114,8 +114,6 @@ set(KAV_ALLOWED_CAPTIONS
   "^arrival/jksp/frmjksp\\.cpp: box->objectName\\(\\)\\.startsWith\\($"
   # The manifest entry window's notes take their header table from its caption.
   "^manifest/entry/frmmanifest_header\\.cpp: \\(windowTitle\\(\\)\\)$"
-  # The find list's rule told by its caption "List Data".
-  "^common/dialogs/inputbehaviour\\.cpp: window->windowTitle\\(\\)==$"
 )
 
 set(found "")
