@@ -10,10 +10,12 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "transfer/diskette/ui_frmtran2disc.h"
 #include "transfer/diskette/transferarrival.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "common/data/settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void refusalsAndCancelWriteNothing();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
+    void restoreRefusesACutLastLine_data();
+    void restoreRefusesACutLastLine();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void coverLetterKeepsColumnsApart();
     void menuFormsOfTheWindow();
@@ -354,6 +358,38 @@ void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()
     QCOMPARE(script.prompts(), QStringList{"Tidak ada Flat Filenya"});
     QCOMPARE(r.file_name, QString("kirim.txt.txt"));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+}
+
+void TestTransferArrival::restoreRefusesACutLastLine_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("inserted");
+    // The file whole, then with its last line cut to the start of a record's
+    // name, with and without a line end after the piece.
+    QTest::newRow("whole") << "data/rksp_whole.flt" << 1;
+    QTest::newRow("cut name, no line end") << "data/rksp_cut_name.flt" << 0;
+    QTest::newRow("cut name, line end") << "data/rksp_cut_name_ended.flt" << 0;
+}
+
+void TestTransferArrival::restoreRefusesACutLastLine()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, inserted);
+    TestHome home;
+    setUp(home);
+    const QString path = QFINDTESTDATA(fixture);
+    QVERIFY(!path.isEmpty());
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+    QCOMPARE(r.inserted, inserted);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), inserted);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), inserted);
+    if (inserted == 0) {
+        QCOMPARE(r.refused, 1);
+        QVERIFY(!r.notices.isEmpty());
+        QCOMPARE(r.notices.first().text,
+                 QStringLiteral("Data dengan nomor pengajuan = '04030012345620240115000123' tidak dapat dimuat: ")
+                     + QFileInfo(path).fileName() + QStringLiteral(", baris 19: baris terpotong, file tidak lengkap."));
+    }
 }
 
 void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
