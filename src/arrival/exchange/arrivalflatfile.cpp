@@ -744,12 +744,12 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
                                              QLatin1String("HREP0701"), QLatin1String("HREP0801"),
                                              QLatin1String("ENV00101")};
         const bool known = std::find(std::begin(tags), std::end(tags) - 1, tag) != std::end(tags) - 1;
-        // A line cut inside its record's name ("HREP0") is a cut record, not
-        // another kind of line to pass over; so is any last line without its
-        // line end.
-        const bool cutName = !known && !line.trimmed().isEmpty() && line.size() < 8
+        // Inside a document, a line cut inside its record's name ("HREP0")
+        // is a cut record, not another kind of line to pass over; so is any
+        // last line without its line end.
+        const bool cutName = cur && !known && !line.trimmed().isEmpty() && line.size() < 8
             && std::any_of(std::begin(tags), std::end(tags), [&line](QLatin1String t) { return t.startsWith(line); });
-        const bool cutLast = i == lines.size() - 1 && cutShort && !line.trimmed().isEmpty()
+        const bool cutLast = cur && i == lines.size() - 1 && cutShort && !line.trimmed().isEmpty()
             && line.trimmed() != QStringView(u"\x1a");
         if (!known && !cutName && !cutLast)
             continue;
