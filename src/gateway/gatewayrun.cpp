@@ -192,6 +192,13 @@ Result FullRun(const QString& outbox, bool automatic)
         QueueJournal::RecordLeftover();
         r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
         r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
+        // A file set aside (its document here already, a value refused, a
+        // file cut short) leaves its client's document unsent too: its car
+        // leads the file's name.
+        for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
+            if (!o.imported)
+                r.unsent << GatewayStatus::Unsent{o.name.section(u'.', 0, 0),
+                                                  QStringLiteral("Dokumen tidak diterima gateway: ") + o.reason};
         const QStringList ready = ReadyRksp();
         QHash<QString, QString> why;
         for (const QString& car : ready) {

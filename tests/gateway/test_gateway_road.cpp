@@ -741,6 +741,30 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
         QCOMPARE(r.manifestsSent, QStringList({kManifest}));
     }
     QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatanrps")));
+
+    // Sent again, the manifest the gateway has already is set aside: the
+    // client is told that too.
+    client.use();
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        client.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kManifest});
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+    gateway.use();
+    {
+        DialogScript script;
+        GatewayRun::FullRun(outbox, true);
+    }
+    client.use();
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().prompt, QStringLiteral("Dokumen berikut belum dikirim oleh gateway:\r\n") + kManifest
+                                           + QStringLiteral(" : Dokumen tidak diterima gateway: File ") + kManifest
+                                           + QStringLiteral(".0.I.mcln: Manifest ") + kManifest
+                                           + QStringLiteral(" sudah ada dan dilewati"));
+    }
 }
 
 QTEST_MAIN(TestGatewayRoad)
