@@ -198,7 +198,7 @@ Result FullRun(const QString& outbox, bool automatic)
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
             if (!o.imported)
                 r.unsent << GatewayStatus::Unsent{o.name.section(u'.', 0, 0),
-                                                  QStringLiteral("Dokumen tidak diterima gateway: ") + o.reason};
+                                                  QStringLiteral("File kiriman tidak diterima gateway: ") + o.reason};
         const QStringList ready = ReadyRksp();
         QHash<QString, QString> why;
         for (const QString& car : ready) {
@@ -221,9 +221,8 @@ Result FullRun(const QString& outbox, bool automatic)
         sendManifests(true, &r.manifestsSent, &r);
         sendManifests(false, &r.manifestsSent, &r);
         r.statusFiles = Communicate(outbox);
-        // Last, as the status files: what could not be sent, for the
-        // clients' "Get Status" (the run's earlier note file went with the
-        // status files of the last run).
+        // Last, beside the status files: what could not be sent, for the
+        // clients' "Get Status", in place of the last run's notes.
         GatewayStatus::WriteUnsentFile(outbox, r.unsent);
     } catch (const KavError& e) {
         // Also an outbox the marker cannot be written into: the run is

@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include <QDate>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -440,12 +441,17 @@ QStringList WriteUnsentFile(const QString& outbox, const QList<Unsent>& unsent)
                 c = u'?';
         lines.append({u.car, u.car.leftJustified(26, u' ') + why});
     }
-    return appendByDigit(outbox, QStringLiteral(".Catatanrps"), lines, true);
+    const QStringList written = appendByDigit(outbox, QStringLiteral(".Catatan"), lines, true);
+    // A digit with nothing unsent this run keeps no note of an earlier one.
+    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*.Catatan")}, QDir::Files))
+        if (!written.contains(name) && !QFile::remove(outbox + name))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name, QStringLiteral("WriteUnsentFile"));
+    return written;
 }
 
 QStringList ReadUnsentFile(const QString& outbox, const QString& digit)
 {
-    const QString name = digit + QStringLiteral(".Catatanrps");
+    const QString name = digit + QStringLiteral(".Catatan");
     const QString path = outbox + name;
     if (digit.isEmpty() || !QFile::exists(path))
         return {};
@@ -485,7 +491,7 @@ void GetStatus()
         if (ReadSetting(10).left(1) != ReadSetting(8).left(1))
             unsent << ReadUnsentFile(outbox, ReadSetting(10).left(1));
         if (!unsent.isEmpty())
-            MsgBox(QStringLiteral("Dokumen berikut belum dikirim oleh gateway:\r\n") + unsent.join(QStringLiteral("\r\n")),
+            MsgBox(QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + unsent.join(QStringLiteral("\r\n")),
                    MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
     } catch (const KavError& e) {
         MsgBox(QStringLiteral("Error Found : ") + e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,

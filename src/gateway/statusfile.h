@@ -66,9 +66,9 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit);
 int ReadRkspStatusFile(const QString& outbox, const QString& digit);
 
 // The documents of clients that a full run could not send, each with why,
-// in "<digit>.Catatanrps" beside the status files: one line per document,
-// its car in 26 characters and the reason after it. The file is replaced
-// by each full run, and goes with the status files.
+// in "<digit>.Catatan" beside the status files: one line per document,
+// its car in 26 characters and the reason after it. Each full run replaces
+// the notes of the last one (a communication-only run leaves them).
 struct Unsent
 {
     QString car, why;

@@ -717,7 +717,14 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     }
     const QString why = QStringLiteral("Manifest tidak dapat dikirim oleh gateway: Data Shipping Agent AG1 belum direkam;"
                                       " Tidak Siap untuk Pembuatan Flatfile");
-    QCOMPARE(readBytes(outbox + QStringLiteral("0.Catatanrps")), (kManifest + why + QStringLiteral("\r\n")).toLatin1());
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Catatan")), (kManifest + why + QStringLiteral("\r\n")).toLatin1());
+    // A communication-only run leaves the notes of the full run.
+    {
+        DialogScript script;
+        GatewayRun::ClearStatusFiles(outbox);
+        GatewayRun::Communicate(outbox);
+    }
+    QVERIFY(QFile::exists(outbox + QStringLiteral("0.Catatan")));
     QVERIFY2(GatewayRun::LogLines().last().contains(QStringLiteral("Manifest %1 tidak masuk antrian translator: Data Shipping Agent AG1 belum direkam").arg(kManifest)),
              qPrintable(GatewayRun::LogLines().last()));
 
@@ -726,21 +733,21 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     {
         DialogScript script;
         GatewayStatus::GetStatus();
-        QCOMPARE(script.last().prompt, QStringLiteral("Dokumen berikut belum dikirim oleh gateway:\r\n") + kManifest
+        QCOMPARE(script.last().prompt, QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + kManifest
                                            + QStringLiteral(" : ") + why);
     }
-    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatanrps")));
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatan")));
 
     // Once the agent is there, the next run sends it and leaves no note.
     gateway.use();
     gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
-    QVERIFY(writeBytes(outbox + QStringLiteral("0.Catatanrps"), (kManifest + QStringLiteral("old\r\n")).toLatin1()));
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Catatan"), (kManifest + QStringLiteral("old\r\n")).toLatin1()));
     {
         DialogScript script;
         const GatewayRun::Result r = GatewayRun::FullRun(outbox, true);
         QCOMPARE(r.manifestsSent, QStringList({kManifest}));
     }
-    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatanrps")));
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatan")));
 
     // Sent again, the manifest the gateway has already is set aside: the
     // client is told that too.
@@ -760,8 +767,8 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     {
         DialogScript script;
         GatewayStatus::GetStatus();
-        QCOMPARE(script.last().prompt, QStringLiteral("Dokumen berikut belum dikirim oleh gateway:\r\n") + kManifest
-                                           + QStringLiteral(" : Dokumen tidak diterima gateway: File ") + kManifest
+        QCOMPARE(script.last().prompt, QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + kManifest
+                                           + QStringLiteral(" : File kiriman tidak diterima gateway: File ") + kManifest
                                            + QStringLiteral(".0.I.mcln: Manifest ") + kManifest
                                            + QStringLiteral(" sudah ada dan dilewati"));
     }
