@@ -65,7 +65,8 @@ QStringList WriteRkspStatusFile(const QString& outbox, bool replace = false);
 int ReadManifestStatusFile(const QString& outbox, const QString& digit);
 int ReadRkspStatusFile(const QString& outbox, const QString& digit);
 
-// The documents of clients that a full run could not send, each with why,
+// The documents of clients that a full run could not send, or whose file it
+// set aside, each with why,
 // in "<digit>.Catatan" beside the status files: one line per document,
 // its car in 26 characters and the reason after it. Each full run replaces
 // the notes of the last one (a communication-only run leaves them).
@@ -82,6 +83,7 @@ QStringList WriteUnsentFile(const QString& outbox, const QList<Unsent>& unsent);
 QStringList ReadUnsentFile(const QString& outbox, const QString& digit);
 
 // The client's "Get Status": the busy test, both files, and the messages;
-// then the documents the gateway could not send, with why.
+// then the gateway's notes on its documents (not sent, or a copy set aside),
+// with why.
 void GetStatus();
 }
