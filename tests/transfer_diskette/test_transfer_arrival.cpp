@@ -284,18 +284,21 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     QVERIFY(!script.prompts().contains("Transfer Selesai."));
     QVERIFY(!QFile::exists(home.file("nowhere/kirim.flt")));
 
-    // A replacement declined: the existing pair stays, no "Transfer Selesai.".
+    // A replacement declined: the existing pair stays, its letter too, no
+    // "Transfer Selesai.".
     QDir().mkpath(home.file("out"));
-    QFile old(home.file("out/kirim.flt"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("OLD");
-    old.close();
+    for (const char* f : {"out/kirim.flt", "out/kirim.txt"}) {
+        QFile old(home.file(QLatin1String(f)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("OLD");
+    }
     list->topLevelItem(0)->setCheckState(0, Qt::Checked);
     script.clear();
     script.answer(0).answer(home.file("out/kirim")).answer(int(MsgBoxResult::No));
     w.cmdProses_Click();
     QVERIFY(!script.prompts().contains("Transfer Selesai."));
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
+    QCOMPARE(readBytes(home.file("out/kirim.txt")), QByteArray("OLD"));
 
     // The ticked document deleted in the entry window meanwhile: refused
     // before anything is written, the diskette's pair stays, the list is

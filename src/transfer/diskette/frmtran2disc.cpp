@@ -146,8 +146,11 @@ void frmTran2Disc::cmdProses_Click()
     Notices notices;
     TransferArrival::WriteWorkFile(cars, notices);
     ShowNotices(notices);
-    Simpan();
-    Cetak();
+    // The letter goes only with the file it describes: beside a flat file
+    // that was not copied (a replacement declined, the diskette not ready)
+    // it would list documents the pair does not hold.
+    if (Simpan())
+        Cetak();
     ClearSelection();
 }
 
