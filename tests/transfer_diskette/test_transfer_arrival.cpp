@@ -37,6 +37,7 @@ private Q_SLOTS:
     void everyColumnArrivesAsSentOrAsNamed_data();
     void everyColumnArrivesAsSentOrAsNamed();
     void refusalsAndCancelWriteNothing();
+    void letterListsOnlyTheDocumentsInTheFile();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreRefusesACutLastLine_data();
@@ -317,6 +318,35 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
     QCOMPARE(readBytes(home.file("out/kirim.txt")), letter);
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+// A ticked document the flat file cannot hold is told and left out of the
+// file; the letter beside the file lists the documents the file holds.
+void TestTransferArrival::letterListsOnlyTheDocumentsInTheFile()
+{
+    TestHome home;
+    setUp(home);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    addDocument(home, "040300REG00120240305000002", "000002", "781", "01");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = ? WHERE noaju = '000002'", {QStringLiteral("KAPAL \u2713")});
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    DialogScript script;
+    frmTran2Disc w;
+    auto* list = w.widgets().lvTran2Disc;
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name);
+    w.cmdProses_Click();
+    const QByteArray flat = readBytes(name + ".flt");
+    QCOMPARE(flat.count("ENV00101"), 1);
+    QVERIFY(flat.contains("040300REG00120240305000001"));
+    const QString letter = QString::fromLatin1(readBytes(name + ".txt"));
+    QVERIFY2(letter.contains("05-03-2024-000001"), qPrintable(letter));
+    QVERIFY2(!letter.contains("05-03-2024-000002"), qPrintable(letter));
+    QVERIFY2(script.prompts().value(2).startsWith("Tidak Siap untuk Pembuatan Flatfile: RKSP 040300REG00120240305000002"),
+             qPrintable(script.prompts().join('|')));
 }
 
 // A ticked document whose status changed since the list was filled (set
