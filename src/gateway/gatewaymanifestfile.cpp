@@ -375,8 +375,10 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
                 // the text at a cut stay.
                 *target += value;
             } else if (sub == QLatin1String("HSC")) {
+                need(10);  // its sub number, written in every form
                 p.hs.append({value.trimmed().toString(), QString(), field(l, 9, 2), QString()});
             } else if (sub == QLatin1String("DES")) {
+                need(10);
                 if (p.hs.isEmpty() || !p.hs.last().description.isNull())
                     malformed(fileName, n + 1, QStringLiteral("DES tanpa HSC"));
                 p.hs.last().description = value.trimmed().isEmpty() ? QLatin1String("") : value.toString();

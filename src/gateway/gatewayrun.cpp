@@ -2,6 +2,7 @@
 #include "gateway/gatewayrun.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -33,7 +34,19 @@ QStringList cars(const QString& sql)
     return out;
 }
 
-void sendManifests(bool inward, QStringList* sent, QStringList* notes)
+// What the notices of a document that was not handed on say, on one line.
+QString reasons(const Notices& notices)
+{
+    QStringList out;
+    for (const Notice& n : notices) {
+        QString t = n.text.simplified();
+        if (!t.isEmpty() && !out.contains(t))
+            out << t;
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+void sendManifests(bool inward, QStringList* sent, GatewayRun::Result* r)
 {
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
         // The gateway sends original messages on the EDI channel, never of group 09I.
@@ -44,10 +57,14 @@ void sendManifests(bool inward, QStringList* sent, QStringList* notes)
         request.progress = &LetEventsThrough;
         const ManifestMessage::Result built = ManifestMessage::Build(request);
         ShowNotices(built.notices);
-        if (built.handedOn)
+        if (built.handedOn) {
             *sent << car;
-        else
-            *notes << QStringLiteral("Manifest %1 tidak masuk antrian translator.").arg(car);
+        } else {
+            const QString why = reasons(built.notices);
+            r->notes << QStringLiteral("Manifest %1 tidak masuk antrian translator%2").arg(car, why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+            r->unsent << GatewayStatus::Unsent{car, QStringLiteral("Manifest tidak dapat dikirim oleh gateway")
+                                                        + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+        }
     }
 }
 
@@ -175,20 +192,38 @@ Result FullRun(const QString& outbox, bool automatic)
         QueueJournal::RecordLeftover();
         r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
         r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
+        // A file set aside (its document here already, a value refused, a
+        // file cut short) leaves its client's document unsent too: its car
+        // leads the file's name.
+        for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
+            if (!o.imported)
+                r.unsent << GatewayStatus::Unsent{o.name.section(u'.', 0, 0),
+                                                  QStringLiteral("File kiriman tidak diterima gateway: ") + o.reason};
         const QStringList ready = ReadyRksp();
-        for (const QString& car : ready)
-            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough}));
+        QHash<QString, QString> why;
+        for (const QString& car : ready) {
+            const Notices notices = ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough});
+            why.insert(car, reasons(notices));
+            ShowNotices(notices);
+        }
         // What the silent queue did not take is said in the run's result.
         const QStringList still = ReadyRksp();
         for (const QString& car : ready) {
-            if (still.contains(car))
-                r.notes << QStringLiteral("RKSP %1 tidak masuk antrian translator.").arg(car);
-            else
+            if (still.contains(car)) {
+                const QString w = why.value(car);
+                r.notes << QStringLiteral("RKSP %1 tidak masuk antrian translator%2").arg(car, w.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + w);
+                r.unsent << GatewayStatus::Unsent{car, QStringLiteral("RKSP tidak dapat dikirim oleh gateway")
+                                                           + (w.isEmpty() ? QStringLiteral(" (lihat log gateway)") : QStringLiteral(": ") + w)};
+            } else {
                 r.rkspSent << car;
+            }
         }
-        sendManifests(true, &r.manifestsSent, &r.notes);
-        sendManifests(false, &r.manifestsSent, &r.notes);
+        sendManifests(true, &r.manifestsSent, &r);
+        sendManifests(false, &r.manifestsSent, &r);
         r.statusFiles = Communicate(outbox);
+        // Last, beside the status files: what could not be sent, for the
+        // clients' "Get Status", in place of the last run's notes.
+        GatewayStatus::WriteUnsentFile(outbox, r.unsent);
     } catch (const KavError& e) {
         // Also an outbox the marker cannot be written into: the run is
         // over, and its log line says why.

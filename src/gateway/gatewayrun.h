@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "gateway/clientimport.h"
+#include "gateway/statusfile.h"
 
 // The gateway's runs, without their window.
 //
@@ -27,6 +28,9 @@ struct Result
     QStringList manifestsSent;                // cars handed to the manifest message
     QStringList statusFiles;                  // status files written
     QStringList notes;                        // documents the run could not send
+    // The client documents among them, each with why: the clients read
+    // them in the note file of their digit ("Get Status").
+    QList<GatewayStatus::Unsent> unsent;
     QString error;                            // what stopped the run early
 };
 

@@ -3,6 +3,8 @@
 #include "common/data/documentcodes.h"
 #include <QDate>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -99,15 +101,43 @@ QList<QString*> fields(RkspLine& l)
     return {&l.car, &l.status, &l.nobc, &l.tgbc};
 }
 
+// The lines of a file another installation wrote, each ended by its line
+// end: a last line without one is where a copy broke off, and the file is
+// refused whole.
 QStringList readLines(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("GetStatus"));
-    QStringList lines = Ansi::decode(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    const QByteArray bytes = f.readAll();
+    const QString name = QFileInfo(path).fileName();
+    if (const QString fault = WholeLinesFault(bytes); !fault.isEmpty())
+        throw KavError(13, QStringLiteral("File %1 %2").arg(name, fault), QStringLiteral("GetStatus"));
+    QStringList lines;
+    for (QString line : Ansi::decode(bytes).split(u'\n')) {
+        while (line.endsWith(u'\r'))
+            line.chop(1);
+        lines << line;
+    }
+    // The piece after the last line end, and blanks or an end-of-file mark
+    // there, are no line.
+    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last().trimmed() == QStringLiteral("\x1a")
+                                || lines.last().trimmed().isEmpty()))
         lines.removeLast();
     return lines;
+}
+
+// A line cut short of its record: the fields after the cut would read as
+// empty and be applied so.
+void needRecord(const QString& line, int length, const QString& fileName, int lineNumber)
+{
+    if (line.size() < length)
+        throw KavError(13, QStringLiteral("File %1 baris %2: baris terpotong, %3 karakter, seharusnya %4")
+                               .arg(fileName)
+                               .arg(lineNumber)
+                               .arg(line.size())
+                               .arg(length),
+                       QStringLiteral("GetStatus"));
 }
 
 QByteArray encodeLines(const QStringList& lines)
@@ -258,9 +288,7 @@ QString RkspLineText(const RkspLine& line)
 
 ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int lineNumber)
 {
-    if (line.trimmed().size() < 26)
-        throw KavError(13, QStringLiteral("File %1 baris %2: baris terlalu pendek").arg(fileName).arg(lineNumber),
-                       QStringLiteral("GetStatus"));
+    needRecord(line, kManifest[15].start + kManifest[15].length - 1, fileName, lineNumber);
     ManifestLine l;
     const QList<QString*> f = fields(l);
     for (int i = 0; i < 16; ++i)
@@ -274,9 +302,7 @@ ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int 
 
 RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumber)
 {
-    if (line.trimmed().size() < 26)
-        throw KavError(13, QStringLiteral("File %1 baris %2: baris terlalu pendek").arg(fileName).arg(lineNumber),
-                       QStringLiteral("GetStatus"));
+    needRecord(line, kRksp[3].start + kRksp[3].length - 1, fileName, lineNumber);
     RkspLine l;
     const QList<QString*> f = fields(l);
     for (int i = 0; i < 4; ++i)
@@ -404,6 +430,47 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
     return applied;
 }
 
+QStringList WriteUnsentFile(const QString& outbox, const QList<Unsent>& unsent)
+{
+    QList<std::pair<QString, QString>> lines;
+    for (const Unsent& u : unsent) {
+        // The reason on the line: no line end, only what the file can carry.
+        QString why = u.why.simplified();
+        for (QChar& c : why)
+            if (Ansi::code(c) < 0 || IsControlCharacter(c))
+                c = u'?';
+        lines.append({u.car, u.car.leftJustified(26, u' ') + why});
+    }
+    const QStringList written = appendByDigit(outbox, QStringLiteral(".Catatan"), lines, true);
+    // A digit with nothing unsent this run keeps no note of an earlier one.
+    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*.Catatan")}, QDir::Files))
+        if (!written.contains(name) && !QFile::remove(outbox + name))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name, QStringLiteral("WriteUnsentFile"));
+    return written;
+}
+
+QStringList ReadUnsentFile(const QString& outbox, const QString& digit)
+{
+    const QString name = digit + QStringLiteral(".Catatan");
+    const QString path = outbox + name;
+    if (digit.isEmpty() || !QFile::exists(path))
+        return {};
+    const QStringList lines = readLines(path);
+    QStringList mine, rest;
+    for (int n = 0; n < lines.size(); ++n) {
+        needRecord(lines.at(n), 27, name, n + 1);
+        const QString car = lines.at(n).left(26).trimmed();
+        if (known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), car)
+            || known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), car)
+            || known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), car))
+            mine << car + QStringLiteral(" : ") + lines.at(n).mid(26).trimmed();
+        else
+            rest << lines.at(n);
+    }
+    leave(path, rest);
+    return mine;
+}
+
 void GetStatus()
 {
     try {
@@ -418,6 +485,14 @@ void GetStatus()
         else
             noResponse = false;
         info(noResponse ? QStringLiteral("Response not found....") + kTryAgain : QStringLiteral("Response found...."));
+        // What the gateway could not send stays READY there and at the
+        // client: the clerk learns why here, not only in the gateway's log.
+        QStringList unsent = ReadUnsentFile(outbox, ReadSetting(8).left(1));
+        if (ReadSetting(10).left(1) != ReadSetting(8).left(1))
+            unsent << ReadUnsentFile(outbox, ReadSetting(10).left(1));
+        if (!unsent.isEmpty())
+            MsgBox(QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + unsent.join(QStringLiteral("\r\n")),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
     } catch (const KavError& e) {
         MsgBox(QStringLiteral("Error Found : ") + e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
                QStringLiteral(".:"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The status files the gateway leaves in its outbox after a communication
@@ -35,8 +36,11 @@ QString ManifestLineText(const ManifestLine& line);
 QString RkspLineText(const RkspLine& line);
 // The fields of a line; a field left empty reads as one blank. The dates
 // come in the forms they are kept in: tgbc as yyyy-MM-dd (empty for none),
-// tgbc11 as dd/MM/yyyy (one blank for none). A line too short to hold a car,
-// or a date field holding no date, is KavError 13 naming the file and line.
+// tgbc11 as dd/MM/yyyy (one blank for none). A line shorter than its record
+// (159 and 44 characters: the writer pads every field, so a shorter line
+// was cut), or a date field holding no date, is KavError 13 naming the file
+// and line; so is a file whose last line has no line end (where a copy broke
+// off), and the file is then applied not at all.
 ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int lineNumber);
 RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumber);
 
@@ -61,6 +65,25 @@ QStringList WriteRkspStatusFile(const QString& outbox, bool replace = false);
 int ReadManifestStatusFile(const QString& outbox, const QString& digit);
 int ReadRkspStatusFile(const QString& outbox, const QString& digit);
 
-// The client's "Get Status": the busy test, both files, and the messages.
+// The documents of clients that a full run could not send, or whose file it
+// set aside, each with why,
+// in "<digit>.Catatan" beside the status files: one line per document,
+// its car in 26 characters and the reason after it. Each full run replaces
+// the notes of the last one (a communication-only run leaves them).
+struct Unsent
+{
+    QString car, why;
+};
+// Gateway: writes the file of each digit that has a document; returns the
+// names written. Throws KavError.
+QStringList WriteUnsentFile(const QString& outbox, const QList<Unsent>& unsent);
+// Client: the lines of its own documents ("<car> : <why>") from the file of
+// the digit; the lines of other installations stay, and the file goes once
+// none is left. Throws KavError; the file is then unchanged.
+QStringList ReadUnsentFile(const QString& outbox, const QString& digit);
+
+// The client's "Get Status": the busy test, both files, and the messages;
+// then the gateway's notes on its documents (not sent, or a copy set aside),
+// with why.
 void GetStatus();
 }

@@ -668,7 +668,8 @@ void TestGatewayRoad::gatewayRoad()
     }
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("2.rksprps")}));
+    // The client's note of the set-aside file lies beside the status files.
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("2.Catatan"), QStringLiteral("2.rksprps")}));
     QCOMPARE(entries(outbox + QStringLiteral("ditolak")), QStringList{rksp + QStringLiteral(".2.rcln")});
     {
         const QString log = QString::fromLatin1(readBytes(gateway.file(QStringLiteral("GetRPSP.log"))));
@@ -683,7 +684,13 @@ void TestGatewayRoad::gatewayRoad()
     // 8. The client takes the BC 1.1 number home.
     main = start(client, "", "");
     QVERIFY(main);
-    getStatus(main, {QStringLiteral("Response found....")});
+    {
+        const QString file = rksp + QStringLiteral(".2.rcln");
+        getStatus(main, {QStringLiteral("Response found...."),
+                         QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + rksp
+                             + QStringLiteral(" : File kiriman tidak diterima gateway: File ") + file + QStringLiteral(": RKSP ")
+                             + rksp + QStringLiteral(" sudah ada dan dilewati")});
+    }
     QVERIFY(entries(outbox).isEmpty());
     QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {manifest}),
              QStringLiteral("21|000123"));

@@ -123,6 +123,8 @@ private slots:
     void sendManifest();
     void sendRksp();
     void statusFiles();
+    void cutStatusLineRefused_data();
+    void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
     void failedRunKeepsStatusFilesAndLogsWhy();
     void statusLineThatCannotBeWritten();
@@ -832,7 +834,7 @@ void TestGateway::statusFiles()
         DialogScript script;
         GatewayStatus::GetStatus();
         QCOMPARE(script.last().title, QStringLiteral(".:"));
-        QCOMPARE(script.last().prompt, QStringLiteral("Error Found : File 0.Manrps baris 4: baris terlalu pendek"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Found : File 0.Manrps baris 4: baris terpotong, 5 karakter, seharusnya 159"));
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
     QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0 + "SHORT\r\n");
@@ -858,6 +860,48 @@ void TestGateway::statusFiles()
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999' AND tgbc = '2024-01-22'"))
                  .toInt(),
              2);
+}
+
+void TestGateway::cutStatusLineRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    // A line cut inside (the status without its number, the manifest line
+    // after its status), and a whole last line without its line end.
+    QTest::newRow("rksp cut") << "status_cut_1.rksprps" << "1.rksprps"
+                              << "File 1.rksprps baris 1: baris terpotong, 28 karakter, seharusnya 44";
+    QTest::newRow("rksp unended") << "status_unended_1.rksprps" << "1.rksprps"
+                                  << "File 1.rksprps baris 1: baris terpotong (tanpa akhir baris), file tidak lengkap.";
+    QTest::newRow("manifest cut") << "status_cut_0.Manrps" << "0.Manrps"
+                                  << "File 0.Manrps baris 1: baris terpotong, 94 karakter, seharusnya 159";
+}
+
+void TestGateway::cutStatusLineRefused()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES ('04030012345620240115100231', '02', '781')"));
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES ('04030012345620240115100231', '1', '000001')"));
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('04030012345620240301012345', 'SENT')"));
+    const QByteArray bytes = readBytes(QFINDTESTDATA(QStringLiteral("data/") + fixture));
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(writeBytes(outbox + name, bytes));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Found : ") + why);
+    }
+    // Nothing of it applied, and the file kept as it came.
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status || '|' || nobc FROM tblHeaderPKK JOIN tblDetilPKK USING (car)")).toString(),
+             QStringLiteral("02|000001"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblInManHeader")).toString(), QStringLiteral("SENT"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan")).toInt(), 0);
+    QCOMPARE(readBytes(outbox + name), bytes);
 }
 
 void TestGateway::rkspNumbersGoToTheirArrivalRows()

@@ -260,6 +260,9 @@ void TestGatewayImport::manifestRefused_data()
                                << QStringLiteral("sudah ada di baris 2");
     QTest::newRow("control character") << name << QByteArray("SINGAPORE") << QByteArray("SING\x01PORE")
                                        << QStringLiteral("karakter kendali U+0001");
+    // A line cut inside its sub number, its line end kept.
+    QTest::newRow("HS line cut") << name << QByteArray("DTL02DES  \r\nCNT01") << QByteArray("DTL02DES\r\nCNT01")
+                                 << QStringLiteral("DTL02 terlalu pendek: 8 karakter, seharusnya 10");
     QTest::newRow("cut short") << name << QByteArray() << QByteArray() << QStringLiteral("baris terpotong");
 }
 

@@ -16,6 +16,7 @@
 #include "gateway/ui_frmgateway_com.h"
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
+#include "gateway/statusfile.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
@@ -216,6 +217,7 @@ private slots:
     void timedRunWaitsForQuestionAndDoubleClickRunsOnce();
     void timedRunLogsWhatItCannotShow();
     void road();
+    void unsentDocumentToldAtClient();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -682,6 +684,94 @@ void TestGatewayRoad::road()
              QStringLiteral("21|000123"));
     QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ? AND status = '21'"), {kManifest}),
              QStringLiteral("1"));
+}
+
+void TestGatewayRoad::unsentDocumentToldAtClient()
+{
+    // The gateway has no row for the manifest's agent: it cannot send it.
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gateway));
+    gateway.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'IDJKTBC001')"));
+    const QString outbox = gateway.outbox();
+
+    Installation client;
+    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {gateway.path() + QStringLiteral("/kavrindolo")});
+    addClientDocuments(client);
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+
+    // The timed run shows nothing; it leaves the reason for the client.
+    gateway.use();
+    {
+        DialogScript script;
+        const GatewayRun::Result r = GatewayRun::FullRun(outbox, true);
+        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+        QVERIFY(r.manifestsSent.isEmpty());
+    }
+    const QString why = QStringLiteral("Manifest tidak dapat dikirim oleh gateway: Data Shipping Agent AG1 belum direkam;"
+                                      " Tidak Siap untuk Pembuatan Flatfile");
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Catatan")), (kManifest + why + QStringLiteral("\r\n")).toLatin1());
+    // A communication-only run leaves the notes of the full run.
+    {
+        DialogScript script;
+        GatewayRun::ClearStatusFiles(outbox);
+        GatewayRun::Communicate(outbox);
+    }
+    QVERIFY(QFile::exists(outbox + QStringLiteral("0.Catatan")));
+    QVERIFY2(GatewayRun::LogLines().last().contains(QStringLiteral("Manifest %1 tidak masuk antrian translator: Data Shipping Agent AG1 belum direkam").arg(kManifest)),
+             qPrintable(GatewayRun::LogLines().last()));
+
+    // The client's "Get Status" says which document and why, once.
+    client.use();
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().prompt, QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + kManifest
+                                           + QStringLiteral(" : ") + why);
+    }
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatan")));
+
+    // Once the agent is there, the next run sends it and leaves no note.
+    gateway.use();
+    gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Catatan"), (kManifest + QStringLiteral("old\r\n")).toLatin1()));
+    {
+        DialogScript script;
+        const GatewayRun::Result r = GatewayRun::FullRun(outbox, true);
+        QCOMPARE(r.manifestsSent, QStringList({kManifest}));
+    }
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Catatan")));
+
+    // Sent again, the manifest the gateway has already is set aside: the
+    // client is told that too.
+    client.use();
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        client.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kManifest});
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+    gateway.use();
+    {
+        DialogScript script;
+        GatewayRun::FullRun(outbox, true);
+    }
+    client.use();
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().prompt, QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + kManifest
+                                           + QStringLiteral(" : File kiriman tidak diterima gateway: File ") + kManifest
+                                           + QStringLiteral(".0.I.mcln: Manifest ") + kManifest
+                                           + QStringLiteral(" sudah ada dan dilewati"));
+    }
 }
 
 QTEST_MAIN(TestGatewayRoad)

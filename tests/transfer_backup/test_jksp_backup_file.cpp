@@ -236,6 +236,7 @@ void TestJkspBackupFile::badFileRestoresNothing_data()
     QTest::newRow("empty line") << QByteArray(good + "\r\n<->\r\n") << "baris 2";
     QTest::newRow("too many fields") << QByteArray(good + "<->\r\nJK5|A|" + QByteArray(40 * 2, '|') + "\r\n")
                                      << "tblDetilPKK";
+    QTest::newRow("last line cut") << QByteArray(good + "<->\r\nJK5|000050|06/03/20") << "baris 3: baris terpotong";
     QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
 }
 

@@ -10,10 +10,12 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "transfer/diskette/ui_frmtran2disc.h"
 #include "transfer/diskette/transferarrival.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "common/data/settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,8 +37,11 @@ private Q_SLOTS:
     void everyColumnArrivesAsSentOrAsNamed_data();
     void everyColumnArrivesAsSentOrAsNamed();
     void refusalsAndCancelWriteNothing();
+    void letterListsOnlyTheDocumentsInTheFile();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
+    void restoreRefusesACutLastLine_data();
+    void restoreRefusesACutLastLine();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void coverLetterKeepsColumnsApart();
     void menuFormsOfTheWindow();
@@ -280,18 +285,21 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     QVERIFY(!script.prompts().contains("Transfer Selesai."));
     QVERIFY(!QFile::exists(home.file("nowhere/kirim.flt")));
 
-    // A replacement declined: the existing pair stays, no "Transfer Selesai.".
+    // A replacement declined: the existing pair stays, its letter too, no
+    // "Transfer Selesai.".
     QDir().mkpath(home.file("out"));
-    QFile old(home.file("out/kirim.flt"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("OLD");
-    old.close();
+    for (const char* f : {"out/kirim.flt", "out/kirim.txt"}) {
+        QFile old(home.file(QLatin1String(f)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("OLD");
+    }
     list->topLevelItem(0)->setCheckState(0, Qt::Checked);
     script.clear();
     script.answer(0).answer(home.file("out/kirim")).answer(int(MsgBoxResult::No));
     w.cmdProses_Click();
     QVERIFY(!script.prompts().contains("Transfer Selesai."));
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
+    QCOMPARE(readBytes(home.file("out/kirim.txt")), QByteArray("OLD"));
 
     // The ticked document deleted in the entry window meanwhile: refused
     // before anything is written, the diskette's pair stays, the list is
@@ -310,6 +318,35 @@ void TestTransferArrival::refusalsAndCancelWriteNothing()
     QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
     QCOMPARE(readBytes(home.file("out/kirim.txt")), letter);
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+// A ticked document the flat file cannot hold is told and left out of the
+// file; the letter beside the file lists the documents the file holds.
+void TestTransferArrival::letterListsOnlyTheDocumentsInTheFile()
+{
+    TestHome home;
+    setUp(home);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    addDocument(home, "040300REG00120240305000002", "000002", "781", "01");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = ? WHERE noaju = '000002'", {QStringLiteral("KAPAL \u2713")});
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    DialogScript script;
+    frmTran2Disc w;
+    auto* list = w.widgets().lvTran2Disc;
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name);
+    w.cmdProses_Click();
+    const QByteArray flat = readBytes(name + ".flt");
+    QCOMPARE(flat.count("ENV00101"), 1);
+    QVERIFY(flat.contains("040300REG00120240305000001"));
+    const QString letter = QString::fromLatin1(readBytes(name + ".txt"));
+    QVERIFY2(letter.contains("05-03-2024-000001"), qPrintable(letter));
+    QVERIFY2(!letter.contains("05-03-2024-000002"), qPrintable(letter));
+    QVERIFY2(script.prompts().value(2).startsWith("Tidak Siap untuk Pembuatan Flatfile: RKSP 040300REG00120240305000002"),
+             qPrintable(script.prompts().join('|')));
 }
 
 // A ticked document whose status changed since the list was filled (set
@@ -354,6 +391,38 @@ void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()
     QCOMPARE(script.prompts(), QStringList{"Tidak ada Flat Filenya"});
     QCOMPARE(r.file_name, QString("kirim.txt.txt"));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+}
+
+void TestTransferArrival::restoreRefusesACutLastLine_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("inserted");
+    // The file whole, then with its last line cut to the start of a record's
+    // name, with and without a line end after the piece.
+    QTest::newRow("whole") << "data/rksp_whole.flt" << 1;
+    QTest::newRow("cut name, no line end") << "data/rksp_cut_name.flt" << 0;
+    QTest::newRow("cut name, line end") << "data/rksp_cut_name_ended.flt" << 0;
+}
+
+void TestTransferArrival::restoreRefusesACutLastLine()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, inserted);
+    TestHome home;
+    setUp(home);
+    const QString path = QFINDTESTDATA(fixture);
+    QVERIFY(!path.isEmpty());
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+    QCOMPARE(r.inserted, inserted);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), inserted);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), inserted);
+    if (inserted == 0) {
+        QCOMPARE(r.refused, 1);
+        QVERIFY(!r.notices.isEmpty());
+        QCOMPARE(r.notices.first().text,
+                 QStringLiteral("Data dengan nomor pengajuan = '04030012345620240115000123' tidak dapat dimuat: ")
+                     + QFileInfo(path).fileName() + QStringLiteral(", baris 19: baris terpotong, file tidak lengkap."));
+    }
 }
 
 void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void pathStepCarRefused();
     void sameManifestMergedOnce();
     void damagedPageRefusedWhole();
+    void choiceGoneSinceTheListRefused();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -345,6 +346,49 @@ void TestTransferLoad::pathStepCarRefused()
         }
     }
     QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
+}
+
+// The target manifest, or the arrival, chosen in the right list and then
+// deleted elsewhere before "Angkat": refused with the reason, nothing
+// written (no pos rows without their header, no manifest for an arrival
+// that is gone).
+void TestTransferLoad::choiceGoneSinceTheListRefused()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    addDocument(home, kRkspCar, "000015", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+
+    DialogScript script;
+    frmAngkatTransfer w;
+    w.widgets().txtAsal->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    QVERIFY(w.widgets().ListKanan->currentItem()->text().startsWith(kInCar));
+    home.exec("DELETE FROM tblInManHeader WHERE car = ?", {kInCar});
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts().size(), 2);
+    QVERIFY2(script.prompts().last().contains("Manifest " + kInCar + " tidak ada lagi"), qPrintable(script.prompts().last()));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManContainer").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDokumen").toInt(), 0);
+
+    w.widgets().cboProses->setCurrentIndex(0);
+    w.cboProses_Click();
+    QVERIFY(w.widgets().ListKanan->currentItem()->text().startsWith(kNewCar));
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-03'");  // another date: another CAR
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts().size(), 2);
+    QVERIFY2(script.prompts().last().contains("Data kedatangan RKSP untuk " + kNewCar + " tidak ada lagi"),
+             qPrintable(script.prompts().last()));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 0);
 }
 
 // Merging the same manifest into the same target twice would double every

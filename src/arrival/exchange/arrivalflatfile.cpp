@@ -11,6 +11,7 @@
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -737,10 +738,20 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             rowOpen = false;
             continue;
         }
-        const bool known = tag == QLatin1String("HREP0101") || tag == QLatin1String("HREP0201")
-            || tag == QLatin1String("HREP0301") || tag == QLatin1String("HREP0401") || tag == QLatin1String("HREP0501")
-            || tag == QLatin1String("HREP0601") || tag == QLatin1String("HREP0701") || tag == QLatin1String("HREP0801");
-        if (!known)
+        static const QLatin1String tags[] = {QLatin1String("HREP0101"), QLatin1String("HREP0201"),
+                                             QLatin1String("HREP0301"), QLatin1String("HREP0401"),
+                                             QLatin1String("HREP0501"), QLatin1String("HREP0601"),
+                                             QLatin1String("HREP0701"), QLatin1String("HREP0801"),
+                                             QLatin1String("ENV00101")};
+        const bool known = std::find(std::begin(tags), std::end(tags) - 1, tag) != std::end(tags) - 1;
+        // Inside a document, a line cut inside its record's name ("HREP0")
+        // is a cut record, not another kind of line to pass over; so is any
+        // last line without its line end.
+        const bool cutName = cur && !known && !line.trimmed().isEmpty() && line.size() < 8
+            && std::any_of(std::begin(tags), std::end(tags), [&line](QLatin1String t) { return t.startsWith(line); });
+        const bool cutLast = cur && i == lines.size() - 1 && cutShort && !line.trimmed().isEmpty()
+            && line.trimmed() != QStringView(u"\x1a");
+        if (!known && !cutName && !cutLast)
             continue;
         if (!cur)
             badLine(fileName, n, QStringLiteral("record %1 sebelum ENV00101.").arg(tag));
@@ -751,7 +762,7 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
         try {
             // A last line without its line end is where a copy of the file
             // broke off.
-            if (i == lines.size() - 1 && cutShort)
+            if (cutName || (i == lines.size() - 1 && cutShort))
                 badLine(fileName, n, QStringLiteral("baris terpotong, file tidak lengkap."));
             readRecord(*cur, tag, line, n, fileName, rowOpen);
         } catch (const KavError& e) {

@@ -1,5 +1,6 @@
 #include "transfer/backup/jkspbackupfile.h"
 
+#include "common/text/flatfields.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 
@@ -59,12 +60,16 @@ QByteArray JkspBackupFile::write(const JkspBackupContent& content)
 JkspBackupContent JkspBackupFile::read(const QByteArray& bytes, const QString& fileName)
 {
     JkspBackupContent content;
+    const QString name = QFileInfo(fileName).fileName();
+    // Every line the writer writes ends in CR LF: a last line without it is
+    // where a copy broke off, and its row would come in cut.
+    if (const QString fault = WholeLinesFault(bytes); !fault.isEmpty())
+        throw KavError(-1, QStringLiteral("File %1 %2").arg(name, fault), QStringLiteral("Restore"));
     QList<QByteArray> lines = bytes.split('\n');
     // The CR LF after the last line leaves one empty piece, which is no line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     bool detail = false;
-    const QString name = QFileInfo(fileName).fileName();
     for (int n = 0; n < lines.size(); ++n) {
         QByteArray raw = lines[n];
         if (raw.endsWith('\r'))

@@ -42,7 +42,8 @@ QString fileNameFor(const QString& chosen);
 QByteArray write(const JkspBackupContent& content);
 
 // Reads a file's bytes. The fields of a line are the pieces before its last
-// "|" (a piece after it is not a value). An empty line, or any line without
-// "|", is refused with a message naming the file and line (KavError).
+// "|" (a piece after it is not a value). An empty line, any line without
+// "|", and a last line without its line end (a copy cut short) are refused
+// with a message naming the file and line (KavError).
 JkspBackupContent read(const QByteArray& bytes, const QString& fileName);
 }

@@ -144,10 +144,13 @@ void frmTran2Disc::cmdProses_Click()
     for (const TransferArrival::Row& r : chosen)
         cars << r.car;
     Notices notices;
-    TransferArrival::WriteWorkFile(cars, notices);
+    m_written = TransferArrival::WriteWorkFile(cars, notices);
     ShowNotices(notices);
-    Simpan();
-    Cetak();
+    // The letter goes only with the file it describes: beside a flat file
+    // that was not copied (a replacement declined, the diskette not ready)
+    // it would list documents the pair does not hold.
+    if (Simpan())
+        Cetak();
     ClearSelection();
 }
 
@@ -173,7 +176,13 @@ void frmTran2Disc::Cetak()
 {
     Notices lookups;
     try {
-        const TransferArrival::Letter letter = TransferArrival::LetterFor(ticked(), lookups);
+        // The documents the flat file holds: one it could not take is not
+        // listed in its letter.
+        QList<TransferArrival::Row> inFile;
+        for (const TransferArrival::Row& r : ticked())
+            if (m_written.contains(r.car))
+                inFile << r;
+        const TransferArrival::Letter letter = TransferArrival::LetterFor(inFile, lookups);
         ShowNotices(lookups);
         lookups.clear();
         if (letter.rows.isEmpty()) {

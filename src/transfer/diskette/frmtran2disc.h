@@ -54,4 +54,5 @@ private:
     std::unique_ptr<Ui::frmTran2Disc> ui;
     QList<TransferArrival::Row> m_rows;
     QString m_name;  // the name chosen in the last save dialog
+    QStringList m_written;  // the cars the last transfer's flat file holds
 };

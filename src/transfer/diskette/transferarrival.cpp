@@ -60,13 +60,13 @@ QString TransferArrival::WorkFile()
     return ArrivalTransferFile::TransferFilePath();
 }
 
-int TransferArrival::WriteWorkFile(const QStringList& cars, Notices& notices)
+QStringList TransferArrival::WriteWorkFile(const QStringList& cars, Notices& notices)
 {
     QFile::remove(WorkFile());
-    int written = 0;
+    QStringList written;
     for (const QString& car : cars)
         if (ArrivalTransferFile::GenRkspTransferFile(car, notices))
-            ++written;
+            written << car;
     return written;
 }
 

@@ -39,8 +39,8 @@ public:
     static QString WorkFile();
     // Writes the documents of the cars into a new TEMP.FLT, each whole; a
     // document that is gone is reported (in notices, in order) and left
-    // out. Returns the number written.
-    static int WriteWorkFile(const QStringList& cars, Notices& notices);
+    // out, and so is one the file cannot hold. Returns the cars written.
+    static QStringList WriteWorkFile(const QStringList& cars, Notices& notices);
     // The chosen rows that are no longer what the list showed: the agenda
     // number of each whose document is no longer stored (deleted or
     // renumbered) or whose status changed (set back to EDIT, queued,

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -449,12 +450,36 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
     }
 }
 
+namespace {
+// The arrival whose CAR (the RKSP's office and registration, the arrival
+// date, the arrival number) the list showed is still stored: a row deleted,
+// renumbered or given another date since then names no arrival.
+bool arrivalStillThere(const QString& newCar)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgdatang FROM tblDetilPKK WHERE substr(car, 1, 12) = ? AND nodatang = ?"),
+                                 {newCar.left(12), newCar.mid(20)});
+    while (q.next())
+        if (!q.value(0).isNull() && Format(q.value(0), QStringLiteral("yyyymmdd")) == newCar.mid(12, 8))
+            return true;
+    return false;
+}
+
+const QString kListAgain = QStringLiteral(" Pilih Jenis Manifest lagi untuk memuat ulang daftar.");
+}
+
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
     Transaction t;
     if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
         return false;
     check(fileCar);
+    if (!arrivalStillThere(newCar))
+        throw KavError(13,
+                       QStringLiteral("Data kedatangan RKSP untuk %1 tidak ada lagi (dihapus atau diubah sejak daftar "
+                                      "ditampilkan). Manifest tidak diangkat.")
+                               .arg(newCar)
+                           + kListAgain,
+                       kSource);
     try {
         // Under a CAR of its own the manifest has never been sent: it starts
         // unsent, without the status and BC 1.1 number the other
@@ -484,6 +509,15 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
     MergeResult result;
     Transaction t;
     check(fileCar);
+    // The target the list showed: a manifest deleted or renumbered since
+    // then would receive pos rows without a header.
+    if (!KeptStatement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({targetCar}).next())
+        throw KavError(13,
+                       QStringLiteral("Manifest %1 tidak ada lagi (dihapus atau dinomori ulang sejak daftar ditampilkan). "
+                                      "Tidak ada pos yang digabung.")
+                               .arg(targetCar)
+                           + kListAgain,
+                       kSource);
     // Every appended row keeps the file's CAR: rows of it in the target mean
     // this manifest was merged into it before, and a second merge would
     // double every pos.
