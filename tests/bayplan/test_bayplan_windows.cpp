@@ -637,6 +637,138 @@ private slots:
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
 
+    // One row per cell and one bay plan per number and date: a cell stored
+    // already (as a first cell, as a further cell, or a second container
+    // typed without a cell) and a number another bay plan holds are refused
+    // in words saying what to do; nothing is written, the window keeps what
+    // was typed.
+    void heldCellOrNumberRefusedInWords()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        const auto rows = [&home] { return home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(); };
+        DialogScript script;
+        frmDetilBayplan n;
+        const auto& ui = n.widgets();
+        n.strnoaju = "0000000001";
+        n.strtgaju = "05-03-2026";
+
+        ui.cboJnsBarang->setEditText("Container");
+        ui.txtLokasiSel->setText("0010203");
+        script.answer(0).answer(0);
+        n.button(DetilBayplanButton::Save)->click();
+        QCOMPARE(script.last().prompt, QString("Lokasi sel 0010203 sudah ada di bayplan ini.\r\nIsi Lokasi Awal dengan "
+                                               "lokasi lain, atau hapus dulu detil lokasi itu di layar Bayplan."));
+        QCOMPARE(script.last().title, QString("Informasi"));
+        QCOMPARE(rows(), 1);
+
+        ui.cboJnsBarang->setEditText("Breakbulk");
+        ui.txtLokasiSel->setText("0300101");
+        ui.txtNextSelBB->setText("0010203");
+        script.answer(0).answer(0);
+        ui.cmdAddSel->click();
+        QCOMPARE(script.last().prompt, QString("Lokasi sel 0010203 sudah ada di bayplan ini.\r\nIsi Lokasi Berikutnya "
+                                               "dengan lokasi lain, atau hapus dulu detil lokasi itu di layar Bayplan."));
+        QCOMPARE(ui.txtNextSelBB->text(), QString("0010203"));
+        QCOMPARE(rows(), 1);
+
+        // The first container without a cell is taken as typed; the second
+        // is told, and its boxes stay.
+        ui.cboJnsBarang->setEditText("Breakbulk dalam container");
+        ui.txtLokasiSel->setText("0400101");
+        ui.txtNomor->setText("ABCU0000001");
+        script.answer(0);
+        ui.cmdAddCont->click();
+        QCOMPARE(rows(), 2);
+        ui.txtNomor->setText("ABCU0000002");
+        script.answer(0).answer(0);
+        ui.cmdAddCont->click();
+        QCOMPARE(script.last().prompt,
+                 QString("Detil tanpa lokasi sel sudah ada di bayplan ini.\r\nIsi Lokasi Berikutnya lebih dulu, lalu ulangi."));
+        QCOMPARE(ui.txtNomor->text(), QString("ABCU0000002"));
+        QCOMPARE(rows(), 2);
+        for (const QString& p : script.prompts())
+            QVERIFY2(!p.contains("Error no") && !p.contains("UNIQUE"), qPrintable(p));
+
+        // A new bay plan under a number and date another holds.
+        WriteSetting(12, "0000000001");
+        frmBkrBayplan w;
+        const auto& h = w.widgets();
+        nav(&w, AddButton)->click();
+        type(h.txtTgaju, "05-03-2026");
+        BayplanHeader other = completeHeader();
+        other.nmkapal = "KAPAL LAIN";
+        fill(&w, other);
+        script.clear();
+        script.answer(0).answer(0);
+        nav(&w, SaveButton)->click();
+        QCOMPARE(script.last().prompt, QString("Nomor agenda pengajuan 0000000001 tanggal 05-03-2026 sudah dipakai "
+                                               "bayplan lain.\r\nGanti nomor agenda pengajuan, lalu simpan kembali."));
+        QVERIFY(w.isEditing());
+        QCOMPARE(h.txtNmkapal->text(), QString("KAPAL LAIN"));
+        QCOMPARE(home.scalar("SELECT count(*) || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("1KAPAL CONTOH"));
+    }
+
+    // The last cargo row deleted takes a READY bay plan back to EDIT, as a
+    // save without cargo stores it; a bay plan whose message is on its way
+    // keeps its status. The queue refuses a bay plan without cargo.
+    void lastCargoDeletedTakesReadyBackToEdit()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        c.kind = "Breakbulk";
+        c.cell = "0200101";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0200102");
+        const auto statusCode = [&home] { return home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(); };
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const auto deleteCell = [&](const QString& cell) {
+            const QList<QTreeWidgetItem*> found = ui.lvDetil->findItems(cell, Qt::MatchExactly, 0);
+            QCOMPARE(found.size(), 1);
+            ui.lvDetil->setCurrentItem(found.first());
+            script.answer(0);
+            w.detailButton(BayplanDetailButton::Delete)->click();
+        };
+        deleteCell("0010203");
+        QCOMPARE(statusCode(), QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+        deleteCell("0200101");  // with its further cell: none left
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+        QCOMPARE(statusCode(), QString("00"));
+        QCOMPARE(status(&w), QString("EDIT"));
+
+        // Made READY by "Cek" (the header is complete), it is not queued.
+        ui.cmdCek->click();
+        QCOMPARE(statusCode(), QString("01"));
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        frmGenBayplanBkr g;
+        script.clear();
+        script.answer(0).answer(0);
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.last().prompt, QString("Bayplan 0000000001 belum mempunyai detil barang, tidak dikirim.\r\n"
+                                               "Isi detil barang di layar Bayplan lebih dulu, lalu ulangi."));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QCOMPARE(statusCode(), QString("01"));
+
+        // Queued: its last row deleted leaves the status to the translator.
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
+        BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101");
+        QCOMPARE(statusCode(), QString("02"));
+    }
+
     void queueListsByAgentAndStatus()
     {
         TestHome home;
