@@ -22,6 +22,8 @@
 #include "bayplan/windows/ui_frmunqbayplanbkr.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/filetroublenotice.h"
+#include "platform/database.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
 #include <QFocusEvent>
@@ -767,6 +770,74 @@ private slots:
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
         BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101");
         QCOMPARE(statusCode(), QString("02"));
+    }
+
+    // A header save over a damaged page tells the damage once per click,
+    // however many of its reads meet it (the check's lookups of both ports,
+    // of every reference table, the header's own write).
+    void damagedPageToldOncePerSave_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<bool>("isNew");
+        const QList<QPair<const char*, QStringList>> cases{
+            {"ports", {"tblpelabuhan"}},
+            {"every reference", {"tblcountry", "tblpartner", "tblpelabuhan"}},
+            {"header", {"tblheaderbayplanbkr"}}};
+        for (const auto& [name, tables] : cases) {
+            QTest::newRow((QByteArray(name) + ", new").constData()) << tables << true;
+            QTest::newRow((QByteArray(name) + ", stored").constData()) << tables << false;
+        }
+    }
+    void damagedPageToldOncePerSave()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(bool, isNew);
+        FileTroubleNotice::install();
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        if (isNew) {
+            nav(&w, AddButton)->click();
+            fill(&w, completeHeader());
+        } else {
+            nav(&w, EditButton)->click();
+            type(w.widgets().txtNmkapal, "KAPAL BARU");
+        }
+        // The first page of each table and its indexes overwritten, as a
+        // disk fault leaves it.
+        QList<int> roots;
+        int page = 0;
+        {
+            QSqlQuery q(home.db());
+            for (const QString& t : tables) {
+                QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE lower(tbl_name) = '%1' "
+                                              "AND rootpage > 1").arg(t)));
+                while (q.next())
+                    roots << q.value(0).toInt();
+            }
+            QVERIFY(q.exec("PRAGMA page_size") && q.next());
+            page = q.value(0).toInt();
+            q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        Database::closeMain();
+        QFile f(Database::workingFile());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (int r : roots) {
+            f.seek(qint64(r - 1) * page);
+            f.write(QByteArray(page, '\xA5'));
+        }
+        f.close();
+        Database::openMain();
+        for (int i = 0; i < 4; ++i)
+            script.answer(0);
+        nav(&w, SaveButton)->click();
+        QCoreApplication::processEvents();
+        int tells = 0;
+        for (const DialogRequest& r : script.shown())
+            tells += r.prompt.contains("File database rusak: ") ? 1 : 0;
+        QVERIFY2(tells == 1, qPrintable(script.prompts().join(" || ")));
     }
 
     void queueListsByAgentAndStatus()
