@@ -378,6 +378,40 @@ private slots:
         QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 2);
     }
 
+    // The cancel list's line chosen by keyboard is cancelled under the
+    // reference it showed when the question was asked, though the list is
+    // read again (the window activated) while the question is open and the
+    // line has moved up.
+    void cancelTakesTheReferenceShownAtTheQuestion()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000002"), "02");
+        BayplanRecord::Insert(completeHeader("0000000003"), "02");
+        home.exec("UPDATE tblHeaderBayplanBkr SET snrf = 'REF' || noaju");
+        frmUnqBayplanBkr u;
+        QTreeView* list = u.widgets().lvBayplan;
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QStringList prompts;
+        DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+            prompts << r.prompt;
+            if (prompts.size() == 1) {
+                // Cancelled elsewhere meanwhile: the chosen line moves up.
+                home.exec("UPDATE tblHeaderBayplanBkr SET status = '01', snrf = '' WHERE noaju = '0000000002'");
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(&u, &activate);
+            }
+            return 0;
+        });
+        u.widgets().cmdProses->click();
+        DialogSeam::setBackend({});
+        QCOMPARE(prompts.first(),
+                 QString("Dokumen bayplan no/tgl aju : 0000000003/05-03-2026 akan batal dikirim.\r\nAnda yakin ?"));
+        // Past the stored-state check, the run stops at the missing script.
+        QCOMPARE(prompts.last(), QString("Tidak ada file pembatal dokumen EDI\r\nCopy file pendukung lebih dulu."));
+    }
+
     void escapeInCargoWindowDropsNothing()
     {
         TestHome home;
