@@ -1101,6 +1101,28 @@ private slots:
         p.widgets().cmdCetak->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dicetak."));
     }
+
+    // A bay plan deleted after the print list was read, chosen by keyboard:
+    // the print says so and reads the list again, and prints nothing.
+    void printOfABayplanDeletedSinceListed()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "01");
+        frmPrintBayplanBkr p;
+        QTreeView* list = p.widgets().lvBayplan;
+        QCOMPARE(list->model()->rowCount(), 2);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString chosen = list->currentIndex().siblingAtColumn(0).data().toString();
+        BayplanRecord::Delete(chosen, "05-03-2026");
+        DialogScript script;
+        p.widgets().cmdCetak->click();
+        QCOMPARE(script.prompts(), QStringList{"Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang "
+                                               "dicetak. Daftar diisi ulang; pilih lagi dokumen yang akan dicetak."});
+        QCOMPARE(list->model()->rowCount(), 1);
+    }
 };
 
 QTEST_MAIN(TestBayplanWindows)
