@@ -154,6 +154,10 @@ private slots:
         QTest::newRow("CR-only line ends") << crOnly << QStringLiteral("baris 1: baris diakhiri CR tanpa LF");
         QTest::newRow("NUL bytes") << QByteArray(300, '\0') << QStringLiteral("baris 1: berisi byte NUL");
         QTest::newRow("no bay plan") << QByteArray("XYZ001 lain\r\n") << QStringLiteral("tidak berisi bay plan");
+        const int cellLine = int(whole.indexOf("DTL001"));
+        QTest::newRow("a cell given twice")
+            << whole + whole.mid(cellLine, whole.indexOf("\r\n", cellLine) + 2 - cellLine)
+            << QStringLiteral("baris 5: lokasi sel 0100102 bayplan 0000000041 / 05-03-2026 tercatat dua kali.");
     }
 
     void damagedFileLoadsNothing()

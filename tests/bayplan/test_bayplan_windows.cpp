@@ -22,6 +22,8 @@
 #include "bayplan/windows/ui_frmunqbayplanbkr.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/filetroublenotice.h"
+#include "platform/database.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
 #include <QFocusEvent>
@@ -375,6 +378,40 @@ private slots:
         QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 2);
     }
 
+    // The cancel list's line chosen by keyboard is cancelled under the
+    // reference it showed when the question was asked, though the list is
+    // read again (the window activated) while the question is open and the
+    // line has moved up.
+    void cancelTakesTheReferenceShownAtTheQuestion()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000002"), "02");
+        BayplanRecord::Insert(completeHeader("0000000003"), "02");
+        home.exec("UPDATE tblHeaderBayplanBkr SET snrf = 'REF' || noaju");
+        frmUnqBayplanBkr u;
+        QTreeView* list = u.widgets().lvBayplan;
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QStringList prompts;
+        DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+            prompts << r.prompt;
+            if (prompts.size() == 1) {
+                // Cancelled elsewhere meanwhile: the chosen line moves up.
+                home.exec("UPDATE tblHeaderBayplanBkr SET status = '01', snrf = '' WHERE noaju = '0000000002'");
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(&u, &activate);
+            }
+            return 0;
+        });
+        u.widgets().cmdProses->click();
+        DialogSeam::setBackend({});
+        QCOMPARE(prompts.first(),
+                 QString("Dokumen bayplan no/tgl aju : 0000000003/05-03-2026 akan batal dikirim.\r\nAnda yakin ?"));
+        // Past the stored-state check, the run stops at the missing script.
+        QCOMPARE(prompts.last(), QString("Tidak ada file pembatal dokumen EDI\r\nCopy file pendukung lebih dulu."));
+    }
+
     void escapeInCargoWindowDropsNothing()
     {
         TestHome home;
@@ -637,6 +674,206 @@ private slots:
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
 
+    // One row per cell and one bay plan per number and date: a cell stored
+    // already (as a first cell, as a further cell, or a second container
+    // typed without a cell) and a number another bay plan holds are refused
+    // in words saying what to do; nothing is written, the window keeps what
+    // was typed.
+    void heldCellOrNumberRefusedInWords()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        const auto rows = [&home] { return home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(); };
+        DialogScript script;
+        frmDetilBayplan n;
+        const auto& ui = n.widgets();
+        n.strnoaju = "0000000001";
+        n.strtgaju = "05-03-2026";
+
+        ui.cboJnsBarang->setEditText("Container");
+        ui.txtLokasiSel->setText("0010203");
+        script.answer(0).answer(0);
+        n.button(DetilBayplanButton::Save)->click();
+        QCOMPARE(script.last().prompt, QString("Lokasi sel 0010203 sudah ada di bayplan ini.\r\nIsi Lokasi Awal dengan "
+                                               "lokasi lain, atau hapus dulu detil lokasi itu di layar Bayplan."));
+        QCOMPARE(script.last().title, QString("Informasi"));
+        QCOMPARE(rows(), 1);
+
+        ui.cboJnsBarang->setEditText("Breakbulk");
+        ui.txtLokasiSel->setText("0300101");
+        ui.txtNextSelBB->setText("0010203");
+        script.answer(0).answer(0);
+        ui.cmdAddSel->click();
+        QCOMPARE(script.last().prompt, QString("Lokasi sel 0010203 sudah ada di bayplan ini.\r\nIsi Lokasi Berikutnya "
+                                               "dengan lokasi lain, atau hapus dulu detil lokasi itu di layar Bayplan."));
+        QCOMPARE(ui.txtNextSelBB->text(), QString("0010203"));
+        QCOMPARE(rows(), 1);
+
+        // The first container without a cell is taken as typed; the second
+        // is told, and its boxes stay.
+        ui.cboJnsBarang->setEditText("Breakbulk dalam container");
+        ui.txtLokasiSel->setText("0400101");
+        ui.txtNomor->setText("ABCU0000001");
+        script.answer(0);
+        ui.cmdAddCont->click();
+        QCOMPARE(rows(), 2);
+        ui.txtNomor->setText("ABCU0000002");
+        script.answer(0).answer(0);
+        ui.cmdAddCont->click();
+        QCOMPARE(script.last().prompt,
+                 QString("Detil tanpa lokasi sel sudah ada di bayplan ini.\r\nIsi Lokasi Berikutnya lebih dulu, lalu ulangi."));
+        QCOMPARE(ui.txtNomor->text(), QString("ABCU0000002"));
+        QCOMPARE(rows(), 2);
+        for (const QString& p : script.prompts())
+            QVERIFY2(!p.contains("Error no") && !p.contains("UNIQUE"), qPrintable(p));
+
+        // A new bay plan under a number and date another holds.
+        WriteSetting(12, "0000000001");
+        frmBkrBayplan w;
+        const auto& h = w.widgets();
+        nav(&w, AddButton)->click();
+        type(h.txtTgaju, "05-03-2026");
+        BayplanHeader other = completeHeader();
+        other.nmkapal = "KAPAL LAIN";
+        fill(&w, other);
+        script.clear();
+        script.answer(0).answer(0);
+        nav(&w, SaveButton)->click();
+        QCOMPARE(script.last().prompt, QString("Nomor agenda pengajuan 0000000001 tanggal 05-03-2026 sudah dipakai "
+                                               "bayplan lain.\r\nGanti nomor agenda pengajuan, lalu simpan kembali."));
+        QVERIFY(w.isEditing());
+        QCOMPARE(h.txtNmkapal->text(), QString("KAPAL LAIN"));
+        QCOMPARE(home.scalar("SELECT count(*) || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("1KAPAL CONTOH"));
+    }
+
+    // The last cargo row deleted takes a READY bay plan back to EDIT, as a
+    // save without cargo stores it; a bay plan whose message is on its way
+    // keeps its status. The queue refuses a bay plan without cargo.
+    void lastCargoDeletedTakesReadyBackToEdit()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        c.kind = "Breakbulk";
+        c.cell = "0200101";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0200102");
+        const auto statusCode = [&home] { return home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(); };
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const auto deleteCell = [&](const QString& cell) {
+            const QList<QTreeWidgetItem*> found = ui.lvDetil->findItems(cell, Qt::MatchExactly, 0);
+            QCOMPARE(found.size(), 1);
+            ui.lvDetil->setCurrentItem(found.first());
+            script.answer(0);
+            w.detailButton(BayplanDetailButton::Delete)->click();
+        };
+        deleteCell("0010203");
+        QCOMPARE(statusCode(), QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+        deleteCell("0200101");  // with its further cell: none left
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+        QCOMPARE(statusCode(), QString("00"));
+        QCOMPARE(status(&w), QString("EDIT"));
+
+        // Made READY by "Cek" (the header is complete), it is not queued.
+        ui.cmdCek->click();
+        QCOMPARE(statusCode(), QString("01"));
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        frmGenBayplanBkr g;
+        script.clear();
+        script.answer(0).answer(0);
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.last().prompt, QString("Bayplan 0000000001 belum mempunyai detil barang, tidak dikirim.\r\n"
+                                               "Isi detil barang di layar Bayplan lebih dulu, lalu ulangi."));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QCOMPARE(statusCode(), QString("01"));
+
+        // Queued: its last row deleted leaves the status to the translator.
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
+        BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101");
+        QCOMPARE(statusCode(), QString("02"));
+    }
+
+    // A header save over a damaged page tells the damage once per click,
+    // however many of its reads meet it (the check's lookups of both ports,
+    // of every reference table, the header's own write).
+    void damagedPageToldOncePerSave_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<bool>("isNew");
+        const QList<QPair<const char*, QStringList>> cases{
+            {"ports", {"tblpelabuhan"}},
+            {"every reference", {"tblcountry", "tblpartner", "tblpelabuhan"}},
+            {"header", {"tblheaderbayplanbkr"}}};
+        for (const auto& [name, tables] : cases) {
+            QTest::newRow((QByteArray(name) + ", new").constData()) << tables << true;
+            QTest::newRow((QByteArray(name) + ", stored").constData()) << tables << false;
+        }
+    }
+    void damagedPageToldOncePerSave()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(bool, isNew);
+        FileTroubleNotice::install();
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        if (isNew) {
+            nav(&w, AddButton)->click();
+            fill(&w, completeHeader());
+        } else {
+            nav(&w, EditButton)->click();
+            type(w.widgets().txtNmkapal, "KAPAL BARU");
+        }
+        // The first page of each table and its indexes overwritten, as a
+        // disk fault leaves it.
+        QList<int> roots;
+        int page = 0;
+        {
+            QSqlQuery q(home.db());
+            for (const QString& t : tables) {
+                QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE lower(tbl_name) = '%1' "
+                                              "AND rootpage > 1").arg(t)));
+                while (q.next())
+                    roots << q.value(0).toInt();
+            }
+            QVERIFY(q.exec("PRAGMA page_size") && q.next());
+            page = q.value(0).toInt();
+            q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        Database::closeMain();
+        QFile f(Database::workingFile());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (int r : roots) {
+            f.seek(qint64(r - 1) * page);
+            f.write(QByteArray(page, '\xA5'));
+        }
+        f.close();
+        Database::openMain();
+        for (int i = 0; i < 4; ++i)
+            script.answer(0);
+        nav(&w, SaveButton)->click();
+        QCoreApplication::processEvents();
+        int tells = 0;
+        for (const DialogRequest& r : script.shown())
+            tells += r.prompt.contains("File database rusak: ") ? 1 : 0;
+        QVERIFY2(tells == 1, qPrintable(script.prompts().join(" || ")));
+    }
+
     void queueListsByAgentAndStatus()
     {
         TestHome home;
@@ -863,6 +1100,28 @@ private slots:
         DialogScript script;
         p.widgets().cmdCetak->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dicetak."));
+    }
+
+    // A bay plan deleted after the print list was read, chosen by keyboard:
+    // the print says so and reads the list again, and prints nothing.
+    void printOfABayplanDeletedSinceListed()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "01");
+        frmPrintBayplanBkr p;
+        QTreeView* list = p.widgets().lvBayplan;
+        QCOMPARE(list->model()->rowCount(), 2);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString chosen = list->currentIndex().siblingAtColumn(0).data().toString();
+        BayplanRecord::Delete(chosen, "05-03-2026");
+        DialogScript script;
+        p.widgets().cmdCetak->click();
+        QCOMPARE(script.prompts(), QStringList{"Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang "
+                                               "dicetak. Daftar diisi ulang; pilih lagi dokumen yang akan dicetak."});
+        QCOMPARE(list->model()->rowCount(), 1);
     }
 };
 

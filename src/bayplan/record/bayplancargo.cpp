@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bayplan/record/bayplanrefusal.h"
 #include "common/data/lookups.h"
 #include "common/text/regional.h"
 #include "common/text/storedtext.h"
@@ -15,16 +16,37 @@
 #include "platform/kaverror.h"
 
 namespace {
-void insert(const QStringList& columns, const QVariantList& values)
+// One row per cell of a bay plan: a cell already stored is refused in words
+// naming the box to correct, before the store's key would refuse it.
+void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox)
 {
+    const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
+    const QString cell = values.at(at).toString();
+    Transaction t;
+    QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+                                                   "AND lokasi_sel = ?"),
+                                    {values.at(0), values.at(1), cell});
+    if (held.next()) {
+        if (cell.trimmed().isEmpty())
+            throw BayplanRefusal(QStringLiteral("Detil tanpa lokasi sel sudah ada di bayplan ini.\r\n"
+                                                "Isi %1 lebih dulu, lalu ulangi.")
+                                     .arg(cellBox));
+        throw BayplanRefusal(QStringLiteral("Lokasi sel %1 sudah ada di bayplan ini.\r\n"
+                                            "Isi %2 dengan lokasi lain, atau hapus dulu detil lokasi itu di layar "
+                                            "Bayplan.")
+                                 .arg(cell, cellBox));
+    }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
             .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
         values);
+    t.commit();
 }
 
+const QString kFirstCellBox = QStringLiteral("Lokasi Awal");
+const QString kNextCellBox = QStringLiteral("Lokasi Berikutnya");
 constexpr qint64 kInt32Min = std::numeric_limits<qint32>::min();
 constexpr qint64 kInt32Max = std::numeric_limits<qint32>::max();
 constexpr qint64 kInt16Min = std::numeric_limits<qint16>::min();
@@ -87,7 +109,8 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
                {TextOrEmpty(noaju), TextOrEmpty(tgaju), code, TextOrEmpty(cell), TextOrEmpty(f.container),
                 Real(f.berat, "Berat"), TextOrEmpty(f.kdpemilik), TextOrEmpty(f.nmpemilik), TextOrEmpty(f.bahaya),
                 TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(cell),
-                TextOrEmpty(f.mode), TextOrEmpty(f.iso)});
+                TextOrEmpty(f.mode), TextOrEmpty(f.iso)},
+               kFirstCellBox);
         return true;
     }
     QStringList cols{"noaju",      "tgaju",    "jnbarang", "lokasi_sel", "nmbarang", "brbarang",
@@ -119,7 +142,7 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
              << Whole(f.dimTinggi, "Tinggi Kelebihan", kInt32Min, kInt32Max) << QStringLiteral("FULL")
              << TextOrEmpty(f.iso);
     }
-    insert(cols, vals);
+    insert(cols, vals, kFirstCellBox);
     return true;
 }
 
@@ -134,7 +157,8 @@ void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju,
             Whole(f.panjang, "Panjang", kInt32Min, kInt32Max), Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
             Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
             TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim),
-            TextOrEmpty(f.cell)});
+            TextOrEmpty(f.cell)},
+           kNextCellBox);
 }
 
 void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
@@ -149,7 +173,8 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
             Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), TextOrEmpty(nextCell), TextOrEmpty(f.nomor), weight,
             TextOrEmpty(f.kodeMilik), TextOrEmpty(f.namaMilik), TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat),
             TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(f.cell), TextOrEmpty(f.mode),
-            TextOrEmpty(f.iso)});
+            TextOrEmpty(f.iso)},
+           kNextCellBox);
 }
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
 #include "common/data/notice.h"
@@ -73,6 +74,16 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
     Notices notices;
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Ready)))
         return notices;
+    // A bay plan without cargo tells the terminal nothing: it is not sent.
+    try {
+        if (!BayplanRecord::HasCargo(noaju, tgaju))
+            return {Notice::mbox(QStringLiteral("Bayplan %1 belum mempunyai detil barang, tidak dikirim.\r\n"
+                                                "Isi detil barang di layar Bayplan lebih dulu, lalu ulangi.")
+                                     .arg(noaju),
+                                 MBoxIcon::NoEntry, QStringLiteral("Informasi"))};
+    } catch (const KavError& e) {
+        return {Notice::errorBox(e)};
+    }
     bool written = false;
     try {
         written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -218,6 +219,13 @@ bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
 
 void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
 {
+    // A number and date another bay plan holds (the counter set back, or a
+    // number typed over) is refused in words before the key refuses it.
+    Transaction t;
+    if (Exists(TextOrEmpty(h.noaju).toString(), TextOrEmpty(h.tgaju).toString()))
+        throw BayplanRefusal(QStringLiteral("Nomor agenda pengajuan %1 tanggal %2 sudah dipakai bayplan lain.\r\n"
+                                            "Ganti nomor agenda pengajuan, lalu simpan kembali.")
+                                 .arg(h.noaju, h.tgaju));
     Database::exec(
         QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
                        "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, status) "
@@ -227,6 +235,7 @@ void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
          TextOrEmpty(h.kdagen), TextOrEmpty(h.nmagen), TextOrEmpty(h.pelasal), TextOrEmpty(h.pelnext),
          TextOrEmpty(h.tgtiba), TextOrEmpty(h.jamtiba), TextOrEmpty(h.tgjalan), TextOrEmpty(h.jamjalan),
          TextOrEmpty(statusCode)});
+    t.commit();
 }
 
 void BayplanRecord::Update(const BayplanHeader& h, const QString& statusCode)
@@ -265,7 +274,21 @@ void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
     // The cell rows that hang from the deleted cell.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
         {noaju, tgaju, cell});
+    // A READY bay plan left without cargo is incomplete again: it goes back
+    // to EDIT, as a save without cargo stores it.
+    if (!HasCargo(noaju, tgaju)) {
+        const Guarded g = storedStatus(noaju, tgaju);
+        if (g.found && g.stored == DocStatus::Ready)
+            SetStatus(noaju, tgaju, QString(DocStatus::Edit));
+    }
     t.commit();
+}
+
+bool BayplanRecord::HasCargo(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    return q.next();
 }
 
 QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, const QString& tgaju)

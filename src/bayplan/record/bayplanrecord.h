@@ -73,13 +73,18 @@ public:
     static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
 
     static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
-    static void Insert(const BayplanHeader& h, const QString& statusCode);  // throws KavError
+    // Throws BayplanRefusal when another bay plan holds the number and date,
+    // KavError on a failed write.
+    static void Insert(const BayplanHeader& h, const QString& statusCode);
     static void Update(const BayplanHeader& h, const QString& statusCode);  // throws KavError
     static void SetStatus(const QString& noaju, const QString& tgaju, const QString& code);  // throws
     // The header and all its cargo rows, in one transaction. Throws KavError.
     static void Delete(const QString& noaju, const QString& tgaju);
-    // A cell and every further cell pointing to it, in one transaction.
+    // A cell and every further cell pointing to it, in one transaction; a
+    // READY bay plan left without cargo goes back to EDIT.
     static void DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell);
+    // Whether the bay plan has a cargo row. Throws KavError.
+    static bool HasCargo(const QString& noaju, const QString& tgaju);
 
     struct CargoLine
     {

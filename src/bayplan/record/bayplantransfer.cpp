@@ -323,6 +323,15 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
                                    QStringLiteral("RestoreBayplanTransfer"));
                 v << (f.kind == 'r' ? QVariant(double(n)) : QVariant(n));
             }
+            // A cell given twice (a file from a store without the cell's
+            // key) is refused in words before the key refuses it.
+            QSqlQuery cell = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND "
+                                                           "tgaju = ? AND lokasi_sel = ?"),
+                                            {noaju, tgaju, v.at(2)});
+            if (cell.next())
+                refuse(QStringLiteral("baris %1: lokasi sel %2 bayplan %3 / %4 tercatat dua kali.")
+                           .arg(lineNo)
+                           .arg(v.at(2).toString(), noaju, tgaju));
             detailInsert.run(v);
         }
     }

@@ -57,12 +57,15 @@ void BayplanQueueWindow::cmdProses_Click()
     const int row = current.isValid() ? current.row() : 0;
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
+    // The reference is taken with the number: the list may be read again
+    // while the question is open, and its rows move.
+    const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
     const int answer = ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju
                                     + Intent() + QStringLiteral("\r\nAnda yakin ?"),
                                 MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"),
                                 MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    Act(row, noaju, tgaju);
+    Act(noaju, tgaju, snrf);
     RefreshList();
 }

@@ -27,9 +27,10 @@ protected:
     void cmdProses_Click();
 
     // The end of the question (" akan dikirim."), and the work on the
-    // chosen bay plan once the user agrees.
+    // chosen bay plan once the user agrees: its number, date and reference
+    // (queued lists) as the line showed them when the question was asked.
     virtual QString Intent() const = 0;
-    virtual void Act(int row, const QString& noaju, const QString& tgaju) = 0;
+    virtual void Act(const QString& noaju, const QString& tgaju, const QString& snrf) = 0;
 
     SqlListModel* m_model = nullptr;
 

@@ -12,6 +12,7 @@
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/record/bayplanflatfile.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "common/data/caridata.h"
@@ -485,7 +486,15 @@ void frmBkrBayplan::SaveBayplan()
         return;
     try {
         if (isNew) {
-            BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
+            try {
+                BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
+            } catch (const BayplanRefusal& r) {
+                // The number is held by another bay plan: the window stays
+                // in editing with what was typed.
+                ShowMBox(r.description(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
+                ui->txtNoaju->setFocus();
+                return;
+            }
         } else if (!BayplanRecord::UpdateColumnsIfEditable(h.noaju, h.tgaju, m_bound->changes(),
                                                           GetKodeStatusBayplan(word))
                         .done) {
@@ -615,7 +624,9 @@ void frmBkrBayplan::deleteDetil()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    // The list and the status as stored now (the last cell gone takes a
+    // READY bay plan back to EDIT).
+    RefreshShown();
 }
 
 void frmBkrBayplan::openDetil()

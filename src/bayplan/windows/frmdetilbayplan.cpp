@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "bayplan/record/bayplanrefusal.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
@@ -249,6 +250,10 @@ void frmDetilBayplan::simpan()
     bool stored = false;
     try {
         stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, form());
+    } catch (const BayplanRefusal& r) {
+        // A cell already stored: the clerk is told which and what to do.
+        refuse(r, ui->txtLokasiSel);
+        return;
     } catch (const KavError& e) {
         // A refused row (a number the store cannot take, a cell already
         // stored) is reported and nothing is written.
@@ -276,6 +281,10 @@ void frmDetilBayplan::addSel()
                 QStringLiteral(" ?"))) {
         try {
             BayplanCargo::InsertFurtherCell(strnoaju, strtgaju, form(), next);
+        } catch (const BayplanRefusal& r) {
+            // The typed cell stays for the clerk to correct.
+            refuse(r, ui->txtNextSelBB);
+            return;
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
@@ -292,6 +301,10 @@ void frmDetilBayplan::addCont()
                 QStringLiteral(" ?"))) {
         try {
             BayplanCargo::InsertFurtherContainer(strnoaju, strtgaju, form(), ui->txtNextSelCT->text());
+        } catch (const BayplanRefusal& r) {
+            // The container's typed boxes stay for the clerk to correct.
+            refuse(r, ui->txtNextSelCT);
+            return;
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
@@ -299,6 +312,13 @@ void frmDetilBayplan::addCont()
     }
     for (QLineEdit* b : {ui->txtNextSelCT, ui->txtNomor, ui->txtKodeMilik, ui->txtNamaMilik})
         b->clear();
+}
+
+void frmDetilBayplan::refuse(const KavError& refusal, QLineEdit* box)
+{
+    ShowMBox(refusal.description(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+    if (box->isEnabled())
+        box->setFocus();
 }
 
 void frmDetilBayplan::refreshPort(QLineEdit* box)

@@ -52,6 +52,8 @@ private:
     BayplanCargoForm form() const;
     void refreshPort(QLineEdit* box);
     bool confirm(const QString& prompt);
+    // A refused row told in words; the focus goes to the box to correct.
+    void refuse(const class KavError& refusal, QLineEdit* box);
 
     std::unique_ptr<Ui::frmDetilBayplan> ui;
 };

@@ -19,7 +19,7 @@ QString frmGenBayplanBkr::Intent() const
     return QStringLiteral(" akan dikirim.");
 }
 
-void frmGenBayplanBkr::Act(int /*row*/, const QString& noaju, const QString& tgaju)
+void frmGenBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& /*snrf*/)
 {
     Notices told;
     {

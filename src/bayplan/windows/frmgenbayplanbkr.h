@@ -21,7 +21,7 @@ public:
 
 private:
     QString Intent() const override;
-    void Act(int row, const QString& noaju, const QString& tgaju) override;
+    void Act(const QString& noaju, const QString& tgaju, const QString& snrf) override;
 
     std::unique_ptr<Ui::frmGenBayplanBkr> ui;
 };

@@ -59,8 +59,14 @@ void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju
         const std::optional<Report> report = BayplanPrint::Compose(noaju, tgaju, QDateTime::currentDateTime(), lookups);
         ShowNotices(lookups);
         lookups.clear();
-        if (!report)
+        if (!report) {
+            // Deleted since the list was read: said, and the list read again.
+            ShowMBox(QStringLiteral("Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang dicetak. "
+                                    "Daftar diisi ulang; pilih lagi dokumen yang akan dicetak."),
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+            FillBayplanList();
             return;
+        }
         ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowNotices(lookups);

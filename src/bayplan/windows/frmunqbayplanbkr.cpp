@@ -19,14 +19,14 @@ QString frmUnqBayplanBkr::Intent() const
     return QStringLiteral(" akan batal dikirim.");
 }
 
-void frmUnqBayplanBkr::Act(int row, const QString& noaju, const QString& tgaju)
+void frmUnqBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& snrf)
 {
     Notices told;
     {
         const WorkGuard work(QStringLiteral("Pembatalan"));
         if (!work)
             return;
-        told = BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));
+        told = BayplanQueue::UnqBayplan(noaju, tgaju, snrf);
     }
     ShowNotices(told);
 }

@@ -6,6 +6,7 @@
 #include "platform/kaverror.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -85,7 +86,12 @@ QString GetLookupValue(const QString& kind, const QString& code, Notices& notice
     try {
         return lookup(kind, code);
     } catch (const KavError& e) {
-        notices << LookupFailureNotice(e);
+        // One action's lookups that meet the same failure (a damaged page
+        // read by each) tell it once.
+        const Notice n = LookupFailureNotice(e);
+        if (std::none_of(notices.cbegin(), notices.cend(),
+                         [&n](const Notice& told) { return told.box == n.box && told.text == n.text; }))
+            notices << n;
         return QString();
     }
 }

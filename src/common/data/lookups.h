@@ -21,7 +21,8 @@
 // kdport), "Partner" (tblPartner nmlokal by kdkpbc). Empty text when there is
 // no row. Any error (an unknown kind, a failing query, a Null value; for "ID"
 // only both parts Null) gives empty text and adds its box to notices
-// (LookupFailureNotice). The windows call the form in
+// (LookupFailureNotice), unless notices holds that box already: a check's
+// lookups that meet one failure tell it once. The windows call the form in
 // common/dialogs/shownchecks.h, which shows it at once.
 QString GetLookupValue(const QString& kind, const QString& code, Notices& notices);
 // The box of a failed lookup: the platform box, number " - " description,
