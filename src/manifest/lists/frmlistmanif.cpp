@@ -242,14 +242,6 @@ void frmListmanif::cmdKeluar_Click()
     close();
 }
 
-QString frmListmanif::GetMyCar(const QString& kddok, const QString& agen)
-{
-    myDokumen = kddok;
-    myAgen = agen;
-    WindowRegistry::instance().showLoaded(this);
-    return m_chosenCar;
-}
-
 void frmListmanif::closeEvent(QCloseEvent* event)
 {
     set_child = false;
