@@ -166,6 +166,16 @@ void TestManifestListWindows::browseFlatFile()
     script.clear();
     flat->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
+    // Set back to EDIT while the file dialog was open: refused after it,
+    // nothing written.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kReady});
+    QVERIFY(QFile::remove(home.file(QStringLiteral("FLAT_1.txt"))));
+    script.clear();
+    script.meanwhile([&] { home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = ?"), {kReady}); })
+        .answer(home.file(QStringLiteral("FLAT")));
+    flat->click();
+    QCOMPARE(script.prompts().last(), QStringLiteral("Status Masih EDIT . "));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
     // An empty list has nothing to write.
     list->widgets().txt_find_0->setText(QStringLiteral("TIDAK ADA"));
     list->widgets().cmd_fil->click();

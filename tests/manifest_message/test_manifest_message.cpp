@@ -1295,6 +1295,32 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
     QCOMPARE(texts(headerQueued.notices), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
                                                           "translator.\r\nBentuk EDIFACT dibatalkan.")});
     QCOMPARE(KillPoints::waitingMessages(h), 1);
+
+    // The window listed it before its message went on (sent, completed,
+    // answered, in error, by a communication run or the gateway's timed
+    // run): not sent a second time. A rejected message is sent again.
+    for (const char* status : {"03", "04", "21", "99", "05"}) {
+        h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+        h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kIn});
+        h.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES (?, 'Original', 'IN', ?, "
+                              "'00000100')"),
+               {kIn, QLatin1String(status)});
+        QFile::remove(flatPath(h));
+        const ManifestMessage::Result sent = ManifestMessage::Build(request(kIn));
+        if (QLatin1String(status) == QLatin1String("05")) {
+            QVERIFY(sent.handedOn);
+            QCOMPARE(value(h, QStringLiteral("SELECT count(*) || ' ' || max(status) FROM tblStatusKom")), QStringLiteral("1 02"));
+            continue;
+        }
+        QVERIFY2(!sent.written && !sent.handedOn, status);
+        QCOMPARE(texts(sent.notices).size(), 1);
+        QVERIFY2(texts(sent.notices)[0].startsWith(QStringLiteral("Status dokumen : %1").arg(QLatin1String(status))),
+                 qPrintable(texts(sent.notices)[0]));
+        QVERIFY(!QFileInfo::exists(flatPath(h)));
+        QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")),
+                 QStringLiteral("00000100 ") + QLatin1String(status));
+        QCOMPARE(value(h, QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kIn}), QStringLiteral("01"));
+    }
 }
 
 void TestManifestMessage::queueFailures_data()

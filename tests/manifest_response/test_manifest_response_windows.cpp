@@ -26,6 +26,8 @@
 #include "manifest/message/ui_frmstatusdokumen.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponseregister.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestmode.h"
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
@@ -136,6 +138,8 @@ private slots:
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
+    void perubahan_posRenumberedSinceListedIsRefused_data();
+    void perubahan_posRenumberedSinceListedIsRefused();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void endToEnd_queuedManifestGetsItsBc11();
@@ -621,6 +625,63 @@ void TestManifestResponseWindows::perubahan_buildsTheHighlightedManifestAndPos()
 }
 
 // A manifest chosen by the keyboard alone is built, not refused as empty.
+// A pos line chosen, then pos 0001 deleted in the entry window, which
+// renumbers the later pos: the line "0002" now names the B/L that was
+// 0003. The build is refused and the pos list read again; chosen anew,
+// the pos is built.
+void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::newRow("change of a pos") << false;
+    QTest::newRow("pos split") << true;
+}
+
+void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
+{
+    QFETCH(bool, split);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarB});
+    const QString in = QStringLiteral("tblInManDetil");
+    for (const char* nopos : {"0001", "0002", "0003"})
+        ManifestFixture::addPos(home, in, kCarB, QStringLiteral("01I"), QString::fromLatin1(nopos), QStringLiteral("00"),
+                                1, 1, 1, 0);
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi,
+            split ? ManifestMessageKind::PecahPos : ManifestMessageKind::Perubahan, false});
+    if (!split)
+        ui.OptPos->click();
+    click(ui.ListManhReady, 0);
+    QCOMPARE(lines(ui.ListPosDalamManifes),
+             QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("01I 0003 00 00")}));
+    click(ui.ListPosDalamManifes, 1);
+    QCOMPARE(ManifestPos::DelPos(ManifestTables::of(ManifestDirection::Inward),
+                                 {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"), QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0002'"), {kCarB}).toString(),
+             QStringLiteral("BL000300"));
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    w.Proses();
+    QVERIFY(built.isEmpty());
+    QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
+             qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(lines(ui.ListPosDalamManifes), QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00")}));
+    // Chosen again from the list read anew: built.
+    click(ui.ListPosDalamManifes, 1);
+    script.answer(MsgBoxResult::OK);
+    w.Proses();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
+}
+
 void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()
 {
     TestHome home;

@@ -125,6 +125,7 @@ private slots:
     void aPosShortOfItsContainersIsTakenWhereverItStands_data();
     void aPosShortOfItsContainersIsTakenWhereverItStands();
     void aFailureMidFileLeavesNothing();
+    void ofTwoPosAlikeOnlyTheChosenCountsItsParts();
     void fullDiskKeepsTheSplitLogWhole();
     void logRecordBytes();
     void listStatements();
@@ -501,6 +502,31 @@ void TestManifestSplitImport::fullDiskKeepsTheSplitLogWhole()
                  }),
              2);
     QCOMPARE(r.logError, QString());
+}
+
+// Two rows alike in every key column and B/L (an older database or a
+// transfer brings them): the split raises the count of the row chosen in
+// the list, not of both.
+void TestManifestSplitImport::ofTwoPosAlikeOnlyTheChosenCountsItsParts()
+{
+    for (const bool first : {true, false}) {
+        TestHome home;
+        addManifest(home);
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, npecah) "
+                                 "VALUES (?, '01I', '0001', '', '', 'BL-X', NULL)"),
+                  {kCar});
+        const qint64 second = home.scalar(QStringLiteral("SELECT max(id) FROM tblInManDetil WHERE nopos = '0001'")).toLongLong();
+        const qint64 chosen = first ? second - 2 : second;
+        const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("BL-X"), chosen},
+                                          fixture("split_client.txt"), kNow);
+        QCOMPARE(r.outcome, Outcome::Done);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(id || ':' || ifnull(CAST(npecah AS INTEGER), '-'), ',') FROM "
+                                            "(SELECT id, npecah FROM tblInManDetil WHERE nopos = '0001' AND subpos = '' "
+                                            "ORDER BY id)"))
+                     .toString(),
+                 first ? QStringLiteral("%1:3,%2:-").arg(second - 2).arg(second)
+                       : QStringLiteral("%1:-,%2:3").arg(second - 2).arg(second));
+    }
 }
 
 void TestManifestSplitImport::aFailureMidFileLeavesNothing()

@@ -5,6 +5,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <utility>
+
 namespace {
 int g_lastMBoxAnswer = 0;
 }
@@ -23,6 +25,7 @@ struct SeamState
     QList<DialogRequest> shown;
     int unattendedDepth = 0;
     QStringList unattended;  // what unattended runs did not show
+    std::function<void()> whileOpen;  // runs while the next box is open
 };
 
 SeamState& state()
@@ -93,6 +96,8 @@ QVariant DialogSeam::ask(DialogRequest request)
     }
     if (s.scriptDepth > 0) {
         s.shown.append(request);
+        if (s.whileOpen)
+            std::exchange(s.whileOpen, {})();
         if (!s.answers.empty()) {
             Answer a = s.answers.front();
             s.answers.pop_front();
@@ -130,6 +135,8 @@ void DialogSeam::runModal(QObject* window, const std::function<void()>& realExec
     realExec();
 }
 
+void DialogSeam::whileNextBoxIsOpen(std::function<void()> action) { state().whileOpen = std::move(action); }
+
 void DialogSeam::setBackend(Backend backend) { state().backend = std::move(backend); }
 bool DialogSeam::scripted() { return state().scriptDepth > 0; }
 
@@ -148,6 +155,7 @@ void DialogSeam::endScript()
     if (s.scriptDepth > 0 && --s.scriptDepth == 0) {
         s.answers.clear();
         s.shown.clear();
+        s.whileOpen = {};
     }
 }
 

@@ -68,6 +68,9 @@ public:
     static void beginScript();
     static void endScript();
     static void queue(const Answer& answer);
+    // Runs action while the next box (a question, a file dialog) is open,
+    // before it is answered: what a timer or another window may do then.
+    static void whileNextBoxIsOpen(std::function<void()> action);
     static QList<DialogRequest>& shown();
     static int pending();
 };
@@ -80,6 +83,7 @@ public:
     ~DialogScript() { DialogSeam::endScript(); }
     DialogScript& answer(const QVariant& v) { DialogSeam::queue(v); return *this; }
     DialogScript& act(const DialogSeam::Action& a) { DialogSeam::queue(a); return *this; }
+    DialogScript& meanwhile(std::function<void()> a) { DialogSeam::whileNextBoxIsOpen(std::move(a)); return *this; }
     const QList<DialogRequest>& shown() const { return DialogSeam::shown(); }
     // The prompts of everything shown, in order.
     QStringList prompts() const;

@@ -203,26 +203,28 @@ void frmListmanif::BuatFlat()
     }
     strflat_fl = model()->key(row);
     strflat_sts = model()->text(row, 9);
-    // The status as stored now decides, not the word the list showed.
-    QString refusal;
-    try {
-        refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
+    // The status as stored now decides, not the word the list showed: before
+    // the file dialog, and again after it.
+    const auto refused = [this] {
+        QString refusal;
+        try {
+            refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return true;
+        }
+        if (refusal == QLatin1String("Status Masih EDIT . "))
+            MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
+        else if (!refusal.isEmpty())
+            MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
+        return !refusal.isEmpty();
+    };
+    if (refused())
         return;
-    }
-    if (refusal == QLatin1String("Status Masih EDIT . ")) {
-        MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
-        return;
-    }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
-        return;
-    }
     const QString name = AskSaveFile(
         QStringLiteral(".: Create Flat Manifest with Agenda No = ") + strflat_fl.right(6) + u' ', ProgramFolder::path(),
         QString());
-    if (name.isEmpty())
+    if (name.isEmpty() || refused())
         return;
     try {
         const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
@@ -238,14 +240,6 @@ void frmListmanif::cmdKeluar_Click()
 {
     model()->clear();
     close();
-}
-
-QString frmListmanif::GetMyCar(const QString& kddok, const QString& agen)
-{
-    myDokumen = kddok;
-    myAgen = agen;
-    WindowRegistry::instance().showLoaded(this);
-    return m_chosenCar;
 }
 
 void frmListmanif::closeEvent(QCloseEvent* event)

@@ -37,8 +37,6 @@ public:
     QString tbl_detil;
     QString strflat_fl;
     QString strflat_sts;
-    QString myDokumen;
-    QString myAgen;
 
     // Opened from a menu: a window of its own for the menu's direction; from
     // the manifest entry window's "List": the entry window's list.
@@ -56,8 +54,6 @@ public:
 
     // "&Tutup": empties the list and unloads the window.
     void cmdKeluar_Click();
-    // Shows the window and returns the chosen car (nothing in the system asks).
-    QString GetMyCar(const QString& kddok, const QString& agen);
 
     bool inward() const { return m_inward; }
 

@@ -13,13 +13,20 @@
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestqueries.h"
+#include "manifest/record/manifestrows.h"
 
 namespace {
 int px(int twips)
 {
     return twips / 15;
 }
+
+// Where a pos line keeps the id and the B/L number of the row it shows.
+constexpr int kRowId = Qt::UserRole;
+constexpr int kRowBl = Qt::UserRole + 1;
+constexpr int kRowKey = Qt::UserRole + 2;
 }  // namespace
 
 QString FrmFlatmanfPerubahan::Caption(const QString& channel, const QString& direction, const QString& kind)
@@ -158,7 +165,13 @@ void FrmFlatmanfPerubahan::FillPosList()
         const bool change = m_mode.kind == ManifestMessageKind::Perubahan;
         int n = 0;
         for (const QStringList& key : ManifestQueries::posKeys(tblMand, strCarDipilih, change)) {
-            ui->ListPosDalamManifes->addItem(key[0] + u' ' + key[1] + u' ' + key[2] + u' ' + key[3]);
+            auto* line = new QListWidgetItem(key[0] + u' ' + key[1] + u' ' + key[2] + u' ' + key[3]);
+            // The row the line shows and its B/L: a build checks that the
+            // pos still stands under this key.
+            line->setData(kRowId, key[4]);
+            line->setData(kRowBl, key[5]);
+            line->setData(kRowKey, key.mid(0, 4));
+            ui->ListPosDalamManifes->addItem(line);
             ++n;
         }
         if (n > 0)
@@ -200,6 +213,17 @@ void FrmFlatmanfPerubahan::Proses()
             MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
             go = false;
         }
+        // The pos lines a message is built of (the highlighted one and the
+        // selected ones) must still name the rows the list showed: a pos
+        // deleted, renumbered or split off elsewhere since would have
+        // another B/L's data sent under its number.
+        if (go && posLevel() && !posLinesStillStored()) {
+            MsgBox(QStringLiteral("Pos yang dipilih sudah berubah (dihapus, dinomori ulang atau dipecah) sejak daftar "
+                                  "ditampilkan.\r\nDaftar pos dibaca ulang; pilih pos kembali."),
+                   MsgBoxFlag::Exclamation, MsgTitle());
+            FillPosList();
+            go = false;
+        }
         if (go) {
             ManifestMessageOrder order =
                 FrmFlatmanf::NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
@@ -218,4 +242,19 @@ void FrmFlatmanfPerubahan::Proses()
         }
     }
     strPosDipilih.clear();
+}
+
+bool FrmFlatmanfPerubahan::posLinesStillStored() const
+{
+    const ManifestTables tables = ManifestTables::of(m_mode.direction);
+    for (int i = 0; i < ui->ListPosDalamManifes->count(); ++i) {
+        const QListWidgetItem* line = ui->ListPosDalamManifes->item(i);
+        if (!line->isSelected() && i != ui->ListPosDalamManifes->currentRow())
+            continue;
+        const QStringList key = line->data(kRowKey).toStringList();
+        const ManifestPosKey pos{strCarDipilih, key.value(0), key.value(1), key.value(2), key.value(3)};
+        if (!ManifestQueries::posRowStillShown(tables, line->data(kRowId), pos, line->data(kRowBl).toString()))
+            return false;
+    }
+    return true;
 }

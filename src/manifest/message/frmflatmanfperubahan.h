@@ -46,6 +46,9 @@ public:
 private:
     void setPosLayout(bool pos, int widthTwips);
     bool posLevel() const;
+    // Whether the highlighted and the selected pos lines still name the rows
+    // they showed (the same key and B/L).
+    bool posLinesStillStored() const;
 
     std::unique_ptr<Ui::FrmFlatmanfPerubahan> ui;
     ManifestMessageMode m_mode;

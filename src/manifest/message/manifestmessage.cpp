@@ -437,6 +437,17 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                                              + QStringLiteral("\r\nBentuk EDIFACT dibatalkan."));
                 return result;
             }
+            // Nor one whose message went on since the window listed it (sent,
+            // answered, in error): it would reach customs twice.
+            const QString sent = ManifestQueue::SentOriginal(request.car, request.direction);
+            if (!sent.isNull()) {
+                if (!request.unattended)
+                    result.notices << information(QStringLiteral("Status dokumen : %1\r\nManifest ini sudah dikirim. "
+                                                                 "Untuk mengirim ulang, jalankan Cek pada jendela "
+                                                                 "manifest.\r\nBentuk EDIFACT dibatalkan.")
+                                                      .arg(sent));
+                return result;
+            }
         }
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});

@@ -213,6 +213,22 @@ QString ManifestQueue::QueuedOriginal(const QString& car, const QString& directi
     return header.next() && header.value(0).toString().trimmed() == DocStatus::Queued ? QStringLiteral("") : QString();
 }
 
+QString ManifestQueue::SentOriginal(const QString& car, const QString& direction)
+{
+    QSqlQuery row = Database::exec(
+        QStringLiteral("SELECT trim(ifnull(s.status, '')), (SELECT trim(t.Uraian) FROM tblTabel t WHERE trim(t.KdTab) = '01' "
+                       "AND trim(t.KdRec) = trim(s.status)) FROM tblStatusKom s WHERE s.jndokumen = ? AND s.car = ? "
+                       "ORDER BY s.rowid LIMIT 1"),
+        {direction.trimmed(), car});
+    if (!row.next())
+        return QString();
+    const QString status = row.value(0).toString();
+    if (status == DocStatus::ManifestRejected || status == DocStatus::Ready || status == DocStatus::Queued)
+        return QString();
+    const QString word = row.value(1).toString();
+    return word.isEmpty() ? status : status + u' ' + word;
+}
+
 ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
 {
     Transaction t;

@@ -86,6 +86,12 @@ public:
     // QUEUED; a null text when it is not queued (an empty one when the
     // header is QUEUED without a row). Throws KavError.
     static QString QueuedOriginal(const QString& car, const QString& direction);
+    // The status of that stored row, with its status word when the status
+    // table names it ("04 COMPLETED"), when a first sending may not take it
+    // over: the message went on past the queue (sent, completed, answered,
+    // in error). A null text when there is no row, or its message was
+    // rejected ("05") or is ready ("01") to be sent. Throws KavError.
+    static QString SentOriginal(const QString& car, const QString& direction);
 
     // Cancels the queued message of a reference; done on success.
     // Refused, with nothing cancelled, without a settings row ("Seting

@@ -210,14 +210,15 @@ QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool cha
     // names a pos that was not split: its count Null, blank text (which
     // SQLite ranks above every number) or not above 0.
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
-                       "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
+        QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, ''), id, "
+                       "ifnull(nobl, '') FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
             .arg(tblDetil, change ? QStringLiteral(" AND (npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))")
                                   : QString()),
         {car});
     QList<QStringList> keys;
     while (q.next())
-        keys << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        keys << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toString(), q.value(5).toString()};
     return keys;
 }
 

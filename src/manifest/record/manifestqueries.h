@@ -69,8 +69,8 @@ QHash<QString, QString> originalMessageStates(const QString& direction);
 QList<QSqlRecord> changeableHeaders(const QString& tblHeader, bool edi);
 // The status words of each manifest's whole-manifest messages of a direction.
 QHash<QString, QString> wholeMessageWords(const QString& direction);
-// The pos keys of a manifest (group, pos, sub-pos, sub-sub-pos); a change
-// leaves out the pos rows split off.
+// The pos keys of a manifest (group, pos, sub-pos, sub-sub-pos), each with
+// its row's id and B/L number; a change leaves out the pos rows split off.
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change);
 // The general responses (code 90): tgres, keterangan.
 QList<QSqlRecord> generalResponses();

@@ -13,6 +13,7 @@
 #include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "platform/programfolder.h"
 #include "platform/safefilewrite.h"
 
@@ -125,11 +126,13 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         if (!header.next())
             return refused(Outcome::NotRegistered, ManifestSplit::message(ManifestSplit::Outcome::NotAnswered));
         header.finish();
-        // The chosen pos itself, read where the rows are written.
+        // The chosen pos itself, read where the rows are written: the row the
+        // list showed when it still stands under the key (of two rows alike,
+        // the one chosen).
         QSqlQuery parent = Database::exec(
             QStringLiteral("SELECT ifnull(nobl, ''), id FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ''"),
-            {chosen.car, chosen.kdgrup, nopos, subpos});
+                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = '' ORDER BY id <> ?, id LIMIT 1"),
+            {chosen.car, chosen.kdgrup, nopos, subpos, chosen.id});
         if (!parent.next())
             return refused(Outcome::NoPos, ManifestSplit::message(ManifestSplit::Outcome::NoPos));
         // The pos chosen is the one whose B/L the list showed: under the same
@@ -191,11 +194,10 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
                                {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
             result.lastKey = subSubLevel ? QStringList{nopos, subpos, number} : QStringList{nopos, number};
         }
-        // The row of the pos that was split.
-        Database::exec(QStringLiteral("UPDATE tblInManDetil SET npecah = coalesce(nullif(npecah, ''), 0) + ? "
-                                      "WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
-                                      "AND ifnull(subsubpos, '') = ''"),
-                       {count, chosen.car, chosen.kdgrup, nopos, subpos});
+        // The row of the pos that was split, by its row key: another row
+        // alike in every key column keeps its count.
+        OneRow::exec(QStringLiteral("UPDATE tblInManDetil SET npecah = coalesce(nullif(npecah, ''), 0) + ? WHERE id = ?"),
+                     {count, storedId});
         tx.commit();
     }
     result.added = count;
