@@ -186,6 +186,8 @@ private slots:
     void kindDialogOffersByCycleCode();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
+    void followUpGoesByTheStoredDocument();
+    void newDocumentUnderAHeldNumberIsTold();
     void fieldRules_data();
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
@@ -450,7 +452,6 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     addDocument(h, "AG1-000007", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
-    QCOMPARE(w.mStatusKapal, QString("02"));
     DialogScript script;
     script.act([](QObject* o) {
         auto* d = qobject_cast<frmAddPPKB*>(o);
@@ -497,6 +498,84 @@ void TestPpkbWindow::followUpToATakenNumberIsTold()
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'").toInt(), 0);
     QCOMPARE(ReadSetting(11), QString("000050"));
     QVERIFY(!w.entering());
+}
+
+// "Tambah" offers follow-ups of the document shown as it is stored now:
+// none once the last document is deleted; and a document deleted or
+// followed up elsewhere while the kind was chosen is refused in words,
+// with nothing written and the counter kept.
+void TestPpkbWindow::followUpGoesByTheStoredDocument()
+{
+    TestHome h;
+    fixture(h, "000050");
+    addDocument(h, "AG1-000007", "01");
+    frmPPKBD w;
+    DialogScript script;
+    const struct
+    {
+        const char* elsewhere;  // done while the kind dialog is open
+        const char* message;
+    } cases[] = {{"UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000007'",
+                  "Dokumen PPKB AG1-000007 sudah mempunyai dokumen lanjutan.\r\n"
+                  "Buat dokumen lanjutan dari dokumen terakhirnya."},
+                 {"DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'",
+                  "Dokumen PPKB AG1-000007 sudah tidak ada (dihapus).\r\nPilih dokumen lain, lalu ulangi."}};
+    for (const auto& c : cases) {
+        script.clear();
+        h.exec("UPDATE tblHeaderPPKB SET followup = 0");
+        const QString sql = QString::fromLatin1(c.elsewhere);
+        script.act([&h, sql](QObject* o) {
+            auto* d = qobject_cast<frmAddPPKB*>(o);
+            QVERIFY(d);
+            h.exec(sql);
+            d->widgets().optPPKB_1->setChecked(true);
+            d->widgets().cboJnsPPKB->setCurrentIndex(0);
+            d->widgets().cmdTambah->click();
+        });
+        nav(&w, AddButton);
+        QCOMPARE(messages(script), QStringList{QString::fromLatin1(c.message)});
+        QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toInt(), 0);
+        QCOMPARE(ReadSetting(11), QString("000050"));
+        QVERIFY(!w.entering());
+    }
+    // The set is read again: nothing is left to follow up.
+    QCOMPARE(text(w.widgets().txtNoaju), QString());
+    script.clear();
+    bool offered = true;
+    script.act([&offered](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        offered = d->widgets().optPPKB_1->isEnabled() || d->widgets().cboJnsPPKB->count() > 0;
+        d->widgets().cmdBatal->click();
+    });
+    nav(&w, AddButton);
+    QVERIFY(!offered);
+    QCOMPARE(messages(script), QStringList());
+}
+
+// A new document saved under a number another document holds: told in
+// words, the entries kept for another number.
+void TestPpkbWindow::newDocumentUnderAHeldNumberIsTold()
+{
+    TestHome h;
+    fixture(h, "000007");
+    addDocument(h, "AG1-000007", "01");
+    const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB");
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
+    script.act(pickBc10());
+    keyUp(w.widgets().txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(w.widgets().lblKdagen), QString("AG1 -"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script).value(1), PpkbSave::TakenNumberMessage("AG1-000007"));
+    QVERIFY(w.entering());
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
+    QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB"), before);
 }
 
 void TestPpkbWindow::fieldRules_data()

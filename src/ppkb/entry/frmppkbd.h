@@ -43,8 +43,6 @@ public:
     const Ui::frmPPKBD& widgets() const { return *ui; }
 
     QString mKdagen;
-    QString mStatusKapal = QStringLiteral("0");
-    bool mFollowUp = false;
     QString strnoaju;
 
     // Display, clearing and locking.

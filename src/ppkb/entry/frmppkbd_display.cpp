@@ -195,8 +195,6 @@ void frmPPKBD::ShowPPKB()
     ShowDetilPPKB(ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text());
     // Showing rewrote no value the clerk typed.
     m_changed.clear();
-    mStatusKapal = t("allop");
-    mFollowUp = PpkbDisplay::LeadingNumber(v("followup")) != 0;
 }
 
 void frmPPKBD::ShowDetilPPKB(const QString& /*noaju*/)

@@ -32,6 +32,15 @@ bool documentExists(const QString& noaju)
     return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ?"), {noaju}).next();
 }
 
+std::optional<FollowUpState> followUpState(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT allop, followup FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return FollowUpState{q.value(0).isNull() ? QString() : q.value(0).toString().trimmed(),
+                         !q.value(1).isNull() && q.value(1).toLongLong() != 0};
+}
+
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});

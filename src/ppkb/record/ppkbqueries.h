@@ -17,6 +17,14 @@ Recordset rowSet(bool all, const QString& agent);
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
 // Whether a document with this number is stored.
 bool documentExists(const QString& noaju);
+// The cycle code (allop) and the follow-up mark of a stored document, as
+// stored now; nullopt when no document has the number.
+struct FollowUpState
+{
+    QString allop;
+    bool followup = false;
+};
+std::optional<FollowUpState> followUpState(const QString& noaju);
 // The arrival rows of an RKSP with their header's agent and ports.
 QList<QSqlRecord> arrivalRows(const QString& car);
 // The detail rows of a PPKB document (every column).

@@ -222,6 +222,14 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         return r;
     }
 
+    // A number held already is told before the question on an incomplete
+    // document (and again in the transaction that writes).
+    if (form.isNew && PpkbQueries::documentExists(form.noaju())) {
+        r.notices << info(TakenNumberMessage(form.noaju()), MBoxIcon::NoEntry);
+        r.focus = Field::Noaju;
+        return r;
+    }
+
     // The check puts a valid date of another form ("1-3-2030") into
     // dd-mm-yyyy form, and the save stores it so: the files take only that
     // form. The other boxes are stored as the window holds them.
