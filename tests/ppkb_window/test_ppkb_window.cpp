@@ -209,6 +209,7 @@ private slots:
     void findList();
     void menuOpensTheWindow();
     void tabThroughKeepsTheStoredRow();
+    void untouchedCargoCellKeepsItsText();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
 };
@@ -1386,4 +1387,30 @@ void TestPpkbWindow::typedCargoCellIsStoredAsItsNumber()
     Regional::reset();
     QCOMPARE(h.scalar("SELECT lapangan FROM tblDetilPPKB WHERE id_rec = 1").toString(), stored);
     QCOMPARE(text(ui.txtTonB1), QString::number(QString(stored).toDouble(), 'g', 15));
+}
+
+// A cell stored in a form no box shows ("1,000", "2,5": shown as the number
+// it begins with) keeps its stored text when the clerk changes other cells
+// of its row and hatch row, and the totals count it as shown.
+void TestPpkbWindow::untouchedCargoCellKeepsItsText()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '1,000', gudang = '2,5' WHERE id_rec IN (1, 9)");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtTonB1), QString("1"));
+    QCOMPARE(text(ui.lblJmlBongkar), QString("3"));
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtTonB3, "5");
+    typeAndLeave(ui.txtJmlBongkar3, "4");
+    QCOMPARE(text(ui.lblJmlBongkar), QString("7"));
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(storedRows(h, "SELECT id_rec, lapangan, gudang, truck FROM tblDetilPPKB WHERE id_rec IN (1, 9) ORDER BY id_rec"),
+             (QStringList{"id_rec=qlonglong:1", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:5",
+                          "id_rec=qlonglong:9", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:4"}));
 }
