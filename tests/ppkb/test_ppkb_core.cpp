@@ -998,9 +998,12 @@ void TestPpkbCore::saveFailureWritesNothing()
     addShip(h);
     DialogScript script;
     PpkbForm f = completeForm();
-    // A cargo row of this number already stands: the header goes too.
+    // A cargo row of this number already stands without its header: the
+    // number is held, told in words, and nothing is written.
     h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000123', 4)");
-    QVERIFY_THROWS_EXCEPTION(KavError, PpkbSave::SavePPKB(f));
+    const PpkbSave::Result held = PpkbSave::SavePPKB(f);
+    QCOMPARE(held.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(texts(held.notices), QStringList{PpkbSave::TakenNumberMessage("AG1-000123")});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));

@@ -29,7 +29,12 @@ Recordset rowSet(bool all, const QString& agent)
 
 bool documentExists(const QString& noaju)
 {
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ?"), {noaju}).next();
+    // Cargo rows left without their header hold the number too: a new
+    // document's rows could not be written under it.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? "
+                                         "UNION ALL SELECT 1 FROM tblDetilPPKB WHERE noaju = ?"),
+                          {noaju, noaju})
+        .next();
 }
 
 std::optional<FollowUpState> followUpState(const QString& noaju)

@@ -15,7 +15,8 @@ namespace PpkbQueries {
 Recordset rowSet(bool all, const QString& agent);
 // The ship of the master by its register number (every column).
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
-// Whether a document with this number is stored.
+// Whether the number is held: by a stored document, or by cargo rows
+// left without their header.
 bool documentExists(const QString& noaju);
 // The cycle code (allop) and the follow-up mark of a stored document, as
 // stored now; nullopt when no document has the number.
