@@ -210,6 +210,7 @@ private slots:
     void menuOpensTheWindow();
     void tabThroughKeepsTheStoredRow();
     void untouchedCargoCellKeepsItsText();
+    void rulesBesideTheTypedBoxAreStored();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
 };
@@ -1413,4 +1414,35 @@ void TestPpkbWindow::untouchedCargoCellKeepsItsText()
     QCOMPARE(storedRows(h, "SELECT id_rec, lapangan, gudang, truck FROM tblDetilPPKB WHERE id_rec IN (1, 9) ORDER BY id_rec"),
              (QStringList{"id_rec=qlonglong:1", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:5",
                           "id_rec=qlonglong:9", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:4"}));
+}
+
+// What a rule sets beside the box typed is stored with it on an update: the
+// end metre worked out from a typed start metre (the sea: both 0), and the
+// date emptied with a past time.
+void TestPpkbWindow::rulesBesideTheTypedBoxAreStored()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                "loakapal = 120, lokasi = 'DERMAGA A', kdawal1 = 5, kdakhir1 = 99, tujuan = 'L A U T', kdawal2 = 7, "
+                "kdakhir2 = 70, tglabuh = '01-01-2020', jamlabuh = ''");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtLokMtr1, "300");
+    QCOMPARE(text(ui.txtLokMtr2), QString("430"));
+    typeAndLeave(ui.txtTujuanMtr1, "12");
+    QCOMPARE(text(ui.txtTujuanMtr2), QString("0"));
+    typeAndLeave(ui.txtLabuh, "08:00");
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan labuh sudah lewat."});
+    QCOMPARE(text(ui.txtTglabuh), QString());
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT kdawal1 || '|' || kdakhir1 || '|' || kdawal2 || '|' || kdakhir2 || '|' || tglabuh || '|' "
+                      "|| jamlabuh FROM tblHeaderPPKB")
+                 .toString(),
+             QString("300|430|0|0||"));
 }
