@@ -211,6 +211,7 @@ private slots:
     void tabThroughKeepsTheStoredRow();
     void untouchedCargoCellKeepsItsText();
     void rulesBesideTheTypedBoxAreStored();
+    void checkJudgesStoredTotals();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
 };
@@ -1445,4 +1446,29 @@ void TestPpkbWindow::rulesBesideTheTypedBoxAreStored()
                       "|| jamlabuh FROM tblHeaderPPKB")
                  .toString(),
              QString("300|430|0|0||"));
+}
+
+// A declared total stored with more decimals than its box shows (10.125
+// shown 10.13) is judged as stored: it matches the hatch cells it was
+// stored with, by "Cek" while browsing and by a save that did not touch it.
+void TestPpkbWindow::checkJudgesStoredTotals()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "jmlbkr = 10.125, jmlmuat = 0");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '10.125' WHERE id_rec = 9");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtBongkar), QString("10.13"));
+    DialogScript script;
+    ui.cmdCek->click();
+    const QString list = messages(script).join('|');
+    QVERIFY2(list.startsWith("Status dokumen = EDIT"), qPrintable(list));
+    QVERIFY2(!list.contains("Jumlah barang bongkar belum cocok."), qPrintable(list));
+    script.clear();
+    nav(&w, EditButton);
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY2(!messages(script).join('|').contains("belum cocok"), qPrintable(messages(script).join('|')));
+    QCOMPARE(h.scalar("SELECT jmlbkr FROM tblHeaderPPKB").toDouble(), 10.125);
 }
