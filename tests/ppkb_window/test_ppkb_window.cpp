@@ -1218,6 +1218,28 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     nav(&w, EditButton);
     QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
     QVERIFY(!w.entering());
+
+    // "Ubah" itself goes by the stored status: nothing is opened for typing
+    // that the save would refuse, and the label shows the stored status.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    frmPPKBD again;
+    QCOMPARE(text(again.widgets().lblStatus), QString("READY"));
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    script.clear();
+    nav(&again, EditButton);
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
+    QVERIFY(!again.entering());
+    QCOMPARE(text(again.widgets().lblStatus), QString("QUEUED"));
+    // Deleted elsewhere: told, and the window shows what is left.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    frmPPKBD gone;
+    h.exec("DELETE FROM tblDetilPPKB");
+    h.exec("DELETE FROM tblHeaderPPKB");
+    script.clear();
+    nav(&gone, EditButton);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
+    QVERIFY(!gone.entering());
+    QCOMPARE(text(gone.widgets().txtNoaju), QString());
 }
 
 void TestPpkbWindow::findList()

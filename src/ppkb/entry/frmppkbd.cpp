@@ -457,7 +457,24 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             NewPPKB();
             return;
         case EditButton: {
-            const QString status = ui->lblStatus->text();
+            // The stored status decides, not the label: a document queued or
+            // deleted since it was shown is refused before anything is typed,
+            // and shown as stored now.
+            QString status = ui->lblStatus->text();
+            if (hasCurrent()) {
+                const std::optional<QString> stored = PpkbQueries::storedStatus(currentNoaju());
+                const QString word = stored ? PpkbCodes::GetStatusPPKB(*stored) : QString();
+                if (word != status) {
+                    status = stored ? (word.isEmpty() ? *stored : word) : QString();
+                    const QString noaju = currentNoaju();
+                    openRecordset();
+                    if (!rs.isEmpty()) {
+                        rs.MoveLast();
+                        LocatePPKB(noaju);
+                    }
+                    ShowPPKB();
+                }
+            }
             if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
                 EditRecord();
             else

@@ -46,6 +46,14 @@ std::optional<FollowUpState> followUpState(const QString& noaju)
                          !q.value(1).isNull() && q.value(1).toLongLong() != 0};
 }
 
+std::optional<QString> storedStatus(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
+}
+
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});

@@ -26,6 +26,9 @@ struct FollowUpState
     bool followup = false;
 };
 std::optional<FollowUpState> followUpState(const QString& noaju);
+// The status code of a stored document as stored now (Null as empty text);
+// nullopt when no document has the number.
+std::optional<QString> storedStatus(const QString& noaju);
 // The arrival rows of an RKSP with their header's agent and ports.
 QList<QSqlRecord> arrivalRows(const QString& car);
 // The detail rows of a PPKB document (every column).
