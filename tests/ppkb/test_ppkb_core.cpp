@@ -148,6 +148,7 @@ private slots:
     void masterLookups();
     void numbering();
     void kindCodes();
+    void deleteGoesByTheStoredStatus();
     void followUpExtension();
     void followUpDepartureAndChange();
     void followUpCancellation();
@@ -284,6 +285,23 @@ void TestPpkbCore::followUpWithoutPortNumberUndoneOnDelete()
     // The predecessor takes another follow-up.
     PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000012", "13");
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
+}
+
+// The delete reads the stored status in its transaction: a document
+// queued after the question was answered, or deleted, is not deleted.
+void TestPpkbCore::deleteGoesByTheStoredStatus()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000009", "", QVariant(), "01");
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000009");
+    QVERIFY(!r.deleted);
+    QCOMPARE(r.refusal, QString("Dokumen ini tidak dapat dihapus."));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
+    r = PpkbDelete::DeletePPKB("AG1-000001");
+    QVERIFY(!r.deleted);
+    QCOMPARE(r.refusal, QString("Tidak ada dokumen siap dihapus."));
 }
 
 void TestPpkbCore::followUpExtension()

@@ -1205,13 +1205,13 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     addDocument(h, "AG1-000001", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
-    // Queued by another window after this one showed it READY.
+    // Queued by another window after this one showed it READY: refused
+    // before the question, by the stored status.
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");
     DialogScript script;
     script.answer(0);
     nav(&w, DeleteButton);
-    QCOMPARE(messages(script),
-             (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat dihapus."});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(ui.lblStatus), QString("QUEUED"));
     script.clear();

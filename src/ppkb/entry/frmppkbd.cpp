@@ -444,6 +444,26 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
 
 // --- Buttons
 
+QString frmPPKBD::storedStatusShown()
+{
+    QString status = ui->lblStatus->text();
+    if (!hasCurrent())
+        return status;
+    const QString noaju = currentNoaju();
+    const std::optional<QString> stored = PpkbQueries::storedStatus(noaju);
+    const QString word = stored ? PpkbCodes::GetStatusPPKB(*stored) : QString();
+    if (word == status)
+        return status;
+    // Changed or deleted since it was shown: the set is read again.
+    openRecordset();
+    if (!rs.isEmpty()) {
+        rs.MoveLast();
+        LocatePPKB(noaju);
+    }
+    ShowPPKB();
+    return stored ? (word.isEmpty() ? *stored : word) : QString();
+}
+
 void frmPPKBD::info(const QString& text, int icon)
 {
     ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
@@ -460,21 +480,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             // The stored status decides, not the label: a document queued or
             // deleted since it was shown is refused before anything is typed,
             // and shown as stored now.
-            QString status = ui->lblStatus->text();
-            if (hasCurrent()) {
-                const std::optional<QString> stored = PpkbQueries::storedStatus(currentNoaju());
-                const QString word = stored ? PpkbCodes::GetStatusPPKB(*stored) : QString();
-                if (word != status) {
-                    status = stored ? (word.isEmpty() ? *stored : word) : QString();
-                    const QString noaju = currentNoaju();
-                    openRecordset();
-                    if (!rs.isEmpty()) {
-                        rs.MoveLast();
-                        LocatePPKB(noaju);
-                    }
-                    ShowPPKB();
-                }
-            }
+            const QString status = storedStatusShown();
             if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
                 EditRecord();
             else
@@ -484,7 +490,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             return;
         }
         case DeleteButton: {
-            const QString status = ui->lblStatus->text();
+            const QString status = storedStatusShown();
             if (status != QLatin1String("EDIT") && status != QLatin1String("READY")) {
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap dihapus.")
                                                 : QStringLiteral("Dokumen ini tidak dapat dihapus."),
