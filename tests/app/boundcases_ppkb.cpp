@@ -42,7 +42,9 @@ static const BoundCaseFile ppkbCases{
      kDocument,
      QStringLiteral("tblHeaderPPKB"),
      QStringLiteral("noaju = 'AG1-000901'"),
-     {QStringLiteral("status: the save decides EDIT or READY")},
+     {QStringLiteral("status: the save decides EDIT or READY"),
+      QStringLiteral("tgtiba: a valid date held in another form (1-3-30) is stored as the check rewrites it, "
+                     "dd-mm-yyyy, the one form the files take")},
      {},
      [](QWidget* w, DialogScript&) { bar(w, EditButton); },
      [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},

@@ -31,6 +31,9 @@
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
+#include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/ui_frmlistppkb.h"
+#include "common/data/sqllistmodel.h"
 #include "reference/companies/frmshipper_list.h"
 #include "reference/companies/ui_frmshipper_list.h"
 #include "reports/reportpreview.h"
@@ -595,6 +598,19 @@ void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
         pos.widgets().Command3->click();
         QCOMPARE(target.posText(), list->model()->index(1, 0).data().toString());
         QCOMPARE(target.posText().trimmed(), QStringLiteral("0002"));
+    }
+    {
+        // The PPKB window's find list.
+        frmListPPKB find(QStringLiteral("AG1"));
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        QAbstractItemView* list = find.widgets().lvPPKB;
+        QVERIFY(list->model()->rowCount() >= 2);
+        QVERIFY(clickRow(list, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        find.widgets().cmdProses->click();
+        QCOMPARE(find.myGetNoaju, find.model()->key(1));
+        QVERIFY(find.myGetNoaju != find.model()->key(0));
     }
 }
 

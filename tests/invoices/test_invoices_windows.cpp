@@ -299,13 +299,18 @@ void TestInvoicesWindows::printNotaEmptyAndMissing()
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
     frmPrintNota w;
     const auto& ui = w.widgets();
-    // Deleted after the list was filled: the print ends in the error box.
+    // Deleted after the list was filled: told in words, and the list is
+    // read again.
+    const QString chosen = ui.lvNota->model()->index(0, 0).data().toString();
     home.exec(QStringLiteral("DELETE FROM tblHeaderInv"));
     script.clear();
     ui.cmdCetak->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Nota %1 sudah tidak ada (dihapus).\r\nDaftar nota dibaca ulang; pilih nota lagi.").arg(chosen));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     QVERIFY(takePreviews().isEmpty());
+    QCOMPARE(ui.lvNota->model()->rowCount(), 0);
 }
 
 void TestInvoicesWindows::calcNoteViewer()

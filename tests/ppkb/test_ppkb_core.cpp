@@ -148,6 +148,7 @@ private slots:
     void masterLookups();
     void numbering();
     void kindCodes();
+    void deleteGoesByTheStoredStatus();
     void followUpExtension();
     void followUpDepartureAndChange();
     void followUpCancellation();
@@ -163,6 +164,7 @@ private slots:
     void estimateTexts();
     void extensionEstimate();
     void saveRefusals();
+    void checkRewritesStoredDates();
     void saveInsert();
     void saveIncomplete();
     void saveUpdate();
@@ -285,6 +287,23 @@ void TestPpkbCore::followUpWithoutPortNumberUndoneOnDelete()
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
 }
 
+// The delete reads the stored status in its transaction: a document
+// queued after the question was answered, or deleted, is not deleted.
+void TestPpkbCore::deleteGoesByTheStoredStatus()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000009", "", QVariant(), "01");
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000009");
+    QVERIFY(!r.deleted);
+    QCOMPARE(r.refusal, QString("Dokumen ini tidak dapat dihapus."));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
+    r = PpkbDelete::DeletePPKB("AG1-000001");
+    QVERIFY(!r.deleted);
+    QCOMPARE(r.refusal, QString("Tidak ada dokumen siap dihapus."));
+}
+
 void TestPpkbCore::followUpExtension()
 {
     TestHome h;
@@ -361,13 +380,32 @@ void TestPpkbCore::followUpCancellation()
     PpkbNumbering::CreatePPKBLanjutan("AG1-000001", "AG1-000004", "15");
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
 
-    // A predecessor without a port number changes no flag and no cycle code.
+    // A predecessor the port has given no number yet is the cancelled
+    // document all the same: both are closed, the first of its chain frees
+    // the ship, and a second cancellation of it is refused whole.
     h.exec("UPDATE tblKapal SET isfree = '09'");
     addDocument(h, "AG1-000005", "", QVariant(), "09");
     PpkbNumbering::CreatePPKBLanjutan("AG1-000005", "AG1-000006", "07");
-    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
-    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000006'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+    QCOMPARE(h.scalar("SELECT group_concat(followup, ',') FROM (SELECT followup FROM tblHeaderPPKB WHERE noaju IN "
+                      "('AG1-000005', 'AG1-000006') ORDER BY noaju)").toString(),
+             QString("-1,-1"));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000006'").toInt(), 10);
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbNumbering::CreatePPKBLanjutan("AG1-000005", "AG1-000010", "07"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), 0);
+    // Its delete opens the cancelled document again and hands the ship its code.
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000006").deleted);
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000005'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+
+    // A follow-up made here cancelled before the port numbered anything:
+    // the ship takes the cancelled document's code, its predecessor opens.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000005", "AG1-000011", "13");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000011", "AG1-000012", "15");
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || ':' || followup, ',') FROM (SELECT * FROM tblHeaderPPKB WHERE "
+                      "noaju IN ('AG1-000005', 'AG1-000011', 'AG1-000012') ORDER BY noaju)").toString(),
+             QString("AG1-000005:0,AG1-000011:-1,AG1-000012:-1"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
 
     // A cancelled document whose predecessor number is empty text (as every
     // saved document carries) was the first of its chain: the ship is free,
@@ -490,8 +528,14 @@ void TestPpkbCore::timePredicates()
     QVERIFY(PpkbCheck::IsWaktuCukup("01-03-2024", "20:00", 12, now));
     QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2024", "19:59", 12, now));
     QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2024", "07:59", 0, now));
-    QVERIFY(PpkbCheck::IsWaktuCukup("01-03-2023", "07:59", 0, now));
+    // A moment of an earlier year is past, not at no distance from now; one
+    // of the next year is counted across the year's end.
+    QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2023", "07:59", 0, now));
+    QVERIFY(!PpkbCheck::IsWaktuCukup("31-12-2023", "23:59", 0, now));
     QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2023", "07:59", 12, now));
+    const QDateTime yearEnd(QDate(2024, 12, 31), QTime(22, 0));
+    QVERIFY(PpkbCheck::IsWaktuCukup("01-01-2025", "10:00", 12, yearEnd));
+    QVERIFY(!PpkbCheck::IsWaktuCukup("01-01-2025", "09:59", 12, yearEnd));
 
     PpkbForm f = completeForm();
     QVERIFY(!PpkbCheck::IsLewatKeberangkatan(f, "05-03-2024", "18:00"));
@@ -771,6 +815,58 @@ void TestPpkbCore::saveRefusals()
     QCOMPARE(q.defaultButton, int(MBoxDefault::Ya));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    // A new document under a number held already (saved meanwhile, or
+    // typed over the proposal): refused in words, the entries kept.
+    addDocument(h, "AG1-000123", "", QVariant(), "09");
+    const QString before = h.scalar("SELECT nmkapal || status || allop FROM tblHeaderPPKB").toString();
+    r = PpkbSave::SavePPKB(completeForm());
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(r.focus, PpkbSave::Field::Noaju);
+    QCOMPARE(texts(r.notices), QStringList{PpkbSave::TakenNumberMessage("AG1-000123")});
+    QVERIFY(r.notices.last().text.startsWith("Nomor PPKB AG1-000123 sudah dipakai dokumen lain."));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT nmkapal || status || allop FROM tblHeaderPPKB").toString(), before);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+    QCOMPARE(script.count(), 0);
+}
+
+// A valid date held in another form ("5-3-2024", as an older installation
+// stored it) is stored as the check rewrites it, by the save of an edited
+// document that did not touch it and by "Cek": the document is READY, not
+// held in EDIT by a date its files cannot take.
+void TestPpkbCore::checkRewritesStoredDates()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET status = '00', tgtiba = '5-3-2024', tgrtkop = '1-3-24'");
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.txtTgtiba = QStringLiteral("5-3-2024");
+    f.txtTgrtkop = QStringLiteral("1-3-24");
+    f.edited = QSet<QString>{};  // nothing typed
+    PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(r.status, QString("01"));
+    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba || '|' || tgrtkop || '|' || ifnull(pbm, 'untouched') FROM tblHeaderPPKB")
+                 .toString(),
+             QString("01|05-03-2024|01-03-2024|untouched"));
+
+    h.exec("UPDATE tblHeaderPPKB SET status = '00', tgtiba = '5-3-2024', tgjalan = '05-03-2024'");
+    f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.storedNoaju = QStringLiteral("AG1-000010");
+    f.txtTgtiba = QStringLiteral("5-3-2024");
+    const Notices told = PpkbCheck::Cek(f);
+    QVERIFY2(told.isEmpty(), qPrintable(texts(told).join('|')));
+    QCOMPARE(f.lblStatus, QString("READY"));
+    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba || '|' || tgjalan FROM tblHeaderPPKB").toString(),
+             QString("01|05-03-2024|05-03-2024"));
 }
 
 void TestPpkbCore::saveInsert()
@@ -920,9 +1016,12 @@ void TestPpkbCore::saveFailureWritesNothing()
     addShip(h);
     DialogScript script;
     PpkbForm f = completeForm();
-    // A cargo row of this number already stands: the header goes too.
+    // A cargo row of this number already stands without its header: the
+    // number is held, told in words, and nothing is written.
     h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000123', 4)");
-    QVERIFY_THROWS_EXCEPTION(KavError, PpkbSave::SavePPKB(f));
+    const PpkbSave::Result held = PpkbSave::SavePPKB(f);
+    QCOMPARE(held.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(texts(held.notices), QStringList{PpkbSave::TakenNumberMessage("AG1-000123")});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));

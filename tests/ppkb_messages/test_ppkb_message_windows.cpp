@@ -297,7 +297,7 @@ private slots:
     }
 
     // A drive folder that is not there: the copy is refused by the drive
-    // check, and the cover list's export fails and says so.
+    // check, which says why; no cover list is written without its file.
     void coverListToAMissingFolderIsTold()
     {
         TestHome home;
@@ -311,7 +311,8 @@ private slots:
         t.widgets().cmdProses->click();
         const QStringList shown = script.prompts();
         QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
-        QVERIFY2(!shown.filter("EDIPPKB.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY2(shown.filter("EDIPPKB.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY2(!shown.isEmpty(), "the drive check tells why");
         QVERIFY(!QFileInfo::exists(home.file("nowhere")));
     }
 
@@ -434,13 +435,17 @@ private slots:
         QVERIFY(cover.contains("ABC-000124"));
         QVERIFY(t.widgets().cmdProses->isEnabled());
 
-        // The copy declined (EDIPPKB.FLT is there): no "Transfer Selesai.".
+        // The copy declined (EDIPPKB.FLT is there): no "Transfer Selesai.",
+        // and the drive's pair stays the earlier run's, the cover list too.
+        const QByteArray flat = readBytes(home.file("diskette/EDIPPKB.FLT"));
         list->topLevelItem(0)->setCheckState(0, Qt::Checked);
         script.clear();
         script.answer(0);
         script.answer(int(MsgBoxResult::No));
         t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
+        QCOMPARE(readBytes(home.file("diskette/EDIPPKB.FLT")), flat);
+        QCOMPARE(readBytes(home.file("diskette/EDIPPKB.TXT")), cover);
 
         home.exec("DELETE FROM tblDetilPPKB");
         home.exec("DELETE FROM tblHeaderPPKB");

@@ -186,6 +186,8 @@ private slots:
     void kindDialogOffersByCycleCode();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
+    void followUpGoesByTheStoredDocument();
+    void newDocumentUnderAHeldNumberIsTold();
     void fieldRules_data();
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
@@ -207,6 +209,9 @@ private slots:
     void findList();
     void menuOpensTheWindow();
     void tabThroughKeepsTheStoredRow();
+    void untouchedCargoCellKeepsItsText();
+    void rulesBesideTheTypedBoxAreStored();
+    void checkJudgesStoredTotals();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
 };
@@ -450,7 +455,6 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     addDocument(h, "AG1-000007", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
-    QCOMPARE(w.mStatusKapal, QString("02"));
     DialogScript script;
     script.act([](QObject* o) {
         auto* d = qobject_cast<frmAddPPKB*>(o);
@@ -497,6 +501,84 @@ void TestPpkbWindow::followUpToATakenNumberIsTold()
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'").toInt(), 0);
     QCOMPARE(ReadSetting(11), QString("000050"));
     QVERIFY(!w.entering());
+}
+
+// "Tambah" offers follow-ups of the document shown as it is stored now:
+// none once the last document is deleted; and a document deleted or
+// followed up elsewhere while the kind was chosen is refused in words,
+// with nothing written and the counter kept.
+void TestPpkbWindow::followUpGoesByTheStoredDocument()
+{
+    TestHome h;
+    fixture(h, "000050");
+    addDocument(h, "AG1-000007", "01");
+    frmPPKBD w;
+    DialogScript script;
+    const struct
+    {
+        const char* elsewhere;  // done while the kind dialog is open
+        const char* message;
+    } cases[] = {{"UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000007'",
+                  "Dokumen PPKB AG1-000007 sudah mempunyai dokumen lanjutan.\r\n"
+                  "Buat dokumen lanjutan dari dokumen terakhirnya."},
+                 {"DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'",
+                  "Dokumen PPKB AG1-000007 sudah tidak ada (dihapus).\r\nPilih dokumen lain, lalu ulangi."}};
+    for (const auto& c : cases) {
+        script.clear();
+        h.exec("UPDATE tblHeaderPPKB SET followup = 0");
+        const QString sql = QString::fromLatin1(c.elsewhere);
+        script.act([&h, sql](QObject* o) {
+            auto* d = qobject_cast<frmAddPPKB*>(o);
+            QVERIFY(d);
+            h.exec(sql);
+            d->widgets().optPPKB_1->setChecked(true);
+            d->widgets().cboJnsPPKB->setCurrentIndex(0);
+            d->widgets().cmdTambah->click();
+        });
+        nav(&w, AddButton);
+        QCOMPARE(messages(script), QStringList{QString::fromLatin1(c.message)});
+        QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toInt(), 0);
+        QCOMPARE(ReadSetting(11), QString("000050"));
+        QVERIFY(!w.entering());
+    }
+    // The set is read again: nothing is left to follow up.
+    QCOMPARE(text(w.widgets().txtNoaju), QString());
+    script.clear();
+    bool offered = true;
+    script.act([&offered](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        offered = d->widgets().optPPKB_1->isEnabled() || d->widgets().cboJnsPPKB->count() > 0;
+        d->widgets().cmdBatal->click();
+    });
+    nav(&w, AddButton);
+    QVERIFY(!offered);
+    QCOMPARE(messages(script), QStringList());
+}
+
+// A new document saved under a number another document holds: told in
+// words, the entries kept for another number.
+void TestPpkbWindow::newDocumentUnderAHeldNumberIsTold()
+{
+    TestHome h;
+    fixture(h, "000007");
+    addDocument(h, "AG1-000007", "01");
+    const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB");
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
+    script.act(pickBc10());
+    keyUp(w.widgets().txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(w.widgets().lblKdagen), QString("AG1 -"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script).value(1), PpkbSave::TakenNumberMessage("AG1-000007"));
+    QVERIFY(w.entering());
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
+    QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB"), before);
 }
 
 void TestPpkbWindow::fieldRules_data()
@@ -1123,19 +1205,41 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     addDocument(h, "AG1-000001", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
-    // Queued by another window after this one showed it READY.
+    // Queued by another window after this one showed it READY: refused
+    // before the question, by the stored status.
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");
     DialogScript script;
     script.answer(0);
     nav(&w, DeleteButton);
-    QCOMPARE(messages(script),
-             (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat dihapus."});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(ui.lblStatus), QString("QUEUED"));
     script.clear();
     nav(&w, EditButton);
     QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
     QVERIFY(!w.entering());
+
+    // "Ubah" itself goes by the stored status: nothing is opened for typing
+    // that the save would refuse, and the label shows the stored status.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    frmPPKBD again;
+    QCOMPARE(text(again.widgets().lblStatus), QString("READY"));
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    script.clear();
+    nav(&again, EditButton);
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
+    QVERIFY(!again.entering());
+    QCOMPARE(text(again.widgets().lblStatus), QString("QUEUED"));
+    // Deleted elsewhere: told, and the window shows what is left.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    frmPPKBD gone;
+    h.exec("DELETE FROM tblDetilPPKB");
+    h.exec("DELETE FROM tblHeaderPPKB");
+    script.clear();
+    nav(&gone, EditButton);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
+    QVERIFY(!gone.entering());
+    QCOMPARE(text(gone.widgets().txtNoaju), QString());
 }
 
 void TestPpkbWindow::findList()
@@ -1307,4 +1411,86 @@ void TestPpkbWindow::typedCargoCellIsStoredAsItsNumber()
     Regional::reset();
     QCOMPARE(h.scalar("SELECT lapangan FROM tblDetilPPKB WHERE id_rec = 1").toString(), stored);
     QCOMPARE(text(ui.txtTonB1), QString::number(QString(stored).toDouble(), 'g', 15));
+}
+
+// A cell stored in a form no box shows ("1,000", "2,5": shown as the number
+// it begins with) keeps its stored text when the clerk changes other cells
+// of its row and hatch row, and the totals count it as shown.
+void TestPpkbWindow::untouchedCargoCellKeepsItsText()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '1,000', gudang = '2,5' WHERE id_rec IN (1, 9)");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtTonB1), QString("1"));
+    QCOMPARE(text(ui.lblJmlBongkar), QString("3"));
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtTonB3, "5");
+    typeAndLeave(ui.txtJmlBongkar3, "4");
+    QCOMPARE(text(ui.lblJmlBongkar), QString("7"));
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(storedRows(h, "SELECT id_rec, lapangan, gudang, truck FROM tblDetilPPKB WHERE id_rec IN (1, 9) ORDER BY id_rec"),
+             (QStringList{"id_rec=qlonglong:1", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:5",
+                          "id_rec=qlonglong:9", "lapangan=QString:1,000", "gudang=QString:2,5", "truck=QString:4"}));
+}
+
+// What a rule sets beside the box typed is stored with it on an update: the
+// end metre worked out from a typed start metre (the sea: both 0), and the
+// date emptied with a past time.
+void TestPpkbWindow::rulesBesideTheTypedBoxAreStored()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                "loakapal = 120, lokasi = 'DERMAGA A', kdawal1 = 5, kdakhir1 = 99, tujuan = 'L A U T', kdawal2 = 7, "
+                "kdakhir2 = 70, tglabuh = '01-01-2020', jamlabuh = ''");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtLokMtr1, "300");
+    QCOMPARE(text(ui.txtLokMtr2), QString("430"));
+    typeAndLeave(ui.txtTujuanMtr1, "12");
+    QCOMPARE(text(ui.txtTujuanMtr2), QString("0"));
+    typeAndLeave(ui.txtLabuh, "08:00");
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan labuh sudah lewat."});
+    QCOMPARE(text(ui.txtTglabuh), QString());
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT kdawal1 || '|' || kdakhir1 || '|' || kdawal2 || '|' || kdakhir2 || '|' || tglabuh || '|' "
+                      "|| jamlabuh FROM tblHeaderPPKB")
+                 .toString(),
+             QString("300|430|0|0||"));
+}
+
+// A declared total stored with more decimals than its box shows (10.125
+// shown 10.13) is judged as stored: it matches the hatch cells it was
+// stored with, by "Cek" while browsing and by a save that did not touch it.
+void TestPpkbWindow::checkJudgesStoredTotals()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "jmlbkr = 10.125, jmlmuat = 0");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '10.125' WHERE id_rec = 9");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtBongkar), QString("10.13"));
+    DialogScript script;
+    ui.cmdCek->click();
+    const QString list = messages(script).join('|');
+    QVERIFY2(list.startsWith("Status dokumen = EDIT"), qPrintable(list));
+    QVERIFY2(!list.contains("Jumlah barang bongkar belum cocok."), qPrintable(list));
+    script.clear();
+    nav(&w, EditButton);
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY2(!messages(script).join('|').contains("belum cocok"), qPrintable(messages(script).join('|')));
+    QCOMPARE(h.scalar("SELECT jmlbkr FROM tblHeaderPPKB").toDouble(), 10.125);
 }

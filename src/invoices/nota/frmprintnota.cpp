@@ -57,6 +57,14 @@ void frmPrintNota::cmdCetak_Click()
     try {
         const QModelIndex current = ui->lvNota->currentIndex();
         const QString number = m_model->text(current.isValid() ? current.row() : 0, 0);
+        // The list may be older than a delete in the invoice viewer.
+        if (!InvoicePrint::exists(Database::main(), number)) {
+            ShowMBox(QStringLiteral("Nota %1 sudah tidak ada (dihapus).\r\nDaftar nota dibaca ulang; pilih nota lagi.")
+                         .arg(number),
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+            FillNotaList();
+            return;
+        }
         if (ui->optNota_0->isChecked())
             PrintNota4A(number);
         else

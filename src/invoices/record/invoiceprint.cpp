@@ -34,6 +34,11 @@ QString InvoicePrint::GetData(QSqlDatabase db, const QString& kind, const QStrin
     return q.next() ? q.value(0).toString() : QString();
 }
 
+bool InvoicePrint::exists(QSqlDatabase db, const QString& noNota)
+{
+    return Database::exec(db, QStringLiteral("SELECT 1 FROM tblHeaderInv WHERE nonota = ?"), {noNota}).next();
+}
+
 Report InvoicePrint::nota4A(QSqlDatabase db, const QString& noNota)
 {
     Report r = Report::fromResource(QStringLiteral("rptHeaderNota"));

@@ -28,6 +28,9 @@ public:
     // empty text when there is none. Throws KavError.
     static QString GetData(QSqlDatabase db, const QString& kind, const QString& code);
 
+    // Whether the invoice is stored. Throws KavError.
+    static bool exists(QSqlDatabase db, const QString& noNota);
+
     // "Nota 4A" of one invoice, filled and bound to its row. Throws KavError
     // when the invoice is not there.
     static Report nota4A(QSqlDatabase db, const QString& noNota);

@@ -146,7 +146,6 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     PlaceChildForm(this);
     LockFields(true);
     try {
-        mStatusKapal = QStringLiteral("0");
         mKdagen = ReadSetting(17);
         openRecordset();
         m_rows->move(LastRow);
@@ -194,7 +193,13 @@ void frmPPKBD::EditRecord()
 
 void frmPPKBD::NewPPKB()
 {
-    const QString choice = frmAddPPKB::GetTypePPKB(mStatusKapal, mFollowUp, this);
+    // Follow-ups are offered of the document shown, as it is stored now:
+    // none when no document is shown (the last one deleted) or it is gone.
+    std::optional<PpkbQueries::FollowUpState> shown;
+    if (hasCurrent())
+        shown = PpkbQueries::followUpState(currentNoaju());
+    const QString choice = frmAddPPKB::GetTypePPKB(shown ? shown->allop : QStringLiteral("0"),
+                                                   shown ? shown->followup : false, this);
     if (choice.isEmpty() || choice.startsWith(QLatin1Char('9')))
         return;
     const QString code = choice.mid(1, 2);
@@ -235,17 +240,31 @@ void frmPPKBD::NewPPKB()
 
     // A follow-up of the stored document shown: copied at once, with the
     // counter advanced in the same transaction, then opened for editing.
-    const QString predecessor = hasCurrent() ? currentNoaju()
-                                             : ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text();
+    if (!shown)
+        return;
+    const QString predecessor = currentNoaju();
     const QString newnumber = predecessor.left(4) + ReadSetting(11);
     // The counter may name a stored document (set back by hand, or a
-    // document loaded from elsewhere): then nothing is copied, and the clerk
-    // is told which number it is and where the counter is set.
-    bool taken = false;
+    // document loaded from elsewhere), and the document shown may have been
+    // deleted or followed up in another window while the kind was chosen:
+    // then nothing is copied, and the clerk is told why and what to do.
+    QString refusal;
     try {
         Transaction t;
-        taken = PpkbQueries::documentExists(newnumber);
-        if (!taken) {
+        const std::optional<PpkbQueries::FollowUpState> now = PpkbQueries::followUpState(predecessor);
+        if (!now)
+            refusal = QStringLiteral("Dokumen PPKB %1 sudah tidak ada (dihapus).\r\n"
+                                     "Pilih dokumen lain, lalu ulangi.")
+                          .arg(predecessor);
+        else if (now->followup)
+            refusal = QStringLiteral("Dokumen PPKB %1 sudah mempunyai dokumen lanjutan.\r\n"
+                                     "Buat dokumen lanjutan dari dokumen terakhirnya.")
+                          .arg(predecessor);
+        else if (PpkbQueries::documentExists(newnumber))
+            refusal = QStringLiteral("Nomor PPKB %1 sudah dipakai dokumen lain.\r\n"
+                                     "Naikkan No Agenda PPKB di menu Setting > Setting, lalu ulangi.")
+                          .arg(newnumber);
+        if (refusal.isEmpty()) {
             PpkbNumbering::CreatePPKBLanjutan(predecessor, newnumber, code);
             PpkbNumbering::SetNextNoPPKB(newnumber.right(6));
             t.commit();
@@ -254,11 +273,15 @@ void frmPPKBD::NewPPKB()
         ShowErrorMessage(e);
         return;
     }
-    if (taken) {
-        ShowMBox(QStringLiteral("Nomor PPKB %1 sudah dipakai dokumen lain.\r\n"
-                                "Naikkan No Agenda PPKB di menu Setting > Setting, lalu ulangi.")
-                     .arg(newnumber),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+    if (!refusal.isEmpty()) {
+        ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
+        // The document as stored now is shown again.
+        openRecordset();
+        if (!rs.isEmpty()) {
+            rs.MoveLast();
+            LocatePPKB(predecessor);
+        }
+        ShowPPKB();
         return;
     }
     m_rows->announce({newnumber, predecessor});
@@ -421,6 +444,26 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
 
 // --- Buttons
 
+QString frmPPKBD::storedStatusShown()
+{
+    QString status = ui->lblStatus->text();
+    if (!hasCurrent())
+        return status;
+    const QString noaju = currentNoaju();
+    const std::optional<QString> stored = PpkbQueries::storedStatus(noaju);
+    const QString word = stored ? PpkbCodes::GetStatusPPKB(*stored) : QString();
+    if (word == status)
+        return status;
+    // Changed or deleted since it was shown: the set is read again.
+    openRecordset();
+    if (!rs.isEmpty()) {
+        rs.MoveLast();
+        LocatePPKB(noaju);
+    }
+    ShowPPKB();
+    return stored ? (word.isEmpty() ? *stored : word) : QString();
+}
+
 void frmPPKBD::info(const QString& text, int icon)
 {
     ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
@@ -434,7 +477,10 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             NewPPKB();
             return;
         case EditButton: {
-            const QString status = ui->lblStatus->text();
+            // The stored status decides, not the label: a document queued or
+            // deleted since it was shown is refused before anything is typed,
+            // and shown as stored now.
+            const QString status = storedStatusShown();
             if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
                 EditRecord();
             else
@@ -444,7 +490,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             return;
         }
         case DeleteButton: {
-            const QString status = ui->lblStatus->text();
+            const QString status = storedStatusShown();
             if (status != QLatin1String("EDIT") && status != QLatin1String("READY")) {
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap dihapus.")
                                                 : QStringLiteral("Dokumen ini tidak dapat dihapus."),

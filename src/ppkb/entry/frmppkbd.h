@@ -43,8 +43,6 @@ public:
     const Ui::frmPPKBD& widgets() const { return *ui; }
 
     QString mKdagen;
-    QString mStatusKapal = QStringLiteral("0");
-    bool mFollowUp = false;
     QString strnoaju;
 
     // Display, clearing and locking.
@@ -60,6 +58,9 @@ public:
     void ShowDataKapal(const QString& regkapal);
     void AmbilDataRKSP(const QString& choice);
     void EditRecord();
+    // The status word of the document shown, as stored now; a document
+    // changed or deleted since it was shown is shown again as stored.
+    QString storedStatusShown();
     void SavePPKB();
     void CancelPPKB();
     void DeletePPKB(const QString& noaju);

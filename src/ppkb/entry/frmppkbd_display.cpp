@@ -195,8 +195,6 @@ void frmPPKBD::ShowPPKB()
     ShowDetilPPKB(ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text());
     // Showing rewrote no value the clerk typed.
     m_changed.clear();
-    mStatusKapal = t("allop");
-    mFollowUp = PpkbDisplay::LeadingNumber(v("followup")) != 0;
 }
 
 void frmPPKBD::ShowDetilPPKB(const QString& /*noaju*/)
@@ -344,6 +342,20 @@ PpkbForm frmPPKBD::form() const
     };
     for (const auto& field : fields)
         f.*(field.member) = shownText(field.box);
+    // A stored number its box shows rounded (10.125 as "10.13") is judged
+    // as stored while the clerk has not typed in the box: the check
+    // compares the declared totals with the hatch sums of the stored cells.
+    if (m_bound->hasStored() && !f.isNew) {
+        for (const BoundColumn& c : kBound) {
+            QLineEdit* box = boxOf(*ui, c.box);
+            if (!c.picture || m_bound->edited(box))
+                continue;
+            for (const auto& field : fields)
+                if (field.box == box)
+                    f.*(field.member) =
+                        PpkbDisplay::PlainNumber(PpkbDisplay::LeadingNumber(m_bound->stored(QLatin1String(c.column))));
+        }
+    }
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 6; ++k)
             f.cargo[r][k] = m_grid[r][k]->text();

@@ -443,8 +443,10 @@ void frmPPKBD::requestTimeLeft(int row)
     const QString word = QLatin1String(r.word);
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
         info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), MBoxIcon::NoEntry);
+        // Both go: a stored date does not stay behind without its time.
         date->clear();
         time->clear();
+        MarkBoxEdited(date);
         RefocusLater(date);
         return;
     }
@@ -583,9 +585,12 @@ void frmPPKBD::startMetreLeft(QLineEdit* start, QLineEdit* end, QLineEdit* berth
 {
     if (start->text().isEmpty())
         return;
+    // The end metre follows the start metre typed: the save stores it as
+    // the clerk's own entry.
     if (berth->text() == kSea) {
         start->setText(QStringLiteral("0"));
         end->setText(QStringLiteral("0"));
+        MarkBoxEdited(end);
         return;
     }
     double from = 0;
@@ -600,6 +605,7 @@ void frmPPKBD::startMetreLeft(QLineEdit* start, QLineEdit* end, QLineEdit* berth
     }
     // A ship length that is no number counts as 0.
     end->setText(Format(from + numberOf(ui->txtLOA->text()) + 10, QStringLiteral("#0")));
+    MarkBoxEdited(end);
 }
 
 void frmPPKBD::endMetreLeft(QLineEdit* end)

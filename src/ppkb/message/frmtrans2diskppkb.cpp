@@ -124,9 +124,12 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             return;
         }
         const QString folder = drive();
-        if (CopyToDisk(PpkbTransfer::WorkFile()))
+        const bool copied = CopyToDisk(PpkbTransfer::WorkFile());
+        if (copied)
             ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
-        PrintPPKBTransferList(marked.last(), folder);
+        // The cover list goes onto the drive only beside the file it lists:
+        // a copy refused or declined leaves the drive's pair as it was.
+        PrintPPKBTransferList(marked.last(), copied ? folder : QString());
     }
     ClearMarks();
 }
@@ -146,8 +149,10 @@ void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QStrin
         const Report list = PpkbTransfer::CoverList(noaju);
         // A drive that cannot take the list (a folder that is not there, no
         // right to write) fails the export, and the failure is told. It is
-        // written before the preview shows, beside this transfer's file.
-        list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
+        // written before the preview shows, beside this transfer's file;
+        // without a folder only the preview shows.
+        if (!folder.isEmpty())
+            list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
         ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowErrorMessage(e);

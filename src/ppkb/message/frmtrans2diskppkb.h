@@ -28,6 +28,8 @@ private:
     // Checks the drive and copies the transfer file there as EDIPPKB.FLT;
     // true only when the copy is complete.
     bool CopyToDisk(const QString& path);
+    // Shows the cover list and exports it as EDIPPKB.TXT into folder (none
+    // when folder is empty).
     void PrintPPKBTransferList(const QString& noaju, const QString& folder);
     QString drive() const;
 

@@ -14,6 +14,7 @@
 #include "ppkb/record/ppkbcodes.h"
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbsave.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
 
@@ -201,8 +202,13 @@ bool PpkbCheck::IsWaktuCukup(const QString& date, const QString& time, qint16 ho
     const int needed = int(hours) * 60;
     if (needed > 32767 || needed < -32768)
         throw KavError(6, QStringLiteral("Overflow"));
-    const qint32 m = MinutesBetween(now.toString(QStringLiteral("dd-MM-yyyy")), now.toString(QStringLiteral("HH:mm")),
-                                    date, time);
+    const QString today = now.toString(QStringLiteral("dd-MM-yyyy"));
+    const QString minute = now.toString(QStringLiteral("HH:mm"));
+    // The real span: a moment in an earlier year than today lies before
+    // now by as many minutes, not at no distance from it.
+    qint32 m = MinutesBetween(today, minute, date, time);
+    if (m == 0)
+        m = -MinutesBetween(date, time, today, minute);
     return m >= needed;
 }
 
@@ -220,6 +226,7 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
     if (f.lblStatus != QLatin1String("EDIT"))
         return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
+    const PpkbForm shown = f;
     const QString list = CheckPPKBCompleteness(f);
     if (!list.isEmpty())
         return {Notice::statusText(EditStatusText(list))};
@@ -244,11 +251,19 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
         stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();
         q.finish();
         if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT")) {
+            // A valid date the document holds in another form ("1-3-2030")
+            // is stored as the check rewrote it, with the status: the files
+            // take only dd-mm-yyyy.
+            const QSet<QString> rewritten = PpkbSave::RewrittenDates(shown, f);
+            const std::pair<const char*, QString> dates[] = {
+                {"tgrksp", f.txtTgBC10}, {"tgrtkop", f.txtTgrtkop}, {"tgtiba", f.txtTgtiba}, {"tgjalan", f.txtTgjalan}};
+            for (const auto& [column, value] : dates)
+                if (rewritten.contains(QLatin1String(column)))
+                    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 = ? WHERE noaju = ?").arg(QLatin1String(column)),
+                                   {value, key});
             const QString problem = FlatFileProblem(key);
-            if (!problem.isEmpty()) {
-                t.commit();
-                return {Notice::statusText(EditStatusText(problem))};
-            }
+            if (!problem.isEmpty())
+                return {Notice::statusText(EditStatusText(problem))};  // nothing is kept
             Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {key});
             t.commit();
             f.lblStatus = QStringLiteral("READY");

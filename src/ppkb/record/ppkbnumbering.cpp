@@ -208,7 +208,7 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
         Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
         SetStatusKapal(text(p, "regkapal"), Val(code) >= 15 ? QStringLiteral("00") : code);
     } else {
-        SetFollowUpPembatalan(newnumber, text(p, "noppkb"), text(p, "regkapal"));
+        SetFollowUpPembatalan(newnumber, text(p, "noppkb"), text(p, "regkapal"), predecessor);
         QSqlQuery rows = Database::exec(QStringLiteral("SELECT id_rec, satuan, lapangan, gudang, truck, pipa, "
                                                        "conveyor, tongkang, tgl_tetap_layanan FROM tblDetilPPKB "
                                                        "WHERE noaju = ? ORDER BY id_rec"),
@@ -230,32 +230,44 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     t.commit();
 }
 
-void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal)
+void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
+                                          const QString& predecessor)
 {
-    // A document made here never carries a port number; an empty one names
-    // no document.
-    if (portnumber.trimmed().isEmpty())
+    // A document made here carries no port number until the port gives it
+    // one: the cancelled document is then the one the cancellation was
+    // made from, so it cannot be cancelled a second time.
+    const bool byPortNumber = !portnumber.trimmed().isEmpty();
+    if (!byPortNumber && predecessor.trimmed().isEmpty())
         return;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT allop, noeksppkb FROM tblHeaderPPKB WHERE noppkb = ?"),
-                                 {portnumber});
+    QSqlQuery q = Database::exec(
+        byPortNumber ? QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noppkb = ?")
+                     : QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"),
+        {byPortNumber ? portnumber : predecessor});
     if (!q.next())
         return;
     const QVariant allop = q.value(0);
-    // The cancelled document's predecessor: missing or empty text (as every
-    // document this program saves carries) names none, as in the delete.
+    // The cancelled document's predecessor: by its port number, else by the
+    // number it was made from; missing or empty text names none.
     const QString noeksppkb = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
+    const QString madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
     q.finish();
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
-    // The header rows of the new document and of its port number.
-    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
-    if (noeksppkb.isEmpty()) {
+    if (byPortNumber)
+        // The header rows of the cancelled port number.
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
+    else
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
+    if (noeksppkb.isEmpty() && madeFrom.isEmpty()) {
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
-        // The header rows of the predecessor's port number.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
+        if (!noeksppkb.isEmpty())
+            // The header rows of the predecessor's port number.
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
+        else
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
     }
     t.commit();
 }

@@ -29,10 +29,13 @@ public:
     // predecessor stored with a follow-up already is refused (KavError 5).
     static void CreatePPKBLanjutan(const QString& predecessor, const QString& newnumber, const QString& code);
 
-    // Flags of a cancellation: the cancellation and every document with the
-    // port number may no longer be followed up; the cancelled document's own
-    // predecessor may again; the ship takes the cancelled document's cycle
-    // code, or "00" when it was the first of its chain. Nothing for an empty
-    // port number or one that no document has.
-    static void SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal);
+    // Flags of a cancellation: the cancellation and the cancelled document
+    // may no longer be followed up; the cancelled document's own predecessor
+    // may again; the ship takes the cancelled document's cycle code, or "00"
+    // when it was the first of its chain. The cancelled document is every
+    // document with the port number, or, while the port has given it none
+    // (empty portnumber), the document predecessor the cancellation was
+    // made from. Nothing when no document is found.
+    static void SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
+                                      const QString& predecessor = QString());
 };

@@ -29,7 +29,29 @@ Recordset rowSet(bool all, const QString& agent)
 
 bool documentExists(const QString& noaju)
 {
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ?"), {noaju}).next();
+    // Cargo rows left without their header hold the number too: a new
+    // document's rows could not be written under it.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? "
+                                         "UNION ALL SELECT 1 FROM tblDetilPPKB WHERE noaju = ?"),
+                          {noaju, noaju})
+        .next();
+}
+
+std::optional<FollowUpState> followUpState(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT allop, followup FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return FollowUpState{q.value(0).isNull() ? QString() : q.value(0).toString().trimmed(),
+                         !q.value(1).isNull() && q.value(1).toLongLong() != 0};
+}
+
+std::optional<QString> storedStatus(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal)

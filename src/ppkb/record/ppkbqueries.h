@@ -15,8 +15,20 @@ namespace PpkbQueries {
 Recordset rowSet(bool all, const QString& agent);
 // The ship of the master by its register number (every column).
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
-// Whether a document with this number is stored.
+// Whether the number is held: by a stored document, or by cargo rows
+// left without their header.
 bool documentExists(const QString& noaju);
+// The cycle code (allop) and the follow-up mark of a stored document, as
+// stored now; nullopt when no document has the number.
+struct FollowUpState
+{
+    QString allop;
+    bool followup = false;
+};
+std::optional<FollowUpState> followUpState(const QString& noaju);
+// The status code of a stored document as stored now (Null as empty text);
+// nullopt when no document has the number.
+std::optional<QString> storedStatus(const QString& noaju);
 // The arrival rows of an RKSP with their header's agent and ports.
 QList<QSqlRecord> arrivalRows(const QString& car);
 // The detail rows of a PPKB document (every column).

@@ -12,6 +12,7 @@
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbestimate.h"
 #include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbqueries.h"
 
 namespace {
 
@@ -137,6 +138,31 @@ Columns insertColumns(const PpkbForm& f, const QString& code)
 
 }  // namespace
 
+QString PpkbSave::TakenNumberMessage(const QString& noaju)
+{
+    return QStringLiteral("Nomor PPKB %1 sudah dipakai dokumen lain.\r\n"
+                          "Ganti nomor pengajuan, atau naikkan No Agenda PPKB di menu Setting > Setting, "
+                          "lalu simpan lagi.")
+        .arg(noaju);
+}
+
+QSet<QString> PpkbSave::RewrittenDates(const PpkbForm& shown, const PpkbForm& checked)
+{
+    QSet<QString> columns;
+    const struct
+    {
+        QString PpkbForm::*box;
+        const char* column;
+    } dates[] = {{&PpkbForm::txtTgBC10, "tgrksp"},
+                 {&PpkbForm::txtTgrtkop, "tgrtkop"},
+                 {&PpkbForm::txtTgtiba, "tgtiba"},
+                 {&PpkbForm::txtTgjalan, "tgjalan"}};
+    for (const auto& d : dates)
+        if (shown.*(d.box) != checked.*(d.box))
+            columns.insert(QLatin1String(d.column));
+    return columns;
+}
+
 QString PpkbSave::LateServiceMessage(const PpkbForm& f)
 {
     if (!PpkbCheck::IsFilled(f.txtTgjalan) || !PpkbCheck::IsFilled(f.txtJamJalan))
@@ -196,8 +222,17 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         return r;
     }
 
-    // The check may put its dates into dd-mm-yyyy form; the save stores the
-    // boxes as the window holds them.
+    // A number held already is told before the question on an incomplete
+    // document (and again in the transaction that writes).
+    if (form.isNew && PpkbQueries::documentExists(form.noaju())) {
+        r.notices << info(TakenNumberMessage(form.noaju()), MBoxIcon::NoEntry);
+        r.focus = Field::Noaju;
+        return r;
+    }
+
+    // The check puts a valid date of another form ("1-3-2030") into
+    // dd-mm-yyyy form, and the save stores it so: the files take only that
+    // form. The other boxes are stored as the window holds them.
     PpkbForm checked = form;
     const QString list = PpkbCheck::CheckPPKBCompleteness(checked);
     QString status = QString(DocStatus::Ready);
@@ -213,14 +248,16 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     const QString noaju = form.storedKey();
 
     // Every value is converted before anything is written.
-    Columns columns = commonColumns(form, status, form.isNew);
+    Columns columns = commonColumns(checked, status, form.isNew);
     if (form.isNew) {
         columns = insertColumns(form, code) + columns;
     } else if (form.edited) {
-        // An update writes what the clerk edited and the status it decides.
+        // An update writes what the clerk edited, the dates the check
+        // rewrote and the status it decides.
+        const QSet<QString> rewritten = RewrittenDates(form, checked);
         Columns written;
         for (const auto& c : columns)
-            if (c.first == QLatin1String("status") || form.edited->contains(c.first))
+            if (c.first == QLatin1String("status") || form.edited->contains(c.first) || rewritten.contains(c.first))
                 written << c;
         columns = written;
     }
@@ -245,6 +282,13 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                 r.noaju = noaju;
                 r.status = stored;
             }
+        }
+        // A new document's number may be held already: by a document
+        // saved meanwhile in another window, one loaded from elsewhere, or a
+        // number typed over the proposal.
+        if (form.isNew && PpkbQueries::documentExists(noaju)) {
+            refusal = TakenNumberMessage(noaju);
+            r.focus = Field::Noaju;
         }
         if (refusal.isEmpty()) {
             QStringList names;
@@ -326,7 +370,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         }
     }
     if (!refusal.isEmpty()) {
-        r.notices << info(refusal, MBoxIcon::Information);
+        r.notices << info(refusal, r.outcome == Outcome::Stopped ? MBoxIcon::NoEntry : MBoxIcon::Information);
         return r;
     }
 

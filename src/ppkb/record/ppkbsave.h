@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 
 #include "common/data/notice.h"
@@ -47,6 +48,12 @@ public:
     // "Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?" (Ya, Tidak,
     // Batal; Enter answers Ya). "Tidak" cancels the entry, "Batal" keeps it.
     static Notice IncompleteQuestion();
+
+    // The refusal of a new document whose number is held already.
+    static QString TakenNumberMessage(const QString& noaju);
+    // The date columns the completeness check rewrote into dd-mm-yyyy form
+    // (a valid date shown in another form): a save stores them rewritten.
+    static QSet<QString> RewrittenDates(const PpkbForm& shown, const PpkbForm& checked);
 
     // The first requested service that lies after the departure, as its
     // message; empty text when none does or the departure is incomplete.
