@@ -174,6 +174,7 @@ private slots:
     void typedDocumentOrCodeAsksBeforeClosing();
 
     void hsOfPosAndSubPos();
+    void hsRowShownSavesOnlyWhatWasEdited();
     void hsDescriptionFromMaster();
     void hsCodeFromTheListKeptWhole();
     void escapeClosesTheSmallWindows();
@@ -666,13 +667,84 @@ void TestManifestCheckWindows::hsOfPosAndSubPos()
                                         "AND pos = '0001'")).toString(),
              QStringLiteral("SAPI,SAPI"));
 
-    // The Delete key on the pos removes the selected code from its sub-pos too.
+    // The Delete key on the pos removes the line chosen: the same code in
+    // another sub-pos is a line, and a row, of its own.
     hs.setPos(kIn, pos(QStringLiteral("0001")));
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentItem(list->topLevelItem(1));
     script.answer(MsgBoxResult::Yes);
     key(list, Qt::Key_Delete);
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus HS Code ? 0101"));
-    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0002/ 0101 HEWAN LAIN"}));
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0001/01 0101 SAPI",
+                                        "0002/ 0101 HEWAN LAIN"}));
+}
+
+// A line double-clicked shows its row: a save writes only what the clerk
+// edited, and only while the row still holds what was shown.
+void TestManifestCheckWindows::hsRowShownSavesOnlyWhatWasEdited()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'MASTER')"));
+    // What a clerk cannot type: small letters, line breaks, a character the
+    // box cleans, blanks around it.
+    const QString stored = QStringLiteral(" kuda\r\nponi \u00e9 ");
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
+                             "(?, '01I', '0001', '', '', '0101', ?), (?, '01I', '0001', '01', '', '0101', ?)"),
+              {kCar, stored, kCar, stored});
+    const auto rows = [&home] {
+        QStringList out;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT id, hs, description FROM tblInManHS ORDER BY id"));
+        while (q.next())
+            out << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+        return out;
+    };
+    const QStringList before = rows();
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    QApplication::setActiveWindow(&hs);
+    QVERIFY(QTest::qWaitForWindowActive(&hs));
+    auto* list = hs.widgets().lst_hs;
+    auto* code = hs.widgets().txt_hs_0;
+    auto* description = hs.widgets().txt_hs_m;
+    const auto showLine = [&](int at) {
+        list->setCurrentItem(list->topLevelItem(at));
+        emit list->itemDoubleClicked(list->topLevelItem(at), 0);
+    };
+
+    // Shown, Tab and Shift+Tab through both boxes, "Simpan": nothing changes.
+    showLine(0);
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), description);
+    QTest::keyClick(description, Qt::Key_Backtab);
+    QTest::keyClick(code, Qt::Key_Tab);
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(rows(), before);
+    QCOMPARE(script.prompts(), QStringList());
+
+    // The description typed: the row and its twin in the sub-pos get it.
+    showLine(1);
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("KUDA"));
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(rows(), (QStringList{before.at(0).section(u'|', 0, 1) + QStringLiteral("|KUDA"),
+                                  before.at(1).section(u'|', 0, 1) + QStringLiteral("|KUDA")}));
+
+    // Changed elsewhere since it was shown: refused, nothing written.
+    showLine(0);
+    home.exec(QStringLiteral("UPDATE tblInManHS SET description = 'LAIN' WHERE subpos = ''"));
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("SAPI"));
+    hs.widgets().cmd_isi->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Kode HS ini telah diubah di tempat lain")));
+    QCOMPARE(rows(), (QStringList{before.at(0).section(u'|', 0, 1) + QStringLiteral("|LAIN"),
+                                  before.at(1).section(u'|', 0, 1) + QStringLiteral("|KUDA")}));
+    QCOMPARE(description->toPlainText(), QStringLiteral("SAPI"));
+    hs.widgets().Command2->click();
 }
 
 void TestManifestCheckWindows::hsDescriptionFromMaster()
