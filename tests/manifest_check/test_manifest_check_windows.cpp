@@ -1,3 +1,4 @@
+#include "common/dialogs/boundboxes.h"
 #include "checkfixture.h"
 #include "columnfit.h"
 #include "guitest.h"
@@ -181,6 +182,7 @@ private slots:
     void listColumnsHoldTheirLongestValues();
     void hsStatus();
     void hsMaster();
+    void hsMasterRowShownKeepsWhatWasNotEdited();
 };
 
 void TestManifestCheckWindows::checkShowsFindings_data()
@@ -891,6 +893,37 @@ void TestManifestCheckWindows::hsStatus()
     script.clear();
     key(list, Qt::Key_Delete);
     QCOMPARE(script.prompts(), QStringList{"Tidak ada data yang dihapus"});
+}
+
+void TestManifestCheckWindows::hsMasterRowShownKeepsWhatWasNotEdited()
+{
+    TestHome home;
+    DialogScript script;
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (' 0101 ', ' kuda\r\nponi ')"));
+    const auto stored = [&home] {
+        return home.scalar(QStringLiteral("SELECT '[' || hs || '|' || Description || ']' FROM tbl_hs")).toString();
+    };
+    const QString before = stored();
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    const auto showFirst = [list] {
+        list->setCurrentIndex(list->model()->index(0, 0));
+        emit list->doubleClicked(list->model()->index(0, 0));
+    };
+    showFirst();
+    QCOMPARE(master.widgets().txt_hs_0->text(), QStringLiteral("0101"));
+    // Shown and saved untouched: no question, nothing written.
+    master.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(stored(), before);
+    // The description typed: only it is written, the code stays as stored.
+    master.widgets().txt_hs_1->setPlainText(QStringLiteral("KUDA"));
+    MarkBoxEdited(master.widgets().txt_hs_1);
+    script.answer(MsgBoxResult::Yes);
+    master.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList{"HS No sudah ada"});
+    QCOMPARE(stored(), QStringLiteral("[ 0101 |KUDA]"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_hs")).toInt(), 1);
 }
 
 void TestManifestCheckWindows::hsMaster()

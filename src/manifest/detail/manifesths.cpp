@@ -62,6 +62,33 @@ void ManifestHs::deleteMaster(const QString& code)
     Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
 }
 
+QVariantMap ManifestHs::masterRow(const QString& code)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE hs = ?"), {code});
+    if (!q.next())
+        return {};
+    return {{QStringLiteral("hs"), q.value(0)}, {QStringLiteral("Description"), q.value(1)}};
+}
+
+QString ManifestHs::changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description)
+{
+    BoundRowWrite write;
+    write.table = QStringLiteral("tbl_hs");
+    // The master row of the code (the code is its key; two rows of one code
+    // refuse the change).
+    write.where = QStringLiteral("hs = ?");
+    write.whereBinds = {code};
+    write.shown = shown;
+    write.changes = {{QStringLiteral("Description"), description}};
+    Transaction tx;
+    const BoundRowResult result = WriteBoundRow(write);
+    if (result != BoundRowResult::Written)
+        return QStringLiteral("Kode HS ini sudah tidak ada atau telah diubah di tempat lain sejak ditampilkan; tidak "
+                              "disimpan.\r\nKlik ganda kode itu lagi pada daftar, lalu ubah.");
+    tx.commit();
+    return QString();
+}
+
 QString ManifestHs::oneLine(const QString& description)
 {
     QString d = description;

@@ -28,6 +28,12 @@ bool masterExists(const QString& code);
 void saveMaster(const QString& code, const QString& description);
 // Removes the code from the master list only.
 void deleteMaster(const QString& code);
+// The master row of a code as stored (hs and Description; empty when none).
+QVariantMap masterRow(const QString& code);
+// The description of the master row shown (as `shown` holds it) replaced;
+// the clerk's refusal, empty when written, when the row is gone or changed
+// since it was shown.
+QString changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description);
 
 // The description as one line: every CR and LF a blank, trimmed.
 QString oneLine(const QString& description);
