@@ -108,10 +108,23 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
         copyContainerToHistory(t, rowid, user, today);
         OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE id = ?").arg(t.tblContainer), {rowid});
     }
-    OneRow::exec(
-        QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE id = ?")
-            .arg(t.tblContainer),
-        {TextOrEmpty(now.nocont), TextOrEmpty(now.ukcont), TextOrEmpty(now.tipecont), TextOrEmpty(now.sealnum), rowid});
+    // Only the columns that now hold something else: one the change left
+    // as it was keeps its stored value exactly (a Null too).
+    QStringList sets;
+    QVariantList binds;
+    const auto set = [&](const char* column, const QString& before, const QString& after) {
+        if (before == after)
+            return;
+        sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        binds << TextOrEmpty(after);
+    };
+    set("nocont", was.nocont, now.nocont);
+    set("ukcont", was.ukcont, now.ukcont);
+    set("tipecont", was.tipecont, now.tipecont);
+    set("sealnum", was.sealnum, now.sealnum);
+    if (!sets.isEmpty())
+        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.tblContainer, sets.join(QStringLiteral(", "))),
+                     binds << rowid);
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;

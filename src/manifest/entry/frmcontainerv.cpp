@@ -5,6 +5,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/errorlog.h"
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -285,6 +286,13 @@ bool frmContainerV::refuseAtGateway(const QString& firstLine) const
 
 void frmContainerV::save()
 {
+    // A change saved with nothing edited writes nothing: no history copy,
+    // no column rewritten.
+    if (m_editing && std::none_of(m_boxes.begin(), m_boxes.end(), [](const QWidget* b) { return BoxEdited(b); })) {
+        m_editing = false;
+        ModeEdit(false);
+        return;
+    }
     const ContainerRow now = m_adding ? typedRow() : changedRow(shownRow(m_kept));
     qint64 count = 0;
     try {

@@ -35,6 +35,9 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     // An HS code chosen from the list or from the pos's codes stays whole.
     LimitTypingOnly(ui->txt_hs_0, 10);
     ui->lblTemp->hide();
+    // Tab leaves the description as it leaves every field: a tab character
+    // is never stored in it.
+    ui->txt_hs_m->setTabChangesFocus(true);
     m_bound = new BoundBoxes(this);
     const auto trimmed = [](const QVariant& stored) { return stored.isNull() ? QString() : stored.toString().trimmed(); };
     m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);

@@ -22,6 +22,8 @@ frmManifest_memo::frmManifest_memo(const QString& headerTable, QWidget* parent)
     title.setBold(true);
     ui->lblJudul->setFont(title);
     ui->txt_memo->setReadOnly(true);
+    // Tab leaves the notes as it leaves every field.
+    ui->txt_memo->setTabChangesFocus(true);
     m_bound = new BoundBoxes(this);
     m_bound->bind(ui->txt_memo, QStringLiteral("description"));
     ui->cmd_ext->setAutoDefault(false);
