@@ -160,6 +160,7 @@ bool manifestHasHs(const ManifestTables& t, const QVariant& car)
 // in their pos key or series are two rows, each with its own verdict.
 void writeRow(const ManifestTables& t, const QSqlRecord& row, bool complete, const QString& tgbl)
 {
+    // The one row checked, by its row key (WHERE id = ? below).
     QString sql = QStringLiteral("UPDATE %1 SET dtlok = ?").arg(t.tblDetil);
     QVariantList binds{complete ? -1 : 0};
     if (!tgbl.isEmpty()) {
