@@ -303,13 +303,16 @@ void frmContainerV::save()
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
         if (m_adding) {
-            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now);
-            m_rows.append(now);
+            ContainerRow added = now;
+            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &added.id);
+            m_rows.append(added);
             fillList(int(m_rows.size()) - 1);
         } else {
             count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
                                                currentUser(), QDate::currentDate());
-            m_rows[m_kept] = now;
+            ContainerRow changed = now;
+            changed.id = shownRow(m_kept).id;
+            m_rows[m_kept] = changed;
             fillList(m_kept);
         }
         tx.commit();
