@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/frmmanifest_memo.h"
@@ -70,6 +71,18 @@ QStringList hsFixture()
         << QStringLiteral("INSERT OR IGNORE INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA HIDUP')")
         << QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
                           "('%1', '01I', '0001', '', '', '0101', ' kuda\r\nponi é ')")
+               .arg(kManifestCar);
+}
+
+// A customs document of the pos with what a clerk cannot type: a kind the
+// list lacks, a number longer than the box, a date in another form, an
+// office in small letters and missing from its table.
+QStringList documentFixture()
+{
+    return manifestFixture()
+        << QStringLiteral("DELETE FROM tblInManDokumen WHERE car = '%1'").arg(kManifestCar)
+        << QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
+                          "dokkpbc) VALUES ('%1', '01I', '0001', '', '', '9', '12345678 ', '1/3/2024', 'xx0001')")
                .arg(kManifestCar);
 }
 
@@ -150,6 +163,23 @@ const BoundCaseFile manifestCases{
              return nullptr;
          m->widgets().cmd_hs->click();
          return WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
+     }},
+    // The documents of a pos (the entry window offers them on outward
+    // groups; here the window is opened on the fixture's pos itself); the
+    // document chosen in its list is the one changed.
+    {QStringLiteral("manifest documents"), QStringLiteral("frmDok"), documentFixture(),
+     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
+             list->setCurrentItem(list->topLevelItem(0));
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* dok = new frmDok;
+         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
+                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+         dok->show();
+         return dok;
      }},
     // The notes of the manifest (the entry window shows them modally; here
     // the window is shown on its own over the same header).

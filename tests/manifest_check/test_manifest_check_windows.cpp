@@ -100,6 +100,14 @@ void key(QWidget* w, Qt::Key k)
     QCoreApplication::sendEvent(w, &press);
 }
 
+// The clerk's typing into a box: its text, marked as the clerk's.
+void typeInto(const QLineEdit* box, const QString& text)
+{
+    auto* b = const_cast<QLineEdit*>(box);
+    b->setText(text);
+    MarkBoxEdited(b);
+}
+
 QStringList column(QTreeWidget* list, int c)
 {
     QStringList out;
@@ -403,9 +411,9 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     // A new document goes to this pos, with its sub numbers.
     dok.cmdNavigasi_Click(DokButton::Add);
     dok.widgets().cboJnDok->setEditText(QStringLiteral("1-BC 1.2"));
-    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000777"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000555", "0001/01 3 000555"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT subsubpos FROM tblInManDokumen WHERE dokno = '000777'")).toString(),
@@ -416,7 +424,7 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("000555"));
     dok.cmdNavigasi_Click(DokButton::Edit);
     QCOMPARE(dok.stat, QStringLiteral("EDIT"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000556", "0001/01 3 000555"}));
     QCOMPARE(script.count(), 0);
@@ -427,9 +435,9 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
     QVERIFY(dok.button(DokButton::Save)->isEnabled());
     // So is one whose boxes are filled but whose document kind is not.
-    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000888"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000888"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
@@ -459,7 +467,7 @@ void TestManifestCheckWindows::documentTwinsAreTwoRows()
 
     list->setCurrentItem(list->topLevelItem(1));
     dok.cmdNavigasi_Click(DokButton::Edit);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/ 3 000556"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT dokno FROM tblInManDokumen ORDER BY id DESC LIMIT 1")).toString(),
@@ -470,7 +478,7 @@ void TestManifestCheckWindows::documentTwinsAreTwoRows()
     // changed or deleted in its place.
     list->setCurrentItem(list->topLevelItem(0));
     dok.cmdNavigasi_Click(DokButton::Edit);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000999"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000999"));
     home.exec(QStringLiteral("UPDATE tblInManDokumen SET nopos = '0002' WHERE dokno = '000555'"));
     home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokkode, dokno, doktg, dokkpbc) "
                              "VALUES (?, '01I', '0001', NULL, '3', '000555', '01/03/2024', '040300')"),
@@ -506,7 +514,7 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(dok.widgets().txtNoDok, &out);
     QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT dokno || '|' || doktg || '|' || dokkpbc FROM tblInManDokumen")).toString(),
              QStringLiteral("0005551234|02/03/2024|040300"));
@@ -598,7 +606,7 @@ void TestManifestCheckWindows::typedDocumentOrCodeAsksBeforeClosing()
     dok.setPos(kIn, pos(QStringLiteral("0001")));
     dok.show();
     dok.cmdNavigasi_Click(DokButton::Add);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000777"));
     script.answer(MBoxAnswer::Tidak);
     QTest::keyClick(&dok, Qt::Key_Escape);
     QCOMPARE(script.prompts(), QStringList{question});
