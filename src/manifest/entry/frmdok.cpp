@@ -181,11 +181,17 @@ void frmDok::EditCurrentRecord()
     }
     const QTreeWidgetItem* item = ui->lsvDok->topLevelItem(line);
     m_changing = m_docs.at(line);
+    // The boxes show the stored document: no mark of earlier typing makes a
+    // leave rule or the office lookup act on it.
+    const auto shown = {static_cast<QWidget*>(ui->cboJnDok), static_cast<QWidget*>(ui->txtNoDok),
+                        static_cast<QWidget*>(ui->txtTgDok), static_cast<QWidget*>(ui->txtKdKantor)};
+    for (QWidget* box : shown)
+        ClearBoxEdited(box);
     ui->cboJnDok->setEditText(item->text(2));
     ui->txtNoDok->setText(item->text(1));
     ui->txtTgDok->setText(item->text(3));
     ui->txtKdKantor->setText(item->text(4));
-    for (QWidget* box : std::initializer_list<QWidget*>{ui->cboJnDok, ui->txtNoDok, ui->txtTgDok, ui->txtKdKantor})
+    for (QWidget* box : shown)
         ClearBoxEdited(box);
     enabelObj(false);
 }
