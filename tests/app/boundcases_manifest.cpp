@@ -2,6 +2,7 @@
 // windows it opens over the pos shown (containers, HS codes) and its notes.
 #include "boundcases.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -180,6 +181,23 @@ const BoundCaseFile manifestCases{
                      {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
          dok->show();
          return dok;
+     }},
+    // The HS code master list ("Data Referensi" > "HS Code"): a code
+    // double-clicked is the row shown; "&Buat baru" saves it.
+    {QStringLiteral("HS code master"), QStringLiteral("frmman_hs"),
+     {QStringLiteral("DELETE FROM tbl_hs"),
+      QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (' 0101 ', ' kuda\r\nponi é ')")},
+     QStringLiteral("tbl_hs"), QStringLiteral("1 = 1"), {}, {},
+     [](QWidget* window, DialogScript&) {
+         auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lst_hs"));
+         if (!list || !list->model() || list->model()->rowCount() == 0)
+             return;
+         list->setCurrentIndex(list->model()->index(0, 0));
+         emit list->doubleClicked(list->model()->index(0, 0));
+     },
+     [](QWidget* window, DialogScript&) {
+         if (auto* save = window->findChild<QPushButton*>(QStringLiteral("cmd_isi")))
+             save->click();
      }},
     // The notes of the manifest (the entry window shows them modally; here
     // the window is shown on its own over the same header).

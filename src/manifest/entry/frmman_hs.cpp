@@ -35,6 +35,8 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->lst_hs->setModel(m_model);
     ui->lst_hs->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->lst_hs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the description as it leaves every field.
+    ui->txt_hs_1->setTabChangesFocus(true);
     m_bound = new BoundBoxes(this);
     const auto trimmed = [](const QVariant& stored) { return stored.isNull() ? QString() : stored.toString().trimmed(); };
     m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);
