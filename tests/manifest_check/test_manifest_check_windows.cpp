@@ -723,8 +723,10 @@ void TestManifestCheckWindows::hsRowShownSavesOnlyWhatWasEdited()
         emit list->itemDoubleClicked(list->topLevelItem(at), 0);
     };
 
-    // Shown, Tab and Shift+Tab through both boxes, "Simpan": nothing changes.
+    // Shown and left untouched, it closes without a question.
     showLine(0);
+    QVERIFY(!hs.holdsTypedInput());
+    // Shown, Tab and Shift+Tab through both boxes, "Simpan": nothing changes.
     code->setFocus();
     QTest::keyClick(code, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), description);

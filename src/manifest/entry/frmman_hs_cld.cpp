@@ -316,6 +316,9 @@ void frmman_hs_cld::keyPressEvent(QKeyEvent* event)
 
 bool frmman_hs_cld::holdsTypedInput() const
 {
+    // A line shown from the list holds typed input once the clerk edits it.
+    if (m_shown.id != 0)
+        return BoxEdited(ui->txt_hs_0) || BoxEdited(ui->txt_hs_m);
     return !ui->txt_hs_0->text().trimmed().isEmpty() || !ui->txt_hs_m->toPlainText().trimmed().isEmpty();
 }
 
