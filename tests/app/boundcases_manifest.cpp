@@ -1,9 +1,24 @@
-// The manifest entry window: its header page and its pos page.
+// The manifest entry window: its header page and its pos page; the
+// windows it opens over the pos shown (containers, HS codes) and its notes.
 #include "boundcases.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/entry/ui_frmcontainerv.h"
+#include "manifest/entry/ui_frmman_hs_cld.h"
+#include "manifest/entry/ui_frmmanifest.h"
+#include "shell/windowregistry.h"
 
 namespace {
 const QString kManifestCar = QStringLiteral("04030012345620300101999101");
@@ -34,6 +49,73 @@ QStringList manifestFixture()
     };
 }
 
+// Containers of the pos with what a clerk cannot type: a seal in small
+// letters with blanks, a type letter the list does not know, a size and a
+// number longer than the boxes take.
+QStringList containerFixture()
+{
+    return manifestFixture()
+        << QStringLiteral("DELETE FROM tblInManContainer WHERE car = '%1'").arg(kManifestCar)
+        << QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nourut, nocont, ukcont, "
+                          "tipecont, sealnum) VALUES ('%1', '01I', '0001', '', '', 1, 'csqu305438312345678', '20 ', 'f', "
+                          "' seal é1 ')")
+               .arg(kManifestCar);
+}
+
+// HS codes of the pos: a description with small letters, a line break, a
+// letter the box cleans and padding blanks, under a code whose master
+// description differs (the code's leave rule would bring it).
+QStringList hsFixture()
+{
+    return manifestFixture()
+        << QStringLiteral("DELETE FROM tblInManHS WHERE car = '%1'").arg(kManifestCar)
+        << QStringLiteral("INSERT OR IGNORE INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA HIDUP')")
+        << QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
+                          "('%1', '01I', '0001', '', '', '0101', ' kuda\r\nponi é ')")
+               .arg(kManifestCar);
+}
+
+// A customs document of the pos with what a clerk cannot type: a kind the
+// list lacks, a number longer than the box, a date in another form, an
+// office in small letters and missing from its table.
+QStringList documentFixture()
+{
+    return manifestFixture()
+        << QStringLiteral("DELETE FROM tblInManDokumen WHERE car = '%1'").arg(kManifestCar)
+        << QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
+                          "dokkpbc) VALUES ('%1', '01I', '0001', '', '', '9', '12345678 ', '1/3/2024', 'xx0001')")
+               .arg(kManifestCar);
+}
+
+// Notes written by an older installation: CR LF, small letters, blanks.
+QStringList notesFixture()
+{
+    return manifestFixture()
+           << QStringLiteral("UPDATE tblInManHeader SET description = 'catatan\r\nlama é ' WHERE car = '%1'")
+                  .arg(kManifestCar);
+}
+
+// The entry window on the fixture's pos, browsing.
+frmManifest* posOnShow()
+{
+    auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
+    if (!m)
+        return nullptr;
+    m->showManifest(kManifestCar);
+    m->ToDetil(QStringLiteral("01I"), QString());
+    return m;
+}
+
+// The window of a kind that is open and shown.
+template <class W>
+W* shownWindow()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
 // The header check that follows a header save writes these.
 const QStringList kHeaderChecked = {
     QStringLiteral("status: the header check after the save sets EDIT or READY"),
@@ -50,6 +132,83 @@ const BoundCaseFile manifestCases{
              m->showManifest(kManifestCar);
              m->ToDetil(QStringLiteral("01I"), QString());
          }
+     }},
+    // Opened by the pos page's "Container" label over the pos shown.
+    {QStringLiteral("manifest containers"), QStringLiteral("frmContainerV"), containerFixture(),
+     QStringLiteral("tblInManContainer"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         frmManifest* m = posOnShow();
+         if (!m)
+             return nullptr;
+         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         QCoreApplication::sendEvent(m->widgets().lblEditCont, &click);
+         return shownWindow<frmContainerV>();
+     }},
+    // Opened by the pos page's "URAIAN BARANG"; a line double-clicked is
+    // the row shown for a change.
+    {QStringLiteral("manifest HS codes"), QStringLiteral("frmman_hs_cld"), hsFixture(), QStringLiteral("tblInManHS"),
+     QStringLiteral("car = '%1'").arg(kManifestCar), {}, {},
+     [](QWidget* window, DialogScript&) {
+         auto* hs = qobject_cast<frmman_hs_cld*>(window);
+         if (!hs || !hs->widgets().lst_hs->topLevelItemCount())
+             return;
+         QTreeWidgetItem* line = hs->widgets().lst_hs->topLevelItem(0);
+         hs->widgets().lst_hs->setCurrentItem(line);
+         emit hs->widgets().lst_hs->itemDoubleClicked(line, 0);
+     },
+     {}, {},
+     [](DialogScript&) -> QWidget* {
+         frmManifest* m = posOnShow();
+         if (!m)
+             return nullptr;
+         m->widgets().cmd_hs->click();
+         return WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
+     }},
+    // The documents of a pos (the entry window offers them on outward
+    // groups; here the window is opened on the fixture's pos itself); the
+    // document chosen in its list is the one changed.
+    {QStringLiteral("manifest documents"), QStringLiteral("frmDok"), documentFixture(),
+     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
+             list->setCurrentItem(list->topLevelItem(0));
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* dok = new frmDok;
+         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
+                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+         dok->show();
+         return dok;
+     }},
+    // The HS code master list ("Data Referensi" > "HS Code"): a code
+    // double-clicked is the row shown; "&Buat baru" saves it.
+    {QStringLiteral("HS code master"), QStringLiteral("frmman_hs"),
+     {QStringLiteral("DELETE FROM tbl_hs"),
+      QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (' 0101 ', ' kuda\r\nponi é ')")},
+     QStringLiteral("tbl_hs"), QStringLiteral("1 = 1"), {}, {},
+     [](QWidget* window, DialogScript&) {
+         auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lst_hs"));
+         if (!list || !list->model() || list->model()->rowCount() == 0)
+             return;
+         list->setCurrentIndex(list->model()->index(0, 0));
+         emit list->doubleClicked(list->model()->index(0, 0));
+     },
+     [](QWidget* window, DialogScript&) {
+         if (auto* save = window->findChild<QPushButton*>(QStringLiteral("cmd_isi")))
+             save->click();
+     }},
+    // The notes of the manifest (the entry window shows them modally; here
+    // the window is shown on its own over the same header).
+    {QStringLiteral("manifest notes"), QStringLiteral("frmManifest_memo"), notesFixture(),
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* memo = new frmManifest_memo(QStringLiteral("tblInManHeader"));
+         memo->car_memo = kManifestCar;
+         memo->Load();
+         memo->show();
+         return memo;
      }},
 };
 }

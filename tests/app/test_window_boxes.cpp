@@ -114,6 +114,7 @@ const QStringList kReadOnlyByRule = {
     QStringLiteral("frmManifest.txtNpwpPguna: the agent of a user of one agent"),
     QStringLiteral("frmManifest.txtNamaPguna: the agent of a user of one agent"),
     QStringLiteral("frmManifest.txtAlmtPguna: always locked; from the agent"),
+    QStringLiteral("frmManifest.txtjenis: shows the transport mode's kind; the header keeps nothing of it"),
     // The RKSP.
     QStringLiteral("frmRKSP.txtStatus: the status word"),
     QStringLiteral("frmRKSP.txtKode: the agent of a user of one agent"),

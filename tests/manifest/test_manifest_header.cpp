@@ -13,6 +13,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/windows/frmlist.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/errorlog.h"
@@ -163,6 +164,9 @@ private slots:
     void rejectedOutwardOfferedAgain();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
+    void enterAfterBc10DateGoesToTheAgentCode_data();
+    void enterAfterBc10DateGoesToTheAgentCode();
+    void pickedBc10NumberBringsItsDate();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
     void agentCodeChange();
@@ -489,6 +493,68 @@ void TestManifestHeader::headerBoxRules()
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(f.ui().txtTgTibaJalan, &f1);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
+}
+
+void TestManifestHeader::enterAfterBc10DateGoesToTheAgentCode_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // The agent box is locked for the installation's own agent and passes
+    // the focus on to the ship name; the all-agents user types the agent.
+    QTest::newRow("date typed, agent locked") << "AG1" << "15032011" << "15/03/2011";
+    QTest::newRow("date passed by, agent locked") << "AG1" << QString() << "";
+    QTest::newRow("date typed, agent open") << "QAV" << "15032011" << "15/03/2011";
+    QTest::newRow("date passed by, agent open") << "QAV" << QString() << "";
+}
+
+void TestManifestHeader::enterAfterBc10DateGoesToTheAgentCode()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    InstallKeyboardRules();
+    Fixture f(user);
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.press(EditingButton::New);
+    QLineEdit* date = f.ui().txttglBC10;
+    date->setFocus();
+    QTest::keyClicks(date, typed);
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(date->text(), shown);
+    QWidget* next = f.ui().txtKodeAgen->isReadOnly() ? static_cast<QWidget*>(f.ui().txtNmAngk) : f.ui().txtKodeAgen;
+    QTRY_COMPARE(QApplication::focusWidget(), next);
+    // The box beside the transport mode holds nothing the header keeps: no
+    // key ever reaches it.
+    QCOMPARE(f.ui().txtjenis->focusPolicy(), Qt::NoFocus);
+    QTest::keyClicks(next, QStringLiteral("x"));
+    QCOMPARE(f.ui().txtjenis->text(), QString());
+    f.press(EditingButton::Cancel);
+}
+
+// A BC 1.0 number chosen from its list is looked up as a typed one: the
+// arrival row's date comes and is locked, even where no focus change
+// follows the list (the window not the active one as it closes).
+void TestManifestHeader::pickedBc10NumberBringsItsDate()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    f.script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("000777")));
+        list->Keynya = list->currentText(0);
+    });
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.ui().txt_bc10, &f1);
+    QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("000777"));
+    QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("15/03/2011"));
+    QVERIFY(f.ui().txttglBC10->isReadOnly());
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
+    QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));
 }
 
 void TestManifestHeader::pickedCodesKeptWhole()

@@ -169,6 +169,7 @@ private slots:
     void summaryWindowFigures();
     void summaryWithoutManifest();
     void notesWindow();
+    void notesSavedOnlyWhenTyped();
     void notesWithoutManifest();
     void deleteFromToolbar();
     void newFromRkspAndUsedQuestion();
@@ -1072,6 +1073,7 @@ void TestManifestWindows::notesWindow()
         memo->widgets().cmd_edt->click();
         QVERIFY(memo->editing());
         box->setPlainText(notes);
+        MarkBoxEdited(box);
         memo->widgets().cmd_sv->click();
         QVERIFY(!memo->editing());
         // Typed after the save and closed: not stored.
@@ -1085,6 +1087,41 @@ void TestManifestWindows::notesWindow()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT description FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
              notes);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE description IS NOT NULL")).toInt(), 0);
+}
+
+// Notes an older installation stored with CR LF, saved untouched, stay
+// byte for byte; notes changed elsewhere since they were shown are not
+// written over.
+void TestManifestWindows::notesSavedOnlyWhenTyped()
+{
+    Fixture f(ManifestEntryMode::Outward);
+    const QString stored = QStringLiteral("muatan\r\ncurah ");
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = ? WHERE car = ?"), {stored, kCarC});
+    const auto notes = [&f] {
+        return f.home.scalar(QStringLiteral("SELECT description FROM tblOutManHeader WHERE car = ?"), {kCarC});
+    };
+    QStringList prompts;
+    f.script.act([&](QObject* window) {
+        auto* memo = qobject_cast<frmManifest_memo*>(window);
+        QVERIFY(memo);
+        auto* box = memo->widgets().txt_memo;
+        memo->widgets().cmd_edt->click();
+        memo->widgets().cmd_sv->click();
+        QVERIFY(!memo->editing());
+        QCOMPARE(notes().toString(), stored);
+        // Changed elsewhere while typed into: refused, the typing kept.
+        memo->widgets().cmd_edt->click();
+        f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = 'LAIN' WHERE car = ?"), {kCarC});
+        box->setPlainText(QStringLiteral("BARU"));
+        MarkBoxEdited(box);
+        memo->widgets().cmd_sv->click();
+        QVERIFY(memo->editing());
+        QCOMPARE(box->toPlainText(), QStringLiteral("BARU"));
+        memo->widgets().cmd_ext->click();
+    });
+    f.ui().cmd_memo->click();
+    QVERIFY(f.script.prompts().last().startsWith(QStringLiteral("Catatan manifest ini telah diubah")));
+    QCOMPARE(notes().toString(), QStringLiteral("LAIN"));
 }
 
 void TestManifestWindows::notesWithoutManifest()
@@ -1257,6 +1294,7 @@ void TestManifestWindows::activationNeverAsks()
     QVERIFY(!f.w->rsDMan()->text(QStringLiteral("car")).trimmed().isEmpty());
     QCOMPARE(hs->widgets().lbl_hs->text(), f.w->rsDMan()->text(QStringLiteral("car")).trimmed());
     hs->widgets().txt_hs_0->setText(QStringLiteral("99999999"));
+    MarkBoxEdited(hs->widgets().txt_hs_0);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(hs->widgets().txt_hs_0, &out);
     f.frontAgain();

@@ -62,6 +62,7 @@ private slots:
     void detailRows();
     void blDate_data();
     void blDate();
+    void twinRowsGetTheirOwnVerdict();
     void subPosWeight();
     void containersAndGoods();
     void recapRows();
@@ -300,6 +301,9 @@ void TestManifestCheck::blDate_data()
     const QVariant null(QMetaType(QMetaType::QString));
     QTest::newRow("eight digits rewritten") << QVariant("09032024") << true << "09/03/2024";
     QTest::newRow("two-digit year rewritten") << QVariant("09/03/24") << true << "09/03/2024";
+    QTest::newRow("one-digit day and month rewritten") << QVariant("1/3/2024") << true << "01/03/2024";
+    QTest::newRow("dashes rewritten") << QVariant("1-3-2024") << true << "01/03/2024";
+    QTest::newRow("one-digit day, month above 12") << QVariant("1/13/202") << false << "1/13/202";
     QTest::newRow("today") << QVariant("10/03/2024") << true << "10/03/2024";
     QTest::newRow("tomorrow") << QVariant("11/03/2024") << false << "11/03/2024";
     QTest::newRow("tomorrow in short form") << QVariant("11032024") << false << "11/03/2024";
@@ -325,6 +329,30 @@ void TestManifestCheck::blDate()
                                         : QStringLiteral("POS :- 0001 Peringatan : - 1. Cek pengisian TGLBL pada pos 0001"));
     QCOMPARE(posRow(QStringLiteral("0001")).value(QStringLiteral("tgbl")).toString(), after);
     QCOMPARE(posRow(QStringLiteral("0001")).value(QStringLiteral("dtlok")).toInt(), passes ? -1 : 0);
+}
+
+// Two pos rows alike in their pos key (an older database, an upload) are
+// two rows: each check writes its verdict and rewritten date into the row
+// it checked only.
+void TestManifestCheck::twinRowsGetTheirOwnVerdict()
+{
+    TestHome home;
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '1/3/2024' WHERE id = (SELECT min(id) FROM tblInManDetil)"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '11/03/2024' WHERE id = (SELECT max(id) FROM tblInManDetil)"));
+    const auto rowOf = [](const char* which) {
+        return row(QStringLiteral("SELECT * FROM tblInManDetil WHERE id = (SELECT %1(id) FROM tblInManDetil)")
+                       .arg(QLatin1String(which)),
+                   {});
+    };
+    ManifestCheckLines lines;
+    QVERIFY(ManifestCheck::CekmanDetil(kIn, rowOf("min"), false, lines, QDate(2024, 3, 10)).complete());
+    QVERIFY(!ManifestCheck::CekmanDetil(kIn, rowOf("max"), false, lines, QDate(2024, 3, 10)).complete());
+    QCOMPARE(rowOf("min").value(QStringLiteral("dtlok")).toInt(), -1);
+    QCOMPARE(rowOf("min").value(QStringLiteral("tgbl")).toString(), QStringLiteral("01/03/2024"));
+    QCOMPARE(rowOf("max").value(QStringLiteral("dtlok")).toInt(), 0);
+    QCOMPARE(rowOf("max").value(QStringLiteral("tgbl")).toString(), QStringLiteral("11/03/2024"));
 }
 
 void TestManifestCheck::subPosWeight()

@@ -1,3 +1,4 @@
+#include "common/dialogs/boundboxes.h"
 #include "checkfixture.h"
 #include "columnfit.h"
 #include "guitest.h"
@@ -99,6 +100,14 @@ void key(QWidget* w, Qt::Key k)
     QCoreApplication::sendEvent(w, &press);
 }
 
+// The clerk's typing into a box: its text, marked as the clerk's.
+void typeInto(const QLineEdit* box, const QString& text)
+{
+    auto* b = const_cast<QLineEdit*>(box);
+    b->setText(text);
+    MarkBoxEdited(b);
+}
+
 QStringList column(QTreeWidget* list, int c)
 {
     QStringList out;
@@ -174,12 +183,14 @@ private slots:
     void typedDocumentOrCodeAsksBeforeClosing();
 
     void hsOfPosAndSubPos();
+    void hsRowShownSavesOnlyWhatWasEdited();
     void hsDescriptionFromMaster();
     void hsCodeFromTheListKeptWhole();
     void escapeClosesTheSmallWindows();
     void listColumnsHoldTheirLongestValues();
     void hsStatus();
     void hsMaster();
+    void hsMasterRowShownKeepsWhatWasNotEdited();
 };
 
 void TestManifestCheckWindows::checkShowsFindings_data()
@@ -400,9 +411,9 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     // A new document goes to this pos, with its sub numbers.
     dok.cmdNavigasi_Click(DokButton::Add);
     dok.widgets().cboJnDok->setEditText(QStringLiteral("1-BC 1.2"));
-    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000777"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000555", "0001/01 3 000555"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT subsubpos FROM tblInManDokumen WHERE dokno = '000777'")).toString(),
@@ -413,7 +424,7 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("000555"));
     dok.cmdNavigasi_Click(DokButton::Edit);
     QCOMPARE(dok.stat, QStringLiteral("EDIT"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000556", "0001/01 3 000555"}));
     QCOMPARE(script.count(), 0);
@@ -424,9 +435,9 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
     QVERIFY(dok.button(DokButton::Save)->isEnabled());
     // So is one whose boxes are filled but whose document kind is not.
-    dok.widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok.widgets().txtNoDok->setText(QStringLiteral("000888"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000888"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(script.prompts().size(), 2);
     QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
@@ -456,7 +467,7 @@ void TestManifestCheckWindows::documentTwinsAreTwoRows()
 
     list->setCurrentItem(list->topLevelItem(1));
     dok.cmdNavigasi_Click(DokButton::Edit);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000556"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/ 3 000556"}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT dokno FROM tblInManDokumen ORDER BY id DESC LIMIT 1")).toString(),
@@ -467,7 +478,7 @@ void TestManifestCheckWindows::documentTwinsAreTwoRows()
     // changed or deleted in its place.
     list->setCurrentItem(list->topLevelItem(0));
     dok.cmdNavigasi_Click(DokButton::Edit);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000999"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000999"));
     home.exec(QStringLiteral("UPDATE tblInManDokumen SET nopos = '0002' WHERE dokno = '000555'"));
     home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokkode, dokno, doktg, dokkpbc) "
                              "VALUES (?, '01I', '0001', NULL, '3', '000555', '01/03/2024', '040300')"),
@@ -503,7 +514,7 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(dok.widgets().txtNoDok, &out);
     QCOMPARE(dok.widgets().txtNoDok->text(), QStringLiteral("0005551234"));
-    dok.widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeInto(dok.widgets().txtTgDok, QStringLiteral("02/03/2024"));
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT dokno || '|' || doktg || '|' || dokkpbc FROM tblInManDokumen")).toString(),
              QStringLiteral("0005551234|02/03/2024|040300"));
@@ -595,7 +606,7 @@ void TestManifestCheckWindows::typedDocumentOrCodeAsksBeforeClosing()
     dok.setPos(kIn, pos(QStringLiteral("0001")));
     dok.show();
     dok.cmdNavigasi_Click(DokButton::Add);
-    dok.widgets().txtNoDok->setText(QStringLiteral("000777"));
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000777"));
     script.answer(MBoxAnswer::Tidak);
     QTest::keyClick(&dok, Qt::Key_Escape);
     QCOMPARE(script.prompts(), QStringList{question});
@@ -666,13 +677,86 @@ void TestManifestCheckWindows::hsOfPosAndSubPos()
                                         "AND pos = '0001'")).toString(),
              QStringLiteral("SAPI,SAPI"));
 
-    // The Delete key on the pos removes the selected code from its sub-pos too.
+    // The Delete key on the pos removes the line chosen: the same code in
+    // another sub-pos is a line, and a row, of its own.
     hs.setPos(kIn, pos(QStringLiteral("0001")));
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentItem(list->topLevelItem(1));
     script.answer(MsgBoxResult::Yes);
     key(list, Qt::Key_Delete);
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus HS Code ? 0101"));
-    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0002/ 0101 HEWAN LAIN"}));
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0001/01 0101 SAPI",
+                                        "0002/ 0101 HEWAN LAIN"}));
+}
+
+// A line double-clicked shows its row: a save writes only what the clerk
+// edited, and only while the row still holds what was shown.
+void TestManifestCheckWindows::hsRowShownSavesOnlyWhatWasEdited()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'MASTER')"));
+    // What a clerk cannot type: small letters, line breaks, a character the
+    // box cleans, blanks around it.
+    const QString stored = QStringLiteral(" kuda\r\nponi \u00e9 ");
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
+                             "(?, '01I', '0001', '', '', '0101', ?), (?, '01I', '0001', '01', '', '0101', ?)"),
+              {kCar, stored, kCar, stored});
+    const auto rows = [&home] {
+        QStringList out;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT id, hs, description FROM tblInManHS ORDER BY id"));
+        while (q.next())
+            out << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+        return out;
+    };
+    const QStringList before = rows();
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    QApplication::setActiveWindow(&hs);
+    QVERIFY(QTest::qWaitForWindowActive(&hs));
+    auto* list = hs.widgets().lst_hs;
+    auto* code = hs.widgets().txt_hs_0;
+    auto* description = hs.widgets().txt_hs_m;
+    const auto showLine = [&](int at) {
+        list->setCurrentItem(list->topLevelItem(at));
+        emit list->itemDoubleClicked(list->topLevelItem(at), 0);
+    };
+
+    // Shown and left untouched, it closes without a question.
+    showLine(0);
+    QVERIFY(!hs.holdsTypedInput());
+    // Shown, Tab and Shift+Tab through both boxes, "Simpan": nothing changes.
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), description);
+    QTest::keyClick(description, Qt::Key_Backtab);
+    QTest::keyClick(code, Qt::Key_Tab);
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(rows(), before);
+    QCOMPARE(script.prompts(), QStringList());
+
+    // The description typed: the row and its twin in the sub-pos get it.
+    showLine(1);
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("KUDA"));
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(rows(), (QStringList{before.at(0).section(u'|', 0, 1) + QStringLiteral("|KUDA"),
+                                  before.at(1).section(u'|', 0, 1) + QStringLiteral("|KUDA")}));
+
+    // Changed elsewhere since it was shown: refused, nothing written.
+    showLine(0);
+    home.exec(QStringLiteral("UPDATE tblInManHS SET description = 'LAIN' WHERE subpos = ''"));
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("SAPI"));
+    hs.widgets().cmd_isi->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Kode HS ini telah diubah di tempat lain")));
+    QCOMPARE(rows(), (QStringList{before.at(0).section(u'|', 0, 1) + QStringLiteral("|LAIN"),
+                                  before.at(1).section(u'|', 0, 1) + QStringLiteral("|KUDA")}));
+    QCOMPARE(description->toPlainText(), QStringLiteral("SAPI"));
+    hs.widgets().Command2->click();
 }
 
 void TestManifestCheckWindows::hsDescriptionFromMaster()
@@ -819,6 +903,37 @@ void TestManifestCheckWindows::hsStatus()
     script.clear();
     key(list, Qt::Key_Delete);
     QCOMPARE(script.prompts(), QStringList{"Tidak ada data yang dihapus"});
+}
+
+void TestManifestCheckWindows::hsMasterRowShownKeepsWhatWasNotEdited()
+{
+    TestHome home;
+    DialogScript script;
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (' 0101 ', ' kuda\r\nponi ')"));
+    const auto stored = [&home] {
+        return home.scalar(QStringLiteral("SELECT '[' || hs || '|' || Description || ']' FROM tbl_hs")).toString();
+    };
+    const QString before = stored();
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    const auto showFirst = [list] {
+        list->setCurrentIndex(list->model()->index(0, 0));
+        emit list->doubleClicked(list->model()->index(0, 0));
+    };
+    showFirst();
+    QCOMPARE(master.widgets().txt_hs_0->text(), QStringLiteral("0101"));
+    // Shown and saved untouched: no question, nothing written.
+    master.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(stored(), before);
+    // The description typed: only it is written, the code stays as stored.
+    master.widgets().txt_hs_1->setPlainText(QStringLiteral("KUDA"));
+    MarkBoxEdited(master.widgets().txt_hs_1);
+    script.answer(MsgBoxResult::Yes);
+    master.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList{"HS No sudah ada"});
+    QCOMPARE(stored(), QStringLiteral("[ 0101 |KUDA]"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_hs")).toInt(), 1);
 }
 
 void TestManifestCheckWindows::hsMaster()

@@ -76,6 +76,7 @@ class TestManifestPosCore : public QObject
 {
     Q_OBJECT
 private slots:
+    void containerTwinsAreTwoRows();
     void blankNewPosDefaults_data();
     void blankNewPosDefaults();
     void partialShipmentAndParties();
@@ -556,6 +557,36 @@ void TestManifestPosCore::containerTexts()
     QCOMPARE(typeText("L"), QStringLiteral("LCL"));
     QCOMPARE(typeText("X"), QString());
     QCOMPARE(sealNumber(" ab123456789012345"), QStringLiteral("AB123456789012"));
+}
+
+// Two containers of a pos alike in number, size and type (the same number
+// typed twice, with two seals): a change or deletion of the one shown
+// touches that one only, and one changed elsewhere since is refused.
+void TestManifestPosCore::containerTwinsAreTwoRows()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    const QDate today(2026, 12, 13);
+    const ManifestPosKey pos = key("0001");
+    ManifestContainers::add(kIn, pos, {"CSQU3054383", "20", "F", "S1"});
+    ManifestContainers::add(kIn, pos, {"CSQU3054383", "20", "F", "S2"});
+    const auto seals = [&home] {
+        return home.scalar("SELECT group_concat(sealnum, ',') FROM (SELECT sealnum FROM tblInManContainer ORDER BY id)")
+            .toString();
+    };
+    QList<ContainerRow> shown = ManifestContainers::ofPos(kIn, pos);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).sealnum, QStringLiteral("S2"));
+    ContainerRow now = shown.at(1);
+    now.sealnum = QStringLiteral("S9");
+    ManifestContainers::change(kIn, pos, shown.at(1), now, true, "AG1", today);
+    QCOMPARE(seals(), QStringLiteral("S1,S9"));
+    // The second shown before the change is no longer what it was.
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestContainers::remove(kIn, pos, shown.at(1), "AG1", today));
+    QCOMPARE(seals(), QStringLiteral("S1,S9"));
+    shown = ManifestContainers::ofPos(kIn, pos);
+    ManifestContainers::remove(kIn, pos, shown.at(1), "AG1", today);
+    QCOMPARE(seals(), QStringLiteral("S1"));
 }
 
 void TestManifestPosCore::containerChangesAndHistory()

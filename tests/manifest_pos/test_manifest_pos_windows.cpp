@@ -216,6 +216,7 @@ private slots:
     void checkButton();
     // Last: it installs the program-wide keys.
     void containerJumpAndEnterNeverSkipABox();
+    void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
     void pagesAsTheyRead();
 };
@@ -1173,6 +1174,47 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     owner->setFocus();
     QTest::keyClick(owner, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != owner);
+    cv->widgets().cmdHapus->click();  // "Batal"
+}
+
+// Typed a key at a time with pauses between, as a clerk types: every Enter
+// moves on, so the seal never lands in the type box.
+void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->show();
+    QApplication::setActiveWindow(cv->window());
+    QVERIFY(QTest::qWaitForWindowActive(cv->window()));
+    cv->widgets().cmdTambah->click();
+    const auto type = [](QWidget* box, const QString& keys) {
+        for (QChar c : keys) {
+            QTest::keyClick(box, c.toLatin1());
+            QTest::qWait(150);
+        }
+    };
+    auto* owner = cv->widgets().txtNoCont1;
+    owner->setFocus();
+    type(owner, QStringLiteral("CSQU"));
+    type(cv->widgets().txtNoCont2, QStringLiteral("30543830"));
+    QTRY_COMPARE(QApplication::focusWidget(), cv->widgets().cmbUkCont);
+    type(cv->widgets().cmbUkCont, QStringLiteral("20"));
+    QTest::qWait(400);
+    QTest::keyClick(cv->widgets().cmbUkCont, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), cv->widgets().cmbTipeCont);
+    type(cv->widgets().cmbTipeCont, QStringLiteral("f"));
+    QTest::qWait(400);
+    QTest::keyClick(cv->widgets().cmbTipeCont, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), cv->widgets().txtSealNum);
+    type(cv->widgets().txtSealNum, QStringLiteral("S1"));
+    QCOMPARE(cv->widgets().cmbTipeCont->currentText(), QStringLiteral("FCL"));
+    QCOMPARE(cv->widgets().txtSealNum->text(), QStringLiteral("S1"));
     cv->widgets().cmdHapus->click();  // "Batal"
 }
 

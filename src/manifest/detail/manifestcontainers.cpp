@@ -21,11 +21,16 @@ qint64 findRow(const ManifestTables& t, const ManifestPosKey& pos, const Contain
 {
     QVariantList binds = PosKeyMatch::binds(pos);
     binds << TextOrEmpty(was.nocont) << TextOrEmpty(was.ukcont) << TextOrEmpty(was.tipecont);
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT id FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
-                       "AND ifnull(tipecont, '') = ? ORDER BY nocont, id")
-            .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
-        binds);
+    QString sql = QStringLiteral("SELECT id FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
+                                 "AND ifnull(tipecont, '') = ?")
+                      .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere));
+    if (was.id != 0) {
+        // The row shown, still as it was shown: a twin with the same number
+        // is another row.
+        sql += QStringLiteral(" AND ifnull(sealnum, '') = ? AND id = ?");
+        binds << TextOrEmpty(was.sealnum) << was.id;
+    }
+    QSqlQuery q = Database::exec(sql + QStringLiteral(" ORDER BY nocont, id"), binds);
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data kontainer tidak ada, mungkin sudah diubah atau dihapus"),
                        QStringLiteral("frmContainerV"));
@@ -76,24 +81,27 @@ QString ManifestContainers::sealNumber(const QString& typed) { return typed.left
 QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const ManifestPosKey& pos)
 {
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT nocont, ukcont, tipecont, sealnum FROM %1 WHERE %2 ORDER BY nocont, rowid")
+        QStringLiteral("SELECT nocont, ukcont, tipecont, sealnum, id FROM %1 WHERE %2 ORDER BY nocont, id")
             .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
         PosKeyMatch::binds(pos));
     QList<ContainerRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toLongLong()});
     return rows;
 }
 
-qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& row)
+qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& row, qint64* id)
 {
     Transaction tx;
-    Database::exec(
+    const QSqlQuery inserted = Database::exec(
         QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, sealnum) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(t.tblContainer),
         {pos.car, pos.kdgrup, pos.nopos, TextOrEmpty(pos.subpos), TextOrEmpty(pos.subsubpos), TextOrEmpty(row.nocont),
          TextOrEmpty(row.ukcont), TextOrEmpty(row.tipecont), TextOrEmpty(row.sealnum)});
+    if (id)
+        *id = inserted.lastInsertId().toLongLong();
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;
@@ -108,10 +116,23 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
         copyContainerToHistory(t, rowid, user, today);
         OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE id = ?").arg(t.tblContainer), {rowid});
     }
-    OneRow::exec(
-        QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE id = ?")
-            .arg(t.tblContainer),
-        {TextOrEmpty(now.nocont), TextOrEmpty(now.ukcont), TextOrEmpty(now.tipecont), TextOrEmpty(now.sealnum), rowid});
+    // Only the columns that now hold something else: one the change left
+    // as it was keeps its stored value exactly (a Null too).
+    QStringList sets;
+    QVariantList binds;
+    const auto set = [&](const char* column, const QString& before, const QString& after) {
+        if (before == after)
+            return;
+        sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        binds << TextOrEmpty(after);
+    };
+    set("nocont", was.nocont, now.nocont);
+    set("ukcont", was.ukcont, now.ukcont);
+    set("tipecont", was.tipecont, now.tipecont);
+    set("sealnum", was.sealnum, now.sealnum);
+    if (!sets.isEmpty())
+        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.tblContainer, sets.join(QStringLiteral(", "))),
+                     binds << rowid);
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;

@@ -13,6 +13,8 @@ struct ContainerRow
     QString ukcont;
     QString tipecont;  // the type's letter: F, L or E
     QString sealnum;
+    // The row's key (0: a row not read from the table, matched by its values).
+    qint64 id = 0;
 };
 
 // The containers of a pos, written one at a time, each change at once with
@@ -35,8 +37,11 @@ QList<ContainerRow> ofPos(const ManifestTables& tables, const ManifestPosKey& po
 // Each returns the manifest's container count after the change (also written
 // to the header's hjmlcont). Throws KavError when a statement fails; nothing
 // is written then.
-qint64 add(const ManifestTables& tables, const ManifestPosKey& pos, const ContainerRow& row);
-// Changes the first row of the pos with the number, size and type of `was`.
+// `id`, when given, receives the new row's key.
+qint64 add(const ManifestTables& tables, const ManifestPosKey& pos, const ContainerRow& row, qint64* id = nullptr);
+// Changes the row `was` (by its key, while it still holds the number, size,
+// type and seal shown; KavError 3021 otherwise); a `was` without a key: the
+// first row of the pos with its number, size and type.
 // historyOnChange: the row is copied to the history before its first change
 // (inward manifests).
 qint64 change(const ManifestTables& tables, const ManifestPosKey& pos, const ContainerRow& was, const ContainerRow& now,

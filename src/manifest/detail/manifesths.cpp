@@ -5,7 +5,9 @@
 
 #include "common/text/storedtext.h"
 #include "manifest/record/manifeststatus.h"
+#include "common/data/boundrow.h"
 #include "platform/database.h"
+#include "platform/onerow.h"
 
 namespace {
 // The HS rows a pos reaches: its own and, for a pos whose sub-pos number is
@@ -60,6 +62,33 @@ void ManifestHs::deleteMaster(const QString& code)
     Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
 }
 
+QVariantMap ManifestHs::masterRow(const QString& code)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE hs = ?"), {code});
+    if (!q.next())
+        return {};
+    return {{QStringLiteral("hs"), q.value(0)}, {QStringLiteral("Description"), q.value(1)}};
+}
+
+QString ManifestHs::changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description)
+{
+    BoundRowWrite write;
+    write.table = QStringLiteral("tbl_hs");
+    // The master row of the code (the code is its key; two rows of one code
+    // refuse the change).
+    write.where = QStringLiteral("hs = ?");
+    write.whereBinds = {code};
+    write.shown = shown;
+    write.changes = {{QStringLiteral("Description"), description}};
+    Transaction tx;
+    const BoundRowResult result = WriteBoundRow(write);
+    if (result != BoundRowResult::Written)
+        return QStringLiteral("Kode HS ini sudah tidak ada atau telah diubah di tempat lain sejak ditampilkan; tidak "
+                              "disimpan.\r\nKlik ganda kode itu lagi pada daftar, lalu ubah.");
+    tx.commit();
+    return QString();
+}
+
 QString ManifestHs::oneLine(const QString& description)
 {
     QString d = description;
@@ -84,12 +113,32 @@ QString ManifestHs::statusWord(const ManifestTables& t, const QString& car)
 QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey& pos)
 {
     const ManifestQuery r = reach(pos);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, description FROM %1 WHERE %2 ORDER BY hs").arg(t.tblhs, r.sql),
-                                 r.binds);
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT hs, description, id FROM %1 WHERE %2 ORDER BY hs, id").arg(t.tblhs, r.sql), r.binds);
     QList<HsLine> out;
     while (q.next())
-        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
+        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1)), q.value(2).toLongLong(),
+                    {{QStringLiteral("hs"), q.value(0)}, {QStringLiteral("description"), q.value(1)}}});
     return out;
+}
+
+namespace {
+// Every row of the code in the pos and its sub-pos gets the description,
+// row by row by its key.
+void changeCode(const ManifestTables& t, const ManifestPosKey& pos, const QString& code, const QString& description,
+                qint64 done = 0)
+{
+    QList<qint64> ids;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
+                                     .arg(t.tblhs),
+                                 {pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    q.finish();
+    for (qint64 id : ids)
+        if (id != done)
+            OneRow::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE id = ?").arg(t.tblhs), {description, id});
+}
 }
 
 ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const ManifestPosKey& pos, const QString& typedCode,
@@ -108,10 +157,7 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
         listed.finish();
         // A code's description is one for the whole pos: the change reaches
         // the code in the pos and in every sub-pos that carries it.
-        // The rows of the code in the pos and its sub-pos.
-        Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
-                           .arg(t.tblhs),
-                       {description, pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
+        changeCode(t, pos, code, description);
         tx.commit();
         return SaveOutcome::Changed;
     }
@@ -126,11 +172,31 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
     return SaveOutcome::Added;
 }
 
-int ManifestHs::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& code)
+ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const ManifestPosKey& pos,
+                                                  const HsLine& shown, const QString& typedDescription)
 {
-    const ManifestQuery r = reach(pos);
-    // The rows of the code in the pos's reach: a whole pos's sub-pos rows too.
-    QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
-                                 r.binds + QVariantList{code.trimmed()});
-    return q.numRowsAffected();
+    const QString description = oneLine(typedDescription);
+    Transaction tx;
+    BoundRowWrite write;
+    write.table = t.tblhs;
+    write.where = QStringLiteral("id = ?");
+    write.whereBinds = {shown.id};
+    write.shown = shown.stored;
+    write.changes = {{QStringLiteral("description"), description}};
+    switch (WriteBoundRow(write)) {
+    case BoundRowResult::Gone:
+        return ChangeOutcome::Gone;
+    case BoundRowResult::ChangedElsewhere:
+        return ChangeOutcome::ChangedElsewhere;
+    case BoundRowResult::Written:
+        break;
+    }
+    changeCode(t, pos, shown.hs.trimmed(), description, shown.id);
+    tx.commit();
+    return ChangeOutcome::Changed;
+}
+
+void ManifestHs::removeRow(const ManifestTables& t, qint64 id)
+{
+    OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.tblhs), {id});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
@@ -12,6 +13,10 @@ struct HsLine
 {
     QString hs;
     QString description;
+    // The row's key in the manifest's HS table (0 for a line of no row).
+    qint64 id = 0;
+    // Its hs and description as stored (Null kept), for the save of a row shown.
+    QVariantMap stored;
     bool operator==(const HsLine&) const = default;
 };
 
@@ -23,6 +28,12 @@ bool masterExists(const QString& code);
 void saveMaster(const QString& code, const QString& description);
 // Removes the code from the master list only.
 void deleteMaster(const QString& code);
+// The master row of a code as stored (hs and Description; empty when none).
+QVariantMap masterRow(const QString& code);
+// The description of the master row shown (as `shown` holds it) replaced;
+// the clerk's refusal, empty when written, when the row is gone or changed
+// since it was shown.
+QString changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description);
 
 // The description as one line: every CR and LF a blank, trimmed.
 QString oneLine(const QString& description);
@@ -46,6 +57,14 @@ enum class SaveOutcome { Empty, Added, Changed, StatusRefused };
 // the pos itself when the status allows it.
 SaveOutcome save(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code,
                  const QString& description);
-// Removes the code from the rows the pos reaches; the number of rows removed.
-int remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code);
+// A row shown from the pos's list whose description the clerk changed: the
+// row gets it, refused (Gone or ChangedElsewhere, nothing written) unless it
+// still holds what was shown; the other rows of its code in the pos and its
+// sub-pos get it too, each by its row key.
+enum class ChangeOutcome { Changed, Gone, ChangedElsewhere };
+ChangeOutcome changeShown(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& shown,
+                          const QString& typedDescription);
+// Removes the one row of the list by its row key; KavError (OneRow) when it
+// is gone.
+void removeRow(const ManifestTables& tables, qint64 id);
 }

@@ -5,6 +5,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/errorlog.h"
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -285,6 +286,13 @@ bool frmContainerV::refuseAtGateway(const QString& firstLine) const
 
 void frmContainerV::save()
 {
+    // A change saved with nothing edited writes nothing: no history copy,
+    // no column rewritten.
+    if (m_editing && std::none_of(m_boxes.begin(), m_boxes.end(), [](const QWidget* b) { return BoxEdited(b); })) {
+        m_editing = false;
+        ModeEdit(false);
+        return;
+    }
     const ContainerRow now = m_adding ? typedRow() : changedRow(shownRow(m_kept));
     qint64 count = 0;
     try {
@@ -295,13 +303,16 @@ void frmContainerV::save()
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
         if (m_adding) {
-            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now);
-            m_rows.append(now);
+            ContainerRow added = now;
+            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &added.id);
+            m_rows.append(added);
             fillList(int(m_rows.size()) - 1);
         } else {
             count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
                                                currentUser(), QDate::currentDate());
-            m_rows[m_kept] = now;
+            ContainerRow changed = now;
+            changed.id = shownRow(m_kept).id;
+            m_rows[m_kept] = changed;
             fillList(m_kept);
         }
         tx.commit();

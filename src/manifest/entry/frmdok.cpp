@@ -13,6 +13,7 @@
 #include <utility>
 #include <QTreeWidget>
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
@@ -55,6 +56,13 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
         box->installEventFilter(this);
         InstallSelectAllOnFocus(box);
     }
+    // What the clerk types marks a box edited: a change writes only those
+    // columns, and the leave rules act on typed text only.
+    for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok})
+        connect(box, &QLineEdit::textEdited, this, [box] { MarkBoxEdited(box); });
+    connect(ui->cboJnDok, qOverload<int>(&QComboBox::activated), this, [this] { MarkBoxEdited(ui->cboJnDok); });
+    if (QLineEdit* kindText = ui->cboJnDok->lineEdit())
+        connect(kindText, &QLineEdit::textEdited, this, [this] { MarkBoxEdited(ui->cboJnDok); });
     connect(ui->txtKdKantor, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() >= 6)
             officeLookup();
@@ -173,10 +181,18 @@ void frmDok::EditCurrentRecord()
     }
     const QTreeWidgetItem* item = ui->lsvDok->topLevelItem(line);
     m_changing = m_docs.at(line);
+    // The boxes show the stored document: no mark of earlier typing makes a
+    // leave rule or the office lookup act on it.
+    const auto shown = {static_cast<QWidget*>(ui->cboJnDok), static_cast<QWidget*>(ui->txtNoDok),
+                        static_cast<QWidget*>(ui->txtTgDok), static_cast<QWidget*>(ui->txtKdKantor)};
+    for (QWidget* box : shown)
+        ClearBoxEdited(box);
     ui->cboJnDok->setEditText(item->text(2));
     ui->txtNoDok->setText(item->text(1));
     ui->txtTgDok->setText(item->text(3));
     ui->txtKdKantor->setText(item->text(4));
+    for (QWidget* box : shown)
+        ClearBoxEdited(box);
     enabelObj(false);
 }
 
@@ -235,7 +251,20 @@ void frmDok::clearText()
 
 ManifestDocument frmDok::documentFromBoxes() const
 {
-    return {ui->cboJnDok->currentText().left(1), ui->txtNoDok->text(), ui->txtTgDok->text(), ui->txtKdKantor->text()};
+    ManifestDocument d{ui->cboJnDok->currentText().left(1), ui->txtNoDok->text(), ui->txtTgDok->text(),
+                       ui->txtKdKantor->text()};
+    if (stat == QLatin1String("Baru"))
+        return d;
+    // A change keeps what the clerk did not edit exactly as stored.
+    if (!BoxEdited(ui->cboJnDok))
+        d.dokkode = m_changing.dokkode;
+    if (!BoxEdited(ui->txtNoDok))
+        d.dokno = m_changing.dokno;
+    if (!BoxEdited(ui->txtTgDok))
+        d.doktg = m_changing.doktg;
+    if (!BoxEdited(ui->txtKdKantor))
+        d.dokkpbc = m_changing.dokkpbc;
+    return d;
 }
 
 void frmDok::SaveCurrentEditing()
@@ -444,7 +473,7 @@ bool frmDok::eventFilter(QObject* watched, QEvent* event)
                                   QStringLiteral("URKDKPBC"));
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && BoxEdited(ui->txtKdKantor)) {
             officeLookup();
         }
     } else if (watched == ui->txtNoDok) {
@@ -453,14 +482,20 @@ bool frmDok::eventFilter(QObject* watched, QEvent* event)
             if (typed.size() == 1 && typed.at(0).unicode() < 128 && NumericOnly(typed.at(0).unicode()) == 0
                 && typed.at(0).isPrint())
                 return true;
-        } else if (event->type() == QEvent::FocusOut && !locked()) {
+        } else if (event->type() == QEvent::FocusOut && !locked() && BoxEdited(ui->txtNoDok)) {
             ui->txtNoDok->setText(ManifestDocuments::documentNumber(ui->txtNoDok->text()));
         }
     } else if (watched == ui->txtTgDok && !locked()) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
+            m_dateShown = ui->txtTgDok->text();
             ui->txtTgDok->setText(TypedDateEditText(ui->txtTgDok->text()));
-        else if (event->type() == QEvent::FocusOut)
-            dateLeft();
+        } else if (event->type() == QEvent::FocusOut) {
+            // Passed by without typing: shown again as it was, unchecked.
+            if (!BoxEdited(ui->txtTgDok))
+                ui->txtTgDok->setText(m_dateShown);
+            else
+                dateLeft();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

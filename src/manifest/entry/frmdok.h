@@ -84,4 +84,7 @@ private:
     bool m_editing = false;
     QList<ManifestDocument> m_docs;
     ManifestDocument m_changing;  // the document "Ubah" took into the boxes
+    // The date box's text as it got the focus: passed by without typing, it
+    // shows it again and nothing is checked.
+    QString m_dateShown;
 };

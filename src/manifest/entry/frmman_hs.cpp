@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "common/data/liststatement.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -34,11 +35,14 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->lst_hs->setModel(m_model);
     ui->lst_hs->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->lst_hs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the description as it leaves every field.
+    ui->txt_hs_1->setTabChangesFocus(true);
+    m_bound = new BoundBoxes(this);
+    const auto trimmed = [](const QVariant& stored) { return stored.isNull() ? QString() : stored.toString().trimmed(); };
+    m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);
+    m_bound->bind(ui->txt_hs_1, QStringLiteral("Description"), trimmed);
     connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs::cmd_isi_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, [this] {
-        ui->txt_hs_0->clear();
-        ui->txt_hs_1->clear();
-    });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { m_bound->showNone(); });
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lst_hs, &QTreeView::doubleClicked, this, &frmman_hs::copySelected);
     connect(ui->txt_hs_1, &QPlainTextEdit::textChanged, this, [this] {
@@ -71,16 +75,34 @@ void frmman_hs::LoadHsList()
 
 void frmman_hs::cmd_isi_Click()
 {
+    // A code double-clicked and not retyped: only an edited description is
+    // written, and the stored code stays as it stands.
+    const bool shownRow = m_bound->hasStored() && !BoxEdited(ui->txt_hs_0);
+    if (shownRow && !BoxEdited(ui->txt_hs_1))
+        return;
     const QString code = ui->txt_hs_0->text().trimmed();
     const QString description = ui->txt_hs_1->toPlainText().trimmed();
     if (code.isEmpty() || description.isEmpty())
         return;
     try {
-        if (ManifestHs::masterExists(code)
+        if ((shownRow || ManifestHs::masterExists(code))
             && MsgBox(QStringLiteral("HS No sudah ada"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                    != MsgBoxResult::Yes)
             return;
-        ManifestHs::saveMaster(code, description);
+        if (shownRow) {
+            const QString refused =
+                ManifestHs::changeMasterDescription(m_bound->stored(QStringLiteral("hs")), m_bound->stored(), description);
+            if (!refused.isEmpty()) {
+                MsgBox(refused, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                return;
+            }
+            // Saved: the boxes show the row as it is stored now.
+            QVariantMap now = m_bound->stored();
+            now.insert(QStringLiteral("Description"), description);
+            m_bound->show(now);
+        } else {
+            ManifestHs::saveMaster(code, description);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -93,8 +115,12 @@ void frmman_hs::copySelected()
     const QModelIndex current = ui->lst_hs->currentIndex();
     if (!current.isValid())
         return;
-    ui->txt_hs_0->setText(m_model->text(current.row(), 0).trimmed());
-    ui->txt_hs_1->setPlainText(m_model->text(current.row(), 1).trimmed());
+    try {
+        // The row as stored, Null and blanks kept, for the save to compare.
+        m_bound->show(ManifestHs::masterRow(m_model->text(current.row(), 0)));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
 }
 
 void frmman_hs::deleteSelected()

@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Ui { class frmman_hs; }
+class BoundBoxes;
 class SqlListModel;
 struct ListStatement;
 
@@ -37,4 +38,7 @@ private:
 
     std::unique_ptr<Ui::frmman_hs> ui;
     SqlListModel* m_model = nullptr;
+    // The code and description, bound to the master row double-clicked:
+    // its save writes only the description the clerk edited.
+    BoundBoxes* m_bound = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -34,11 +35,15 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     // An HS code chosen from the list or from the pos's codes stays whole.
     LimitTypingOnly(ui->txt_hs_0, 10);
     ui->lblTemp->hide();
+    // Tab leaves the description as it leaves every field: a tab character
+    // is never stored in it.
+    ui->txt_hs_m->setTabChangesFocus(true);
+    m_bound = new BoundBoxes(this);
+    const auto trimmed = [](const QVariant& stored) { return stored.isNull() ? QString() : stored.toString().trimmed(); };
+    m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);
+    m_bound->bind(ui->txt_hs_m, QStringLiteral("description"), trimmed);
     connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs_cld::cmd_isi_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, [this] {
-        ui->txt_hs_0->clear();
-        ui->txt_hs_m->clear();
-    });
+    connect(ui->Command2, &QPushButton::clicked, this, &frmman_hs_cld::showNoRow);
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lst_hs, &QTreeWidget::itemDoubleClicked, this, &frmman_hs_cld::copySelected);
     // Typed into: the text is the user's from then on.
@@ -83,8 +88,16 @@ void frmman_hs_cld::releaseEntryWindow()
     m_entryWindow = nullptr;
 }
 
+void frmman_hs_cld::showNoRow()
+{
+    m_shown = HsLine();
+    m_bound->showNone();
+    m_descriptionFilled = false;
+}
+
 void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
 {
+    showNoRow();
     m_tables = tables;
     m_pos = pos;
     m_hasPos = true;
@@ -97,13 +110,16 @@ void frmman_hs_cld::showCar(const QString& car) { ui->lbl_hs->setText(car); }
 void frmman_hs_cld::LoadPosHsList()
 {
     ui->lst_hs->clear();
+    m_lines.clear();
     if (!m_hasPos)
         return;
     try {
-        for (const HsLine& line : ManifestHs::posList(m_tables, m_pos)) {
+        m_lines = ManifestHs::posList(m_tables, m_pos);
+        for (const HsLine& line : m_lines) {
             auto* item = new QTreeWidgetItem(ui->lst_hs);
             item->setText(0, line.hs);
             item->setText(1, line.description);
+
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -114,14 +130,38 @@ void frmman_hs_cld::cmd_isi_Click()
 {
     if (!m_hasPos)
         return;
-    ManifestHs::SaveOutcome outcome;
+    // A row shown from the list whose code was not retyped: only an edited
+    // description is written, into that row and the code's other rows.
+    const bool shownRow = m_shown.id != 0 && !BoxEdited(ui->txt_hs_0);
+    if (shownRow && !BoxEdited(ui->txt_hs_m)) {
+        showNoRow();
+        LoadPosHsList();
+        return;
+    }
+    ManifestHs::SaveOutcome outcome = ManifestHs::SaveOutcome::Changed;
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send the codes it took. Read where they are written.
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
-        outcome = ManifestHs::save(m_tables, m_pos, ui->txt_hs_0->text(), ui->txt_hs_m->toPlainText());
+        if (shownRow) {
+            switch (ManifestHs::changeShown(m_tables, m_pos, m_shown, ui->txt_hs_m->toPlainText())) {
+            case ManifestHs::ChangeOutcome::Changed:
+                break;
+            case ManifestHs::ChangeOutcome::Gone:
+                info(QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan."));
+                LoadPosHsList();
+                return;
+            case ManifestHs::ChangeOutcome::ChangedElsewhere:
+                info(QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                    "Klik ganda kode itu lagi pada daftar, lalu ubah."));
+                LoadPosHsList();
+                return;
+            }
+        } else {
+            outcome = ManifestHs::save(m_tables, m_pos, ui->txt_hs_0->text(), ui->txt_hs_m->toPlainText());
+        }
         tx.commit();
     } catch (const KavError& e) {
         MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
@@ -129,10 +169,8 @@ void frmman_hs_cld::cmd_isi_Click()
     }
     if (outcome == ManifestHs::SaveOutcome::StatusRefused)
         info(QStringLiteral("Cek Status !"));
-    if (outcome != ManifestHs::SaveOutcome::Empty) {
-        ui->txt_hs_0->clear();
-        ui->txt_hs_m->clear();
-    }
+    if (outcome != ManifestHs::SaveOutcome::Empty)
+        showNoRow();
     LoadPosHsList();
 }
 
@@ -146,8 +184,10 @@ bool frmman_hs_cld::refuseAtGateway(const QString& firstLine) const
 
 void frmman_hs_cld::codeLeft()
 {
+    // A typed or chosen code only: one shown from the list keeps the
+    // description it was shown with.
     const QString code = ui->txt_hs_0->text().trimmed();
-    if (code.isEmpty())
+    if (code.isEmpty() || !BoxEdited(ui->txt_hs_0))
         return;
     try {
         bool found = false;
@@ -169,8 +209,11 @@ void frmman_hs_cld::copySelected()
     const QTreeWidgetItem* item = ui->lst_hs->currentItem();
     if (!item)
         return;
-    ui->txt_hs_0->setText(item->text(0).trimmed());
-    ui->txt_hs_m->setPlainText(item->text(1).trimmed());
+    const int at = ui->lst_hs->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    if (at < 0 || at >= m_lines.size())
+        return;
+    m_shown = m_lines.at(at);
+    m_bound->show(m_shown.stored);
     m_descriptionFilled = true;
 }
 
@@ -193,6 +236,8 @@ void frmman_hs_cld::removeSelected()
         return;
     }
     const QString code = item->text(0).trimmed();
+    const int at = ui->lst_hs->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    const qint64 id = at >= 0 && at < m_lines.size() ? m_lines.at(at).id : 0;
     if (MsgBox(QStringLiteral("Hapus HS Code ? ") + code,
                MsgBoxFlag::YesNo | MsgBoxFlag::Critical | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
@@ -201,7 +246,8 @@ void frmman_hs_cld::removeSelected()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
             return;
-        ManifestHs::remove(m_tables, m_pos, code);
+        // The line chosen, one row: its twin in another sub-pos stays.
+        ManifestHs::removeRow(m_tables, id);
         tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -223,7 +269,7 @@ bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
             if (box)
                 box->selectAll();
         });
-    } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusOut) {
+    } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusOut && BoxEdited(ui->txt_hs_m)) {
         QString t = ui->txt_hs_m->toPlainText();
         CleanTextControl(t);
         if (t != ui->txt_hs_m->toPlainText())
@@ -270,6 +316,9 @@ void frmman_hs_cld::keyPressEvent(QKeyEvent* event)
 
 bool frmman_hs_cld::holdsTypedInput() const
 {
+    // A line shown from the list holds typed input once the clerk edits it.
+    if (m_shown.id != 0)
+        return BoxEdited(ui->txt_hs_0) || BoxEdited(ui->txt_hs_m);
     return !ui->txt_hs_0->text().trimmed().isEmpty() || !ui->txt_hs_m->toPlainText().trimmed().isEmpty();
 }
 

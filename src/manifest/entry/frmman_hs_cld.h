@@ -6,9 +6,11 @@
 #include "common/windows/mdlreferences.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
+#include "manifest/detail/manifesths.h"
 #include "shell/entryform.h"
 
 namespace Ui { class frmman_hs_cld; }
+class BoundBoxes;
 
 // The HS codes of one pos ("Daftar Manifest HS Code"): the codes of exactly
 // the pos the manifest entry window showed when it opened the window, each
@@ -58,7 +60,16 @@ private:
     void copySelected();
     void releaseEntryWindow();
 
+    // The boxes, bound to the code and description of the row shown from
+    // the list: a save of a shown row writes only what the clerk edited.
+    void showNoRow();
+
     std::unique_ptr<Ui::frmman_hs_cld> ui;
+    BoundBoxes* m_bound = nullptr;
+    // The row double-clicked in the list, as stored (id 0: none shown).
+    HsLine m_shown;
+    // The lines of the list, in its order.
+    QList<HsLine> m_lines;
     ManifestTables m_tables;
     ManifestPosKey m_pos;
     bool m_hasPos = false;

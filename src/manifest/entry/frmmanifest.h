@@ -238,6 +238,9 @@ private:
     bool SaveHeader();
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
+    // The BC 1.0 number typed or chosen: zero-filled, and the arrival's date
+    // brought and locked when an arrival row holds the number.
+    void bc10NumberTaken();
     // Declares which column each box of both pages shows; a change writes
     // only the columns whose boxes the clerk edited.
     void BindBoxes();

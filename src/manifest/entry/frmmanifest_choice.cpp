@@ -8,6 +8,13 @@
 
 bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice)
 {
+    if (box == ui->txt_bc10) {
+        // A chosen number brings its date as a typed one does, whether or
+        // not the focus then leaves the box while the list's window closes.
+        SetPickedText(ui->txt_bc10, choice.key);
+        bc10NumberTaken();
+        return true;
+    }
     if (box != ui->txtNmAngk)
         return false;
     // The ships list shows name, flag name, flag code and register number.

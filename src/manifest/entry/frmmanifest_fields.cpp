@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -278,10 +279,15 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
             if (selectAll)
                 box->selectAll();
         } else if (LeavesField(e) && editable(box)) {
+            // Moved on by Tab or Enter (not by a click elsewhere), an
+            // accepted date hands the focus where its rule says.
+            const bool movedOn = static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason;
             // A date passed by without typing shows again as it was shown.
             if (!BoxEdited(box)) {
                 if (*shown != box->text())
                     box->setText(*shown);
+                if (afterSuccess && movedOn)
+                    afterSuccess();
                 return false;
             }
             QString t = box->text();
@@ -289,7 +295,7 @@ void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterS
             case TypedDateCheck::Accepted:
                 if (t != box->text())
                     box->setText(t);
-                if (afterSuccess && !t.trimmed().isEmpty())
+                if (afterSuccess && movedOn)
                     afterSuccess();
                 break;
             case TypedDateCheck::WronglyWritten:
@@ -317,6 +323,25 @@ bool count(const QLineEdit* box, qint64* n)
 }
 }
 
+void frmManifest::bc10NumberTaken()
+{
+    Ui::frmManifest* u = ui.get();
+    u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
+    try {
+        if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text())) {
+            const QString stored = text(*tgbc).trimmed();
+            const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
+            u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
+            MarkBoxEdited(u->txttglBC10);
+            u->txttglBC10->setReadOnly(true);
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    u->txttglBC10->setReadOnly(false);
+}
+
 void frmManifest::InstallFieldRules()
 {
     const QString mark006 = ConfigMark(QStringLiteral("006"));
@@ -330,28 +355,18 @@ void frmManifest::InstallFieldRules()
     onLeave(u->txt_bc10, [this, u] {
         // A typed number only: an empty or stored one passed by is not
         // zero-filled, nor its date looked up again.
-        if (!editable(u->txt_bc10) || !BoxEdited(u->txt_bc10))
-            return;
-        u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
-        try {
-            if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text())) {
-                const QString stored = text(*tgbc).trimmed();
-                const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-                u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
-                MarkBoxEdited(u->txttglBC10);
-                u->txttglBC10->setReadOnly(true);
-                return;
-            }
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-        }
-        u->txttglBC10->setReadOnly(false);
+        if (editable(u->txt_bc10) && BoxEdited(u->txt_bc10))
+            bc10NumberTaken();
     });
     eightDigitDate(u->txttglBC10, true, [u] {
         // On to the agent code, which passes the focus on when it is locked.
         QWidget* next = u->txtKodeAgen->isReadOnly() ? static_cast<QWidget*>(u->txtNmAngk) : u->txtKodeAgen;
         QMetaObject::invokeMethod(next, [next] { next->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
     });
+    // The box beside the transport mode shows the mode's kind only; the
+    // header keeps nothing of it, so no key reaches it.
+    u->txtjenis->setFocusPolicy(Qt::NoFocus);
+    u->txtjenis->setReadOnly(true);
 
     typedCode(u->txtKodeAgen, 3);
     connect(u->txtKodeAgen, &QLineEdit::textChanged, this, [this, u] {

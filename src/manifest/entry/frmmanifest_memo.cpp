@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/record/manifestnotes.h"
@@ -21,6 +22,10 @@ frmManifest_memo::frmManifest_memo(const QString& headerTable, QWidget* parent)
     title.setBold(true);
     ui->lblJudul->setFont(title);
     ui->txt_memo->setReadOnly(true);
+    // Tab leaves the notes as it leaves every field.
+    ui->txt_memo->setTabChangesFocus(true);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txt_memo, QStringLiteral("description"));
     ui->cmd_ext->setAutoDefault(false);
     connect(ui->cmd_sv, &QPushButton::clicked, this, &frmManifest_memo::save);
     connect(ui->cmd_edt, &QPushButton::clicked, this, &frmManifest_memo::edit);
@@ -45,12 +50,12 @@ void frmManifest_memo::kondisi(const QString& sts)
 
 void frmManifest_memo::Load()
 {
-    const auto notes = ManifestNotes::load(m_table, car_memo.toString());
+    const auto notes = ManifestNotes::stored(m_table, car_memo.toString());
     if (!notes)
         throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
                        QStringLiteral("frmManifest_memo"));
-    edt_var = *notes;
-    ui->txt_memo->setPlainText(edt_var);
+    edt_var = notes->isNull() ? QString() : notes->toString();
+    m_bound->show({{QStringLiteral("description"), *notes}});
     ui->lbl_car->setText(car_memo.toString());
 }
 
@@ -71,13 +76,23 @@ void frmManifest_memo::edit()
 {
     kondisi(QStringLiteral("edit"));
     m_kept = edt_var;
-    ui->txt_memo->setPlainText(edt_var);
+    // The notes as stored, not yet typed into.
+    m_bound->show(m_bound->stored());
 }
 
 void frmManifest_memo::save()
 {
     try {
-        ManifestNotes::save(m_table, car_memo.toString(), ui->txt_memo->toPlainText());
+        // Saved untouched, the notes stay exactly as stored (a line end the
+        // box shows otherwise, a Null).
+        if (m_bound->edited(ui->txt_memo)
+            && !ManifestNotes::change(m_table, car_memo.toString(), m_bound->stored(QStringLiteral("description")),
+                                      ui->txt_memo->toPlainText())) {
+            MsgBox(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
+                                  "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            return;
+        }
         kondisi(QStringLiteral("Normal"));
         Load();
     } catch (const KavError& e) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmManifest_memo; }
+class BoundBoxes;
 
 // The notes of one manifest (the description of its header). The notes are
 // read-only until "&Ubah"; "&Simpan" stores what the box holds and reads it
@@ -41,6 +42,9 @@ private:
     void edit();
 
     std::unique_ptr<Ui::frmManifest_memo> ui;
+    // The notes box bound to the header's notes as stored: "&Simpan" writes
+    // them only when typed into, over the notes shown only.
+    BoundBoxes* m_bound = nullptr;
     QString m_table;
     bool m_edit = false;
     QString m_kept;

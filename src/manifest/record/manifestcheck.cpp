@@ -1,5 +1,7 @@
 #include "manifest/record/manifestcheck.h"
 
+#include <QRegularExpression>
+
 #include "common/data/documentcodes.h"
 #include "manifest/message/manifestmessage.h"
 
@@ -8,6 +10,7 @@
 
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/onerow.h"
 
 namespace {
 struct Rule
@@ -87,14 +90,18 @@ BlDate checkBlDate(const QString& stored, const QDate& today)
             m = v.mid(2, 2).toInt();
             y = v.mid(4, 4).toInt();
         } else {
-            bool okD = false, okM = false, okY = false;
-            d = v.mid(0, 2).toInt(&okD);
-            m = v.mid(3, 2).toInt(&okM);
-            y = v.mid(6, 2).toInt(&okY);
-            if (!okD || !okM || !okY)
+            // Day, month and year apart by "/", "-" or ".": "1/3/2024" as
+            // well as "09/03/24".
+            static const QRegularExpression parts(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})$"));
+            const QRegularExpressionMatch match = parts.match(v);
+            if (!match.hasMatch())
                 return r;
+            d = match.captured(1).toInt();
+            m = match.captured(2).toInt();
+            y = match.captured(3).toInt();
             // The century of the runtime's two-digit years.
-            y += y < 30 ? 2000 : 1900;
+            if (match.captured(3).size() == 2)
+                y += y < 30 ? 2000 : 1900;
         }
         date = QDate(y, m, d);
         if (!date.isValid())
@@ -149,29 +156,20 @@ bool manifestHasHs(const ManifestTables& t, const QVariant& car)
     return q.next();
 }
 
-// Writes the verdict into the row (pos rows by their pos key, recap rows by
-// their series).
-void writeRow(const ManifestTables& t, const QSqlRecord& row, bool pos, bool complete, const QString& tgbl)
+// Writes the verdict into the checked row, by its row key: two rows alike
+// in their pos key or series are two rows, each with its own verdict.
+void writeRow(const ManifestTables& t, const QSqlRecord& row, bool complete, const QString& tgbl)
 {
-    // The pos row by its pos key, a recap row by its series: the rows of that key.
+    // The one row checked, by its row key (WHERE id = ? below).
     QString sql = QStringLiteral("UPDATE %1 SET dtlok = ?").arg(t.tblDetil);
     QVariantList binds{complete ? -1 : 0};
     if (!tgbl.isEmpty()) {
         sql += QStringLiteral(", tgbl = ?");
         binds << tgbl;
     }
-    sql += QStringLiteral(" WHERE car = ? AND kdgrup = ?");
-    binds << field(row, QStringLiteral("car")) << field(row, QStringLiteral("kdgrup"));
-    if (pos) {
-        sql += QStringLiteral(" AND ifnull(nopos, '') = ifnull(?, '') AND ifnull(subpos, '') = ifnull(?, '') "
-                              "AND ifnull(subsubpos, '') = ifnull(?, '')");
-        binds << field(row, QStringLiteral("nopos")) << field(row, QStringLiteral("subpos"))
-              << field(row, QStringLiteral("subsubpos"));
-    } else {
-        sql += QStringLiteral(" AND ifnull(serirekap, '') = ifnull(?, '') AND ifnull(nopos, '') = ifnull(?, '')");
-        binds << field(row, QStringLiteral("serirekap")) << field(row, QStringLiteral("nopos"));
-    }
-    Database::exec(sql, binds);
+    sql += QStringLiteral(" WHERE id = ?");
+    binds << field(row, QStringLiteral("id"));
+    OneRow::exec(sql, binds);
 }
 
 // Hours above 24 or minutes above 59 in a time written HHMM.
@@ -259,7 +257,7 @@ ManifestRowCheck ManifestCheck::CekmanDetil(const ManifestTables& tables, const 
 
     if (result.complete() && show)
         lines.data << QStringLiteral("(Manifest Detil)") << QStringLiteral("(Isian lengkap)");
-    writeRow(tables, row, true, result.complete(), rewrittenDate);
+    writeRow(tables, row, result.complete(), rewrittenDate);
     return result;
 }
 
@@ -276,7 +274,7 @@ ManifestRowCheck ManifestCheck::CekmanRekap(const ManifestTables& tables, const 
     }
     if (result.complete() && show)
         lines.data << QStringLiteral("(Manifest Detil)") << QStringLiteral("(Isian lengkap)");
-    writeRow(tables, row, false, result.complete(), QString());
+    writeRow(tables, row, result.complete(), QString());
     return result;
 }
 
