@@ -3,13 +3,12 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/dialogs/shownotice.h"
 #include "common/data/sqllistmodel.h"
 #include "arrival/exchange/arrivalqueue.h"
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "common/dialogs/workguard.h"
+#include "common/dialogs/askandrun.h"
 
 frmDokunq::frmDokunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDokunq>())
 {
@@ -54,21 +53,6 @@ void frmDokunq::Proses()
     const QString noaju = m_model->text(row, 1);
     const QString tgaju = m_model->text(row, 2);
     const QString snrf = m_model->text(row, 6);
-    const int answer = ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + noaju + u'/' + tgaju + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembatalan"));
-        if (!work)
-            return;
-        told = ArrivalQueue::Unq_VESREP(snrf);
-    }
-    ShowNotices(told);
-    try {
-        FillQueuedList();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    AskAndRunOnDocument(QStringLiteral("Dokumen"), noaju, tgaju, QStringLiteral(" batal dikirim."), QStringLiteral("Pembatalan"),
+                        [&] { return ArrivalQueue::Unq_VESREP(snrf); }, [this] { FillQueuedList(); });
 }

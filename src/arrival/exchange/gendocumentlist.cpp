@@ -7,13 +7,12 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/letevents.h"
-#include "common/dialogs/shownotice.h"
 #include "common/data/sqllistmodel.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "common/dialogs/workguard.h"
+#include "common/dialogs/askandrun.h"
 
 GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window)
     : QObject(window), m_family(family), m_list(list), m_window(window), m_model(new SqlListModel(this))
@@ -75,23 +74,11 @@ void GenDocumentList::Proses()
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
     const QString car = m_model->key(row);
-    const int answer = ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
-                 + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
-        if (!work)
-            return;
-        told = m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough})
-                                        : ArrivalMessage::Gen_Jksp(car);
-    }
-    ShowNotices(told);
-    try {
-        FillReadyList();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    AskAndRunOnDocument(
+        QStringLiteral("Dokumen ") + label(), noaju, tgaju, QStringLiteral(" akan dikirim."), QStringLiteral("Pembentukan EDIFACT"),
+        [&] {
+            return m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough})
+                                            : ArrivalMessage::Gen_Jksp(car);
+        },
+        [this] { FillReadyList(); });
 }

@@ -5,6 +5,7 @@
 
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/windows/bayplanlistwidths.h"
+#include "common/dialogs/askandrun.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -60,12 +61,6 @@ void BayplanQueueWindow::cmdProses_Click()
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
-    const int answer = ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju
-                                    + Intent() + QStringLiteral("\r\nAnda yakin ?"),
-                                MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"),
-                                MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
-    Act(noaju, tgaju, snrf);
-    RefreshList();
+    AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
+                        [&] { return Act(noaju, tgaju, snrf); }, [this] { RefreshList(); });
 }

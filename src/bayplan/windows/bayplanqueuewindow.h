@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "bayplan/record/bayplanlist.h"
+#include "common/data/notice.h"
 
 class QPushButton;
 class QTreeView;
@@ -26,11 +27,13 @@ protected:
     void RefreshList();
     void cmdProses_Click();
 
-    // The end of the question (" akan dikirim."), and the work on the
-    // chosen bay plan once the user agrees: its number, date and reference
-    // (queued lists) as the line showed them when the question was asked.
+    // The end of the question (" akan dikirim."), the name of the run, and
+    // the work on the chosen bay plan once the user agrees (under the run
+    // guard): its number, date and reference (queued lists) as the line
+    // showed them when the question was asked.
     virtual QString Intent() const = 0;
-    virtual void Act(const QString& noaju, const QString& tgaju, const QString& snrf) = 0;
+    virtual QString RunName() const = 0;
+    virtual Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf) = 0;
 
     SqlListModel* m_model = nullptr;
 

@@ -2,8 +2,6 @@
 #include "ui_frmgenbayplanbkr.h"
 
 #include "bayplan/record/bayplanqueue.h"
-#include "common/dialogs/shownotice.h"
-#include "common/dialogs/workguard.h"
 
 frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Ready, parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
@@ -19,14 +17,12 @@ QString frmGenBayplanBkr::Intent() const
     return QStringLiteral(" akan dikirim.");
 }
 
-void frmGenBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& /*snrf*/)
+QString frmGenBayplanBkr::RunName() const
 {
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
-        if (!work)
-            return;
-        told = BayplanQueue::Gen_Bayplan(noaju, tgaju);
-    }
-    ShowNotices(told);
+    return QStringLiteral("Pembentukan EDIFACT");
+}
+
+Notices frmGenBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& /*snrf*/)
+{
+    return BayplanQueue::Gen_Bayplan(noaju, tgaju);
 }

@@ -2,8 +2,6 @@
 #include "ui_frmunqbayplanbkr.h"
 
 #include "bayplan/record/bayplanqueue.h"
-#include "common/dialogs/shownotice.h"
-#include "common/dialogs/workguard.h"
 
 frmUnqBayplanBkr::frmUnqBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Queued, parent), ui(std::make_unique<Ui::frmUnqBayplanBkr>())
@@ -19,14 +17,12 @@ QString frmUnqBayplanBkr::Intent() const
     return QStringLiteral(" akan batal dikirim.");
 }
 
-void frmUnqBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& snrf)
+QString frmUnqBayplanBkr::RunName() const
 {
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembatalan"));
-        if (!work)
-            return;
-        told = BayplanQueue::UnqBayplan(noaju, tgaju, snrf);
-    }
-    ShowNotices(told);
+    return QStringLiteral("Pembatalan");
+}
+
+Notices frmUnqBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& snrf)
+{
+    return BayplanQueue::UnqBayplan(noaju, tgaju, snrf);
 }

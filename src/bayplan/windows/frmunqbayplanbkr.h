@@ -21,7 +21,8 @@ public:
 
 private:
     QString Intent() const override;
-    void Act(const QString& noaju, const QString& tgaju, const QString& snrf) override;
+    QString RunName() const override;
+    Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf) override;
 
     std::unique_ptr<Ui::frmUnqBayplanBkr> ui;
 };

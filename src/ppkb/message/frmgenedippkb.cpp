@@ -4,7 +4,6 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
 #include "ppkb/entry/ppkblook.h"
@@ -13,7 +12,7 @@
 #include <QLabel>
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
-#include "common/dialogs/workguard.h"
+#include "common/dialogs/askandrun.h"
 
 frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenEdiPPKB>())
 {
@@ -54,18 +53,7 @@ void frmGenEdiPPKB::cmdProses_Click()
     // Without a chosen row the first one is meant, as the list shows it current.
     const QTreeWidgetItem* item = ui->lvPPKB->currentItem() ? ui->lvPPKB->currentItem() : ui->lvPPKB->topLevelItem(0);
     const QString noaju = item->text(0);
-    const int answer = ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
-                 + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembentukan EDIFACT"));
-        if (!work)
-            return;
-        told = PpkbMessage::MakePpkbFlatFile(noaju);
-    }
-    ShowNotices(told);
-    FillReadyList();
+    AskAndRunOnDocument(QStringLiteral("Dokumen PPKB"), noaju, item->text(1), QStringLiteral(" akan dikirim."),
+                        QStringLiteral("Pembentukan EDIFACT"), [&] { return PpkbMessage::MakePpkbFlatFile(noaju); },
+                        [this] { FillReadyList(); });
 }

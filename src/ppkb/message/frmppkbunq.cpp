@@ -4,7 +4,6 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
 #include "ppkb/entry/ppkblook.h"
@@ -12,7 +11,7 @@
 
 #include <QLabel>
 #include "ppkb/message/ppkbmessagelist.h"
-#include "common/dialogs/workguard.h"
+#include "common/dialogs/askandrun.h"
 
 frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBunq>())
 {
@@ -52,21 +51,9 @@ void frmPPKBunq::cmdProses_Click()
     }
     const QTreeWidgetItem* item =
         ui->lvQueued->currentItem() ? ui->lvQueued->currentItem() : ui->lvQueued->topLevelItem(0);
-    const QString snrf = item->text(5);
-    const int answer = ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
-                 + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.
-    Notices told;
-    {
-        const WorkGuard work(QStringLiteral("Pembatalan"));
-        if (!work)
-            return;
-        told = PpkbQueue::Unq_BERMAN(snrf);
-    }
-    ShowNotices(told);
-    FillQueuedList();
+    const QString snrf = item->text(5);
+    AskAndRunOnDocument(QStringLiteral("Dokumen"), item->text(0), item->text(1), QStringLiteral(" batal dikirim."),
+                        QStringLiteral("Pembatalan"), [&] { return PpkbQueue::Unq_BERMAN(snrf); }, [this] { FillQueuedList(); });
 }
