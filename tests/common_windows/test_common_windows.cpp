@@ -178,6 +178,8 @@ private slots:
     void printerOrientation();
     void databaseTroublesAreToldInWindows();
     void pickedKeyIsHandedWhole();
+    void pickedKeyKeepsItsBlanks_data();
+    void pickedKeyKeepsItsBlanks();
     void referenceListCutsNoCellOrHeading();
     void escapeClosesWindowsWithACancel();
 };
@@ -1073,6 +1075,61 @@ void TestCommonWindows::pickedKeyIsHandedWhole()
     port->setFocus();
     QTest::keyClicks(port, QStringLiteral("ABCDEF"));
     QCOMPARE(port->text(), QStringLiteral("ABCD"));
+}
+
+// A stored code with blanks (another installation's, a download's) comes
+// back from the list as stored: trimmed, it names no row (the box's
+// description check then empties the choice) or another row of the table.
+void TestCommonWindows::pickedKeyKeepsItsBlanks_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trailing blank, a twin without it")
+        << QStringLiteral("('IDBLW','Belawan'),('IDBLW ','Belawan Lama')") << QStringLiteral("IDBLW ")
+        << QStringLiteral("BELAWAN LAMA");
+    QTest::newRow("leading blank, alone") << QStringLiteral("(' IDJKT','Jakarta')") << QStringLiteral(" IDJKT")
+                                          << QStringLiteral("JAKARTA");
+    QTest::newRow("no blanks") << QStringLiteral("('IDBLW','Belawan'),('IDBLW ','Belawan Lama')")
+                               << QStringLiteral("IDBLW") << QStringLiteral("BELAWAN");
+}
+
+void TestCommonWindows::pickedKeyKeepsItsBlanks()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ") + rows);
+    DialogScript script;
+    QWidget entry;
+    auto* port = new QLineEdit(&entry);
+    port->setObjectName(QStringLiteral("txtPelasal"));
+    auto* portName = new QLabel(&entry);
+    new QLineEdit(&entry);
+    entry.show();
+    script.act([chosen](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list->selectKey(chosen));
+        formOf<frmListView>(window).cmdOK->click();
+    });
+    // The key a window's own write-back gets (a register it then looks up).
+    QString handed;
+    const auto choice = ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"),
+                                          QStringLiteral("nmport"), {}, [&handed](const ReferenceChoice& c) {
+                                              handed = c.key;
+                                              return false;
+                                          });
+    QVERIFY(choice);
+    QCOMPARE(choice->key, chosen);
+    QCOMPARE(handed, chosen);
+    QCOMPARE(port->text(), chosen);
+    QCOMPARE(portName->text(), name);
+    // The box's description check, as the box is left, finds the row chosen.
+    GetDescription(QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"), port, portName);
+    QCOMPARE(port->text(), chosen);
+    QCOMPARE(portName->text(), name);
 }
 
 void TestCommonWindows::referenceListMovesOnInItsWindow()

@@ -79,8 +79,11 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
     list.setCurrentRow(0);
     DialogSeam::runModal(&list, [&list] { list.exec(); });
 
+    // The key goes back as stored: a code kept with blanks (another
+    // installation's, a download's) names its own row only so; trimmed it
+    // would name no row, or another one.
     ReferenceChoice choice;
-    choice.key = list.Keynya.trimmed();
+    choice.key = list.Keynya;
     if (choice.key.isEmpty())
         return std::nullopt;
     for (int c = 0; c < query.columns.size(); ++c)

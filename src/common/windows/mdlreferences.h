@@ -16,7 +16,7 @@ class QWidget;
 // typed code. Tables and columns come from code only; values (a typed code,
 // an agent code) are bound.
 
-// The row chosen in a reference list: its key (trimmed) and the texts of its
+// The row chosen in a reference list: its key as stored and the texts of its
 // shown columns as the list shows them (column 0 is the key's column).
 struct ReferenceChoice
 {
