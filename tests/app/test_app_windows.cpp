@@ -1057,7 +1057,7 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     WindowRegistry& registry = WindowRegistry::instance();
     DialogScript script;
     QStringList expected;
-    for (const char* name : {"frmKapal", "frmShipping", "frmRKSP"}) {
+    for (const char* name : {"frmKapal", "frmShipping", "frmRKSP", "frmBkrBayplan"}) {
         QWidget* w = registry.show(QString::fromLatin1(name), true);
         QVERIFY2(w, name);
         QVERIFY2(!HoldsTypedInput(w), name);
@@ -1098,6 +1098,9 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
         cancel->click();
         QVERIFY2(!HoldsTypedInput(w), name);
     }
+    QWidget* bayplan = registry.window(WindowNames::frmBkrBayplan);
+    bayplan->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_8"))->click();  // cancelled without a question
+    QVERIFY(!HoldsTypedInput(bayplan));
     adv->widgets().cmd_add->click();
     QVERIFY(!HoldsTypedInput(adv));
     script.clear();

@@ -661,13 +661,19 @@ void TestManifestMessage::goldenFiles_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("mark006");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("original inward") << kIn << "IN" << "Original" << "0" << "dokmanif_original_in.flt";
-    QTest::newRow("nil manifest") << kNil << "IN" << "Original" << "0" << "dokmanif_nil.flt";
-    QTest::newRow("outward change with pos") << kOut << "OUT" << "Perubahan" << "0" << "dokmanif_change_out.flt";
-    QTest::newRow("pos split") << kIn << "IN" << "PecahPos" << "0" << "dokmanif_split.flt";
-    QTest::newRow("air, long names") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt";
+    QTest::addColumn<QString>("mode");  // the transport mode as stored, when not the fixture's
+    QTest::newRow("original inward") << kIn << "IN" << "Original" << "0" << "dokmanif_original_in.flt" << "";
+    QTest::newRow("nil manifest") << kNil << "IN" << "Original" << "0" << "dokmanif_nil.flt" << "";
+    QTest::newRow("outward change with pos") << kOut << "OUT" << "Perubahan" << "0" << "dokmanif_change_out.flt" << "";
+    QTest::newRow("pos split") << kIn << "IN" << "PecahPos" << "0" << "dokmanif_split.flt" << "";
+    QTest::newRow("air, long names") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt" << "2";
     // More pos than a change of a few: the rows are read table by table.
-    QTest::newRow("many pos") << kIn << "IN" << "Many" << "0" << "dokmanif_many_pos.flt";
+    QTest::newRow("many pos") << kIn << "IN" << "Many" << "0" << "dokmanif_many_pos.flt" << "";
+    // The mode as an older upload stored it, the code and a blank: the
+    // message is the one of the one-character code (its header record, the
+    // columns after the mode, the air containers' qualifier).
+    QTest::newRow("sea stored with a blank") << kIn << "IN" << "Original" << "0" << "dokmanif_original_in.flt" << "1 ";
+    QTest::newRow("air stored with a blank") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt" << "2 ";
 }
 
 void TestManifestMessage::goldenFiles()
@@ -677,17 +683,20 @@ void TestManifestMessage::goldenFiles()
     QFETCH(QString, kind);
     QFETCH(QString, mark006);
     QFETCH(QString, golden);
+    QFETCH(QString, mode);
     TestHome h;
     addManifests(h);
     configure(h, QStringLiteral("1"), mark006);
     QVERIFY(installTranslator(h));
+    if (!mode.isEmpty())
+        h.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = ? WHERE car = ?"), {mode, car});
     ManifestMessage::Request r = request(car, direction, kind);
     if (kind == QLatin1String("Many")) {
         r.kind = QStringLiteral("Original");
         addManyPos(h);
     } else if (kind == QLatin1String("Air")) {
         r.kind = QStringLiteral("Original");
-        h.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2', nmangk = 'GARUDA INDONESIA AIRWAYS CARGO', "
+        h.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = 'GARUDA INDONESIA AIRWAYS CARGO', "
                               "novoy = 'GA0881' WHERE car = ?"),
                {car});
     } else if (kind == QLatin1String("Perubahan")) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bayplan/record/bayplanheader.h"
+#include "common/dialogs/typedinput.h"
 
 class BoundBoxes;
 class QLineEdit;
@@ -19,7 +20,7 @@ enum class BayplanDetailButton { Add = 0, Delete = 1 };
 // "Bayplan / Stowage Plan": bay plan headers one at a time within the user's
 // agent scope, their numbering, "Cek", the arrival import by BC 1.0 number,
 // and the cargo rows of the shown bay plan through the cargo window.
-class frmBkrBayplan : public QWidget
+class frmBkrBayplan : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     QPushButton* detailButton(BayplanDetailButton b) const;
 
     bool isEditing() const { return m_editing; }
+    // A header being added or changed is typed input: the program's end
+    // names the window before asking.
+    bool holdsTypedInput() const override { return m_editing; }
 
     // Shows the bay plan chosen in a list. Refused with a message while a
     // header is being edited: the typed values stay on screen and "Simpan"

@@ -457,9 +457,12 @@ bool inwardDirection(const Options& o)
     return !o.outward;
 }
 
+// The one-character mode code: an older upload stored it with a blank after
+// it ("1 "), which would drop the message header record, move every column
+// after the mode and take an air manifest's containers for sea ones.
 QString transportMode(const Data& d)
 {
-    return text(d.header, "kdmoang");
+    return text(d.header, "kdmoang").trimmed();
 }
 
 QList<int> groupRows(const Data& d, int first)
@@ -837,7 +840,7 @@ void posRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int
     const Pos& pos = d.rows[index];
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, row, field); };
-    const bool sea = transportMode(d).trimmed() == QLatin1String("1");
+    const bool sea = transportMode(d) == QLatin1String("1");
     const QString console = billFlag(text(row, "console"), label(QStringLiteral("konsolidasi")));
     const QString except = billFlag(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
