@@ -11,6 +11,8 @@
 #include "app/start/ui_frmregistrasi.h"
 #include "app/start/fversion.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/frmjksp.h"
 #include "common/dialogs/entryrows.h"
 #include "app/start/ui_fversion.h"
 #include "app/start/identitysave.h"
@@ -1074,6 +1076,18 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     QTest::keyClicks(adv->widgets().txt_ad_0, QStringLiteral("009"));
     QVERIFY(HoldsTypedInput(adv));
     expected << QStringLiteral("- ") + adv->windowTitle();
+    // A JKSP arrival row being added.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen, moda) "
+                             "VALUES ('04030012345620210303700001', '700001', '2021-03-03', '957', '00', 'AG1', '1')"));
+    auto* jksp = qobject_cast<frmJKSP*>(registry.show(WindowNames::frmJKSP, true));
+    QVERIFY(jksp && jksp->hasCurrent());
+    frmDetJKSP* arrivalRows = jksp->openDetail();
+    QVERIFY(arrivalRows && !HoldsTypedInput(arrivalRows));
+    arrivalRows->button(DetJkspButton::Add)->click();
+    QVERIFY(HoldsTypedInput(arrivalRows));
+    // The JKSP window keeps its document while its arrival rows window is
+    // open, and is named with it.
+    expected << QStringLiteral("- ") + arrivalRows->windowTitle() << QStringLiteral("- ") + jksp->windowTitle();
     // Only browsing: not named.
     QWidget* kade = registry.show(WindowNames::frmKade, true);
     QVERIFY(kade && !HoldsTypedInput(kade));
@@ -1103,6 +1117,10 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     QVERIFY(!HoldsTypedInput(bayplan));
     adv->widgets().cmd_add->click();
     QVERIFY(!HoldsTypedInput(adv));
+    arrivalRows->button(DetJkspButton::Cancel)->click();
+    QVERIFY(!HoldsTypedInput(arrivalRows));
+    arrivalRows->close();
+    QVERIFY(!HoldsTypedInput(jksp));
     script.clear();
     script.answer(int(MsgBoxResult::No));
     main->mnuKeluar_Click();

@@ -3,6 +3,7 @@
 #include "jkspfixture.h"
 #include "testhome.h"
 
+#include "shell/entryform.h"
 #include "shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/ui_frmdetjksp.h"
@@ -151,6 +152,7 @@ private slots:
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
+    void arrivalRowHoldsTypedInput();
     void queuedDocumentRefusals();
     void emptyWindow();
     void browseDeleteAndSelection();
@@ -359,6 +361,36 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     box->clear();
     QTest::keyClicks(box, QStringLiteral("v0123456789"));
     QCOMPARE(box->text(), QStringLiteral("V012345"));
+    d->close();
+}
+
+// The window answers whether it holds typed input: a new row, or a stored
+// row once a box is edited; not a row only shown, nor after the save.
+void TestJkspWindows::arrivalRowHoldsTypedInput()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d && !HoldsTypedInput(d));
+    d->button(DetJkspButton::Add)->click();
+    QVERIFY(HoldsTypedInput(d));
+    d->button(DetJkspButton::Cancel)->click();
+    QVERIFY(!HoldsTypedInput(d));
+
+    auto* list = d->widgets().lst_detjksp;
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QVERIFY(!HoldsTypedInput(d));
+    d->widgets().txtNovoy->end(false);
+    QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("2"));
+    QVERIFY(HoldsTypedInput(d));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QVERIFY(!HoldsTypedInput(d));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(), QStringLiteral("V12"));
     d->close();
 }
 

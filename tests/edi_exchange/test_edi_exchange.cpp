@@ -605,9 +605,15 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     ShowNotices(ArrivalMessage::Gen_Rksp(kRksp, silent));
     QCOMPARE(script.count(), 0);
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
+    // Refused as queued: the translator's input file is not written again.
+    const QString flat = h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT"));
+    QVERIFY(writeBytes(flat, "kept\r\n"));
     ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.count(), 1);
     QVERIFY(script.last().prompt.contains(QStringLiteral("QUEUED")));
+    QFile file(flat);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept\r\n"));
 }
 
 // "Bentuk EDIFACT" killed at every statement and commit (the crash helper

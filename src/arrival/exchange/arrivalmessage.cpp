@@ -1,6 +1,8 @@
 #include "arrival/exchange/arrivalmessage.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/notice.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivaldocument.h"
@@ -23,6 +25,13 @@ Notice notFound()
 void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const ArrivalQueueRun& run,
                    Notices& notices)
 {
+    // A document no longer READY (changed, queued or sent since it was listed)
+    // leaves the translator's input file as it is; the queue refuses it and
+    // says why.
+    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready)) {
+        notices << ArrivalQueue::QueueRksp(doc.car, run);
+        return;
+    }
     const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
     if (path.isEmpty())
         throw KavError(5,

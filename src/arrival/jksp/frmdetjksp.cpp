@@ -2,6 +2,8 @@
 #include "common/dialogs/boundboxes.h"
 #include "ui_frmdetjksp.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -140,6 +142,16 @@ QString frmDetJKSP::headerCar() const
 QString frmDetJKSP::CheckFields() const
 {
     return JkspDetailRecord::CheckFields(ui->txtNovoy->text(), ui->txtJamtiba->text(), ui->txtJamjalan->text());
+}
+
+bool frmDetJKSP::holdsTypedInput() const
+{
+    if (!blnEditing)
+        return false;
+    if (blnNewRow)
+        return true;
+    const QStringList columns = m_edits->columns();
+    return std::any_of(columns.cbegin(), columns.cend(), [this](const QString& c) { return m_edits->edited(c); });
 }
 
 void frmDetJKSP::FillDetailList()

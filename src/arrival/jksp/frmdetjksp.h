@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/dialogs/typedinput.h"
+
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +23,7 @@ enum class DetJkspButton { Add = 4, Save = 7, Cancel = 8, Close = 10 };
 // The arrival rows of the document the JKSP entry window shows: one row per
 // call of the means of transport, numbered from the counter of setting 10.
 // Not modal, but the entry window stays disabled while it is open.
-class frmDetJKSP : public QWidget
+class frmDetJKSP : public QWidget, public TypedInputHolder
 {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ public:
     // The completeness of the open row: each missing item preceded by a
     // line break; empty when complete.
     QString CheckFields() const;
+
+    // A new row being added, or a stored row with a box the clerk edited.
+    bool holdsTypedInput() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
