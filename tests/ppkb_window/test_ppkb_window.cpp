@@ -446,6 +446,18 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
         QTest::keyClick(ships, Qt::Key_Return);
     });
     QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("001YB4321"));
+
+    // A ship whose name holds brackets gives its own register code.
+    h.exec("INSERT INTO tblKapal (regkapal, nmkapal, isfree) VALUES ('YB7', 'KM [LAMA] BARU', '00')");
+    script.act([](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optJnsGerakan_2->setChecked(true);
+        auto* ships = d->widgets().cboNmkapal;
+        ships->setCurrentIndex(ships->findText("KM [LAMA] BARU [YB7]"));
+        d->widgets().cmdTambah->click();
+    });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("017YB7"));
 }
 
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
