@@ -7,6 +7,7 @@
 #include "common/data/notice.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/kaverror.h"
 #include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbestimate.h"
@@ -33,6 +34,7 @@ struct Column
     QString name;
     QVariant value;  // the value, or the box's text for a number kind
     Conversion kind = Conversion::AsIs;
+    const char* box = nullptr;  // a number box's name, as the clerk is told it
 };
 using Columns = QList<Column>;
 
@@ -54,17 +56,17 @@ QVariant converted(const Column& c)
     }
 }
 
-Column decimal(const char* name, const QString& text)
+Column decimal(const char* name, const QString& text, const char* box)
 {
-    return {QLatin1String(name), text, Conversion::Decimal};
+    return {QLatin1String(name), text, Conversion::Decimal, box};
 }
-Column whole16(const char* name, const QString& text)
+Column whole16(const char* name, const QString& text, const char* box)
 {
-    return {QLatin1String(name), text, Conversion::Whole16};
+    return {QLatin1String(name), text, Conversion::Whole16, box};
 }
-Column whole32(const char* name, const QString& text)
+Column whole32(const char* name, const QString& text, const char* box)
 {
-    return {QLatin1String(name), text, Conversion::Whole32};
+    return {QLatin1String(name), text, Conversion::Whole32, box};
 }
 
 // Columns written on insert and on update alike.
@@ -73,7 +75,7 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
     const QString hazard = f.optBerbahaya ? QStringLiteral("0") : f.optTidakBerbahaya ? QStringLiteral("1") : QString();
     Column sop{QStringLiteral("sop"), 0};
     if (!PpkbCheck::IsBlank(f.txtSOP))
-        sop = isNew ? Column{sop.name, Val(f.txtSOP)} : whole32("sop", f.txtSOP);
+        sop = isNew ? Column{sop.name, Val(f.txtSOP)} : whole32("sop", f.txtSOP, "SOP");
     return {
         {QStringLiteral("status"), status},
         {QStringLiteral("norksp"), f.txtNoBC10},
@@ -83,15 +85,15 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("pemberitahu"), f.txtPemberitahu},
         {QStringLiteral("pbm"), f.txtPBM},
         // The draughts may be changed while editing, so an update stores them too.
-        decimal("haluan", f.txtDraftDpn),
-        decimal("buritan", f.txtDraftBlk),
+        decimal("haluan", f.txtDraftDpn, "draft depan (haluan)"),
+        decimal("buritan", f.txtDraftBlk, "draft belakang (buritan)"),
         {QStringLiteral("jnsbkr"), f.txtJnsBongkar},
         {QStringLiteral("jnsmuat"), f.txtJnsMuat},
-        decimal("jmlbkr", f.txtBongkar),
-        decimal("jmlmuat", f.txtMuat),
-        whole16("jmlabk", f.txtABK),
-        whole16("jmlembar", f.txtEmbar),
-        whole16("jmldebar", f.txtDebar),
+        decimal("jmlbkr", f.txtBongkar, "jumlah bongkar"),
+        decimal("jmlmuat", f.txtMuat, "jumlah muat"),
+        whole16("jmlabk", f.txtABK, "jumlah ABK"),
+        whole16("jmlembar", f.txtEmbar, "jumlah penumpang embarkasi"),
+        whole16("jmldebar", f.txtDebar, "jumlah penumpang debarkasi"),
         {QStringLiteral("stsbarang"), hazard},
         {QStringLiteral("pelasal"), f.txtPelAsal},
         {QStringLiteral("peltujuan"), f.txtPelTujuan},
@@ -101,11 +103,11 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("jamjalan"), f.txtJamJalan},
         {QStringLiteral("poskapal"), f.txtPosisiKapal},
         {QStringLiteral("lokasi"), f.txtLokasi},
-        whole16("kdawal1", f.txtLokMtr1),
-        whole16("kdakhir1", f.txtLokMtr2),
+        whole16("kdawal1", f.txtLokMtr1, "kade meter awal lokasi"),
+        whole16("kdakhir1", f.txtLokMtr2, "kade meter akhir lokasi"),
         {QStringLiteral("tujuan"), f.txtTujuan},
-        whole16("kdawal2", f.txtTujuanMtr1),
-        whole16("kdakhir2", f.txtTujuanMtr2),
+        whole16("kdawal2", f.txtTujuanMtr1, "kade meter awal tujuan"),
+        whole16("kdakhir2", f.txtTujuanMtr2, "kade meter akhir tujuan"),
         {QStringLiteral("tglabuh"), f.txtTglabuh},
         {QStringLiteral("jamlabuh"), f.txtLabuh},
         {QStringLiteral("tgtambat1"), f.txtTgtambat1},
@@ -120,7 +122,7 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("jamtelepon"), f.txtTelepon},
         {QStringLiteral("tgair"), f.txtTgair},
         {QStringLiteral("jamair"), f.txtAir},
-        whole32("volair", f.txtJmlAir),
+        whole32("volair", f.txtJmlAir, "jumlah permintaan air"),
         {QStringLiteral("satair"), PpkbCodes::GetKodeSatAir(f.cboSatair)},
         {QStringLiteral("kepil"), PpkbCodes::GetKodeKepil(f.cboKepil)},
         {QStringLiteral("keterangan"), f.txtKeterangan},
@@ -150,9 +152,9 @@ Columns insertColumns(const PpkbForm& f, const QString& code)
         {QStringLiteral("jnskapal"), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal)},
         {QStringLiteral("jnsplyr"), PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi)},
         {QStringLiteral("stsplyr"), PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi)},
-        decimal("gtkapal", f.txtGT),
-        decimal("dwtkapal", f.txtDWT),
-        decimal("loakapal", f.txtLOA),
+        decimal("gtkapal", f.txtGT, "GT kapal"),
+        decimal("dwtkapal", f.txtDWT, "DWT kapal"),
+        decimal("loakapal", f.txtLOA, "panjang kapal (LOA)"),
         {QStringLiteral("kdagen"), f.lblKdagen.left(3)},
         {QStringLiteral("nmagen"), f.txtNmAgen},
         {QStringLiteral("accagen"), f.txtAccAgen},
@@ -294,7 +296,17 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     QVariantList values;
     for (const auto& c : columns) {
         names << c.name;
-        const QVariant value = converted(c);
+        QVariant value;
+        try {
+            value = converted(c);
+        } catch (const KavError&) {
+            // A number the column cannot hold (too large, or no number).
+            r.notices << info(QStringLiteral("Isian %1 \"%2\" bukan angka yang dapat disimpan.\r\nPerbaiki isian itu, "
+                                             "lalu simpan lagi.")
+                                  .arg(QLatin1String(c.box), c.value.toString().trimmed()),
+                              MBoxIcon::NoEntry);
+            return r;
+        }
         // An empty box stores an empty text, not Null.
         const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
         values << (nullText ? QVariant(QStringLiteral("")) : value);
