@@ -48,6 +48,22 @@ static const BoundCaseFile ppkbCases{
      {},
      [](QWidget* w, DialogScript&) { bar(w, EditButton); },
      [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
+    // Numbers beyond what the boxes take (a metre of 40000, a count past
+    // 32767, a volume past the long range, a text in a number column),
+    // brought from elsewhere: an edit that leaves them stores them as they were.
+    {QStringLiteral("PPKB header, numbers beyond the boxes"),
+     QStringLiteral("frmPPKBD"),
+     kDocument + QStringList{QStringLiteral(
+                     "UPDATE tblHeaderPPKB SET kdakhir1 = 40000, kdawal2 = -40000, jmlabk = 70000, jmlembar = 'x', "
+                     "volair = 5000000000, sop = 3000000000, haluan = 'dalam', jmlbkr = 1e300 WHERE noaju = 'AG1-000901'")},
+     QStringLiteral("tblHeaderPPKB"),
+     QStringLiteral("noaju = 'AG1-000901'"),
+     {QStringLiteral("status: the save decides EDIT or READY"),
+      QStringLiteral("tgtiba: a valid date held in another form (1-3-30) is stored as the check rewrites it, "
+                     "dd-mm-yyyy, the one form the files take")},
+     {},
+     [](QWidget* w, DialogScript&) { bar(w, EditButton); },
+     [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
     {QStringLiteral("PPKB cargo rows"),
      QStringLiteral("frmPPKBD"),
      kDocument + QStringList{

@@ -1026,11 +1026,31 @@ void TestPpkbCore::saveFailureWritesNothing()
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
 
-    // A number box that holds no number is refused before anything is written.
+    // A number box that holds no number, or one its column cannot hold, is
+    // named in words before anything is written: new, and edited on update.
     h.exec("DELETE FROM tblDetilPPKB");
     f.txtABK = QStringLiteral("abc");
-    QVERIFY_THROWS_EXCEPTION(KavError, PpkbSave::SavePPKB(f));
+    const PpkbSave::Result noNumber = PpkbSave::SavePPKB(f);
+    QCOMPARE(noNumber.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(texts(noNumber.notices), QStringList{"Isian jumlah ABK \"abc\" bukan angka yang dapat disimpan.\r\n"
+                                                  "Perbaiki isian itu, lalu simpan lagi."});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET status = '00'");
+    f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.txtLokMtr2 = QStringLiteral("40000");
+    f.txtPBM = QStringLiteral("PT BARU");
+    f.edited = QSet<QString>{"kdakhir1", "pbm"};
+    const PpkbSave::Result tooLarge = PpkbSave::SavePPKB(f);
+    QCOMPARE(tooLarge.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(texts(tooLarge.notices),
+             QStringList{"Isian kade meter akhir lokasi \"40000\" bukan angka yang dapat disimpan.\r\n"
+                         "Perbaiki isian itu, lalu simpan lagi."});
+    QCOMPARE(h.scalar("SELECT status || '|' || kdakhir1 || '|' || ifnull(pbm, '') FROM tblHeaderPPKB").toString(),
+             QString("00|150|"));
 }
 
 QTEST_GUILESS_MAIN(TestPpkbCore)

@@ -376,6 +376,22 @@ private slots:
         QCOMPARE(home.scalar("SELECT group_concat(noaju || ' ' || status, ',') FROM tblHeaderPPKB").toString(),
                  QStringLiteral("ABC-000123 01,ABC-000125 01"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
+
+        // A cargo row left here without its header holds the number: the
+        // document is named in words, and the row stays as it was.
+        home.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'ABC-000125'");
+        home.exec("DELETE FROM tblDetilPPKB WHERE noaju = 'ABC-000125' AND id_rec <> 4");
+        home.exec("UPDATE tblDetilPPKB SET lapangan = 'sisa' WHERE noaju = 'ABC-000125'");
+        const PpkbTransfer::RestoreResult held = PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(held.restored, 0);
+        QCOMPARE(held.present, QStringList{"ABC-000123"});
+        QCOMPARE(held.problems, (QStringList{"EDIPPKB.FLT, baris 44: jumlah bongkar \"00150A25\" bukan angka.",
+                                             "EDIPPKB.FLT, baris 61: dokumen ABC-000125 tidak disimpan: nomor ini sudah "
+                                             "dipakai baris barang yang tertinggal tanpa header dokumen."}));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'ABC-000125'").toInt(), 0);
+        QCOMPARE(home.scalar("SELECT group_concat(id_rec || lapangan) FROM tblDetilPPKB WHERE noaju = 'ABC-000125'")
+                     .toString(),
+                 QStringLiteral("4sisa"));
     }
 
     // A file that holds no PPKB document at all is refused with a message,

@@ -214,6 +214,7 @@ private slots:
     void checkJudgesStoredTotals();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
+    void typedNumberBeyondItsColumnIsNamed();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -446,6 +447,18 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
         QTest::keyClick(ships, Qt::Key_Return);
     });
     QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("001YB4321"));
+
+    // A ship whose name holds brackets gives its own register code.
+    h.exec("INSERT INTO tblKapal (regkapal, nmkapal, isfree) VALUES ('YB7', 'KM [LAMA] BARU', '00')");
+    script.act([](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optJnsGerakan_2->setChecked(true);
+        auto* ships = d->widgets().cboNmkapal;
+        ships->setCurrentIndex(ships->findText("KM [LAMA] BARU [YB7]"));
+        d->widgets().cmdTambah->click();
+    });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("017YB7"));
 }
 
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
@@ -1331,6 +1344,29 @@ void TestPpkbWindow::menuOpensTheWindow()
     QCOMPARE(w->windowTitle(), QString("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
     w->close();
     WindowRegistry::instance().reset();
+}
+
+// A count typed beyond what its column holds is named in words; the entry
+// stays open with what was typed, and nothing is written.
+void TestPpkbWindow::typedNumberBeyondItsColumnIsNamed()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "jmlabk = 3");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtABK, "70000");
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(w.entering());
+    QVERIFY2(messages(script).contains("Isian jumlah ABK \"70000\" bukan angka yang dapat disimpan.\r\n"
+                                       "Perbaiki isian itu, lalu simpan lagi."),
+             qPrintable(messages(script).join('|')));
+    QCOMPARE(text(ui.txtABK), QString("70000"));
+    QCOMPARE(h.scalar("SELECT jmlabk FROM tblHeaderPPKB").toString(), QString("3"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

@@ -127,7 +127,8 @@ void frmAddPPKB::LoadKapalList()
     ui->cboNmkapal->clear();
     for (const QSqlRecord& q : ships)
         ui->cboNmkapal->addItem(q.value(0).toString() + QStringLiteral(" [") + q.value(1).toString()
-                                + QLatin1Char(']'));
+                                + QLatin1Char(']'),
+                                q.value(1).toString());
     ui->cboNmkapal->setCurrentIndex(-1);
     ui->cboNmkapal->setEditText(QStringLiteral("- Pilih Nama Kapal -"));
 }
@@ -164,11 +165,10 @@ void frmAddPPKB::cmdTambah_Click()
             info("Pilih nama kapal terlebih dahulu.");
             return;
         }
-        const QString item = ui->cboNmkapal->itemText(index);
-        const qsizetype open = item.indexOf(QLatin1Char('['));
-        const qsizetype close = item.indexOf(QLatin1Char(']'), open + 1);
+        // The register code the item was made from: a ship's name may hold
+        // brackets of its own.
         myPPKB = QStringLiteral("0");
-        myTeks = movement + item.mid(open + 1, close - open - 1);
+        myTeks = movement + ui->cboNmkapal->itemData(index).toString();
         accept();
         return;
     }

@@ -36,7 +36,10 @@ const QStringList kRestoredColumns = {
 
 // The restore's statements, their values named: kept prepared from one
 // file to the next.
-const QString kPresentQuery = QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?");
+// The number's header rows, and its cargo rows (left without a header,
+// they hold the number too).
+const QString kPresentQuery = QStringLiteral("SELECT (SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?), "
+                                             "(SELECT COUNT(*) FROM tblDetilPPKB WHERE noaju = ?)");
 const QString kHeaderInsert = KeptStatement::insertInto(QStringLiteral("tblHeaderPPKB"), kRestoredColumns);
 const QString kCargoInsert = KeptStatement::insertInto(
     QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),
@@ -199,11 +202,21 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         try {
             // Each document arrives whole or not at all.
             Transaction tx(db);
-            QSqlQuery& found = presentQuery.run({noaju});
-            const bool there = found.next() && found.value(0).toInt() > 0;
+            QSqlQuery& found = presentQuery.run({noaju, noaju});
+            const bool fetched = found.next();
+            const bool there = fetched && found.value(0).toInt() > 0;
+            const bool cargoLeft = fetched && found.value(1).toInt() > 0;
             found.finish();
             if (there) {
                 result.present << noaju;
+                continue;
+            }
+            if (cargoLeft) {
+                result.problems << QStringLiteral("%1, baris %2: dokumen %3 tidak disimpan: nomor ini sudah dipakai "
+                                                  "baris barang yang tertinggal tanpa header dokumen.")
+                                       .arg(name)
+                                       .arg(rd.line)
+                                       .arg(noaju);
                 continue;
             }
             QVariantMap h = rd.doc.header;

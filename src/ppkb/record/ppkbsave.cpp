@@ -1,13 +1,13 @@
 #include "ppkb/record/ppkbsave.h"
 
 #include "common/data/documentcodes.h"
-#include <QPair>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include "common/data/notice.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/kaverror.h"
 #include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbestimate.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-using Columns = QList<QPair<QString, QVariant>>;
-
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
 Notice info(const QString& text, int icon)
@@ -25,27 +23,59 @@ Notice info(const QString& text, int icon)
     return Notice::mbox(text, icon, QStringLiteral("Informasi"));
 }
 
-// A number box as a decimal; an empty box counts as 0.
-QVariant decimal(const QString& text)
+// How a box's text becomes its column's value. A number box is converted
+// only when its column is written, so a stored number no box can hold (a
+// metre of 40000 brought from elsewhere) stands in the way of no update
+// that leaves it untouched.
+enum class Conversion { AsIs, Decimal, Whole16, Whole32 };
+
+struct Column
 {
-    return TrimBlanks(text).isEmpty() ? 0.0 : CDbl(text);
+    QString name;
+    QVariant value;  // the value, or the box's text for a number kind
+    Conversion kind = Conversion::AsIs;
+    const char* box = nullptr;  // a number box's name, as the clerk is told it
+};
+using Columns = QList<Column>;
+
+// A number box's text as its column's value; an empty box counts as 0.
+QVariant converted(const Column& c)
+{
+    if (c.kind == Conversion::AsIs)
+        return c.value;
+    const QString text = c.value.toString();
+    if (TrimBlanks(text).isEmpty())
+        return c.kind == Conversion::Decimal ? QVariant(0.0) : c.kind == Conversion::Whole16 ? QVariant(qint16(0)) : QVariant(qint32(0));
+    switch (c.kind) {
+    case Conversion::Decimal:
+        return CDbl(text);
+    case Conversion::Whole16:
+        return CInt(text);
+    default:
+        return CLng(text);
+    }
 }
-QVariant whole16(const QString& text)
+
+Column decimal(const char* name, const QString& text, const char* box)
 {
-    return TrimBlanks(text).isEmpty() ? qint16(0) : CInt(text);
+    return {QLatin1String(name), text, Conversion::Decimal, box};
 }
-QVariant whole32(const QString& text)
+Column whole16(const char* name, const QString& text, const char* box)
 {
-    return TrimBlanks(text).isEmpty() ? qint32(0) : CLng(text);
+    return {QLatin1String(name), text, Conversion::Whole16, box};
+}
+Column whole32(const char* name, const QString& text, const char* box)
+{
+    return {QLatin1String(name), text, Conversion::Whole32, box};
 }
 
 // Columns written on insert and on update alike.
 Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
 {
     const QString hazard = f.optBerbahaya ? QStringLiteral("0") : f.optTidakBerbahaya ? QStringLiteral("1") : QString();
-    QVariant sop = 0;
+    Column sop{QStringLiteral("sop"), 0};
     if (!PpkbCheck::IsBlank(f.txtSOP))
-        sop = isNew ? QVariant(Val(f.txtSOP)) : whole32(f.txtSOP);
+        sop = isNew ? Column{sop.name, Val(f.txtSOP)} : whole32("sop", f.txtSOP, "SOP");
     return {
         {QStringLiteral("status"), status},
         {QStringLiteral("norksp"), f.txtNoBC10},
@@ -55,15 +85,15 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("pemberitahu"), f.txtPemberitahu},
         {QStringLiteral("pbm"), f.txtPBM},
         // The draughts may be changed while editing, so an update stores them too.
-        {QStringLiteral("haluan"), decimal(f.txtDraftDpn)},
-        {QStringLiteral("buritan"), decimal(f.txtDraftBlk)},
+        decimal("haluan", f.txtDraftDpn, "draft depan (haluan)"),
+        decimal("buritan", f.txtDraftBlk, "draft belakang (buritan)"),
         {QStringLiteral("jnsbkr"), f.txtJnsBongkar},
         {QStringLiteral("jnsmuat"), f.txtJnsMuat},
-        {QStringLiteral("jmlbkr"), decimal(f.txtBongkar)},
-        {QStringLiteral("jmlmuat"), decimal(f.txtMuat)},
-        {QStringLiteral("jmlabk"), whole16(f.txtABK)},
-        {QStringLiteral("jmlembar"), whole16(f.txtEmbar)},
-        {QStringLiteral("jmldebar"), whole16(f.txtDebar)},
+        decimal("jmlbkr", f.txtBongkar, "jumlah bongkar"),
+        decimal("jmlmuat", f.txtMuat, "jumlah muat"),
+        whole16("jmlabk", f.txtABK, "jumlah ABK"),
+        whole16("jmlembar", f.txtEmbar, "jumlah penumpang embarkasi"),
+        whole16("jmldebar", f.txtDebar, "jumlah penumpang debarkasi"),
         {QStringLiteral("stsbarang"), hazard},
         {QStringLiteral("pelasal"), f.txtPelAsal},
         {QStringLiteral("peltujuan"), f.txtPelTujuan},
@@ -73,11 +103,11 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("jamjalan"), f.txtJamJalan},
         {QStringLiteral("poskapal"), f.txtPosisiKapal},
         {QStringLiteral("lokasi"), f.txtLokasi},
-        {QStringLiteral("kdawal1"), whole16(f.txtLokMtr1)},
-        {QStringLiteral("kdakhir1"), whole16(f.txtLokMtr2)},
+        whole16("kdawal1", f.txtLokMtr1, "kade meter awal lokasi"),
+        whole16("kdakhir1", f.txtLokMtr2, "kade meter akhir lokasi"),
         {QStringLiteral("tujuan"), f.txtTujuan},
-        {QStringLiteral("kdawal2"), whole16(f.txtTujuanMtr1)},
-        {QStringLiteral("kdakhir2"), whole16(f.txtTujuanMtr2)},
+        whole16("kdawal2", f.txtTujuanMtr1, "kade meter awal tujuan"),
+        whole16("kdakhir2", f.txtTujuanMtr2, "kade meter akhir tujuan"),
         {QStringLiteral("tglabuh"), f.txtTglabuh},
         {QStringLiteral("jamlabuh"), f.txtLabuh},
         {QStringLiteral("tgtambat1"), f.txtTgtambat1},
@@ -92,14 +122,14 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("jamtelepon"), f.txtTelepon},
         {QStringLiteral("tgair"), f.txtTgair},
         {QStringLiteral("jamair"), f.txtAir},
-        {QStringLiteral("volair"), whole32(f.txtJmlAir)},
+        whole32("volair", f.txtJmlAir, "jumlah permintaan air"),
         {QStringLiteral("satair"), PpkbCodes::GetKodeSatAir(f.cboSatair)},
         {QStringLiteral("kepil"), PpkbCodes::GetKodeKepil(f.cboKepil)},
         {QStringLiteral("keterangan"), f.txtKeterangan},
         {QStringLiteral("uperair"), PpkbEstimate::GetNilaiUper(f.lblUperAir)},
         {QStringLiteral("uperkapal"), PpkbEstimate::GetNilaiUper(f.lblUperKapal)},
         {QStringLiteral("catatan"), f.txtCatatan},
-        {QStringLiteral("sop"), sop},
+        sop,
     };
 }
 
@@ -122,9 +152,9 @@ Columns insertColumns(const PpkbForm& f, const QString& code)
         {QStringLiteral("jnskapal"), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal)},
         {QStringLiteral("jnsplyr"), PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi)},
         {QStringLiteral("stsplyr"), PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi)},
-        {QStringLiteral("gtkapal"), decimal(f.txtGT)},
-        {QStringLiteral("dwtkapal"), decimal(f.txtDWT)},
-        {QStringLiteral("loakapal"), decimal(f.txtLOA)},
+        decimal("gtkapal", f.txtGT, "GT kapal"),
+        decimal("dwtkapal", f.txtDWT, "DWT kapal"),
+        decimal("loakapal", f.txtLOA, "panjang kapal (LOA)"),
         {QStringLiteral("kdagen"), f.lblKdagen.left(3)},
         {QStringLiteral("nmagen"), f.txtNmAgen},
         {QStringLiteral("accagen"), f.txtAccAgen},
@@ -247,7 +277,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     const QString code = PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan);
     const QString noaju = form.storedKey();
 
-    // Every value is converted before anything is written.
+    // Every written value is converted before anything is written.
     Columns columns = commonColumns(checked, status, form.isNew);
     if (form.isNew) {
         columns = insertColumns(form, code) + columns;
@@ -257,9 +287,29 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         const QSet<QString> rewritten = RewrittenDates(form, checked);
         Columns written;
         for (const auto& c : columns)
-            if (c.first == QLatin1String("status") || form.edited->contains(c.first) || rewritten.contains(c.first))
+            if (c.name == QLatin1String("status") || form.edited->contains(c.name) || rewritten.contains(c.name))
                 written << c;
         columns = written;
+    }
+
+    QStringList names;
+    QVariantList values;
+    for (const auto& c : columns) {
+        names << c.name;
+        QVariant value;
+        try {
+            value = converted(c);
+        } catch (const KavError&) {
+            // A number the column cannot hold (too large, or no number).
+            r.notices << info(QStringLiteral("Isian %1 \"%2\" bukan angka yang dapat disimpan.\r\nPerbaiki isian itu, "
+                                             "lalu simpan lagi.")
+                                  .arg(QLatin1String(c.box), c.value.toString().trimmed()),
+                              MBoxIcon::NoEntry);
+            return r;
+        }
+        // An empty box stores an empty text, not Null.
+        const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+        values << (nullText ? QVariant(QStringLiteral("")) : value);
     }
 
     // The stored status is read in the transaction that writes, so a
@@ -291,14 +341,6 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
             r.focus = Field::Noaju;
         }
         if (refusal.isEmpty()) {
-            QStringList names;
-            QVariantList values;
-            for (const auto& c : columns) {
-                names << c.first;
-                // An empty box stores an empty text, not Null.
-                const bool nullText = c.second.typeId() == QMetaType::QString && c.second.toString().isNull();
-                values << (nullText ? QVariant(QStringLiteral("")) : c.second);
-            }
             if (form.isNew) {
                 Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
                                    .arg(names.join(QStringLiteral(", ")),
