@@ -227,6 +227,7 @@ private slots:
     void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
+    void shipperChosenFromTheListIsTheLineChosen();
     void businessPartners();
     void shippingPartnerChangeKeepsWhatWasNotTyped();
     void editKeepsStoredCase();
@@ -1115,6 +1116,42 @@ void TestReferenceWindows::shipperKeepsThePartyBeingTyped()
                                         "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
              QStringLiteral("PT A/JL A,PT B/JL B,KETIK KETIK/JL KETIK"));
     EditMode::instance().setActiveWindowProvider({});
+}
+
+// The list names the line chosen, not the first party of its name: two
+// shippers of one name (the second line chosen) and a stored name with
+// padding blanks the list does not show; "Ubah", "Simpan" change that row.
+void TestReferenceWindows::shipperChosenFromTheListIsTheLineChosen()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
+                             "('PT SAMA','JL SATU','1'), ('PT SAMA','JL DUA','1'), (' PT SPASI ','JL TIGA','1'), "
+                             "('PT ZED','JL Z','1')"));
+    DialogScript script;
+    frmShipper w;
+    const auto& ui = w.widgets();
+    // The list's lines by name: " PT SPASI " (shown trimmed), PT SAMA, PT SAMA, PT ZED.
+    const struct { int line; const char* address; const char* typed; const char* after; } cases[] = {
+        {2, "JL DUA", "jl dua baru", "[PT SAMA]JL SATU,[PT SAMA]JL DUA BARU,[ PT SPASI ]JL TIGA,[PT ZED]JL Z"},
+        {0, "JL TIGA", "jl tiga baru", "[PT SAMA]JL SATU,[PT SAMA]JL DUA BARU,[ PT SPASI ]JL TIGA BARU,[PT ZED]JL Z"},
+    };
+    for (const auto& c : cases) {
+        const int line = c.line;
+        script.act([line](QObject* window) {
+            const auto& list = pickerForm<frmshipper_list>(window);
+            list.lvList->setCurrentIndex(list.lvList->model()->index(line, 1));
+            list.cmdOk->click();
+        });
+        ui.cmd_list->click();
+        QCOMPARE(ui.txtAlmtParties->text(), QString::fromLatin1(c.address));
+        nav(&w, ShipperButton::Edit)->click();
+        ui.txtAlmtParties->clear();
+        typeKeys(ui.txtAlmtParties, QString::fromLatin1(c.typed));
+        nav(&w, ShipperButton::Save)->click();
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat('[' || NamaParties || ']' || AlmtParties, ',') FROM "
+                                            "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
+                 QString::fromLatin1(c.after));
+    }
 }
 
 void TestReferenceWindows::businessPartners()
