@@ -215,6 +215,7 @@ private slots:
     void shipMasterKeepsWhatItCannotShow();
     void shipMasterRefusesARowChangedMeanwhile();
     void shipMasterRights();
+    void shipPickedIsTheLineChosen();
     void agents();
     void agentPicker();
     void stevedoringCompanies();
@@ -473,6 +474,45 @@ void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
     QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
              QStringLiteral("KM ALFA BARU/PT A/250.0"));
+}
+
+// The picker names the line chosen: for "QAV" two agents' rows of one
+// register number (from the vessel download) are two lines; the second
+// chosen, "Ubah" and "Simpan" change that row and leave the other.
+void TestReferenceWindows::shipPickedIsTheLineChosen()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID'), "
+                             "('AG2','K1','KM BETA','PT B',200,60,3,4,900,'1','1','1','1','ID'), "
+                             "('AG2','K3','KM GAMA','PT C',300,70,3,4,900,'1','1','1','1','ID')"));
+    DialogScript script;
+    frmKapal w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM GAMA"));
+    script.act([](QObject* window) {
+        const auto& picker = pickerForm<frmListKapal>(window);
+        QAbstractItemView* list = picker.lvKapal;
+        const QModelIndexList beta = list->model()->match(list->model()->index(0, 1), Qt::DisplayRole,
+                                                          QStringLiteral("KM BETA"), 1, Qt::MatchExactly);
+        QCOMPARE(beta.size(), 1);
+        list->setCurrentIndex(beta.first());
+        picker.cmdPilih->click();
+    });
+    nav(&w, KapalButton::List)->click();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM BETA"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B BARU"));
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || nmkapal || '/' || pemilikkapal, ',') FROM "
+                                        "(SELECT * FROM tblKapal ORDER BY rowid)")).toString(),
+             QStringLiteral("AG1/KM ALFA/PT A,AG2/KM BETA/PT B BARU,AG2/KM GAMA/PT C"));
 }
 
 void TestReferenceWindows::shipMasterRights()
