@@ -7,6 +7,7 @@
 #include "shell/entryform.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -77,6 +78,45 @@ const BoundCaseFile referenceCases{
              f->openedAs(EdiFactOpening::Ports);
          showLastRow(w);
      }},
+    {QStringLiteral("country code"),
+     QStringLiteral("frmEdiFact"),
+     {QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('zq', ' negara é dengan nama yang panjang ')")},
+     QStringLiteral("tblCountry"),
+     QStringLiteral("kdCountry = 'zq'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmEdiFact*>(w))
+             f->openedAs(EdiFactOpening::Countries);
+         showLastRow(w);
+     }},
+    {QStringLiteral("package code"),
+     QStringLiteral("frmEdiFact"),
+     {QStringLiteral("INSERT INTO tblKemasan1 (kdEdi, urEdi) VALUES ('zq9x', NULL)")},
+     QStringLiteral("tblKemasan1"),
+     QStringLiteral("kdEdi = 'zq9x'"),
+     {},
+     [](QWidget* w, DialogScript&) {
+         if (auto* f = qobject_cast<frmEdiFact*>(w))
+             f->openedAs(EdiFactOpening::Packages);
+         showLastRow(w);
+     }},
+    // A berth is changed by entering its code again: the lookup brings its
+    // name, which "Simpan" leaves as stored.
+    {QStringLiteral("berth"),
+     QStringLiteral("frmKade"),
+     {QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade, nm_pemilik, jn_plb, jn_derm, kd_pangkalan, "
+                     "mt_awal, mt_akhir, kd_lokasi, kd_teknik) VALUES ('zk1', ' dermaga é lama dengan nama yang panjang ', "
+                     "'k9', NULL, '', 'x', ' ', 12.75, 99.125, NULL, 't')")},
+     QStringLiteral("tblTambat"),
+     QStringLiteral("kd_tambat = 'zk1'"),
+     {},
+     {},
+     [](QWidget* w, DialogScript&) {
+         clickNamed(w, "cmdNavigasi_4");
+         if (auto* code = w->findChild<QLineEdit*>(QStringLiteral("txtKdKade")))
+             code->setText(QStringLiteral("zk1"));
+     },
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_7"); }},
     {QStringLiteral("business partner"),
      QStringLiteral("frmPartner"),
      {QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber, keterangan) VALUES ('99x', ' mitra lokal ', "

@@ -215,6 +215,7 @@ private slots:
     void shipMasterKeepsWhatItCannotShow();
     void shipMasterRefusesARowChangedMeanwhile();
     void shipMasterRights();
+    void shipPickedIsTheLineChosen();
     void agents();
     void agentPicker();
     void stevedoringCompanies();
@@ -227,6 +228,7 @@ private slots:
     void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
     void shipperKeepsThePartyBeingTyped();
+    void shipperChosenFromTheListIsTheLineChosen();
     void businessPartners();
     void shippingPartnerChangeKeepsWhatWasNotTyped();
     void editKeepsStoredCase();
@@ -472,6 +474,45 @@ void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
     QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
              QStringLiteral("KM ALFA BARU/PT A/250.0"));
+}
+
+// The picker names the line chosen: for "QAV" two agents' rows of one
+// register number (from the vessel download) are two lines; the second
+// chosen, "Ubah" and "Simpan" change that row and leave the other.
+void TestReferenceWindows::shipPickedIsTheLineChosen()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID'), "
+                             "('AG2','K1','KM BETA','PT B',200,60,3,4,900,'1','1','1','1','ID'), "
+                             "('AG2','K3','KM GAMA','PT C',300,70,3,4,900,'1','1','1','1','ID')"));
+    DialogScript script;
+    frmKapal w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM GAMA"));
+    script.act([](QObject* window) {
+        const auto& picker = pickerForm<frmListKapal>(window);
+        QAbstractItemView* list = picker.lvKapal;
+        const QModelIndexList beta = list->model()->match(list->model()->index(0, 1), Qt::DisplayRole,
+                                                          QStringLiteral("KM BETA"), 1, Qt::MatchExactly);
+        QCOMPARE(beta.size(), 1);
+        list->setCurrentIndex(beta.first());
+        picker.cmdPilih->click();
+    });
+    nav(&w, KapalButton::List)->click();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM BETA"));
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B BARU"));
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || nmkapal || '/' || pemilikkapal, ',') FROM "
+                                        "(SELECT * FROM tblKapal ORDER BY rowid)")).toString(),
+             QStringLiteral("AG1/KM ALFA/PT A,AG2/KM BETA/PT B BARU,AG2/KM GAMA/PT C"));
 }
 
 void TestReferenceWindows::shipMasterRights()
@@ -1115,6 +1156,42 @@ void TestReferenceWindows::shipperKeepsThePartyBeingTyped()
                                         "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
              QStringLiteral("PT A/JL A,PT B/JL B,KETIK KETIK/JL KETIK"));
     EditMode::instance().setActiveWindowProvider({});
+}
+
+// The list names the line chosen, not the first party of its name: two
+// shippers of one name (the second line chosen) and a stored name with
+// padding blanks the list does not show; "Ubah", "Simpan" change that row.
+void TestReferenceWindows::shipperChosenFromTheListIsTheLineChosen()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
+                             "('PT SAMA','JL SATU','1'), ('PT SAMA','JL DUA','1'), (' PT SPASI ','JL TIGA','1'), "
+                             "('PT ZED','JL Z','1')"));
+    DialogScript script;
+    frmShipper w;
+    const auto& ui = w.widgets();
+    // The list's lines by name: " PT SPASI " (shown trimmed), PT SAMA, PT SAMA, PT ZED.
+    const struct { int line; const char* address; const char* typed; const char* after; } cases[] = {
+        {2, "JL DUA", "jl dua baru", "[PT SAMA]JL SATU,[PT SAMA]JL DUA BARU,[ PT SPASI ]JL TIGA,[PT ZED]JL Z"},
+        {0, "JL TIGA", "jl tiga baru", "[PT SAMA]JL SATU,[PT SAMA]JL DUA BARU,[ PT SPASI ]JL TIGA BARU,[PT ZED]JL Z"},
+    };
+    for (const auto& c : cases) {
+        const int line = c.line;
+        script.act([line](QObject* window) {
+            const auto& list = pickerForm<frmshipper_list>(window);
+            list.lvList->setCurrentIndex(list.lvList->model()->index(line, 1));
+            list.cmdOk->click();
+        });
+        ui.cmd_list->click();
+        QCOMPARE(ui.txtAlmtParties->text(), QString::fromLatin1(c.address));
+        nav(&w, ShipperButton::Edit)->click();
+        ui.txtAlmtParties->clear();
+        typeKeys(ui.txtAlmtParties, QString::fromLatin1(c.typed));
+        nav(&w, ShipperButton::Save)->click();
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat('[' || NamaParties || ']' || AlmtParties, ',') FROM "
+                                            "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
+                 QString::fromLatin1(c.after));
+    }
 }
 
 void TestReferenceWindows::businessPartners()

@@ -296,11 +296,21 @@ void frmShipper::ListParties()
     setEnabled(false);
     list.ShowModal();
     setEnabled(true);
-    if (list.Keynya.isEmpty()) {
+    if (list.Row.isNull()) {
         rs->setAbsolutePosition(remembered);
         return;
     }
-    rs->FindValue(QStringLiteral("NamaParties"), list.Keynya, true);
+    // The line chosen, by its row: two parties may share a name, and a
+    // stored name may hold blanks the list does not show. A party added
+    // elsewhere since the window read its rows is read anew.
+    const qint64 chosen = list.Row.toLongLong();
+    const auto isChosen = [chosen](const Recordset& r) { return RowidRows::rowid(r) == chosen; };
+    if (!rs->Find(isChosen, true)) {
+        OpenRows(ui->TabParties->currentIndex());
+        rs = topRS();
+        if (!rs->Find(isChosen, true))
+            rs->MoveFirst();
+    }
     ShowFields();
 }
 

@@ -16,7 +16,7 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
 {
     ui->setupUi(this);
     m_model = new SqlListModel(this);
-    m_model->setColumns(columns(), &frmshipper_list::cells);
+    m_model->setColumns(columns(), &frmshipper_list::cells, QStringLiteral("r"));
     ui->lvList->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("frmshipper_list { border: 1px solid black; }"));
@@ -27,13 +27,13 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
     connect(ui->lvList, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.isValid())
             return;
-        Keynya = m_model->text(index.row(), 1).trimmed();
+        Take(index.row());
         accept();
     });
     // "OK" takes the line highlighted now, moved by mouse or keyboard.
     connect(ui->cmdOk, &QPushButton::clicked, this, [this] {
         const QModelIndex current = ui->lvList->currentIndex();
-        Keynya = current.isValid() ? m_model->text(current.row(), 1).trimmed() : QString();
+        Take(current.isValid() ? current.row() : -1);
         accept();
     });
     connect(ui->cmdBatal, &QPushButton::clicked, this, &frmshipper_list::Batal);
@@ -74,9 +74,16 @@ void frmshipper_list::ShowModal()
     DialogSeam::runModal(this, [this] { exec(); });
 }
 
+void frmshipper_list::Take(int row)
+{
+    Keynya = row >= 0 ? m_model->text(row, 1).trimmed() : QString();
+    Row = row >= 0 ? QVariant(m_model->key(row).toLongLong()) : QVariant();
+}
+
 void frmshipper_list::Batal()
 {
     Keynya.clear();
+    Row.clear();
     reject();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QVariant>
 #include <memory>
 
 #include "common/data/liststatement.h"
@@ -20,6 +21,10 @@ public:
     const Ui::frmshipper_list& widgets() const { return *ui; }
 
     QString Keynya;
+    // The chosen line's row (its rowid): names one party where two share a
+    // name, or a stored name has blanks the list does not show. Null when
+    // nothing was chosen.
+    QVariant Row;
 
     // Lists the parties of one kind ("1" shippers, "2" consignees, "3"
     // notify parties). False when the database refused the list.
@@ -35,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Take(int row);
     void Batal();
 
     std::unique_ptr<Ui::frmshipper_list> ui;

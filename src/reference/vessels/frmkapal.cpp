@@ -357,8 +357,14 @@ void frmKapal::ListKapal()
     const QString reg = picker.GetMyShip(mKdagen);
     if (reg.isEmpty())
         return;
-    if (reg != adoKapal->text(QStringLiteral("regkapal")))
-        adoKapal->Find([&reg](const Recordset& r) { return r.text(QStringLiteral("regkapal")) == reg; }, true);
+    // The line chosen, by its row: two agents' rows may share a register
+    // number. A ship added elsewhere since the rows were read is read anew.
+    const qint64 chosen = picker.chosenRow();
+    const auto isChosen = [chosen](const Recordset& r) { return RowidRows::rowid(r) == chosen; };
+    if (!isChosen(*adoKapal) && !adoKapal->Find(isChosen, true)) {
+        OpenRows();
+        adoKapal->Find(isChosen, true);
+    }
     ShowKapal();
 }
 

@@ -19,7 +19,7 @@ frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 {
     ui->setupUi(this);
     m_model = new SqlListModel(this);
-    m_model->setColumns(columns(), &frmListKapal::cells, QStringLiteral("regkapal"));
+    m_model->setColumns(columns(), &frmListKapal::cells, QStringLiteral("n"));
     ui->lvKapal->setModel(m_model);
     RefUi::fitColumns(ui->lvKapal);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -50,6 +50,7 @@ QString frmListKapal::GetMyShip(const QString& agentCode)
 {
     m_agent = agentCode;
     m_chosen.clear();
+    m_chosenRow = 0;
     ui->txtCari->clear();
     PlaceChildForm(this);
     try {
@@ -126,6 +127,8 @@ bool frmListKapal::eventFilter(QObject* watched, QEvent* event)
 void frmListKapal::Pilih()
 {
     const QModelIndex current = ui->lvKapal->currentIndex();
-    m_chosen = (m_model->rowCount() == 0 || !current.isValid()) ? QString() : m_model->text(current.row(), 0);
+    const bool chosen = m_model->rowCount() > 0 && current.isValid();
+    m_chosen = chosen ? m_model->text(current.row(), 0) : QString();
+    m_chosenRow = chosen ? m_model->key(current.row()).toLongLong() : 0;
     accept();
 }

@@ -22,6 +22,9 @@ public:
     // Shows the picker modally for the agent's ships; the chosen register
     // number, or empty text when the picker was closed without a choice.
     QString GetMyShip(const QString& agentCode);
+    // The chosen line's row (its rowid), 0 without a choice: two agents'
+    // rows may share a register number.
+    qint64 chosenRow() const { return m_chosenRow; }
 
     // Shows the first rows of the list for the search box's text. Throws
     // KavError.
@@ -45,4 +48,5 @@ private:
     SqlListModel* m_model = nullptr;
     QString m_agent;
     QString m_chosen;
+    qint64 m_chosenRow = 0;
 };
