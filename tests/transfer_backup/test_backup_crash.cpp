@@ -11,6 +11,7 @@
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backup/rkspbackup.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 using namespace BackupFixture;
@@ -55,6 +56,8 @@ class TestBackupCrash : public QObject
 private Q_SLOTS:
     void killedMoveLosesNothing_data();
     void killedMoveLosesNothing();
+    void documentChangedAfterACutShortMoveStaysWhole_data();
+    void documentChangedAfterACutShortMoveStaysWhole();
 };
 
 void TestBackupCrash::killedMoveLosesNothing_data()
@@ -138,6 +141,89 @@ void TestBackupCrash::killedMoveLosesNothing()
         }
     }
     QVERIFY(killed > 10);
+}
+
+// A move cut short after its copy was committed, the source document then
+// changed before the next run (the clerk still sees it there): the next run
+// deletes none of it. Seen: the unchanged rows left, the changed one stayed
+// behind without its header, and a row added alike to one copied went too.
+void TestBackupCrash::documentChangedAfterACutShortMoveStaysWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    const QString dtl = QStringLiteral("UPDATE tblDetilPKK SET novoy = 'V99' WHERE car = 'CAR1'");
+    const QString pos = QStringLiteral("UPDATE tblInmanDetil SET bruto = 99 WHERE nopos = '0002'");
+    const QString twin = QStringLiteral("INSERT INTO tblInmanDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, "
+                                        "dokno) SELECT car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno "
+                                        "FROM tblInmanDokumen");
+    QTest::newRow("RKSP backup, arrival row changed") << "rksp-backup" << dtl;
+    QTest::newRow("RKSP restore, arrival row changed") << "rksp-restore" << dtl;
+    QTest::newRow("manifest backup, pos changed") << "manifest-backup" << pos;
+    QTest::newRow("manifest backup, document added alike") << "manifest-backup" << twin;
+    QTest::newRow("manifest restore, pos changed") << "manifest-restore" << pos;
+    QTest::newRow("manifest restore, document added alike") << "manifest-restore" << twin;
+}
+
+void TestBackupCrash::documentChangedAfterACutShortMoveStaysWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    const bool manifest = kind.startsWith(QLatin1String("manifest"));
+    const bool restoring = kind.endsWith(QLatin1String("restore"));
+    const QString c = manifest ? car("20240305", 1) : QStringLiteral("CAR1");
+    const QStringList tables = manifest ? QStringList{"tblInmanHeader", "tblInmanDetil", "tblInmanContainer",
+                                                      "tblInmanHS", "tblInmanDokumen"}
+                                        : QStringList{"tblHeaderPKK", "tblDetilPKK"};
+    TestHome home;
+    if (manifest)
+        addManifest(home, c, "21");
+    else
+        addDocument(home, c, "000001", "781", "05");
+    // The copy committed with its entries, the source's deletion not run:
+    // the state a run killed between the two leaves.
+    if (manifest)
+        ManifestBackup::backup(QStringLiteral("IN"), QStringList{c}, restoring);
+    else
+        RkspBackup::backup({{c, "000001"}}, restoring);
+    if (restoring) {
+        if (manifest)
+            ManifestBackup::restore(QStringLiteral("IN"), QStringList{c}, false);
+        else
+            RkspBackup::restore({{c, "000001"}}, false);
+    }
+    {
+        QSqlDatabase bk = backup();
+        QSqlDatabase target = restoring ? home.db() : bk;
+        for (const QString& t : tables) {
+            QSqlQuery q(target);
+            q.prepare(QStringLiteral("INSERT INTO kav_pending_move (tbl, car, nodatang) VALUES (?, ?, ?)"));
+            q.addBindValue(t);
+            q.addBindValue(c);
+            q.addBindValue(t == QLatin1String("tblDetilPKK") ? QVariant(QStringLiteral("000001")) : QVariant());
+            QVERIFY(q.exec());
+        }
+        QSqlQuery q(restoring ? bk : home.db());
+        QVERIFY2(q.exec(change), qPrintable(q.lastError().text()));
+    }
+    QStringList source, target;
+    {
+        QSqlDatabase bk = backup();
+        source = rowsOf(restoring ? bk : home.db(), tables, c);
+        target = rowsOf(restoring ? home.db() : bk, tables, c);
+    }
+    // The next run, of nothing chosen, finishes what the cut-short one left.
+    if (manifest)
+        ManifestBackup::backup(QStringLiteral("IN"), QStringList{}, false);
+    else
+        RkspBackup::backup({}, false);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rowsOf(restoring ? bk : home.db(), tables, c), source);
+    QCOMPARE(rowsOf(restoring ? home.db() : bk, tables, c), target);
+    for (QSqlDatabase db : {home.db(), bk}) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM kav_pending_move")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBackupCrash)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void movesByNameAndCountsWhatWasThere();
     void failureMovesNothing();
     void equalRowsOfTheOlderTableAllArrive();
+    void documentHeldHereTakesNoOlderRows();
     void windowAsksThenReports();
 };
 
@@ -172,6 +173,65 @@ void TestMoveData::equalRowsOfTheOlderTableAllArrive()
     QCOMPARE(home.scalar("SELECT group_concat(NoNota || UPelayanan, ',') FROM "
                          "(SELECT NoNota, UPelayanan FROM tblDetilInv ORDER BY rowid)").toString(),
              QString("n1labuh,N1LABUH,N1LABUH"));
+}
+
+// A manifest, an invoice or an arrival document the working database holds
+// is its own: the older database's pos rows, containers, invoice lines or
+// arrival rows of it are not put into it (seen: the older pos 0001 beside
+// the edited one, the older RKSP's arrival row under a JKSP of the same
+// car). A document held nowhere here arrives whole, its header moved last.
+void TestMoveData::documentHeldHereTakesNoOlderRows()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_held");
+        QSqlQuery q(db);
+        for (const char* car : {"HELD", "NEW"}) {
+            q.prepare("INSERT INTO tblInManHeader (car, status) VALUES (?, '00')");
+            q.addBindValue(QString::fromLatin1(car));
+            QVERIFY(q.exec());
+            for (const char* pos : {"0001", "0002"}) {
+                q.prepare("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+                          "VALUES (?, '01', ?, '0000', '0000', 12.5)");
+                q.addBindValue(QString::fromLatin1(car));
+                q.addBindValue(QString::fromLatin1(pos));
+                QVERIFY(q.exec());
+            }
+            q.prepare("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                      "VALUES (?, '01', '0001', '0000', '0000', 'MSKU0000001')");
+            q.addBindValue(QString::fromLatin1(car));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(q.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_held");
+    home.exec("INSERT INTO tblInManHeader (car, status) VALUES ('held', '00')");
+    home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+              "VALUES ('held', '01', '0001', '0000', '0000', 99)");
+    home.exec("INSERT INTO tblHeaderInv (NoNota) VALUES ('N1')");
+    home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 700)");
+    addDocument(home, "OLD1", "700009", "957", "01");
+
+    const auto r = MoveData::move(older, MoveData::tables(0));
+    QCOMPARE(resultOf(r, "tblInManDetil").moved, 2);
+    QCOMPARE(resultOf(r, "tblInManDetil").skipped, 2);
+    QCOMPARE(resultOf(r, "tblInManContainer").moved, 1);
+    QCOMPARE(resultOf(r, "tblDetilInv").moved, 0);
+    QCOMPARE(home.scalar("SELECT group_concat(car || nopos || bruto, ',') FROM "
+                         "(SELECT car, nopos, bruto FROM tblInManDetil ORDER BY rowid)").toString(),
+             QString("held000199.0,NEW000112.5,NEW000212.5"));
+    QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblInManContainer").toString(), QString("NEW"));
+    QCOMPARE(home.scalar("SELECT group_concat(JumUang, ',') FROM tblDetilInv").toString(), QString("700.0"));
+    QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM (SELECT car FROM tblInManHeader ORDER BY car)").toString(),
+             QString("held,NEW"));
+    QCOMPARE(home.scalar("SELECT group_concat(car || kddok, ',') FROM (SELECT car, kddok FROM tblHeaderPKK ORDER BY car)")
+                 .toString(),
+             QString("OLD1957,OLD2957"));
+    QCOMPARE(home.scalar("SELECT group_concat(car || nodatang, ',') FROM (SELECT car, nodatang FROM tblDetilPKK ORDER BY car)")
+                 .toString(),
+             QString("OLD1700009,OLD2A1"));
 }
 
 void TestMoveData::windowAsksThenReports()

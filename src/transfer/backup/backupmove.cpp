@@ -46,19 +46,36 @@ void checkTable(const QString& table)
             throw KavError(5, QStringLiteral("Nama tabel %1 tidak sah.").arg(table), QStringLiteral("Backup"));
 }
 
-// Deletes the source rows of one entry that have their copy in the target.
-void finish(const Pending& p, const QString& source, const QString& target)
+// The rows of one table with this car (and this arrival number, when it is
+// not empty) in the source, each row held by the target exactly as often as
+// by the source: two rows alike count as two.
+bool wholeIn(const QString& source, const QString& target, const QString& table, const QString& car,
+             const QString& nodatang)
 {
-    checkTable(p.table);
-    // The rows the entry names: every row of the document in the table (or
-    // its one arrival row), each only where its exact copy is in the target.
+    checkTable(table);
+    QString sql = QStringLiteral("SELECT 1 FROM %1.%2 AS s WHERE s.car = ?").arg(source, table);
+    QVariantList binds{car};
+    if (!nodatang.isEmpty()) {
+        sql += QStringLiteral(" AND s.nodatang = ?");
+        binds << nodatang;
+    }
+    sql += QStringLiteral(" AND (SELECT count(*) FROM %1.%3 AS x WHERE %4) <> (SELECT count(*) FROM %2.%3 AS c WHERE %5) LIMIT 1")
+               .arg(source, target, table, sameRow(table, QStringLiteral("x"), QStringLiteral("s")),
+                    sameRow(table, QStringLiteral("c"), QStringLiteral("s")));
+    return !Database::exec(sql, binds).next();
+}
+
+// Deletes the source rows one entry names: every row of the document in the
+// table (or its one arrival row).
+void finish(const Pending& p, const QString& source)
+{
+    // Every row of the document in the table, or its one arrival row.
     QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(source, p.table);
     QVariantList binds{p.car};
     if (!p.nodatang.isEmpty()) {
         sql += QStringLiteral(" AND nodatang = ?");
         binds << p.nodatang;
     }
-    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1.%2 AS c WHERE %3)").arg(target, p.table, sameRow(p.table, QStringLiteral("c"), p.table));
     Database::exec(sql, binds);
 }
 
@@ -68,9 +85,25 @@ int finishFrom(const QString& source, const QString& target)
     if (entries.isEmpty())
         return 0;
     {
-        Transaction t;
+        // A document leaves the source only when the target holds every row
+        // the entries name as the source holds it now. A document changed in
+        // the source since its copy was taken (the clerk still saw it there
+        // after a run cut short) stays there whole, the copy beside it.
+        QStringList cars;
         for (const Pending& p : entries)
-            finish(p, source, target);
+            if (!cars.contains(p.car, Qt::CaseInsensitive))
+                cars << p.car;
+        Transaction t;
+        for (const QString& car : cars) {
+            bool whole = true;
+            for (const Pending& p : entries)
+                whole = whole && (p.car.compare(car, Qt::CaseInsensitive) != 0 || wholeIn(source, target, p.table, p.car, p.nodatang));
+            if (!whole)
+                continue;
+            for (const Pending& p : entries)
+                if (p.car.compare(car, Qt::CaseInsensitive) == 0)
+                    finish(p, source);
+        }
         t.commit();
     }
     // Only now the entries go: cut short before, the deletion runs again and
@@ -109,16 +142,7 @@ void BackupMove::recordPending(const QString& target, const QString& table, cons
 bool BackupMove::hasExactCopies(const QString& source, const QString& target, const QString& table, const QString& car,
                                 const QString& nodatang)
 {
-    checkTable(table);
-    QString sql = QStringLiteral("SELECT 1 FROM %1.%2 WHERE car = ?").arg(source, table);
-    QVariantList binds{car};
-    if (!nodatang.isEmpty()) {
-        sql += QStringLiteral(" AND nodatang = ?");
-        binds << nodatang;
-    }
-    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1.%2 AS c WHERE %3) LIMIT 1")
-               .arg(target, table, sameRow(table, QStringLiteral("c"), table));
-    return !Database::exec(sql, binds).next();
+    return wholeIn(source, target, table, car, nodatang);
 }
 
 int BackupMove::finishPending()

@@ -9,8 +9,10 @@
 // own, and last the entries. A move cut short anywhere leaves the document
 // whole in at least one file, and the next move finishes it first.
 //
-// Only a source row whose exact copy (every column but the file's own row
-// key, with its case) is in the target is deleted: a row changed since its copy was taken stays.
+// A document's rows leave the source only together, and only when the target
+// holds every one of them exactly (every column but the file's own row key,
+// with its case; two rows alike held twice): a document changed since its
+// copy was taken stays whole in the source.
 // Everything here runs on cnMain with the backup attached (AttachedBackup).
 namespace BackupMove {
 
@@ -30,13 +32,14 @@ void recordPending(const QString& target, const QString& table, const QString& c
                    const QString& nodatang = QString());
 
 // Whether every row of a table with this car (and this arrival number, when
-// it is not empty) in the source file has its exact copy in the target file;
-// true when the source holds none. Throws KavError.
+// it is not empty) in the source file has its exact copy in the target file,
+// as many times as the source holds it; true when the source holds none. Throws KavError.
 bool hasExactCopies(const QString& source, const QString& target, const QString& table, const QString& car,
                     const QString& nodatang = QString());
 
-// Deletes from each file the rows that the other file's entries name and
-// that have their exact copy there, then clears those entries. Returns the
+// Deletes from each file the documents that the other file's entries name
+// and that have their exact copies there, each document whole or not at all,
+// then clears those entries. Returns the
 // number of entries finished. Throws KavError; whatever is not finished
 // stays recorded for the next move.
 int finishPending();

@@ -20,6 +20,36 @@ struct OldTable
     bool exists = false;
     QStringList columns;
 };
+
+// The rows of these tables belong to a document whose header is in another
+// table, found by the column named.
+struct Owner
+{
+    QString header, column;
+};
+
+Owner ownerOf(const QString& table)
+{
+    for (const char* dir : {"In", "Out"}) {
+        const QString prefix = QStringLiteral("tbl%1Man").arg(QLatin1String(dir));
+        for (const char* part : {"Container", "Detil", "Dokumen"})
+            if (table.compare(prefix + QLatin1String(part), Qt::CaseInsensitive) == 0)
+                return {prefix + QStringLiteral("Header"), QStringLiteral("car")};
+    }
+    if (table.compare(QLatin1String("tblDetilInv"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("tblHeaderInv"), QStringLiteral("NoNota")};
+    if (table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("tblHeaderPKK"), QStringLiteral("car")};
+    if (table.compare(QLatin1String("tblDetilPPKB"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("tblHeaderPPKB"), QStringLiteral("noaju")};
+    return {};
+}
+
+QVariant lastRowid(const QString& table)
+{
+    QSqlQuery last = Database::exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table)));
+    return last.next() ? last.value(0) : QVariant();
+}
 }
 
 QStringList MoveData::versions()
@@ -90,6 +120,16 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
     Database::attachFile(Database::main(), path, kOld, password);
     try {
         Transaction tx;
+        // The document headers the working database held before this move
+        // (the headers move after their rows): a manifest or an invoice held
+        // here (an RKSP or a JKSP, a PPKB) is its own, and none of the older
+        // database's rows of it are put into it.
+        QHash<QString, QVariant> headersHeldUpTo;
+        for (const QString& table : tables) {
+            const Owner owner = ownerOf(table);
+            if (!owner.header.isEmpty() && !headersHeldUpTo.contains(owner.header))
+                headersHeldUpTo.insert(owner.header, lastRowid(owner.header));
+        }
         for (int i = 0; i < tables.size(); ++i) {
             const QString& table = tables[i];
             TableResult r;
@@ -121,9 +161,7 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 // those it held before this move: two equal rows of the older
                 // table (two equal invoice lines) are two rows here too, and
                 // a second move still finds each of them.
-                QSqlQuery last = Database::exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table)));
-                const QVariant heldUpTo = last.next() ? last.value(0) : QVariant();
-                last.finish();
+                const QVariant heldUpTo = lastRowid(table);
                 const QSqlIndex key = Database::main().primaryIndex(table);
                 QStringList keyColumns;
                 for (int k = 0; k < key.count(); ++k)
@@ -149,14 +187,30 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 // too; equal rows only with the rows held before it.
                 if (!keyMoved)
                     match.prepend(heldUpTo.isNull() ? QStringLiteral("0") : QStringLiteral("m.rowid <= %1").arg(heldUpTo.toLongLong()));
+                const Owner owner = ownerOf(table);
+                const QVariant ownersUpTo = headersHeldUpTo.value(owner.header);
+                int ownerAt = -1;
+                for (int at = 0; at < common.size() && !owner.header.isEmpty(); ++at)
+                    if (common[at].compare(owner.column, Qt::CaseInsensitive) == 0)
+                        ownerAt = at;
+                QString ownerHeld;
+                if (ownerAt >= 0 && !ownersUpTo.isNull()) {
+                    // The header compares as its table does (a number
+                    // differing only in case is the same document).
+                    matchAt << ownerAt;
+                    ownerHeld = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS o WHERE o.rowid <= %2 AND o.%3 = ?)")
+                                    .arg(quoted(owner.header))
+                                    .arg(ownersUpTo.toLongLong())
+                                    .arg(quoted(owner.column));
+                }
                 QStringList cols;
                 for (const QString& c : common)
                     cols << quoted(c);
                 const QStringList marks(common.size(), QStringLiteral("?"));
                 const QString insertSql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 WHERE NOT EXISTS "
-                                                         "(SELECT 1 FROM main.%1 AS m WHERE %4)")
+                                                         "(SELECT 1 FROM main.%1 AS m WHERE %4)%5")
                                               .arg(quoted(table), cols.join(u','), marks.join(u','),
-                                                   match.join(QStringLiteral(" AND ")));
+                                                   match.join(QStringLiteral(" AND ")), ownerHeld);
                 QSqlQuery ins(Database::main());
                 if (!ins.prepare(insertSql))
                     Database::raise(ins.lastError(), insertSql.left(200));

@@ -10,7 +10,10 @@
 // their columns matched by name. A row whose key the working table already
 // holds (for a table without a key: a row equal in every moved column, with
 // its case) is
-// skipped and counted; the move adds the others. All tables move in one
+// skipped and counted, and so is a row of a document (a manifest's pos,
+// container and document rows, an invoice's lines, an arrival document's
+// arrival rows, a PPKB's lines) whose header the working database held
+// before the move: that document is its own. The move adds the others. All tables move in one
 // transaction, so a failure leaves the working database as it was.
 namespace MoveData {
 
