@@ -196,6 +196,8 @@ private slots:
     void failedSaveKeepsEditMode();
     void changedPosRefusedWhenItsRowMoved_data();
     void changedPosRefusedWhenItsRowMoved();
+    void deletedPosRefusedWhenItsRowMoved_data() { changedPosRefusedWhenItsRowMoved_data(); }
+    void deletedPosRefusedWhenItsRowMoved();
     void deleteSplitParentFromToolbar();
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
@@ -504,6 +506,26 @@ void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toInt(), 0);
     QVERIFY(f.w->blnEdit);
     QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
+}
+
+// Pos 0002 (BL2) on show while another window moves the rows under it, then
+// "Hapus" and Yes: nothing is deleted (the B/L now under its number stays).
+void TestManifestPosWindows::deletedPosRefusedWhenItsRowMoved()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QCOMPARE(f.posRows(), rows);
 }
 
 void TestManifestPosWindows::deleteSplitParentFromToolbar()
