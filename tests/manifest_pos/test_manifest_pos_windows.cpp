@@ -203,6 +203,8 @@ private slots:
     void blDateButtonOpensThePicker();
     void containerWindow();
     void containerChangeKeepsWhatWasNotEdited();
+    void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
+    void containerAddedUnderAPosMovedIsRefused();
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
@@ -673,6 +675,36 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
     QVERIFY(f.w->isEnabled());
+}
+
+// The container window opened on pos 0002 (BL2) while another window moves
+// the rows under it: a container added then is stored under no other B/L.
+void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
+{
+    QFETCH(QString, elsewhere);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("3054383"));
+    cv->widgets().cmbUkCont->setEditText(QStringLiteral("20"));
+    cv->widgets().cmbTipeCont->setEditText(QStringLiteral("FCL"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QCOMPARE(f.script.prompts(),
+             QStringList{QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                        "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")});
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManContainer").toInt(), 0);
+    QVERIFY(cv->adding());
+    QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("3054383"));
 }
 
 // A container as an upload or an older database brings it (a seal in small
