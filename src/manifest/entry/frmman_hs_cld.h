@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -29,7 +30,9 @@ public:
     const Ui::frmman_hs_cld& widgets() const { return *ui; }
 
     // The pos whose codes are kept (taken from the entry window at load).
-    void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
+    // The pos whose codes are kept, with its B/L as shown (read from the
+    // pos row when not given): a save refuses once the pos no longer carries it.
+    void setPos(const ManifestTables& tables, const ManifestPosKey& pos, const std::optional<QString>& bl = std::nullopt);
     const ManifestPosKey& pos() const { return m_pos; }
     // The car shown over the codes, as the entry window gives it on opening.
     void showCar(const QString& car);
@@ -72,6 +75,7 @@ private:
     QList<HsLine> m_lines;
     ManifestTables m_tables;
     ManifestPosKey m_pos;
+    QString m_posBl;
     bool m_hasPos = false;
     bool m_posFailed = false;
     // The description box holds a text filled from the HS master or the
