@@ -101,7 +101,7 @@ void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& p
     showNoRow();
     m_tables = tables;
     m_pos = pos;
-    m_posBl = bl ? bl->trimmed() : ManifestDocuments::storedBl(tables, pos).value_or(QString());
+    m_posBl = bl ? std::optional<QString>(bl->trimmed()) : ManifestDocuments::storedBl(tables, pos);
     m_hasPos = true;
     ui->lbl_hs->setText(pos.car);
     LoadPosHsList();
@@ -149,8 +149,8 @@ void frmman_hs_cld::cmd_isi_Click()
             return;
         // The pos deleted or renumbered since the window opened: the codes
         // would go to no pos, or to another B/L.
-        if (ManifestDocuments::storedBl(m_tables, m_pos) != std::optional<QString>(m_posBl)) {
-            info(ManifestDocuments::posGoneText(m_pos, m_posBl));
+        if (m_posBl && ManifestDocuments::storedBl(m_tables, m_pos) != m_posBl) {
+            info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
             return;
         }
         if (shownRow) {

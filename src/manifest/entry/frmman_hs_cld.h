@@ -31,7 +31,8 @@ public:
 
     // The pos whose codes are kept (taken from the entry window at load).
     // The pos whose codes are kept, with its B/L as shown (read from the
-    // pos row when not given): a save refuses once the pos no longer carries it.
+    // pos row when not given): a save refuses once the pos no longer carries
+    // it. A pos without a row when given is not checked.
     void setPos(const ManifestTables& tables, const ManifestPosKey& pos, const std::optional<QString>& bl = std::nullopt);
     const ManifestPosKey& pos() const { return m_pos; }
     // The car shown over the codes, as the entry window gives it on opening.
@@ -75,7 +76,7 @@ private:
     QList<HsLine> m_lines;
     ManifestTables m_tables;
     ManifestPosKey m_pos;
-    QString m_posBl;
+    std::optional<QString> m_posBl;  // nullopt: the pos had no row when given
     bool m_hasPos = false;
     bool m_posFailed = false;
     // The description box holds a text filled from the HS master or the
