@@ -644,9 +644,8 @@ bool frmManifest::SavePos()
                        QStringLiteral("pjnskemas")};
         for (auto it = r.columns.begin(); it != r.columns.end();)
             it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
-        // Nothing edited: the save still counts the pos in the header.
-        if (r.columns.isEmpty())
-            r.columns.insert(QStringLiteral("car"), r.key.car);
+        // Nothing edited: nothing is written to the row (nor copied to the
+        // history); the save still counts the pos in the header.
     }
     try {
         r.user = ReadSetting(17);
