@@ -176,6 +176,7 @@ private slots:
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
+    void hsCodeAddedUnderAPosMovedIsRefused();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
 };
@@ -1361,6 +1362,35 @@ void TestManifestWindows::hsCodesKeptWhileAtGateway()
     hs->widgets().cmd_isi->click();
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox")));
     QCOMPARE(codes(), QStringLiteral("0101"));
+    QCOMPARE(hs->widgets().txt_hs_0->text(), QStringLiteral("8471300000"));
+    hs->close();
+}
+
+// The HS window opened on a pos whose B/L another window then moves (a
+// renumbering, a split): a code saved after that goes to no other B/L.
+void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused()
+{
+    MdiFixture f;
+    DialogScript script;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarA});
+    QVERIFY(f.open());
+    const QString nopos = f.w->rsDMan()->text(QStringLiteral("nopos")).trimmed();
+    const QString bl = f.w->rsDMan()->text(QStringLiteral("nobl")).trimmed();
+    f.ui().cmd_hs->click();
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+    QVERIFY(hs);
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL9' WHERE car = ? AND nopos = ?"), {kCarA, nopos});
+    hs->widgets().txt_hs_0->setText(QStringLiteral("8471300000"));
+    hs->widgets().txt_hs_m->setPlainText(QStringLiteral("LAPTOP"));
+    MarkBoxEdited(hs->widgets().txt_hs_0);
+    MarkBoxEdited(hs->widgets().txt_hs_m);
+    script.clear();
+    hs->widgets().cmd_isi->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Pos %1 (B/L %2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                        "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")
+                             .arg(nopos, bl)});
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '8471300000'")).toInt(), 0);
     QCOMPARE(hs->widgets().txt_hs_0->text(), QStringLiteral("8471300000"));
     hs->close();
 }

@@ -169,6 +169,8 @@ private slots:
     void checkResultWithErrorsLaidOut();
     void splitInWindow_data();
     void splitInWindow();
+    void splitRefusedWhenItsPosMoved_data();
+    void splitRefusedWhenItsPosMoved();
     void splitOnHeaderPage();
 
     void documentDate_data();
@@ -310,6 +312,39 @@ void TestManifestCheckWindows::splitInWindow()
         QCOMPARE(numbers.first(), QStringLiteral("01"));
         QCOMPARE(numbers.last(), QStringLiteral("0%1").arg(parts));
     }
+}
+
+// Pos 0007 (BL1) on show; another window then moves the rows under its
+// number. The split asked for after that splits no other B/L.
+void TestManifestCheckWindows::splitRefusedWhenItsPosMoved_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("another B/L under 0007") << QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL1'");
+    QTest::newRow("renumbered") << QStringLiteral(
+        "UPDATE tblInManDetil SET nopos = '0006'; INSERT INTO tblInManDetil (car, kdgrup, nopos, nobl, npecah) "
+        "SELECT car, '01I', '0007', 'BL5', 0 FROM tblInManHeader");
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblInManDetil");
+}
+
+void TestManifestCheckWindows::splitRefusedWhenItsPosMoved()
+{
+    QFETCH(QString, elsewhere);
+    ManifestWindow f(ManifestEntryMode::PosSplit, QStringLiteral("21"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.openGroup(&Ui::frmManifest::lblI01I);
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    const int stored = f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt();
+    f.script.clear();
+    f.script.answer(QVariant(QStringLiteral("2")));
+    RunPecahPos(f.w);
+    QCOMPARE(f.script.prompts().size(), 2);
+    QVERIFY(f.script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), stored);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE npecah > 0")).toInt(), 0);
 }
 
 void TestManifestCheckWindows::splitOnHeaderPage()

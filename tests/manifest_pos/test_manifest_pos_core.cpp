@@ -211,6 +211,10 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     e.nobl = QStringLiteral("BL-NEW");
     const QDate today(2026, 12, 13);
     const auto cols = ManifestPos::columns(e, ManifestDirection::Inward, today);
+    // A change with nothing edited writes nothing and copies nothing.
+    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01"), false, {}, "AG1", today}), QString());
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanDetil").toInt(), 0);
+    QVERIFY(home.scalar("SELECT flagubah FROM tblInManDetil WHERE car = ?", {kCar}).isNull());
     for (int i = 0; i < 2; ++i)
         QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01"), false, cols, "AG1", today}), QString());
     QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01", {}, "01I", kOther), false, cols, "AG1", today}),

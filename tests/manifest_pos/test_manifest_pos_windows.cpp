@@ -196,11 +196,15 @@ private slots:
     void failedSaveKeepsEditMode();
     void changedPosRefusedWhenItsRowMoved_data();
     void changedPosRefusedWhenItsRowMoved();
+    void deletedPosRefusedWhenItsRowMoved_data() { changedPosRefusedWhenItsRowMoved_data(); }
+    void deletedPosRefusedWhenItsRowMoved();
     void deleteSplitParentFromToolbar();
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
     void containerWindow();
     void containerChangeKeepsWhatWasNotEdited();
+    void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
+    void containerAddedUnderAPosMovedIsRefused();
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
@@ -506,6 +510,26 @@ void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
     QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
 }
 
+// Pos 0002 (BL2) on show while another window moves the rows under it, then
+// "Hapus" and Yes: nothing is deleted (the B/L now under its number stays).
+void TestManifestPosWindows::deletedPosRefusedWhenItsRowMoved()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QCOMPARE(f.posRows(), rows);
+}
+
 void TestManifestPosWindows::deleteSplitParentFromToolbar()
 {
     Fixture f;
@@ -651,6 +675,36 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
     QVERIFY(f.w->isEnabled());
+}
+
+// The container window opened on pos 0002 (BL2) while another window moves
+// the rows under it: a container added then is stored under no other B/L.
+void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
+{
+    QFETCH(QString, elsewhere);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("3054383"));
+    cv->widgets().cmbUkCont->setEditText(QStringLiteral("20"));
+    cv->widgets().cmbTipeCont->setEditText(QStringLiteral("FCL"));
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement);
+    f.script.clear();
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QCOMPARE(f.script.prompts(),
+             QStringList{QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                        "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")});
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManContainer").toInt(), 0);
+    QVERIFY(cv->adding());
+    QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("3054383"));
 }
 
 // A container as an upload or an older database brings it (a seal in small

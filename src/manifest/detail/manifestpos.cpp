@@ -240,7 +240,8 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     } else {
         if (!rowExists(t, key))
             return QStringLiteral("Data Pos tidak ada, mungkin sudah dihapus");
-        if (code.toString() == DocStatus::ManifestBc11)
+        // Nothing to write (nothing edited): no history copy either.
+        if (code.toString() == DocStatus::ManifestBc11 && !r.columns.isEmpty())
             copyToHistory(t, key, r.user, r.today);
     }
 
@@ -261,7 +262,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
                            .arg(t.tblDetil, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                        values);
         Database::exec(QStringLiteral("UPDATE %1 SET nihil = 0 WHERE car = ?").arg(t.tblHeader), {key.car});
-    } else {
+    } else if (!r.columns.isEmpty()) {
         QStringList sets;
         for (const QString& n : names)
             sets << n + QStringLiteral(" = ?");

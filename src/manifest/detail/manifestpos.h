@@ -52,7 +52,8 @@ struct NextNumber
 NextNumber GetNextNoPos(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 
 // A pos save. adding: a new row under key (its nopos from the page), else
-// the row of key is changed (its key columns never). The header gets the
+// the row of key is changed (its key columns never; a change without
+// columns writes no column and copies nothing to the history). The header gets the
 // group's flag, nihil false on an add, and its totals; when the stored
 // status is "21" the first change of a row is copied into the history first.
 // All of it in one transaction.

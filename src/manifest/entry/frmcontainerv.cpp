@@ -21,6 +21,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
+#include "manifest/detail/manifestdocuments.h"
 #include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -303,6 +304,13 @@ void frmContainerV::save()
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
         if (m_adding) {
+            // The pos deleted or renumbered since the window opened: the
+            // container would stand under no pos, or under another B/L.
+            const std::optional<QString> bl = ManifestDocuments::storedBl(m_ctx.tables, m_ctx.pos);
+            if (!bl || *bl != m_ctx.posBl.trimmed()) {
+                exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
+                return;
+            }
             ContainerRow added = now;
             count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &added.id);
             m_rows.append(added);

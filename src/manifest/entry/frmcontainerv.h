@@ -20,6 +20,7 @@ struct ContainerWindowContext
 {
     ManifestTables tables;
     ManifestPosKey pos;
+    QString posBl;                 // the pos's B/L as shown when the window opened
     QString kdmoang;               // the header's transport mode: 1 vessel, 2 aircraft
     bool historyOnChange = true;   // false for outward manifests
     bool emptyContainerGroup = false;  // the group "Kontainer Kosong": only "Empty" as type

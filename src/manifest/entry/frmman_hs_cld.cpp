@@ -23,6 +23,7 @@
 #include "common/data/recordset.h"
 #include "common/text/textclean.h"
 #include "manifest/entry/manifestpossource.h"
+#include "manifest/detail/manifestdocuments.h"
 #include "manifest/detail/manifesths.h"
 #include "manifest/record/manifestchange.h"
 #include "platform/database.h"
@@ -68,7 +69,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
             const std::optional<ManifestPosKey> pos = manifest->posOnShow();
             if (!pos)
                 throw KavError(3021, QStringLiteral("No current record."));
-            setPos(manifest->posTables(), *pos);
+            setPos(manifest->posTables(), *pos, manifest->posBlOnShow());
             m_entryWindow = manifest->posWindow();
             HoldOpener(m_entryWindow, this);
         }
@@ -95,11 +96,12 @@ void frmman_hs_cld::showNoRow()
     m_descriptionFilled = false;
 }
 
-void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
+void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& pos, const std::optional<QString>& bl)
 {
     showNoRow();
     m_tables = tables;
     m_pos = pos;
+    m_posBl = bl ? std::optional<QString>(bl->trimmed()) : ManifestDocuments::storedBl(tables, pos);
     m_hasPos = true;
     ui->lbl_hs->setText(pos.car);
     LoadPosHsList();
@@ -145,6 +147,12 @@ void frmman_hs_cld::cmd_isi_Click()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
+        // The pos deleted or renumbered since the window opened: the codes
+        // would go to no pos, or to another B/L.
+        if (m_posBl && ManifestDocuments::storedBl(m_tables, m_pos) != m_posBl) {
+            info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+            return;
+        }
         if (shownRow) {
             switch (ManifestHs::changeShown(m_tables, m_pos, m_shown, ui->txt_hs_m->toPlainText())) {
             case ManifestHs::ChangeOutcome::Changed:

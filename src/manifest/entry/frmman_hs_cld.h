@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -29,7 +30,10 @@ public:
     const Ui::frmman_hs_cld& widgets() const { return *ui; }
 
     // The pos whose codes are kept (taken from the entry window at load).
-    void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
+    // The pos whose codes are kept, with its B/L as shown (read from the
+    // pos row when not given): a save refuses once the pos no longer carries
+    // it. A pos without a row when given is not checked.
+    void setPos(const ManifestTables& tables, const ManifestPosKey& pos, const std::optional<QString>& bl = std::nullopt);
     const ManifestPosKey& pos() const { return m_pos; }
     // The car shown over the codes, as the entry window gives it on opening.
     void showCar(const QString& car);
@@ -72,6 +76,7 @@ private:
     QList<HsLine> m_lines;
     ManifestTables m_tables;
     ManifestPosKey m_pos;
+    std::optional<QString> m_posBl;  // nullopt: the pos had no row when given
     bool m_hasPos = false;
     bool m_posFailed = false;
     // The description box holds a text filled from the HS master or the

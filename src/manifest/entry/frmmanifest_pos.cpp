@@ -67,6 +67,14 @@ QString PosMovedRefusal()
                           "jendela lain); pos tidak disimpan.\nYang Anda ketik masih ada di layar: catat bila perlu, "
                           "tekan Batal, lalu pilih pos itu lagi dan ubah kembali.");
 }
+
+// A pos to delete whose stored row moved since the page showed it.
+QString PosMovedDeleteRefusal()
+{
+    return QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau dihapus di "
+                          "jendela lain); tidak ada yang dihapus.\nData Pos ditampilkan ulang: periksa lalu pilih "
+                          "pos yang akan dihapus lagi.");
+}
 }
 
 // ---- Detail page --------------------------------------------------------
@@ -636,9 +644,8 @@ bool frmManifest::SavePos()
                        QStringLiteral("pjnskemas")};
         for (auto it = r.columns.begin(); it != r.columns.end();)
             it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
-        // Nothing edited: the save still counts the pos in the header.
-        if (r.columns.isEmpty())
-            r.columns.insert(QStringLiteral("car"), r.key.car);
+        // Nothing edited: nothing is written to the row (nor copied to the
+        // history); the save still counts the pos in the header.
     }
     try {
         r.user = ReadSetting(17);
@@ -711,7 +718,18 @@ void frmManifest::DelPos()
         bool on = true;
     } hourglass;
     const int position = m_detail->AbsolutePosition();
-    const ManifestPos::DeleteResult result = ManifestPos::DelPos(m_mode.tables, key);
+    // The pos is deleted only while its stored row is the one the page
+    // shows: a deletion or an upload split elsewhere can have moved another
+    // B/L under its number since (then nothing is deleted).
+    bool moved = false;
+    ManifestPos::DeleteResult result = ManifestPos::DeleteResult::Missing;
+    {
+        Transaction tx;
+        moved = !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, key, m_shownPos->nobl);
+        if (!moved)
+            result = ManifestPos::DelPos(m_mode.tables, key);
+        tx.commit();
+    }
     if (m_watch && result == ManifestPos::DeleteResult::Deleted)
         m_watch->announce({key.car});
     rereadHeader();
@@ -726,9 +744,12 @@ void frmManifest::DelPos()
     // Kept (answered or queued since it was shown, or already gone): the
     // toolbar's move must come back to the same row.
     hourglass.release();
-    info(result == ManifestPos::DeleteResult::AtGateway
-             ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
-             : QStringLiteral("Data Tidak Bisa Dihapus"));
+    if (moved)
+        exclaim(PosMovedDeleteRefusal());
+    else
+        info(result == ManifestPos::DeleteResult::AtGateway
+                 ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
+                 : QStringLiteral("Data Tidak Bisa Dihapus"));
     showGroupRow(key, -1);
     if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
         m_detail->MovePrevious();
@@ -769,6 +790,7 @@ void frmManifest::openContainerWindow()
     ContainerWindowContext ctx;
     ctx.tables = m_mode.tables;
     ctx.pos = shownPosKey();
+    ctx.posBl = m_shownPos ? m_shownPos->nobl : QString();
     ctx.kdmoang = text(headerValue(QStringLiteral("kdmoang")));
     ctx.historyOnChange = m_mode.entry != ManifestEntryMode::Outward;
     ctx.emptyContainerGroup = ui->Combo1->currentText() == QLatin1String("Kontainer Kosong");

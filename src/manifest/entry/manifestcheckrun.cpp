@@ -1,4 +1,5 @@
 #include "manifest/entry/manifestcheckrun.h"
+#include "manifest/record/manifestqueries.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -164,7 +165,22 @@ void RunPecahPos(ManifestCheckSite* site)
                              rows->text(QStringLiteral("subsubpos"))};
     ManifestSplit::Outcome outcome;
     try {
+        // The pos is split only while its stored row is the one the page
+        // shows: a deletion or an upload split elsewhere can have moved
+        // another B/L under its number since it was shown.
+        Transaction tx;
+        if (!ManifestQueries::posRowStillShown(site->checkedMode().tables, rows->value(QStringLiteral("rid")), key,
+                                               rows->text(QStringLiteral("nobl")))) {
+            exclaim(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau "
+                                   "dihapus di jendela lain); pos tidak dipecah.\nData Pos ditampilkan ulang: "
+                                   "periksa lalu pecah lagi."));
+            tx.commit();
+            site->reopenGroup();
+            site->showRowAgain();
+            return;
+        }
         outcome = ManifestSplit::split(site->checkedMode().tables, key, n);
+        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written: the parts and the count go together.
         ShowErrorMessage(e);
