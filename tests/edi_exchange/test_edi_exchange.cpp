@@ -102,6 +102,15 @@ bool installTranslator(const TestHome& h)
     return p.waitForFinished(20000) && p.exitCode() == 0;
 }
 
+// The road's usual start: the two documents, the exchange configured (the
+// translator kind, code 006) and the translator installed in the home.
+bool prepareExchange(TestHome& h, const QString& kind, const QString& mark006)
+{
+    addDocuments(h);
+    configure(h, kind, mark006);
+    return installTranslator(h);
+}
+
 // A translator of our own making in place of esp: writes the given status
 // and log text (none when null) for whichever script it is started with.
 bool fakeEsp(const TestHome& h, const QByteArray& status, const QByteArray& log)
@@ -449,9 +458,7 @@ void TestEdiExchange::goldenFiles()
     QFETCH(QString, output);
     QFETCH(QString, golden);
     TestHome h;
-    addDocuments(h);
-    configure(h, kind, mark006);
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, kind, mark006));
     QVERIFY(QDir().mkpath(h.file(QStringLiteral("outbox"))));
     DialogScript script;
     if (writer == QLatin1String("rksp") || writer == QLatin1String("jksp")) {
@@ -498,9 +505,7 @@ void TestEdiExchange::jkspInAirModeHasNoMeasurements()
 void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = ? WHERE car = ?"), {QStringLiteral("KM \u0141ADA"), kRksp});
     DialogScript script;
     ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
@@ -527,9 +532,7 @@ void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
 void TestEdiExchange::missingDocumentAndPartner()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("2"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("2"), QStringLiteral("0")));
     const QString notFound = QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah.");
     DialogScript script;
     // A JKSP is no RKSP; in the gateway's silent cycle nothing is shown and
@@ -584,9 +587,7 @@ void TestEdiExchange::appendingKeepsEarlierDocuments()
 void TestEdiExchange::queueFailureLeavesDocumentReady()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
     DialogScript script;
     ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
@@ -625,9 +626,7 @@ void TestEdiExchange::killedQueueRunQueuesOnce()
     const int killed = KillPoints::killAtEachPoint(
         QStringLiteral("db.*"), {QStringLiteral("queue-rksp"), kRksp},
         [](TestHome& h) {
-            addDocuments(h);
-            configure(h, QStringLiteral("1"), QStringLiteral("0"));
-            QVERIFY(installTranslator(h));
+            QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
         },
         [&](TestHome& h, int n) {
             afterTranslator += KillPoints::waitingMessages(h) == 1 ? 1 : 0;
@@ -694,9 +693,7 @@ void TestEdiExchange::cancelPutsDocumentBackToReady()
     QFETCH(QString, kind);
     QFETCH(QString, commandLog);
     TestHome h;
-    addDocuments(h);
-    configure(h, kind, QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, kind, QStringLiteral("0")));
     DialogScript script;
     ShowNotices(ArrivalMessage::Gen_Jksp(kJksp));
     const QString snrf = column(h, QStringLiteral("snrf"), kJksp);
@@ -720,9 +717,7 @@ void TestEdiExchange::cancelPutsDocumentBackToReady()
 void TestEdiExchange::cancelWithoutReferenceIsRefused()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = ''"));
     DialogScript script;
     ShowNotices(ArrivalQueue::Unq_VESREP(QStringLiteral(" ")));
@@ -756,9 +751,7 @@ void TestEdiExchange::unusableAnswers()
     QFETCH(QByteArray, log);
     QFETCH(QString, message);
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     QVERIFY(fakeEsp(h, status, log));
     // Results of an earlier run must not stand in for this one's.
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
@@ -773,9 +766,7 @@ void TestEdiExchange::unusableAnswers()
 void TestEdiExchange::translatorThatCannotStart()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     const QString esp = h.file(QStringLiteral("TRENVIK/esp"));
     QVERIFY(QFile::setPermissions(esp, QFile::ReadOwner | QFile::WriteOwner));
     DialogScript script;
@@ -801,9 +792,7 @@ void TestEdiExchange::translatorThatCannotStart()
 void TestEdiExchange::unreadableQueueLogSetAside()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000009 DOKRKSP"));
     DialogScript script;
     const auto keptLogs = [&h] {
@@ -862,9 +851,7 @@ void TestEdiExchange::killedSettingAsideStillTells()
     const int killed = KillPoints::killAtEachPoint(
         QStringLiteral("*"), {QStringLiteral("queue-rksp"), kRksp},
         [](TestHome& h) {
-            addDocuments(h);
-            configure(h, QStringLiteral("1"), QStringLiteral("0"));
-            QVERIFY(installTranslator(h));
+            QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
             QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000009 DOKRKSP"));
         },
         [&](TestHome& h, int n) {
@@ -899,9 +886,7 @@ void TestEdiExchange::killedSettingAsideStillTells()
 void TestEdiExchange::translatorFolderTroubleSaysWhatToDo()
 {
     TestHome h;
-    addDocuments(h);
-    configure(h, QStringLiteral("1"), QStringLiteral("0"));
-    QVERIFY(installTranslator(h));
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
     // A folder in the place of the status file cannot be removed, not even
     // by an administrator.
     QVERIFY(QDir().mkpath(h.file(QStringLiteral("TRENVIK/STDQ.STA/x"))));
