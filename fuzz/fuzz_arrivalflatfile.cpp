@@ -9,9 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
+    // The first byte once chose the ship-name layout; the corpus still carries it.
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     try {
-        ArrivalFlatFile::Read(bytes, data[0] & 1, QStringLiteral("TEMP.FLT"));
+        ArrivalFlatFile::Read(bytes, QStringLiteral("TEMP.FLT"));
     } catch (const KavError&) {
         // A malformed file is refused with a message: that is the expected way out.
     }

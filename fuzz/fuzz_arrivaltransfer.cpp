@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             rowsOf.emplace();
             try {
                 for (const ArrivalFlatFile::ReadDocument& rd :
-                     ArrivalFlatFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), size & 1,
+                     ArrivalFlatFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
                                            QStringLiteral("rksp.flt")))
                     if (rd.error.isEmpty())
                         (*rowsOf)[rd.doc.car] << rd.doc.rows.size();

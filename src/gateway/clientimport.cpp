@@ -459,7 +459,7 @@ struct ArrivalForm
 ArrivalForm readArrivalForm(const QByteArray& bytes, const QString& fileName)
 {
     ArrivalForm form;
-    for (const ArrivalFlatFile::ReadDocument& rd : ArrivalFlatFile::Read(bytes, false, fileName)) {
+    for (const ArrivalFlatFile::ReadDocument& rd : ArrivalFlatFile::Read(bytes, fileName)) {
         // A client's file is taken whole or not at all.
         if (!rd.error.isEmpty())
             throw KavError(13, rd.error, QStringLiteral("Flat file"));

@@ -1278,10 +1278,10 @@ void TestEdiExchange::readKeepsLineEnds()
         }
         return out;
     };
-    const QStringList expected = shown(ArrivalFlatFile::Read(golden, true, QStringLiteral("in.flt")));
+    const QStringList expected = shown(ArrivalFlatFile::Read(golden, QStringLiteral("in.flt")));
     QCOMPARE(expected.size(), 5);  // two documents, three arrival rows
     QVERIFY(expected.first().endsWith(QStringLiteral("|whole|")));
-    QCOMPARE(shown(ArrivalFlatFile::Read(bytes, true, QStringLiteral("in.flt"))), expected);
+    QCOMPARE(shown(ArrivalFlatFile::Read(bytes, QStringLiteral("in.flt"))), expected);
 }
 
 QTEST_GUILESS_MAIN(TestEdiExchange)

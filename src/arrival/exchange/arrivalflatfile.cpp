@@ -699,7 +699,7 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
 }
 }  // namespace
 
-QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes, [[maybe_unused]] bool longNames,
+QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes,
                                                            const QString& fileName)
 {
     const bool cutShort = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');

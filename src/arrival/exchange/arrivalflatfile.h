@@ -95,7 +95,7 @@ public:
     // marks its document with an error naming the file and the line, and the
     // reading goes on with the next document; a record before the first
     // envelope is KavError 13. An HREP0401 record is read in the layout its
-    // width shows (short or long ship names), whatever longNames (code 006
-    // not 0) says: a file from an installation set otherwise comes in whole.
-    static QList<ReadDocument> Read(const QByteArray& bytes, bool longNames, const QString& fileName);
+    // width shows (short or long ship names), whatever this installation's
+    // setting: a file from an installation set otherwise comes in whole.
+    static QList<ReadDocument> Read(const QByteArray& bytes, const QString& fileName);
 };

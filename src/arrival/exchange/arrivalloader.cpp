@@ -142,7 +142,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         const QByteArray bytes = f.readAll();
         f.close();
         const QString fileName = QFileInfo(path).fileName();
-        const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(LoadedConfigMarks().mark006) != 0, fileName);
+        const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, fileName);
         // A file without a single document loads nothing: that is said, with
         // why, and never passes for a finished loading.
         if (docs.isEmpty()) {
