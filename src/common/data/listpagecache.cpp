@@ -1,5 +1,7 @@
 #include "common/data/listpagecache.h"
 
+#include <algorithm>
+
 void ListPageCache::setRecord(const QSqlRecord& record)
 {
     if (m_record.count() == record.count()) {
@@ -10,49 +12,43 @@ void ListPageCache::setRecord(const QSqlRecord& record)
             return;
     }
     m_record = record;
-    for (Held& h : m_rows) {
-        h.texts.clear();
-        h.made = false;
-    }
+    for (const auto& h : m_rows)
+        if (h) {
+            h->texts.clear();
+            h->made = false;
+        }
 }
 
 void ListPageCache::clear()
 {
     m_rows.clear();
-    m_unread.clear();
     m_unreadCount = 0;
     m_anchors.clear();
 }
 
 void ListPageCache::append(const QList<Row>& rows)
 {
-    m_rows.reserve(m_rows.size() + rows.size());
+    m_rows.reserve(m_rows.size() + size_t(rows.size()));
     for (const Row& r : rows)
-        m_rows << Held{r.key, r.values, {}, false};
-    if (!m_unread.isEmpty())
-        m_unread.insert(m_unread.size(), rows.size(), false);
+        m_rows.push_back(std::make_unique<Held>(Held{r.key, r.values, {}, false}));
 }
 
 void ListPageCache::appendUnread(int count)
 {
     if (count <= 0)
         return;
-    if (m_unread.isEmpty())
-        m_unread.fill(false, m_rows.size());
-    m_unread.insert(m_unread.size(), count, true);
+    m_rows.resize(m_rows.size() + size_t(count));
     m_unreadCount += count;
-    m_rows.insert(m_rows.size(), count, Held());
 }
 
 void ListPageCache::prependUnread(int count)
 {
     if (count <= 0)
         return;
-    if (m_unread.isEmpty())
-        m_unread.fill(false, m_rows.size());
-    m_unread.insert(0, count, true);
+    std::vector<std::unique_ptr<Held>> grown(size_t(count) + m_rows.size());
+    std::move(m_rows.begin(), m_rows.end(), grown.begin() + count);
+    m_rows = std::move(grown);
     m_unreadCount += count;
-    m_rows.insert(0, count, Held());
     QHash<int, QVariantList> moved;
     for (auto it = m_anchors.cbegin(); it != m_anchors.cend(); ++it)
         moved.insert(it.key() + count, it.value());
@@ -63,10 +59,8 @@ void ListPageCache::fill(int row, const Row& read)
 {
     if (!isUnread(row))
         return;
-    m_rows[row] = Held{read.key, read.values, {}, false};
-    m_unread[row] = false;
-    if (--m_unreadCount == 0)
-        m_unread.clear();
+    m_rows[size_t(row)] = std::make_unique<Held>(Held{read.key, read.values, {}, false});
+    --m_unreadCount;
 }
 
 void ListPageCache::ensure(int row)
@@ -76,10 +70,10 @@ void ListPageCache::ensure(int row)
     // The page of the row, as far as its rows are unread.
     constexpr int kPage = 100;
     int first = row - row % kPage;
-    int last = qMin(int(m_unread.size()), first + kPage) - 1;
-    while (!m_unread[first])
+    int last = qMin(size(), first + kPage) - 1;
+    while (!isUnread(first))
         ++first;
-    while (!m_unread[last])
+    while (!isUnread(last))
         --last;
     m_reader(first, last);
 }
@@ -87,15 +81,15 @@ void ListPageCache::ensure(int row)
 QString ListPageCache::key(int row)
 {
     ensure(row);
-    return row >= 0 && row < m_rows.size() ? m_rows[row].key : QString();
+    return keyIfRead(row);
 }
 
 QStringList ListPageCache::texts(int row)
 {
     ensure(row);
-    if (row < 0 || row >= m_rows.size() || isUnread(row))
+    if (row < 0 || row >= size() || isUnread(row))
         return {};
-    Held& h = m_rows[row];
+    Held& h = *m_rows[size_t(row)];
     if (!h.made) {
         if (m_cells) {
             for (int i = 0; i < h.values.size() && i < m_record.count(); ++i)

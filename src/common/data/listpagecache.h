@@ -7,6 +7,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The rows a paged list holds: for each row its key and the values read for
 // it, the texts of its cells made only when they are first asked for (a
@@ -43,7 +45,7 @@ public:
     // above every row.
     void appendUnread(int count);
     void prependUnread(int count);
-    bool isUnread(int row) const { return m_unreadCount > 0 && row >= 0 && row < m_unread.size() && m_unread[row]; }
+    bool isUnread(int row) const { return row >= 0 && row < size() && !m_rows[size_t(row)]; }
     int unreadCount() const { return m_unreadCount; }
     // Puts a row read at its place, if that place is still unread.
     void fill(int row, const Row& read);
@@ -54,7 +56,10 @@ public:
     QStringList texts(int row);
     QString text(int row, int column);
     // The key without reading an unread row (empty for it).
-    QString keyIfRead(int row) const { return isUnread(row) ? QString() : m_rows.value(row).key; }
+    QString keyIfRead(int row) const
+    {
+        return row >= 0 && row < size() && m_rows[size_t(row)] ? m_rows[size_t(row)]->key : QString();
+    }
 
     // The order values kept for some rows read (the first and last of each
     // read), by their row: a read next to them starts from their place.
@@ -70,8 +75,10 @@ private:
         QStringList texts;
         bool made = false;
     };
-    QList<Held> m_rows;
-    QList<bool> m_unread;
+    // Null for a row standing unread: tens of thousands of rows put above the
+    // rows read when a row found far down is numbered cost a pointer each,
+    // not a row's worth of memory.
+    std::vector<std::unique_ptr<Held>> m_rows;
     int m_unreadCount = 0;
     QHash<int, QVariantList> m_anchors;
     QSqlRecord m_record;
