@@ -8,6 +8,7 @@
 // The cases live in the boundcases_<room>.cpp files beside this one.
 #include "boundcases.h"
 #include "guitest.h"
+#include "shownmain.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
@@ -155,14 +156,8 @@ private:
 
 void TestBoundBoxes::initTestCase()
 {
-    home = std::make_unique<TestHome>();
-    home->addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
-    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
-                              "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
-    AppWiring::install();
-    mdiMain::instance()->showAfterLogin();
-    QVERIFY(QTest::qWaitForWindowExposed(mdiMain::instance()));
+    home = homeOfAgentOne();
+    QVERIFY(showMainWindow());
     QVERIFY2(BoundCases().size() > 0, "no cases registered");
 }
 

@@ -20,6 +20,7 @@
 #include "../manifest/manifestfixture.h"
 #include "../ppkb_messages/ppkbmessagefixture.h"
 #include "guitest.h"
+#include "shownmain.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
@@ -300,11 +301,8 @@ private:
 
 void TestListKeys::initTestCase()
 {
-    home = std::make_unique<TestHome>();
-    home->addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    home = homeOfAgentOne();
     home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES "
-                              "('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234'), "
                               "('AG2', 'PT AGEN DUA', 'JL DUA 2', '040300', '654321', '0', '012345678901299')"));
     home->exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, kdagen, isfree) VALUES "
                               "('YB4321', 'NUSA INDAH', 'ID', 'AG1', '00'), ('YB4322', 'NUSA JAYA', 'ID', 'AG1', '00')"));
@@ -365,10 +363,8 @@ void TestListKeys::initTestCase()
     // The database every way starts from.
     QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
     QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
-    AppWiring::install();
+    QVERIFY(showMainWindow());
     main = mdiMain::instance();
-    main->showAfterLogin();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 }
 
 void TestListKeys::cleanupTestCase()

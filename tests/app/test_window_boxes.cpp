@@ -9,6 +9,7 @@
 // finds).
 #include "../manifest/manifestfixture.h"
 #include "guitest.h"
+#include "shownmain.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
@@ -392,19 +393,13 @@ private:
 
 void TestWindowBoxes::initTestCase()
 {
-    home = std::make_unique<TestHome>();
-    home->addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
-    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
-                              "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+    home = homeOfAgentOne();
     // A free ship, so that a new PPKB can be started.
     home->exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, kdagen, isfree) "
                               "VALUES ('YB4321', 'NUSA INDAH', 'ID', 'AG1', '00')"));
     ManifestFixture::addManifests(*home);
-    AppWiring::install();
+    QVERIFY(showMainWindow());
     main = mdiMain::instance();
-    main->showAfterLogin();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 }
 
 void TestWindowBoxes::eachWindow(const std::function<void(const QString&, QWidget*, DialogScript&)>& check)

@@ -9,6 +9,7 @@
 // in the wider one a machine without it falls back to.
 #include "../manifest/manifestfixture.h"
 #include "guitest.h"
+#include "shownmain.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
@@ -571,21 +572,15 @@ void TestWindowFit::initTestCase()
     // The windows are laid out for the program's font: measured in another,
     // every caption would be too wide or too narrow.
     GuiBackend::installProgramFont();
-    home = std::make_unique<TestHome>();
-    home->addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
-    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
-                              "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+    home = homeOfAgentOne();
     ManifestFixture::addManifests(*home);
     // The longest package kind of the delivered table, and a PPKB ready to
     // send with a number of the longest form.
     home->exec(QStringLiteral("UPDATE tblInManDetil SET jnkemas = 'VR'"));
     home->exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, tgentry, nmkapal, jnsgerak, kdagen, status) "
                               "VALUES ('AG1-000001', '14-12-2026', 'KM CONTOH', 'Kedatangan', 'AG1', '01')"));
-    AppWiring::install();
+    QVERIFY(showMainWindow());
     main = mdiMain::instance();
-    main->showAfterLogin();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 }
 
 void TestWindowFit::cleanup()
