@@ -285,25 +285,27 @@ int CreateDunEntry(const QString& entryName, const RasEntry& e, const QString& p
 
 QString GetRasErrorText(int errorNumber)
 {
+    // The clerk reads these in the dial-up windows: Indonesian, as every
+    // text the program shows.
     if (errorNumber <= 600) {
         switch (errorNumber) {
-        case 2: return QStringLiteral("The file was not found.");
-        case 5: return QStringLiteral("Access to the file was refused.");
-        case 123: return QStringLiteral("The name holds characters that a phonebook entry cannot have.");
+        case 2: return QStringLiteral("File tidak ditemukan.");
+        case 5: return QStringLiteral("Akses ke file ditolak.");
+        case 123: return QStringLiteral("Nama berisi karakter yang tidak boleh ada pada nama account dial-up.");
         default: return QString();
         }
     }
     switch (errorNumber) {
-    case 601: return QStringLiteral("The port handle is not valid.");
-    case 621: return QStringLiteral("The phonebook file cannot be opened.");
-    case 623: return QStringLiteral("The phonebook entry was not found.");
-    case 624: return QStringLiteral("The phonebook file cannot be written.");
-    case 633: return QStringLiteral("The modem is already in use.");
-    case 676: return QStringLiteral("The line is busy.");
-    case 678: return QStringLiteral("The remote computer does not answer.");
-    case 680: return QStringLiteral("There is no dial tone.");
-    case 691: return QStringLiteral("The user name or password was refused by the remote computer.");
-    case 692: return QStringLiteral("The modem does not respond.");
+    case 601: return QStringLiteral("Handle port tidak sah.");
+    case 621: return QStringLiteral("File phonebook dial-up tidak dapat dibuka.");
+    case 623: return QStringLiteral("Account dial-up tidak ditemukan di phonebook.");
+    case 624: return QStringLiteral("File phonebook dial-up tidak dapat ditulis.");
+    case 633: return QStringLiteral("Modem sedang dipakai.");
+    case 676: return QStringLiteral("Saluran telepon sedang sibuk.");
+    case 678: return QStringLiteral("Komputer tujuan tidak menjawab.");
+    case 680: return QStringLiteral("Tidak ada nada panggil.");
+    case 691: return QStringLiteral("Nama user atau password ditolak oleh komputer tujuan.");
+    case 692: return QStringLiteral("Modem tidak menjawab.");
     default: return QString();
     }
 }

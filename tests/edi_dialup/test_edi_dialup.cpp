@@ -48,6 +48,7 @@ private slots:
     void dialAndHangUp();
     void failedDial();
     void disconnectOnTerminate();
+    void errorTexts_data();
     void errorTexts();
     void createEntryWindow();
     void createEntryChecks_data();
@@ -150,12 +151,25 @@ void TestEdiDialup::disconnectOnTerminate()
     QVERIFY(!WinInet().Connected());
 }
 
+void TestEdiDialup::errorTexts_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");  // in the clerk's language
+    QTest::newRow("600, system table, none") << 600 << "";
+    QTest::newRow("123, system table") << 123 << "Nama berisi karakter yang tidak boleh ada pada nama account dial-up.";
+    QTest::newRow("601, dial-up table") << 601 << "Handle port tidak sah.";
+    QTest::newRow("621") << int(RasError::CannotOpenPhonebook) << "File phonebook dial-up tidak dapat dibuka.";
+    QTest::newRow("623") << int(RasError::CannotFindEntry) << "Account dial-up tidak ditemukan di phonebook.";
+    QTest::newRow("624") << int(RasError::CannotWritePhonebook) << "File phonebook dial-up tidak dapat ditulis.";
+    QTest::newRow("676") << 676 << "Saluran telepon sedang sibuk.";
+    QTest::newRow("unknown") << 99999 << "";
+}
+
 void TestEdiDialup::errorTexts()
 {
-    QCOMPARE(GetRasErrorText(600), QString());
-    QVERIFY(!GetRasErrorText(601).isEmpty());
-    QVERIFY(!GetRasErrorText(676).isEmpty());
-    QCOMPARE(GetRasErrorText(99999), QString());
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QCOMPARE(GetRasErrorText(number), text);
 }
 
 void TestEdiDialup::createEntryWindow()
@@ -214,8 +228,8 @@ void TestEdiDialup::createEntryChecks_data()
     QTest::newRow("typed device") << "Modem Tiga" << "A" << "1" << "Pilih nama modem terlebih dahulu." << 3;
     QTest::newRow("blank name") << "" << "   " << "1" << "Nama account DUN belum ada." << 3;
     QTest::newRow("no number") << "" << "A" << " " << "Nomor telepon dial-up belum diisi." << 3;
-    QTest::newRow("name the phonebook cannot hold") << "" << "A]B" << "1" << GetRasErrorText(RasError::InvalidName)
-                                                   << 8;
+    QTest::newRow("name the phonebook cannot hold")
+        << "" << "A]B" << "1" << "Nama berisi karakter yang tidak boleh ada pada nama account dial-up." << 8;
 }
 
 void TestEdiDialup::createEntryChecks()

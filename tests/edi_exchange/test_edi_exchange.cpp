@@ -371,6 +371,10 @@ void TestEdiExchange::fieldsFittedToTheirWidth_data()
     // What has no place is refused, naming the field.
     QTest::newRow("date that is none") << disk << "0" << "tgtiba" << "31/02/2024" << "" << 0 << ""
                                        << "tanggal tiba bukan tanggal yang sah";
+    QTest::newRow("time that is none") << disk << "0" << "jamdok" << "25:00" << "" << 0 << ""
+                                       << "jam dokumen bukan jam yang sah";
+    QTest::newRow("arrival number of five") << disk << "0" << "nodatang" << "00012" << "" << 0 << ""
+                                            << "nomor kedatangan tidak dapat ditulis di kolom 12 sampai 17";
     QTest::newRow("gross tonnage of seven digits") << disk << "0" << "grtkapal" << "1234567.25" << "" << 0 << ""
                                                    << "GT terlalu besar: 1234567.25";
     // Characters the peer's code page cannot hold are refused, never written as "?".
@@ -408,6 +412,10 @@ void TestEdiExchange::fieldsFittedToTheirWidth()
         doc.almagen = value;
     else if (field == QLatin1String("grtkapal"))
         doc.grtkapal = value;
+    else if (field == QLatin1String("jamdok"))
+        doc.jamdok = value;
+    else if (field == QLatin1String("nodatang"))
+        doc.rows[0].nodatang = value;
     else
         doc.rows[0].tgtiba = value;
     if (!expected.isEmpty())
@@ -432,6 +440,9 @@ void TestEdiExchange::fieldsFittedToTheirWidth()
         QVERIFY2(e.description().startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: RKSP ") + kRksp
                                             + QStringLiteral(", ") + message),
                  qPrintable(e.description()));
+        // The document's check names it first, so a READY document can
+        // always be written.
+        QVERIFY2(ArrivalFlatFile::Problems(doc).contains(message, Qt::CaseInsensitive), qPrintable(ArrivalFlatFile::Problems(doc)));
     }
 }
 

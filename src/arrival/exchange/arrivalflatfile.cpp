@@ -53,7 +53,9 @@ bool blank(const QVariant& v)
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-QString flatDate(const QVariant& value, const ArrivalDocument& doc, const QString& field)
+// The date as yyyyMMdd (blanks when empty), or nothing when the value is
+// no date.
+std::optional<QString> dateDigits(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().isValid() ? value.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
@@ -61,11 +63,12 @@ QString flatDate(const QVariant& value, const ArrivalDocument& doc, const QStrin
         return QString(8, u' ');
     const std::optional<QDateTime> d = ToDateValue(value);
     if (!d || !d->date().isValid())
-        refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(fieldLabel(doc, field), value.toString()));
+        return std::nullopt;
     return d->date().toString(QStringLiteral("yyyyMMdd"));
 }
 
-QString flatTime(const QVariant& value, const ArrivalDocument& doc, const QString& field)
+// The time as HHmm (blanks when empty), or nothing when the value is no time.
+std::optional<QString> timeDigits(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QTime || value.typeId() == QMetaType::QDateTime)
         return value.toTime().toString(QStringLiteral("HHmm"));
@@ -73,8 +76,44 @@ QString flatTime(const QVariant& value, const ArrivalDocument& doc, const QStrin
         return QString(4, u' ');
     const std::optional<QTime> t = StoredTimeValue(value.toString());
     if (!t)
-        refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(fieldLabel(doc, field), value.toString().trimmed()));
+        return std::nullopt;
     return t->toString(QStringLiteral("HHmm"));
+}
+
+QString dateProblem(const QString& label, const QVariant& value)
+{
+    return QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label, value.toString());
+}
+
+QString timeProblem(const QString& label, const QVariant& value)
+{
+    return QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label, value.toString().trimmed());
+}
+
+QString widthProblem(const QString& label, FlatColumn c, const QString& text)
+{
+    return QStringLiteral("%1 tidak dapat ditulis di kolom %2 sampai %3 (%4 karakter): \"%5\".")
+        .arg(label)
+        .arg(c.from)
+        .arg(c.to())
+        .arg(c.width)
+        .arg(text);
+}
+
+QString flatDate(const QVariant& value, const ArrivalDocument& doc, const QString& field)
+{
+    const std::optional<QString> digits = dateDigits(value);
+    if (!digits)
+        refuse(dateProblem(fieldLabel(doc, field), value));
+    return *digits;
+}
+
+QString flatTime(const QVariant& value, const ArrivalDocument& doc, const QString& field)
+{
+    const std::optional<QString> digits = timeDigits(value);
+    if (!digits)
+        refuse(timeProblem(fieldLabel(doc, field), value));
+    return *digits;
 }
 
 // One record's line, its fields placed at the columns the layout declares:
@@ -138,12 +177,7 @@ private:
     RecordLine& place(FlatColumn c, const QString& text, const QString& field)
     {
         if (m_text.size() != c.from - 1 || text.size() != c.width)
-            refuse(QStringLiteral("%1 tidak dapat ditulis di kolom %2 sampai %3 (%4 karakter): \"%5\".")
-                       .arg(fieldLabel(m_doc, field.isEmpty() ? QString::fromLatin1("record") : field))
-                       .arg(c.from)
-                       .arg(c.to())
-                       .arg(c.width)
-                       .arg(text));
+            refuse(widthProblem(fieldLabel(m_doc, field.isEmpty() ? QString::fromLatin1("record") : field), c, text));
         m_text += text;
         return *this;
     }
@@ -504,6 +538,32 @@ QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
     number(doc.loakapal, 6, "LOA");
     number(doc.haluan, 2, "Draft depan");
     number(doc.buritan, 2, "Draft belakang");
+    // What the records write as stored, and the dates and times, as the
+    // writers refuse them.
+    auto stored = [&](const QString& value, FlatColumn c, const char* field) {
+        if (oneLine(value).size() != c.width)
+            add(widthProblem(QLatin1String(field), c, value));
+    };
+    auto date = [&](const QVariant& value, const char* field) {
+        if (!dateDigits(value))
+            add(dateProblem(QLatin1String(field), value));
+    };
+    auto time = [&](const QVariant& value, const char* field) {
+        if (!timeDigits(value))
+            add(timeProblem(QLatin1String(field), value));
+    };
+    stored(doc.car, ArrivalFlatLayout::Hrep0101::car, "Nomor dokumen");
+    date(doc.tgdok, "Tanggal dokumen");
+    time(doc.jamdok, "Jam dokumen");
+    for (const ArrivalDocument::Row& row : doc.rows) {
+        stored(row.nodatang, ArrivalFlatLayout::Hrep0401::nodatang, "Nomor kedatangan");
+        date(row.tgtiba, "Tanggal tiba");
+        time(row.jamtiba, "Jam tiba");
+        date(row.tgjalan, "Tanggal berangkat");
+        time(row.jamjalan, "Jam berangkat");
+        date(row.tgvoy, "Tanggal voyage");
+        date(row.tgdatang, "Tanggal kedatangan");
+    }
     return list;
 }
 
