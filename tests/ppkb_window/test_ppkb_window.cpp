@@ -4,6 +4,7 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/ui_frmgetbc10.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
@@ -198,6 +199,7 @@ private slots:
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
+    void shortBc10NumberIsTakenWhole();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
@@ -957,6 +959,36 @@ void TestPpkbWindow::displayOfAStoredDocument()
     QCOMPARE(text(ui.lblJmlBM), QString("12.5"));
     QCOMPARE(text(ui.txtBoxB1), QString("0"));  // a missing row shows zeros
     QVERIFY(ui.txtNoBC10->isReadOnly());
+}
+
+void TestPpkbWindow::shortBc10NumberIsTakenWhole()
+{
+    // A BC 1.0 number typed at the RKSP shorter than six characters, chosen
+    // with F1 in the picker: the number, its date and the arrival's data
+    // come whole, and the save stores them.
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET nobc = '777'");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNoBC10), QString("777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
+             QString("777|05-03-2010|IDJKT|4.5"));
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()

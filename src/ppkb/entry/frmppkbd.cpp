@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
@@ -316,7 +317,7 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal)
 
 void frmPPKBD::AmbilDataRKSP(const QString& choice)
 {
-    const QString car = choice.mid(6, 26);
+    const QString car = Bc10Choice::split(choice).car;
     const QList<QSqlRecord> rows = PpkbQueries::arrivalRows(car);
     // A stored document keeps its number: the agent part is the stored one
     // while it is edited, whatever agent the arrival document names.

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/shownotice.h"
@@ -194,8 +195,11 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString choice = picker.GetBC10(ui->txtRegkapal->text());
         if (choice.isEmpty())
             return;
-        ui->txtNoBC10->setText(choice.left(6));
-        ui->txtTgBC10->setText(choice.right(10));
+        // Taken apart from its end: a number typed shorter at the RKSP stays
+        // whole, and the car is the arrival's.
+        const Bc10Choice parts = Bc10Choice::split(choice);
+        ui->txtNoBC10->setText(parts.nobc);
+        ui->txtTgBC10->setText(parts.tgbc);
         MarkBoxEdited(ui->txtNoBC10);
         MarkBoxEdited(ui->txtTgBC10);
         AmbilDataRKSP(choice);
