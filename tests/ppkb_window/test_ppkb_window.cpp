@@ -5,6 +5,9 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/ui_frmgetbc10.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/places/ui_frmgettambat.h"
+#include <QAbstractItemView>
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
@@ -200,6 +203,7 @@ private slots:
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
+    void berthNameWithACommaIsTakenWhole();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
@@ -989,6 +993,38 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
+{
+    // Two berths, one named as the other's name up to a comma: F1 and the
+    // second one chosen puts that one's name in the box, and it is stored.
+    TestHome h;
+    fixture(h);
+    h.exec("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D11', 'DERMAGA A, UTARA', '4')");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetTambat*>(o);
+        QVERIFY(picker);
+        QAbstractItemView* list = picker->widgets().lvTambat;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 0).data().toString() == u"DERMAGA A, UTARA")
+                list->setCurrentIndex(list->model()->index(r, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtTujuan, Qt::Key_F1);
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA A, UTARA"));
+    leave(ui.txtTujuan);
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA A, UTARA"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT tujuan FROM tblHeaderPPKB").toString(), QString("DERMAGA A, UTARA"));
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()

@@ -230,10 +230,9 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
             return;
         frmGetTambat picker(this);
         // Closed without a choice: the box keeps what it held, as the metre
-        // boxes keep theirs.
-        const QString berth = picker.GetTambatan();
-        if (!berth.isEmpty()) {
-            b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+        // boxes keep theirs. The name is the chosen row's own, commas and all.
+        if (!picker.GetTambatan().isEmpty()) {
+            b->setText(picker.mRow.name);
             MarkBoxEdited(b);
         }
     } else if (b == ui->txtPBM) {
