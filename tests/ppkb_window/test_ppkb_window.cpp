@@ -204,6 +204,7 @@ private slots:
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
     void berthNameWithACommaIsTakenWhole();
+    void choicesInCapitalBoxesAreCapitalised();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
@@ -1025,6 +1026,47 @@ void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
     nav(&w, SaveButton);
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT tujuan FROM tblHeaderPPKB").toString(), QString("DERMAGA A, UTARA"));
+}
+
+void TestPpkbWindow::choicesInCapitalBoxesAreCapitalised()
+{
+    // What F1 brings into a box that capitalises what it takes is
+    // capitalised like typing; the port of origin, which the window never
+    // opens, keeps the letters the import wrote.
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblShipping SET pemberitahu = 'budi' WHERE kodeagen = 'AG1'");
+    h.exec("UPDATE tblHeaderPKK SET pelasal = 'idjkt', pelnext = 'idblw'");
+    h.exec("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D03', 'Dermaga c', '4')");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act(pickBc10());
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetTambat*>(o);
+        QVERIFY(picker);
+        QAbstractItemView* list = picker->widgets().lvTambat;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 0).data().toString() == u"Dermaga c")
+                list->setCurrentIndex(list->model()->index(r, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtTujuan, Qt::Key_F1);
+    leave(ui.txtTujuan);
+    QCOMPARE(text(ui.txtPelTujuan), QString("IDBLW"));
+    QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA C"));
+    QCOMPARE(text(ui.txtPelAsal), QString("idjkt"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT peltujuan || '|' || pemberitahu || '|' || tujuan || '|' || pelasal FROM tblHeaderPPKB")
+                 .toString(),
+             QString("IDBLW|BUDI|DERMAGA C|idjkt"));
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()

@@ -332,6 +332,7 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
         ui->txtPelAsal->setText(fieldText(q.value(QStringLiteral("pelasal"))));
         ui->txtPelTujuan->setText(fieldText(q.value(QStringLiteral("pelnext"))));
+        upperCase(ui->txtPelTujuan);
         ui->txtTgtiba->setText(dateText(q.value(QStringLiteral("tgtiba")), "dd-MM-yyyy"));
         ui->txtJamTiba->setText(dateText(q.value(QStringLiteral("jamtiba")), "HH:mm"));
         ui->txtTgjalan->setText(dateText(q.value(QStringLiteral("tgjalan")), "dd-MM-yyyy"));
@@ -353,6 +354,7 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtTlpAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Tlpagen"), agent));
         ui->txtFaxagen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Faxagen"), agent));
         ui->txtPemberitahu->setText(PpkbMaster::GetMasterValue(QStringLiteral("Pemberitahu"), agent));
+        upperCase(ui->txtPemberitahu);
         if (!stored)
             ui->lblKdagen->setText(agent + QStringLiteral(" -"));
     }

@@ -139,6 +139,9 @@ void frmPPKBD::focusIn(QObject* watched)
     }
 }
 
+// Typed or pasted text, and what a lookup or the BC 1.0 import brings
+// into an open box: a stored value is only ever written while the boxes
+// are locked, and stays as it is.
 void frmPPKBD::upperCase(QLineEdit* b)
 {
     if (m_upper || b->isReadOnly())
@@ -222,6 +225,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (port.isEmpty())
             return;
         b->setText(port);
+        upperCase(b);
         MarkBoxEdited(b);
         (b == ui->txtPelAsal ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
@@ -233,6 +237,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         // boxes keep theirs. The name is the chosen row's own, commas and all.
         if (!picker.GetTambatan().isEmpty()) {
             b->setText(picker.mRow.name);
+            upperCase(b);
             MarkBoxEdited(b);
         }
     } else if (b == ui->txtPBM) {
@@ -242,6 +247,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString company = picker.GetMyPBM();
         if (!company.isEmpty()) {
             b->setText(company);
+            upperCase(b);
             MarkBoxEdited(b);
         }
     } else if (b == ui->txtJnsMuat) {
