@@ -205,6 +205,7 @@ private slots:
     void shortBc10NumberIsTakenWhole();
     void berthNameWithACommaIsTakenWhole();
     void choicesInCapitalBoxesAreCapitalised();
+    void noDocumentOpensCleared();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
@@ -1067,6 +1068,25 @@ void TestPpkbWindow::choicesInCapitalBoxesAreCapitalised()
     QCOMPARE(h.scalar("SELECT peltujuan || '|' || pemberitahu || '|' || tujuan || '|' || pelasal FROM tblHeaderPPKB")
                  .toString(),
              QString("IDBLW|BUDI|DERMAGA C|idjkt"));
+}
+
+void TestPpkbWindow::noDocumentOpensCleared()
+{
+    // Opened on an installation without a PPKB: the cleared window, not the
+    // form's design (a kind, a water medium and a mooring nobody chose).
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.lblKdagen), QString("___"));
+    for (QComboBox* c : {ui.cboJnsPPKB, ui.cboJnsGerakan, ui.cboSatair, ui.cboKepil})
+        QVERIFY2(text(c).isEmpty(), qPrintable(c->objectName()));
+    for (QLineEdit* b : {ui.txtGT, ui.txtLOA, ui.txtDraftBlk, ui.txtBongkar})
+        QCOMPARE(text(b), QString("0.00"));
+    for (QLineEdit* b : {ui.txtABK, ui.txtJmlAir, ui.txtTonB1, ui.txtJmlMuat6})
+        QCOMPARE(text(b), QString("0"));
+    QCOMPARE(text(ui.lblTotalUper), QString("0"));
+    QVERIFY(!ui.optBahaya_0->isChecked() && !ui.optBahaya_1->isChecked());
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()

@@ -150,6 +150,9 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         mKdagen = ReadSetting(17);
         openRecordset();
         m_rows->move(LastRow);
+        // No document: the window opens cleared, as a display without a row.
+        if (!hasCurrent())
+            ShowPPKB();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
