@@ -264,6 +264,14 @@ void TestListsCore::bc10Picker()
                                        car("20110314", "000101")}));
     QCOMPARE(r.value(), QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
     QCOMPARE(r.value().size(), 42);
+    // Taken apart from its end, each value gives back its own row: an
+    // arrival without a BC 1.0 date, and a number typed shorter at the RKSP.
+    Bc10PickerRow shortNumber = r;
+    shortNumber.nobc = QStringLiteral("77");
+    for (const Bc10PickerRow& row : all + QList<Bc10PickerRow>{shortNumber}) {
+        const Bc10Choice c = Bc10Choice::split(row.value());
+        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, row.tgbc}));
+    }
     // One ship: its register number exactly, case and blanks counted.
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001")).size(), 1);
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("r0001")).size(), 0);

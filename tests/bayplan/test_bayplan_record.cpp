@@ -306,6 +306,10 @@ private slots:
         QCOMPARE(h.tgjalan, QString());
         QCOMPARE(h.nmagen, QString("AGEN SATU"));
         QCOMPARE(h.kdto, QString("TO001"));
+        // A number typed shorter at the RKSP: the choice names the arrival all the same.
+        home.exec("UPDATE tblDetilPKK SET nobc = '77'");
+        h.nobc10 = QStringLiteral("77");
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices));
     }
 };
 

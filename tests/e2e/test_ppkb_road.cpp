@@ -272,7 +272,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     auto* w = qobject_cast<frmPPKBD*>(openFromToolbar(main, "PPKB/D", nullptr, "frmPPKBD"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
-    QCOMPARE(shownText(w->widgets().lblKdagen), QStringLiteral("___ -"));
+    QCOMPARE(shownText(w->widgets().lblKdagen), QStringLiteral("___"));  // no document yet: cleared
 
     // "Tambah": the kind dialog, an initial arrival of the ship.
     QStringList ships;

@@ -4,6 +4,10 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/ui_frmgetbc10.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/places/ui_frmgettambat.h"
+#include <QAbstractItemView>
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
@@ -198,6 +202,10 @@ private slots:
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
+    void shortBc10NumberIsTakenWhole();
+    void berthNameWithACommaIsTakenWhole();
+    void choicesInCapitalBoxesAreCapitalised();
+    void noDocumentOpensCleared();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
@@ -957,6 +965,128 @@ void TestPpkbWindow::displayOfAStoredDocument()
     QCOMPARE(text(ui.lblJmlBM), QString("12.5"));
     QCOMPARE(text(ui.txtBoxB1), QString("0"));  // a missing row shows zeros
     QVERIFY(ui.txtNoBC10->isReadOnly());
+}
+
+void TestPpkbWindow::shortBc10NumberIsTakenWhole()
+{
+    // A BC 1.0 number typed at the RKSP shorter than six characters, chosen
+    // with F1 in the picker: the number, its date and the arrival's data
+    // come whole, and the save stores them.
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET nobc = '777'");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNoBC10), QString("777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
+             QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
+{
+    // Two berths, one named as the other's name up to a comma: F1 and the
+    // second one chosen puts that one's name in the box, and it is stored.
+    TestHome h;
+    fixture(h);
+    h.exec("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D11', 'DERMAGA A, UTARA', '4')");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetTambat*>(o);
+        QVERIFY(picker);
+        QAbstractItemView* list = picker->widgets().lvTambat;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 0).data().toString() == u"DERMAGA A, UTARA")
+                list->setCurrentIndex(list->model()->index(r, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtTujuan, Qt::Key_F1);
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA A, UTARA"));
+    leave(ui.txtTujuan);
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA A, UTARA"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT tujuan FROM tblHeaderPPKB").toString(), QString("DERMAGA A, UTARA"));
+}
+
+void TestPpkbWindow::choicesInCapitalBoxesAreCapitalised()
+{
+    // What F1 brings into a box that capitalises what it takes is
+    // capitalised like typing; the port of origin, which the window never
+    // opens, keeps the letters the import wrote.
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblShipping SET pemberitahu = 'budi' WHERE kodeagen = 'AG1'");
+    h.exec("UPDATE tblHeaderPKK SET pelasal = 'idjkt', pelnext = 'idblw'");
+    h.exec("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D03', 'Dermaga c', '4')");
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act(pickBc10());
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetTambat*>(o);
+        QVERIFY(picker);
+        QAbstractItemView* list = picker->widgets().lvTambat;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 0).data().toString() == u"Dermaga c")
+                list->setCurrentIndex(list->model()->index(r, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtTujuan, Qt::Key_F1);
+    leave(ui.txtTujuan);
+    QCOMPARE(text(ui.txtPelTujuan), QString("IDBLW"));
+    QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
+    QCOMPARE(text(ui.txtTujuan), QString("DERMAGA C"));
+    QCOMPARE(text(ui.txtPelAsal), QString("idjkt"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT peltujuan || '|' || pemberitahu || '|' || tujuan || '|' || pelasal FROM tblHeaderPPKB")
+                 .toString(),
+             QString("IDBLW|BUDI|DERMAGA C|idjkt"));
+}
+
+void TestPpkbWindow::noDocumentOpensCleared()
+{
+    // Opened on an installation without a PPKB: the cleared window, not the
+    // form's design (a kind, a water medium and a mooring nobody chose).
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.lblKdagen), QString("___"));
+    for (QComboBox* c : {ui.cboJnsPPKB, ui.cboJnsGerakan, ui.cboSatair, ui.cboKepil})
+        QVERIFY2(text(c).isEmpty(), qPrintable(c->objectName()));
+    for (QLineEdit* b : {ui.txtGT, ui.txtLOA, ui.txtDraftBlk, ui.txtBongkar})
+        QCOMPARE(text(b), QString("0.00"));
+    for (QLineEdit* b : {ui.txtABK, ui.txtJmlAir, ui.txtTonB1, ui.txtJmlMuat6})
+        QCOMPARE(text(b), QString("0"));
+    QCOMPARE(text(ui.lblTotalUper), QString("0"));
+    QVERIFY(!ui.optBahaya_0->isChecked() && !ui.optBahaya_1->isChecked());
 }
 
 void TestPpkbWindow::updateFindsTheStoredRow()

@@ -6,6 +6,29 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+Bc10Choice Bc10Choice::split(const QString& value)
+{
+    constexpr int kCar = 26;
+    constexpr int kDate = 10;
+    auto isDate = [](QStringView t) {
+        if (t.size() != kDate || t[2] != u'-' || t[5] != u'-')
+            return false;
+        for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+            if (t[i] < u'0' || t[i] > u'9')
+                return false;
+        return true;
+    };
+    Bc10Choice c;
+    QStringView rest(value);
+    if (rest.size() > kCar && isDate(rest.right(kDate))) {
+        c.tgbc = rest.right(kDate).toString();
+        rest.chop(kDate);
+    }
+    c.car = rest.right(kCar).toString();
+    c.nobc = rest.left(rest.size() - c.car.size()).toString();
+    return c;
+}
+
 ListStatement Bc10PickerQuery::statement(const QString& regkapal)
 {
     // "nobc > ''" leaves out Null and empty numbers through the index on the

@@ -20,8 +20,22 @@ struct Bc10PickerRow
     QStringList columns() const { return {nobc, tgbc, nmkapal, regkapal, tgtiba, tgjalan, car}; }
     // What the picker hands back for the row: the number, the car and the
     // BC 1.0 date joined without separators (6 + 26 + 10 characters for the
-    // 6-character numbers the response reader writes).
+    // 6-character numbers the response reader writes; a number typed at the
+    // RKSP may be shorter).
     QString value() const { return nobc + car + tgbc; }
+};
+
+// The parts of a picker's value, taken from its end, so that a number of
+// any length comes back whole and the car is the arrival's own: the date is
+// the last ten characters when they read as dd-MM-yyyy (an arrival without
+// a BC 1.0 date has none), the car the 26 characters before it, the number
+// what stands before the car.
+struct Bc10Choice
+{
+    QString nobc;
+    QString car;
+    QString tgbc;
+    static Bc10Choice split(const QString& value);
 };
 
 // The arrival rows (RKSP and JKSP, every agent) whose BC 1.0 number is

@@ -25,7 +25,8 @@ public:
 
     // Lists the rows of the ship (every ship for "ALL"), shows the picker
     // modally and returns the choice: 6 + 26 + 10 characters for the numbers
-    // the response reader writes.
+    // the response reader writes; Bc10Choice::split takes it apart whatever
+    // the number's length.
     QString GetBC10(const QString& regkapal);
 
     // The picker shown modally for the ship; "" when nothing was chosen.

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
@@ -318,7 +319,7 @@ bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notice
                                      "pelnext, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK INNER JOIN "
                                      "tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
                                      "WHERE tblDetilPKK.car = ? ORDER BY tblDetilPKK.nodatang"),
-                      {choice.mid(6, 26)});
+                      {Bc10Choice::split(choice).car});
     bool taken = false;
     while (q.next()) {
         if (q.value(5).toString() != h.nobc10 || arrivalDate(q.value(6)) != h.tgbc10)

@@ -94,7 +94,7 @@ public:
     static QList<CargoLine> CargoLines(const QString& noaju, const QString& tgaju);
 
     // Fills ship, voyage, flag, ports, times and agent from the arrival of
-    // the BC 1.0 picker's choice (number 6, car 26, date 10) whose number and
+    // the BC 1.0 picker's choice (number, car 26, date 10) whose number and
     // date match the header's; the last matching row wins. Returns whether a
     // row matched; a lookup of the agent's name that failed adds its box to
     // notices. Throws KavError.

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/record/bayplanflatfile.h"
@@ -661,8 +662,9 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             // Closed without a choice, the number and date keep what they held.
             const QString choice = g_bc10(this);
             if (!choice.isEmpty()) {
-                ui->txtNoRKSP->setText(choice.left(6));
-                ui->txtTgRKSP->setText(choice.right(10));
+                const Bc10Choice parts = Bc10Choice::split(choice);
+                ui->txtNoRKSP->setText(parts.nobc);
+                ui->txtTgRKSP->setText(parts.tgbc);
                 MarkBoxEdited(ui->txtNoRKSP);
                 MarkBoxEdited(ui->txtTgRKSP);
                 FillFromBC10(choice);

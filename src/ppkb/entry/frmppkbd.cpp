@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
@@ -149,6 +150,9 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         mKdagen = ReadSetting(17);
         openRecordset();
         m_rows->move(LastRow);
+        // No document: the window opens cleared, as a display without a row.
+        if (!hasCurrent())
+            ShowPPKB();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -316,7 +320,7 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal)
 
 void frmPPKBD::AmbilDataRKSP(const QString& choice)
 {
-    const QString car = choice.mid(6, 26);
+    const QString car = Bc10Choice::split(choice).car;
     const QList<QSqlRecord> rows = PpkbQueries::arrivalRows(car);
     // A stored document keeps its number: the agent part is the stored one
     // while it is edited, whatever agent the arrival document names.
@@ -331,6 +335,7 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
         ui->txtPelAsal->setText(fieldText(q.value(QStringLiteral("pelasal"))));
         ui->txtPelTujuan->setText(fieldText(q.value(QStringLiteral("pelnext"))));
+        upperCase(ui->txtPelTujuan);
         ui->txtTgtiba->setText(dateText(q.value(QStringLiteral("tgtiba")), "dd-MM-yyyy"));
         ui->txtJamTiba->setText(dateText(q.value(QStringLiteral("jamtiba")), "HH:mm"));
         ui->txtTgjalan->setText(dateText(q.value(QStringLiteral("tgjalan")), "dd-MM-yyyy"));
@@ -352,6 +357,7 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtTlpAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Tlpagen"), agent));
         ui->txtFaxagen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Faxagen"), agent));
         ui->txtPemberitahu->setText(PpkbMaster::GetMasterValue(QStringLiteral("Pemberitahu"), agent));
+        upperCase(ui->txtPemberitahu);
         if (!stored)
             ui->lblKdagen->setText(agent + QStringLiteral(" -"));
     }

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 
+#include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/shownotice.h"
@@ -138,6 +139,9 @@ void frmPPKBD::focusIn(QObject* watched)
     }
 }
 
+// Typed or pasted text, and what a lookup or the BC 1.0 import brings
+// into an open box: a stored value is only ever written while the boxes
+// are locked, and stays as it is.
 void frmPPKBD::upperCase(QLineEdit* b)
 {
     if (m_upper || b->isReadOnly())
@@ -194,8 +198,11 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString choice = picker.GetBC10(ui->txtRegkapal->text());
         if (choice.isEmpty())
             return;
-        ui->txtNoBC10->setText(choice.left(6));
-        ui->txtTgBC10->setText(choice.right(10));
+        // Taken apart from its end: a number typed shorter at the RKSP stays
+        // whole, and the car is the arrival's.
+        const Bc10Choice parts = Bc10Choice::split(choice);
+        ui->txtNoBC10->setText(parts.nobc);
+        ui->txtTgBC10->setText(parts.tgbc);
         MarkBoxEdited(ui->txtNoBC10);
         MarkBoxEdited(ui->txtTgBC10);
         AmbilDataRKSP(choice);
@@ -218,6 +225,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (port.isEmpty())
             return;
         b->setText(port);
+        upperCase(b);
         MarkBoxEdited(b);
         (b == ui->txtPelAsal ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
@@ -226,10 +234,10 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
             return;
         frmGetTambat picker(this);
         // Closed without a choice: the box keeps what it held, as the metre
-        // boxes keep theirs.
-        const QString berth = picker.GetTambatan();
-        if (!berth.isEmpty()) {
-            b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+        // boxes keep theirs. The name is the chosen row's own, commas and all.
+        if (!picker.GetTambatan().isEmpty()) {
+            b->setText(picker.mRow.name);
+            upperCase(b);
             MarkBoxEdited(b);
         }
     } else if (b == ui->txtPBM) {
@@ -239,6 +247,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString company = picker.GetMyPBM();
         if (!company.isEmpty()) {
             b->setText(company);
+            upperCase(b);
             MarkBoxEdited(b);
         }
     } else if (b == ui->txtJnsMuat) {

@@ -47,6 +47,7 @@ QString frmGetTambat::GetTambatan()
     PlaceChildForm(this);
     mClick = false;
     mReturn.clear();
+    mRow = BerthRow();
     FillList();
     DialogSeam::runModal(this, [this] { exec(); });
     return mClick ? mReturn : QString();
@@ -72,6 +73,7 @@ void frmGetTambat::Pilih()
         return;
     const QStringList cells = m_model->rowTexts(current.row());
     mClick = true;
-    mReturn = BerthRules::joined({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
+    mRow = {cells.value(0), cells.value(1), cells.value(2), cells.value(3)};
+    mReturn = BerthRules::joined(mRow);
     accept();
 }

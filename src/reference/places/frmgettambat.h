@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "reference/rules/berthrules.h"
+
 namespace Ui { class frmGetTambat; }
 class SqlListModel;
 
@@ -19,6 +21,9 @@ public:
 
     bool mClick = false;
     QString mReturn;
+    // The chosen berth's own values: a name or code holding a comma cannot
+    // be told apart in the joined text.
+    BerthRow mRow;
 
     // Shows the picker modally; the chosen berth, or empty text when the
     // picker was closed without a choice.
