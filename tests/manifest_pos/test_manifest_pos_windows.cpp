@@ -216,6 +216,7 @@ private slots:
     void changeKeepsStoredValuesWhole();
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
+    void tabLeavesThePosList();
     void checkButton_data();
     void checkButton();
     // Last: it installs the program-wide keys.
@@ -988,6 +989,40 @@ void TestManifestPosWindows::containerTypedAsksBeforeClosing()
     cv->widgets().cmdClose->click();
     QVERIFY(!f.containers());
     QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
+}
+
+// Tab in the pos list goes on to the next box, as everywhere on the page:
+// it does not step through the list's cells onto the next pos (browsing,
+// another pos shown; changing, the save-or-cancel refusal at every row,
+// with the focus held in the list).
+void TestManifestPosWindows::tabLeavesThePosList()
+{
+    Fixture f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.openGroup();
+    for (bool changing : {false, true}) {
+        f.w->rsDMan()->setAbsolutePosition(0);
+        f.w->ShowFields();
+        if (changing) {
+            f.press(EditingButton::Edit);
+            QVERIFY(f.w->blnEdit);
+        }
+        const int shown = f.script.count();
+        f.ui().lvPos->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.ui().lvPos));
+        for (int i = 0; i < 12 && QApplication::focusWidget() == f.ui().lvPos; ++i) {
+            QTest::keyClick(f.ui().lvPos, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(QApplication::focusWidget() != f.ui().lvPos);
+        QCOMPARE(f.script.count(), shown);
+        QCOMPARE(f.w->posNumberShown(), QStringLiteral("0001"));
+        QCOMPARE(f.ui().lvPos->currentIndex().row(), 0);
+        if (changing)
+            f.press(EditingButton::Cancel);
+    }
 }
 
 void TestManifestPosWindows::listColumnsHoldTheirLongestValues()

@@ -165,6 +165,9 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->lvPos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->lvPos->verticalHeader()->hide();
     ui->lvPos->horizontalHeader()->setStretchLastSection(true);
+    // Tab goes on to the next box of the page; stepping through the list's
+    // cells would move it onto the next pos (refused while changing).
+    ui->lvPos->setTabKeyNavigation(false);
     connect(ui->lvPos, &QTableView::clicked, this, &frmManifest::posListClicked);
     // The arrows and page keys in the list choose a pos as a click does, so
     // the pos on the page is always the row the list shows chosen; a row set
