@@ -217,6 +217,7 @@ private slots:
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
     void tabLeavesThePosList();
+    void posPageFollowsItsRowWhenRowsChangeElsewhere();
     void checkButton_data();
     void checkButton();
     // Last: it installs the program-wide keys.
@@ -1023,6 +1024,35 @@ void TestManifestPosWindows::tabLeavesThePosList()
         if (changing)
             f.press(EditingButton::Cancel);
     }
+}
+
+// Rows of the group changed by another window (a sub-pos deleted, a pos
+// added): on its notice the page keeps the pos it showed, and the list
+// beside it shows the rows as they are stored, with that pos chosen.
+void TestManifestPosWindows::posPageFollowsItsRowWhenRowsChangeElsewhere()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
+
+    f.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0001' AND subpos = '01'"));
+    DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.w->posNumberShown(), QStringLiteral("0002"));
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 2);
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 1);
+
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
+                               "npecah) VALUES (?, '01I', '0001', '02', '', 'BL1B', 4, 1, 0)"),
+                {kCar});
+    DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 3);
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
+    QCOMPARE(f.ui().lvPos->model()->index(1, 0).data().toString().left(4), QStringLiteral("0001"));
 }
 
 void TestManifestPosWindows::listColumnsHoldTheirLongestValues()

@@ -659,8 +659,12 @@ void frmManifest::refreshOnActivation()
     };
     try {
         reread(m_header.get());
-        if (IndexMan != 0)
+        if (IndexMan != 0) {
             reread(m_detail.get());
+            // The list beside the page shows the group's rows as stored:
+            // a line of a pos gone or renumbered elsewhere is not offered.
+            m_posList->refresh();
+        }
     } catch (const KavError& e) {
         // The rows on show stay: a box here would come back with every activation.
         LogError(QStringLiteral("frmManifest.refreshOnActivation"), e);
