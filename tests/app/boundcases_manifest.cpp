@@ -54,14 +54,14 @@ QStringList manifestFixture()
 // A partial shipment of the same manifest: the page shows its totals
 // unformatted in the partial frame and empties the whole-shipment boxes
 // (package kind included); nothing carried stored (shown "0"); a master
-// B/L with a date in another form; small letters in the flags.
+// B/L with a date in another form; the consolidation flag in small letters.
 QStringList partialPosFixture()
 {
     return manifestFixture()
         << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, nmshipper, "
                           "jnkemas, jmlkemas, jmlcont, bruto, volume, \"except\", console, pjmlkemas, pjnskemas, "
                           "pjmlcont, mnobl, mtgbl, mjmlkemas, mjnskemas, mjmlcont, urbrg, npecah) VALUES ('%1', '01I', "
-                          "'0002', '', '', 'BL2', '5-3-2019', 'pt kirim', 'pk', 12.5, 3, 0.5, 1234.56789, 'e', 'c', "
+                          "'0002', '', '', 'BL2', '5-3-2019', 'pt kirim', 'pk', 12.5, 3, 0.5, 1234.56789, 'E', 'c', "
                           "NULL, 'ct', 1.5, ' mbl1 ', '5/3/2019', 7.25, 'cs', 2, 'barang', 0)")
                .arg(kManifestCar);
 }
