@@ -18,7 +18,9 @@
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmmanifest.h"
+#include "shell/navdispatch.h"
 #include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 namespace {
 const QString kManifestCar = QStringLiteral("04030012345620300101999101");
@@ -46,6 +48,39 @@ QStringList manifestFixture()
                        "'pt tahu', 'jl tahu', 'xxabc', 'xxdef', 'xxghi', 'xxjkl', 'zz', 12, 0, 1.123456, 2.5, "
                        "'mv kecil', ' barang ', 'merk', 0)")
             .arg(kManifestCar),
+    };
+}
+
+// A partial shipment of the same manifest: the page shows its totals
+// unformatted in the partial frame and empties the whole-shipment boxes
+// (package kind included); nothing carried stored (shown "0"); a master
+// B/L with a date in another form; the consolidation flag in small letters.
+QStringList partialPosFixture()
+{
+    return manifestFixture()
+        << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, nmshipper, "
+                          "jnkemas, jmlkemas, jmlcont, bruto, volume, \"except\", console, pjmlkemas, pjnskemas, "
+                          "pjmlcont, mnobl, mtgbl, mjmlkemas, mjnskemas, mjmlcont, urbrg, npecah) VALUES ('%1', '01I', "
+                          "'0002', '', '', 'BL2', '5-3-2019', 'pt kirim', 'pk', 12.5, 3, 0.5, 1234.56789, 'E', 'c', "
+                          "NULL, 'ct', 1.5, ' mbl1 ', '5/3/2019', 7.25, 'cs', 2, 'barang', 0)")
+               .arg(kManifestCar);
+}
+
+// An outward pos: its origin document (hidden boxes the save reads back)
+// with padding blanks and a date in another form.
+const QString kOutwardCar = QStringLiteral("04030012345620300101999102");
+QStringList outwardPosFixture()
+{
+    return {
+        QStringLiteral("DELETE FROM tblOutManDetil WHERE car = '%1'").arg(kOutwardCar),
+        QStringLiteral("INSERT OR REPLACE INTO tblOutManHeader (car, status, kdkpbc, kdmoang, nmangk, novoy, pelmuat, "
+                       "pelbkr, tgjalan, jamjalan, kodeagen, g04e, nihil) VALUES ('%1', '00', '040300', '1', 'KAPAL', "
+                       "'V01', 'IDJKT', 'SGSIN', '10/01/2030', '10:00', 'AG1', -1, 0)")
+            .arg(kOutwardCar),
+        QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, nodokasal, "
+                       "tgdokasal, jnkemas, jmlkemas, jmlcont, bruto, volume, urbrg, npecah) VALUES ('%1', '04E', "
+                       "'0001', '', '', 'BL1', '13/01/2030', ' peb1 ', '1-3-2024', 'pk', 2, 0, 1, 1, 'barang', 0)")
+            .arg(kOutwardCar),
     };
 }
 
@@ -132,6 +167,31 @@ const BoundCaseFile manifestCases{
              m->showManifest(kManifestCar);
              m->ToDetil(QStringLiteral("01I"), QString());
          }
+     }},
+    {QStringLiteral("manifest partial pos"), QStringLiteral("frmManifest"), partialPosFixture(),
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND nopos = '0002'").arg(kManifestCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* m = qobject_cast<frmManifest*>(window)) {
+             m->showManifest(kManifestCar);
+             m->ToDetil(QStringLiteral("01I"), QString());
+             NavDispatch::NavigationButtonClick(NavigationButton::Next);
+         }
+     }},
+    {QStringLiteral("manifest outward pos"), QStringLiteral("frmManifest"), outwardPosFixture(),
+     QStringLiteral("tblOutManDetil"), QStringLiteral("car = '%1'").arg(kOutwardCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* m = qobject_cast<frmManifest*>(window)) {
+             m->showManifest(kOutwardCar);
+             m->ToDetil(QStringLiteral("04E"), QString());
+         }
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::Outward));
+         if (w)
+             registry.showLoaded(w);
+         return w;
      }},
     // Opened by the pos page's "Container" label over the pos shown.
     {QStringLiteral("manifest containers"), QStringLiteral("frmContainerV"), containerFixture(),

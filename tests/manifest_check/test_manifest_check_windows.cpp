@@ -167,6 +167,8 @@ private slots:
     void checkShowsFindings_data();
     void checkShowsFindings();
     void checkResultWithErrorsLaidOut();
+    void checkKeepsAStatusThatMovedSinceShown_data();
+    void checkKeepsAStatusThatMovedSinceShown();
     void splitInWindow_data();
     void splitInWindow();
     void splitRefusedWhenItsPosMoved_data();
@@ -231,6 +233,51 @@ void TestManifestCheckWindows::checkShowsFindings()
     QVERIFY(f.w->widgets().lblNihilI->isVisibleTo(f.w));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader")).toInt(), errors.isEmpty() ? -1 : 0);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT nihil FROM tblInManHeader")).toInt(), -1);
+}
+
+// "Cek" and "Auto Cek" check a manifest the clerk saw at EDIT or READY. A
+// status that moved since the box showed it (a BC 1.1 brought by Get Status
+// or by a run while the pos page was on show, a queue) is not overwritten
+// by the check's verdict: nothing is written and the stored status shown.
+void TestManifestCheckWindows::checkKeepsAStatusThatMovedSinceShown_data()
+{
+    QTest::addColumn<bool>("autoCheck");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Cek, BC 1.1 arrived") << false << "21" << "BC 1.1";
+    QTest::newRow("Cek, queued") << false << "02" << "QUEUED";
+    QTest::newRow("Auto Cek, BC 1.1 arrived") << true << "21" << "BC 1.1";
+    QTest::newRow("Auto Cek, queued") << true << "02" << "QUEUED";
+}
+
+void TestManifestCheckWindows::checkKeepsAStatusThatMovedSinceShown()
+{
+    QFETCH(bool, autoCheck);
+    QFETCH(QString, moved);
+    QFETCH(QString, word);
+    ManifestWindow f(ManifestEntryMode::Inward, QStringLiteral("01"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, g01i = -1"));
+    addPos(f.home, QStringLiteral("tblInManDetil"), QStringLiteral("01I"), QStringLiteral("0001"));
+    f.w->rsHMan()->Requery();
+    f.w->ShowFieldsHeader();
+    QCOMPARE(f.w->widgets().txtsts->text(), QStringLiteral("READY"));
+    if (autoCheck) {
+        f.w->widgets().chk_cek->setChecked(true);
+        f.openGroup(&Ui::frmManifest::lblI01I);
+        QVERIFY(f.w->widgets().picDetil->isVisibleTo(f.w));
+    }
+    // Changed behind the window (no notice, as the gateway client's Get
+    // Status writes it; on the pos page a notice leaves the header box).
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {moved});
+    if (autoCheck)
+        f.w->widgets().cmdGoToHeaderr->click();
+    else
+        f.w->widgets().cmdCek->click();
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT status FROM tblInManHeader")).toString(), moved);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader")).toInt(), -1);
+    QCOMPARE(f.w->widgets().txtsts->text(), word);
+    QVERIFY(f.script.count() > 0);
+    QCOMPARE(f.script.last().prompt.section(u'\r', 0, 0), QStringLiteral("Status dokumen sudah berubah menjadi ") + word + u'.');
 }
 
 // The check's result with detail rows and errors, at the size the check

@@ -649,6 +649,21 @@ void TestManifestPosCore::checkDigit_data()
     QTest::newRow("comma as check digit") << "CSQU305438," << false;
     QTest::newRow("letters only") << "CSQU" << false;
     QTest::newRow("empty") << "" << false;
+    // A letter only as its upper case is one of A to Z: it counts 0 as
+    // any other character among the letters.
+    QTest::newRow("dotless i is no letter") << QStringLiteral("CSQ\u0131") + QStringLiteral("3054380") << true;
+    QTest::newRow("long s is no letter") << QStringLiteral("C\u017FQU3054383") << false;
+    // Numbers of owners' containers, their check digits as printed; the
+    // owner codes between them use every letter of the table.
+    const char* owned[] = {"MSKU9070323", "TGHU4981566", "HLXU2147369", "ZIMU3056173", "YMLU8910660",
+                           "WHLU0298344", "FCIU8743039", "JXLU4002104", "PONU7509130", "BMOU1231238",
+                           "DFSU6173497", "APZU4210998", "VRLU0000016", "EGHU9054119", "KKFU7711056"};
+    for (const char* number : owned) {
+        QTest::newRow(number) << QString::fromLatin1(number) << true;
+        QString wrong = QString::fromLatin1(number);
+        wrong.back() = QChar(u'0' + (wrong.back().digitValue() + 1) % 10);
+        QTest::addRow("%s, last digit changed", number) << wrong << false;
+    }
 }
 
 void TestManifestPosCore::checkDigit()

@@ -216,6 +216,8 @@ private slots:
     void changeKeepsStoredValuesWhole();
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
+    void tabLeavesThePosList();
+    void posPageFollowsItsRowWhenRowsChangeElsewhere();
     void checkButton_data();
     void checkButton();
     // Last: it installs the program-wide keys.
@@ -988,6 +990,69 @@ void TestManifestPosWindows::containerTypedAsksBeforeClosing()
     cv->widgets().cmdClose->click();
     QVERIFY(!f.containers());
     QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
+}
+
+// Tab in the pos list goes on to the next box, as everywhere on the page:
+// it does not step through the list's cells onto the next pos (browsing,
+// another pos shown; changing, the save-or-cancel refusal at every row,
+// with the focus held in the list).
+void TestManifestPosWindows::tabLeavesThePosList()
+{
+    Fixture f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.openGroup();
+    for (bool changing : {false, true}) {
+        f.w->rsDMan()->setAbsolutePosition(0);
+        f.w->ShowFields();
+        if (changing) {
+            f.press(EditingButton::Edit);
+            QVERIFY(f.w->blnEdit);
+        }
+        const int shown = f.script.count();
+        f.ui().lvPos->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.ui().lvPos));
+        for (int i = 0; i < 12 && QApplication::focusWidget() == f.ui().lvPos; ++i) {
+            QTest::keyClick(f.ui().lvPos, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(QApplication::focusWidget() != f.ui().lvPos);
+        QCOMPARE(f.script.count(), shown);
+        QCOMPARE(f.w->posNumberShown(), QStringLiteral("0001"));
+        QCOMPARE(f.ui().lvPos->currentIndex().row(), 0);
+        if (changing)
+            f.press(EditingButton::Cancel);
+    }
+}
+
+// Rows of the group changed by another window (a sub-pos deleted, a pos
+// added): on its notice the page keeps the pos it showed, and the list
+// beside it shows the rows as they are stored, with that pos chosen.
+void TestManifestPosWindows::posPageFollowsItsRowWhenRowsChangeElsewhere()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
+
+    f.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0001' AND subpos = '01'"));
+    DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.w->posNumberShown(), QStringLiteral("0002"));
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 2);
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 1);
+
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
+                               "npecah) VALUES (?, '01I', '0001', '02', '', 'BL1B', 4, 1, 0)"),
+                {kCar});
+    DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 3);
+    QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
+    QCOMPARE(f.ui().lvPos->model()->index(1, 0).data().toString().left(4), QStringLiteral("0001"));
 }
 
 void TestManifestPosWindows::listColumnsHoldTheirLongestValues()

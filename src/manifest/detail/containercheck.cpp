@@ -7,7 +7,10 @@ int letterValue(QChar c)
 {
     static const int values[26] = {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
                                    25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
-    const char16_t u = c.toUpper().unicode();
+    // Only a-z and A-Z: some other letters upper-case to one of them.
+    char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        u = char16_t(u - u'a' + u'A');
     if (u >= u'A' && u <= u'Z')
         return values[u - u'A'];
     // A digit, a blank or any other character among the letters counts 0.

@@ -92,24 +92,56 @@ void ManifestCheckButton::resetForResend(const QString& direction, const QString
     tx.commit();
 }
 
-ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car,
-                                                        const QString& shownWord, QString* refusal)
+namespace {
+// The status word of the stored header, read in the caller's transaction;
+// false when the header is gone (refusal then says so).
+bool storedWord(const ManifestCheckContext& context, const QString& car, QString* word, QString* refusal)
 {
-    Transaction tx;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(context.tables.tblHeader), {car});
     if (!q.next()) {
         if (refusal)
             *refusal = QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru).\r\n"
                                       "Data ditampilkan ulang.");
+        return false;
+    }
+    *word = q.value(0).isNull() ? QString() : GetStatusManifest(q.value(0).toString());
+    return true;
+}
+
+QString statusMoved(const QString& word, const QString& notDone)
+{
+    return QStringLiteral("Status dokumen sudah berubah menjadi ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word)
+        + QStringLiteral(".\r\n") + notDone + QStringLiteral("; data ditampilkan ulang, silakan ulangi.");
+}
+}  // namespace
+
+ManifestHeaderCheck ManifestCheckButton::checkWhileCheckable(const ManifestCheckContext& context, const QString& car,
+                                                             QString* refusal)
+{
+    Transaction tx;
+    QString stored;
+    if (!storedWord(context, car, &stored, refusal))
+        return {};
+    if (actionFor(stored) != Action::Check) {
+        if (refusal)
+            *refusal = statusMoved(stored, QStringLiteral("Dokumen tidak dicek"));
         return {};
     }
-    const QString stored = q.value(0).isNull() ? QString() : GetStatusManifest(q.value(0).toString());
-    q.finish();
+    ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
+    tx.commit();
+    return result;
+}
+
+ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car,
+                                                        const QString& shownWord, QString* refusal)
+{
+    Transaction tx;
+    QString stored;
+    if (!storedWord(context, car, &stored, refusal))
+        return {};
     if (stored != shownWord.toUpper() || actionFor(stored) != Action::ResendQuestion) {
         if (refusal)
-            *refusal = QStringLiteral("Status dokumen sudah berubah menjadi ")
-                + (stored.isEmpty() ? QStringLiteral("(kosong)") : stored)
-                + QStringLiteral(".\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, silakan ulangi.");
+            *refusal = statusMoved(stored, QStringLiteral("Dokumen tidak dikirim ulang"));
         return {};
     }
     ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);

@@ -35,4 +35,10 @@ void resetForResend(const QString& direction, const QString& car);
 // failure of either leaves the manifest as it was. Throws KavError.
 ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QString& car, const QString& shownWord,
                                    QString* refusal);
+// The check asked for while the status box showed EDIT or READY ("Cek",
+// "Auto Cek"): inside one transaction the stored status is read again, and
+// when the manifest is no longer at a status the check may set (queued,
+// sent or answered meanwhile, or deleted) nothing is written and refusal
+// says why; otherwise the completeness check. Throws KavError.
+ManifestHeaderCheck checkWhileCheckable(const ManifestCheckContext& context, const QString& car, QString* refusal);
 }

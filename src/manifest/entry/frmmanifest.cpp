@@ -165,6 +165,9 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->lvPos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->lvPos->verticalHeader()->hide();
     ui->lvPos->horizontalHeader()->setStretchLastSection(true);
+    // Tab goes on to the next box of the page; stepping through the list's
+    // cells would move it onto the next pos (refused while changing).
+    ui->lvPos->setTabKeyNavigation(false);
     connect(ui->lvPos, &QTableView::clicked, this, &frmManifest::posListClicked);
     // The arrows and page keys in the list choose a pos as a click does, so
     // the pos on the page is always the row the list shows chosen; a row set
@@ -656,8 +659,12 @@ void frmManifest::refreshOnActivation()
     };
     try {
         reread(m_header.get());
-        if (IndexMan != 0)
+        if (IndexMan != 0) {
             reread(m_detail.get());
+            // The list beside the page shows the group's rows as stored:
+            // a line of a pos gone or renumbered elsewhere is not offered.
+            m_posList->refresh();
+        }
     } catch (const KavError& e) {
         // The rows on show stay: a box here would come back with every activation.
         LogError(QStringLiteral("frmManifest.refreshOnActivation"), e);

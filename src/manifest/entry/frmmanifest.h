@@ -162,7 +162,7 @@ public:
     void AddManifest() override;
     // The header completeness check of the header on show: its status
     // ("00" or "01") and lengkap, with its findings listed.
-    void CekmanHeader();
+    void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave);
     // The pos split, and the pos checks.
     void PecahPos() override;
     // The pos page: saves the pos on show (false when refused or failed: the

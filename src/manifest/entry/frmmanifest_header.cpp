@@ -464,7 +464,7 @@ void frmManifest::checkClicked()
         }
         if (headerHasRow()) {
             const QString car = text(headerValue(QStringLiteral("car")));
-            RunCekmanHeader(this, true);
+            RunCekmanHeader(this, HeaderCheckRun::Resend);
             if (m_watch)
                 m_watch->announce({car});
         }
@@ -476,9 +476,9 @@ void frmManifest::checkClicked()
         if (isNew)
             exclaim(ManifestCheckButton::editRefusal());
         else if (blnAdd || blnEdit)
-            RunCekmanHeader(this, false, true);
+            RunCekmanHeader(this, HeaderCheckRun::Report);
         else
-            CekmanHeader();
+            CekmanHeader(HeaderCheckRun::Shown);
         break;
     case ManifestCheckButton::Action::None:
         break;

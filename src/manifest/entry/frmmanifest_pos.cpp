@@ -400,7 +400,7 @@ void frmManifest::cmdGoToHeaderr_Click()
     setCaptionWord(QStringLiteral("Detil"), QStringLiteral("Header"));
     const QString word = statusWord();
     if (ui->chk_cek->isChecked() && (word == QLatin1String("READY") || word == QLatin1String("EDIT")))
-        CekmanHeader();
+        CekmanHeader(HeaderCheckRun::Shown);
     ShowFieldsHeader();
     k_header = true;
     const QString after = statusWord();

@@ -197,12 +197,12 @@ bool frmManifest::SaveHeader()
     return true;
 }
 
-void frmManifest::CekmanHeader()
+void frmManifest::CekmanHeader(HeaderCheckRun run)
 {
     if (!headerHasRow())
         return;
     const QString car = headerValue(QStringLiteral("car")).toString();
-    RunCekmanHeader(this);
+    RunCekmanHeader(this, run);
     if (m_watch)
         m_watch->announce({car});
 }

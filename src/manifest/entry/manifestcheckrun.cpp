@@ -26,8 +26,9 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(ManifestCheckSite* site, bool resend, bool reportOnly)
+void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run)
 {
+    const bool reportOnly = run == HeaderCheckRun::Report;
     QWidget* w = site->checkWindow();
     Recordset* header = site->checkedHeader();
     if (!hasRow(header))
@@ -49,8 +50,17 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend, bool reportOnly)
             Transaction report;
             result = ManifestCheck::CekmanHeader(context, car);
         } else {
-            result = resend ? ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal)
-                            : ManifestCheck::CekmanHeader(context, car);
+            switch (run) {
+            case HeaderCheckRun::Resend:
+                result = ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal);
+                break;
+            case HeaderCheckRun::Shown:
+                result = ManifestCheckButton::checkWhileCheckable(context, car, &refusal);
+                break;
+            default:
+                result = ManifestCheck::CekmanHeader(context, car);
+                break;
+            }
             header->Requery();
             header->FindValue(QStringLiteral("car"), car);
         }
@@ -61,7 +71,7 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend, bool reportOnly)
     }
     SetBusyCursor(false, w);
     if (!refusal.isEmpty()) {
-        // The stored status moved while the question was open: shown again.
+        // The stored status moved since the clerk chose the action: shown again.
         if (hasRow(header) && header->text(QStringLiteral("car")) == car)
             site->showCheckedStatus(ManifestStatusBoxText(header->value(QStringLiteral("status"))));
         exclaim(refusal);

@@ -41,14 +41,21 @@ public:
     virtual void showRowAgain() = 0;
 };
 
+// What the header check is run for.
+enum class HeaderCheckRun {
+    AfterSave,  // the header save: its verdict is the saved header's status
+    Shown,      // "Cek" or "Auto Cek" chosen at EDIT or READY: refused when
+                // the stored status moved since (queued, sent, answered)
+    Resend,     // the resend answered "Ya": the check and the reset are one step
+    Report,     // a header or pos being changed: its save decides the status
+};
+
 // Checks the manifest on show, writes its status, lengkap and nihil, shows
 // the new status word and the "Nihil" marks, and lists the findings in the
 // list window. A manifest without a header row on show is left alone.
-// With resend, the check and the reset for sending again are one step.
-// With reportOnly (a header or pos being changed: its save decides the
-// status) the stored rows are judged and the findings listed, and nothing
-// is written or shown as the status.
-void RunCekmanHeader(ManifestCheckSite* window, bool resend = false, bool reportOnly = false);
+// A Report judges the stored rows and lists the findings; nothing is
+// written or shown as the status.
+void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave);
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.
