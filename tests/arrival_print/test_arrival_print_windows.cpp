@@ -119,6 +119,7 @@ private slots:
     void bc10PrintReadsStoredResponse();
     void statusSheetPrint();
     void longValuesPrintWhole();
+    void bc10PrintKeepsTheHighlightedArrival();
 };
 
 void TestArrivalPrintWindows::rkspPrintWindow()
@@ -530,6 +531,47 @@ void TestArrivalPrintWindows::longValuesPrintWhole()
     QVERIFY(notices.isEmpty());
     QVERIFY(notice);
     QCOMPARE(layoutFaults(*notice), QStringList());
+}
+
+// Coming back to the window, or a notice, reads the lists again: "Cetak"
+// still prints the arrival row the clerk highlighted, and when that row has
+// left the list it asks for a new choice instead of printing the first row.
+void TestArrivalPrintWindows::bc10PrintKeepsTheHighlightedArrival()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"), QStringLiteral("AG02"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    addArrival(home, kRkspCar, QStringLiteral("000124"), QStringLiteral("BC0002"));
+    DialogScript script;
+    auto* w = qobject_cast<frmBC10*>(WindowRegistry::instance().show(QStringLiteral("frmBC10"), true));
+    auto* docs = w->widgets().lvDocument;
+    auto* resp = w->widgets().lvRespon;
+    docs->setCurrentIndex(docs->model()->index(0, 0));
+    QCOMPARE(resp->topLevelItemCount(), 2);
+    resp->setFocus();
+    QTest::keyClick(resp, Qt::Key_Down);
+    QCOMPARE(resp->currentItem()->text(2), QStringLiteral("BC0002"));
+
+    // The click on "Cetak" that brings the window back activates it first.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activate);
+    w->widgets().cmdPrint->click();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(shownText().contains(QStringLiteral("BC0002")));
+    QVERIFY(!shownText().contains(QStringLiteral("BC0001")));
+    previews().last()->close();
+
+    // Its response withdrawn elsewhere: no other row is printed in its place.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL WHERE nodatang = '000124'"));
+    DocumentEvents::notify(DocumentEvents::arrival(), {kRkspCar});
+    QCOMPARE(resp->topLevelItemCount(), 1);
+    QCOMPARE(resp->currentItem(), nullptr);
+    w->widgets().cmdPrint->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Respon yang dipilih sudah tidak ada dalam daftar.\r\nPilih respon lagi.")});
+    QCOMPARE(previews().size(), 0);
+    w->close();
 }
 
 QTEST_MAIN(TestArrivalPrintWindows)
