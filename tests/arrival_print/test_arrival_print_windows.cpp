@@ -120,6 +120,8 @@ private slots:
     void statusSheetPrint();
     void longValuesPrintWhole();
     void bc10PrintKeepsTheHighlightedArrival();
+    void printWindowsFollowChanges_data();
+    void printWindowsFollowChanges();
 };
 
 void TestArrivalPrintWindows::rkspPrintWindow()
@@ -570,6 +572,64 @@ void TestArrivalPrintWindows::bc10PrintKeepsTheHighlightedArrival()
     w->widgets().cmdPrint->click();
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Respon yang dipilih sudah tidak ada dalam daftar.\r\nPilih respon lagi.")});
+    QCOMPARE(previews().size(), 0);
+    w->close();
+}
+
+void TestArrivalPrintWindows::printWindowsFollowChanges_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("kddok");
+    QTest::newRow("RKSP") << QStringLiteral("frmPrintRKSP") << QStringLiteral("781");
+    QTest::newRow("JKSP") << QStringLiteral("frmPrintJKSP") << QStringLiteral("957");
+}
+
+// A document queued or deleted while the print window is open shows at
+// once; the chosen one stays chosen, and one deleted leaves none chosen:
+// "&Cetak" then asks for a new choice instead of printing the first row.
+void TestArrivalPrintWindows::printWindowsFollowChanges()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, kddok);
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    const QString first = QStringLiteral("040300ABC12320110314000123");
+    const QString second = QStringLiteral("040300ABC12320110315000124");
+    for (const QString& car : {first, second}) {
+        addHeader(home, car, kddok, QStringLiteral("01"));
+        addArrival(home, car, QStringLiteral("000001"));
+    }
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(window, true);
+    QTreeView* lv = nullptr;
+    QPushButton* print = nullptr;
+    if (auto* r = qobject_cast<frmPrintRKSP*>(w)) {
+        lv = r->widgets().lvRKSP;
+        print = r->widgets().cmdProses;
+    } else if (auto* j = qobject_cast<frmPrintJKSP*>(w)) {
+        lv = j->widgets().lvJKSP;
+        print = j->widgets().cmdProses;
+    }
+    QVERIFY(lv && print);
+    QCOMPARE(lv->model()->rowCount(), 2);
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_Down);
+    QCOMPARE(lv->currentIndex().row(), 1);
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {second});
+    DocumentEvents::notify(DocumentEvents::arrival(), {second});
+    QTRY_COMPARE(lv->model()->index(1, 6).data().toString(), QStringLiteral("QUEUED"));
+    QCOMPARE(lv->currentIndex().row(), 1);
+
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {second});
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {second});
+    DocumentEvents::notify(DocumentEvents::arrival(), {second});
+    QTRY_COMPARE(lv->model()->rowCount(), 1);
+    QVERIFY(!lv->currentIndex().isValid());
+    print->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
     QCOMPARE(previews().size(), 0);
     w->close();
 }
