@@ -231,6 +231,10 @@ void TestArrivalPrintWindows::cetakRkspAction()
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
+    // told in the clerk's language, naming the value
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("Moda sarana angkut \"X\" bukan angka")),
+             qPrintable(script.last().prompt));
+    QVERIFY(!script.last().prompt.contains(QStringLiteral("Type mismatch")));
 }
 
 void TestArrivalPrintWindows::jkspPrintWindow()
