@@ -168,6 +168,8 @@ private slots:
     void browseListsFitTheirValues();
     void browseListsShareTheirWays();
     void statusList();
+    void statusListFollowsChanges();
+    void browseListKeepsAChoiceFarDown();
     void copyFromOlderInstallation();
 };
 
@@ -788,6 +790,72 @@ void TestListsWindows::statusList()
     QCOMPARE(script.count(), 1);
     // The sheet goes to the printer: the print dialog, or with no printer the PDF file.
     QVERIFY(script.last().kind == DialogRequest::Modal || script.last().kind == DialogRequest::SaveFile);
+}
+
+// A document cancelled or deleted elsewhere shows at once; the chosen one
+// stays chosen, and one deleted leaves none chosen: "&Cetak" then asks for a
+// new choice instead of printing the first row's sheet.
+void TestListsWindows::statusListFollowsChanges()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    addStandardDocs(home.db());
+    const QString r1 = car("20110314", "000101");
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', tgkirim = '18-03-2011', jamkirim = '10:00', "
+                             "snrf = 'S0001'"));
+    DialogScript script;
+    frmPKKStatus w;
+    QTreeView* lv = w.widgets().lvDokStatus;
+    int chosen = -1;
+    for (int i = 0; i < rows(lv); ++i)
+        if (cell(lv, i, 1) == QLatin1String("000101"))
+            chosen = i;
+    select(lv, chosen);
+    QCOMPARE(current(lv, 7), QStringLiteral("QUEUED"));
+
+    // Cancelled elsewhere: READY has no sheet, as the list now shows.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE car = ?"), {r1});
+    DocumentEvents::notify(DocumentEvents::arrival(), {r1});
+    QTRY_COMPARE(current(lv, 7), QStringLiteral("READY"));
+    QCOMPARE(current(lv, 1), QStringLiteral("000101"));
+    w.widgets().cmdCetak->click();
+    QCOMPARE(script.count(), 0);
+
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {r1});
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {r1});
+    DocumentEvents::notify(DocumentEvents::arrival(), {r1});
+    QTRY_COMPARE(rows(lv), 4);
+    QVERIFY(!lv->currentIndex().isValid());
+    w.widgets().cmdCetak->click();
+    QCOMPARE(boxPrompts(script),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(script.count(), 1);  // and nothing goes to the printer
+}
+
+// A list reads a page of rows at a time: a document chosen far down the
+// list stays chosen when the list is read again after a change elsewhere.
+void TestListsWindows::browseListKeepsAChoiceFarDown()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    for (int i = 1; i <= 150; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", "01", "KM SINAR"});
+    }
+    WindowRegistry& reg = registryWith("frmRKSP");
+    auto* list = qobject_cast<frmListPKK*>(reg.load(QStringLiteral("frmListPKK")));
+    openList(list, "781", "QAV");
+    QTreeView* lv = list->widgets().lvRKSP;
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_End);
+    const QString chosen = list->selectedCar();
+    QCOMPARE(chosen, car("20110314", "000150"));
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {chosen});
+    DocumentEvents::notify(DocumentEvents::arrival(), {chosen});
+    QTRY_COMPARE(current(lv, 6), QStringLiteral("QUEUED"));
+    QCOMPARE(list->selectedCar(), chosen);
+    list->close();
 }
 
 void TestListsWindows::copyFromOlderInstallation()

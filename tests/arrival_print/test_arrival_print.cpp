@@ -486,6 +486,13 @@ void TestArrivalPrint::jkspBrowseListEntry()
     QCOMPARE(JkspPrint::print(w, kNow).outcome, JkspPrint::Outcome::NoReport);
     w.moda = QString();
     QVERIFY_THROWS_EXCEPTION(KavError, JkspPrint::print(w, kNow));
+    w.moda = QStringLiteral("X");
+    try {
+        JkspPrint::print(w, kNow);
+        QFAIL("a mode that is no number printed");
+    } catch (const KavError& e) {
+        QCOMPARE(e.description(), QStringLiteral("Moda sarana angkut \"X\" bukan angka"));
+    }
 }
 
 void TestArrivalPrint::jkspFailedFillKeepsEarlierLines()

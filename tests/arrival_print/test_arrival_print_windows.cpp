@@ -119,6 +119,9 @@ private slots:
     void bc10PrintReadsStoredResponse();
     void statusSheetPrint();
     void longValuesPrintWhole();
+    void bc10PrintKeepsTheHighlightedArrival();
+    void printWindowsFollowChanges_data();
+    void printWindowsFollowChanges();
 };
 
 void TestArrivalPrintWindows::rkspPrintWindow()
@@ -228,6 +231,10 @@ void TestArrivalPrintWindows::cetakRkspAction()
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
+    // told in the clerk's language, naming the value
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("Moda sarana angkut \"X\" bukan angka")),
+             qPrintable(script.last().prompt));
+    QVERIFY(!script.last().prompt.contains(QStringLiteral("Type mismatch")));
 }
 
 void TestArrivalPrintWindows::jkspPrintWindow()
@@ -530,6 +537,105 @@ void TestArrivalPrintWindows::longValuesPrintWhole()
     QVERIFY(notices.isEmpty());
     QVERIFY(notice);
     QCOMPARE(layoutFaults(*notice), QStringList());
+}
+
+// Coming back to the window, or a notice, reads the lists again: "Cetak"
+// still prints the arrival row the clerk highlighted, and when that row has
+// left the list it asks for a new choice instead of printing the first row.
+void TestArrivalPrintWindows::bc10PrintKeepsTheHighlightedArrival()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"), QStringLiteral("AG02"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    addArrival(home, kRkspCar, QStringLiteral("000124"), QStringLiteral("BC0002"));
+    DialogScript script;
+    auto* w = qobject_cast<frmBC10*>(WindowRegistry::instance().show(QStringLiteral("frmBC10"), true));
+    auto* docs = w->widgets().lvDocument;
+    auto* resp = w->widgets().lvRespon;
+    docs->setCurrentIndex(docs->model()->index(0, 0));
+    QCOMPARE(resp->topLevelItemCount(), 2);
+    resp->setFocus();
+    QTest::keyClick(resp, Qt::Key_Down);
+    QCOMPARE(resp->currentItem()->text(2), QStringLiteral("BC0002"));
+
+    // The click on "Cetak" that brings the window back activates it first.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activate);
+    w->widgets().cmdPrint->click();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(shownText().contains(QStringLiteral("BC0002")));
+    QVERIFY(!shownText().contains(QStringLiteral("BC0001")));
+    previews().last()->close();
+
+    // Its response withdrawn elsewhere: no other row is printed in its place.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL WHERE nodatang = '000124'"));
+    DocumentEvents::notify(DocumentEvents::arrival(), {kRkspCar});
+    QCOMPARE(resp->topLevelItemCount(), 1);
+    QCOMPARE(resp->currentItem(), nullptr);
+    w->widgets().cmdPrint->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Respon yang dipilih sudah tidak ada dalam daftar.\r\nPilih respon lagi.")});
+    QCOMPARE(previews().size(), 0);
+    w->close();
+}
+
+void TestArrivalPrintWindows::printWindowsFollowChanges_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("kddok");
+    QTest::newRow("RKSP") << QStringLiteral("frmPrintRKSP") << QStringLiteral("781");
+    QTest::newRow("JKSP") << QStringLiteral("frmPrintJKSP") << QStringLiteral("957");
+}
+
+// A document queued or deleted while the print window is open shows at
+// once; the chosen one stays chosen, and one deleted leaves none chosen:
+// "&Cetak" then asks for a new choice instead of printing the first row.
+void TestArrivalPrintWindows::printWindowsFollowChanges()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, kddok);
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    const QString first = QStringLiteral("040300ABC12320110314000123");
+    const QString second = QStringLiteral("040300ABC12320110315000124");
+    for (const QString& car : {first, second}) {
+        addHeader(home, car, kddok, QStringLiteral("01"));
+        addArrival(home, car, QStringLiteral("000001"));
+    }
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(window, true);
+    QTreeView* lv = nullptr;
+    QPushButton* print = nullptr;
+    if (auto* r = qobject_cast<frmPrintRKSP*>(w)) {
+        lv = r->widgets().lvRKSP;
+        print = r->widgets().cmdProses;
+    } else if (auto* j = qobject_cast<frmPrintJKSP*>(w)) {
+        lv = j->widgets().lvJKSP;
+        print = j->widgets().cmdProses;
+    }
+    QVERIFY(lv && print);
+    QCOMPARE(lv->model()->rowCount(), 2);
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_Down);
+    QCOMPARE(lv->currentIndex().row(), 1);
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {second});
+    DocumentEvents::notify(DocumentEvents::arrival(), {second});
+    QTRY_COMPARE(lv->model()->index(1, 6).data().toString(), QStringLiteral("QUEUED"));
+    QCOMPARE(lv->currentIndex().row(), 1);
+
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {second});
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {second});
+    DocumentEvents::notify(DocumentEvents::arrival(), {second});
+    QTRY_COMPARE(lv->model()->rowCount(), 1);
+    QVERIFY(!lv->currentIndex().isValid());
+    print->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(previews().size(), 0);
+    w->close();
 }
 
 QTEST_MAIN(TestArrivalPrintWindows)

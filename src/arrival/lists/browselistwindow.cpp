@@ -1,5 +1,6 @@
 #include "arrival/lists/browselistwindow.h"
 
+#include "arrival/lists/listchoice.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/documentevents.h"
 #include "common/data/sqllistmodel.h"
@@ -93,35 +94,20 @@ QString BrowseListWindow::carOf(int row) const
 
 void BrowseListWindow::reread()
 {
-    const QString car = selectedCar();
-    m_model->refresh();
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (carOf(r) == car) {
-            m_parts.list->setCurrentIndex(m_model->index(r, 0));
-            return;
-        }
-    // The chosen document is gone (deleted elsewhere): no other row takes
-    // its place, so "&Lihat" and "&Cetak" act on none until the clerk
-    // chooses again.
-    m_parts.list->setCurrentIndex(QModelIndex());
-    m_parts.list->clearSelection();
+    // The chosen document is found again wherever it stands; when it is gone
+    // (deleted elsewhere) no other row takes its place, so "&Lihat" and
+    // "&Cetak" act on none until the clerk chooses again.
+    ListChoice::rereadKeeping(m_parts.list, m_model);
 }
 
 int BrowseListWindow::selectedRow() const
 {
-    if (m_model->rowCount() == 0)
-        return -1;
-    const QModelIndex current = m_parts.list->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return ListChoice::chosenRow(m_parts.list, m_model);
 }
 
 bool BrowseListWindow::refuseWithoutChoice() const
 {
-    if (m_model->rowCount() == 0 || selectedRow() >= 0)
-        return false;
-    ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),
-             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-    return true;
+    return ListChoice::refuseWithoutChoice(m_parts.list, m_model);
 }
 
 QString BrowseListWindow::selectedCar() const

@@ -2,7 +2,9 @@
 #include "ui_frmpkkstatus.h"
 
 #include "arrival/print/arrivalprint.h"
+#include "arrival/lists/listchoice.h"
 #include "arrival/lists/statusdokumenlist.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -39,6 +41,9 @@ frmPKKStatus::frmPKKStatus(QWidget* parent) : QWidget(parent), ui(std::make_uniq
         b->setAutoDefault(false);
     PlaceChildForm(this);
     LoadStatusList();
+    // A document sent, cancelled, answered, renumbered or deleted elsewhere
+    // shows at once, and "&Cetak" acts on the document chosen or on none.
+    new ListWatch(this, {DocumentEvents::arrival()}, [this] { ListChoice::rereadKeeping(ui->lvDokStatus, m_model); });
 }
 
 frmPKKStatus::~frmPKKStatus() = default;
@@ -61,8 +66,9 @@ void frmPKKStatus::cetak()
         ShowMBox(QStringLiteral("Tidak ada dokumen RKSP/JKSP."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
-    const QModelIndex current = ui->lvDokStatus->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
+    if (ListChoice::refuseWithoutChoice(ui->lvDokStatus, m_model))
+        return;
+    const int row = ListChoice::chosenRow(ui->lvDokStatus, m_model);
     // The row's own document number: one rebuilt from the agent's present
     // identity would miss documents numbered before it changed.
     ArrivalPrint::printStatusSheetForCar(m_model->text(row, 0), m_model->key(row), this);

@@ -71,6 +71,8 @@ frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 void frmBC10::reread()
 {
     const QString car = selectedCar();
+    const QTreeWidgetItem* highlighted = ui->lvRespon->currentItem();
+    const QString nodatang = highlighted ? highlighted->text(ResNo) : QString();
     ShowDocuments();
     ui->lvRespon->clear();
     if (car.isEmpty())
@@ -86,6 +88,17 @@ void frmBC10::reread()
     const QSignalBlocker block(ui->lvDocument->selectionModel());
     ui->lvDocument->setCurrentIndex(m_documents->index(row, 0));
     ShowResponses();
+    // The arrival row the clerk highlighted stays the one "Cetak" prints;
+    // when it is no longer listed no other row takes its place.
+    if (nodatang.isEmpty())
+        return;
+    for (int i = 0; i < ui->lvRespon->topLevelItemCount(); ++i)
+        if (ui->lvRespon->topLevelItem(i)->text(ResNo) == nodatang) {
+            ui->lvRespon->setCurrentItem(ui->lvRespon->topLevelItem(i));
+            return;
+        }
+    ui->lvRespon->setCurrentItem(nullptr);
+    ui->lvRespon->clearSelection();
 }
 
 frmBC10::~frmBC10() = default;
@@ -140,9 +153,14 @@ void frmBC10::PrintRequest()
         ShowMBox(Bc10Response::noResponseMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
+    // A fill highlights the first row; none is highlighted only when the
+    // row chosen before left the list when it was read again.
     const QTreeWidgetItem* arrival = ui->lvRespon->currentItem();
-    if (!arrival)
-        arrival = ui->lvRespon->topLevelItem(0);
+    if (!arrival) {
+        ShowMBox(QStringLiteral("Respon yang dipilih sudah tidak ada dalam daftar.\r\nPilih respon lagi."),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+        return;
+    }
     Notices flag;  // the gateway flag could not be read
     try {
         // The list may be older than the stored rows: a response withdrawn

@@ -16,6 +16,8 @@ frmPrintJKSP::~frmPrintJKSP() = default;
 
 void frmPrintJKSP::PrintDocument()
 {
+    if (refuseWithoutChoice())
+        return;
     std::optional<JkspPrint::Request> row;
     if (const std::optional<int> at = chosenRow()) {
         const SqlListModel* m = listModel();

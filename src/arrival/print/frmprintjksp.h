@@ -6,7 +6,8 @@
 namespace Ui { class frmPrintJKSP; }
 
 // "Cetak Dokumen JKSP": the JKSPs that can be printed (READY and beyond, not
-// ERRORS) and the print of the chosen one. The list is read once, at load.
+// ERRORS) and the print of the chosen one. The list follows changes made
+// elsewhere.
 class frmPrintJKSP : public PrintListWindow
 {
     Q_OBJECT

@@ -22,6 +22,8 @@ QVariant frmPrintRKSP::GetData(const QString& keyword, const QString& code)
 
 void frmPrintRKSP::PrintRKSPDocument()
 {
+    if (refuseWithoutChoice())
+        return;
     std::optional<RkspPrint::ListRow> row;
     if (const std::optional<int> at = chosenRow()) {
         const SqlListModel* m = listModel();

@@ -8,8 +8,8 @@
 namespace Ui { class frmPrintRKSP; }
 
 // "Cetak Dokumen RKSP": the RKSPs that can be printed (READY and beyond, not
-// ERRORS) and the print of the chosen one. The list is read once, at load;
-// its carrier column widens to the longest ship name.
+// ERRORS) and the print of the chosen one. The list follows changes made
+// elsewhere; its carrier column widens to the longest ship name.
 class frmPrintRKSP : public PrintListWindow
 {
     Q_OBJECT

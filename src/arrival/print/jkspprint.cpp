@@ -32,7 +32,7 @@ bool showsMode(const QString& mode)
 {
     const QString m = mode.trimmed();
     if (!IsNumeric(m))
-        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("JKSP print: mode"));
+        throw KavError(13, PrintTexts::modeNotANumber(m), QStringLiteral("JKSP print: mode"));
     const double n = CDbl(m);
     return n == 1.0 || n == 2.0;
 }

@@ -1,5 +1,7 @@
 #include "arrival/print/printlistwindow.h"
 
+#include "arrival/lists/listchoice.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -55,6 +57,9 @@ void PrintListWindow::setUpList(const Parts& parts, const Layout& layout)
         ShowErrorMessage(e);
     }
     fillList();
+    // A document queued, answered, renumbered or deleted elsewhere shows at
+    // once, and a print acts on the document chosen or on none.
+    new ListWatch(this, {DocumentEvents::arrival()}, [this] { ListChoice::rereadKeeping(m_parts.list, m_model); });
 }
 
 void PrintListWindow::fillList()
@@ -86,6 +91,10 @@ std::optional<int> PrintListWindow::chosenRow() const
 {
     if (m_model->rowCount() == 0)
         return std::nullopt;
-    const QModelIndex current = m_parts.list->currentIndex();
-    return current.isValid() ? current.row() : 0;
+    return ListChoice::chosenRow(m_parts.list, m_model);
+}
+
+bool PrintListWindow::refuseWithoutChoice() const
+{
+    return ListChoice::refuseWithoutChoice(m_parts.list, m_model);
 }

@@ -13,7 +13,8 @@ class SqlListModel;
 
 // The window both document prints share ("Cetak Dokumen RKSP", "Cetak
 // Dokumen JKSP"): a list of the printable documents of the logged-in user's
-// agent code (setting 17), read once at load, with the first row chosen;
+// agent code (setting 17), read at load with the first row chosen and again
+// when documents change elsewhere (the chosen one kept chosen);
 // "&Cetak" and a double-click print the chosen row, "&Tutup" and Escape
 // close the window. Each window keeps its own form and says, as data, which
 // list it shows and how its carrier column behaves; it prints its row itself.
@@ -47,8 +48,12 @@ protected:
     void setUpList(const Parts& parts, const Layout& layout);
     // Reads the list again for the agent code read at load.
     void fillList();
-    // The chosen row (the first when none is current); nothing for an empty list.
+    // The chosen row; nothing for an empty list, -1 when the document chosen
+    // left the list when it was read again (see refuseWithoutChoice).
     std::optional<int> chosenRow() const;
+    // Tells the clerk to choose again when the list has rows but none is
+    // chosen, and returns true then.
+    bool refuseWithoutChoice() const;
     SqlListModel* listModel() const { return m_model; }
     // Prints the chosen row ("&Cetak", a double-click).
     virtual void printChosen() = 0;

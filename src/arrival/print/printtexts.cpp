@@ -90,6 +90,11 @@ QString PrintTexts::text(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
+QString PrintTexts::modeNotANumber(const QString& mode)
+{
+    return QStringLiteral("Moda sarana angkut \"%1\" bukan angka").arg(mode);
+}
+
 QString PrintTexts::printListWord(const QString& status)
 {
     if (status == DocStatus::Ready)

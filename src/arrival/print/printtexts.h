@@ -50,6 +50,10 @@ public:
     // A stored value as text, Null as empty text, untrimmed.
     static QString text(const QVariant& value);
 
+    // The description of the error that ends a print whose transport mode is
+    // not a number.
+    static QString modeNotANumber(const QString& mode);
+
     // The status word of the two print windows: 01 READY, 02 QUEUED,
     // 03 DELIVERED, 04 COMPLETED, 05 BC 1.0; any other code empty text.
     static QString printListWord(const QString& status);

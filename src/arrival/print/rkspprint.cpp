@@ -34,7 +34,7 @@ bool rkspShowsMode(const QVariant& mode)
     if (mode.isNull())
         return false;
     if (!IsNumeric(mode))
-        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("RKSP print: mode"));
+        throw KavError(13, PrintTexts::modeNotANumber(mode.toString()), QStringLiteral("RKSP print: mode"));
     const double m = CDbl(mode);
     return m == 1.0 || m == 2.0;
 }

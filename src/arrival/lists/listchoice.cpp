@@ -1,0 +1,48 @@
+#include "arrival/lists/listchoice.h"
+
+#include "common/data/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "platform/kaverror.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+void ListChoice::rereadKeeping(QAbstractItemView* view, SqlListModel* model)
+{
+    const int before = chosenRow(view, model);
+    const QString car = before < 0 ? QString() : model->key(before);
+    model->refresh();
+    int row = -1;
+    if (!car.isEmpty()) {
+        try {
+            // Found wherever it stands, also below the rows read so far.
+            row = model->findRow(QStringLiteral("car = ?"), {car}, 0);
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    }
+    if (row >= 0 && model->fetchTo(row)) {
+        view->setCurrentIndex(model->index(row, 0));
+        view->scrollTo(model->index(row, 0));
+        return;
+    }
+    view->setCurrentIndex(QModelIndex());
+    view->clearSelection();
+}
+
+int ListChoice::chosenRow(const QAbstractItemView* view, const SqlListModel* model)
+{
+    if (model->rowCount() == 0)
+        return -1;
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool ListChoice::refuseWithoutChoice(const QAbstractItemView* view, const SqlListModel* model)
+{
+    if (model->rowCount() == 0 || chosenRow(view, model) >= 0)
+        return false;
+    ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),
+             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return true;
+}
