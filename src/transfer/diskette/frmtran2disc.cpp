@@ -219,7 +219,11 @@ void frmTran2Disc::Cetak()
         ShowErrorMessage(e);
         return;
     }
-    ReportPreview::showReport(*m_letter, WindowRegistry::instance().mainWindow());
+    try {
+        ReportPreview::showReport(*m_letter, WindowRegistry::instance().mainWindow());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
 }
 
 void frmTran2Disc::cmd_get_Click()

@@ -172,7 +172,11 @@ void frmTransMan::Cetak(const Report& letter)
         MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
         return;
     }
-    m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+    try {
+        m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
 }
 
 void frmTransMan::resizeEvent(QResizeEvent* event)
