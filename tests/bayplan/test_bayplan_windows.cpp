@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "bayplanfixture.h"
 #include "guitest.h"
 #include "testhome.h"
@@ -1080,6 +1081,33 @@ private slots:
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
         QCOMPARE(bytes("BAYPLAN.FLT"), flat);
         QCOMPARE(bytes("BAYPLAN.TXT"), letter);
+
+        // The letter cannot be written once the new BAYPLAN.FLT is there: no
+        // earlier letter stays beside it.
+        bool letterFailed = false;
+        const int points = FailingFiles::failAtEachPoint(
+            [&] {
+                FailingFiles::putFile(home.file("diskette/BAYPLAN.FLT"), flat);
+                FailingFiles::putFile(home.file("diskette/BAYPLAN.TXT"), letter);
+                list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+                list->setData(list->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+                script.clear();
+                script.answer(0).answer(int(MsgBoxResult::Yes));
+            },
+            [&] { t.widgets().cmdProses->click(); },
+            [&](int n) {
+                const QString told = script.prompts().join(u'|');
+                QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+                if (bytes("BAYPLAN.FLT") == flat) {
+                    QCOMPARE(bytes("BAYPLAN.TXT"), letter);
+                    return;
+                }
+                letterFailed = true;
+                QVERIFY2(!QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")), qPrintable(QString("point %1").arg(n)));
+            });
+        QVERIFY(points > 0);
+        QVERIFY(letterFailed);
+        QVERIFY(bytes("BAYPLAN.TXT").contains("0000000002"));
 
         t.widgets().Drive1->setEditText(home.file("nowhere"));
         QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
