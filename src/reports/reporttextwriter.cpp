@@ -6,6 +6,7 @@
 #include "reports/reportdocument.h"
 #include "reports/reportgridmetrics.h"
 
+#include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -158,6 +159,7 @@ void ReportTextWriter::write(const ReportDocument& document, const QString& path
     const QByteArray bytes = Ansi::encode(text(document));
     SafeFileWrite f(path);
     if (!f.writeWhole(bytes))
-        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"))
+        throw f.openFailed() ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis.").arg(QDir::toNativeSeparators(path)),
+                                        QStringLiteral("Report"))
                              : f.diskFull(QStringLiteral("Report"));
 }

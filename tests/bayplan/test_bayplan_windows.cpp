@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "bayplanfixture.h"
 #include "guitest.h"
 #include "testhome.h"
@@ -1046,23 +1047,77 @@ private slots:
         QCOMPARE(list->rowCount(), 0);
     }
 
-    // A drive folder that is not there: the copy is refused by the drive
-    // check, and the cover letter's export fails and says so.
-    void coverLetterToAMissingFolderIsTold()
+    // The letter goes onto the drive only beside the file it lists: a
+    // replacement declined keeps the earlier pair, letter included; a drive
+    // folder that is not there is told by the drive check, and no letter is
+    // tried there.
+    void coverLetterGoesOnlyWithItsFile()
     {
         TestHome home;
         addReference(home);
         BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "01");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
         DialogScript script;
         frmTrans2DiskBayplanBkr t;
-        t.widgets().Drive1->setEditText(home.file("nowhere"));
         QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QCOMPARE(list->rowCount(), 2);
         QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
         script.answer(0);
         t.widgets().cmdProses->click();
+        QVERIFY(script.prompts().contains("Transfer Selesai."));
+        const auto bytes = [&home](const char* name) {
+            QFile f(home.file(QLatin1String("diskette/") + QLatin1String(name)));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray flat = bytes("BAYPLAN.FLT");
+        const QByteArray letter = bytes("BAYPLAN.TXT");
+        QVERIFY(letter.contains("0000000001") && !letter.contains("0000000002"));
+
+        QVERIFY(list->setData(list->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        script.clear();
+        script.answer(0).answer(int(MsgBoxResult::No));
+        t.widgets().cmdProses->click();
+        QVERIFY(!script.prompts().contains("Transfer Selesai."));
+        QCOMPARE(bytes("BAYPLAN.FLT"), flat);
+        QCOMPARE(bytes("BAYPLAN.TXT"), letter);
+
+        // The letter cannot be written once the new BAYPLAN.FLT is there: no
+        // earlier letter stays beside it.
+        bool letterFailed = false;
+        const int points = FailingFiles::failAtEachPoint(
+            [&] {
+                FailingFiles::putFile(home.file("diskette/BAYPLAN.FLT"), flat);
+                FailingFiles::putFile(home.file("diskette/BAYPLAN.TXT"), letter);
+                list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+                list->setData(list->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+                script.clear();
+                script.answer(0).answer(int(MsgBoxResult::Yes));
+            },
+            [&] { t.widgets().cmdProses->click(); },
+            [&](int n) {
+                const QString told = script.prompts().join(u'|');
+                QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+                if (bytes("BAYPLAN.FLT") == flat) {
+                    QCOMPARE(bytes("BAYPLAN.TXT"), letter);
+                    return;
+                }
+                letterFailed = true;
+                QVERIFY2(!QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")), qPrintable(QString("point %1").arg(n)));
+            });
+        QVERIFY(points > 0);
+        QVERIFY(letterFailed);
+        QVERIFY(bytes("BAYPLAN.TXT").contains("0000000002"));
+
+        t.widgets().Drive1->setEditText(home.file("nowhere"));
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        script.clear();
+        script.answer(0);
+        t.widgets().cmdProses->click();
         const QStringList shown = script.prompts();
+        QVERIFY2(shown.contains("Disket belum siap!"), qPrintable(shown.join('|')));
         QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
-        QVERIFY2(!shown.filter("BAYPLAN.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY2(shown.filter("BAYPLAN.TXT").isEmpty(), qPrintable(shown.join('|')));
         QVERIFY(!QFileInfo::exists(home.file("nowhere")));
     }
 

@@ -11,6 +11,7 @@
 #include "ppkb/record/ppkbmaster.h"
 #include "ppkb/record/ppkbnumbering.h"
 #include "ppkb/record/ppkbsave.h"
+#include "reference/rules/berthrules.h"
 #include "testhome.h"
 
 namespace {
@@ -705,6 +706,14 @@ void TestPpkbCore::estimateTexts()
     QCOMPARE(PpkbBerths::GetTambatItem("Meter Awal", joined), QString("0"));
     QCOMPARE(PpkbBerths::GetTambatItem("Meter Akhir", joined), QString("150"));
     QCOMPARE(PpkbBerths::GetTambatItem("Nama", joined), QString());
+    // A berth whose name holds a comma, as the berth window takes it: the
+    // picker's choice gives back the whole name, which the location box
+    // then holds and the berth lookups find.
+    const QString withComma = BerthRules::joined({"DERMAGA 1, SISI UTARA", "D05", "10", "200"});
+    QCOMPARE(PpkbBerths::GetTambatItem("Nama Tambatan", withComma), QString("DERMAGA 1, SISI UTARA"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Kode Tambatan", withComma), QString("D05"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Meter Awal", withComma), QString("10"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Meter Akhir", withComma), QString("200"));
 }
 
 void TestPpkbCore::extensionEstimate()

@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "guitest.h"
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
@@ -359,6 +360,52 @@ private slots:
         QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
         QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
         QVERIFY(t.widgets().cmdProses->isEnabled());
+    }
+
+    // A cover list that cannot be written (the drive full once EDIPPKB.FLT
+    // is copied) leaves no earlier list beside the new file.
+    void coverListNotWrittenLeavesNoEarlierOne()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        QDir().mkpath(home.file("diskette"));
+        const QString flatPath = home.file("diskette/EDIPPKB.FLT");
+        const QString coverPath = home.file("diskette/EDIPPKB.TXT");
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        QTreeWidget* list = t.widgets().lvPPKB;
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        const QByteArray flat = readBytes(flatPath);
+        const QByteArray cover = readBytes(coverPath);
+        QVERIFY(!cover.isEmpty() && !cover.contains("ABC-000124"));
+        bool coverFailed = false;
+        const int points = FailingFiles::failAtEachPoint(
+            [&] {
+                FailingFiles::putFile(flatPath, flat);
+                FailingFiles::putFile(coverPath, cover);
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+                script.clear();
+                script.answer(0).answer(int(MsgBoxResult::Yes));
+            },
+            [&] { t.widgets().cmdProses->click(); },
+            [&](int n) {
+                const QString told = script.prompts().join(u'|');
+                QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+                if (readBytes(flatPath) == flat) {
+                    QCOMPARE(readBytes(coverPath), cover);
+                    return;
+                }
+                coverFailed = true;
+                QVERIFY2(!QFile::exists(coverPath), qPrintable(QString("point %1").arg(n)));
+            });
+        QVERIFY(points > 0);
+        QVERIFY(coverFailed);
+        QVERIFY(readBytes(coverPath).contains("ABC-000124"));
     }
 
     // A drive folder that is not there is the drive not being ready; a

@@ -311,6 +311,15 @@ void TestReportOutput::pdfPagesAndText()
     QCOMPARE(FailingFiles::refusedAtEachPoint(path, QByteArray("older"), [&] { ReportOutput::writePdf(doc, path, 1); }), 2);
     const QString text = dir.filePath(QStringLiteral("tiga.txt"));
     QCOMPARE(FailingFiles::refusedAtEachPoint(text, QByteArray("older\r\n"), [&] { ReportTextWriter::write(doc, text); }), 2);
+    // The text form in a folder that is not there is told in the clerk's
+    // words, naming the file.
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/dir/tiga.txt"));
+    try {
+        ReportTextWriter::write(doc, nowhere);
+        QFAIL("written to a folder that is not there");
+    } catch (const KavError& e) {
+        QCOMPARE(e.description(), "File " + QDir::toNativeSeparators(nowhere) + " tidak dapat ditulis.");
+    }
 }
 
 void TestReportOutput::pdfInPartsIsOnePdf()

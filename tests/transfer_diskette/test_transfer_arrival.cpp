@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "guitest.h"
 #include "testhome.h"
 #include "transferfixture.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void everyColumnArrivesAsSentOrAsNamed();
     void refusalsAndCancelWriteNothing();
     void letterListsOnlyTheDocumentsInTheFile();
+    void letterGoesWithTheFileItDescribes();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreRefusesACutLastLine_data();
@@ -347,6 +349,65 @@ void TestTransferArrival::letterListsOnlyTheDocumentsInTheFile()
     QVERIFY2(!letter.contains("05-03-2024-000002"), qPrintable(letter));
     QVERIFY2(script.prompts().value(2).startsWith("Tidak Siap untuk Pembuatan Flatfile: RKSP 040300REG00120240305000002"),
              qPrintable(script.prompts().join('|')));
+}
+
+// The letter tells what the flat file holds: a ship renamed while the
+// replacement of the pair is asked is in neither. A letter that cannot be
+// written (the diskette full after the flat file) leaves no earlier letter
+// beside the new flat file.
+void TestTransferArrival::letterGoesWithTheFileItDescribes()
+{
+    TestHome home;
+    setUp(home);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    DialogScript script;
+    frmTran2Disc w;
+    auto* list = w.widgets().lvTran2Disc;
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name);
+    w.cmdProses_Click();
+    QVERIFY(script.prompts().contains("Transfer Selesai."));
+
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.clear();
+    script.answer(0).answer(name).answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+        script.meanwhile([&] {
+            script.meanwhile([&] { home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL BARU'"); });
+        });
+    });
+    w.cmdProses_Click();
+    QVERIFY(script.prompts().value(2).contains("kirim.flt"));
+    QVERIFY(script.prompts().contains("Transfer Selesai."));
+    QVERIFY(readBytes(name + ".flt").contains("KAPAL CONTOH"));
+    const QByteArray letter = readBytes(name + ".txt");
+    QVERIFY2(letter.contains("KAPAL CONTOH") && !letter.contains("KAPAL BARU"), letter.constData());
+
+    const QByteArray flat = readBytes(name + ".flt");
+    bool letterFailed = false;
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            FailingFiles::putFile(name + ".flt", flat);
+            FailingFiles::putFile(name + ".txt", letter);
+            list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            script.clear();
+            script.answer(0).answer(name).answer(int(MsgBoxResult::Yes));
+        },
+        [&] { w.cmdProses_Click(); },
+        [&](int n) {
+            const QString told = script.prompts().join(u'|');
+            QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+            if (readBytes(name + ".flt") == flat) {
+                QCOMPARE(readBytes(name + ".txt"), letter);
+                return;
+            }
+            letterFailed = true;
+            QVERIFY2(!QFile::exists(name + ".txt"), qPrintable(QString("point %1").arg(n)));
+        });
+    QVERIFY(points > 0);
+    QVERIFY(letterFailed);
+    QVERIFY(readBytes(name + ".txt").contains("KAPAL BARU"));
 }
 
 // A ticked document whose status changed since the list was filled (set

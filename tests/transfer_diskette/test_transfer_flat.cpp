@@ -69,6 +69,7 @@ void TestTransferFlat::checksBothFilesThenHandsTheNamesOver()
                                             "Flatfile container manifes belum diisi.",
                                             "Flatfile container manifes tidak ada."}));
     cont->setText(home.file("cont.txt"));
+    QCOMPARE(w->GetContainer(), home.file("cont.txt"));
     QDir::setCurrent(QDir::tempPath());
     w->cmdAngkat_Click();
     QCOMPARE(FakeUpload::handed, (QStringList{QString(), home.file("detil.txt"), home.file("cont.txt")}));

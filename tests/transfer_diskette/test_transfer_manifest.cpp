@@ -1,3 +1,4 @@
+#include "failingfiles.h"
 #include "guitest.h"
 #include "testhome.h"
 #include "transferfixture.h"
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void letterShownInFront();
     void deletedManifestLeavesTheEarlierTransfer();
     void manifestWhoseStatusChangedIsRefused();
+    void letterGoesWithTheFileItDescribes_data();
+    void letterGoesWithTheFileItDescribes();
+    void letterNotWrittenLeavesNoEarlierLetter();
     void letterCells_data();
     void letterCells();
 };
@@ -273,6 +277,107 @@ void TestTransferManifest::manifestWhoseStatusChangedIsRefused()
     w.cmdOK_Click();
     QCOMPARE(script.prompts().last(), QString("Selesai."));
     QVERIFY(QFile::exists(home.file("diskette/Manifest.TRF")));
+}
+
+// The replacement of Manifest.TRF is asked while the working database goes
+// on: a pos added to the manifest meanwhile is not in the file, so the
+// letter beside it does not count it either. Declined, the drive keeps the
+// earlier pair byte for byte.
+void TestTransferManifest::letterGoesWithTheFileItDescribes_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestTransferManifest::letterGoesWithTheFileItDescribes()
+{
+    QFETCH(bool, replace);
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001", "00", 7.0);
+    QDir().mkpath(home.file("diskette"));
+    DialogScript script;
+    frmTransMan w;
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts().last(), QString("Selesai."));
+    const QByteArray trf = readBytes(home.file("diskette/Manifest.TRF"));
+    const QByteArray letter = readBytes(home.file("diskette/Manifest.txt"));
+
+    home.exec("UPDATE tblInManDetil SET volume = 3 WHERE car = ?", {kInCar});
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes))
+        .answer(int(replace ? MsgBoxResult::Yes : MsgBoxResult::No))
+        .meanwhile([&] { script.meanwhile([&] { addDetail(home, true, kInCar, "01I", "0002", "00", 500.0); }); });
+    w.cmdOK_Click();
+    QVERIFY(script.prompts().at(1).contains("Manifest.TRF"));
+    const QString row = QString::fromLatin1(readBytes(home.file("diskette/Manifest.txt")))
+                            .split("\r\n")
+                            .filter("Diselesaikan Di KPBC Setempat")
+                            .value(0)
+                            .simplified();
+    if (!replace) {
+        QCOMPARE(script.prompts().last(), QString("Transfer ke disket gagal."));
+        QCOMPARE(readBytes(home.file("diskette/Manifest.TRF")), trf);
+        QCOMPARE(readBytes(home.file("diskette/Manifest.txt")), letter);
+        QVERIFY2(row.startsWith("Diselesaikan Di KPBC Setempat 1. 7. 1,000. 1."), qPrintable(row));
+        return;
+    }
+    QCOMPARE(script.prompts().last(), QString("Selesai."));
+    AttachedPlainFile file(home.file("diskette/Manifest.TRF"), "trf");
+    QCOMPARE(rows(home.db(), "trf.tblInmanDetil", "nopos, volume"), QStringList{"0001|3"});
+    // One pos of volume 3: what the file holds, not the working database's two.
+    QVERIFY2(row.startsWith("Diselesaikan Di KPBC Setempat 1. 3. 1,000. 1."), qPrintable(row));
+}
+
+// The letter cannot be written (the diskette filled up with Manifest.TRF):
+// the letter of the earlier transfer is not left beside the new file as if
+// it described it; the failure is told.
+void TestTransferManifest::letterNotWrittenLeavesNoEarlierLetter()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001");
+    QDir().mkpath(home.file("diskette"));
+    const QString trfPath = home.file("diskette/Manifest.TRF");
+    const QString letterPath = home.file("diskette/Manifest.txt");
+    DialogScript script;
+    frmTransMan w;
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    const QByteArray trf = readBytes(trfPath);
+    const QByteArray letter = readBytes(letterPath);
+    QVERIFY(!letter.isEmpty());
+    home.exec("UPDATE tblInManHeader SET nmangk = 'KAPAL LAIN' WHERE car = ?", {kInCar});
+
+    bool letterFailed = false;
+    const int points = FailingFiles::failAtEachPoint(
+        [&] {
+            FailingFiles::putFile(trfPath, trf);
+            FailingFiles::putFile(letterPath, letter);
+            script.clear();
+            script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::Yes));
+        },
+        [&] { w.cmdOK_Click(); },
+        [&](int n) {
+            const QString told = script.prompts().join(u'|');
+            QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
+            QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
+            if (readBytes(trfPath) == trf) {
+                QCOMPARE(readBytes(letterPath), letter);
+                return;
+            }
+            // The new file went; the earlier letter must not stay with it.
+            letterFailed = true;
+            QVERIFY2(!QFile::exists(letterPath), qPrintable(QString("point %1").arg(n)));
+            QVERIFY(told.contains("Manifest.txt"));
+        });
+    QVERIFY(points > 0);
+    QVERIFY(letterFailed);
+    QVERIFY(QString::fromLatin1(readBytes(letterPath)).contains("KAPAL LAIN"));
 }
 
 void TestTransferManifest::letterCells_data()

@@ -17,6 +17,7 @@
 #include "common/dialogs/workguard.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 // Keeps the window's controls disabled while a run works: the events that
@@ -145,16 +146,20 @@ bool frmTrans2DiskPPKB::CopyToDisk(const QString& path)
 
 void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QString& folder)
 {
+    const QString listFile = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT"));
     try {
         const Report list = PpkbTransfer::CoverList(noaju);
         // A drive that cannot take the list (a folder that is not there, no
         // right to write) fails the export, and the failure is told. It is
         // written before the preview shows, beside this transfer's file;
         // without a folder only the preview shows.
-        if (!folder.isEmpty())
-            list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
+        if (!listFile.isEmpty())
+            list.exportText(listFile);
         ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
+        // The list of an earlier transfer must not pass for this one's.
+        if (!listFile.isEmpty())
+            QFile::remove(listFile);
         ShowErrorMessage(e);
     }
 }

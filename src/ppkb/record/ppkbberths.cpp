@@ -27,13 +27,15 @@ QString PpkbBerths::GetTambatItem(const QString& label, const QString& joined)
 {
     if (joined.isEmpty())
         return QString();
-    // The name may not hold a comma; the last part is what follows the third.
-    const QStringList parts = joined.split(QLatin1Char(','));
-    auto part = [&](int i) -> QString {
-        if (i == 3)
-            return parts.size() > 3 ? parts.mid(3).join(QLatin1Char(',')) : QString();
-        return i < parts.size() ? parts.at(i) : QString();
-    };
+    // The metres are whole numbers and the code a short key: the last three
+    // parts. What stands before them is the name, commas and all, since the
+    // berth window takes a name with a comma.
+    QStringList parts = joined.split(QLatin1Char(','));
+    if (parts.size() > 4) {
+        const QStringList last = parts.mid(parts.size() - 3);
+        parts = QStringList{parts.mid(0, parts.size() - 3).join(QLatin1Char(','))} + last;
+    }
+    auto part = [&](int i) { return i < parts.size() ? parts.at(i) : QString(); };
     if (label == QLatin1String("Nama Tambatan"))
         return part(0);
     if (label == QLatin1String("Kode Tambatan"))

@@ -13,7 +13,8 @@ public:
     static bool IsTambatAda(const QString& name);
     // False only for a registered berth whose quay code is 4.
     static bool IsBukanKade4(const QString& name);
-    // One part of the berth picker's result "name,code,from,to": label
+    // One part of the berth picker's result "name,code,from,to" (a name
+    // may hold commas): label
     // "Nama Tambatan", "Kode Tambatan", "Meter Awal" or "Meter Akhir";
     // empty text for an empty result or another label.
     static QString GetTambatItem(const QString& label, const QString& joined);

@@ -145,6 +145,9 @@ void frmTran2Disc::cmdProses_Click()
         cars << r.car;
     Notices notices;
     m_written = TransferArrival::WriteWorkFile(cars, notices);
+    // The letter is made from the documents just written, before any box
+    // lets the database change: it tells what the flat file holds.
+    MakeLetter();
     ShowNotices(notices);
     // The letter goes only with the file it describes: beside a flat file
     // that was not copied (a replacement declined, the diskette not ready)
@@ -172,9 +175,11 @@ bool frmTran2Disc::Simpan()
     return true;
 }
 
-void frmTran2Disc::Cetak()
+void frmTran2Disc::MakeLetter()
 {
-    Notices lookups;
+    m_letter.reset();
+    m_letterNotices.clear();
+    m_letterError.reset();
     try {
         // The documents the flat file holds: one it could not take is not
         // listed in its letter.
@@ -182,21 +187,41 @@ void frmTran2Disc::Cetak()
         for (const TransferArrival::Row& r : ticked())
             if (m_written.contains(r.car))
                 inFile << r;
-        const TransferArrival::Letter letter = TransferArrival::LetterFor(inFile, lookups);
-        ShowNotices(lookups);
-        lookups.clear();
-        if (letter.rows.isEmpty()) {
-            ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
-                     kInfo);
-            return;
-        }
-        const Report report = TransferArrival::CoverLetter(letter);
+        const TransferArrival::Letter letter = TransferArrival::LetterFor(inFile, m_letterNotices);
+        if (!letter.rows.isEmpty())
+            m_letter = TransferArrival::CoverLetter(letter);
+    } catch (const KavError& e) {
+        m_letterError = e;
+    }
+}
+
+void frmTran2Disc::Cetak()
+{
+    const QString letterFile = m_name + QStringLiteral(".txt");
+    ShowNotices(m_letterNotices);
+    m_letterNotices.clear();
+    if (m_letterError || !m_letter) {
+        // The letter of an earlier transfer must not pass for this one's.
+        QFile::remove(letterFile);
+        if (m_letterError)
+            ShowErrorMessage(*m_letterError);
+        else
+            ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System,
+                     MBoxButtons::OK, MBoxIcon::Warning, kInfo);
+        return;
+    }
+    try {
         // The letter is written before the preview shows, under this
         // transfer's name.
-        report.exportText(m_name + QStringLiteral(".txt"));
-        ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
+        m_letter->exportText(letterFile);
     } catch (const KavError& e) {
-        ShowNotices(lookups);
+        QFile::remove(letterFile);
+        ShowErrorMessage(e);
+        return;
+    }
+    try {
+        ReportPreview::showReport(*m_letter, WindowRegistry::instance().mainWindow());
+    } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
 }

@@ -3,8 +3,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "shell/menuopenedwindow.h"
+#include "platform/kaverror.h"
 #include "transfer/diskette/transferarrival.h"
 
 namespace Ui { class frmTran2Disc; }
@@ -38,7 +40,11 @@ public:
     bool Simpan();
     // Unticks every row; the count and size go back to "0".
     void ClearSelection();
-    // The cover letter of the ticked rows, shown and written as <name>.txt.
+    // The cover letter of the documents the transfer file holds, made as
+    // the file is written.
+    void MakeLetter();
+    // That letter, written as <name>.txt and shown. A letter that cannot be
+    // made or written leaves no earlier one beside the new <name>.flt.
     void Cetak();
 
     void cmdProses_Click();
@@ -55,4 +61,7 @@ private:
     QList<TransferArrival::Row> m_rows;
     QString m_name;  // the name chosen in the last save dialog
     QStringList m_written;  // the cars the last transfer's flat file holds
+    std::optional<Report> m_letter;  // its letter, made with it
+    Notices m_letterNotices;
+    std::optional<KavError> m_letterError;
 };

@@ -52,6 +52,7 @@ void frmTransferFlat::keyPressEvent(QKeyEvent* event)
 
 QString frmTransferFlat::GetHeader() const { return ui->txtDirectory1->text(); }
 QString frmTransferFlat::GetDetil() const { return ui->txtDirectory2->text(); }
+QString frmTransferFlat::GetContainer() const { return ui->txtDirectory3->text(); }
 
 void frmTransferFlat::pick(QLineEdit* box)
 {
@@ -62,8 +63,8 @@ void frmTransferFlat::pick(QLineEdit* box)
 
 void frmTransferFlat::cmdAngkat_Click()
 {
-    const QString detil = ui->txtDirectory2->text();
-    const QString container = ui->txtDirectory3->text();
+    const QString detil = GetDetil();
+    const QString container = GetContainer();
     if (detil.trimmed().isEmpty()) {
         infoBox(QStringLiteral("Flatfile detil manifes belum diisi."));
         return;

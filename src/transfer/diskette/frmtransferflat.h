@@ -21,6 +21,7 @@ public:
 
     QString GetHeader() const;
     QString GetDetil() const;
+    QString GetContainer() const;
 
     void cmdAngkat_Click();
 

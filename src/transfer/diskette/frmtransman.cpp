@@ -119,8 +119,12 @@ void frmTransMan::cmdOK_Click()
         QFile::remove(TransferManifest::WorkFile());
         setWindowTitle(kCaption);
     };
+    // The letter is made from the rows the file receives, before the copy
+    // may ask to replace Manifest.TRF: what changes while the question is
+    // open is in neither.
+    Report letter;
     try {
-        TransferManifest::BuildWorkFile(m_tables, car, listed);
+        TransferManifest::BuildWorkFile(m_tables, car, listed, &letter);
     } catch (const KavError& e) {
         if (e.number() == TransferManifest::kStatusChanged) {
             MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
@@ -143,7 +147,7 @@ void frmTransMan::cmdOK_Click()
         return;
     }
     QFile::remove(TransferManifest::WorkFile());
-    Cetak(car);
+    Cetak(letter);
     MsgBox(QStringLiteral("Selesai."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     setWindowTitle(kCaption);
     // The letter is shown on screen: the box's closing gives the focus back
@@ -154,23 +158,21 @@ void frmTransMan::cmdOK_Click()
     }
 }
 
-void frmTransMan::Cetak(const QString& car)
+void frmTransMan::Cetak(const Report& letter)
 {
     const QString letterFile = QDir(drive()).filePath(QStringLiteral("Manifest.txt"));
     m_letter.clear();
     try {
-        bool found = false;
-        const Report letter = TransferManifest::CoverLetter(m_tables, car, &found);
-        if (!found) {
-            MsgBox(QStringLiteral("Maaf Data Tidak Dapat Di Transfer Ke Disket"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
-                   MsgTitle());
-            // The letter of an earlier transfer must not pass for this one's.
-            QFile::remove(letterFile);
-            return;
-        }
         // The letter is written before the preview shows: it belongs to this
         // transfer's file, whatever happens while the preview is up.
         letter.exportText(letterFile);
+    } catch (const KavError& e) {
+        // The letter of an earlier transfer must not pass for this one's.
+        QFile::remove(letterFile);
+        MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+        return;
+    }
+    try {
         m_letter = ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());

@@ -24,9 +24,10 @@ public:
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmTransMan& widgets() const { return *ui; }
 
-    // The cover letter of the manifest car, shown and written as Manifest.txt
-    // in the chosen folder.
-    void Cetak(const QString& car);
+    // The cover letter of the manifest just copied, written as Manifest.txt
+    // in the chosen folder and shown. A letter that cannot be written leaves
+    // no earlier one beside the new Manifest.TRF.
+    void Cetak(const Report& letter);
 
     void FillManifestList(const QString& direction);
     void cmdOK_Click();

@@ -126,7 +126,8 @@ void TransferManifest::EnsureTemplate()
     PlainDatabase::createWithTables(Database::main(), templateTables(), TemplateFile());
 }
 
-int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus)
+int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus,
+                                    Report* letter)
 {
     EnsureTemplate();
     QFile::remove(WorkFile());
@@ -158,6 +159,10 @@ int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car, co
             if (table == tables.header && q.numRowsAffected() < 1)
                 throw KavError(3021, GoneText(car), QStringLiteral("TransferManifest"));
             copied += q.numRowsAffected();
+        }
+        if (letter) {
+            bool found = false;
+            *letter = CoverLetter(tables, car, &found);
         }
         t.commit();
     } catch (const KavError&) {

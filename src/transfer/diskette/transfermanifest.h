@@ -52,11 +52,14 @@ public:
     static constexpr int kStatusChanged = 3197;
     // Makes the working copy from the template and copies into it, in one
     // transaction, every row of the manifest car in the direction's header,
-    // document, container and detail tables. Returns the rows copied.
+    // document, container and detail tables. With letter given, the cover
+    // letter is made in the same transaction, so it tells what the file
+    // holds whatever changes afterwards. Returns the rows copied.
     // Throws KavError, also when the manifest's header is no longer stored
     // or, with a listed status given, when its stored status is another one
     // (number kStatusChanged); the working copy is then removed.
-    static int BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus = QString());
+    static int BuildWorkFile(const Tables& tables, const QString& car, const QString& listedStatus = QString(),
+                             Report* letter = nullptr);
 
     // The cover letter of a manifest of the direction: the ship's arrival
     // (inward) or departure (outward) and the totals of each group of the
