@@ -98,25 +98,6 @@ QString ManifestEntryController::identityKindText(const QString& kdnpwp)
     return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
 }
 
-QString ManifestEntryController::groupFlag(const QString& groupCode, bool inward)
-{
-    const QString g = groupCode.left(3).toUpper().trimmed();
-    if (inward) {
-        if (g == QLatin1String("07X"))
-            return QStringLiteral("g07I");
-        if (g == QLatin1String("08X"))
-            return QStringLiteral("g06I");
-        return QStringLiteral("G") + g;
-    }
-    static const QHash<QString, QString> outward = {
-        {QStringLiteral("02I"), QStringLiteral("g02i")}, {QStringLiteral("03I"), QStringLiteral("g03i")},
-        {QStringLiteral("04E"), QStringLiteral("g04e")}, {QStringLiteral("07X"), QStringLiteral("g07x")},
-        {QStringLiteral("08X"), QStringLiteral("g08x")}, {QStringLiteral("09E"), QStringLiteral("g09e")},
-        {QStringLiteral("10E"), QStringLiteral("g10e")}, {QStringLiteral("05E"), QStringLiteral("g05e")},
-    };
-    return outward.value(g);
-}
-
 // The pos on show is a part of a split pos: its sub-pos box is shown and its
 // npecah is a number, 0 or more.
 bool ManifestEntryController::splitPart(ManifestToolbarForm* m)
@@ -365,19 +346,9 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         }
         if (rs && rs->BOF()) {
             m->ClrTxt();
-            if (m->indexMan() == 1) {
-                // The group has lost its last row: clear its flag in the header.
-                Recordset* header = m->rsHMan();
-                const QString flag = groupFlag(m->groupShown(), m->inward());
-                if (!flag.isEmpty() && EntryCtl::field(header, flag)) {
-                    try {
-                        header->setValue(flag, 0);
-                        header->Update();
-                    } catch (const KavError& e) {
-                        ShowErrorMessage(e);
-                    }
-                }
-            }
+            // The header's flag of a group that lost its last row is cleared
+            // by the pos deletion itself, in its transaction, from the rows
+            // stored (recap rows the pos page does not show keep it).
             EntryCtl::info(QStringLiteral("Tidak ada data !"));
             m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
         }
