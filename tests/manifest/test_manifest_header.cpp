@@ -208,6 +208,15 @@ void TestManifestHeader::newHeaderFromToolbar()
     QVERIFY(!f.w->blnAdd);
     QVERIFY(!f.w->newHeader());
     QVERIFY(!f.saveEnabled());
+
+    // An empty counter (or one that is no number): the first number is
+    // shown, not the agenda number of the manifest on show.
+    for (const char* counter : {"", "ABC"}) {
+        WriteSetting(8, QLatin1String(counter));
+        f.press(EditingButton::New);
+        QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000001"));
+        f.press(EditingButton::Cancel);
+    }
 }
 
 // A save refused for a date or a time puts the cursor in the box it is about.

@@ -11,6 +11,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/text/identitykinds.h"
 #include "common/text/transportmode.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
@@ -204,10 +205,10 @@ void ManifestEntryController::baru(ManifestToolbarForm* m)
         m->SetFokus();
         m->lockTransportMode(true);
         try {
-            bool ok = false;
-            const int counter = ReadSetting(8).trimmed().toInt(&ok);
-            if (ok)
-                m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
+            // The counter's leading number (0 for an empty counter or one
+            // that is no number) plus one.
+            const qint64 counter = qint64(Val(ReadSetting(8)));
+            m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
         } catch (const KavError&) {
             // The next number is only shown: the header save takes it and reports an unreadable counter.
         }
