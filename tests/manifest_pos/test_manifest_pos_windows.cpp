@@ -1204,6 +1204,17 @@ void TestManifestPosWindows::checkButton_data()
         << "Status dokumen sudah berubah menjadi QUEUED.\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, "
            "silakan ulangi."
         << false << false << "02";
+    // Shown as EDIT or READY, then queued or registered elsewhere (a status
+    // run, the gateway's status file) before "Cek": the check does not set
+    // it back.
+    QTest::newRow("READY shown, queued meanwhile: not checked")
+        << "01" << false << 0
+        << "Status dokumen sudah berubah menjadi QUEUED.\r\nDokumen tidak dicek; data ditampilkan ulang, silakan ulangi."
+        << false << false << "02";
+    QTest::newRow("EDIT shown, BC 1.1 arrived meanwhile: not checked")
+        << "00" << false << 0
+        << "Status dokumen sudah berubah menjadi BC 1.1.\r\nDokumen tidak dicek; data ditampilkan ulang, silakan ulangi."
+        << false << false << "21";
     QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false << "";
     QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false << "";
 }

@@ -76,3 +76,28 @@ ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckConte
     tx.commit();
     return result;
 }
+
+ManifestHeaderCheck ManifestCheckButton::checkAsShown(const ManifestCheckContext& context, const QString& car,
+                                                      const QString& shownWord, QString* refusal)
+{
+    Transaction tx;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(context.tables.tblHeader), {car});
+    if (!q.next()) {
+        if (refusal)
+            *refusal = QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru).\r\n"
+                                      "Data ditampilkan ulang.");
+        return {};
+    }
+    const QString stored = q.value(0).isNull() ? QString() : GetStatusManifest(q.value(0).toString());
+    q.finish();
+    if (stored != shownWord.trimmed().toUpper()) {
+        if (refusal)
+            *refusal = QStringLiteral("Status dokumen sudah berubah menjadi ")
+                + (stored.isEmpty() ? QStringLiteral("(kosong)") : stored)
+                + QStringLiteral(".\r\nDokumen tidak dicek; data ditampilkan ulang, silakan ulangi.");
+        return {};
+    }
+    ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
+    tx.commit();
+    return result;
+}

@@ -35,4 +35,12 @@ void resetForResend(const QString& direction, const QString& car);
 // failure of either leaves the manifest as it was. Throws KavError.
 ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QString& car, const QString& shownWord,
                                    QString* refusal);
+// The completeness check of the header, asked while the status box showed
+// shownWord ("Cek", the automatic check on the way back to the header
+// page, the check after a save): inside one transaction the stored status
+// is read again, and when its word is no longer the one shown (queued,
+// answered or deleted meanwhile) nothing is written and refusal says why.
+// Throws KavError.
+ManifestHeaderCheck checkAsShown(const ManifestCheckContext& context, const QString& car, const QString& shownWord,
+                                 QString* refusal);
 }

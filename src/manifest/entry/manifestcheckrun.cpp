@@ -50,7 +50,7 @@ void RunCekmanHeader(ManifestCheckSite* site, bool resend, bool reportOnly)
             result = ManifestCheck::CekmanHeader(context, car);
         } else {
             result = resend ? ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal)
-                            : ManifestCheck::CekmanHeader(context, car);
+                            : ManifestCheckButton::checkAsShown(context, car, site->statusBox(), &refusal);
             header->Requery();
             header->FindValue(QStringLiteral("car"), car);
         }
