@@ -487,18 +487,16 @@ void TestDispatch::manifestDelete_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("flag");
-    QTest::newRow("inward 08X") << "Inward Manifest - Detil" << "08X - Barang" << "g06I";
-    QTest::newRow("inward 01I") << "Inward Manifest - Detil" << "01I" << "G01I";
-    QTest::newRow("pos split 08X") << "Pecah Pos Inward Manifest - Detil" << "08x" << "g06I";
-    QTest::newRow("outward 08X") << "Outward Manifest - Detil" << "08X" << "g08x";
+    QTest::newRow("inward 08X") << "Inward Manifest - Detil" << "08X - Barang";
+    QTest::newRow("inward 01I") << "Inward Manifest - Detil" << "01I";
+    QTest::newRow("pos split 08X") << "Pecah Pos Inward Manifest - Detil" << "08x";
+    QTest::newRow("outward 08X") << "Outward Manifest - Detil" << "08X";
 }
 
 void TestDispatch::manifestDelete()
 {
     QFETCH(QString, caption);
     QFETCH(QString, group);
-    QFETCH(QString, flag);
     makeManifestTables();
     home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
     Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
@@ -519,10 +517,11 @@ void TestDispatch::manifestDelete()
     QCOMPARE(script.prompts(), (QStringList{"Yakin akan menghapus data ?", "Tidak ada data !"}));
     QCOMPARE(script.shown().first().style, MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2);
     QCOMPARE(home->scalar(QStringLiteral("select count(*) from tstPos")).toInt(), 0);
-    QCOMPARE(home->scalar(QStringLiteral("select %1 from tstHeader").arg(flag)).toInt(), 0);
+    // The group's flag is the deletion's to clear, in its transaction, from
+    // the rows stored (a group may keep recap rows the pos page does not
+    // show): the toolbar writes no flag of its own.
     for (const char* other : {"g06I", "G01I", "g08x"})
-        if (flag != QLatin1String(other))
-            QCOMPARE(home->scalar(QStringLiteral("select %1 from tstHeader").arg(QLatin1String(other))).toInt(), -1);
+        QCOMPARE(home->scalar(QStringLiteral("select %1 from tstHeader").arg(QLatin1String(other))).toInt(), -1);
     QCOMPARE(m.log, (QStringList{"DelManifest", "ClrTxt", "ShowFields"}));
     QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
 }

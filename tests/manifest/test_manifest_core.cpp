@@ -249,6 +249,19 @@ void TestManifestCore::summaryOfThreeGroups()
     };
     QCOMPARE(lines, expected);
 
+    // A pos whose split count is empty text or blanks (as another
+    // installation writes an unsplit pos) counts as not split.
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, npecah, jmlkemas, bruto, "
+                             "volume, jmlcont) VALUES (?, '01I', '0003', '', '', '', 5, 10, 1, 1), "
+                             "(?, '01I', '0004', '', '', ' ', 5, 10, 1, 1)"),
+              {kCarA, kCarA});
+    const QStringList blankSplit =
+        ManifestSummary::lines(QStringLiteral("tblInmanHeader"), headerRow(QStringLiteral("tblInManHeader"), kCarA));
+    QCOMPARE(blankSplit.mid(15, 5), QStringList({"   - Jumlah BL/Pos    : 4", "   - Bruto            : 270 Kgm",
+                                                 "   - Volume           : 5.5 M3", "   - Jumlah Kemasan   : 22",
+                                                 "   - Jumlah Kontainer : 4"}));
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE nopos IN ('0003', '0004')"));
+
     // A group missing from the group table shows an empty name.
     home.exec(QStringLiteral("DELETE FROM tblGrup WHERE kdgrup = '08X'"));
     const QStringList without =

@@ -208,6 +208,15 @@ void TestManifestHeader::newHeaderFromToolbar()
     QVERIFY(!f.w->blnAdd);
     QVERIFY(!f.w->newHeader());
     QVERIFY(!f.saveEnabled());
+
+    // An empty counter (or one that is no number): the first number is
+    // shown, not the agenda number of the manifest on show.
+    for (const char* counter : {"", "ABC"}) {
+        WriteSetting(8, QLatin1String(counter));
+        f.press(EditingButton::New);
+        QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000001"));
+        f.press(EditingButton::Cancel);
+    }
 }
 
 // A save refused for a date or a time puts the cursor in the box it is about.
@@ -368,10 +377,14 @@ void TestManifestHeader::changeDropsAnswersOfRejections()
     QFETCH(bool, cleared);
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
-    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status) VALUES (?, '05')"), {kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen) VALUES (?, '05', 'IN')"), {kCarA});
+    // An outward manifest of the same CAR, registered: its message row and
+    // its answer are its own, whatever happens to the inward one.
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES (?, '31')"), {kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen) VALUES (?, '31', 'OUT')"), {kCarA});
     if (responseTable) {
         f.home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblResponMan (car TEXT, kdres TEXT)"));
-        f.home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, 'R')"), {kCarA});
+        f.home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, '47'), (?, '31')"), {kCarA, kCarA});
     } else {
         // A database without the response tables yet.
         f.home.exec(QStringLiteral("DROP TABLE IF EXISTS tblResponMan"));
@@ -381,9 +394,20 @@ void TestManifestHeader::changeDropsAnswersOfRejections()
     QCOMPARE(f.w->blnEdit, admitted);
     QCOMPARE(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")), !admitted);
     const int left = cleared ? 0 : 1;
-    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), left);
-    if (responseTable)
-        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {kCarA}).toInt(), left);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ? AND jndokumen = 'IN'"), {kCarA})
+                 .toInt(),
+             left);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ? AND jndokumen = 'OUT'"), {kCarA})
+                 .toInt(),
+             1);
+    if (responseTable) {
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ? AND kdres = '47'"), {kCarA})
+                     .toInt(),
+                 left);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ? AND kdres = '31'"), {kCarA})
+                     .toInt(),
+                 1);
+    }
 }
 
 void TestManifestHeader::rejectedOutwardOfferedAgain()

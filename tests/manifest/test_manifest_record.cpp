@@ -33,6 +33,7 @@ private slots:
     void newFromRksp();
     void newFromUsedRksp();
     void newFromRkspRefusedOrFailing();
+    void newFromRkspNumberTaken();
     void rkspListLines();
 };
 
@@ -328,6 +329,27 @@ void TestManifestRecord::newFromRkspRefusedOrFailing()
     QVERIFY_THROWS_EXCEPTION(KavError, ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20)));
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+}
+
+void TestManifestRecord::newFromRkspNumberTaken()
+{
+    // The numbers after the counter are held already (a manifest brought
+    // from another installation, a counter set back): the new manifest takes
+    // the first free one and the counter follows it.
+    TestHome home;
+    home.addSettingsRow();
+    addRksps(home);
+    WriteSetting(8, QStringLiteral("000041"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
+    for (const char* car : {"040300ABC12320110320000042", "040300ABC12320110320000043"})
+        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk) VALUES (?, '01', 'KM LAIN')"),
+                  {QLatin1String(car)});
+    const auto made = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QCOMPARE(made.car, QStringLiteral("040300ABC12320110320000044"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000044"));
+    QCOMPARE(headerColumn(home, in.tables.tblHeader, QStringLiteral("040300ABC12320110320000042"), "nmangk").toString(),
+             QStringLiteral("KM LAIN"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 3);
 }
 
 void TestManifestRecord::rkspListLines()

@@ -188,6 +188,13 @@ void TestManifestSave::newHeader()
     const auto again = ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay);
     QCOMPARE(again.car, QStringLiteral("040300ABC12320110320000043"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
+
+    // The next after the counter is held as well (brought from another
+    // installation): the first free number after it.
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('040300ABC12320110320000044', '01')"));
+    const auto further = ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay);
+    QCOMPARE(further.car, QStringLiteral("040300ABC12320110320000045"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000045"));
 }
 
 void TestManifestSave::newHeaderSequence_data()

@@ -163,6 +163,7 @@ private slots:
     void bc11PanelLeavesTheOfficeRow();
     void groupLabelsAndChooser();
     void groupLabelWithoutManifest();
+    void autoCheckOnTheWayBack();
     void posWindowsTakeThePosOnShow();
     void posListReadsPages();
     void groupChoosersCancelTypedKeys();
@@ -877,6 +878,30 @@ void TestManifestWindows::bc11PanelLeavesTheOfficeRow()
         QVERIFY2(f.ui().Shape2->geometry().contains(inside->geometry()), qPrintable(inside->objectName()));
     // The office code takes a click where the frame used to lie.
     QCOMPARE(f.ui().fraRespon->childAt(f.ui().txtKdkpbc->geometry().bottomLeft() + QPoint(5, -2)), f.ui().txtKdkpbc);
+}
+
+// "Auto Cek" ticked: the way back to the header page checks an EDIT or
+// READY manifest, but not one registered meanwhile by a run the window did
+// not hear of: its status stays.
+void TestManifestWindows::autoCheckOnTheWayBack()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.show(kCarA);
+    f.ui().chk_cek->setChecked(true);
+    auto stored = [&f] { return f.home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}); };
+    f.clickLabel(f.ui().lblI01I);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = NULL WHERE car = ?"), {kCarA});
+    f.ui().cmdGoToHeaderr->click();
+    QVERIFY(!f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader WHERE car = ?"), {kCarA}).isNull());
+
+    f.clickLabel(f.ui().lblI01I);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000555' WHERE car = ?"), {kCarA});
+    f.script.clear();
+    f.ui().cmdGoToHeaderr->click();
+    QCOMPARE(stored().toString(), QStringLiteral("21"));
+    QCOMPARE(f.ui().txtsts->text(), QStringLiteral("BC 1.1"));
+    QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("sudah berubah menjadi BC 1.1")),
+             qPrintable(f.script.prompts().join(u'|')));
 }
 
 void TestManifestWindows::groupLabelsAndChooser()

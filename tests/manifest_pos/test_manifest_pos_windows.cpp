@@ -11,6 +11,7 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
+#include "shell/navdispatch.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/data/errorlog.h"
@@ -199,6 +200,7 @@ private slots:
     void deletedPosRefusedWhenItsRowMoved_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void deletedPosRefusedWhenItsRowMoved();
     void deleteSplitParentFromToolbar();
+    void recapRowsStayOffThePosPage();
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
     void containerWindow();
@@ -541,6 +543,55 @@ void TestManifestPosWindows::deleteSplitParentFromToolbar()
     QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 1);
+}
+
+void TestManifestPosWindows::recapRowsStayOffThePosPage()
+{
+    // The group also holds two recap rows (no pos number: empty text and
+    // Null, as an upload or another installation writes them) and a recap
+    // series' document. The pos page shows and deletes pos rows only.
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl, "
+                               "jmlkemas) VALUES (?, '01I', '', '', '', '01', 3, 30), (?, '01I', NULL, NULL, NULL, '02', 4, 40)"),
+                {kCar, kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, "
+                               "dokno) VALUES (?, '01I', '', '', '', '01', '1', 'PEB9')"),
+                {kCar});
+    f.openGroup();
+    QCOMPARE(f.w->rsDMan()->RecordCount(), 3);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL1"));
+    for (int i = 0; i < 3; ++i)
+        NavDispatch::NavigationButtonClick(NavigationButton::Previous);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL1"));
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT group_concat(nobl) FROM tblInManDetil WHERE nopos <> ''")).toString(),
+             QStringLiteral("BL2"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT group_concat(serirekap) FROM (SELECT serirekap FROM tblInManDetil "
+                                          "WHERE serirekap IS NOT NULL ORDER BY serirekap)")).toString(),
+             QStringLiteral("01,02"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen")).toInt(), 1);
+    // The last pos goes too: the group's flag stays while its recap rows
+    // are there.
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nopos <> ''")).toInt(), 0);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 2);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT g01i FROM tblInManHeader")).toInt(), -1);
+
+    // A group whose only row is its one pos: deleting it clears the flag.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g02i = -1"));
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '02I', '0001', '', '', 'BL9')"),
+                {kCar});
+    f.ui().cmdGoToHeaderr->click();
+    f.click(f.ui().lblI02I);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL9"));
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data !"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT g02i || '/' || g01i FROM tblInManHeader")).toString(),
+             QStringLiteral("0/-1"));
 }
 
 void TestManifestPosWindows::deletePosShowsHourglass()
@@ -1218,6 +1269,17 @@ void TestManifestPosWindows::checkButton_data()
         << "Status dokumen sudah berubah menjadi QUEUED.\r\nDokumen tidak dikirim ulang; data ditampilkan ulang, "
            "silakan ulangi."
         << false << false << "02";
+    // Shown as EDIT or READY, then queued or registered elsewhere (a status
+    // run, the gateway's status file) before "Cek": the check does not set
+    // it back.
+    QTest::newRow("READY shown, queued meanwhile: not checked")
+        << "01" << false << 0
+        << "Status dokumen sudah berubah menjadi QUEUED.\r\nDokumen tidak dicek; data ditampilkan ulang, silakan ulangi."
+        << false << false << "02";
+    QTest::newRow("EDIT shown, BC 1.1 arrived meanwhile: not checked")
+        << "00" << false << 0
+        << "Status dokumen sudah berubah menjadi BC 1.1.\r\nDokumen tidak dicek; data ditampilkan ulang, silakan ulangi."
+        << false << false << "21";
     QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false << "";
     QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false << "";
 }

@@ -1,6 +1,7 @@
 #include "manifest/detail/manifestcheckbutton.h"
 
 #include "common/data/documentevents.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
@@ -41,54 +42,11 @@ QString ManifestCheckButton::editRefusal()
     return SaveOrCancelFirstMessage();
 }
 
-namespace {
-// The direction of a stored customs response, by the code the response
-// reader applies to the inward or the outward header; empty for a code
-// that names neither (a general response, an HS rejection).
-const QStringList kInwardResponseCodes{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
-                                       QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"),
-                                       QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("50"),
-                                       QStringLiteral("05")};
-const QStringList kOutwardResponseCodes{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33"),
-                                        QStringLiteral("48")};
-
-bool hasTable(const QString& table)
-{
-    const QStringList present = Database::main().tables();
-    return std::any_of(present.cbegin(), present.cend(),
-                       [&table](const QString& t) { return t.compare(table, Qt::CaseInsensitive) == 0; });
-}
-}  // namespace
-
 void ManifestCheckButton::resetForResend(const QString& direction, const QString& car)
 {
     const bool inward = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;
     Transaction tx;
-    if (hasTable(QStringLiteral("tblStatusKom")))
-        // Every message row of the manifest in this direction (the original,
-        // its changes and pos splits).
-        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(jndokumen) = ?"),
-                       {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT")});
-    if (hasTable(QStringLiteral("tblResponMan"))) {
-        const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
-        QSqlQuery q =
-            Database::exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE car = ?").arg(other.tblHeader), {car});
-        const bool shared = q.next() && q.value(0).toInt() > 0;
-        q.finish();
-        const QStringList& mine = inward ? kInwardResponseCodes : kOutwardResponseCodes;
-        const QStringList& theirs = inward ? kOutwardResponseCodes : kInwardResponseCodes;
-        QSqlQuery rows = Database::exec(QStringLiteral("SELECT rowid, kdres FROM tblResponMan WHERE car = ?"), {car});
-        QVariantList gone;
-        while (rows.next()) {
-            const QString code = rows.value(1).toString().trimmed();
-            if (mine.contains(code) || (!shared && !theirs.contains(code)))
-                gone << rows.value(0);
-        }
-        rows.finish();
-        for (const QVariant& rowid : gone)
-            // One response row, by its row number read above.
-            Database::exec(QStringLiteral("DELETE FROM tblResponMan WHERE rowid = ?"), {rowid});
-    }
+    ManifestChange::DropAnswers(inward, car);
     tx.commit();
 }
 

@@ -11,6 +11,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/text/identitykinds.h"
 #include "common/text/transportmode.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
@@ -96,25 +97,6 @@ QString ManifestEntryController::identityKindText(const QString& kdnpwp)
         ShowErrorMessage(e);
     }
     return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
-}
-
-QString ManifestEntryController::groupFlag(const QString& groupCode, bool inward)
-{
-    const QString g = groupCode.left(3).toUpper().trimmed();
-    if (inward) {
-        if (g == QLatin1String("07X"))
-            return QStringLiteral("g07I");
-        if (g == QLatin1String("08X"))
-            return QStringLiteral("g06I");
-        return QStringLiteral("G") + g;
-    }
-    static const QHash<QString, QString> outward = {
-        {QStringLiteral("02I"), QStringLiteral("g02i")}, {QStringLiteral("03I"), QStringLiteral("g03i")},
-        {QStringLiteral("04E"), QStringLiteral("g04e")}, {QStringLiteral("07X"), QStringLiteral("g07x")},
-        {QStringLiteral("08X"), QStringLiteral("g08x")}, {QStringLiteral("09E"), QStringLiteral("g09e")},
-        {QStringLiteral("10E"), QStringLiteral("g10e")}, {QStringLiteral("05E"), QStringLiteral("g05e")},
-    };
-    return outward.value(g);
 }
 
 // The pos on show is a part of a split pos: its sub-pos box is shown and its
@@ -223,10 +205,10 @@ void ManifestEntryController::baru(ManifestToolbarForm* m)
         m->SetFokus();
         m->lockTransportMode(true);
         try {
-            bool ok = false;
-            const int counter = ReadSetting(8).trimmed().toInt(&ok);
-            if (ok)
-                m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
+            // The counter's leading number (0 for an empty counter or one
+            // that is no number) plus one.
+            const qint64 counter = qint64(Val(ReadSetting(8)));
+            m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
         } catch (const KavError&) {
             // The next number is only shown: the header save takes it and reports an unreadable counter.
         }
@@ -365,19 +347,9 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         }
         if (rs && rs->BOF()) {
             m->ClrTxt();
-            if (m->indexMan() == 1) {
-                // The group has lost its last row: clear its flag in the header.
-                Recordset* header = m->rsHMan();
-                const QString flag = groupFlag(m->groupShown(), m->inward());
-                if (!flag.isEmpty() && EntryCtl::field(header, flag)) {
-                    try {
-                        header->setValue(flag, 0);
-                        header->Update();
-                    } catch (const KavError& e) {
-                        ShowErrorMessage(e);
-                    }
-                }
-            }
+            // The header's flag of a group that lost its last row is cleared
+            // by the pos deletion itself, in its transaction, from the rows
+            // stored (recap rows the pos page does not show keep it).
             EntryCtl::info(QStringLiteral("Tidak ada data !"));
             m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
         }

@@ -18,9 +18,6 @@ public:
     // The identity-kind text of an agent's kdnpwp as the agents table codes
     // it ("UnKnown" for others).
     static QString identityKindText(const QString& kdnpwp);
-    // The group flag of the manifest header that a group loses with its last
-    // row; empty when none.
-    static QString groupFlag(const QString& groupCode, bool inward);
 
 private:
     static void loadRksp(ManifestToolbarForm* m);

@@ -91,16 +91,52 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
     // An answered rejection or failure drops its message status and responses
     // whether or not the change is then taken: a manifest rejected as outward
     // ("48") keeps its refusal, but its message can be built and sent again.
-    if (ClearsAnswers(status)) {
-        const QStringList tables = Database::main().tables();
-        for (const char* answers : {"tblStatusKom", "tblResponMan"})
-            if (tables.contains(QLatin1String(answers), Qt::CaseInsensitive))
-                // Every status and answer row of the manifest.
-                Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(QLatin1String(answers)), {car});
-    }
+    if (ClearsAnswers(status))
+        DropAnswers(ManifestTables::isInwardHeader(table), car);
     const bool admitted = Changeable(status, partOfSplitPos);
     tx.commit();
     return admitted ? Admission::Admitted : Admission::Refused;
+}
+
+void ManifestChange::DropAnswers(bool inward, const QString& car)
+{
+    // The codes the response reader applies to the inward or the outward
+    // header; a code of neither (a general response, an HS rejection) names
+    // no direction.
+    static const QStringList inwardCodes{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
+                                         QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"),
+                                         QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("50"),
+                                         QStringLiteral("05")};
+    static const QStringList outwardCodes{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33"),
+                                          QStringLiteral("48")};
+    const QStringList present = Database::main().tables();
+    auto has = [&present](const char* table) { return present.contains(QLatin1String(table), Qt::CaseInsensitive); };
+    const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE car = ?").arg(other.tblHeader), {car});
+    const bool shared = q.next() && q.value(0).toInt() > 0;
+    q.finish();
+    if (has("tblStatusKom"))
+        // The message rows of the manifest in its direction (the original,
+        // its changes and pos splits), and those naming no direction when
+        // the CAR is the manifest's alone.
+        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND (TRIM(jndokumen) = ? "
+                                      "OR (? AND TRIM(IFNULL(jndokumen, '')) = ''))"),
+                       {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT"), !shared});
+    if (!has("tblResponMan"))
+        return;
+    const QStringList& mine = inward ? inwardCodes : outwardCodes;
+    const QStringList& theirs = inward ? outwardCodes : inwardCodes;
+    QSqlQuery rows = Database::exec(QStringLiteral("SELECT rowid, kdres FROM tblResponMan WHERE car = ?"), {car});
+    QVariantList gone;
+    while (rows.next()) {
+        const QString code = rows.value(1).toString().trimmed();
+        if (mine.contains(code) || (!shared && !theirs.contains(code)))
+            gone << rows.value(0);
+    }
+    rows.finish();
+    for (const QVariant& rowid : gone)
+        // One response row, by its row number read above.
+        Database::exec(QStringLiteral("DELETE FROM tblResponMan WHERE rowid = ?"), {rowid});
 }
 
 ManifestChange::ReadyMark ManifestChange::MarkReadyWithoutStatus(const QString& headerTable, const QString& car)

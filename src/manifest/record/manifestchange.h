@@ -42,11 +42,18 @@ QString AtGatewayRefusal(const QString& firstLine);
 // Decides a change of the manifest `car` of the header table named (the
 // entry window's tblHeader) by the status stored now, read in the
 // transaction that first clears the answers of a rejected or failed
-// manifest (tblStatusKom and tblResponMan; a database without one of these
-// tables skips it), kept also when the change is then refused. A manifest
+// manifest (DropAnswers), kept also when the change is then refused. A manifest
 // waiting at the gateway is refused first, and nothing is cleared. Throws
 // KavError; nothing is deleted then.
 Admission Admit(const QString& headerTable, const QString& car, bool partOfSplitPos);
+
+// Deletes the message status rows (tblStatusKom) and customs answers
+// (tblResponMan) of the manifest `car` of one direction, inside the
+// caller's transaction: the status rows of its direction, the answers whose
+// code the response reader applies to its direction, and, when no manifest
+// of the other direction holds the same CAR, the rows and answers that name
+// neither direction. A database without one of the tables skips it.
+void DropAnswers(bool inward, const QString& car);
 
 enum class ReadyMark
 {

@@ -6,6 +6,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestnumber.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
@@ -74,7 +75,15 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
     if (prefix.size() != 12 || prefix.contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi instalasi belum diisi.")};
-    const QString sequence = ManifestNumber::nextSequence(ReadSetting(8));
+    // A number after the counter can be held already (a manifest brought
+    // from another installation, a counter set back): the first free one.
+    const QString sequence = ManifestNumber::firstFreeSequence(
+        ManifestNumber::nextSequence(ReadSetting(8)), [&](const QString& s) {
+            return ManifestQueries::headerOfCar(mode.tables.tblHeader, ManifestNumber::car(QString(), prefix, today, s))
+                .has_value();
+        });
+    if (sequence.isEmpty())
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: semua nomor urut manifest hari ini sudah dipakai.")};
     const QString car = ManifestNumber::car(QString(), prefix, today, sequence);
     if (car.size() != 26)
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: panjang CAR harus 26 karakter.")};

@@ -36,6 +36,17 @@ QString ManifestNumber::counterAfter(const QString& stored, const QString& seque
     return leadingNumber(sequence.right(5)) > leadingNumber(stored.right(5)) ? sequence : stored;
 }
 
+QString ManifestNumber::firstFreeSequence(const QString& sequence, const std::function<bool(const QString&)>& taken)
+{
+    QString s = sequence;
+    for (int tries = 0; tries < 99999; ++tries) {
+        if (!taken(s))
+            return s;
+        s = nextSequence(s);
+    }
+    return QString();
+}
+
 QString ManifestNumber::car(const QString& office, const QString& registration, const QDate& day, const QString& sequence)
 {
     return office + registration + day.toString(QStringLiteral("yyyyMMdd")) + sequence;

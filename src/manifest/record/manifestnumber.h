@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 // The manifest number (car, 26 characters): customs office code (6),
 // registration number (6), the day it is made (yyyyMMdd) and a sequence
 // ("0" and five digits) from the counter nomanif of the settings.
@@ -21,6 +23,10 @@ QString handSequence(const QString& shown);
 // "099999"), else the stored counter, so a number typed or shown lower never
 // sets the counter back.
 QString counterAfter(const QString& stored, const QString& sequence);
+// The first sequence from `sequence` on (each the next after the one
+// before, as nextSequence counts) that `taken` does not hold; empty when
+// every sequence is held.
+QString firstFreeSequence(const QString& sequence, const std::function<bool(const QString&)>& taken);
 // The pieces joined as they are stored.
 QString car(const QString& office, const QString& registration, const QDate& day, const QString& sequence);
 // The office and registration of a manifest made from an RKSP: the RKSP's

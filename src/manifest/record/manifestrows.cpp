@@ -44,8 +44,10 @@ ManifestQuery ManifestRows::groupRows(const ManifestTables& t, const QString& ca
 
 ManifestQuery ManifestRows::groupKeys(const ManifestTables& t, const QString& car, const QString& kdgrup)
 {
+    // Pos rows only: a recap row of the group (no pos number) is neither
+    // shown nor changed nor deleted by the entry window.
     return {QStringLiteral("SELECT nopos, subpos, subsubpos, rowid AS rid FROM %1 WHERE car = ? AND kdgrup = ? "
-                           "ORDER BY nopos, subpos, subsubpos, rowid")
+                           "AND nopos > '' ORDER BY nopos, subpos, subsubpos, rowid")
                 .arg(t.tblDetil),
             {car, kdgrup}};
 }
@@ -69,7 +71,7 @@ ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& ca
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT rowid AS rid, nopos, subpos, subsubpos, nobl, nmshipper FROM %1 "
-                            "WHERE car = ? AND kdgrup = ?")
+                            "WHERE car = ? AND kdgrup = ? AND nopos > ''")
                  .arg(t.tblDetil);
     st.binds = {car, kdgrup};
     st.order = SortTerm::ascending({QStringLiteral("nopos"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});

@@ -44,17 +44,19 @@ QString headerByKeySql(const ManifestTables& tables);
 // The rows of one group of a manifest, by pos number, sub pos and sub sub
 // pos (text order).
 ManifestQuery groupRows(const ManifestTables& tables, const QString& car, const QString& kdgrup);
-// The same rows as the entry window holds them: the keys of every row of
-// the group in that order (nopos, subpos, subsubpos and the row's "rid",
-// which tells recap rows without a pos number apart), and the statement that
-// reads one row by those keys (every column and "rid").
+// The pos rows as the entry window holds them: the keys of every row of
+// the group that has a pos number, in that order (nopos, subpos, subsubpos
+// and the row's "rid", which tells rows alike apart), and the statement
+// that reads one row by those keys (every column and "rid"). The group's
+// recap rows (no pos number) are not among them: the window neither shows
+// nor changes nor deletes them.
 ManifestQuery groupKeys(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 QString groupRowByKey(const ManifestTables& tables);
 // The "rid" of the first row of the group (in the order above) whose pos,
 // sub pos and sub sub pos are those of the key, blanks around them aside.
 ManifestQuery groupRowOfKey(const ManifestTables& tables, const ManifestPosKey& key);
-// The pos list of the detail page, a few columns a row, in the same order,
-// read a page at a time.
+// The pos list of the detail page (the same pos rows), a few columns a
+// row, in the same order, read a page at a time.
 ListStatement groupList(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 // The containers of a pos.
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);

@@ -180,8 +180,15 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     QString sequence = ManifestNumber::handSequence(agenda);
     QString car = ManifestNumber::car(office, registration, today, sequence);
     if (headerExists(mode.tables.tblHeader, car)) {
-        // The number shown is taken meanwhile: the next one after the counter.
-        sequence = ManifestNumber::nextSequence(ReadSetting(8));
+        // The number shown is taken meanwhile: the first free one after the
+        // counter (the next can be held too, by a manifest brought from
+        // another installation).
+        sequence = ManifestNumber::firstFreeSequence(ManifestNumber::nextSequence(ReadSetting(8)), [&](const QString& s) {
+            return headerExists(mode.tables.tblHeader, ManifestNumber::car(office, registration, today, s));
+        });
+        if (sequence.isEmpty())
+            return refuse(QStringLiteral("Nomor CAR tidak dapat dibuat: semua nomor urut manifest hari ini sudah dipakai."),
+                          ManifestSave::Result::Field::Agent);
         car = ManifestNumber::car(office, registration, today, sequence);
     }
     const QString stored = ReadSetting(8);

@@ -45,12 +45,15 @@ void groupLines(QStringList& out, QSqlDatabase db, const QString& detail, const 
     QString sql;
     QVariantList binds;
     if (g.kind == u'D') {
+        // Not split: no split count, 0, or empty text or blanks (as another
+        // installation writes an unsplit pos).
+        const QString unsplit = QStringLiteral("(npecah IS NULL OR TRIM(npecah) = '' OR npecah = 0)");
         sql = QStringLiteral("SELECT sum(jmlkemas) AS vJmKemas, sum(bruto) AS vBruto, sum(volume) AS vVolume, "
                              "sum(jmlcont) AS vJmCont, "
                              "(SELECT count(*) FROM %1 WHERE car = ? AND nopos <> '' AND kdgrup = ? "
-                             "AND (npecah IS NULL OR npecah = 0)) AS vJmbl "
-                             "FROM %1 WHERE car = ? AND kdgrup = ? AND (npecah IS NULL OR npecah = 0)")
-                  .arg(detail);
+                             "AND %2) AS vJmbl "
+                             "FROM %1 WHERE car = ? AND kdgrup = ? AND %2")
+                  .arg(detail, unsplit);
         binds = {car, g.code, car, g.code};
     } else {
         sql = QStringLiteral("SELECT sum(jmlkemas) AS vJmKemas, sum(bruto) AS vBruto, sum(volume) AS vVolume, "
