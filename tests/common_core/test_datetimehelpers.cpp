@@ -82,6 +82,9 @@ void TestDateTimeHelpers::validateDateText_data()
     QTest::newRow("slashes") << "01/02/2000" << false << "01/02/2000";
     QTest::newRow("three-digit year") << "1-2-200" << false << "1-2-200";
     QTest::newRow("no month") << "1--2000" << false << "1--2000";
+    // A third dash is no separator the date knows: the year is digits only.
+    QTest::newRow("dash in a four-character year") << "1-2-200-" << false << "1-2-200-";
+    QTest::newRow("dash in a two-character year") << "29-2-4-" << false << "29-2-4-";
 }
 
 void TestDateTimeHelpers::validateDateText()
