@@ -955,13 +955,32 @@ private slots:
         QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
         // BAYPLAN.FLT is on the diskette already: declining to replace it is
-        // no finished transfer.
+        // no finished transfer, and the letter beside it stays the one that
+        // describes it.
+        QByteArray written;
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::ReadWrite));
+            written = letter.readAll();
+            QVERIFY(letter.resize(0));
+            letter.write("the letter of the file on the diskette\r\n");
+        }
         script.clear();
         list->setData(first, Qt::Checked, Qt::CheckStateRole);
         script.answer(0);                          // transfer
         script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
         t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::ReadOnly));
+            QCOMPARE(letter.readAll(), QByteArray("the letter of the file on the diskette\r\n"));
+        }
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            letter.write(written);
+        }
 
         // Deleted while the list shows it ticked: the transfer is refused
         // before anything is copied, the diskette keeps its file, the list
@@ -1047,7 +1066,7 @@ private slots:
     }
 
     // A drive folder that is not there: the copy is refused by the drive
-    // check, and the cover letter's export fails and says so.
+    // check, which says why; no cover letter is written without its file.
     void coverLetterToAMissingFolderIsTold()
     {
         TestHome home;
@@ -1062,7 +1081,8 @@ private slots:
         t.widgets().cmdProses->click();
         const QStringList shown = script.prompts();
         QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
-        QVERIFY2(!shown.filter("BAYPLAN.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY2(shown.filter("BAYPLAN.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains("Disket belum siap!"), qPrintable(shown.join('|')));
         QVERIFY(!QFileInfo::exists(home.file("nowhere")));
     }
 

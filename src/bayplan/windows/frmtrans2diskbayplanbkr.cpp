@@ -107,10 +107,13 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         const QString folder = drive();
         // Done is said only of a copy that is complete on the diskette: a
         // declined overwrite or a failed copy leaves it unsaid.
-        if (CheckDiskSpace(folder, BayplanTransfer::WorkFile()) &&
-            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false))
+        const bool copied = CheckDiskSpace(folder, BayplanTransfer::WorkFile()) &&
+            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false);
+        if (copied)
             ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
-        PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
+        // The letter goes onto the drive only beside the file it describes:
+        // a copy refused or declined leaves the drive's pair as it was.
+        PrintBayplanTransferList(ticked.last().first, ticked.last().second, copied ? folder : QString());
     }
     m_model->clearChecks();
 }
@@ -122,8 +125,10 @@ void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, con
         const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
         // A drive that cannot take the letter (a folder that is not there, no
         // right to write) fails the export, and the failure is told. It is
-        // written before the preview shows, beside this transfer's file.
-        letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
+        // written before the preview shows, beside this transfer's file;
+        // without a folder only the preview shows.
+        if (!folder.isEmpty())
+            letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
         ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
