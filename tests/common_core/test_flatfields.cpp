@@ -172,6 +172,7 @@ void TestFlatFields::flatDecimal()
     QCOMPARE(FlatDecimal(QStringLiteral("0.5"), 5, 0), QStringLiteral("00001"));
     QCOMPARE(FlatDecimal(QStringLiteral(".25"), 3, 1), QStringLiteral("0003"));
     QCOMPARE(FlatDecimal(QStringLiteral("0.04"), 3, 1), QStringLiteral("0000"));
+    QCOMPARE(FlatDecimal(QString(), 3, 2), QStringLiteral("00000"));
     // Rounding up may need one more digit than the field has: refused.
     QCOMPARE(errorNumberOf([] { FlatDecimal(QStringLiteral("99999.5"), 5, 0, QStringLiteral("Jumlah")); }),
              kFlatFieldError);
