@@ -956,13 +956,32 @@ private slots:
         QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
         // BAYPLAN.FLT is on the diskette already: declining to replace it is
-        // no finished transfer.
+        // no finished transfer, and the letter beside it stays the one that
+        // describes it.
+        QByteArray written;
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::ReadWrite));
+            written = letter.readAll();
+            QVERIFY(letter.resize(0));
+            letter.write("the letter of the file on the diskette\r\n");
+        }
         script.clear();
         list->setData(first, Qt::Checked, Qt::CheckStateRole);
         script.answer(0);                          // transfer
         script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
         t.widgets().cmdProses->click();
         QVERIFY(!script.prompts().contains("Transfer Selesai."));
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::ReadOnly));
+            QCOMPARE(letter.readAll(), QByteArray("the letter of the file on the diskette\r\n"));
+        }
+        {
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            letter.write(written);
+        }
 
         // Deleted while the list shows it ticked: the transfer is refused
         // before anything is copied, the diskette keeps its file, the list

@@ -82,6 +82,12 @@ void TestDateTimeHelpers::validateDateText_data()
     QTest::newRow("slashes") << "01/02/2000" << false << "01/02/2000";
     QTest::newRow("three-digit year") << "1-2-200" << false << "1-2-200";
     QTest::newRow("no month") << "1--2000" << false << "1--2000";
+    // A third dash is no separator the date knows: the year is digits only.
+    QTest::newRow("dash in a four-character year") << "1-2-200-" << false << "1-2-200-";
+    QTest::newRow("dash in a two-character year") << "29-2-4-" << false << "29-2-4-";
+    // A day or month of three digits gives no "dd-mm-yyyy" a reader can cut.
+    QTest::newRow("three-digit day") << "001-02-2000" << false << "001-02-2000";
+    QTest::newRow("three-digit month") << "01-002-2000" << false << "01-002-2000";
 }
 
 void TestDateTimeHelpers::validateDateText()

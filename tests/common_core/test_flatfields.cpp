@@ -169,6 +169,10 @@ void TestFlatFields::flatDecimal()
 {
     QCOMPARE(FlatDecimal(QStringLiteral("12.34567"), 17, 4), QStringLiteral("000000000000000123457"));
     QCOMPARE(FlatDecimal(QStringLiteral("12.5"), 5, 0), QStringLiteral("00013"));
+    QCOMPARE(FlatDecimal(QStringLiteral("0.5"), 5, 0), QStringLiteral("00001"));
+    QCOMPARE(FlatDecimal(QStringLiteral(".25"), 3, 1), QStringLiteral("0003"));
+    QCOMPARE(FlatDecimal(QStringLiteral("0.04"), 3, 1), QStringLiteral("0000"));
+    QCOMPARE(FlatDecimal(QString(), 3, 2), QStringLiteral("00000"));
     // Rounding up may need one more digit than the field has: refused.
     QCOMPARE(errorNumberOf([] { FlatDecimal(QStringLiteral("99999.5"), 5, 0, QStringLiteral("Jumlah")); }),
              kFlatFieldError);
@@ -272,6 +276,8 @@ void TestFlatFields::cleanText_data()
     QTest::newRow("accented letter everywhere") << QStringLiteral("caf\u00e9 \u00e9t\u00e9") << "caf. .t.";
     QTest::newRow("typographic quotes and degree") << QStringLiteral("\u201c20\u00b0\u201d") << ".20..";
     QTest::newRow("delete and outside the code page") << QStringLiteral("a\u007fb\u4e2d") << "a.b.";
+    // A character outside the basic plane is one character: one full stop.
+    QTest::newRow("emoji is one character") << QStringLiteral("A\U0001F6A2B") << "A.B";
     QTest::newRow("plain ascii") << "PT. ABC (Persero) ~!@#$%^&*" << "PT. ABC (Persero) ~!@#$%^&*";
     QTest::newRow("empty") << "" << "";
 }
@@ -283,7 +289,7 @@ void TestFlatFields::cleanText()
     QString box = text;
     CleanTextBox(box);
     QCOMPARE(box, expected);
-    QCOMPARE(box.size(), text.size());
+    QCOMPARE(FlatLength(box), FlatLength(text));
 }
 
 QObject* newFlatFieldsTest() { return new TestFlatFields; }

@@ -1618,6 +1618,12 @@ void TestCommonWindows::shellServices()
     QVERIFY(!CopyFiles(dir.filePath(QStringLiteral("none.txt")), target, true));
     QCOMPARE(script.count(), 1);
     QCOMPARE(content(target), QByteArray("new"));
+    // A file copied onto itself (into its own folder): false, told, the
+    // file as it was.
+    script.clear();
+    QVERIFY(!CopyFiles(target, dir.path(), false));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak dapat menyalin copy.pdf: file asal dan tujuan sama.")});
+    QCOMPARE(content(target), QByteArray("new"));
     // A disk that refuses the copy's write or sync: false, the full disk
     // told, and the file of that name as it was.
     {

@@ -368,6 +368,8 @@ private slots:
              [](frmDepan* w) { return w->widgets().txtNamaPguna; }},
             {"almtpguna", QStringLiteral("Jl. Pabean No. 1, Tanjung Priok, Jakarta Utara, DKI Jakarta 14310 Indonesia"),
              [](frmDepan* w) { return w->widgets().txtAlmtPguna; }},
+            // A time stored with its seconds, as a moved database keeps it.
+            {"jamtiba", QStringLiteral("10:30:00"), [](frmDepan* w) { return w->widgets().txt_jm_tb; }},
         };
         for (const auto& f : fields)
             env.home.exec(QStringLiteral("UPDATE tblInManHeader SET %1 = ?").arg(QLatin1String(f.column)), {f.value});
@@ -379,6 +381,13 @@ private slots:
         QVERIFY(w);
         for (const auto& f : fields)
             QCOMPARE(f.shown(w)->text(), f.value);
+        // Tab passing the boxes judges and rewrites nothing it shows.
+        const int told = env.script.count();
+        for (const auto& f : fields) {
+            leave(f.shown(w));
+            QCOMPARE(f.shown(w)->text(), f.value);
+        }
+        QCOMPARE(env.script.prompts().mid(told), QStringList());
     }
 
     // Closing the base picker without a choice closes the upload window;
@@ -839,6 +848,7 @@ private slots:
         QCOMPARE(ui.lblKPBC->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
 
         ui.txt_jm_tb->setText(QStringLiteral("0830"));
+        ui.txt_jm_tb->setModified(true);
         leave(ui.txt_jm_tb);
         QCOMPARE(ui.txt_jm_tb->text(), QStringLiteral("08:30"));
 

@@ -37,8 +37,11 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
-    if (QFileInfo(to).absoluteFilePath() == from.absoluteFilePath())
+    if (QFileInfo(to).absoluteFilePath() == from.absoluteFilePath()) {
+        MsgBox(QStringLiteral("Tidak dapat menyalin ") + from.fileName() + QStringLiteral(": file asal dan tujuan sama."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
+    }
     if (QFileInfo::exists(to) && !noConfirm) {
         const int answer = MsgBox(QStringLiteral("Folder ini sudah berisi file bernama '")
                                       + QFileInfo(to).fileName()

@@ -114,7 +114,9 @@ bool ValidateDateText(QString& text)
     const QString day = pad2(text.left(p1 - 1));
     const QString month = pad2(text.mid(p1, p2 - p1 - 1));
     QString year = text.mid(p2);
-    if (month.isEmpty() || year.isEmpty())
+    // A third dash would leave the year a text that is no year ("200-"); a
+    // day or month of three digits no "dd-mm-yyyy" reader can cut.
+    if (day.size() > 2 || month.isEmpty() || month.size() > 2 || !someDigitsOnly(year))
         return false;
     const int d = day.toInt();
     const int m = month.toInt();

@@ -40,7 +40,8 @@ bool ValidateDateBox(QString& text, Notices& notices);
 // A date typed with dashes, "d-m-yy" to "dd-mm-yyyy": on success writes
 // "dd-mm-yyyy" (two-digit years 45 and above are 19xx, the others 20xx) and
 // returns true; otherwise leaves the text and returns false. Shows nothing.
-// February 29 is taken in years divisible by 4.
+// February 29 is taken in years divisible by 4. Day and month have one or
+// two digits, the year digits only.
 bool ValidateDateText(QString& text);
 
 // True for empty text, else when every character is a digit or the separator.

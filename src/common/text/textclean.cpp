@@ -4,14 +4,20 @@
 
 QString CleanText(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c == u'\r' || c == u'\n')
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character outside the basic plane is two UTF-16 units but one
+        // character: one full stop.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += u'.';
+            ++i;
             continue;
+        }
         // Characters without a code in the ANSI code page count as outside.
         const int code = Ansi::code(c);
-        if (code < 32 || code > 126)
-            c = u'.';
+        out += (c == u'\r' || c == u'\n' || (code >= 32 && code <= 126)) ? c : QChar(u'.');
     }
     return out;
 }

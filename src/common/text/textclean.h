@@ -7,7 +7,9 @@
 // The text with every character outside printable ASCII (codes 32..126),
 // except CR and LF, replaced by "." one for one: tabs, other control
 // characters, code 127 and everything above it (accented letters,
-// typographic quotes, the degree sign) become ".". The length never changes.
+// typographic quotes, the degree sign) become ".". The length in characters
+// never changes (a character outside the basic plane, two UTF-16 units,
+// becomes one ".").
 QString CleanText(const QString& text);
 // Cleans the text of a text box in place (the box's lost-focus handler
 // passes its text and writes the result back).

@@ -8,6 +8,7 @@
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/transportmode.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/fieldrules.h"
@@ -723,6 +724,10 @@ void frmDepan::txtNewmanLostFocus(int index)
 
 void frmDepan::txtJamLostFocus()
 {
+    // A time the clerk typed is checked; one the file or the base document
+    // brought ("10:30:00" as a moved database keeps it) stays as it came.
+    if (!BoxEdited(ui->txt_jm_tb))
+        return;
     QString t = ui->txt_jm_tb->text();
     ValidateTimeText(t);
     ui->txt_jm_tb->setText(t);
