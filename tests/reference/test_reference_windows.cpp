@@ -1434,6 +1434,38 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     nav(&w, PesawatButton::Cancel)->click();
 
+    // An ordinary clerk of the all-agents installation: the agent box of an
+    // aircraft shown, or of a new one, is locked, and F1 there lists nothing.
+    home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV', nmuser = 'AG1'"));
+    {
+        frmPesawat clerk;
+        const auto& boxes = clerk.widgets();
+        clerk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clerk));
+        auto f1InAgentBox = [&] {
+            boxes.txtKdAgen->setFocus();
+            QVERIFY(boxes.txtKdAgen->isReadOnly());
+            script.clear();
+            QTest::keyClick(boxes.txtKdAgen, Qt::Key_F1);
+            QCOMPARE(script.count(), 0);
+        };
+        nav(&clerk, PesawatButton::Add)->click();
+        f1InAgentBox();
+        nav(&clerk, PesawatButton::Cancel)->click();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK1")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        f1InAgentBox();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        script.clear();
+        nav(&clerk, PesawatButton::Edit)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak mengubah data ini."});
+    }
+    home.exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1', nmuser = 'QAV'"));
+
     // A new aircraft of an agent and number already stored, another name.
     nav(&w, PesawatButton::Add)->click();
     type(ui.txtKdAgen, QStringLiteral("AG1"));

@@ -284,6 +284,10 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F1 && focusWidget() == ui->txtKdAgen) {
+        // A locked agent box (an aircraft shown, a clerk's own agent) takes
+        // no choice.
+        if (ui->txtKdAgen->isReadOnly())
+            return;
         QString installation;
         try {
             installation = ReadSetting(0);
