@@ -1464,6 +1464,38 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
         nav(&clerk, PesawatButton::Edit)->click();
         QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak mengubah data ini."});
     }
+    // Opened anew, the agent box is open until the first change of mode:
+    // the clerk's own code typed over another agent's aircraft gives no
+    // right to it, and the clerk's own aircraft keeps its agent.
+    {
+        frmPesawat clerk;
+        const auto& boxes = clerk.widgets();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK1")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        QVERIFY(!boxes.txtKdAgen->isReadOnly());
+        type(boxes.txtKdAgen, QStringLiteral("AG1"));
+        script.clear();
+        nav(&clerk, PesawatButton::Edit)->click();
+        script.answer(int(MBoxAnswer::Ya));
+        nav(&clerk, PesawatButton::Delete)->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak mengubah data ini.", "Anda tidak berhak menghapus data ini."}));
+        QVERIFY(!nav(&clerk, PesawatButton::Save)->isEnabled());
+        script.clear();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK7")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        nav(&clerk, PesawatButton::Edit)->click();
+        QVERIFY(nav(&clerk, PesawatButton::Save)->isEnabled());
+        QVERIFY(boxes.txtKdAgen->isReadOnly());
+        nav(&clerk, PesawatButton::Cancel)->click();
+    }
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
     home.exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1', nmuser = 'QAV'"));
 
     // A new aircraft of an agent and number already stored, another name.

@@ -132,7 +132,7 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -142,7 +142,17 @@ void frmPesawat::Edit()
     m_originalReg = m_bound->hasStored() ? m_bound->stored(QStringLiteral("regkapal")).toString() : ui->txtRegPesawat->text();
     SetMode(true);
     ui->txtRegPesawat->setReadOnly(true);
+    // A clerk of one agent keeps the aircraft with that agent.
+    if (m_userAgent != kAllAgents)
+        ui->txtKdAgen->setReadOnly(true);
     ui->txtKdAgen->setFocus();
+}
+
+QString frmPesawat::ShownAgent() const
+{
+    // The agent box is open until the first change of mode: the rights go
+    // by the agent of the aircraft shown, not by what was typed over it.
+    return m_bound->hasStored() ? m_bound->stored(QStringLiteral("kdagen")).toString() : ui->txtKdAgen->text();
 }
 
 void frmPesawat::Hapus()
@@ -151,7 +161,7 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }

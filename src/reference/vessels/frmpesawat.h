@@ -53,6 +53,8 @@ private:
     void Batal();
     void Cari();
     void ShowAgentName();
+    // The agent of the aircraft shown (as stored), else the agent box.
+    QString ShownAgent() const;
     void ShowCountryName();
     AircraftEntry Entry() const;
 
