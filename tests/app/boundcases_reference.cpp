@@ -2,11 +2,14 @@
 #include "boundcases.h"
 
 #include "common/data/recordset.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlistview.h"
 #include "reference/places/frmedifact.h"
 #include "reference/vessels/frmpesawat.h"
 #include "shell/entryform.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
@@ -154,9 +157,14 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblKapal"),
      QStringLiteral("regkapal = 'zp1'"),
      {},
-     [](QWidget* w, DialogScript&) {
+     // Its own "Cari": the line chosen in the list.
+     [](QWidget* w, DialogScript& script) {
+         script.act([](QObject* window) {
+             if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("zp1")))
+                 list->Keynya = list->currentText(0);
+         });
          if (auto* f = qobject_cast<frmPesawat*>(w))
-             f->ShowAircraft(QStringLiteral("zp1"));
+             f->button(PesawatButton::Find)->click();
      }},
     // The window shows the user's own agent: the case logs in as it.
     {QStringLiteral("shipping agent"),

@@ -373,6 +373,7 @@ private slots:
     void everyEllipsisButtonOpensSomething();
     void everyWindowTellsADamagedDatabase();
     void f1BoxesOpenTheListsTheyOpenedByName();
+    void f1InALockedBoxOpensNothing();
 
 private:
     // What typing into the boxes of windows found.
@@ -919,6 +920,47 @@ void TestWindowBoxes::everyWindowTellsADamagedDatabase()
 // control of each window with F1 lists must get from its window what the
 // table gave for its name (the box and label the table named, when the
 // window has them).
+// Every window as it opens: F1 in a box it keeps locked opens no list or
+// picker and changes no box (a choice there would be saved with the row).
+void TestWindowBoxes::f1InALockedBoxOpensNothing()
+{
+    QStringList found;
+    int pressed = 0;
+    // Browsing, then adding a record: what stays locked then.
+    auto sweep = [&](const QString& name, QWidget* window, DialogScript& script) {
+        const QList<QLineEdit*> lines = window->findChildren<QLineEdit*>();
+        for (QWidget* box : textBoxes(window)) {
+            auto* line = qobject_cast<QLineEdit*>(box);
+            if (!line || !line->isReadOnly() || !window->isVisible())
+                continue;
+            QStringList before;
+            for (const QLineEdit* l : lines)
+                before << l->text();
+            const int shown = script.count();
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_F1);
+            settle();
+            ++pressed;
+            for (int i = shown; i < script.shown().size(); ++i)
+                if (script.shown().at(i).kind == DialogRequest::Modal)
+                    found << keyOf(name, line) + QStringLiteral(": opens ") + script.shown().at(i).windowName;
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines.at(i)->text() != before.at(i))
+                    found << keyOf(name, line) + QStringLiteral(": changes ") + lines.at(i)->objectName();
+        }
+    };
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        sweep(name, window, script);
+        if (window->isVisible() && startNewRecord(window, script)) {
+            settle();
+            script.clear();
+            sweep(name, window, script);
+        }
+    });
+    QVERIFY2(pressed > 50, qPrintable(QString::number(pressed)));
+    compare(QStringLiteral("F1 in a locked box:"), found, {});
+}
+
 void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
 {
     struct ByName

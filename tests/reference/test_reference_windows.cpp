@@ -234,6 +234,7 @@ private slots:
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
+    void aircraftActsOnTheLineChosen();
     void portPicker();
     void vesselDownloadWindow();
     void vesselDownloadDialUp();
@@ -1367,6 +1368,147 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
     script.act([](QObject*) {});
     nav(&w, PesawatButton::Find)->click();
     QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
+}
+
+// Two aircraft of one agent share a register number, and two agents one
+// aircraft: the search shows the line chosen, "Hapus" and "Edit" act on the
+// aircraft shown alone, and a second aircraft of an agent and number is
+// refused.
+void TestReferenceWindows::aircraftActsOnTheLineChosen()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK7','LION','JAS','ID'), ('AG1','PK7','CITILINK','JAS','MY'), "
+                             "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK1','GARUDA ','JAS','SG')"));
+    DialogScript script;
+    frmPesawat w;
+    const auto& ui = w.widgets();
+    auto pick = [&](const QString& reg, const QString& name) {
+        script.act([reg, name](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list);
+            for (int row = 0; list->setCurrentRow(row); ++row)
+                if (list->currentText(0) == reg && list->currentText(1).trimmed() == name) {
+                    list->Keynya = list->currentText(0);
+                    return;
+                }
+            QFAIL("line not listed");
+        });
+        nav(&w, PesawatButton::Find)->click();
+    };
+    auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(kdagen || regkapal || nmkapal || flag, ',') "
+                                          "FROM (SELECT * FROM tblKapal ORDER BY rowid)")).toString();
+    };
+
+    pick(QStringLiteral("PK7"), QStringLiteral("LION"));
+    QCOMPARE(ui.txtNmPesawat->text(), QStringLiteral("LION"));
+    QCOMPARE(ui.txtFlag->text(), QStringLiteral("ID"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Delete)->click();
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA SG"));
+
+    // Lines alike: the last aircraft read is shown, and only it is changed;
+    // its name keeps its blank.
+    pick(QStringLiteral("PK1"), QStringLiteral("GARUDA"));
+    QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtFlag, QStringLiteral("MY"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
+
+    // Moved to an agent that holds the number already: refused, still editing.
+    pick(QStringLiteral("PK1"), QStringLiteral("GARUDA"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG1"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Agen ini sudah mempunyai pesawat dengan nomor register tersebut."));
+    QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
+    nav(&w, PesawatButton::Cancel)->click();
+
+    // An ordinary clerk of the all-agents installation: the agent box of an
+    // aircraft shown, or of a new one, is locked, and F1 there lists nothing.
+    home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV', nmuser = 'AG1'"));
+    {
+        frmPesawat clerk;
+        const auto& boxes = clerk.widgets();
+        clerk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clerk));
+        auto f1InAgentBox = [&] {
+            boxes.txtKdAgen->setFocus();
+            QVERIFY(boxes.txtKdAgen->isReadOnly());
+            script.clear();
+            QTest::keyClick(boxes.txtKdAgen, Qt::Key_F1);
+            QCOMPARE(script.count(), 0);
+        };
+        nav(&clerk, PesawatButton::Add)->click();
+        f1InAgentBox();
+        nav(&clerk, PesawatButton::Cancel)->click();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK1")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        f1InAgentBox();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        script.clear();
+        nav(&clerk, PesawatButton::Edit)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak mengubah data ini."});
+    }
+    // Opened anew, the agent box is open until the first change of mode:
+    // the clerk's own code typed over another agent's aircraft gives no
+    // right to it, and the clerk's own aircraft keeps its agent.
+    {
+        frmPesawat clerk;
+        const auto& boxes = clerk.widgets();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK1")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        QCOMPARE(boxes.txtKdAgen->text(), QStringLiteral("AG2"));
+        QVERIFY(!boxes.txtKdAgen->isReadOnly());
+        type(boxes.txtKdAgen, QStringLiteral("AG1"));
+        script.clear();
+        nav(&clerk, PesawatButton::Edit)->click();
+        script.answer(int(MBoxAnswer::Ya));
+        nav(&clerk, PesawatButton::Delete)->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak mengubah data ini.", "Anda tidak berhak menghapus data ini."}));
+        QVERIFY(!nav(&clerk, PesawatButton::Save)->isEnabled());
+        script.clear();
+        script.act([](QObject* window) {
+            if (auto* list = qobject_cast<frmListView*>(window); list && list->selectKey(QStringLiteral("PK7")))
+                list->Keynya = list->currentText(0);
+        });
+        nav(&clerk, PesawatButton::Find)->click();
+        nav(&clerk, PesawatButton::Edit)->click();
+        QVERIFY(nav(&clerk, PesawatButton::Save)->isEnabled());
+        QVERIFY(boxes.txtKdAgen->isReadOnly());
+        nav(&clerk, PesawatButton::Cancel)->click();
+    }
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1', nmuser = 'QAV'"));
+
+    // A new aircraft of an agent and number already stored, another name.
+    nav(&w, PesawatButton::Add)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG1"));
+    ui.txtRegPesawat->setText(QStringLiteral("PK7"));
+    ui.txtNmPesawat->setText(QStringLiteral("BATIK"));
+    ui.txtHanPesawat->setText(QStringLiteral("JAS"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Agen ini sudah mempunyai pesawat dengan nomor register tersebut."));
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
 }
 
 void TestReferenceWindows::portPicker()

@@ -1,5 +1,6 @@
 #include "reference/rules/aircraftrules.h"
 
+#include "platform/onerow.h"
 #include "reference/rules/refsql.h"
 
 #include <QSqlRecord>
@@ -20,7 +21,21 @@ QString AircraftRules::check(const AircraftEntry& e, bool isNew)
         && RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE regkapal = ? AND nmkapal = ? AND pemilikkapal = ?"),
                           {e.regkapal, e.nmkapal, e.pemilikkapal}))
         return QStringLiteral("Data ini sudah ada.");
+    if (isNew && agentHolds(e.kdagen, e.regkapal))
+        return agentHoldsText();
     return QString();
+}
+
+bool AircraftRules::agentHolds(const QString& kdagen, const QString& regkapal)
+{
+    // A second aircraft of one agent and registration could not be told
+    // apart from the first by the statements that name the two.
+    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
+}
+
+QString AircraftRules::agentHoldsText()
+{
+    return QStringLiteral("Agen ini sudah mempunyai pesawat dengan nomor register tersebut.");
 }
 
 void AircraftRules::insert(const AircraftEntry& e)
@@ -46,14 +61,24 @@ int AircraftRules::remove(const QString& kdagen, const QString& regkapal)
     return RefSql::write(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
 }
 
-QVariantMap AircraftRules::row(const QString& regkapal)
+void AircraftRules::removeShown(qint64 row, const QString& kdagen, const QString& regkapal)
 {
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag FROM tblKapal "
-                                              "WHERE regkapal = ? ORDER BY rowid DESC LIMIT 1"),
-                               {regkapal});
+    OneRow::exec(QStringLiteral("DELETE FROM tblKapal WHERE rowid = ? AND kdagen = ? AND regkapal = ?"),
+                 {row, kdagen, regkapal});
+}
+
+QVariantMap AircraftRules::row(const QString& regkapal, const QString& nmkapal, qint64* rowId)
+{
+    // The list shows the name without its padding blanks.
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag, rowid FROM tblKapal "
+                                              "WHERE regkapal = ? ORDER BY trim(nmkapal) = ? DESC, rowid DESC LIMIT 1"),
+                               {regkapal, nmkapal.trimmed()});
     QVariantMap out;
-    if (q.next())
+    if (q.next()) {
         for (int i = 0; i < 5; ++i)
             out.insert(q.record().fieldName(i), q.value(i));
+        if (rowId)
+            *rowId = q.value(5).toLongLong();
+    }
     return out;
 }

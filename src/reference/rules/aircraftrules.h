@@ -16,14 +16,24 @@ class AircraftRules
 public:
     // The first failed save check's message, or empty text. A new aircraft
     // is refused when any row has its registration, name and handling agent.
+    // An agent holds one aircraft of a registration: a new one that would
+    // give the agent a second is refused (agentHoldsText).
     static QString check(const AircraftEntry& e, bool isNew);
+    // Whether the agent holds an aircraft of the registration, and the
+    // refusal of a second one.
+    static bool agentHolds(const QString& kdagen, const QString& regkapal);
+    static QString agentHoldsText();
     static void insert(const AircraftEntry& e);
     // Updates the row of the agent and registration the aircraft had when it
     // was opened for editing; returns the rows changed.
     static int update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e);
     static int remove(const QString& kdagen, const QString& regkapal);
+    // Deletes the row shown, while it still holds the agent and registration
+    // shown; KavError OneRow::kErrNotOneRow when it does not.
+    static void removeShown(qint64 row, const QString& kdagen, const QString& regkapal);
     // The stored aircraft columns (kdagen, regkapal, nmkapal, pemilikkapal,
-    // flag; Null kept) of the last row with that registration, as the
-    // search shows it; empty when there is none.
-    static QVariantMap row(const QString& regkapal);
+    // flag; Null kept) of the row a search line names: the registration's
+    // last row of that name, else its last row; empty when there is none.
+    // *rowId takes the row's id.
+    static QVariantMap row(const QString& regkapal, const QString& nmkapal = QString(), qint64* rowId = nullptr);
 };

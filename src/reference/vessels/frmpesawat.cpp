@@ -10,6 +10,7 @@
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
+#include "platform/onerow.h"
 #include "reference/rules/aircraftrules.h"
 #include "reference/rules/referencenames.h"
 #include "common/dialogs/dialogseam.h"
@@ -83,6 +84,7 @@ void frmPesawat::SetMode(bool edit)
 void frmPesawat::ClearFields()
 {
     m_bound->showNone();
+    m_shownRow = 0;
     ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
     for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->clear();
@@ -130,7 +132,7 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -140,7 +142,17 @@ void frmPesawat::Edit()
     m_originalReg = m_bound->hasStored() ? m_bound->stored(QStringLiteral("regkapal")).toString() : ui->txtRegPesawat->text();
     SetMode(true);
     ui->txtRegPesawat->setReadOnly(true);
+    // A clerk of one agent keeps the aircraft with that agent.
+    if (m_userAgent != kAllAgents)
+        ui->txtKdAgen->setReadOnly(true);
     ui->txtKdAgen->setFocus();
+}
+
+QString frmPesawat::ShownAgent() const
+{
+    // The agent box is open until the first change of mode: the rights go
+    // by the agent of the aircraft shown, not by what was typed over it.
+    return m_bound->hasStored() ? m_bound->stored(QStringLiteral("kdagen")).toString() : ui->txtKdAgen->text();
 }
 
 void frmPesawat::Hapus()
@@ -149,15 +161,24 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
     if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
-        AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
+        // The aircraft shown, alone; an agent's second aircraft of the
+        // number (an older database's) stays.
+        if (m_shownRow != 0)
+            AircraftRules::removeShown(m_shownRow, ui->txtKdAgen->text(), ui->txtRegPesawat->text());
+        else
+            AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
     } catch (const KavError& e) {
+        if (e.number() == OneRow::kErrNotOneRow) {
+            RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
+            return;
+        }
         RefUi::error(e);
         return;
     }
@@ -189,14 +210,19 @@ void frmPesawat::Simpan()
             RefUi::info(refused);
             return;
         }
+        // Moved to another agent, the aircraft may not become its second of
+        // the number.
+        if (!isNew && e.kdagen.compare(m_originalAgent, Qt::CaseInsensitive) != 0
+            && AircraftRules::agentHolds(e.kdagen, e.regkapal)) {
+            RefUi::info(AircraftRules::agentHoldsText());
+            return;
+        }
         if (isNew) {
             AircraftRules::insert(e);
         } else if (m_bound->hasStored()) {
             // Only what the clerk edited, on the aircraft as it was shown.
-            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"),
-                                                         QStringLiteral("kdagen = ? AND regkapal = ?"),
-                                                         {m_originalAgent, m_originalReg}, m_bound->stored(),
-                                                         m_bound->changes()});
+            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
+                                                         {m_shownRow}, m_bound->stored(), m_bound->changes()});
             if (result != BoundRowResult::Written) {
                 RefUi::info(BoundRowRefusal(result));
                 return;
@@ -224,23 +250,30 @@ void frmPesawat::Cari()
 {
     // The chosen carrier fills the register, the name and the agent, owner
     // and flag the ship master holds for it.
+    bool stored = false;
     ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
-                      QStringLiteral("nmkapal"), {}, [this](const ReferenceChoice& choice) {
+                      QStringLiteral("nmkapal"), {}, [this, &stored](const ReferenceChoice& choice) {
                           // A stored aircraft is shown; the one chosen may
                           // have gone meanwhile: then its line is shown.
-                          if (!ShowAircraft(choice.key)) {
+                          stored = ShowAircraft(choice.key, choice.column(1));
+                          if (!stored) {
                               SetPickedText(ui->txtRegPesawat, choice.key);
                               SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
                           }
                           return true;
                       });
+    // The name of a stored aircraft shown is no edit of it: a later change
+    // keeps it as stored (with its blanks).
+    if (stored)
+        ClearBoxEdited(ui->txtNmPesawat);
 }
 
-bool frmPesawat::ShowAircraft(const QString& regkapal)
+bool frmPesawat::ShowAircraft(const QString& regkapal, const QString& nmkapal)
 {
     QVariantMap row;
+    qint64 id = 0;
     try {
-        row = AircraftRules::row(regkapal);
+        row = AircraftRules::row(regkapal, nmkapal, &id);
     } catch (const KavError& e) {
         RefUi::error(e);
         return false;
@@ -248,6 +281,7 @@ bool frmPesawat::ShowAircraft(const QString& regkapal)
     if (row.isEmpty())
         return false;
     m_bound->show(row);
+    m_shownRow = id;
     ShowAgentName();
     return true;
 }
@@ -260,6 +294,10 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F1 && focusWidget() == ui->txtKdAgen) {
+        // A locked agent box (an aircraft shown, a clerk's own agent) takes
+        // no choice.
+        if (ui->txtKdAgen->isReadOnly())
+            return;
         QString installation;
         try {
             installation = ReadSetting(0);

@@ -31,9 +31,10 @@ public:
 
     // Locks the registration, carrier, handling agent and flag boxes.
     void lockFild();
-    // Shows the stored aircraft of that registration, as the search does;
+    // Shows the stored aircraft of a search line, its registration and name
+    // (the registration's last row when the name is not among its rows);
     // false when there is none.
-    bool ShowAircraft(const QString& regkapal);
+    bool ShowAircraft(const QString& regkapal, const QString& nmkapal = QString());
     // A button of the bar by its name.
     QPushButton* button(PesawatButton b) const { return cmdNavigasi.value(int(b) - int(PesawatButton::Add)); }
 
@@ -52,6 +53,8 @@ private:
     void Batal();
     void Cari();
     void ShowAgentName();
+    // The agent of the aircraft shown (as stored), else the agent box.
+    QString ShownAgent() const;
     void ShowCountryName();
     AircraftEntry Entry() const;
 
@@ -66,4 +69,6 @@ private:
     // the clerk edited.
     class BoundBoxes* m_bound = nullptr;
     QString m_originalReg;
+    // The id of the stored row shown, 0 while none is.
+    qint64 m_shownRow = 0;
 };
