@@ -81,7 +81,7 @@ std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& fil
     }
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile())
-        return Notice::errorBox(KavError(53, QStringLiteral("File not found")));
+        return Notice::errorBox(KavError::runtime(53));
     if (s.bytesAvailable > info.size())
         return std::nullopt;
     return inform(QStringLiteral("Space di disket tidak mencukupi!"));
