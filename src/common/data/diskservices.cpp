@@ -76,7 +76,7 @@ std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& fil
     if (s.error != 0) {
         const QString message = DiskServices::errorMessage(s.error);
         if (message.isEmpty())
-            return Notice::errorBox(KavError(s.error, QStringLiteral("Disk error")));
+            return Notice::errorBox(KavError(s.error, QStringLiteral("Kesalahan disk")));
         return inform(message);
     }
     const QFileInfo info(file);
