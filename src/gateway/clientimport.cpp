@@ -47,7 +47,7 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("ImportClientFile"));
+        throw KavError::runtime(53, path, QStringLiteral("ImportClientFile"));
     return f.readAll();
 }
 
@@ -60,7 +60,7 @@ void appendEntry(const QString& log, const QString& firstLine, const QStringList
     QFile old(path);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("ImportClientFile"));
+            throw KavError::runtime(75, path, QStringLiteral("ImportClientFile"));
         bytes = old.readAll();
     }
     const QDateTime now = QDateTime::currentDateTime();

@@ -40,7 +40,7 @@ QString DropBox::FlagName(int digit)
 int DropBox::InstallationDigit(const QString& counter)
 {
     if (counter.isEmpty() || !counter.at(0).isDigit() || counter.at(0).unicode() > '9')
-        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("InstallationDigit"));
+        throw KavError::runtime(13, QString(), QStringLiteral("InstallationDigit"));
     return counter.at(0).unicode() - '0';
 }
 
@@ -58,7 +58,7 @@ void DropBox::WriteWhole(const QString& path, const QByteArray& bytes)
 {
     SafeFileWrite file(path);
     if (!file.writeWhole(bytes))
-        throw file.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteWhole"))
+        throw file.openFailed() ? KavError::runtime(75, path, QStringLiteral("WriteWhole"))
                                 : file.diskFull(QStringLiteral("WriteWhole"));
 }
 
@@ -68,7 +68,7 @@ void DropBox::WriteServFile(const QString& outbox, bool on)
     if (on) {
         WriteWhole(name, QByteArrayLiteral("put file\r\n"));
     } else if (QFile::exists(name) && !QFile::remove(name)) {
-        throw KavError(75, QStringLiteral("Path/File access error: ") + name, QStringLiteral("WriteServFile"));
+        throw KavError::runtime(75, name, QStringLiteral("WriteServFile"));
     }
 }
 
@@ -78,7 +78,7 @@ void DropBox::AppendLog(const QString& logFile, const QString& firstLine, const 
     QFile old(logFile);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + logFile, QStringLiteral("AppendLog"));
+            throw KavError::runtime(75, logFile, QStringLiteral("AppendLog"));
         bytes = old.readAll();
         old.close();
     }

@@ -95,8 +95,7 @@ void ClearStatusFiles(const QString& outbox)
 {
     for (const QString& name : QDir(outbox).entryList({QStringLiteral("*rps")}, QDir::Files))
         if (!QFile::remove(outbox + name))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name,
-                           QStringLiteral("ClearStatusFiles"));
+            throw KavError::runtime(75, outbox + name, QStringLiteral("ClearStatusFiles"));
 }
 
 QStringList Communicate(const QString& outbox)
@@ -109,7 +108,7 @@ QStringList Communicate(const QString& outbox)
     written << GatewayStatus::WriteRkspStatusFile(outbox, true);
     for (const QString& name : QDir(outbox).entryList({QStringLiteral("*rps")}, QDir::Files))
         if (!written.contains(name) && !QFile::remove(outbox + name))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name, QStringLiteral("Communicate"));
+            throw KavError::runtime(75, outbox + name, QStringLiteral("Communicate"));
     return written;
 }
 
@@ -158,7 +157,7 @@ void AppendLog(const QDateTime& when, bool automatic, const QString& text)
     lines << line.toUtf8();
     SafeFileWrite f(LogFile());
     if (!f.writeWhole(lines.join("\r\n") + "\r\n"))
-        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + LogFile(), QStringLiteral("GatewayLog"))
+        throw f.openFailed() ? KavError::runtime(75, LogFile(), QStringLiteral("GatewayLog"))
                              : f.diskFull(QStringLiteral("GatewayLog"));
 }
 

@@ -108,7 +108,7 @@ QStringList readLines(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("GetStatus"));
+        throw KavError::runtime(75, path, QStringLiteral("GetStatus"));
     const QByteArray bytes = f.readAll();
     const QString name = QFileInfo(path).fileName();
     if (const QString fault = WholeLinesFault(bytes); !fault.isEmpty())
@@ -164,7 +164,7 @@ QStringList appendByDigit(const QString& outbox, const QString& suffix, const QL
         if (!replace && QFile::exists(path)) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
-                throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteStatusFile"));
+                throw KavError::runtime(75, path, QStringLiteral("WriteStatusFile"));
             bytes = f.readAll();
         }
         DropBox::WriteWhole(path, bytes + encodeLines(it.value()));
@@ -182,7 +182,7 @@ void leave(const QString& path, const QStringList& rest)
 {
     if (rest.isEmpty()) {
         if (!QFile::remove(path))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("GetStatus"));
+            throw KavError::runtime(75, path, QStringLiteral("GetStatus"));
     } else {
         DropBox::WriteWhole(path, encodeLines(rest));
     }
@@ -445,7 +445,7 @@ QStringList WriteUnsentFile(const QString& outbox, const QList<Unsent>& unsent)
     // A digit with nothing unsent this run keeps no note of an earlier one.
     for (const QString& name : QDir(outbox).entryList({QStringLiteral("*.Catatan")}, QDir::Files))
         if (!written.contains(name) && !QFile::remove(outbox + name))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name, QStringLiteral("WriteUnsentFile"));
+            throw KavError::runtime(75, outbox + name, QStringLiteral("WriteUnsentFile"));
     return written;
 }
 

@@ -348,12 +348,12 @@ void Database::createConfigFile(const QString& iniFile, const QByteArray& conten
     QFile f(iniFile);
     // Created with the owner's permissions only: the file holds passwords.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw KavError(75, QStringLiteral("Cannot create %1: %2").arg(iniFile, f.errorString()), QStringLiteral("Setup"));
+        throw KavError::runtime(75, QStringLiteral("%1 (%2)").arg(iniFile, f.errorString()), QStringLiteral("Setup"));
     if (f.write(content) != content.size() || !f.flush()) {
         const QString why = f.errorString();
         f.close();
         QFile::remove(iniFile);
-        throw KavError(75, QStringLiteral("Cannot write %1: %2").arg(iniFile, why), QStringLiteral("Setup"));
+        throw KavError::runtime(75, QStringLiteral("%1 (%2)").arg(iniFile, why), QStringLiteral("Setup"));
     }
 }
 
@@ -430,7 +430,7 @@ bool validSchemaName(const QString& schema)
 void Database::attachFile(QSqlDatabase db, const QString& file, const QString& schema, const QString& password)
 {
     if (!validSchemaName(schema))
-        throw KavError(5, QStringLiteral("Invalid schema name '%1'.").arg(schema), QStringLiteral("Database"));
+        throw KavError::runtime(5, QStringLiteral("nama skema \"%1\"").arg(schema), QStringLiteral("Database"));
     // The password check runs on a connection of its own, which is gone
     // before the attach.
     const QString conn = QStringLiteral("kav_attach_check_") + schema;
@@ -644,7 +644,7 @@ void Database::createFromSchema(const QString& file, const QString& password)
 {
     initSchemaResource();
     if (QFileInfo::exists(file))
-        throw KavError(58, QStringLiteral("File already exists: %1").arg(file), QStringLiteral("Setup"));
+        throw KavError::runtime(58, file, QStringLiteral("Setup"));
     const QString conn = QStringLiteral("kav_create_") + QString::number(reinterpret_cast<quintptr>(&file));
     std::exception_ptr failure;
     {

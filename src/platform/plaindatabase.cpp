@@ -74,13 +74,13 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
 void PlainDatabase::attach(QSqlDatabase db, const QString& file, const QString& schema)
 {
     if (!QFileInfo(file).isFile())
-        fail(53, QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
+        fail(53, KavError::runtime(53, QDir::toNativeSeparators(file)).description());
     Database::detachFile(db, schema);
     // attachFile checks passwords; this file has none, so the plain ATTACH.
     // The schema name cannot be bound: only an identifier is accepted.
     for (const QChar c : schema)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_')
-            fail(5, QStringLiteral("Invalid schema name '%1'.").arg(schema));
+            fail(5, KavError::runtime(5, QStringLiteral("nama skema \"%1\"").arg(schema)).description());
     Database::exec(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {QFileInfo(file).absoluteFilePath()}).finish();
     try {
         // A file that is not a database fails here, at its first read.
@@ -107,7 +107,7 @@ AttachedPlainFile::AttachedPlainFile(const QString& file, const QString& schema,
 {
     if (mode == Mode::ReadOnly) {
         if (!QFileInfo(file).isFile())
-            fail(53, QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
+            fail(53, KavError::runtime(53, QDir::toNativeSeparators(file)).description());
         m_copy = std::make_unique<QTemporaryDir>();
         const QString copy = m_copy->filePath(QStringLiteral("attached.db"));
         if (!m_copy->isValid() || !QFile::copy(file, copy))
@@ -248,7 +248,7 @@ std::unique_ptr<ReadOnlyPlainFile> ReadOnlyPlainFile::open(const QString& file, 
     };
     const QFileInfo info(file);
     if (!info.isFile())
-        return refuse(QStringLiteral("File not found: %1").arg(name));
+        return refuse(KavError::runtime(53, name).description());
     // The first look, before SQLite opens the file (an empty file is no
     // database either): a file cut short or lengthened on its way is
     // damaged, and is refused whole here instead of being read up to the

@@ -20,7 +20,7 @@ namespace {
 
 [[noreturn]] void notFound(const QString& what)
 {
-    throw KavError(9, QStringLiteral("Subscript out of range: ") + what, QStringLiteral("Report"));
+    throw KavError::runtime(9, what, QStringLiteral("Report"));
 }
 
 }  // namespace

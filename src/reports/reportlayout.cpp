@@ -421,6 +421,6 @@ ReportLayout ReportLayout::load(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("Report"));
+        throw KavError::runtime(53, path, QStringLiteral("Report"));
     return fromJson(f.readAll(), path);
 }

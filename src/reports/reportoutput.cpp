@@ -35,7 +35,7 @@ QPageLayout pageLayout(const ReportLayout& l)
 
 [[noreturn]] void cannotWrite(const QString& path)
 {
-    throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"));
+    throw KavError::runtime(75, path, QStringLiteral("Report"));
 }
 
 // Paints pages from..to (1-based) of the document on the device. Runs on

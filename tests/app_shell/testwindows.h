@@ -33,7 +33,7 @@ public:
     {
         log << QStringLiteral("ShowFields");
         if (showThrows)
-            throw KavError(3021, QStringLiteral("No current record."), QStringLiteral("tblKpbc"));
+            throw KavError::runtime(3021, QString(), QStringLiteral("tblKpbc"));
         if (m_rs && !m_rs->BOF() && !m_rs->EOF_())
             shownRow = m_rs->AbsolutePosition();
         else

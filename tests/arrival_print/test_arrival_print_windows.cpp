@@ -22,6 +22,7 @@
 #include "reports/reportformat.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
+#include "platform/kaverror.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -234,7 +235,7 @@ void TestArrivalPrintWindows::cetakRkspAction()
     // told in the clerk's language, naming the value
     QVERIFY2(script.last().prompt.contains(QStringLiteral("Moda sarana angkut \"X\" bukan angka")),
              qPrintable(script.last().prompt));
-    QVERIFY(!script.last().prompt.contains(QStringLiteral("Type mismatch")));
+    QVERIFY(!script.last().prompt.contains(RuntimeError::text(13)));
 }
 
 void TestArrivalPrintWindows::jkspPrintWindow()

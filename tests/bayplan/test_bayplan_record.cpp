@@ -118,7 +118,7 @@ private slots:
                  QStringList({"- Kode negara bendera kapal tidak terdaftar."}));
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices.first().box, Notice::Box::MsgBox);
-        QCOMPARE(notices.first().text, QStringLiteral("94 - Invalid use of Null"));
+        QCOMPARE(notices.first().text, QStringLiteral("94 - Nilai kosong tidak dapat dipakai"));
         QCOMPARE(notices.first().title, AppTitle());
         QCOMPARE(BayplanRecord::StatusReport({"- a"}, 21, "Status dokumen = EDIT"),
                  QString("Status dokumen = EDIT\r\n=====================\r\n- a"));

@@ -115,12 +115,12 @@ void TestDiskServices::missingFileIsAnError()
         return s;
     });
     const std::optional<Notice> r = DiskSpaceRefusal(QStringLiteral("x"), m_dir.filePath(QStringLiteral("missing.flt")));
-    // The standard error box of error 53 "File not found".
+    // The standard error box of error 53, the file not found.
     QVERIFY(r);
     QCOMPARE(r->box, Notice::Box::Error);
     QVERIFY(r->error);
     QCOMPARE(r->error->number(), 53);
-    QCOMPARE(r->error->description(), QStringLiteral("File not found"));
+    QCOMPARE(r->error->description(), QStringLiteral("File tidak ditemukan"));
 }
 
 void TestDiskServices::realFolders()

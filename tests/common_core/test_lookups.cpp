@@ -93,8 +93,8 @@ void TestLookups::lookupErrorsAreShown_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("kind in other case") << "name" << "AG1" << "5 - Jenis lookup tidak dikenal: \"name\"";
-    QTest::newRow("Null address") << "Address" << "AG1" << "94 - Invalid use of Null";
-    QTest::newRow("ID both Null") << "ID" << "O'B" << "94 - Invalid use of Null";
+    QTest::newRow("Null address") << "Address" << "AG1" << "94 - Nilai kosong tidak dapat dipakai";
+    QTest::newRow("ID both Null") << "ID" << "O'B" << "94 - Nilai kosong tidak dapat dipakai";
 }
 
 void TestLookups::lookupErrorsAreShown()

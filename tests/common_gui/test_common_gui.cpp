@@ -8,6 +8,7 @@
 #include "common/windows/frmlist.h"
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/ui_frmstatus.h"
+#include "platform/kaverror.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/filedialognames.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -334,7 +335,7 @@ void TestCommonGui::mboxPromptAndColours()
 void TestCommonGui::errorBox()
 {
     DialogScript script;
-    ShowErrorMessage(13, QStringLiteral("Type mismatch"), QStringLiteral("Type mismatch"), QStringLiteral("Kavrindolo"));
+    ShowErrorMessage(13, RuntimeError::text(13), RuntimeError::text(13), QStringLiteral("Kavrindolo"));
     const DialogRequest& r = script.last();
     QCOMPARE(r.kind, DialogRequest::MBox);
     QCOMPARE(r.title, QStringLiteral("Error"));

@@ -212,8 +212,8 @@ void TestCommonWindows::settingsFill()
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     // The standard box with the error's number and description.
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340\r\nControl array element '2' doesn't "
-                                                           "exist.Control array element '2' doesn't exist")));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340\r\nElemen kontrol tidak ada: 2."
+                                                           "Elemen kontrol tidak ada: 2")));
     QCOMPARE(ui.txtPortEdinumber->text(), QStringLiteral("PORTEDI"));
     QCOMPARE(ui.txtURL->text(), QString());
     QCOMPARE(ui.txtKota->text(), QString());

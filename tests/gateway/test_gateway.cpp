@@ -405,7 +405,7 @@ void TestGateway::sendRefused()
         DialogScript script;
         script.answer(MsgBoxResult::Yes);
         QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
-        QCOMPARE(script.last().prompt, QStringLiteral("Error Check Gateway Configuration !Type mismatch"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Check Gateway Configuration !Tipe data tidak sesuai"));
     }
     QVERIFY(entries(outbox).isEmpty());
 

@@ -552,7 +552,7 @@ void TestGatewayRoad::timedRunLogsWhatItCannotShow()
     QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
     QVERIFY(w.isEnabled() && w.timer1Active());
     const QString failed = GatewayRun::LogLines().last();
-    QVERIFY2(failed.contains(QStringLiteral(" otomatis 0 RKSP, 0 manifest dikirim, 0 file status. GAGAL: Path/File access error")),
+    QVERIFY2(failed.contains(QStringLiteral(" otomatis 0 RKSP, 0 manifest dikirim, 0 file status. GAGAL: File tidak dapat dibaca atau ditulis: ")),
              qPrintable(failed));
     // A result longer than the label's lines is cut where they end, and is
     // read whole in its tooltip.

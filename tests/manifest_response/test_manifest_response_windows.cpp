@@ -1069,7 +1069,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
         hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         windowShown = current->isVisible();
         if (fails)
-            throw KavError(3021, QStringLiteral("No current record."));
+            throw KavError::runtime(3021);
         return Notices{Notice::msgBox(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"), MsgBoxFlag::Information,
                                       MsgTitle())};
     });
@@ -1116,7 +1116,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     // The result is told once the progress window, the hourglass and the
     // hidden window are gone; the question before it was asked with none up.
     QCOMPARE(told.size(), 2);
-    const QString result = fails ? QStringLiteral("No current record.") : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+    const QString result = fails ? RuntimeError::text(3021) : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
     QVERIFY2(told.last().prompt.contains(result), qPrintable(told.last().prompt));
     QVERIFY(!told.last().barUp);
     QVERIFY(!told.last().hourglass);

@@ -53,7 +53,7 @@ QString HelpCommands::versionHistory()
 {
     QFile f(versionHistoryFile());
     if (!f.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File not found"), QStringLiteral("Kavrindolo"));
+        throw KavError::runtime(53, QString(), QStringLiteral("Kavrindolo"));
     return Ansi::decode(f.readAll());
 }
 

@@ -138,7 +138,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
     try {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw KavError(53, QStringLiteral("File not found: %1").arg(path), QStringLiteral("LoadPKK"));
+            throw KavError::runtime(53, path, QStringLiteral("LoadPKK"));
         const QByteArray bytes = f.readAll();
         f.close();
         const QString fileName = QFileInfo(path).fileName();

@@ -52,7 +52,7 @@ QVariant updateNumber(const QString& box)
     bool ok = false;
     const double v = CommaToDot(box).toDouble(&ok);
     if (!ok)
-        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("UpdateHeader"));
+        throw KavError::runtime(13, QString(), QStringLiteral("UpdateHeader"));
     return QVariant(v);
 }
 
@@ -127,7 +127,7 @@ QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
             return QStringLiteral("");
         return q.value(0).toString();
     }
-    throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + kind, QStringLiteral("DescribeCode"));
+    throw KavError::runtime(5, kind, QStringLiteral("DescribeCode"));
 }
 
 QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)

@@ -47,7 +47,7 @@ QVariant PrintLookups::GetData(const QString& keyword, const QString& code)
 {
     const Lookup* l = find(keyword);
     if (!l)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + keyword, QStringLiteral("GetData"));
+        throw KavError::runtime(5, keyword, QStringLiteral("GetData"));
     const QVariantList binds = l->bindsCode ? QVariantList{code.isNull() ? QStringLiteral("") : code} : QVariantList{};
     QSqlQuery q = Database::exec(QString::fromLatin1(l->sql), binds);
     if (!q.next())

@@ -48,7 +48,7 @@ QString RkspGetData::GetData(const QString& tData, const QString& tValue)
 {
     const Lookup* l = find(tData);
     if (!l)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + tData, QStringLiteral("GetData"));
+        throw KavError::runtime(5, tData, QStringLiteral("GetData"));
     QSqlQuery q = Database::exec(QString::fromLatin1(l->sql), {tValue.isNull() ? QStringLiteral("") : tValue});
     if (!q.next() || q.value(0).isNull())
         return QString(QStringLiteral(""));

@@ -9,8 +9,7 @@ QString RkspMemo::Load(const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT description FROM tblHeaderPKK WHERE car = ?"), {car});
     if (!q.next())
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
-                       QStringLiteral("LoadMemo"));
+        throw KavError::runtime(3021, QString(), QStringLiteral("LoadMemo"));
     return q.value(0).isNull() ? QString(QStringLiteral("")) : q.value(0).toString();
 }
 

@@ -130,7 +130,7 @@ double RkspRecord::BoxNumber(const QString& box)
     bool ok = false;
     const double v = dotted.toDouble(&ok);
     if (!ok)
-        throw KavError(13, QStringLiteral("Type mismatch: ") + box, QStringLiteral("SaveRksp"));
+        throw KavError::runtime(13, box, QStringLiteral("SaveRksp"));
     return v;
 }
 

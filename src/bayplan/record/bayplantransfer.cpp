@@ -230,7 +230,7 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
         present->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("RestoreBayplanTransfer"));
+        throw KavError::runtime(53, path, QStringLiteral("RestoreBayplanTransfer"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw KavError(57, QStringLiteral("BAYPLAN.FLT tidak dapat dibaca: ") + file.errorString(),

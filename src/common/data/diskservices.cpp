@@ -76,12 +76,12 @@ std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& fil
     if (s.error != 0) {
         const QString message = DiskServices::errorMessage(s.error);
         if (message.isEmpty())
-            return Notice::errorBox(KavError(s.error, QStringLiteral("Disk error")));
+            return Notice::errorBox(KavError(s.error, QStringLiteral("Kesalahan disk")));
         return inform(message);
     }
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile())
-        return Notice::errorBox(KavError(53, QStringLiteral("File not found")));
+        return Notice::errorBox(KavError::runtime(53));
     if (s.bytesAvailable > info.size())
         return std::nullopt;
     return inform(QStringLiteral("Space di disket tidak mencukupi!"));

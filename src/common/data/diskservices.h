@@ -41,7 +41,7 @@ QString errorMessage(int number);
 // "Disket belum siap!" (missing or not ready), "Disket Write Protect!",
 // "Space di disket tidak mencukupi!" (free space not above the file's size),
 // or the table's message for another file error. A missing file (when the
-// folder is fine) gives the standard error box with error 53 "File not found".
+// folder is fine) gives the standard error box with error 53 (file not found).
 // The windows call CheckDiskSpace (common/dialogs/shownchecks.h), which
 // shows it.
 std::optional<Notice> DiskSpaceRefusal(const QString& folder, const QString& file);

@@ -12,7 +12,7 @@
 
 namespace {
 
-[[noreturn]] void invalidNull() { throw KavError(94, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void invalidNull() { throw KavError::runtime(94); }
 
 // A looked-up value as text; a Null one is an error, as it is to a string.
 QString nonNullText(const QVariant& v)

@@ -32,7 +32,7 @@ Notice LookupFailureNotice(const KavError& error);
 // The column of the first row of the table whose key column equals the
 // value, as text; empty text when there is none. Lets pending events run
 // first, as the windows that call it expect. Throws KavError: 5 for a name
-// that is not an identifier, 94 "Invalid use of Null" when the column is
+// that is not an identifier, 94 (Null) when the column is
 // Null, the database's error for a missing table or column.
 QString GetFieldValue(const QString& value, const QString& table, const QString& keyColumn, const QString& column);
 

@@ -14,8 +14,7 @@ constexpr int kLastKeys = 64;
 
 [[noreturn]] void noCurrentRow()
 {
-    throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
-                   QStringLiteral("Recordset"));
+    throw KavError::runtime(3021, QString(), QStringLiteral("Recordset"));
 }
 
 bool sameText(QString have, QString want)
@@ -499,8 +498,7 @@ QVariant Recordset::value(const QString& column) const
 {
     const int idx = fieldIndex(column);
     if (idx < 0)
-        throw KavError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + column,
-                       QStringLiteral("Recordset"));
+        throw KavError::runtime(3265, column, QStringLiteral("Recordset"));
     return rowAt(m_pos).now.value(idx);
 }
 
@@ -516,14 +514,14 @@ void Recordset::setValue(const QString& column, const QVariant& v)
 {
     const int idx = fieldIndex(column);
     if (idx < 0 || m_pos < 0 || m_pos >= held())
-        throw KavError(3265, QStringLiteral("Item cannot be found: ") + column, QStringLiteral("Recordset"));
+        throw KavError::runtime(3265, column, QStringLiteral("Recordset"));
     rowAt(m_pos).now.setValue(idx, v);
 }
 
 void Recordset::Update()
 {
     if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= held())
-        throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
+        throw KavError::runtime(3251, QString(), QStringLiteral("Recordset"));
     Row& row = rowAt(m_pos);
     QStringList sets;
     QVariantList binds;
@@ -583,7 +581,7 @@ void Recordset::Delete()
 {
     allKeys();
     if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= count())
-        throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
+        throw KavError::runtime(3251, QString(), QStringLiteral("Recordset"));
     const Row& row = rowAt(m_pos);
     QStringList where;
     QVariantList binds;
@@ -605,7 +603,7 @@ void Recordset::AddNew(const QVariantMap& values)
 {
     allKeys();
     if (m_table.isEmpty())
-        throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
+        throw KavError::runtime(3251, QString(), QStringLiteral("Recordset"));
     QStringList cols, marks;
     QVariantList binds;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

@@ -153,9 +153,9 @@ void SetCleanFlag(bool create, int number, const QString& folder)
         }
     } else {
         if (!QFile::exists(name))
-            throw KavError(53, QStringLiteral("File not found: ") + name, QStringLiteral("SetCleanFlag"));
+            throw KavError::runtime(53, name, QStringLiteral("SetCleanFlag"));
         if (!QFile::remove(name))
-            throw KavError(75, QStringLiteral("Path/File access error: ") + name, QStringLiteral("SetCleanFlag"));
+            throw KavError::runtime(75, name, QStringLiteral("SetCleanFlag"));
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-[[noreturn]] void dateTypeMismatch() { throw KavError(13, QStringLiteral("Type mismatch")); }
+[[noreturn]] void dateTypeMismatch() { throw KavError::runtime(13); }
 
 bool someDigitsOnly(const QString& s)
 {
@@ -205,7 +205,7 @@ qint32 MinutesBetween(const QString& date1, const QString& time1, const QString&
     // of a leap year counts its real length.
     const qint64 minutes = d1.daysTo(d2) * 1440 + TimeToMinutes(time2) - TimeToMinutes(time1);
     if (minutes > std::numeric_limits<qint32>::max() || minutes < std::numeric_limits<qint32>::min())
-        throw KavError(6, QStringLiteral("Overflow"));
+        throw KavError::runtime(6);
     return qint32(minutes);
 }
 
@@ -216,7 +216,7 @@ qint16 DaysBetween(const QString& date1, const QString& time1, const QString& da
         return 0;
     const qint32 days = m / 1440 + (m % 1440 != 0 ? 1 : 0);
     if (days > std::numeric_limits<qint16>::max())
-        throw KavError(6, QStringLiteral("Overflow"));
+        throw KavError::runtime(6);
     return qint16(days);
 }
 

@@ -16,7 +16,7 @@
 // see to notices (the windows call the forms in common/dialogs/shownchecks.h
 // that show it at once).
 // The counting helpers expect well-formed texts and throw KavError 13
-// "Type mismatch" on a text that is not a date or a time.
+// (type mismatch) on a text that is not a date or a time.
 // IsDayFirst() and DecimalSeparator() are in regional.h.
 
 // The calendar date of a flat-file text yyyymmdd (by position).
@@ -71,7 +71,7 @@ qint32 MinuteOfYear(const QString& date, const QString& time);
 // negative when the second pair is earlier.
 qint32 MinutesBetween(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
 // MinutesBetween in whole days rounded up; 0 for a negative span.
-// KavError 6 "Overflow" beyond 32767 days.
+// KavError 6 (overflow) beyond 32767 days.
 qint16 DaysBetween(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
 
 // The number text trimmed with every "," turned into ".".

@@ -205,7 +205,7 @@ qsizetype FlatLength(const QString& text)
 QString PadRight(const QString& text, int width, const QString& field)
 {
     if (width < 0)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw KavError::runtime(5);
     CheckFlatText(text, field);
     return (text + QString(width, u' ')).left(width);
 }
@@ -213,7 +213,7 @@ QString PadRight(const QString& text, int width, const QString& field)
 QString CutText(const QString& text, int width, const QString& field)
 {
     if (width < 0)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw KavError::runtime(5);
     CheckFlatText(text, field);
     return text.left(width);
 }
@@ -228,7 +228,7 @@ QString PadText(const QString& text, int width, const QString& field)
 {
     const QString t = TrimBlanks(text);
     if (width < 0)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw KavError::runtime(5);
     return PadRight(t, width, field);
 }
 
@@ -270,7 +270,7 @@ QString FlatDecimal(const QString& number, int integerDigits, int decimals, cons
 QString GetFlatField(const QString& line, int start, int length)
 {
     if (start < 1 || length < 0)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw KavError::runtime(5);
     // The line trimmed of blanks, the columns taken, the piece trimmed: on
     // views of the line, so only the field itself is copied.
     const auto trim = [](QStringView v) {

@@ -13,7 +13,7 @@ QString shift(const QString& text, int sign)
         const int c = Ansi::code(text[i - 1]);
         const int k = c + sign * (len - i - 10);
         if (c < 0 || k < 0 || k > 255)
-            throw KavError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("ShiftText"));
+            throw KavError::runtime(5, QString(), QStringLiteral("ShiftText"));
         out.append(Ansi::fromCode(k));
     }
     return out;

@@ -14,9 +14,9 @@
 
 namespace {
 
-[[noreturn]] void typeMismatch() { throw KavError(13, QStringLiteral("Type mismatch")); }
-[[noreturn]] void overflow() { throw KavError(6, QStringLiteral("Overflow")); }
-[[noreturn]] void invalidNull() { throw KavError(94, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void typeMismatch() { throw KavError::runtime(13); }
+[[noreturn]] void overflow() { throw KavError::runtime(6); }
+[[noreturn]] void invalidNull() { throw KavError::runtime(94); }
 
 // An exact decimal: sign, integer digits without leading zeros ("" for
 // zero) and fraction digits without trailing zeros.

@@ -16,7 +16,7 @@
 // double.
 //
 // Errors are KavError with the runtime's numbers:
-// 5 invalid argument, 6 "Overflow", 13 "Type mismatch", 94 "Invalid use of Null".
+// 5 invalid argument, 6 (overflow), 13 (type mismatch), 94 (Null).
 
 // Format(value, picture).
 //
@@ -67,7 +67,7 @@ QString FromTenThousandths(qint64 value, int decimals = 4);
 
 // Integer conversions: half to even ("CInt(2.5)" = 2, "CInt(3.5)" = 4).
 // Texts are read with the regional separators. Out of range: KavError 6
-// "Overflow"; not a number: 13 "Type mismatch"; Null: 94.
+// (overflow); not a number: 13 (type mismatch); Null: 94.
 qint16 CInt(const QVariant& value);
 qint32 CLng(const QVariant& value);
 // Reads a number as CDbl does (regional separators). Throws as CInt.
@@ -100,7 +100,7 @@ QString StoredDateText(const QDate& date);
 QVariant StoredDateValue(const QDate& date);
 // A stored date (ISO, or day-first text with "/" or "-"); a null date when none.
 QDate ReadStoredDate(const QVariant& value);
-// ToDateValue, or KavError 13 "Type mismatch".
+// ToDateValue, or KavError 13 (type mismatch).
 QDateTime CDate(const QVariant& value);
 
 // The value as the runtime writes it: Null and empty as empty text, numbers

@@ -80,7 +80,7 @@ void frmSetAdv::MakeWorkFolders()
         if (present.contains(name, Qt::CaseInsensitive))
             continue;
         if (!QDir(home).mkdir(name))
-            ShowErrorMessage(KavError(75, QStringLiteral("Path/File access error: ") + QDir(home).filePath(name)));
+            ShowErrorMessage(KavError::runtime(75, QDir(home).filePath(name)));
     }
 }
 

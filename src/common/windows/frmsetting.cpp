@@ -74,8 +74,7 @@ void frmSetting::FillFields()
         else if (index == 1)
             ui->optKoneksi_1->setChecked(true);
         else
-            throw KavError(340, QStringLiteral("Control array element '") + mode.trimmed()
-                                    + QStringLiteral("' doesn't exist"));
+            throw KavError::runtime(340, mode.trimmed());
         row.insert(QStringLiteral("19"), ReadSetting(19));
         row.insert(QStringLiteral("22"), ReadSetting(22));
     } catch (const KavError& e) {

@@ -42,7 +42,7 @@ ResponseFile::Content ResponseFile::Read(const QString& path)
     c.name = QFileInfo(path).fileName();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        c.error = c.name + QStringLiteral(": ") + f.errorString();
+        c.error = QStringLiteral("File %1 tidak dapat dibuka: %2").arg(c.name, f.errorString());
         return c;
     }
     c.bytes = f.readAll();

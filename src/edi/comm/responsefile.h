@@ -14,7 +14,7 @@ struct Content
     bool found = false;  // a file was there
     QString name;        // its file name, for messages
     QByteArray bytes;
-    QString error;       // "<name>: <reason>" when it could not be read
+    QString error;       // "File <name> tidak dapat dibuka: <reason>" when it could not be read
 };
 // Reads the file whole; found is false when there is no file.
 Content Read(const QString& path);

@@ -116,8 +116,7 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
 {
     QSqlQuery hq = Database::exec(db, QStringLiteral("SELECT * FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     if (!hq.next())
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                            "Requested operation requires a current record."));
+        throw KavError::runtime(3021);
     const QSqlRecord h = hq.record();
     auto v = [&h](const char* c) { return h.value(QString::fromLatin1(c)); };
     auto t = [&v](const char* c) { return v(c).toString(); };

@@ -34,7 +34,7 @@ public:
     // The tax row texts: percentage, tariff and whole amount.
     static QString taxPercentText(const QVariant& percent, const QString& sign);
     static QString taxTariffText(const QVariant& tariff, const QVariant& percent);
-    // Throws KavError 6 "Overflow" outside the signed 32-bit range.
+    // Throws KavError 6 (overflow) outside the signed 32-bit range.
     static QString taxAmountText(const QVariant& amount);
 
     // Fills tblPrintDetil with the invoice's lines (in one transaction) and

@@ -45,8 +45,7 @@ Report InvoicePrint::nota4A(QSqlDatabase db, const QString& noNota)
     r.setQuery(db, QStringLiteral("SELECT * from tblHeaderInv WHERE nonota = ?"), {noNota});
     const ReportData& d = r.data();
     if (d.rowCount() == 0)
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                            "Requested operation requires a current record."));
+        throw KavError::runtime(3021);
     auto v = [&d](const char* column) { return d.value(0, d.column(QString::fromLatin1(column))); };
     auto t = [&v](const char* column) { return v(column).toString(); };
     auto date = [&v](const char* column) { return InvoiceRecord::dateText(v(column)); };

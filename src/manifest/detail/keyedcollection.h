@@ -21,8 +21,7 @@ public:
     Item Add(const T& item, const QString& sKey = QString())
     {
         if (!sKey.isEmpty() && indexOfKey(sKey) >= 0)
-            throw KavError(457, QStringLiteral("This key is already associated with an element of this collection"),
-                           QStringLiteral("Collection"));
+            throw KavError::runtime(457, QString(), QStringLiteral("Collection"));
         auto stored = std::make_shared<T>(T::copyOf(item));
         m_items.append({sKey, stored});
         return stored;
@@ -55,7 +54,7 @@ private:
                 i = position - 1;
         }
         if (i < 0)
-            throw KavError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Collection"));
+            throw KavError::runtime(5, QString(), QStringLiteral("Collection"));
         return i;
     }
 

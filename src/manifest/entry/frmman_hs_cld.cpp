@@ -68,7 +68,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
         if (manifest) {
             const std::optional<ManifestPosKey> pos = manifest->posOnShow();
             if (!pos)
-                throw KavError(3021, QStringLiteral("No current record."));
+                throw KavError::runtime(3021);
             setPos(manifest->posTables(), *pos, manifest->posBlOnShow());
             m_entryWindow = manifest->posWindow();
             HoldOpener(m_entryWindow, this);

@@ -368,7 +368,7 @@ void frmManifest::showNotes()
     try {
         const QVariant car = headerValue(QStringLiteral("car"));
         if (!headerHasRow())
-            throw KavError(3021, QStringLiteral("Either BOF or EOF is True"), QStringLiteral("frmManifest"));
+            throw KavError::runtime(3021, QString(), QStringLiteral("frmManifest"));
         if (car.isNull()) {
             info(QStringLiteral("Buat manifest terlebih dahulu !"));
             return;

@@ -52,8 +52,7 @@ void frmManifest_memo::Load()
 {
     const auto notes = ManifestNotes::stored(m_table, car_memo.toString());
     if (!notes)
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
-                       QStringLiteral("frmManifest_memo"));
+        throw KavError::runtime(3021, QString(), QStringLiteral("frmManifest_memo"));
     edt_var = notes->isNull() ? QString() : notes->toString();
     m_bound->show({{QStringLiteral("description"), *notes}});
     ui->lbl_car->setText(car_memo.toString());

@@ -175,7 +175,7 @@ QString ManifestTextFile::RepBatasText(const QVariant& value)
 QStringList ManifestTextFile::Pieces(const QString& text, int width)
 {
     if (width < 1)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"), kSource);
+        throw KavError::runtime(5, QString(), kSource);
     QStringList out;
     if (text.size() <= width)
         return {text};

@@ -564,7 +564,7 @@ struct Body::State
             while (at >= 0 && columns.at(at).compare(c, Qt::CaseInsensitive) != 0)
                 --at;
             if (at < 0)
-                throw KavError(3265, QStringLiteral("Item not found in this collection: ") + c, kDetailTable);
+                throw KavError::runtime(3265, c, kDetailTable);
             places << at;
         }
     }

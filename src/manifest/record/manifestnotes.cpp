@@ -11,7 +11,7 @@ namespace {
 QString checked(const QString& table)
 {
     if (!IsSqlIdentifier(table))
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("ManifestNotes"));
+        throw KavError::runtime(5, QString(), QStringLiteral("ManifestNotes"));
     return table;
 }
 }

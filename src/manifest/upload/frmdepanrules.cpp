@@ -18,7 +18,7 @@ QString text(const QSqlQuery& q, const char* column) { return FieldText(q.record
 void checkTable(const QString& table)
 {
     if (!IsSqlIdentifier(table))
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw KavError::runtime(5);
 }
 }
 

@@ -75,7 +75,7 @@ public:
             }
             for (const UploadRules::Rule& rule : rules.rulesOf(tag)) {
                 if (rule.posAwal < 1)
-                    throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+                    throw KavError::runtime(5);
                 if (rule.mandatory == 1 && QStringView(raw).mid(rule.posAwal - 1, std::max(0, rule.posEnd)).trimmed().isEmpty())
                     numbered(rule.message + QStringLiteral(" kosong, line ") + QString::number(lineNo) + u' '
                              + QStringLiteral("POS : ") + posNumber + u' ' + QStringLiteral("No. BL : ") + bl);
@@ -252,7 +252,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             const std::shared_ptr<const UploadRules::RuleSet> rules = UploadRules::Current();
             const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed());
             if (!lines)
-                throw KavError(53, QStringLiteral("File not found"));
+                throw KavError::runtime(53);
             out.lines = lines;
             // A file that is no upload file (empty, another encoding, other
             // line ends, a NUL in it) is said so before anything else.

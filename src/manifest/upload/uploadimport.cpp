@@ -314,7 +314,7 @@ QString Import::prepareSplit()
 void Import::addEntry(const QString& text)
 {
     if (m_errors.size() >= kMaxEntries)
-        throw KavError(9, QStringLiteral("Subscript out of range"));
+        throw KavError::runtime(9);
     m_errors << text;
 }
 
@@ -717,7 +717,7 @@ QString Import::writeErrorLog() const
         bytes += e.toLatin1() + "\r\n";
     SafeFileWrite f(path);
     if (!f.writeWhole(bytes))
-        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(path)))
+        throw f.openFailed() ? KavError::runtime(75, QDir::toNativeSeparators(path))
                              : f.diskFull(QStringLiteral("Kavrindolo"));
     return path;
 }
@@ -818,7 +818,7 @@ UploadResult Import::run()
         }
         const std::optional<QStringList> lines = m_r.lines ? m_r.lines : ReadLines(m_r.filePath.trimmed());
         if (!lines)
-            throw KavError(53, QStringLiteral("File not found"));
+            throw KavError::runtime(53);
         for (const QString& raw : *lines)
             line(raw);
         // A new manifest from its header record alone is a nil manifest (no

@@ -201,7 +201,7 @@ bool PpkbCheck::IsWaktuCukup(const QString& date, const QString& time, qint16 ho
 {
     const int needed = int(hours) * 60;
     if (needed > 32767 || needed < -32768)
-        throw KavError(6, QStringLiteral("Overflow"));
+        throw KavError::runtime(6);
     const QString today = now.toString(QStringLiteral("dd-MM-yyyy"));
     const QString minute = now.toString(QStringLiteral("HH:mm"));
     // The real span: a moment in an earlier year than today lies before

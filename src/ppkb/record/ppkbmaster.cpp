@@ -36,7 +36,7 @@ QString PpkbMaster::GetMasterValue(const QString& kind, const QString& code)
         QSqlQuery q = Database::exec(sql, {code});
         return q.next() ? FieldText(q.value(0)) : QString();
     }
-    throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    throw KavError::runtime(5);
 }
 
 QString PpkbMaster::GetUrKemas(const QString& code)

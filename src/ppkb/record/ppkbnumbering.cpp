@@ -100,7 +100,7 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     Transaction t;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {predecessor});
     if (!q.next())
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        throw KavError::runtime(3021);
     const QSqlRecord p = q.record();
     q.finish();
     // A document has one follow-up: one made meanwhile (in another window,

@@ -182,7 +182,7 @@ void VesselList::writeFile(const QString& path, const QByteArray& bytes)
 {
     SafeFileWrite f(path);
     if (!f.writeWhole(bytes))
-        throw f.openFailed() ? KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Kavrindolo"))
+        throw f.openFailed() ? KavError::runtime(75, path, QStringLiteral("Kavrindolo"))
                              : f.diskFull(QStringLiteral("Kavrindolo"));
 }
 
@@ -192,7 +192,7 @@ VesselMergeResult VesselList::ParseMasterKapal(const QString& path, const QStrin
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         QFile::remove(path);
-        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("Kavrindolo"));
+        throw KavError::runtime(53, path, QStringLiteral("Kavrindolo"));
     }
     const QByteArray bytes = f.readAll();
     f.close();
