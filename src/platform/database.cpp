@@ -225,7 +225,7 @@ void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)
 {
     if (!QFileInfo::exists(file))
-        throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
+        throw KavError(kErrFileNotFound, QStringLiteral("File '%1' tidak ditemukan.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
     refuseCutFile(file);
     if (connectionName == QLatin1String(Database::kMainConnection)) {
@@ -249,7 +249,7 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
     }
     if (stored.isEmpty() || !PasswordHash::verify(password, stored)) {
         db.close();
-        throw KavError(kErrBadPassword, QStringLiteral("Not a valid password."), QStringLiteral("Database"));
+        throw KavError(kErrBadPassword, QStringLiteral("Kata sandi database tidak sah."), QStringLiteral("Database"));
     }
     try {
         setConnectionModes(db, file, connectionName == QLatin1String(Database::kMainConnection));
@@ -776,7 +776,7 @@ QString Database::recoverWorkingFile()
         why << name + QStringLiteral(": ") + (failure.isEmpty() ? QStringLiteral("cannot be renamed.") : failure);
     }
     throw KavError(kErrFileNotFound,
-                   QStringLiteral("Could not find file '%1'. The files left by a compaction cannot stand in for it (%2).")
+                   QStringLiteral("File '%1' tidak ditemukan. File sisa pemadatan tidak dapat menggantikannya (%2).")
                        .arg(QDir::toNativeSeparators(file), why.join(QStringLiteral("; "))),
                    QStringLiteral("Database"));
 }

@@ -19,7 +19,7 @@ constexpr const char* kMainConnection = "cnMain";
 // The errors of a database file that cannot be read: a full or failing disk
 // ("Disk penuh: ...") and a damaged, cut or empty file ("File database
 // rusak: ..."), each naming the file. A wrong password is -2147217843,
-// "Not a valid password.", and only that. The file is left as it is.
+// "Kata sandi database tidak sah.", and only that. The file is left as it is.
 constexpr int kErrDiskFull = 3026;
 constexpr int kErrDamagedFile = 3049;
 // A file that stays out of write-ahead-log mode when it is opened.

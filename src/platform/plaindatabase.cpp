@@ -33,7 +33,7 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
             source, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
             {table});
         if (!q.next())
-            fail(-2147217865, QStringLiteral("The table '%1' does not exist.").arg(table));
+            fail(-2147217865, QStringLiteral("Tabel '%1' tidak ada.").arg(table));
         // The working database's own row key is not one of the columns the
         // file carries to another installation.
         definitions << OneRow::withoutRowKey(q.value(0).toString());

@@ -329,7 +329,7 @@ void TestAppWindows::startupFailures()
         QCOMPARE(script.count(), 1);
         QCOMPARE(script.last().kind, DialogRequest::MsgBox);
         QVERIFY(script.last().prompt.contains(QStringLiteral("-2147217843")));
-        QVERIFY(script.last().prompt.contains(QStringLiteral("Not a valid password.")));
+        QVERIFY(script.last().prompt.contains(QStringLiteral("Kata sandi database tidak sah.")));
         QVERIFY(visibleWindows().isEmpty());
         QCOMPARE(loginWindows(), 0);
         QVERIFY(!Database::main().isOpen());

@@ -7,7 +7,8 @@ set(phrases
   "Type mismatch" "Overflow" "Invalid use of Null" "Invalid procedure call" "Subscript out of range"
   "Path/File access error" "File not found" "No current record" "Item not found" "Item cannot be found"
   "This key is already associated" "Either BOF or EOF" "Operation is not supported" "Control array element"
-  "Cannot create" "Cannot write" "Invalid schema name" "File already exists" "Disk error")
+  "Cannot create" "Cannot write" "Invalid schema name" "File already exists" "Disk error"
+  "Not a valid password" "Could not find file" "The table '")
 string(REPLACE ";" "|" alternatives "${phrases}")
 string(REPLACE "/" "\\/" alternatives "${alternatives}")
 

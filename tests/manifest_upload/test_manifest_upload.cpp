@@ -974,7 +974,7 @@ void TestManifestUpload::transferStops_data()
     QTest::newRow("unknown office") << "kpbcName" << "Kode KPBC tidak terdaftar." << UploadField::Kdkpbc;
     QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
                                  << UploadField::Nobc10;
-    QTest::newRow("rules database missing") << "rules" << "-2147467259 - Could not find file '" << UploadField::None;
+    QTest::newRow("rules database missing") << "rules" << "-2147467259 - File '" << UploadField::None;
 }
 
 void TestManifestUpload::transferStops()

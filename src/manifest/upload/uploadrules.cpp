@@ -130,7 +130,7 @@ void create(const QString& path)
 Connection::Connection(const QString& path) : m_name(QStringLiteral("cnValidate"))
 {
     if (!QFileInfo::exists(path))
-        throw KavError(-2147467259, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)), kSource);
+        throw KavError(-2147467259, QStringLiteral("File '%1' tidak ditemukan.").arg(QDir::toNativeSeparators(path)), kSource);
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
