@@ -513,6 +513,14 @@ private slots:
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT group_concat(nopos || ':' || nobl, ',') FROM (SELECT nopos, nobl "
                                                 "FROM tblInManDetil ORDER BY nopos)")).toString(),
                  QStringLiteral("0001:BL2,0002:BL3,0003:BL4,0004:BL5"));
+        // "&Transfer" again after the refusal: still the split, refused
+        // again; never a new manifest under the target's header.
+        const int settles = env.script.prompts().count(refusal);
+        w->widgets().cmdOke->click();
+        QVERIFY2(env.script.prompts().count(refusal) == settles + 1, qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QVERIFY(!env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT group_concat(car, ',') FROM tblInManHeader")).toString(), kCar);
+        QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
         if (w)
             w->close();
     }

@@ -107,8 +107,10 @@ void run(frmDepan* w)
     if (!work)
         return;
     QPointer<frmDepan> window(w);
-    // The load has ended (either way): the next upload starts without the
-    // add-pos method and without a split target.
+    // The load has stored its rows: the window closes, and the next upload
+    // starts without the add-pos method and without a split target. A load
+    // refused keeps them, so that "&Transfer" again does what was chosen
+    // (a split, pos added) and not a new manifest under the target's header.
     const auto methodDone = [&] {
         if (!window)
             return;
@@ -178,7 +180,6 @@ void run(frmDepan* w)
     if (!result.agendaProposal.isEmpty() && window)
         window->controls().txtNoaju->setText(result.agendaProposal);
     showMessage(result.message);
-    methodDone();
     setProgress(w, 0);
 }
 }
