@@ -494,6 +494,8 @@ void TestManifestUpload::rejectedFileStoresNothing()
     const UploadResult stored = ImportFlatFile(again);
     QVERIFY(stored.ok);
     QCOMPARE(stored.car, kNewCar.left(20) + "000003");
+    // The counter follows the number stored, not the one after it had.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000003"));
 }
 
 void TestManifestUpload::notAnUploadFileRefused_data()

@@ -2,6 +2,7 @@
 
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestnumber.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
@@ -652,9 +653,12 @@ void Import::insertHeader()
         marks << QStringLiteral("?");
     KeptStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))))
         .run(values);
-    // The counter moves with the header, in the same transaction.
-    const qint64 counter = LeadingTenThousandths(ReadSetting(8)) / 10000;
-    WriteSetting(8, QStringLiteral("%1").arg(counter + 1, 6, 10, QChar(u'0')));
+    // The counter moves with the header, in the same transaction, to the
+    // number stored (a number offered after a taken one lies further on),
+    // as the entry window moves it.
+    const QString counter = ReadSetting(8);
+    if (const QString after = ManifestNumber::counterAfter(counter, m_car.right(6)); after != counter)
+        WriteSetting(8, after);
 }
 
 void Import::updateHeader()
