@@ -973,7 +973,7 @@ void TestManifestUpload::transferStops_data()
     QTest::newRow("port of discharge") << "pelbkr" << "Lengkapi data !" << UploadField::Pelbkr;
     QTest::newRow("transport") << "moda" << "Lengkapi data !" << UploadField::Moda;
     QTest::newRow("office") << "kdkpbc" << "Kode KPBC belum diisi." << UploadField::Kdkpbc;
-    QTest::newRow("unknown office") << "kpbcName" << "Kode KPBC tidak terdaftar." << UploadField::Kdkpbc;
+    QTest::newRow("unknown office") << "unknownOffice" << "Kode KPBC tidak terdaftar." << UploadField::Kdkpbc;
     QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
                                  << UploadField::Nobc10;
     QTest::newRow("rules database missing") << "rules" << "-2147467259 - File '" << UploadField::None;
@@ -1001,8 +1001,8 @@ void TestManifestUpload::transferStops()
         h.moda.clear();
     else if (box == QLatin1String("kdkpbc"))
         h.kdkpbc.clear();
-    else if (box == QLatin1String("kpbcName"))
-        h.kpbcName.clear();
+    else if (box == QLatin1String("unknownOffice"))
+        h.kdkpbc = QStringLiteral("999999");
     else if (box == QLatin1String("bc10"))
         h.nobc10 = QStringLiteral("000123");
     else if (box == QLatin1String("rules"))

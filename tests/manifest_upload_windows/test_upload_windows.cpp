@@ -1239,6 +1239,18 @@ private slots:
         QCOMPARE(env.script.last().prompt, QStringLiteral("Kode KPBC belum diisi."));
         QCOMPARE(w->focusWidget(), ui.txtKodeKPBC);
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+
+        // A known office left, then an unknown one typed over it and
+        // "&Transfer" by its key (the focus stays in the box, so the name
+        // beside it is still the known one's): the code typed decides.
+        ui.txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(ui.txtKodeKPBC);
+        QVERIFY(!ui.lblKPBC->text().isEmpty());
+        ui.txtKodeKPBC->setText(QStringLiteral("999999"));
+        ui.txtKodeKPBC->setModified(true);
+        w->cmdOke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Kode KPBC tidak terdaftar."));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
     }
 
     // The refusals of the file and of the load: no file, an unknown file,

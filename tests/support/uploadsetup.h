@@ -40,7 +40,6 @@ inline ManifestUpload::UploadRequest newManifest(const QString& path, const QDat
     h.noaju = QStringLiteral("000001");
     h.agendaDate = now.date();
     h.kdkpbc = QStringLiteral("040300");
-    h.kpbcName = QStringLiteral("KPU BC TANJUNG PRIOK");
     h.kodeagen = QStringLiteral("AG1");
     h.idpguna = QStringLiteral("5-NPWP 15 Digit");
     h.npwppguna = QStringLiteral("012345678901234");

@@ -63,7 +63,6 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     h.noaju = ui.txtNoaju->text();
     h.agendaDate = ui.dtpic_et->date();
     h.kdkpbc = ui.txtKodeKPBC->text();
-    h.kpbcName = ui.lblKPBC->text();
     h.kodeagen = ui.txtKodeAgen->text();
     h.idpguna = ui.cboIdPguna->currentText();
     h.npwppguna = ui.txtNpwpPguna->text();

@@ -323,7 +323,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                               MessageBox::Platform);
             return out;
         }
-        if (h.kpbcName.trimmed().isEmpty()) {
+        // The code in the box decides, not the name beside it: "&Transfer"
+        // by its key leaves the focus (and the name of the code left
+        // earlier) in the box.
+        if (officeName(h.kdkpbc).trimmed().isEmpty()) {
             out.stop = stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true,
                               MessageBox::Platform);
             return out;

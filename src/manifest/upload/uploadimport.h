@@ -29,7 +29,6 @@ struct HeaderBoxes
     QString noaju;      // txtNoaju, the agenda number (six digits)
     QDate agendaDate;   // dtpic_et
     QString kdkpbc;     // txtKodeKPBC
-    QString kpbcName;   // lblKPBC: empty when the code names no known office
     QString kodeagen;   // txtKodeAgen
     QString idpguna;    // cboIdPguna text ("5-NPWP 15 Digit"); its first character is stored
     QString npwppguna;  // txtNpwpPguna
