@@ -1251,6 +1251,18 @@ private slots:
         w->cmdOke_Click();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Kode KPBC tidak terdaftar."));
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+
+        // A BC 1.0 number typed, then "&Transfer" by its key: the number is
+        // zero-filled as leaving the box does, not stored as typed.
+        ui.txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(ui.txtKodeKPBC);
+        box(w, 4)->setFocus();
+        box(w, 4)->setText(QStringLiteral("123"));
+        box(w, 4)->setModified(true);
+        w->cmdOke_Click();
+        QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
+                 qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT nobc10 FROM tblInManHeader")).toString(), QStringLiteral("000123"));
     }
 
     // The refusals of the file and of the load: no file, an unknown file,

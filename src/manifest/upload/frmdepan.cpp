@@ -592,12 +592,7 @@ bool frmDepan::eventFilter(QObject* watched, QEvent* e)
             index = i;
     switch (e->type()) {
     case QEvent::FocusOut:
-        if (index >= 0)
-            txtNewmanLostFocus(index);
-        else if (b == ui->txtKodeKPBC)
-            txtKodeKPBCLostFocus();
-        else if (b == ui->txt_jm_tb)
-            txtJamLostFocus();
+        boxLeft(b);
         break;
     case QEvent::KeyPress:
         if (isF1(e)) {
@@ -627,6 +622,25 @@ bool frmDepan::eventFilter(QObject* watched, QEvent* e)
         break;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void frmDepan::boxLeft(QLineEdit* b)
+{
+    for (int i = 0; box(i); ++i)
+        if (box(i) == b) {
+            txtNewmanLostFocus(i);
+            return;
+        }
+    if (b == ui->txtKodeKPBC)
+        txtKodeKPBCLostFocus();
+    else if (b == ui->txt_jm_tb)
+        txtJamLostFocus();
+}
+
+void frmDepan::leaveFocusedBox()
+{
+    if (auto* b = qobject_cast<QLineEdit*>(focusWidget()))
+        boxLeft(b);
 }
 
 void frmDepan::txtNewmanF1(int index)

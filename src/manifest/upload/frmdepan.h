@@ -144,6 +144,11 @@ public:
     void cmd_hdr_Click(int index);
 
     // Leaving a header box (its lost-focus handling).
+    void boxLeft(QLineEdit* box);
+    // The box holding the focus as if left: "&Transfer" pressed by its key
+    // leaves the focus where it is, and reads the boxes as a click (which
+    // takes the focus) would.
+    void leaveFocusedBox();
     void txtNewmanLostFocus(int index);
     void txtKodeKPBCLostFocus();
     void txtJamLostFocus();

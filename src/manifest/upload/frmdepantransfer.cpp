@@ -105,6 +105,7 @@ void run(frmDepan* w)
     const WorkGuard work(QStringLiteral("Upload"));
     if (!work)
         return;
+    w->leaveFocusedBox();
     QPointer<frmDepan> window(w);
     // The load has stored its rows: the window closes, and the next upload
     // starts without the add-pos method and without a split target. A load
