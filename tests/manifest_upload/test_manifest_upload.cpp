@@ -132,6 +132,8 @@ private Q_SLOTS:
     void rejectedFileStoresNothing();
     void notAnUploadFileRefused_data();
     void notAnUploadFileRefused();
+    void recordsBeforeTheFirstPos_data();
+    void recordsBeforeTheFirstPos();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void targetTakenByItsStoredState_data();
@@ -566,6 +568,39 @@ void TestManifestUpload::notAnUploadFileRefused()
 // A file of its header record alone is a nil manifest: no findings, the
 // header checks, and a header without pos rows, its totals 0. Pos to add
 // need pos.
+// A container or HS record before the file's first pos record belongs to
+// no pos: it is a finding, and nothing is stored (not a container or HS row
+// under no pos, counted in the header).
+void TestManifestUpload::recordsBeforeTheFirstPos_data()
+{
+    QTest::addColumn<QStringList>("stray");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("container") << QStringList{QStringLiteral("CNT010001MSKU7777777              40F  SEAL77")}
+                               << QStringLiteral("Baris ke 2 (CNT01) ada sebelum data pos (DTL01) pertama.");
+    QTest::newRow("HS code") << QStringList{QStringLiteral("DTL02HSC  999999"), QStringLiteral("DTL02DES  STRAY")}
+                             << QStringLiteral("Baris ke 2 (DTL02 HSC) ada sebelum data pos (DTL01) pertama.");
+}
+
+void TestManifestUpload::recordsBeforeTheFirstPos()
+{
+    QFETCH(QStringList, stray);
+    QFETCH(QString, finding);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY(check.lines);
+    QStringList lines = *check.lines;
+    for (int i = 0; i < stray.size(); ++i)
+        lines.insert(1 + i, stray.at(i));
+    r.lines = lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.findings.contains(finding), qPrintable(result.findings.join(QStringLiteral(" | "))));
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+}
+
 void TestManifestUpload::nilManifestFromItsHeader()
 {
     TestHome home;

@@ -328,6 +328,15 @@ void Import::line(const QString& raw)
         throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo), QString()};
     const QString line = CleanFlatText(raw);
     m_tag = Tag(line);
+    // A text, container or document record before the first pos record
+    // belongs to no pos: stored, it would be a row no pos shows (and a
+    // container counted in the header), or a text given to the wrong pos.
+    if (!m_pending
+        && (m_tag == QLatin1String("DTL02") || m_tag == QLatin1String("CNT01") || m_tag == QLatin1String("DOK01"))) {
+        const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + Cut(line, Txt::kind) : m_tag;
+        addEntry(QStringLiteral("Baris ke %1 (%2) ada sebelum data pos (DTL01) pertama.").arg(m_lineNo).arg(what));
+        return;
+    }
     if (m_tag == QLatin1String("HDR01")) {
         m_version = versionOf(line);
     } else if (m_tag == QLatin1String("DTL01")) {
