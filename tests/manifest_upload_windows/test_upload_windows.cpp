@@ -525,6 +525,41 @@ private slots:
             w->close();
     }
 
+    // "Combine Pos" unticked after its target filled the header: the header
+    // is the target's (its agenda number too), so "&Transfer" makes no new
+    // manifest of it.
+    void headerOfATargetMakesNoNewManifest()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->widgets().txtNoaju->text(), kCar.right(6));
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        w->widgets().chk_gabung->setChecked(false);
+        w->widgets().cmdOke->click();
+        QVERIFY(!env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QVERIFY2(env.script.last().prompt.startsWith(QStringLiteral("Data header berasal dari dokumen %1, bukan untuk manifest baru")
+                                                         .arg(kCar)),
+                 qPrintable(env.script.last().prompt));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT group_concat(car, ',') FROM tblInManHeader")).toString(), kCar);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 5);
+        QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
+        if (w)
+            w->close();
+    }
+
     // A new upload window knows nothing of an earlier one's choice: a file
     // read for a new manifest gets no earlier base CAR, and "Add Pos" with
     // no manifest chosen in this window refuses.

@@ -753,6 +753,10 @@ UploadResult Import::run()
     UploadResult out;
     try {
         Transaction tx;
+        if (const Message missing = MissingTargetRefusal(m_r); !missing.isEmpty()) {
+            out.message = missing;
+            return out;
+        }
         if (m_r.method != Method::AddPos) {
             KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
@@ -807,10 +811,6 @@ UploadResult Import::run()
                                   UploadField::Noaju);
                 }
             }
-        }
-        if (const Message missing = MissingTargetRefusal(m_r); !missing.isEmpty()) {
-            out.message = missing;
-            return out;
         }
         if (m_r.method != Method::NewManifest) {
             m_car = m_r.carManif.trimmed();
@@ -899,6 +899,16 @@ UploadResult Import::run()
 
 Message MissingTargetRefusal(const UploadRequest& r)
 {
+    // A new manifest takes a header typed (or read from its file) under the
+    // agenda number proposed for it; a header another document filled (the
+    // target of "Combine Pos" or "Add Pos", unticked since) carries that
+    // document's agenda number and is no new manifest's.
+    if (r.method == Method::NewManifest && !r.manual)
+        return Message{QStringLiteral("Data header berasal dari dokumen %1, bukan untuk manifest baru; data tidak di-load.\r\n"
+                                      "Centang lagi \"Combine Pos\" atau \"Add Pos\", atau tutup jendela ini lalu pilih "
+                                      "\"BARU\" untuk manifest baru.")
+                           .arg(r.carManif.trimmed().isEmpty() ? QStringLiteral("lain") : r.carManif.trimmed()),
+                       MsgTitle(), true, UploadField::None};
     if (r.method == Method::AddPos && r.carManif.trimmed().isEmpty())
         return Message{QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
                                       "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi."),
