@@ -291,6 +291,19 @@ void TestManifestPrintWindows::printDialogPrints()
     w->widgets().cmdproses->click();
     QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
     QCOMPARE(f.previews(), 2);
+
+    // A pos stored under it meanwhile (the entry window): no nil page of a
+    // manifest that now carries cargo; the groups are shown again.
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, nobl) VALUES (?, '01I', '0001', 'BLBARU')"),
+                {ManifestFixture::kCarB});
+    f.script.clear();
+    f.script.answer(MsgBoxResult::OK);
+    w->widgets().cmdproses->click();
+    QVERIFY2(!f.script.prompts().contains(QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? ")),
+             qPrintable(f.script.prompts().join(QStringLiteral(" | "))));
+    QCOMPARE(f.previews(), 2);
+    QVERIFY(!w->bNihil);
+    QCOMPARE(groups->item(0)->text().left(3), QStringLiteral("01I"));
     w->close();
 }
 

@@ -259,6 +259,21 @@ void ManifestPrintDialog::Cetak()
     strCarDipilih = m ? m->text().right(26) : QString();
     const QListWidgetItem* g = m_groups->currentItem();
     strKdgrup = g ? g->text().left(3) : QString();
+    // A manifest shown as nil when chosen may carry pos now (stored in the
+    // entry window or by an upload since): its nil page would deny cargo it
+    // has. The groups are shown again for a choice.
+    try {
+        if (bNihil && !ManifestQueries::usedGroups(m_tables.detil, strCarDipilih).isEmpty()) {
+            MsgBox(QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
+                                  "Pilih kelompoknya, lalu cetak lagi."),
+                   MsgBoxFlag::Information, MsgTitle());
+            ChooseManifest();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     if (!bNihil && m_posRange) {
         if (Val(m_subsubpos->text()) > 0)
             LevelCetak = QStringLiteral("SubSubPos");
