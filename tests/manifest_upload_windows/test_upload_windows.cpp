@@ -752,6 +752,10 @@ private slots:
         addPos(env.home, kCar, QStringLiteral("0001"), QStringLiteral("MAEU1"));
         addPos(env.home, kCar, QStringLiteral("0002"), QStringLiteral("ONE2"), QString());
         addPos(env.home, kCar, QStringLiteral("0003"), QStringLiteral("MAEU3"));
+        // Only pos of group 01I are split: a pos of another group under the
+        // same number is not offered (picked, its number would split 01I's).
+        addPos(env.home, kCar, QStringLiteral("0001"), QStringLiteral("LAIN02"), QStringLiteral("01/03/2024"),
+               QStringLiteral("02I"));
         frmDepanPos picker;
         {
             frmdepanpos_dtl list(&picker, kCar);

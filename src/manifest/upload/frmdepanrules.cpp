@@ -176,7 +176,11 @@ ListSql PosListStatement(const QString& car)
     ListSql s;
     s.sql = QStringLiteral("SELECT ifnull(nopos, '') AS nopos, ifnull(trim(nobl), '') AS nobl, ") + blDate
         + QStringLiteral(" AS bldate, ifnull(nopos, '') || ifnull(trim(nobl), '') || ' ' || ") + blDate
-        + QStringLiteral(" || ' ' AS rowtext, kdgrup, subpos, subsubpos FROM tblInManDetil WHERE car = ?");
+        + QStringLiteral(" || ' ' AS rowtext, kdgrup, subpos, subsubpos FROM tblInManDetil WHERE car = ? "
+                         // The pos a split takes: group 01I, no sub-pos. A row of
+                         // another group under the same number, picked, would
+                         // have its number split the 01I pos.
+                         "AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''");
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
