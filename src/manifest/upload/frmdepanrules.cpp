@@ -180,7 +180,8 @@ ListSql PosListStatement(const QString& car)
                          // The pos a split takes: group 01I, no sub-pos. A row of
                          // another group under the same number, picked, would
                          // have its number split the 01I pos.
-                         "AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''");
+                         "AND kdgrup = '01I' AND trim(ifnull(subpos, '')) IN ('', '00') "
+                         "AND trim(ifnull(subsubpos, '')) IN ('', '00')");
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
