@@ -3,6 +3,7 @@
 
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/rksp/frmrksp_memo.h"
 #include "shell/windowregistry.h"
 
 #include <QPointer>
@@ -153,5 +154,19 @@ const BoundCaseFile arrivalCases{
      }},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    // The note of the RKSP, written by another installation with Windows
+    // line ends and blanks at its end (the entry window shows it modally;
+    // here the window is shown on its own over the same header).
+    {QStringLiteral("rksp notes"), QStringLiteral("frmRksp_memo"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET description = 'catatan\r\nlama é ' WHERE car = '%1'")
+                          .arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* memo = new frmRksp_memo;
+         memo->car_memo = kRkspCar;
+         memo->Form_Load();
+         memo->show();
+         return memo;
+     }},
 };
 }

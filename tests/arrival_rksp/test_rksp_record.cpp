@@ -57,6 +57,7 @@ private slots:
     void saveAirDocumentKeepsShipDefaults();
     void saveFailureReportsNotStored();
     void editRebuildsCarAndResetsStatus();
+    void editToANumberAnotherDocumentHolds();
     void editMode3StoresCommonColumns();
     void editIsOneTransaction();
 
@@ -489,6 +490,36 @@ void TestRkspRecord::editRebuildsCarAndResetsStatus()
     QCOMPARE(home.scalar(QStringLiteral("SELECT jamtiba FROM tblDetilPKK")).toString(), QString());
     // The agenda-number test does not apply to an edit.
     QCOMPARE(script.count(), 0);
+}
+
+void TestRkspRecord::editToANumberAnotherDocumentHolds()
+{
+    // The agent's office changed since the document was made, and another
+    // installation's document (loaded from a diskette) already holds the
+    // number the edit would give it.
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    const QString oldCar = carOf(QStringLiteral("000123"));
+    const QString newCar = QStringLiteral("040100") + oldCar.mid(6);
+    addDocument(home, newCar, QStringLiteral("000123"), QStringLiteral("04"));
+    home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040100' WHERE kodeagen = 'AG1'"));
+
+    RkspForm f = completeSeaForm();
+    f.isNew = false;
+    f.oldCar = oldCar;
+    f.kade = QStringLiteral("K2");
+    f.edited = {QStringLiteral("kade")};
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(!out.stored);
+    QVERIFY(!out.failure);
+    QCOMPARE(out.refusal.message, QStringLiteral("Nomor pengajuan ini sudah ada."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK WHERE car = ?"), {oldCar}).toString(),
+             QStringLiteral("K01"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("04"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car IN (?, ?)"), {oldCar, newCar}).toInt(), 2);
 }
 
 void TestRkspRecord::editMode3StoresCommonColumns()

@@ -1063,7 +1063,9 @@ void TestRkspWindows::memoWindow()
         memo->widgets().cmd_ccl->click();
         QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
         memo->widgets().cmd_edt->click();
-        note->setPlainText(QStringLiteral("Captain's \"note\""));
+        note->selectAll();
+        QTest::keyClicks(note, QStringLiteral("Captain's \"note\""));
+        MarkBoxEdited(note);  // typed by the clerk (the modal window has no focus offscreen)
         // "Tutup" is hidden while editing: Escape keeps the typed note.
         QTest::keyClick(memo, Qt::Key_Escape);
         QCOMPARE(memo->car_memo, shownCar);

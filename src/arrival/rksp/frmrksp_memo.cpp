@@ -7,6 +7,7 @@
 
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownotice.h"
@@ -19,6 +20,13 @@ frmRksp_memo::frmRksp_memo(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->Picture1->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(20, 20));
     ui->Picture1->installEventFilter(this);
+    // The box knows whether the clerk typed into it: a note saved untouched
+    // stays exactly as stored (Windows line ends the box shows as its own, a
+    // Null).
+    // Tab leaves the note as it leaves every field.
+    ui->txt_memo->setTabChangesFocus(true);
+    m_bound = new BoundBoxes(this);
+    m_bound->bind(ui->txt_memo, QStringLiteral("description"));
     connect(ui->cmd_edt, &QPushButton::clicked, this, &frmRksp_memo::cmd_edt_Click);
     connect(ui->cmd_sv, &QPushButton::clicked, this, &frmRksp_memo::cmd_sv_Click);
     connect(ui->cmd_ccl, &QPushButton::clicked, this, &frmRksp_memo::cmd_ccl_Click);
@@ -67,9 +75,11 @@ void frmRksp_memo::Form_Load()
 void frmRksp_memo::LoadMemo()
 {
     try {
-        const QString note = RkspMemo::Load(car_memo);
-        ui->txt_memo->setPlainText(note);
-        edt_var = note;
+        const std::optional<QVariant> note = RkspMemo::Stored(car_memo);
+        if (!note)
+            throw KavError::runtime(3021, QString(), QStringLiteral("LoadMemo"));
+        m_bound->show({{QStringLiteral("description"), *note}});
+        edt_var = note->isNull() ? QString(QStringLiteral("")) : note->toString();
     } catch (const KavError&) {
         MsgBox(QStringLiteral("Wait for a while then try to insert Memo again"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
@@ -80,7 +90,8 @@ void frmRksp_memo::cmd_edt_Click()
 {
     kondisi(QStringLiteral("edit"));
     m_restore = edt_var;
-    ui->txt_memo->setPlainText(edt_var);
+    // The note as last read, not yet typed into.
+    m_bound->show(m_bound->stored());
 }
 
 void frmRksp_memo::cmd_sv_Click()
@@ -94,7 +105,14 @@ void frmRksp_memo::cmd_sv_Click()
             ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
             return;
         }
-        RkspMemo::Save(car_memo, ui->txt_memo->toPlainText());
+        if (m_bound->edited(ui->txt_memo)
+            && !RkspMemo::Change(car_memo, m_bound->stored(QStringLiteral("description")),
+                                 ui->txt_memo->toPlainText())) {
+            MsgBox(QStringLiteral("Catatan RKSP ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
+                                  "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            return;
+        }
         tx.commit();
     } catch (const KavError& e) {
         // The typed note stays in the box, still editable.
@@ -108,7 +126,8 @@ void frmRksp_memo::cmd_sv_Click()
 void frmRksp_memo::cmd_ccl_Click()
 {
     kondisi(QStringLiteral("Normal"));
-    ui->txt_memo->setPlainText(m_restore);
+    // The note as it was when "Ubah" was pressed, untouched.
+    m_bound->show(m_bound->stored());
 }
 
 bool frmRksp_memo::eventFilter(QObject* watched, QEvent* e)

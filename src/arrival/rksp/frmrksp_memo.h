@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class BoundBoxes;
 namespace Ui { class frmRksp_memo; }
 
 // The free note of one RKSP: shown read-only, changed after "Ubah" and
@@ -29,6 +30,8 @@ public:
 
     // Loads the note of car and shows the window modally.
     void showFor(const QString& car);
+    // Places the window and reads the note of car_memo into it.
+    void Form_Load();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +39,6 @@ protected:
     void done(int result) override;
 
 private:
-    void Form_Load();
     void LoadMemo();
     void cmd_edt_Click();
     void cmd_sv_Click();
@@ -44,5 +46,6 @@ private:
 
     std::unique_ptr<Ui::frmRksp_memo> ui;
     bool m_editable = false;
+    BoundBoxes* m_bound = nullptr;
     QString m_restore;
 };

@@ -412,6 +412,10 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 out.stale = AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
                 return out;
             }
+            // The agent's office or registration gives the document a new
+            // number; another document may already hold it.
+            if (car.compare(*oldCar, Qt::CaseInsensitive) != 0 && RkspExists(car))
+                return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Kode);
         }
         if (oldCar) {
             // A change writes the car, the status and the agent's identity,
