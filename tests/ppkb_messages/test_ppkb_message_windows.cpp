@@ -408,6 +408,37 @@ private slots:
         QVERIFY(readBytes(coverPath).contains("ABC-000124"));
     }
 
+    // The replacement of EDIPPKB.FLT is asked while the entry window goes
+    // on: the agent's data changed or the document deleted meanwhile is not
+    // in the file, so the cover list beside it does not take it either.
+    void coverListDescribesTheFileCopied()
+    {
+        TestHome home;
+        addReference(home);
+        QDir().mkpath(home.file("diskette"));
+        QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), "OLD"));
+        DialogScript script;
+        for (const char* meanwhile : {"UPDATE tblHeaderPPKB SET nmagen = 'PT BARU', almagen = 'JL BARU'",
+                                      "DELETE FROM tblHeaderPPKB"}) {
+            home.exec("DELETE FROM tblHeaderPPKB");
+            home.exec("DELETE FROM tblDetilPPKB");
+            insert(home, header());
+            frmTrans2DiskPPKB t;
+            t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            script.clear();
+            script.answer(0).answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+                script.meanwhile([&] { home.exec(meanwhile); });
+            });
+            t.widgets().cmdProses->click();
+            QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+            QVERIFY(readBytes(home.file("diskette/EDIPPKB.FLT")).contains("PT AGEN ABC"));
+            const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+            QVERIFY2(cover.contains("ABC - PT AGEN ABC") && cover.contains("JL. PELABUHAN 1")
+                         && cover.contains("021-555111 / 021-555112") && !cover.contains("BARU"),
+                     cover.constData());
+        }
+    }
+
     // A drive folder that is not there is the drive not being ready; a
     // folder without the pair has no transfer.
     void restoreTellsADriveNotReady()
