@@ -188,6 +188,7 @@ private slots:
     void everyOpenBoxTakesTyping();
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
+    void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
     void followUpGoesByTheStoredDocument();
@@ -228,14 +229,20 @@ private slots:
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
 {
     QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("next");
-    QTest::newRow("ordinary") << "000123" << "000124";
-    QTest::newRow("wraps") << "999999" << "000000";
+    QTest::newRow("ordinary") << "000123" << "000123" << "000124";
+    QTest::newRow("wraps") << "999999" << "999999" << "000000";
+    // A counter that is not six digits (never set, typed short) gives the
+    // six digits of the number it begins with.
+    QTest::newRow("short") << "41" << "000041" << "000042";
+    QTest::newRow("empty") << "" << "000000" << "000001";
 }
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter()
 {
     QFETCH(QString, counter);
+    QFETCH(QString, number);
     QFETCH(QString, next);
     TestHome h;
     fixture(h, counter);
@@ -244,7 +251,7 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
-    QCOMPARE(text(ui.txtNoaju), counter);
+    QCOMPARE(text(ui.txtNoaju), number);
     QCOMPARE(ReadSetting(11), next);
     QCOMPARE(text(ui.lblKdagen), QString("___"));
     QCOMPARE(text(ui.lblStatus), QString("EDIT"));
@@ -469,10 +476,20 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
     QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("017YB7"));
 }
 
+void TestPpkbWindow::followUpIsStoredAndOpenedForEditing_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("ordinary") << "000050";
+    // A counter that is not six digits: the number it begins with, in six.
+    QTest::newRow("short") << "50";
+    QTest::newRow("with letters") << "50X";
+}
+
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
 {
+    QFETCH(QString, counter);
     TestHome h;
-    fixture(h, "000050");
+    fixture(h, counter);
     addDocument(h, "AG1-000007", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();

@@ -213,7 +213,7 @@ void frmPPKBD::NewPPKB()
         const QDateTime now = QDateTime::currentDateTime();
         ui->lblTgEntry->setText(now.toString(QStringLiteral("dd-MM-yyyy")));
         ui->lblJamEntry->setText(now.toString(QStringLiteral("HH:mm")));
-        ui->txtNoaju->setText(ReadSetting(11));
+        ui->txtNoaju->setText(PpkbNumbering::CounterNumber(ReadSetting(11)));
         PpkbNumbering::SetNextNoPPKB(ui->txtNoaju->text());
         ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
         ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
@@ -247,7 +247,7 @@ void frmPPKBD::NewPPKB()
     if (!shown)
         return;
     const QString predecessor = currentNoaju();
-    const QString newnumber = predecessor.left(4) + ReadSetting(11);
+    const QString newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
     // The counter may name a stored document (set back by hand, or a
     // document loaded from elsewhere), and the document shown may have been
     // deleted or followed up in another window while the kind was chosen:
