@@ -204,6 +204,8 @@ private slots:
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
+    void storedBc10DateFormsImport_data();
+    void storedBc10DateFormsImport();
     void berthNameWithACommaIsTakenWhole();
     void choicesInCapitalBoxesAreCapitalised();
     void noDocumentOpensCleared();
@@ -1012,6 +1014,40 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+void TestPpkbWindow::storedBc10DateFormsImport_data()
+{
+    QTest::addColumn<QString>("tgbc");
+    QTest::newRow("iso") << "2010-03-05";
+    QTest::newRow("iso with time") << "2010-03-05 00:00:00";
+    QTest::newRow("day first") << "05-03-2010";
+    QTest::newRow("day first, slashes") << "5/3/2010";
+    QTest::newRow("flat") << "20100305";
+}
+
+void TestPpkbWindow::storedBc10DateFormsImport()
+{
+    // The BC 1.0 date as another installation or an older database stored
+    // it: the picker's choice finds its arrival and imports it.
+    QFETCH(QString, tgbc);
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET tgbc = ?", {tgbc});
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
 }
 
 void TestPpkbWindow::berthNameWithACommaIsTakenWhole()

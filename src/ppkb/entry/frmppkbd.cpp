@@ -19,6 +19,7 @@
 
 #include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/listcelltext.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
@@ -328,8 +329,10 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
     for (const QSqlRecord& q : rows) {
         const QVariant nobc = q.value(QStringLiteral("nobc"));
         const QVariant tgbc = q.value(QStringLiteral("tgbc"));
+        // The date read as the picker shows it: a stored form it reads (an
+        // older installation's yyyymmdd) finds its arrival as well.
         if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()
-            || dateText(tgbc, "dd-MM-yyyy") != ui->txtTgBC10->text())
+            || ListCellText::dayMonthYear(tgbc) != ui->txtTgBC10->text())
             continue;
         ui->txtDraftDpn->setText(numberPattern(q.value(QStringLiteral("haluan")), "#0.00"));
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
