@@ -1506,6 +1506,27 @@ void TestPpkbWindow::findList()
     });
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);
+
+    // "QAV" on an installation of another agent browses QAV's documents but
+    // lists every agent's: one chosen outside the window's documents is
+    // told, and the document on show stays; "Hapus" then acts on it.
+    h.exec("UPDATE tblSetting SET nmuser = 'QAV'");
+    addDocument(h, "QAV-000004", "00", "kdagen = 'QAV'");
+    addDocument(h, "QAV-000005", "00", "kdagen = 'QAV'");
+    frmPPKBD q;
+    navAt(&q, 0);
+    QCOMPARE(q.adoPPKB().text("noaju"), QString("QAV-000004"));
+    script.clear();
+    script.act([](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        list->widgets().lvPPKB->selectRow(0);  // AG1-000001
+        list->widgets().cmdProses->click();
+    });
+    nav(&q, PpkbButton::List);
+    QCOMPARE(messages(script), QStringList{"Dokumen PPKB AG1-000001 tidak ada di antara dokumen jendela ini.\r\n"
+                                           "Dokumen yang tampil tetap QAV-000004."});
+    QCOMPARE(q.adoPPKB().text("noaju"), QString("QAV-000004"));
+    QCOMPARE(text(q.widgets().txtNoaju), QString("000004"));
 }
 
 void TestPpkbWindow::menuOpensTheWindow()

@@ -536,7 +536,21 @@ void frmPPKBD::cmdNavigasi_Click(int index)
         case int(PpkbButton::List):
             strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
             if (!strnoaju.isEmpty()) {
+                // The list offers every agent's documents to "QAV", the
+                // window holds its own set: a document outside it is told,
+                // never replaced by another one without a word.
+                const QString shown = hasCurrent() ? currentNoaju() : QString();
                 LocatePPKB(strnoaju);
+                if (hasCurrent() && currentNoaju() != strnoaju) {
+                    if (!shown.isEmpty())
+                        LocatePPKB(shown);
+                    ShowPPKB();
+                    info(QStringLiteral("Dokumen PPKB %1 tidak ada di antara dokumen jendela ini.\r\n"
+                                        "Dokumen yang tampil tetap %2.")
+                             .arg(strnoaju, hasCurrent() ? currentNoaju() : QString()),
+                         MBoxIcon::Information);
+                    return;
+                }
                 ShowPPKB();
             }
             return;
