@@ -16,6 +16,8 @@
 #include "ppkb/message/ui_frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ppkb/message/ppkbtransfer.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "common/data/documentevents.h"
 #include "ppkb/message/ui_frmtrans2diskppkb.h"
 
 #include <QApplication>
@@ -290,6 +292,14 @@ private slots:
         // The earlier number only for a follow-up.
         QCOMPARE(column(list, 6), (QStringList{"", "P00077", "", ""}));
         QCOMPARE(list->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        // A cancel, a queue run or a save elsewhere shows while the list is
+        // open; the row the clerk is on stays his.
+        list->setCurrentIndex(list->model()->index(3, 0));
+        home.exec("UPDATE tblHeaderPPKB SET status = '01', snrf = '' WHERE noaju = 'XYZ-000001'");
+        home.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'ABC-000002'");
+        DocumentEvents::notify(PpkbQueue::Family(), {"XYZ-000001"});
+        QCOMPARE(column(list, 7), (QStringList{"REJECT", "", "READY"}));
+        QCOMPARE(list->currentIndex().row(), 2);
         // The window's one button, "&Tutup", answers Enter in the list.
         w.show();
         list->setFocus();
