@@ -310,6 +310,12 @@ private slots:
         home.exec("UPDATE tblDetilPKK SET nobc = '77'");
         h.nobc10 = QStringLiteral("77");
         QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices));
+        // The BC 1.0 date in a form another installation stored, shown by
+        // the picker as "01-03-2026": the choice names the arrival too.
+        for (const char* stored : {"01-03-2026", "1/3/2026", "20260301", "2026-03-01 00:00:00"}) {
+            home.exec("UPDATE tblDetilPKK SET tgbc = ?", {QString::fromLatin1(stored)});
+            QVERIFY2(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices), stored);
+        }
     }
 };
 

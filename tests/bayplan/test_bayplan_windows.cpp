@@ -1070,6 +1070,39 @@ private slots:
     // replacement declined keeps the earlier pair, letter included; a drive
     // folder that is not there is told by the drive check, and no letter is
     // tried there.
+    // The replacement of BAYPLAN.FLT is asked while the other windows go
+    // on: the agent changed or the bay plan deleted meanwhile is not in the
+    // file, so the letter beside it does not take it either.
+    void coverLetterDescribesTheFileCopied()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        QFile old(home.file("diskette/BAYPLAN.FLT"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("OLD") == 3);
+        old.close();
+        DialogScript script;
+        for (const char* meanwhile : {"UPDATE tblHeaderBayplanBkr SET nmagen = 'AGEN BARU'",
+                                      "DELETE FROM tblHeaderBayplanBkr"}) {
+            home.exec("DELETE FROM tblDetilBayplanBkr");
+            home.exec("DELETE FROM tblHeaderBayplanBkr");
+            BayplanRecord::Insert(completeHeader("0000000001"), "01");
+            frmTrans2DiskBayplanBkr t;
+            QAbstractItemModel* list = t.widgets().lvBayplan->model();
+            QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+            script.clear();
+            script.answer(0).answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+                script.meanwhile([&] { home.exec(meanwhile); });
+            });
+            t.widgets().cmdProses->click();
+            QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+            QFile letter(home.file("diskette/BAYPLAN.TXT"));
+            QVERIFY(letter.open(QIODevice::ReadOnly));
+            const QByteArray text = letter.readAll();
+            QVERIFY2(text.contains("AGEN SATU") && text.contains("TO001") && !text.contains("BARU"), text.constData());
+        }
+    }
+
     void coverLetterGoesOnlyWithItsFile()
     {
         TestHome home;

@@ -787,6 +787,18 @@ void TestPpkbCore::saveRefusals()
     QCOMPARE(r.notices.last().buttons, int(MBoxButtons::OK));
     QCOMPARE(script.count(), 0);  // the save itself shows nothing
 
+    // A new document's number is six digits: one the files refuse would be
+    // stored for good (the number of a stored document cannot be changed).
+    for (const char* typed : {"41", "1234567", "12A456", "12 456"}) {
+        f = completeForm();
+        f.txtNoaju = QString::fromLatin1(typed);
+        r = PpkbSave::SavePPKB(f, PpkbSave::Incomplete::Keep);
+        QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
+        QCOMPARE(r.focus, PpkbSave::Field::Noaju);
+        QCOMPARE(texts(r.notices), QStringList{"Nomor pengajuan dokumen harus 6 digit angka."});
+        QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    }
+
     f = completeForm();
     f.lblKdagen = QStringLiteral("___ -");
     script.clear();

@@ -16,6 +16,8 @@
 #include "ppkb/message/ui_frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ppkb/message/ppkbtransfer.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "common/data/documentevents.h"
 #include "ppkb/message/ui_frmtrans2diskppkb.h"
 
 #include <QApplication>
@@ -290,6 +292,14 @@ private slots:
         // The earlier number only for a follow-up.
         QCOMPARE(column(list, 6), (QStringList{"", "P00077", "", ""}));
         QCOMPARE(list->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        // A cancel, a queue run or a save elsewhere shows while the list is
+        // open; the row the clerk is on stays his.
+        list->setCurrentIndex(list->model()->index(3, 0));
+        home.exec("UPDATE tblHeaderPPKB SET status = '01', snrf = '' WHERE noaju = 'XYZ-000001'");
+        home.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'ABC-000002'");
+        DocumentEvents::notify(PpkbQueue::Family(), {"XYZ-000001"});
+        QCOMPARE(column(list, 7), (QStringList{"REJECT", "", "READY"}));
+        QCOMPARE(list->currentIndex().row(), 2);
         // The window's one button, "&Tutup", answers Enter in the list.
         w.show();
         list->setFocus();
@@ -406,6 +416,37 @@ private slots:
         QVERIFY(points > 0);
         QVERIFY(coverFailed);
         QVERIFY(readBytes(coverPath).contains("ABC-000124"));
+    }
+
+    // The replacement of EDIPPKB.FLT is asked while the entry window goes
+    // on: the agent's data changed or the document deleted meanwhile is not
+    // in the file, so the cover list beside it does not take it either.
+    void coverListDescribesTheFileCopied()
+    {
+        TestHome home;
+        addReference(home);
+        QDir().mkpath(home.file("diskette"));
+        QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), "OLD"));
+        DialogScript script;
+        for (const char* meanwhile : {"UPDATE tblHeaderPPKB SET nmagen = 'PT BARU', almagen = 'JL BARU'",
+                                      "DELETE FROM tblHeaderPPKB"}) {
+            home.exec("DELETE FROM tblHeaderPPKB");
+            home.exec("DELETE FROM tblDetilPPKB");
+            insert(home, header());
+            frmTrans2DiskPPKB t;
+            t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            script.clear();
+            script.answer(0).answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+                script.meanwhile([&] { home.exec(meanwhile); });
+            });
+            t.widgets().cmdProses->click();
+            QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+            QVERIFY(readBytes(home.file("diskette/EDIPPKB.FLT")).contains("PT AGEN ABC"));
+            const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+            QVERIFY2(cover.contains("ABC - PT AGEN ABC") && cover.contains("JL. PELABUHAN 1")
+                         && cover.contains("021-555111 / 021-555112") && !cover.contains("BARU"),
+                     cover.constData());
+        }
     }
 
     // A drive folder that is not there is the drive not being ready; a

@@ -188,6 +188,7 @@ private slots:
     void everyOpenBoxTakesTyping();
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
+    void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
     void followUpGoesByTheStoredDocument();
@@ -203,6 +204,8 @@ private slots:
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
+    void storedBc10DateFormsImport_data();
+    void storedBc10DateFormsImport();
     void berthNameWithACommaIsTakenWhole();
     void choicesInCapitalBoxesAreCapitalised();
     void noDocumentOpensCleared();
@@ -228,14 +231,20 @@ private slots:
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
 {
     QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("next");
-    QTest::newRow("ordinary") << "000123" << "000124";
-    QTest::newRow("wraps") << "999999" << "000000";
+    QTest::newRow("ordinary") << "000123" << "000123" << "000124";
+    QTest::newRow("wraps") << "999999" << "999999" << "000000";
+    // A counter that is not six digits (never set, typed short) gives the
+    // six digits of the number it begins with.
+    QTest::newRow("short") << "41" << "000041" << "000042";
+    QTest::newRow("empty") << "" << "000000" << "000001";
 }
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter()
 {
     QFETCH(QString, counter);
+    QFETCH(QString, number);
     QFETCH(QString, next);
     TestHome h;
     fixture(h, counter);
@@ -244,7 +253,7 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, AddButton);
-    QCOMPARE(text(ui.txtNoaju), counter);
+    QCOMPARE(text(ui.txtNoaju), number);
     QCOMPARE(ReadSetting(11), next);
     QCOMPARE(text(ui.lblKdagen), QString("___"));
     QCOMPARE(text(ui.lblStatus), QString("EDIT"));
@@ -469,10 +478,20 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
     QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("017YB7"));
 }
 
+void TestPpkbWindow::followUpIsStoredAndOpenedForEditing_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("ordinary") << "000050";
+    // A counter that is not six digits: the number it begins with, in six.
+    QTest::newRow("short") << "50";
+    QTest::newRow("with letters") << "50X";
+}
+
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
 {
+    QFETCH(QString, counter);
     TestHome h;
-    fixture(h, "000050");
+    fixture(h, counter);
     addDocument(h, "AG1-000007", "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
@@ -997,6 +1016,40 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
              QString("777|05-03-2010|IDJKT|4.5"));
 }
 
+void TestPpkbWindow::storedBc10DateFormsImport_data()
+{
+    QTest::addColumn<QString>("tgbc");
+    QTest::newRow("iso") << "2010-03-05";
+    QTest::newRow("iso with time") << "2010-03-05 00:00:00";
+    QTest::newRow("day first") << "05-03-2010";
+    QTest::newRow("day first, slashes") << "5/3/2010";
+    QTest::newRow("flat") << "20100305";
+}
+
+void TestPpkbWindow::storedBc10DateFormsImport()
+{
+    // The BC 1.0 date as another installation or an older database stored
+    // it: the picker's choice finds its arrival and imports it.
+    QFETCH(QString, tgbc);
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET tgbc = ?", {tgbc});
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+}
+
 void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
 {
     // Two berths, one named as the other's name up to a comma: F1 and the
@@ -1453,6 +1506,27 @@ void TestPpkbWindow::findList()
     });
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);
+
+    // "QAV" on an installation of another agent browses QAV's documents but
+    // lists every agent's: one chosen outside the window's documents is
+    // told, and the document on show stays; "Hapus" then acts on it.
+    h.exec("UPDATE tblSetting SET nmuser = 'QAV'");
+    addDocument(h, "QAV-000004", "00", "kdagen = 'QAV'");
+    addDocument(h, "QAV-000005", "00", "kdagen = 'QAV'");
+    frmPPKBD q;
+    navAt(&q, 0);
+    QCOMPARE(q.adoPPKB().text("noaju"), QString("QAV-000004"));
+    script.clear();
+    script.act([](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        list->widgets().lvPPKB->selectRow(0);  // AG1-000001
+        list->widgets().cmdProses->click();
+    });
+    nav(&q, PpkbButton::List);
+    QCOMPARE(messages(script), QStringList{"Dokumen PPKB AG1-000001 tidak ada di antara dokumen jendela ini.\r\n"
+                                           "Dokumen yang tampil tetap QAV-000004."});
+    QCOMPARE(q.adoPPKB().text("noaju"), QString("QAV-000004"));
+    QCOMPARE(text(q.widgets().txtNoaju), QString("000004"));
 }
 
 void TestPpkbWindow::menuOpensTheWindow()

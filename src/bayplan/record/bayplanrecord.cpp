@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "arrival/lists/bc10pickerquery.h"
+#include "arrival/lists/listcelltext.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
@@ -322,7 +323,9 @@ bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notice
                       {Bc10Choice::split(choice).car});
     bool taken = false;
     while (q.next()) {
-        if (q.value(5).toString() != h.nobc10 || arrivalDate(q.value(6)) != h.tgbc10)
+        // The date read as the picker shows it: any stored form it reads
+        // finds its arrival.
+        if (q.value(5).toString() != h.nobc10 || ListCellText::dayMonthYear(q.value(6)) != h.tgbc10)
             continue;
         taken = true;
         h.kdagen = q.value(0).isNull() ? QString() : q.value(0).toString();

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplantransfer.h"
@@ -77,6 +79,7 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         const WorkGuard work(QStringLiteral("Transfer ke disket"));
         if (!work)
             return;
+        std::optional<Report> letter;
         try {
             // A ticked bay plan queued or set back to EDIT since the list
             // was filled stops the transfer, named with its status now.
@@ -99,6 +102,10 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
                 fillList();
                 return;
             }
+            // The letter is made now, from what the file holds: the copy's
+            // question lets other windows change or delete the bay plans
+            // before the letter is written beside the file.
+            letter = BayplanTransfer::CoverLetter(ticked.last().first, ticked.last().second);
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);
@@ -113,17 +120,15 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
         // The letter goes onto the drive only beside the file it lists: a
         // copy refused or declined leaves the drive's pair as it was.
-        PrintBayplanTransferList(ticked.last().first, ticked.last().second, copied ? folder : QString());
+        PrintBayplanTransferList(*letter, copied ? folder : QString());
     }
     m_model->clearChecks();
 }
 
-void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, const QString& tgaju,
-                                                       const QString& folder)
+void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const Report& letter, const QString& folder)
 {
     const QString letterFile = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT"));
     try {
-        const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
         // A drive that cannot take the letter fails the export, and the
         // failure is told. It is written before the preview shows, beside
         // this transfer's file; without a folder only the preview shows.

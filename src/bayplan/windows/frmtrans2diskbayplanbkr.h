@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Report;
 namespace Ui { class frmTrans2DiskBayplanBkr; }
 class SqlListModel;
 
@@ -26,7 +27,7 @@ public:
 private:
     void fillList();
     void cmdProses_Click();
-    void PrintBayplanTransferList(const QString& noaju, const QString& tgaju, const QString& drive);
+    void PrintBayplanTransferList(const Report& letter, const QString& drive);
     QString drive() const;
 
     std::unique_ptr<Ui::frmTrans2DiskBayplanBkr> ui;

@@ -19,6 +19,7 @@
 
 #include "arrival/lists/bc10pickerquery.h"
 #include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/listcelltext.h"
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
@@ -213,7 +214,7 @@ void frmPPKBD::NewPPKB()
         const QDateTime now = QDateTime::currentDateTime();
         ui->lblTgEntry->setText(now.toString(QStringLiteral("dd-MM-yyyy")));
         ui->lblJamEntry->setText(now.toString(QStringLiteral("HH:mm")));
-        ui->txtNoaju->setText(ReadSetting(11));
+        ui->txtNoaju->setText(PpkbNumbering::CounterNumber(ReadSetting(11)));
         PpkbNumbering::SetNextNoPPKB(ui->txtNoaju->text());
         ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
         ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
@@ -247,7 +248,7 @@ void frmPPKBD::NewPPKB()
     if (!shown)
         return;
     const QString predecessor = currentNoaju();
-    const QString newnumber = predecessor.left(4) + ReadSetting(11);
+    const QString newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
     // The counter may name a stored document (set back by hand, or a
     // document loaded from elsewhere), and the document shown may have been
     // deleted or followed up in another window while the kind was chosen:
@@ -328,8 +329,10 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
     for (const QSqlRecord& q : rows) {
         const QVariant nobc = q.value(QStringLiteral("nobc"));
         const QVariant tgbc = q.value(QStringLiteral("tgbc"));
+        // The date read as the picker shows it: a stored form it reads (an
+        // older installation's yyyymmdd) finds its arrival as well.
         if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()
-            || dateText(tgbc, "dd-MM-yyyy") != ui->txtTgBC10->text())
+            || ListCellText::dayMonthYear(tgbc) != ui->txtTgBC10->text())
             continue;
         ui->txtDraftDpn->setText(numberPattern(q.value(QStringLiteral("haluan")), "#0.00"));
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
@@ -533,7 +536,21 @@ void frmPPKBD::cmdNavigasi_Click(int index)
         case int(PpkbButton::List):
             strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
             if (!strnoaju.isEmpty()) {
+                // The list offers every agent's documents to "QAV", the
+                // window holds its own set: a document outside it is told,
+                // never replaced by another one without a word.
+                const QString shown = hasCurrent() ? currentNoaju() : QString();
                 LocatePPKB(strnoaju);
+                if (hasCurrent() && currentNoaju() != strnoaju) {
+                    if (!shown.isEmpty())
+                        LocatePPKB(shown);
+                    ShowPPKB();
+                    info(QStringLiteral("Dokumen PPKB %1 tidak ada di antara dokumen jendela ini.\r\n"
+                                        "Dokumen yang tampil tetap %2.")
+                             .arg(strnoaju, hasCurrent() ? currentNoaju() : QString()),
+                         MBoxIcon::Information);
+                    return;
+                }
                 ShowPPKB();
             }
             return;

@@ -3,6 +3,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
+#include "ppkb/message/ppkbqueue.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -33,6 +35,28 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
     FillStatusList();
+    // A save, queue, cancel or restore elsewhere shows at once; the row
+    // the clerk is on stays his.
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
+        if (family == PpkbQueue::Family() || family == DocumentEvents::all())
+            RereadStatusList();
+    });
+}
+
+void frmPPKBStatus::RereadStatusList()
+{
+    const QModelIndex current = ui->lvPPKB->currentIndex();
+    const QString noaju = current.isValid() && m_model->rowCount() > 0 ? m_model->key(current.row()) : QString();
+    try {
+        m_model->refresh();
+        const int row = noaju.isEmpty() ? -1 : m_model->findRow(QStringLiteral("noaju = ?"), {noaju}, 0);
+        if (row >= 0 && m_model->fetchTo(row))
+            ui->lvPPKB->setCurrentIndex(m_model->index(row, 0));
+        else if (m_model->rowCount() > 0)
+            ui->lvPPKB->setCurrentIndex(m_model->index(0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
 }
 
 frmPPKBStatus::~frmPPKBStatus() = default;

@@ -10,7 +10,7 @@ class SqlListModel;
 
 // "Display Status Dokumen PPKB/D": every PPKB document of every agent with
 // its kind, movement, ship, the port's numbers and its status word, by
-// number, read a page at a time.
+// number, read a page at a time, read again when documents change.
 class frmPPKBStatus : public QWidget
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ protected:
 
 private:
     void FillStatusList();
+    // Reads the rows again, the current document kept current.
+    void RereadStatusList();
 
     std::unique_ptr<Ui::frmPPKBStatus> ui;
     SqlListModel* m_model = nullptr;

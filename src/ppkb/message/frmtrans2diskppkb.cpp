@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 // Keeps the window's controls disabled while a run works: the events that
 // run inside it (the preview, the copy's question) cannot start a second
@@ -107,6 +109,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         if (!work)
             return;
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
+        std::optional<Report> cover;
         try {
             // The list may be older than a deletion or a change in the entry
             // window: what is stored now decides, before anything is written.
@@ -119,6 +122,10 @@ void frmTrans2DiskPPKB::cmdProses_Click()
                 FillReadyPPKB();
                 return;
             }
+            // The cover list is made now, from what the file holds: the
+            // copy's question lets the entry window change or delete the
+            // documents before the list is written beside the file.
+            cover = PpkbTransfer::CoverList(marked.last());
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);
@@ -130,7 +137,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
         // The cover list goes onto the drive only beside the file it lists:
         // a copy refused or declined leaves the drive's pair as it was.
-        PrintPPKBTransferList(marked.last(), copied ? folder : QString());
+        PrintPPKBTransferList(*cover, copied ? folder : QString());
     }
     ClearMarks();
 }
@@ -144,11 +151,10 @@ bool frmTrans2DiskPPKB::CopyToDisk(const QString& path)
     return CheckDiskSpace(folder, path) && CopyFiles(path, QDir(folder).filePath(QStringLiteral("EDIPPKB.FLT")), false);
 }
 
-void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QString& folder)
+void frmTrans2DiskPPKB::PrintPPKBTransferList(const Report& list, const QString& folder)
 {
     const QString listFile = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT"));
     try {
-        const Report list = PpkbTransfer::CoverList(noaju);
         // A drive that cannot take the list (a folder that is not there, no
         // right to write) fails the export, and the failure is told. It is
         // written before the preview shows, beside this transfer's file;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Report;
 namespace Ui { class frmTrans2DiskPPKB; }
 
 // "Transfer Data PPKB ke Disket": the READY PPKB documents in reach (the
@@ -30,7 +31,7 @@ private:
     bool CopyToDisk(const QString& path);
     // Shows the cover list and exports it as EDIPPKB.TXT into folder (none
     // when folder is empty).
-    void PrintPPKBTransferList(const QString& noaju, const QString& folder);
+    void PrintPPKBTransferList(const Report& list, const QString& folder);
     QString drive() const;
 
     std::unique_ptr<Ui::frmTrans2DiskPPKB> ui;

@@ -26,15 +26,25 @@ QVariant number(const QSqlRecord& r, const char* name)
 
 }  // namespace
 
-QString PpkbNumbering::NextNumber(const QString& number)
+namespace {
+// The number the text begins with; only its lower six digits count.
+int leadingNumber(const QString& number)
 {
     qsizetype n = 0;
     while (n < number.size() && number.at(n).isDigit() && number.at(n).unicode() < 128)
         ++n;
-    // Only the last six digits of the result are kept, so the lower six of
-    // the text decide it.
-    const int value = n == 0 ? 0 : number.left(n).right(6).toInt();
-    return QStringLiteral("%1").arg((value + 1) % 1000000, 6, 10, QLatin1Char('0'));
+    return n == 0 ? 0 : number.left(n).right(6).toInt();
+}
+}  // namespace
+
+QString PpkbNumbering::NextNumber(const QString& number)
+{
+    return QStringLiteral("%1").arg((leadingNumber(number) + 1) % 1000000, 6, 10, QLatin1Char('0'));
+}
+
+QString PpkbNumbering::CounterNumber(const QString& counter)
+{
+    return QStringLiteral("%1").arg(leadingNumber(counter), 6, 10, QLatin1Char('0'));
 }
 
 void PpkbNumbering::SetNextNoPPKB(const QString& number)

@@ -12,6 +12,9 @@ public:
     // counts as 0.
     static void SetNextNoPPKB(const QString& number);
     static QString NextNumber(const QString& number);
+    // The six digits a new document takes from the counter's text: the
+    // number it begins with (0 when none), in six digits: 41 -> 000041.
+    static QString CounterNumber(const QString& counter);
 
     // Two-digit kind code (01 .. 23, odd) of a document kind and a movement;
     // an unknown kind counts as "Pembatalan", an unknown movement as

@@ -15,6 +15,16 @@
 #include "ppkb/record/ppkbqueries.h"
 
 namespace {
+bool IsSixDigits(const QString& text)
+{
+    if (text.size() != 6)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
@@ -232,6 +242,13 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     Result r;
     if (PpkbCheck::IsBlank(form.txtNoaju)) {
         r.notices << info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), MBoxIcon::Computer);
+        r.focus = Field::Noaju;
+        return r;
+    }
+    // A new document's number is six digits: the files take no other, and
+    // a stored document's number is never changed afterwards.
+    if (form.isNew && !IsSixDigits(form.txtNoaju)) {
+        r.notices << info(QStringLiteral("Nomor pengajuan dokumen harus 6 digit angka."), MBoxIcon::Computer);
         r.focus = Field::Noaju;
         return r;
     }
