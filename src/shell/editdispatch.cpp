@@ -3,6 +3,7 @@
 #include "shell/editmode.h"
 #include "shell/entryform.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/recordset.h"
@@ -105,6 +106,10 @@ void EditDispatch::EditingButtonClick(EditingButton button)
     giveFocus(w);
     if (!isEntryWindow(w))
         return;
+    // A toolbar button takes no focus: the field being typed in is left
+    // first, so that "Simpan" stores what its leave rules make of it.
+    if (button == EditingButton::Save)
+        LeaveFocusedField(qobject_cast<QWidget*>(w));
     // A failure of a step ends the button's work and is shown; the window
     // keeps what was typed.
     try {

@@ -52,6 +52,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 
 // A box of the settings window, as a row of a table of cases names it.
@@ -149,6 +150,7 @@ class TestCommonWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
+    void buttonByItsKeyLeavesTheTypedBox();
     void settingsFill();
     void settingsCounters_data();
     void settingsCounters();
@@ -1671,6 +1673,42 @@ void TestCommonWindows::printerOrientation()
     SetPrinterOrientation(missing, before == QPageLayout::Portrait ? 1 : 0);
     QCOMPARE(script.prompts(), QStringList(QStringLiteral("Printer tidak siap...")));
     QCOMPARE(missing.pageLayout().orientation(), before);
+}
+
+// A button pressed by its key (Alt and its letter) takes the focus as a
+// click does: the box being typed in is left, and its leave rule has run
+// when the button's work reads it. A button that takes no focus is pressed
+// without moving it.
+void TestCommonWindows::buttonByItsKeyLeavesTheTypedBox()
+{
+    InstallKeyboardRules();
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* save = new QPushButton(QStringLiteral("&Simpan"), &window);
+    auto* quiet = new QPushButton(QStringLiteral("&Lihat"), &window);
+    quiet->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(save);
+    layout->addWidget(quiet);
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] { box->setText(box->text().rightJustified(6, u'0')); });
+    QStringList read;
+    QObject::connect(save, &QPushButton::clicked, &window, [&] { read << box->text(); });
+    QObject::connect(quiet, &QPushButton::clicked, &window, [&] { read << box->text(); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("77"));
+    QTest::keyClick(box, Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(read.size(), 1);
+    QCOMPARE(read.last(), QStringLiteral("77"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(read.size(), 2);
+    QCOMPARE(read.last(), QStringLiteral("000777"));
+    QCOMPARE(QApplication::focusWidget(), save);
 }
 
 QTEST_MAIN(TestCommonWindows)

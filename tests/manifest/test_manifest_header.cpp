@@ -167,6 +167,7 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode_data();
     void enterAfterBc10DateGoesToTheAgentCode();
     void pickedBc10NumberBringsItsDate();
+    void commandsWithoutFocusLeaveTheTypedBox();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
     void agentCodeChange();
@@ -576,6 +577,28 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
     QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("000777"));
     QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("15/03/2011"));
     QVERIFY(f.ui().txttglBC10->isReadOnly());
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
+    QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));
+}
+
+// The toolbar's "Simpan" takes no focus, nor does a button pressed by its
+// key: the BC 1.0 number typed in the box holding the focus is left first,
+// zero-filled with its arrival row's date brought, as Tab would leave it.
+void TestManifestHeader::commandsWithoutFocusLeaveTheTypedBox()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.show(kCarA);
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.press(EditingButton::Edit);
+    QLineEdit* number = f.ui().txt_bc10;
+    number->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), number);
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("777"));
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));

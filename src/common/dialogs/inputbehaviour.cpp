@@ -8,6 +8,7 @@
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -738,6 +739,15 @@ protected:
             });
             return false;
         }
+        // A button pressed by its key (Alt and its letter) takes the focus
+        // first, as a click on it does: the field being typed in is left and
+        // its leave rules run before the button's work reads it.
+        if (event->type() == QEvent::Shortcut) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w);
+                b && b->isEnabled() && b->isVisible() && (b->focusPolicy() & Qt::TabFocus) && !b->hasFocus())
+                b->setFocus(Qt::ShortcutFocusReason);
+            return false;
+        }
         if (event->type() == QEvent::FocusOut && w->property(kJumpedInto).isValid()) {
             w->setProperty(kJumpedInto, QVariant());
             return false;
@@ -939,6 +949,16 @@ bool FocusListOfDialog(QWidget* window)
     }
     view->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void LeaveFocusedField(QWidget* window)
+{
+    QPointer<QWidget> field = QApplication::focusWidget();
+    if (!window || !field || !window->isAncestorOf(field))
+        return;
+    field->clearFocus();
+    if (field && !QApplication::focusWidget() && field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void InstallKeyboardRules()

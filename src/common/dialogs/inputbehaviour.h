@@ -134,6 +134,12 @@ void EnableMainMenus(bool enabled);
 // Alt alone, or F10, moves into the main window's menu bar (its first menu
 // highlighted; the arrows, Enter and Escape work the menus).
 void InstallKeyboardRules();
+
+// Leaves the field holding the focus in `window` as a click elsewhere would:
+// its leave rules run (a number zero-filled, a code's name looked up) before
+// a command that takes no focus of its own (a toolbar button) reads it. The
+// focus then comes back to the field, unless a rule has moved it.
+void LeaveFocusedField(QWidget* window);
 // A dialog that is a list to pick from: one of the list dialogs
 // (ListDialogKind: the F1 lists and the find list, whose find box is for
 // later), or a dialog whose only input is a single list. Dialogs that are
