@@ -162,6 +162,8 @@ private slots:
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
     void advancedLongStoredCode();
+    void advancedDeletesTheLineChosen_data();
+    void advancedDeletesTheLineChosen();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -712,6 +714,38 @@ void TestCommonWindows::advancedSaveAndDelete()
     // "New" empties the boxes.
     ui.cmd_add->click();
     QVERIFY(code->text().isEmpty() && mark->toPlainText().isEmpty() && desc->toPlainText().isEmpty());
+}
+
+// The list shows a mark without the blanks, tabs and line breaks around it
+// (the mark box takes several lines) and a Null mark as empty: Delete on
+// such a line removes that row and no other.
+void TestCommonWindows::advancedDeletesTheLineChosen_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::newRow("line break") << QStringLiteral("'C:\\GW\\' || char(13) || char(10)");
+    QTest::newRow("tab") << QStringLiteral("char(9) || 'x'");
+    QTest::newRow("null") << QStringLiteral("NULL");
+    QTest::newRow("blanks") << QStringLiteral("'  y  '");
+}
+
+void TestCommonWindows::advancedDeletesTheLineChosen()
+{
+    QFETCH(QString, insert);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', ") + insert
+              + QStringLiteral(", 'a')"));
+    const int rows = home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt();
+    DialogScript script;
+    frmSetAdv w;
+    auto* list = w.widgets().lst_adv;
+    const QList<QTreeWidgetItem*> lines = list->findItems(QStringLiteral("009"), Qt::MatchExactly, 0);
+    QCOMPARE(lines.size(), 1);
+    list->setCurrentItem(lines[0]);
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows - 1);
+    QCOMPARE(list->topLevelItemCount(), rows - 1);
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()
