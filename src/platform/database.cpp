@@ -121,7 +121,7 @@ std::optional<KavError> fileTrouble(const QString& file, const QSqlError& error,
 }
 
 // A statement the database refuses for its rows, or cannot run while
-// another program holds the file, in the program's words; the table and
+// another connection holds the file locked, in the program's words; the table and
 // column SQLite names follow. Nothing for any other error.
 std::optional<QString> refusalText(const QSqlError& error)
 {
@@ -138,8 +138,11 @@ std::optional<QString> refusalText(const QSqlError& error)
     switch (primaryCode(error)) {
     case kSqliteBusy:
     case kSqliteLocked:
-        return QStringLiteral("Database sedang dipakai program lain. Tunggu sebentar, lalu ulangi.");
+        return QStringLiteral("Database sedang dipakai dan terkunci. Tunggu sebentar, lalu ulangi.");
     case kSqliteConstraint:
+        // A trigger's RAISE says its own words.
+        if (ok && extended == 1811)
+            return std::nullopt;
         if (ok && (extended == 1555 || extended == 2067))  // primary key, unique index
             return QStringLiteral("Data tidak disimpan: sudah ada data dengan kunci yang sama%1.").arg(named);
         if (ok && extended == 1299)  // NOT NULL
