@@ -164,6 +164,7 @@ private slots:
     void advancedLongStoredCode();
     void advancedDeletesTheLineChosen_data();
     void advancedDeletesTheLineChosen();
+    void advancedSaveAfterDeletingTheShownRow();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -746,6 +747,37 @@ void TestCommonWindows::advancedDeletesTheLineChosen()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows - 1);
     QCOMPARE(list->topLevelItemCount(), rows - 1);
+}
+
+// The boxes keep a row deleted from the list; "Simpan" then stores them as a
+// new row, whether a box was edited or not, and tells nothing else.
+void TestCommonWindows::advancedSaveAfterDeletingTheShownRow()
+{
+    for (const bool edit : {false, true}) {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a')"));
+        DialogScript script;
+        frmSetAdv w;
+        const auto& ui = w.widgets();
+        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0);
+        QVERIFY(line);
+        ui.lst_adv->setCurrentItem(line);
+        emit ui.lst_adv->itemDoubleClicked(line, 0);
+        script.answer(int(MsgBoxResult::Yes));
+        QTest::keyClick(ui.lst_adv, Qt::Key_Delete);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
+        if (edit) {
+            ui.txt_ad_1->setPlainText(QStringLiteral("y"));
+            MarkBoxEdited(ui.txt_ad_1);
+        }
+        script.clear();
+        ui.cmdSave->click();
+        QCOMPARE(script.prompts(),
+                 QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT mark || '/' || description FROM tblconfigurasi WHERE code = '009'"))
+                     .toString(),
+                 edit ? QStringLiteral("y/a") : QStringLiteral("x/a"));
+    }
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()
