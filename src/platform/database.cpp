@@ -131,9 +131,10 @@ std::optional<QString> refusalText(const QSqlError& error)
     bool ok = false;
     const int extended = error.nativeErrorCode().toInt(&ok);
     const QString sqlite = sqliteText(error);
-    // "UNIQUE constraint failed: tblShipping.kodeagen" names its columns after ": ".
+    // "UNIQUE constraint failed: tblShipping.kodeagen" names its columns
+    // (or a CHECK its name) after ": ".
     const qsizetype colon = sqlite.indexOf(QStringLiteral(": "));
-    const QString names = colon < 0 ? QString() : sqlite.mid(colon + 2).section(u' ', 0, 0).trimmed();
+    const QString names = colon < 0 ? QString() : sqlite.mid(colon + 2).trimmed();
     const QString named = names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names);
     switch (primaryCode(error)) {
     case kSqliteBusy:

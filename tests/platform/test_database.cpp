@@ -594,6 +594,8 @@ void TestDatabase::refusedRowsAreToldInIndonesian_data()
                                  << "Data tidak disimpan: sudah ada data dengan kunci yang sama (tblShipping.kodeagen).";
     QTest::newRow("unique") << "INSERT INTO refused (k, u, n, c) VALUES ('b', 'x', 'n', 1)" << 2067
                             << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.u).";
+    QTest::newRow("unique pair") << "INSERT INTO refused (k, u, n, c, v, w) VALUES ('b', 'y', 'n', 1, '1', '2')" << 2067
+                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.v, refused.w).";
     QTest::newRow("not null") << "UPDATE refused SET n = NULL" << 1299
                               << "Data tidak disimpan: kolom (refused.n) tidak boleh kosong.";
     QTest::newRow("check") << "UPDATE refused SET c = 0" << 275
@@ -608,8 +610,8 @@ void TestDatabase::refusedRowsAreToldInIndonesian()
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen) VALUES ('AG1')"));
     home.exec(QStringLiteral("CREATE TABLE refused (k TEXT PRIMARY KEY, u TEXT UNIQUE, n TEXT NOT NULL, "
-                             "c INTEGER CONSTRAINT positive CHECK (c > 0))"));
-    home.exec(QStringLiteral("INSERT INTO refused (k, u, n, c) VALUES ('a', 'x', 'n', 1)"));
+                             "c INTEGER CONSTRAINT positive CHECK (c > 0), v TEXT, w TEXT, UNIQUE (v, w))"));
+    home.exec(QStringLiteral("INSERT INTO refused (k, u, n, c, v, w) VALUES ('a', 'x', 'n', 1, '1', '2')"));
     try {
         Database::exec(statement);
         QFAIL("the statement was not refused");
