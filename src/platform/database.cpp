@@ -120,6 +120,40 @@ std::optional<KavError> fileTrouble(const QString& file, const QSqlError& error,
     }
 }
 
+// A statement the database refuses for its rows, or cannot run while
+// another connection holds the file locked, in the program's words; the table and
+// column SQLite names follow. Nothing for any other error.
+std::optional<QString> refusalText(const QSqlError& error)
+{
+    constexpr int kSqliteBusy = 5;
+    constexpr int kSqliteLocked = 6;
+    constexpr int kSqliteConstraint = 19;
+    bool ok = false;
+    const int extended = error.nativeErrorCode().toInt(&ok);
+    const QString sqlite = sqliteText(error);
+    // "UNIQUE constraint failed: tblShipping.kodeagen" names its columns
+    // (or a CHECK its name) after ": ".
+    const qsizetype colon = sqlite.indexOf(QStringLiteral(": "));
+    const QString names = colon < 0 ? QString() : sqlite.mid(colon + 2).trimmed();
+    const QString named = names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names);
+    switch (primaryCode(error)) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return QStringLiteral("Database sedang dipakai dan terkunci. Tunggu sebentar, lalu ulangi.");
+    case kSqliteConstraint:
+        // A trigger's RAISE says its own words.
+        if (ok && extended == 1811)
+            return std::nullopt;
+        if (ok && (extended == 1555 || extended == 2067))  // primary key, unique index
+            return QStringLiteral("Data tidak disimpan: sudah ada data dengan kunci yang sama%1.").arg(named);
+        if (ok && extended == 1299)  // NOT NULL
+            return QStringLiteral("Data tidak disimpan: kolom%1 tidak boleh kosong.").arg(named);
+        return QStringLiteral("Data tidak disimpan: isinya ditolak oleh aturan tabel%1.").arg(named);
+    default:
+        return std::nullopt;
+    }
+}
+
 // A database file that cannot be read is told as what it is: a full or
 // failing disk, or a damaged file; never as a wrong password.
 KavError unreadable(const QString& file, const QSqlError& error)
@@ -495,6 +529,8 @@ void Database::raise(const QSqlError& error, const QString& what, const QSqlData
     int number = error.nativeErrorCode().toInt(&ok);
     if (!ok || number == 0)
         number = -2147467259;
+    if (std::optional<QString> told = refusalText(error))
+        throw KavError(number, *told, sqliteSource(error, what));
     throw KavError(number, text, QStringLiteral("Database"));
 }
 

@@ -11,11 +11,13 @@
 #include "common/windows/frmcaridata.h"
 #include "common/windows/ui_frmcaridata.h"
 #include "common/text/shifttext.h"
+#include "platform/database.h"
 #include "platform/passwordhash.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,6 +44,7 @@ private slots:
     void ownPasswordChange();
     void lastUserCannotBeDeleted();
     void duplicateName();
+    void twinNamesKeepTheirPasswordChange();
     void agentScope();
     void agentSearchWritesOnlyItsChoice();
     void emptyList();
@@ -338,6 +341,28 @@ void TestUsers::duplicateName()
     QCOMPARE(script.prompts().last(), QStringLiteral("Nama user ini sudah ada."));
     QCOMPARE(UserRules::userCount(), 1);
     QVERIFY(enabled(w, UserButton::Save));
+}
+
+// Two users of one name (an older database held them): "Ubah" changes the
+// shown one's password, and only that row; the name cannot be edited there.
+void TestUsers::twinNamesKeepTheirPasswordChange()
+{
+    addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
+    addUser(QStringLiteral("MASTER"), QStringLiteral("KEDUA22"), QStringLiteral("AG1"));
+    frmUser w;
+    DialogScript script;
+    click(w, UserButton::Edit);
+    w.widgets().txtPassword->setText(QStringLiteral("BARU123"));
+    click(w, UserButton::Save);
+    QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
+    QVERIFY(!enabled(w, UserButton::Save));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT mypassword FROM tblUser ORDER BY rowid"));
+    QStringList hashes;
+    while (q.next())
+        hashes << q.value(0).toString();
+    QCOMPARE(hashes.size(), 2);
+    QVERIFY(PasswordHash::verify(QStringLiteral("MASTER1"), hashes[0]));
+    QVERIFY(PasswordHash::verify(QStringLiteral("BARU123"), hashes[1]));
 }
 
 void TestUsers::agentScope()

@@ -164,6 +164,9 @@ private slots:
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
     void advancedLongStoredCode();
+    void advancedDeletesTheLineChosen_data();
+    void advancedDeletesTheLineChosen();
+    void advancedSaveAfterDeletingTheShownRow();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -714,6 +717,69 @@ void TestCommonWindows::advancedSaveAndDelete()
     // "New" empties the boxes.
     ui.cmd_add->click();
     QVERIFY(code->text().isEmpty() && mark->toPlainText().isEmpty() && desc->toPlainText().isEmpty());
+}
+
+// The list shows a mark without the blanks, tabs and line breaks around it
+// (the mark box takes several lines) and a Null mark as empty: Delete on
+// such a line removes that row and no other.
+void TestCommonWindows::advancedDeletesTheLineChosen_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::newRow("line break") << QStringLiteral("'C:\\GW\\' || char(13) || char(10)");
+    QTest::newRow("tab") << QStringLiteral("char(9) || 'x'");
+    QTest::newRow("null") << QStringLiteral("NULL");
+    QTest::newRow("blanks") << QStringLiteral("'  y  '");
+}
+
+void TestCommonWindows::advancedDeletesTheLineChosen()
+{
+    QFETCH(QString, insert);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', ") + insert
+              + QStringLiteral(", 'a')"));
+    const int rows = home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt();
+    DialogScript script;
+    frmSetAdv w;
+    auto* list = w.widgets().lst_adv;
+    const QList<QTreeWidgetItem*> lines = list->findItems(QStringLiteral("009"), Qt::MatchExactly, 0);
+    QCOMPARE(lines.size(), 1);
+    list->setCurrentItem(lines[0]);
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows - 1);
+    QCOMPARE(list->topLevelItemCount(), rows - 1);
+}
+
+// The boxes keep a row deleted from the list; "Simpan" then stores them as a
+// new row, whether a box was edited or not, and tells nothing else.
+void TestCommonWindows::advancedSaveAfterDeletingTheShownRow()
+{
+    for (const bool edit : {false, true}) {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a')"));
+        DialogScript script;
+        frmSetAdv w;
+        const auto& ui = w.widgets();
+        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0);
+        QVERIFY(line);
+        ui.lst_adv->setCurrentItem(line);
+        emit ui.lst_adv->itemDoubleClicked(line, 0);
+        script.answer(int(MsgBoxResult::Yes));
+        QTest::keyClick(ui.lst_adv, Qt::Key_Delete);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
+        if (edit) {
+            ui.txt_ad_1->setPlainText(QStringLiteral("y"));
+            MarkBoxEdited(ui.txt_ad_1);
+        }
+        script.clear();
+        ui.cmdSave->click();
+        QCOMPARE(script.prompts(),
+                 QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT mark || '/' || description FROM tblconfigurasi WHERE code = '009'"))
+                     .toString(),
+                 edit ? QStringLiteral("y/a") : QStringLiteral("x/a"));
+    }
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()

@@ -150,6 +150,8 @@ private slots:
     void compactionThatCannotReopenSaysSo();
     void walModeRefusedIsReported();
     void fileTroublesOfAStatementAreTold();
+    void refusedRowsAreToldInIndonesian_data();
+    void refusedRowsAreToldInIndonesian();
     void readOnlyDatabaseIsFoundAtStart();
     void relativeProgramFolderStaysPut();
 };
@@ -581,6 +583,46 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
 // A statement that meets a read-only, full or damaged file says so in the
 // program's words, naming the file and what to do; never the statement and
 // SQLite's English.
+// A row the database refuses is told in the program's words with the table
+// and column; the number stays SQLite's, and its own words go to the source.
+void TestDatabase::refusedRowsAreToldInIndonesian_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("primary key") << "INSERT INTO tblShipping (kodeagen) VALUES ('AG1')" << 1555
+                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (tblShipping.kodeagen).";
+    QTest::newRow("unique") << "INSERT INTO refused (k, u, n, c) VALUES ('b', 'x', 'n', 1)" << 2067
+                            << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.u).";
+    QTest::newRow("unique pair") << "INSERT INTO refused (k, u, n, c, v, w) VALUES ('b', 'y', 'n', 1, '1', '2')" << 2067
+                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.v, refused.w).";
+    QTest::newRow("not null") << "UPDATE refused SET n = NULL" << 1299
+                              << "Data tidak disimpan: kolom (refused.n) tidak boleh kosong.";
+    QTest::newRow("check") << "UPDATE refused SET c = 0" << 275
+                           << "Data tidak disimpan: isinya ditolak oleh aturan tabel (positive).";
+}
+
+void TestDatabase::refusedRowsAreToldInIndonesian()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, number);
+    QFETCH(QString, told);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen) VALUES ('AG1')"));
+    home.exec(QStringLiteral("CREATE TABLE refused (k TEXT PRIMARY KEY, u TEXT UNIQUE, n TEXT NOT NULL, "
+                             "c INTEGER CONSTRAINT positive CHECK (c > 0), v TEXT, w TEXT, UNIQUE (v, w))"));
+    home.exec(QStringLiteral("INSERT INTO refused (k, u, n, c, v, w) VALUES ('a', 'x', 'n', 1, '1', '2')"));
+    try {
+        Database::exec(statement);
+        QFAIL("the statement was not refused");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), number);
+        QCOMPARE(e.description(), told);
+        QVERIFY2(e.source().contains(QStringLiteral("constraint failed")) && e.source().contains(statement.left(20)),
+                 qPrintable(e.source()));
+    }
+}
+
 void TestDatabase::fileTroublesOfAStatementAreTold()
 {
     TestHome home;

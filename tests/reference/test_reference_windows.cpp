@@ -1048,7 +1048,10 @@ void TestReferenceWindows::edifactTables()
         QVERIFY(!w.SaveForm());
         QCOMPARE(script.count(), 1);
         QCOMPARE(script.last().kind, DialogRequest::MsgBox);
-        QVERIFY(script.last().prompt.contains(QStringLiteral("UNIQUE")));
+        // The database's refusal in the program's words, with the key it names.
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("sudah ada data dengan kunci yang sama (tblCountry."))
+                     && !script.last().prompt.contains(QStringLiteral("UNIQUE")),
+                 qPrintable(script.last().prompt));
         QCOMPARE(w.topRS()->RecordCount(), 1);
     }
     frmEdiFact ports;

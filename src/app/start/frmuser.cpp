@@ -241,7 +241,10 @@ bool frmUser::SaveCurrentEditing()
     }
     try {
         const qint64 own = m_pending == Pending::Edit ? m_rows.value(QStringLiteral("rowid")).toLongLong() : -1;
-        if (UserRules::nameTaken(name, own)) {
+        // A change keeps the name (its box is locked): only a new user can
+        // take a name another user holds. Two users of one name stored
+        // earlier still get their passwords changed.
+        if (m_pending == Pending::Add && UserRules::nameTaken(name, own)) {
             inform(QStringLiteral("Nama user ini sudah ada."), MBoxIcon::NoEntry);
             ui->txtUser->setFocus();
             return false;

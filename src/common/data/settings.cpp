@@ -174,8 +174,18 @@ QList<QStringList> ConfigRows()
 
 void DeleteConfigRow(const QString& code, const QString& mark)
 {
-    // The configuration rows of the code and mark, blanks around them aside.
-    Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"), {code, mark});
+    // The configuration rows of the code and mark as the list shows them:
+    // trimmed of blanks, tabs and line breaks, a Null mark as empty text.
+    // SQL's trim() takes off blanks only, so the rows are matched here.
+    Transaction tx;
+    QSqlQuery q = Database::exec(QStringLiteral("select rowid, code, mark from tblconfigurasi"));
+    QVariantList rowids;
+    while (q.next())
+        if (q.value(1).toString().trimmed() == code && q.value(2).toString().trimmed() == mark)
+            rowids << q.value(0);
+    for (const QVariant& rowid : rowids)
+        Database::exec(QStringLiteral("delete from tblconfigurasi where rowid = ?"), {rowid});
+    tx.commit();
 }
 
 QList<QVariantMap> StoredConfigRows()

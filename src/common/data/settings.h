@@ -60,7 +60,8 @@ QString GatewayFolder();
 // The rows of the configuration editor: code, mark and description of each,
 // trimmed, in code order. Throws KavError.
 QList<QStringList> ConfigRows();
-// Deletes the rows of a code and mark (compared without their blanks).
+// Deletes the rows of a code and mark (compared without the blanks, tabs and
+// line breaks around them; a Null mark is empty).
 // Throws KavError.
 void DeleteConfigRow(const QString& code, const QString& mark);
 // Stores a code's mark and description in one transaction: into its first row

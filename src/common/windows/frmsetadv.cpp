@@ -134,6 +134,23 @@ void frmSetAdv::DeleteSelected()
         ShowErrorMessage(e);
     }
     FillList();
+    // The boxes keep their texts. When their row is gone, they are a new
+    // row: "Simpan" stores them again rather than changing no row.
+    if (m_bound->hasStored()) {
+        const QString shown = m_bound->stored(QStringLiteral("code")).toString();
+        bool stored = false;
+        try {
+            for (const QVariantMap& row : StoredConfigRows())
+                stored = stored || row.value(QStringLiteral("code")).toString() == shown;
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return;
+        }
+        if (!stored)
+            m_bound->showNew({{QStringLiteral("code"), ui->txt_ad_0->text()},
+                              {QStringLiteral("mark"), ui->txt_ad_1->toPlainText()},
+                              {QStringLiteral("description"), ui->txt_ad_2->toPlainText()}});
+    }
 }
 
 bool frmSetAdv::isConnectionCode() const { return ui->txt_ad_0->text().trimmed() == kConnectionCode; }
