@@ -616,7 +616,14 @@ void TestJkspRecord::newRowAdvancesCounterAndRefusesDuplicates()
              QStringLiteral("V01A"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000041"));
 
+    // A number the counter gave away meanwhile (to an RKSP): nothing written.
+    row.nodatang = QStringLiteral("000040");
+    QCOMPARE(JkspDetailRecord::SaveRow(row, true), JkspDetailRecord::SaveResult::Renumbered);
+    QCOMPARE(rows(home, QStringLiteral("tblDetilPKK"), car), 1);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000041"));
+
     // The row and the counter go together.
+    WriteSetting(10, QStringLiteral("000050"));
     breakWrites(home, QStringLiteral("tblSetting"), QStringLiteral("UPDATE"));
     row.nodatang = QStringLiteral("000050");
     QVERIFY_THROWS_EXCEPTION(KavError, JkspDetailRecord::SaveRow(row, true));

@@ -10,6 +10,7 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
+#include "arrival/rksp/rksprecord.h"
 #include "arrival/lists/frmlistjksp.h"
 #include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/registerlists.h"
@@ -149,6 +150,7 @@ private slots:
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
+    void arrivalRowNumberTakenMeanwhile();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
@@ -486,6 +488,46 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V9"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
+    d->close();
+}
+
+// The arrival counter is shared with the RKSP agenda numbers: a number
+// given to an RKSP while a new arrival row was open is not stored a second
+// time, and the counter never goes back.
+void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    d->button(DetJkspButton::Add)->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
+    // Two new RKSPs in their window meanwhile.
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000041"));
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000042"));
+
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Nomor referensi kedatangan 000041 sudah diberikan")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 0);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000043"));
+    // The next free number is in the box, what was typed stays.
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000043"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
+    QVERIFY(d->button(DetJkspButton::Save)->isEnabled());
+
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? AND novoy = 'V7'"), {car}).toString(),
+             QStringLiteral("000043"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
     d->close();
 }
 

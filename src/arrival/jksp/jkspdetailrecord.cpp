@@ -118,8 +118,13 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
     if (!Changeable(r.car))
         return SaveResult::Settled;
     if (newRow) {
-        // The counter is shared with the RKSP numbers and can be set back by
-        // hand; a row the document already holds is never written over.
+        // The counter is shared with the RKSP agenda numbers: a number given
+        // to another document while the row was open is not stored again,
+        // and the counter is never set back.
+        if (ReadSetting(kNoagenda) != r.nodatang)
+            return SaveResult::Renumbered;
+        // It can be set back by hand; a row the document already holds is
+        // never written over.
         if (rowExists(r.car, r.nodatang))
             return SaveResult::Duplicate;
         insertRow(r);
