@@ -151,6 +151,7 @@ private slots:
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowNumberTakenMeanwhile();
+    void carrierChosenWhileBrowsingIsNotSaved();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
@@ -529,6 +530,37 @@ void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
              QStringLiteral("000043"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
     d->close();
+}
+
+// The carrier list opens on any key, also while browsing; what it writes
+// there only shows. "Ubah" starts from the stored document, so "Simpan"
+// keeps its carrier.
+void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
+    const QString before = home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString();
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("GARUDA"));
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        list->selectKey(QStringLiteral("R002"));
+        list->Keynya = QStringLiteral("R002");
+    });
+    QTest::keyClick(ui.txtcarier, Qt::Key_A);
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("KAPAL LAIN"));
+    nav(&w, EditButton)->click();
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("GARUDA"));
+    QCOMPARE(ui.txt_flag->text(), QStringLiteral("ID"));
+    script.answer(0);
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString(), before);
 }
 
 // A plain Enter never drops the row being typed: Enter from the last field
