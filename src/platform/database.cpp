@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -478,6 +479,21 @@ void Database::raise(const QSqlError& error, const QString& what)
     raise(error, what, main());
 }
 
+namespace {
+// A row SQLite refuses by its keys is told in the clerk's words (SQLite's
+// own are English); the table and column it names stay.
+QString refusalInWords(const QString& text)
+{
+    static const QRegularExpression unique(QStringLiteral("^UNIQUE constraint failed: (.+)$"));
+    static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
+    if (const QRegularExpressionMatch m = unique.match(text); m.hasMatch())
+        return QStringLiteral("Data dengan isi %1 yang sama sudah ada; data tidak disimpan.").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = notNull.match(text); m.hasMatch())
+        return QStringLiteral("%1 harus diisi; data tidak disimpan.").arg(m.captured(1));
+    return text;
+}
+}
+
 void Database::raise(const QSqlError& error, const QString& what, const QSqlDatabase& db)
 {
     const QString file = db.isValid() && !db.databaseName().isEmpty() ? db.databaseName() : workingFile();
@@ -488,8 +504,10 @@ void Database::raise(const QSqlError& error, const QString& what, const QSqlData
             troubleNotice()(*trouble);
         throw *trouble;
     }
-    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    if (!what.isEmpty())
+    const QString sqliteText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    QString text = refusalInWords(sqliteText);
+    // A refusal told in words stands alone: the statement is no help to the clerk.
+    if (!what.isEmpty() && text == sqliteText)
         text = what + QStringLiteral(": ") + text;
     bool ok = false;
     int number = error.nativeErrorCode().toInt(&ok);

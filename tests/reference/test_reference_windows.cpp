@@ -1048,7 +1048,9 @@ void TestReferenceWindows::edifactTables()
         QVERIFY(!w.SaveForm());
         QCOMPARE(script.count(), 1);
         QCOMPARE(script.last().kind, DialogRequest::MsgBox);
-        QVERIFY(script.last().prompt.contains(QStringLiteral("UNIQUE")));
+        // The database's refusal, in the clerk's words.
+        QCOMPARE(script.last().prompt,
+                 QStringLiteral("Data dengan isi tblCountry.kdCountry yang sama sudah ada; data tidak disimpan."));
         QCOMPARE(w.topRS()->RecordCount(), 1);
     }
     frmEdiFact ports;
