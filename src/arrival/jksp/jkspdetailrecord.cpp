@@ -4,7 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/documentcodes.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -155,6 +157,10 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
         return false;
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                    {TextOrEmpty(car), TextOrEmpty(nodatang)});
+    // READY means complete, an arrival row included: without its last row
+    // the document goes back to EDIT, and no message goes without arrivals.
+    if (!JkspRecord::HasArrivalRows(car) && RkspRecord::StoredStatus(car) == QString(DocStatus::Ready))
+        JkspRecord::SetStatus(car, QString(DocStatus::Edit));
     t.commit();
     return true;
 }
