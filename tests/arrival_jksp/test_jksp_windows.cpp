@@ -152,6 +152,7 @@ private slots:
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowNumberTakenMeanwhile();
     void carrierChosenWhileBrowsingIsNotSaved();
+    void lastArrivalRowDeletedShowsEdit();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
@@ -561,6 +562,31 @@ void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
     script.answer(0);
     nav(&w, SaveButton)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString(), before);
+}
+
+// The header shows the status the arrival rows window left: EDIT after the
+// last row of a READY document went.
+void TestJkspWindows::lastArrivalRowDeletedShowsEdit()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("READY"));
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    list->setCurrentItem(list->topLevelItem(0));
+    script.answer(int(MsgBoxResult::Yes));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    d->close();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(w.widgets().txtStatus->text(), QStringLiteral("EDIT"));
 }
 
 // A plain Enter never drops the row being typed: Enter from the last field
