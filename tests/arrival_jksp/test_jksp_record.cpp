@@ -85,6 +85,7 @@ private slots:
     void changedRowKeepsOtherColumns();
     void settledDocumentKeepsItsRows_data();
     void settledDocumentKeepsItsRows();
+    void lastArrivalRowDeletedTakesReadyBackToEdit();
     void listLines();
 };
 
@@ -616,7 +617,14 @@ void TestJkspRecord::newRowAdvancesCounterAndRefusesDuplicates()
              QStringLiteral("V01A"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000041"));
 
+    // A number the counter gave away meanwhile (to an RKSP): nothing written.
+    row.nodatang = QStringLiteral("000040");
+    QCOMPARE(JkspDetailRecord::SaveRow(row, true), JkspDetailRecord::SaveResult::Renumbered);
+    QCOMPARE(rows(home, QStringLiteral("tblDetilPKK"), car), 1);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000041"));
+
     // The row and the counter go together.
+    WriteSetting(10, QStringLiteral("000050"));
     breakWrites(home, QStringLiteral("tblSetting"), QStringLiteral("UPDATE"));
     row.nodatang = QStringLiteral("000050");
     QVERIFY_THROWS_EXCEPTION(KavError, JkspDetailRecord::SaveRow(row, true));
@@ -699,6 +707,26 @@ void TestJkspRecord::listLines()
     QCOMPARE(lines[0], (QStringList{"000001", "", "V1", "", "-", "-"}));
     QCOMPARE(lines[1],
              (QStringList{"000002", "05-03-2021", "V2", "06-03-2021-08:05", "07-03-2021-23:59", "001234-09-03-2021"}));
+}
+
+// A READY document is complete, an arrival row included: deleting its last
+// row takes it back to EDIT, so no message goes without an arrival. A row
+// deleted among others leaves the status as it is.
+void TestJkspRecord::lastArrivalRowDeletedTakesReadyBackToEdit()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES (?, '000002', 'V2')"), {car});
+    const auto status = [&] {
+        return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    };
+    QVERIFY(JkspDetailRecord::DeleteRow(car, QStringLiteral("000002")));
+    QCOMPARE(status(), QStringLiteral("01"));
+    QVERIFY(JkspDetailRecord::DeleteRow(car, QStringLiteral("000001")));
+    QCOMPARE(rows(home, QStringLiteral("tblDetilPKK"), car), 0);
+    QCOMPARE(status(), QStringLiteral("00"));
 }
 
 QTEST_GUILESS_MAIN(TestJkspRecord)

@@ -10,6 +10,7 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
+#include "arrival/rksp/rksprecord.h"
 #include "arrival/lists/frmlistjksp.h"
 #include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/registerlists.h"
@@ -149,6 +150,9 @@ private slots:
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
     void arrivalRowNumberAlreadyHeld();
+    void arrivalRowNumberTakenMeanwhile();
+    void carrierChosenWhileBrowsingIsNotSaved();
+    void lastArrivalRowDeletedShowsEdit();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
@@ -487,6 +491,102 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
              QStringLiteral("V9"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
     d->close();
+}
+
+// The arrival counter is shared with the RKSP agenda numbers: a number
+// given to an RKSP while a new arrival row was open is not stored a second
+// time, and the counter never goes back.
+void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    d->button(DetJkspButton::Add)->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
+    // Two new RKSPs in their window meanwhile.
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000041"));
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000042"));
+
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Nomor referensi kedatangan 000041 sudah diberikan")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 0);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000043"));
+    // The next free number is in the box, what was typed stays.
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000043"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
+    QVERIFY(d->button(DetJkspButton::Save)->isEnabled());
+
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? AND novoy = 'V7'"), {car}).toString(),
+             QStringLiteral("000043"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
+    d->close();
+}
+
+// The carrier list opens on any key, also while browsing; what it writes
+// there only shows. "Ubah" starts from the stored document, so "Simpan"
+// keeps its carrier.
+void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
+    const QString before = home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString();
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("GARUDA"));
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        list->selectKey(QStringLiteral("R002"));
+        list->Keynya = QStringLiteral("R002");
+    });
+    QTest::keyClick(ui.txtcarier, Qt::Key_A);
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("KAPAL LAIN"));
+    nav(&w, EditButton)->click();
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("GARUDA"));
+    QCOMPARE(ui.txt_flag->text(), QStringLiteral("ID"));
+    script.answer(0);
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString(), before);
+}
+
+// The header shows the status the arrival rows window left: EDIT after the
+// last row of a READY document went.
+void TestJkspWindows::lastArrivalRowDeletedShowsEdit()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("READY"));
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    list->setCurrentItem(list->topLevelItem(0));
+    script.answer(int(MsgBoxResult::Yes));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    d->close();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(w.widgets().txtStatus->text(), QStringLiteral("EDIT"));
 }
 
 // A plain Enter never drops the row being typed: Enter from the last field

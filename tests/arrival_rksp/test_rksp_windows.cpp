@@ -1024,6 +1024,11 @@ void TestRkspWindows::carrierListAndF1()
     QTest::keyClick(ui.txtkapalmabur, Qt::Key_A);
     QCOMPARE(ui.txtcariereg->text(), QStringLiteral("R0002"));
     QCOMPARE(ui.txtkapalmabur->text(), QStringLiteral("KAPAL LAIN"));
+    // It only shows: "Ubah" starts from the stored document, which names no carrier.
+    nav(&w, EditButton)->click();
+    QCOMPARE(ui.txtcariereg->text(), QString());
+    QCOMPARE(ui.txtkapalmabur->text(), QString());
+    nav(&w, CancelButton)->click();
 
     // F1 on a box without a reference table, and on the office box.
     script.clear();

@@ -1893,6 +1893,26 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
     ui.cmd_save->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_shipping")).toInt(), 1);
     QCOMPARE(script.count(), 0);
+
+    // The partner chosen, then deleted with the Delete key: the boxes keep
+    // it, and "Simpan" stores it again as they show it (the window has no
+    // "Batal" to show anything else).
+    ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
+    emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
+    QCOMPARE(ui.txt_shipp_0->text(), QStringLiteral("SP1"));
+    script.answer(int(MsgBoxResult::Yes));
+    ui.lv_sp->setFocus();
+    QTest::keyClick(ui.lv_sp, Qt::Key_Delete);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_shipping")).toInt(), 0);
+    ui.txt_shipp_3->setText(QStringLiteral("021"));
+    ui.txt_shipp_4->setPlainText(QStringLiteral("CATATAN"));
+    MarkBoxEdited(ui.txt_shipp_3);
+    MarkBoxEdited(ui.txt_shipp_4);
+    ui.cmd_save->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Hapus Partner ?")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kode || '|' || partner || '|' || alamat || '|' || telpon || '|' || "
+                                        "keterangan FROM tbl_shipping")).toString(),
+             QStringLiteral("SP1|PT MITRA| jl |021|CATATAN"));
 }
 
 // A change writes the edited box only, and only while the row holds what

@@ -28,6 +28,7 @@ private slots:
     void downloadCompleted();
     void downloadErrorStatus();
     void downloadTimeout();
+    void downloadRefusedConnection();
     void downloadCancelledKeepsCompleteLines();
 
 private:
@@ -254,6 +255,22 @@ void TestVesselList::downloadTimeout()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Failed);
     QCOMPARE(download.errorText(), QStringLiteral("Waktu koneksi habis."));
+}
+
+// A network failure is told in the clerk's words, not the network library's.
+void TestVesselList::downloadRefusedConnection()
+{
+    QString url;
+    {
+        HttpStub gone;
+        url = gone.url();
+    }
+    VesselDownload download;
+    QSignalSpy finished(&download, &VesselDownload::finished);
+    download.start(QUrl(VesselDownload::address(url, QStringLiteral("AG1"))), 5);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Failed);
+    QCOMPARE(download.errorText(), QStringLiteral("Server menolak koneksi. Periksa alamat web di Setting."));
 }
 
 void TestVesselList::downloadCancelledKeepsCompleteLines()

@@ -347,6 +347,16 @@ void frmDetJKSP::SaveDetail()
         case JkspDetailRecord::SaveResult::Settled:
             showSettled();
             return;
+        case JkspDetailRecord::SaveResult::Renumbered: {
+            // The row takes the counter's number now; the clerk saves again.
+            const QString next = ReadSetting(10);
+            ShowMBox(QStringLiteral("Nomor referensi kedatangan %1 sudah diberikan kepada dokumen lain.\r\n"
+                                    "Nomor berikutnya, %2, dipakai. Tekan Simpan sekali lagi.")
+                         .arg(row.nodatang, next),
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfoTitle);
+            ui->txtNoref->setText(next);
+            return;
+        }
         case JkspDetailRecord::SaveResult::Stored:
             break;
         }

@@ -456,6 +456,9 @@ void frmJKSP::AddNewDocument()
 
 void frmJKSP::EditCurrentRecord()
 {
+    // The edit starts from the stored document: a carrier the list wrote
+    // while browsing only showed, and is not saved.
+    ShowDocument();
     setMode(Mode::Editing);
     ui->txtKdkpbc->setFocus();
 }

@@ -4,7 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/documentcodes.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -118,8 +120,13 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
     if (!Changeable(r.car))
         return SaveResult::Settled;
     if (newRow) {
-        // The counter is shared with the RKSP numbers and can be set back by
-        // hand; a row the document already holds is never written over.
+        // The counter is shared with the RKSP agenda numbers: a number given
+        // to another document while the row was open is not stored again,
+        // and the counter is never set back.
+        if (ReadSetting(kNoagenda) != r.nodatang)
+            return SaveResult::Renumbered;
+        // It can be set back by hand; a row the document already holds is
+        // never written over.
         if (rowExists(r.car, r.nodatang))
             return SaveResult::Duplicate;
         insertRow(r);
@@ -150,6 +157,10 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
         return false;
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                    {TextOrEmpty(car), TextOrEmpty(nodatang)});
+    // READY means complete, an arrival row included: without its last row
+    // the document goes back to EDIT, and no message goes without arrivals.
+    if (!JkspRecord::HasArrivalRows(car) && RkspRecord::StoredStatus(car) == QString(DocStatus::Ready))
+        JkspRecord::SetStatus(car, QString(DocStatus::Edit));
     t.commit();
     return true;
 }

@@ -36,6 +36,7 @@ public:
         Stored,
         Duplicate,  // a new row whose number the document already holds: nothing written
         Settled,    // the document is no longer EDIT or READY (or is gone): nothing written
+        Renumbered, // a new row whose number the counter gave away meanwhile: nothing written
     };
 
     // The missing items of an open row, each preceded by CR LF; empty when

@@ -419,7 +419,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             }
             const BoundRowResult written = UpdateHeader(f, out.status, out.notices);
             if (written != BoundRowResult::Written) {
-                out.stale = {BoundRowRefusal(written), MBoxIcon::Information};
+                out.stale = {BoundRowRefusal(written, BoundRowNext::ShownAgain), MBoxIcon::Information};
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }

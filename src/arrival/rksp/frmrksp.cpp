@@ -435,6 +435,9 @@ void frmRKSP::editDocument()
     if (m_rows->refuseAction(RkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status")),
                              storedGate(&RkspRecord::EditRefusal, QStringLiteral("Data Tidak Bisa Diubah"))))
         return;
+    // The edit starts from the stored document: a carrier the list wrote
+    // while browsing only showed, and is not saved.
+    ShowFields();
     setMainBarsEnabled(false);
     blnEntryMode = true;
     SetEntryControls(true);

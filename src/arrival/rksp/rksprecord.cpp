@@ -424,7 +424,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             for (const BoundRowResult r : {changeRow(QStringLiteral("tblHeaderPKK"), header, f, *oldCar),
                                            changeRow(QStringLiteral("tblDetilPKK"), arrival, f, *oldCar)})
                 if (r != BoundRowResult::Written) {
-                    out.stale = {BoundRowRefusal(r), MBoxIcon::Information};
+                    out.stale = {BoundRowRefusal(r, BoundRowNext::ShownAgain), MBoxIcon::Information};
                     return out;
                 }
         } else {

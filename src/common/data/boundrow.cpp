@@ -59,16 +59,32 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
     return BoundRowResult::Written;
 }
 
-QString BoundRowRefusal(BoundRowResult result)
+QString BoundRowRefusal(BoundRowResult result, BoundRowNext next)
 {
     switch (result) {
     case BoundRowResult::Written:
         return QString();
     case BoundRowResult::Gone:
-        return QStringLiteral("Data ini sudah tidak ada; tidak disimpan.\r\nTekan Batal untuk menampilkan data yang tersimpan.");
+        switch (next) {
+        case BoundRowNext::PressBatal:
+            return QStringLiteral("Data ini sudah tidak ada; tidak disimpan.\r\nTekan Batal untuk menampilkan data yang tersimpan.");
+        case BoundRowNext::ShownAgain:
+            return QStringLiteral("Data ini sudah tidak ada; tidak disimpan.");
+        case BoundRowNext::ChooseAgain:
+            return QStringLiteral("Data ini sudah tidak ada; tidak disimpan.\r\nPilih data lagi dari daftar.");
+        }
+        break;
     case BoundRowResult::ChangedElsewhere:
         break;
     }
-    return QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
-                          "Tekan Batal untuk menampilkan data yang tersimpan, lalu ubah lagi.");
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n");
+    switch (next) {
+    case BoundRowNext::ShownAgain:
+        return changed + QStringLiteral("Data yang tersimpan ditampilkan kembali; ubah lagi bila perlu.");
+    case BoundRowNext::ChooseAgain:
+        return changed + QStringLiteral("Pilih data ini lagi dari daftar, lalu ubah lagi.");
+    case BoundRowNext::PressBatal:
+        break;
+    }
+    return changed + QStringLiteral("Tekan Batal untuk menampilkan data yang tersimpan, lalu ubah lagi.");
 }

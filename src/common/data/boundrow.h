@@ -34,5 +34,10 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write);
 // otherwise their texts are compared exactly (letter case and blanks too).
 bool SameStoredValue(const QVariant& a, const QVariant& b);
 
+// What the clerk does after a refused save: press "Batal" (the window keeps
+// the typing), nothing (the window has shown the stored row again itself),
+// or choose the row again from the window's list (a window without "Batal").
+enum class BoundRowNext { PressBatal, ShownAgain, ChooseAgain };
+
 // The clerk's message for a save that was refused, empty for Written.
-QString BoundRowRefusal(BoundRowResult result);
+QString BoundRowRefusal(BoundRowResult result, BoundRowNext next = BoundRowNext::PressBatal);

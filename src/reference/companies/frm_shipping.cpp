@@ -99,14 +99,25 @@ void frm_shipping::Save()
         fields << boxText(i);
     }
     try {
+        BoundRowResult result = BoundRowResult::Gone;
         if (change) {
-            const BoundRowResult result = WriteBoundRow({QStringLiteral("tbl_shipping"), QStringLiteral("kode = ?"),
-                                                         {m_bound->stored(QStringLiteral("kode"))}, m_bound->stored(),
-                                                         m_bound->changes()});
-            if (result != BoundRowResult::Written) {
-                RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+            result = WriteBoundRow({QStringLiteral("tbl_shipping"), QStringLiteral("kode = ?"),
+                                    {m_bound->stored(QStringLiteral("kode"))}, m_bound->stored(), m_bound->changes()});
+            if (result == BoundRowResult::ChangedElsewhere) {
+                RefUi::info(BoundRowRefusal(result, BoundRowNext::ChooseAgain), MBoxIcon::Information);
                 return;
             }
+        }
+        // A partner deleted since it was chosen (the Delete key in the list)
+        // is stored again as the boxes show it: every box is needed then.
+        if (result == BoundRowResult::Gone && change) {
+            for (int i = 0; i < 5; ++i)
+                if (boxText(i).trimmed().isEmpty()) {
+                    boxes[i]->setFocus();
+                    return;
+                }
+        }
+        if (result == BoundRowResult::Written) {
             // The partner as stored now is shown again.
             m_bound->show(ShippingPartnerRules::row(fields.value(0)));
         } else {

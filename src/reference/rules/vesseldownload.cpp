@@ -5,6 +5,35 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+// The network library's own texts are English: the clerk reads these.
+QString networkErrorText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Waktu koneksi habis.");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Server menolak koneksi. Periksa alamat web di Setting.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Server tidak ditemukan. Periksa alamat web di Setting dan koneksi internet.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Server memutus koneksi sebelum daftar selesai dikirim.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Koneksi aman (SSL) dengan server gagal.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("Jaringan tidak tersedia. Periksa koneksi internet.");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("Alamat web di Setting tidak dapat dipakai.");
+    default:
+        return QStringLiteral("Kesalahan jaringan nomor %1.").arg(int(error));
+    }
+}
+}
+
 VesselDownload::VesselDownload(QObject* parent) : QObject(parent) {}
 
 VesselDownload::~VesselDownload()
@@ -91,7 +120,7 @@ void VesselDownload::done()
             + r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (r->error() != QNetworkReply::NoError) {
         outcome = Failed;
-        m_error = r->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("Waktu koneksi habis.") : r->errorString();
+        m_error = networkErrorText(r->error());
     }
     if (outcome == Failed)
         m_body.clear();
