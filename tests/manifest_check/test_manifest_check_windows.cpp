@@ -23,6 +23,7 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestdocuments.h"
+#include "common/text/typeddate.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
@@ -182,6 +183,8 @@ private slots:
     void documentTwinsAreTwoRows();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
+    void documentDateCheckedWhenSaved_data();
+    void documentDateCheckedWhenSaved();
     void documentsClose();
     void documentsTabLeavesTheLockedOfficeBox();
     void typedDocumentOrCodeAsksBeforeClosing();
@@ -602,6 +605,67 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
              QStringLiteral("0005551234|02/03/2024|040300"));
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("0005551234")), QStringLiteral("0005551234"));
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("55")), QStringLiteral("000055"));
+}
+
+// A date typed and then the save clicked: the leave rule's message comes
+// first, and a date that is none is not stored. The date a clerk did not
+// touch is kept as it was.
+void TestManifestCheckWindows::documentDateCheckedWhenSaved_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QString>("stored");
+    const QString calendar = TypedDateNotInCalendarMessage();
+    QTest::newRow("valid") << "02032024" << QStringList() << "02/03/2024";
+    QTest::newRow("31 February") << "31022024" << QStringList{calendar, calendar} << "";
+    QTest::newRow("day 00") << "00032024" << QStringList{calendar, calendar} << "";
+    const QString written = TypedDateWronglyWrittenMessage();
+    QTest::newRow("month 13") << "01132024" << QStringList{written, written} << "";
+    QTest::newRow("untouched stored") << "" << QStringList() << "1/3/2024";
+}
+
+void TestManifestCheckWindows::documentDateCheckedWhenSaved()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, stored);
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "VALUES (?, '01I', '0001', '', '', 'BL1')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
+                             "dokkpbc) VALUES (?, '01I', '0001', '', '', '3', '000555', '1/3/2024', '040300')"),
+              {kCar});
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    dok.show();
+    QApplication::setActiveWindow(&dok);
+    QVERIFY(QTest::qWaitForWindowActive(&dok));
+    auto* list = dok.widgets().lsvDok;
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    QLineEdit* date = dok.widgets().txtTgDok;
+    if (!typed.isEmpty()) {
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, typed);
+    } else {
+        typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
+        date->setFocus();
+    }
+    QTest::mouseClick(dok.button(DokButton::Save), Qt::LeftButton);
+    QCOMPARE(script.prompts(), prompts);
+    const QString row = home.scalar(QStringLiteral("SELECT doktg FROM tblInManDokumen")).toString();
+    if (stored.isEmpty()) {
+        // Not stored: the window stays in edit mode on what was typed.
+        QCOMPARE(row, QStringLiteral("1/3/2024"));
+        QVERIFY(dok.button(DokButton::Save)->isEnabled());
+    } else {
+        QCOMPARE(row, stored);
+        QVERIFY(!dok.button(DokButton::Save)->isEnabled());
+    }
 }
 
 void TestManifestCheckWindows::documentsRefusedByStatus()

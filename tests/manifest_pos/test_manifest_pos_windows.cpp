@@ -186,6 +186,7 @@ class TestManifestPosWindows : public WindowTest
     Q_OBJECT
 private slots:
     void posDisplay();
+    void posDateThatIsNoneIsNotStored();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -337,6 +338,40 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     QVERIFY(f.w->blnEdit);
     QCOMPARE(f.home.scalar("SELECT status FROM tblInManHeader").toString(), QStringLiteral("00"));
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
+}
+
+// A B/L or master B/L date typed that names no day: "Simpan" tells it and
+// stores nothing; the clerk stays on the pos. A date that is one is stored.
+void TestManifestPosWindows::posDateThatIsNoneIsNotStored()
+{
+    const struct
+    {
+        const char* column;
+        QLineEdit* Ui::frmManifest::*box;
+        const char* typed;
+        const char* prompt;
+        const char* stored;
+    } cases[] = {
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "31022024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "1234", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
+        {"mtgbl", &Ui::frmManifest::txttgMasBl, "00032024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"mtgbl", &Ui::frmManifest::txttgMasBl, "05032024", nullptr, "05/03/2024"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = 'MBL1', tgbl = '01/03/2024', mtgbl = '01/03/2024'"));
+        f.openGroup();
+        f.press(EditingButton::Edit);
+        typeInto(f.ui().*c.box, QLatin1String(c.typed));
+        f.press(EditingButton::Save);
+        const QString at = QLatin1String(c.column) + u' ' + QLatin1String(c.typed);
+        QCOMPARE(f.script.prompts(), c.prompt ? QStringList{QLatin1String(c.prompt)} : QStringList());
+        QVERIFY2(f.w->blnEdit == (c.prompt != nullptr), qPrintable(at));
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT %1 FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''")
+                                   .arg(QLatin1String(c.column)))
+                     .toString(),
+                 QLatin1String(c.stored));
+    }
 }
 
 // The master bill frame shows (its number box open) for a pos with a master
