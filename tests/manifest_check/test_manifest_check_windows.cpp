@@ -185,6 +185,7 @@ private slots:
     void documentNumberKeptWhole();
     void documentDateCheckedWhenSaved_data();
     void documentDateCheckedWhenSaved();
+    void codesAndNotesKeptWhileTheMessageIsOnItsWay();
     void documentsClose();
     void documentsTabLeavesTheLockedOfficeBox();
     void typedDocumentOrCodeAsksBeforeClosing();
@@ -668,6 +669,60 @@ void TestManifestCheckWindows::documentDateCheckedWhenSaved()
     }
 }
 
+// A manifest queued or sent holds in its message the HS descriptions and
+// the notes it was built from: neither changes until customs answers (after
+// BC 1.1 they take changes) or the manifest is resent.
+void TestManifestCheckWindows::codesAndNotesKeptWhileTheMessageIsOnItsWay()
+{
+    const struct
+    {
+        const char* status;
+        bool written;
+    } cases[] = {{"02", false}, {"03", false}, {"04", false}, {"21", true}, {"01", true}};
+    for (const auto& c : cases) {
+        const QString at = QLatin1String(c.status);
+        TestHome home;
+        DialogScript script;
+        addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+        addHs(home, QStringLiteral("0001"), QString(), "0101", "KUDA");
+        frmman_hs_cld hs;
+        hs.setPos(kIn, pos(QStringLiteral("0001")));
+        frmManifest_memo memo(kIn.tblHeader);
+        memo.car_memo = kCar;
+        memo.Load();
+        memo.widgets().cmd_edt->click();
+        // Queued (or answered) by a run while the windows were open.
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {at});
+
+        // The code typed again with a new description, then the line shown
+        // from the list with its description changed.
+        typeInto(hs.widgets().txt_hs_0, QStringLiteral("0101"));
+        hs.widgets().txt_hs_m->setPlainText(QStringLiteral("KUDA POLO"));
+        hs.cmd_isi_Click();
+        const QString first = home.scalar(QStringLiteral("SELECT description FROM tblInManHS")).toString();
+        auto* list = hs.widgets().lst_hs;
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        hs.widgets().txt_hs_m->setPlainText(QStringLiteral("KUDA PACU"));
+        MarkBoxEdited(hs.widgets().txt_hs_m);
+        hs.cmd_isi_Click();
+
+        memo.widgets().txt_memo->setPlainText(QStringLiteral("CATATAN BARU"));
+        MarkBoxEdited(memo.widgets().txt_memo);
+        memo.widgets().cmd_sv->click();
+
+        QCOMPARE(first, c.written ? QStringLiteral("KUDA POLO") : QStringLiteral("KUDA"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT description FROM tblInManHS")).toString(),
+                 c.written ? QStringLiteral("KUDA PACU") : QStringLiteral("KUDA"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT ifnull(description, '') FROM tblInManHeader")).toString(),
+                 c.written ? QStringLiteral("CATATAN BARU") : QString());
+        const QStringList refused{QStringLiteral("Cek Status !"), QStringLiteral("Cek Status !"),
+                                  QStringLiteral("Data Tidak Bisa Diubah")};
+        QCOMPARE(script.prompts(), c.written ? QStringList() : refused);
+        QVERIFY2(hs.widgets().lst_hs->topLevelItemCount() == 1, qPrintable(at));
+    }
+}
+
 void TestManifestCheckWindows::documentsRefusedByStatus()
 {
     TestHome home;
@@ -1026,7 +1081,8 @@ void TestManifestCheckWindows::hsStatus()
     auto* code = hs.widgets().txt_hs_0;
     auto* description = hs.widgets().txt_hs_m;
 
-    // QUEUED: a new code is refused, a listed one still gets its description.
+    // QUEUED: a new code is refused, and so is a listed one's description
+    // (the queued message holds the one it was built from).
     code->setText(QStringLiteral("0202"));
     description->setPlainText(QStringLiteral("DAGING"));
     hs.cmd_isi_Click();
@@ -1035,7 +1091,8 @@ void TestManifestCheckWindows::hsStatus()
     code->setText(QStringLiteral("0101"));
     description->setPlainText(QStringLiteral("TERNAK"));
     hs.cmd_isi_Click();
-    QCOMPARE(hsRows(home), QStringList{"0001/ 0101 TERNAK"});
+    QCOMPARE(script.prompts(), QStringList(2, QStringLiteral("Cek Status !")));
+    QCOMPARE(hsRows(home), QStringList{"0001/ 0101 HEWAN"});
     // Removing is refused at QUEUED and allowed at BC 1.1.
     script.clear();
     list->setCurrentItem(list->topLevelItem(0));

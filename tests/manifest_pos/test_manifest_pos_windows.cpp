@@ -187,6 +187,7 @@ class TestManifestPosWindows : public WindowTest
 private slots:
     void posDisplay();
     void posDateThatIsNoneIsNotStored();
+    void containersKeptWhileTheMessageIsOnItsWay();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -371,6 +372,52 @@ void TestManifestPosWindows::posDateThatIsNoneIsNotStored()
                                    .arg(QLatin1String(c.column)))
                      .toString(),
                  QLatin1String(c.stored));
+    }
+}
+
+// A manifest queued or sent since the container window opened: its
+// message holds the containers it was built from, so none is added or
+// deleted until customs answers (BC 1.1 takes changes) or it is resent.
+void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
+{
+    const struct
+    {
+        const char* status;
+        bool written;
+    } cases[] = {{"02", false}, {"03", false}, {"04", false}, {"21", true}, {"00", true}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                    {kCar});
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+        f.click(f.ui().lblEditCont);
+        frmContainerV* cv = f.containers();
+        QVERIFY(cv);
+        cv->widgets().cmdTambah->click();
+        cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+        cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+        // Queued (or answered) by a run while the window was open.
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {QLatin1String(c.status)});
+        f.script.clear();
+        cv->widgets().cmdUbah->click();  // "Simpan"
+        const bool stillTyped = cv->adding();
+        if (stillTyped)
+            cv->widgets().cmdHapus->click();  // "Batal"
+        auto* list = cv->widgets().lsvCon;
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.answer(MsgBoxResult::Yes);
+        cv->widgets().cmdHapus->click();
+        const QString at = QLatin1String(c.status);
+        const QStringList refused{QStringLiteral("Data Tidak Bisa Diubah"), QStringLiteral("Benar akan dihapus?"),
+                                  QStringLiteral("Data Tidak Bisa Dihapus")};
+        QCOMPARE(f.script.prompts(), c.written ? QStringList{QStringLiteral("Benar akan dihapus?")} : refused);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT group_concat(nocont) FROM tblInManContainer")).toString(),
+                 c.written ? QStringLiteral("MSKU1234565") : QStringLiteral("CSQU3054383"));
+        QVERIFY2(stillTyped == !c.written, qPrintable(at));
+        delete cv;
     }
 }
 

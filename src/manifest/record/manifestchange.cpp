@@ -30,6 +30,17 @@ bool ManifestChange::Changeable(const QVariant& status, bool partOfSplitPos)
         || codeOneOf(status, {"99", "05", "47"}) || partOfSplitPos;
 }
 
+bool ManifestChange::MessageOnItsWay(const QVariant& status)
+{
+    return codeOneOf(status, {"02", "03", "04"});
+}
+
+bool ManifestChange::MessageOnItsWay(const QString& headerTable, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable), {car.trimmed()});
+    return q.next() && MessageOnItsWay(q.value(0));
+}
+
 bool ManifestChange::ClearsAnswers(const QVariant& status)
 {
     const QString word = statusWordOf(status);
