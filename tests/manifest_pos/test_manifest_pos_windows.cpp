@@ -188,6 +188,7 @@ private slots:
     void posDisplay();
     void posDateThatIsNoneIsNotStored();
     void containersKeptWhileTheMessageIsOnItsWay();
+    void readyManifestWhoseRowsChangeIsCheckedAgain();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -418,6 +419,49 @@ void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
                  c.written ? QStringLiteral("MSKU1234565") : QStringLiteral("CSQU3054383"));
         QVERIFY2(stillTyped == !c.written, qPrintable(at));
         delete cv;
+    }
+}
+
+// A READY manifest whose pos or containers change goes back to EDIT until
+// "Cek" has seen them: the message window builds only checked manifests. A
+// save that writes nothing, and a manifest in another state, keep theirs.
+void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
+{
+    const QString header = QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader");
+    const struct
+    {
+        const char* status;
+        const char* step;
+        const char* after;
+    } cases[] = {{"01", "pos changed", "00|0"},   {"01", "pos added", "00|0"}, {"01", "container added", "00|0"},
+                 {"01", "nothing edited", "01|-1"}, {"00", "pos changed", "00|-1"}};
+    for (const auto& c : cases) {
+        Fixture f(QLatin1String(c.status));
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+        f.openGroup();
+        const QByteArray step(c.step);
+        if (step == "pos changed" || step == "nothing edited") {
+            f.press(EditingButton::Edit);
+            if (step == "pos changed")
+                typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+            f.press(EditingButton::Save);
+        } else if (step == "pos added") {
+            f.press(EditingButton::New);
+            typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+            f.press(EditingButton::Save);
+            QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nobl = 'BL3'")).toInt(), 1);
+        } else {
+            f.click(f.ui().lblEditCont);
+            frmContainerV* cv = f.containers();
+            QVERIFY(cv);
+            cv->widgets().cmdTambah->click();
+            cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+            cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+            cv->widgets().cmdUbah->click();  // "Simpan"
+            QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManContainer")).toInt(), 1);
+        }
+        QVERIFY2(!f.w->blnEdit && !f.w->blnAdd, step);
+        QCOMPARE(f.home.scalar(header).toString(), QLatin1String(c.after));
     }
 }
 

@@ -41,6 +41,14 @@ bool ManifestChange::MessageOnItsWay(const QString& headerTable, const QString& 
     return q.next() && MessageOnItsWay(q.value(0));
 }
 
+void ManifestChange::BackToEditWhenReady(const QString& headerTable, const QString& car)
+{
+    // The header row of the manifest (car is its key), only while READY.
+    Database::exec(QStringLiteral("UPDATE %1 SET status = '00', lengkap = 0 WHERE car = ? AND TRIM(status) = '01'")
+                       .arg(headerTable),
+                   {car.trimmed()});
+}
+
 bool ManifestChange::ClearsAnswers(const QVariant& status)
 {
     const QString word = statusWordOf(status);

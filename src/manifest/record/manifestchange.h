@@ -47,6 +47,12 @@ bool MessageOnItsWay(const QVariant& status);
 // false when there is no such header. Throws KavError.
 bool MessageOnItsWay(const QString& headerTable, const QString& car);
 
+// A READY manifest whose rows change is no longer known to be complete: it
+// goes back to EDIT ("00", not `lengkap`) until the check is run again, so
+// that no message is built from rows the check has not seen. Other statuses
+// are left as they are. Runs inside the caller's transaction.
+void BackToEditWhenReady(const QString& headerTable, const QString& car);
+
 // Decides a change of the manifest `car` of the header table named (the
 // entry window's tblHeader) by the status stored now, read in the
 // transaction that first clears the answers of a rejected or failed
