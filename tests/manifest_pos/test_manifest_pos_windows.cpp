@@ -434,6 +434,7 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
         const char* step;
         const char* after;
     } cases[] = {{"01", "pos changed", "00|0"},   {"01", "pos added", "00|0"}, {"01", "container added", "00|0"},
+                 {"01", "pos deleted", "00|0"},
                  {"01", "nothing edited", "01|-1"}, {"00", "pos changed", "00|-1"}};
     for (const auto& c : cases) {
         Fixture f(QLatin1String(c.status));
@@ -445,6 +446,10 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
             if (step == "pos changed")
                 typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
             f.press(EditingButton::Save);
+        } else if (step == "pos deleted") {
+            f.script.answer(MsgBoxResult::Yes);
+            f.press(EditingButton::Delete);
+            QCOMPARE(f.posRows(), (QStringList{"0001/=BL2"}));
         } else if (step == "pos added") {
             f.press(EditingButton::New);
             typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));

@@ -355,6 +355,7 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         if (!flag.isEmpty())
             Database::exec(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE car = ?").arg(t.tblHeader, flag), {key.car});
     }
+    ManifestChange::BackToEditWhenReady(t.tblHeader, key.car);
     HeaderTotals::SumHeaderTotals(t, key.car);
     tx.commit();
     return DeleteResult::Deleted;
