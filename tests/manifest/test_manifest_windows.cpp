@@ -1085,7 +1085,8 @@ void TestManifestWindows::summaryWithoutManifest()
 void TestManifestWindows::notesWindow()
 {
     Fixture f(ManifestEntryMode::Outward);
-    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = 'LAMA'"));
+    // Not queued: a queued manifest's notes wait for its answer.
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = 'LAMA', status = '00'"));
     const QString notes = QStringLiteral("Muatan 'curah' O'Neil\nbaris dua");
     QString carShown;
     QString beforeEdit;
@@ -1122,7 +1123,7 @@ void TestManifestWindows::notesSavedOnlyWhenTyped()
 {
     Fixture f(ManifestEntryMode::Outward);
     const QString stored = QStringLiteral("muatan\r\ncurah ");
-    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = ? WHERE car = ?"), {stored, kCarC});
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = ?, status = '00' WHERE car = ?"), {stored, kCarC});
     const auto notes = [&f] {
         return f.home.scalar(QStringLiteral("SELECT description FROM tblOutManHeader WHERE car = ?"), {kCarC});
     };

@@ -23,6 +23,7 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestdocuments.h"
+#include "common/text/typeddate.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
@@ -182,6 +183,9 @@ private slots:
     void documentTwinsAreTwoRows();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
+    void documentDateCheckedWhenSaved_data();
+    void documentDateCheckedWhenSaved();
+    void codesAndNotesKeptWhileTheMessageIsOnItsWay();
     void documentsClose();
     void documentsTabLeavesTheLockedOfficeBox();
     void typedDocumentOrCodeAsksBeforeClosing();
@@ -604,6 +608,121 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("55")), QStringLiteral("000055"));
 }
 
+// A date typed and then the save clicked: the leave rule's message comes
+// first, and a date that is none is not stored. The date a clerk did not
+// touch is kept as it was.
+void TestManifestCheckWindows::documentDateCheckedWhenSaved_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QString>("stored");
+    const QString calendar = TypedDateNotInCalendarMessage();
+    QTest::newRow("valid") << "02032024" << QStringList() << "02/03/2024";
+    QTest::newRow("31 February") << "31022024" << QStringList{calendar, calendar} << "";
+    QTest::newRow("day 00") << "00032024" << QStringList{calendar, calendar} << "";
+    const QString written = TypedDateWronglyWrittenMessage();
+    QTest::newRow("month 13") << "01132024" << QStringList{written, written} << "";
+    QTest::newRow("untouched stored") << "" << QStringList() << "1/3/2024";
+}
+
+void TestManifestCheckWindows::documentDateCheckedWhenSaved()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, stored);
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "VALUES (?, '01I', '0001', '', '', 'BL1')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
+                             "dokkpbc) VALUES (?, '01I', '0001', '', '', '3', '000555', '1/3/2024', '040300')"),
+              {kCar});
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    dok.show();
+    QApplication::setActiveWindow(&dok);
+    QVERIFY(QTest::qWaitForWindowActive(&dok));
+    auto* list = dok.widgets().lsvDok;
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    QLineEdit* date = dok.widgets().txtTgDok;
+    if (!typed.isEmpty()) {
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, typed);
+    } else {
+        typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
+        date->setFocus();
+    }
+    QTest::mouseClick(dok.button(DokButton::Save), Qt::LeftButton);
+    QCOMPARE(script.prompts(), prompts);
+    const QString row = home.scalar(QStringLiteral("SELECT doktg FROM tblInManDokumen")).toString();
+    if (stored.isEmpty()) {
+        // Not stored: the window stays in edit mode on what was typed.
+        QCOMPARE(row, QStringLiteral("1/3/2024"));
+        QVERIFY(dok.button(DokButton::Save)->isEnabled());
+    } else {
+        QCOMPARE(row, stored);
+        QVERIFY(!dok.button(DokButton::Save)->isEnabled());
+    }
+}
+
+// A manifest queued or sent holds in its message the HS descriptions and
+// the notes it was built from: neither changes until customs answers (after
+// BC 1.1 they take changes) or the manifest is resent.
+void TestManifestCheckWindows::codesAndNotesKeptWhileTheMessageIsOnItsWay()
+{
+    const struct
+    {
+        const char* status;
+        bool written;
+    } cases[] = {{"02", false}, {"03", false}, {"04", false}, {"21", true}, {"01", true}};
+    for (const auto& c : cases) {
+        const QString at = QLatin1String(c.status);
+        TestHome home;
+        DialogScript script;
+        addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+        addHs(home, QStringLiteral("0001"), QString(), "0101", "KUDA");
+        frmman_hs_cld hs;
+        hs.setPos(kIn, pos(QStringLiteral("0001")));
+        frmManifest_memo memo(kIn.tblHeader);
+        memo.car_memo = kCar;
+        memo.Load();
+        memo.widgets().cmd_edt->click();
+        // Queued (or answered) by a run while the windows were open.
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {at});
+
+        // The code typed again with a new description, then the line shown
+        // from the list with its description changed.
+        typeInto(hs.widgets().txt_hs_0, QStringLiteral("0101"));
+        hs.widgets().txt_hs_m->setPlainText(QStringLiteral("KUDA POLO"));
+        hs.cmd_isi_Click();
+        const QString first = home.scalar(QStringLiteral("SELECT description FROM tblInManHS")).toString();
+        auto* list = hs.widgets().lst_hs;
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        hs.widgets().txt_hs_m->setPlainText(QStringLiteral("KUDA PACU"));
+        MarkBoxEdited(hs.widgets().txt_hs_m);
+        hs.cmd_isi_Click();
+
+        memo.widgets().txt_memo->setPlainText(QStringLiteral("CATATAN BARU"));
+        MarkBoxEdited(memo.widgets().txt_memo);
+        memo.widgets().cmd_sv->click();
+
+        QCOMPARE(first, c.written ? QStringLiteral("KUDA POLO") : QStringLiteral("KUDA"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT description FROM tblInManHS")).toString(),
+                 c.written ? QStringLiteral("KUDA PACU") : QStringLiteral("KUDA"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT ifnull(description, '') FROM tblInManHeader")).toString(),
+                 c.written ? QStringLiteral("CATATAN BARU") : QString());
+        const QStringList refused{QStringLiteral("Cek Status !"), QStringLiteral("Cek Status !"),
+                                  QStringLiteral("Data Tidak Bisa Diubah")};
+        QCOMPARE(script.prompts(), c.written ? QStringList() : refused);
+        QVERIFY2(hs.widgets().lst_hs->topLevelItemCount() == 1, qPrintable(at));
+    }
+}
+
 void TestManifestCheckWindows::documentsRefusedByStatus()
 {
     TestHome home;
@@ -962,7 +1081,8 @@ void TestManifestCheckWindows::hsStatus()
     auto* code = hs.widgets().txt_hs_0;
     auto* description = hs.widgets().txt_hs_m;
 
-    // QUEUED: a new code is refused, a listed one still gets its description.
+    // QUEUED: a new code is refused, and so is a listed one's description
+    // (the queued message holds the one it was built from).
     code->setText(QStringLiteral("0202"));
     description->setPlainText(QStringLiteral("DAGING"));
     hs.cmd_isi_Click();
@@ -971,7 +1091,8 @@ void TestManifestCheckWindows::hsStatus()
     code->setText(QStringLiteral("0101"));
     description->setPlainText(QStringLiteral("TERNAK"));
     hs.cmd_isi_Click();
-    QCOMPARE(hsRows(home), QStringList{"0001/ 0101 TERNAK"});
+    QCOMPARE(script.prompts(), QStringList(2, QStringLiteral("Cek Status !")));
+    QCOMPARE(hsRows(home), QStringList{"0001/ 0101 HEWAN"});
     // Removing is refused at QUEUED and allowed at BC 1.1.
     script.clear();
     list->setCurrentItem(list->topLevelItem(0));

@@ -186,6 +186,9 @@ class TestManifestPosWindows : public WindowTest
     Q_OBJECT
 private slots:
     void posDisplay();
+    void posDateThatIsNoneIsNotStored();
+    void containersKeptWhileTheMessageIsOnItsWay();
+    void readyManifestWhoseRowsChangeIsCheckedAgain();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -337,6 +340,134 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     QVERIFY(f.w->blnEdit);
     QCOMPARE(f.home.scalar("SELECT status FROM tblInManHeader").toString(), QStringLiteral("00"));
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
+}
+
+// A B/L or master B/L date typed that names no day: "Simpan" tells it and
+// stores nothing; the clerk stays on the pos. A date that is one is stored.
+void TestManifestPosWindows::posDateThatIsNoneIsNotStored()
+{
+    const struct
+    {
+        const char* column;
+        QLineEdit* Ui::frmManifest::*box;
+        const char* typed;
+        const char* prompt;
+        const char* stored;
+    } cases[] = {
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "31022024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "1234", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
+        {"mtgbl", &Ui::frmManifest::txttgMasBl, "00032024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"mtgbl", &Ui::frmManifest::txttgMasBl, "05032024", nullptr, "05/03/2024"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = 'MBL1', tgbl = '01/03/2024', mtgbl = '01/03/2024'"));
+        f.openGroup();
+        f.press(EditingButton::Edit);
+        typeInto(f.ui().*c.box, QLatin1String(c.typed));
+        f.press(EditingButton::Save);
+        const QString at = QLatin1String(c.column) + u' ' + QLatin1String(c.typed);
+        QCOMPARE(f.script.prompts(), c.prompt ? QStringList{QLatin1String(c.prompt)} : QStringList());
+        QVERIFY2(f.w->blnEdit == (c.prompt != nullptr), qPrintable(at));
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT %1 FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''")
+                                   .arg(QLatin1String(c.column)))
+                     .toString(),
+                 QLatin1String(c.stored));
+    }
+}
+
+// A manifest queued or sent since the container window opened: its
+// message holds the containers it was built from, so none is added or
+// deleted until customs answers (BC 1.1 takes changes) or it is resent.
+void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
+{
+    const struct
+    {
+        const char* status;
+        bool written;
+    } cases[] = {{"02", false}, {"03", false}, {"04", false}, {"21", true}, {"00", true}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                    {kCar});
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+        f.click(f.ui().lblEditCont);
+        frmContainerV* cv = f.containers();
+        QVERIFY(cv);
+        cv->widgets().cmdTambah->click();
+        cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+        cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+        // Queued (or answered) by a run while the window was open.
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?"), {QLatin1String(c.status)});
+        f.script.clear();
+        cv->widgets().cmdUbah->click();  // "Simpan"
+        const bool stillTyped = cv->adding();
+        if (stillTyped)
+            cv->widgets().cmdHapus->click();  // "Batal"
+        auto* list = cv->widgets().lsvCon;
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.answer(MsgBoxResult::Yes);
+        cv->widgets().cmdHapus->click();
+        const QString at = QLatin1String(c.status);
+        const QStringList refused{QStringLiteral("Data Tidak Bisa Diubah"), QStringLiteral("Benar akan dihapus?"),
+                                  QStringLiteral("Data Tidak Bisa Dihapus")};
+        QCOMPARE(f.script.prompts(), c.written ? QStringList{QStringLiteral("Benar akan dihapus?")} : refused);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT group_concat(nocont) FROM tblInManContainer")).toString(),
+                 c.written ? QStringLiteral("MSKU1234565") : QStringLiteral("CSQU3054383"));
+        QVERIFY2(stillTyped == !c.written, qPrintable(at));
+        delete cv;
+    }
+}
+
+// A READY manifest whose pos or containers change goes back to EDIT until
+// "Cek" has seen them: the message window builds only checked manifests. A
+// save that writes nothing, and a manifest in another state, keep theirs.
+void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
+{
+    const QString header = QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader");
+    const struct
+    {
+        const char* status;
+        const char* step;
+        const char* after;
+    } cases[] = {{"01", "pos changed", "00|0"},   {"01", "pos added", "00|0"}, {"01", "container added", "00|0"},
+                 {"01", "pos deleted", "00|0"},
+                 {"01", "nothing edited", "01|-1"}, {"00", "pos changed", "00|-1"}};
+    for (const auto& c : cases) {
+        Fixture f(QLatin1String(c.status));
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+        f.openGroup();
+        const QByteArray step(c.step);
+        if (step == "pos changed" || step == "nothing edited") {
+            f.press(EditingButton::Edit);
+            if (step == "pos changed")
+                typeInto(f.ui().txtNoBL, QStringLiteral("BL9"));
+            f.press(EditingButton::Save);
+        } else if (step == "pos deleted") {
+            f.script.answer(MsgBoxResult::Yes);
+            f.press(EditingButton::Delete);
+            QCOMPARE(f.posRows(), (QStringList{"0001/=BL2"}));
+        } else if (step == "pos added") {
+            f.press(EditingButton::New);
+            typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+            f.press(EditingButton::Save);
+            QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nobl = 'BL3'")).toInt(), 1);
+        } else {
+            f.click(f.ui().lblEditCont);
+            frmContainerV* cv = f.containers();
+            QVERIFY(cv);
+            cv->widgets().cmdTambah->click();
+            cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+            cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+            cv->widgets().cmdUbah->click();  // "Simpan"
+            QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManContainer")).toInt(), 1);
+        }
+        QVERIFY2(!f.w->blnEdit && !f.w->blnAdd, step);
+        QCOMPARE(f.home.scalar(header).toString(), QLatin1String(c.after));
+    }
 }
 
 // The master bill frame shows (its number box open) for a pos with a master

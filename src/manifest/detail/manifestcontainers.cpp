@@ -5,6 +5,7 @@
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/poskeymatch.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/onerow.h"
 #include "platform/kaverror.h"
@@ -102,6 +103,7 @@ qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& po
          TextOrEmpty(row.ukcont), TextOrEmpty(row.tipecont), TextOrEmpty(row.sealnum)});
     if (id)
         *id = inserted.lastInsertId().toLongLong();
+    ManifestChange::BackToEditWhenReady(t.tblHeader, pos.car);
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;
@@ -130,9 +132,11 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
     set("ukcont", was.ukcont, now.ukcont);
     set("tipecont", was.tipecont, now.tipecont);
     set("sealnum", was.sealnum, now.sealnum);
-    if (!sets.isEmpty())
+    if (!sets.isEmpty()) {
         OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.tblContainer, sets.join(QStringLiteral(", "))),
                      binds << rowid);
+        ManifestChange::BackToEditWhenReady(t.tblHeader, pos.car);
+    }
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;
@@ -149,6 +153,7 @@ qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey&
     if (registered && !copied(t, rowid))
         copyContainerToHistory(t, rowid, user, today);
     OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.tblContainer), {rowid});
+    ManifestChange::BackToEditWhenReady(t.tblHeader, pos.car);
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;

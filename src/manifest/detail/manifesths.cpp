@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "common/text/storedtext.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "common/data/boundrow.h"
 #include "platform/database.h"
@@ -149,6 +150,9 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
     if (code.isEmpty() || description.isEmpty())
         return SaveOutcome::Empty;
     Transaction tx;
+    // Queued or sent: the message holds the codes it was built from.
+    if (ManifestChange::MessageOnItsWay(t.tblHeader, pos.car))
+        return SaveOutcome::StatusRefused;
     // Listed: the pos's list holds exactly this code.
     const ManifestQuery r = reach(pos);
     QSqlQuery listed = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
@@ -177,6 +181,8 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
 {
     const QString description = oneLine(typedDescription);
     Transaction tx;
+    if (ManifestChange::MessageOnItsWay(t.tblHeader, pos.car))
+        return ChangeOutcome::StatusRefused;
     BoundRowWrite write;
     write.table = t.tblhs;
     write.where = QStringLiteral("id = ?");

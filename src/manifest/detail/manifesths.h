@@ -61,7 +61,7 @@ SaveOutcome save(const ManifestTables& tables, const ManifestPosKey& pos, const 
 // row gets it, refused (Gone or ChangedElsewhere, nothing written) unless it
 // still holds what was shown; the other rows of its code in the pos and its
 // sub-pos get it too, each by its row key.
-enum class ChangeOutcome { Changed, Gone, ChangedElsewhere };
+enum class ChangeOutcome { Changed, Gone, ChangedElsewhere, StatusRefused };
 ChangeOutcome changeShown(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& shown,
                           const QString& typedDescription);
 // Removes the one row of the list by its row key; KavError (OneRow) when it

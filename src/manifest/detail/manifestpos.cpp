@@ -275,6 +275,8 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     const QString flag = ManifestGroups::flagColumn(key.kdgrup, r.direction);
     if (!flag.isEmpty())
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {key.car});
+    if (r.adding || !r.columns.isEmpty())
+        ManifestChange::BackToEditWhenReady(t.tblHeader, key.car);
     HeaderTotals::SumHeaderTotals(t, key.car);
     tx.commit();
     return QString();
@@ -353,6 +355,7 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         if (!flag.isEmpty())
             Database::exec(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE car = ?").arg(t.tblHeader, flag), {key.car});
     }
+    ManifestChange::BackToEditWhenReady(t.tblHeader, key.car);
     HeaderTotals::SumHeaderTotals(t, key.car);
     tx.commit();
     return DeleteResult::Deleted;

@@ -303,6 +303,12 @@ void frmContainerV::save()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
+        // Queued or sent since the window opened: the message holds the
+        // containers it was built from.
+        if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car)) {
+            info(QStringLiteral("Data Tidak Bisa Diubah"));
+            return;
+        }
         if (m_adding) {
             // The pos deleted or renumbered since the window opened: the
             // container would stand under no pos, or under another B/L.
@@ -350,6 +356,10 @@ void frmContainerV::remove()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
             return;
+        if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car)) {
+            info(QStringLiteral("Data Tidak Bisa Dihapus"));
+            return;
+        }
         count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
                                            QDate::currentDate());
         tx.commit();

@@ -371,6 +371,10 @@ void frmDok::cmdNavigasi_Click(int index)
         DeleteCurrentRecord();
         break;
     case 2:
+        // A date typed is checked again: clicking "Simpan" leaves the box with
+        // its message, and a date that is none must not be stored.
+        if (BoxEdited(ui->txtTgDok) && !dateTypedIsADate())
+            return;
         SaveCurrentEditing();
         enabelObj(true);
         setEditMode(false);
@@ -423,6 +427,29 @@ void frmDok::dateLeft()
         ui->txtTgDok->setText(t);
         return;
     }
+}
+
+bool frmDok::dateTypedIsADate()
+{
+    QString t = TypedDateEditText(ui->txtTgDok->text());
+    switch (ManifestDocuments::checkDate(t)) {
+    case ManifestDocuments::DateCheck::Accepted:
+        ui->txtTgDok->setText(t);
+        return true;
+    case ManifestDocuments::DateCheck::Blank:
+    case ManifestDocuments::DateCheck::WronglyWritten:
+        info(TypedDateWronglyWrittenMessage(), kTitle32);
+        break;
+    case ManifestDocuments::DateCheck::NotInCalendar:
+        info(TypedDateNotInCalendarMessage(), kTitle32);
+        break;
+    case ManifestDocuments::DateCheck::Future:
+        ui->txtTgDok->clear();
+        info(QStringLiteral("Tanggal dokumen lebih dari tanggal system"), kTitle40);
+        break;
+    }
+    ui->txtTgDok->setFocus();
+    return false;
 }
 
 void frmDok::keyPressEvent(QKeyEvent* event)

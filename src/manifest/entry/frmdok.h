@@ -73,6 +73,7 @@ private:
     bool locked() const;
     void officeLookup();
     void dateLeft();
+    bool dateTypedIsADate();
     int selectedLine() const;
     ManifestDocument documentFromBoxes() const;
 

@@ -157,6 +157,9 @@ void frmman_hs_cld::cmd_isi_Click()
             switch (ManifestHs::changeShown(m_tables, m_pos, m_shown, ui->txt_hs_m->toPlainText())) {
             case ManifestHs::ChangeOutcome::Changed:
                 break;
+            case ManifestHs::ChangeOutcome::StatusRefused:
+                outcome = ManifestHs::SaveOutcome::StatusRefused;
+                break;
             case ManifestHs::ChangeOutcome::Gone:
                 info(QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan."));
                 LoadPosHsList();

@@ -8,7 +8,10 @@
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestnotes.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 frmManifest_memo::frmManifest_memo(const QString& headerTable, QWidget* parent)
@@ -84,13 +87,28 @@ void frmManifest_memo::save()
     try {
         // Saved untouched, the notes stay exactly as stored (a line end the
         // box shows otherwise, a Null).
-        if (m_bound->edited(ui->txt_memo)
-            && !ManifestNotes::change(m_table, car_memo.toString(), m_bound->stored(QStringLiteral("description")),
-                                      ui->txt_memo->toPlainText())) {
-            MsgBox(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
-                                  "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
-                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-            return;
+        if (m_bound->edited(ui->txt_memo)) {
+            const QString car = car_memo.toString();
+            Transaction tx;
+            // The notes go out in the manifest's message: not while one
+            // waits at the gateway or is queued or sent.
+            if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(m_table))) {
+                MsgBox(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")),
+                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                return;
+            }
+            if (ManifestChange::MessageOnItsWay(m_table, car)) {
+                MsgBox(QStringLiteral("Data Tidak Bisa Diubah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                return;
+            }
+            if (!ManifestNotes::change(m_table, car, m_bound->stored(QStringLiteral("description")),
+                                       ui->txt_memo->toPlainText())) {
+                MsgBox(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
+                                      "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
+                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                return;
+            }
+            tx.commit();
         }
         kondisi(QStringLiteral("Normal"));
         Load();

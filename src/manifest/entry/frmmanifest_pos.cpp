@@ -48,6 +48,9 @@
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestfields.h"
+#include "common/text/typeddate.h"
+#include "common/dialogs/boundboxes.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestnew.h"
 #include "manifest/record/manifestnotes.h"
@@ -580,6 +583,19 @@ bool frmManifest::SavePos()
 {
     if (!headerHasRow())
         return false;
+    // A date typed that names no day is not stored: a click on "Simpan"
+    // leaves its box after the message and would store it as typed.
+    for (QLineEdit* box : {ui->txt_tgBl, ui->txttgMasBl, ui->txtTglDokAsal, ui->txtDokTg}) {
+        if (!BoxEdited(box) || box->text().trimmed().isEmpty()
+            || ManifestDisplay::headerDate(ManifestPos::dateText(box->text(), QDate::currentDate())))
+            continue;
+        QString typed = TypedDateEditText(box->text());
+        info(ManifestFields::eightDigitDate(typed) == TypedDateCheck::NotInCalendar ? TypedDateNotInCalendarMessage()
+                                                                                  : TypedDateWronglyWrittenMessage());
+        if (box->isVisible() && !box->isReadOnly())
+            box->setFocus();
+        return false;
+    }
     PosEntry e;
     e.mothervessel = ui->txt_moher_vsl->text();
     e.nobl = ui->txtNoBL->text();

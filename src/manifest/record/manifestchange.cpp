@@ -30,6 +30,25 @@ bool ManifestChange::Changeable(const QVariant& status, bool partOfSplitPos)
         || codeOneOf(status, {"99", "05", "47"}) || partOfSplitPos;
 }
 
+bool ManifestChange::MessageOnItsWay(const QVariant& status)
+{
+    return codeOneOf(status, {"02", "03", "04"});
+}
+
+bool ManifestChange::MessageOnItsWay(const QString& headerTable, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable), {car.trimmed()});
+    return q.next() && MessageOnItsWay(q.value(0));
+}
+
+void ManifestChange::BackToEditWhenReady(const QString& headerTable, const QString& car)
+{
+    // The header row of the manifest (car is its key), only while READY.
+    Database::exec(QStringLiteral("UPDATE %1 SET status = '00', lengkap = 0 WHERE car = ? AND TRIM(status) = '01'")
+                       .arg(headerTable),
+                   {car.trimmed()});
+}
+
 bool ManifestChange::ClearsAnswers(const QVariant& status)
 {
     const QString word = statusWordOf(status);

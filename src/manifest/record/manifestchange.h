@@ -39,6 +39,20 @@ bool WaitingAtGateway(const QString& car, bool inward);
 // ("Data Tidak Bisa Diubah", "Data Tidak Bisa Dihapus").
 QString AtGatewayRefusal(const QString& firstLine);
 
+// A manifest whose message the translator holds or has sent (queued,
+// delivered, completed: "02", "03", "04") keeps what it was built from until
+// customs answers or the clerk resends it: its rows are not changed meanwhile.
+bool MessageOnItsWay(const QVariant& status);
+// The same, by the status stored now for `car` in the header table named;
+// false when there is no such header. Throws KavError.
+bool MessageOnItsWay(const QString& headerTable, const QString& car);
+
+// A READY manifest whose rows change is no longer known to be complete: it
+// goes back to EDIT ("00", not `lengkap`) until the check is run again, so
+// that no message is built from rows the check has not seen. Other statuses
+// are left as they are. Runs inside the caller's transaction.
+void BackToEditWhenReady(const QString& headerTable, const QString& car);
+
 // Decides a change of the manifest `car` of the header table named (the
 // entry window's tblHeader) by the status stored now, read in the
 // transaction that first clears the answers of a rejected or failed

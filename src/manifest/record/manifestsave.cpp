@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
 #include "platform/database.h"
@@ -246,7 +247,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     const QString code = TextOrNull(status).trimmed();
     // Queued, delivered or completed since the edit began: the message on its
     // way must match what is stored.
-    if (code == DocStatus::Queued || code == DocStatus::Delivered || code == DocStatus::Completed)
+    if (ManifestChange::MessageOnItsWay(status))
         return refuse(QStringLiteral("Data Tidak Bisa Diubah"));
     if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
