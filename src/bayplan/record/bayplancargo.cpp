@@ -17,14 +17,15 @@
 
 namespace {
 // One row per cell of a bay plan: a cell already stored is refused in words
-// naming the box to correct, before the store's key would refuse it.
+// naming the box to correct, before the store's key would refuse it. Blanks
+// around a cell name no other cell: " 0010203" is held by "0010203".
 void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox)
 {
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                                   "AND lokasi_sel = ?"),
+                                                   "AND trim(lokasi_sel) = trim(?)"),
                                     {values.at(0), values.at(1), cell});
     if (held.next()) {
         if (cell.trimmed().isEmpty())

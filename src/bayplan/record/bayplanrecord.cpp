@@ -302,6 +302,7 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
     while (q.next()) {
         CargoLine l;
         l.cell = FieldText(q.value(0));
+        l.storedCell = q.value(0).toString();
         l.goods = FieldText(q.value(1)) == u"4" ? QStringLiteral("CONTAINER: ") + FieldText(q.value(3))
                                                  : FieldText(q.value(2));
         l.loading = FieldText(q.value(4));
