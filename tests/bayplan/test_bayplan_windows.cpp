@@ -782,6 +782,19 @@ private slots:
         QCOMPARE(g_lastCell, QString(" 0010203"));
         c.cell = "0010203";  // the same cell as it is shown
         QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanCargo::InsertFirst("0000000001", "05-03-2026", c));
+        // The breakbulk's first cell, as stored or as shown, lists its
+        // further cell and not itself; a further cell added under the shown
+        // cell hangs from it.
+        for (const QString& first : {QString("0200101 "), QString("0200101")}) {
+            QStringList further;
+            for (const BayplanCargo::Further& f : BayplanCargo::FurtherRows("0000000001", "05-03-2026", first))
+                further << f.cell;
+            QCOMPARE(further, QStringList{"0200102"});
+        }
+        QVERIFY(BayplanCargo::Load("0000000001", "05-03-2026", "0200101").has_value());
+        c.kind = "Breakbulk";
+        c.cell = "0200101";
+        BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0200103");
         choose("0200101");
         script.answer(0);
         w.detailButton(BayplanDetailButton::Delete)->click();

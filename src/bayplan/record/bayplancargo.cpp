@@ -180,8 +180,9 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
 {
+    // A cell is the same cell with or without blanks around it.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "AND lokasi_sel = ? ORDER BY lokasi_sel"),
+                                     "AND trim(lokasi_sel) = trim(?) ORDER BY lokasi_sel"),
                       {noaju, tgaju, cell});
     if (!q.next())
         return std::nullopt;
@@ -196,12 +197,12 @@ QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, con
                                                        const QString& cell)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
-                                     "WHERE noaju = ? AND tgaju = ? AND parent_sel = ? ORDER BY rowid"),
+                                     "WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) ORDER BY rowid"),
                       {noaju, tgaju, cell});
     QList<Further> rows;
     while (q.next()) {
         const QString own = FieldText(q.value(0));
-        if (own == cell)
+        if (own == cell.trimmed())
             continue;
         rows << Further{own, FieldText(q.value(1)), FieldText(q.value(2))};
     }

@@ -270,10 +270,12 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
 {
     Transaction t;
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
+    // A cell is the same cell with or without blanks around it: the cargo
+    // window refuses a second row for it.
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?)"),
         {noaju, tgaju, cell});
     // The cell rows that hang from the deleted cell.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?)"),
         {noaju, tgaju, cell});
     // A READY bay plan left without cargo is incomplete again: it goes back
     // to EDIT, as a save without cargo stores it.
