@@ -292,10 +292,10 @@ ManifestResponsePrint::Request ManifestResponsePrint::FromRow(const QString& kdr
                                                              const QString& wkres)
 {
     Request r;
-    r.kdres = kdres.leftJustified(3, u' ', true).left(2);
-    r.car = car.leftJustified(26, u' ', true);
+    r.kdres = kdres.trimmed().left(2);
+    r.car = car;
     r.wkres = wkres.left(2).leftJustified(2, u' ') + wkres.mid(2, 2);
-    r.tgres = QDate::fromString(r.car.mid(12, 8), QStringLiteral("yyyyMMdd"));
+    r.tgres = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
     return r;
 }
 
