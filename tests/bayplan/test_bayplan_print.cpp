@@ -42,6 +42,8 @@ private slots:
     {
         QCOMPARE(BayplanPrint::FormatCellLocation("0120482"), QString("012 04 82"));
         QCOMPARE(BayplanPrint::FormatCellLocation("  "), QString());
+        // A cell stored with blanks around it is the same cell.
+        QCOMPARE(BayplanPrint::FormatCellLocation(" 0120482 "), QString("012 04 82"));
     }
 
     void rowsByKind()

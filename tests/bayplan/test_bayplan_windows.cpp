@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/ui_frmbkrbayplan.h"
@@ -750,6 +751,59 @@ private slots:
         QVERIFY(w.isEditing());
         QCOMPARE(h.txtNmkapal->text(), QString("KAPAL LAIN"));
         QCOMPARE(home.scalar("SELECT count(*) || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("1KAPAL CONTOH"));
+    }
+
+    // A cell stored with blanks around it (typed so, or from an older
+    // database) is listed without them; the list's delete and open act on
+    // the stored cell, its further cells with it.
+    void cellStoredWithBlanksIsDeletedAndOpenedFromTheList()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = " 0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        c.kind = "Breakbulk";
+        c.cell = "0200101 ";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0200102");
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const auto choose = [&](const QString& cell) {
+            const QList<QTreeWidgetItem*> found = ui.lvDetil->findItems(cell, Qt::MatchExactly, 0);
+            QCOMPARE(found.size(), 1);
+            ui.lvDetil->setCurrentItem(found.first());
+        };
+        choose("0010203");
+        emit ui.lvDetil->itemDoubleClicked(ui.lvDetil->currentItem(), 0);
+        QCOMPARE(g_lastCell, QString(" 0010203"));
+        c.cell = "0010203";  // the same cell as it is shown
+        QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanCargo::InsertFirst("0000000001", "05-03-2026", c));
+        // The breakbulk's first cell, as stored or as shown, lists its
+        // further cell and not itself; a further cell added under the shown
+        // cell hangs from it.
+        for (const QString& first : {QString("0200101 "), QString("0200101")}) {
+            QStringList further;
+            for (const BayplanCargo::Further& f : BayplanCargo::FurtherRows("0000000001", "05-03-2026", first))
+                further << f.cell;
+            QCOMPARE(further, QStringList{"0200102"});
+        }
+        QVERIFY(BayplanCargo::Load("0000000001", "05-03-2026", "0200101").has_value());
+        c.kind = "Breakbulk";
+        c.cell = "0200101";
+        BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0200103");
+        choose("0200101");
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT group_concat(lokasi_sel, '|') FROM tblDetilBayplanBkr").toString(), QString(" 0010203"));
+        choose("0010203");
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 0);
     }
 
     // The last cargo row deleted takes a READY bay plan back to EDIT, as a

@@ -338,6 +338,15 @@ void TestInvoicesWindows::calcNoteViewer()
     w.button(CalcNoteButton::Print)->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);
+
+    // A note number moved in with a blank after it is shown without it and
+    // printed: the print takes the note shown, as stored.
+    home.exec(QStringLiteral("UPDATE tblPUP15 SET nonota = 'P-1 ' WHERE nonota = 'P-1'"));
+    frmNotaPUP15 moved;
+    QCOMPARE(moved.shownNota(), QStringLiteral("P-1"));
+    moved.button(CalcNoteButton::Print)->click();
+    QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
+    QCOMPARE(script.count(), 0);
 }
 
 void TestInvoicesWindows::calcNoteViewerEmpty()

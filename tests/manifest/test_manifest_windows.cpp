@@ -758,6 +758,38 @@ void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Jendela Manifest sedang terbuka untuk Inward Manifest")));
     QCOMPARE(shownCar(w), kCarA);
     closeLists();
+
+    // Two pos rows alike in key and B/L (an older database's twins): the
+    // second, reached by the arrow key, is the one shown.
+    for (int i = 0; i < 2; ++i)
+        addPos(home, QStringLiteral("tblInManDetil"), kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QString(), 1,
+               10, 1, 0, 0, QStringLiteral("BLB"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT TWIN ' || id WHERE car = ?"), {kCarB});
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    QCOMPARE(pos->widgets().lst_dtl->model()->rowCount(), 2);
+    QTest::keyClick(pos->widgets().lst_dtl, Qt::Key_Down);
+    QCOMPARE(pos->widgets().lst_dtl->currentIndex().row(), 1);
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(shownCar(w), kCarB);
+    QCOMPARE(ui.txtNmConsg->toPlainText(),
+             home.scalar("SELECT nmconsg FROM tblInManDetil WHERE car = ? ORDER BY id DESC LIMIT 1", {kCarB}).toString());
+    closeLists();
+
+    // The chosen twin deleted after the list showed it: refused, not the
+    // other twin shown in its place.
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    QTest::keyClick(pos->widgets().lst_dtl, Qt::Key_Down);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE id = (SELECT max(id) FROM tblInManDetil WHERE car = ?)"),
+              {kCarB});
+    script.clear();
+    pos->widgets().cmd_pos->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Pos yang dipilih tidak ada lagi")));
+    closeLists();
 }
 
 void TestManifestWindows::statusBox_data()

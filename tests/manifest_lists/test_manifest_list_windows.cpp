@@ -60,7 +60,7 @@ public:
         calls << QStringLiteral("get_car ") + car + (inwardList ? QString() : QStringLiteral(" out"));
         return true;
     }
-    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) override
+    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl, const QVariant&) override
     {
         calls << QStringLiteral("pos ") + QStringList{pos.car, pos.kdgrup, pos.nopos, pos.subpos, pos.subsubpos, nobl}.join(u'/')
                      + (inwardList ? QString() : QStringLiteral(" out"));

@@ -31,6 +31,8 @@
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
+#include "reports/reportpreview.h"
+#include "reports/ui_reportpreview.h"
 
 #include <QLineEdit>
 #include <QApplication>
@@ -146,6 +148,7 @@ private slots:
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
     void browser_listsTheHighlightedManifestsResponses();
+    void browser_printsTheChosenResponseWhateverItsLineHolds();
     void generalResponses();
     void escapeClosesTheMessageWindows_data();
     void escapeClosesTheMessageWindows();
@@ -899,6 +902,45 @@ void TestManifestResponseWindows::browser_listsTheHighlightedManifestsResponses(
     const QStringList shown = lines(w.widgets().ListResponManifes);
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains(QStringLiteral("UNTUK C")) && shown[0].contains(kCarC), qPrintable(shown[0]));
+}
+
+// "&Cetak" prints the response of the line chosen, from the row the line
+// was made of: an office code of another length, or a response text with a
+// comma, does not move the code, the car or the time the print takes.
+void TestManifestResponseWindows::browser_printsTheChosenResponseWhateverItsLineHolds()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, kdkpbc, nmangk, status, nobc11) VALUES (?, '040300', 'KM SATU', '21', "
+                             "'000777')"),
+              {kCarA});
+    home.exec(QStringLiteral("UPDATE tblTabel SET Uraian = 'BC 1.1, INWARD MANIFES' WHERE KdTab = '20' AND KdRec = '21'"));
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                             "(?, '21', NULL, '2024-03-07', '0930', 'TERIMA')"),
+              {kCarA});
+    DialogScript script;
+    FrmShowRespon w;
+    click(w.widgets().ListStatusDokumen, 0);
+    QCOMPARE(lines(w.widgets().ListResponManifes).size(), 1);
+    w.widgets().ListResponManifes->setCurrentRow(0);
+    const auto previews = [] {
+        QList<ReportPreview*> out;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<ReportPreview*>(t); p && p->isVisible())
+                out << p;
+        return out;
+    };
+    w.widgets().cmdprint->click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(previews().size(), 1);
+    ReportPreview* preview = previews().first();
+    const QString exported = home.file(QStringLiteral("respon.txt"));
+    script.answer(exported);
+    preview->widgets().cmdExportText->click();
+    QFile text(exported);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromLatin1(text.readAll());
+    QVERIFY2(printed.contains(QStringLiteral("09:30")) && printed.contains(QStringLiteral("000777")), qPrintable(printed));
+    preview->close();
 }
 
 void TestManifestResponseWindows::generalResponses()

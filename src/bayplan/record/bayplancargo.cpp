@@ -17,14 +17,15 @@
 
 namespace {
 // One row per cell of a bay plan: a cell already stored is refused in words
-// naming the box to correct, before the store's key would refuse it.
+// naming the box to correct, before the store's key would refuse it. Blanks
+// around a cell name no other cell: " 0010203" is held by "0010203".
 void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox)
 {
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                                   "AND lokasi_sel = ?"),
+                                                   "AND trim(lokasi_sel) = trim(?)"),
                                     {values.at(0), values.at(1), cell});
     if (held.next()) {
         if (cell.trimmed().isEmpty())
@@ -179,8 +180,9 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
 {
+    // A cell is the same cell with or without blanks around it.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "AND lokasi_sel = ? ORDER BY lokasi_sel"),
+                                     "AND trim(lokasi_sel) = trim(?) ORDER BY lokasi_sel"),
                       {noaju, tgaju, cell});
     if (!q.next())
         return std::nullopt;
@@ -195,12 +197,12 @@ QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, con
                                                        const QString& cell)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
-                                     "WHERE noaju = ? AND tgaju = ? AND parent_sel = ? ORDER BY rowid"),
+                                     "WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) ORDER BY rowid"),
                       {noaju, tgaju, cell});
     QList<Further> rows;
     while (q.next()) {
         const QString own = FieldText(q.value(0));
-        if (own == cell)
+        if (own == cell.trimmed())
             continue;
         rows << Further{own, FieldText(q.value(1)), FieldText(q.value(2))};
     }

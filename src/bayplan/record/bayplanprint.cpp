@@ -47,9 +47,12 @@ QString port(const QVariant& v, Notices& notices)
 
 QString BayplanPrint::FormatCellLocation(const QString& cell)
 {
-    if (cell.trimmed().isEmpty())
+    // Blanks around a stored cell are no part of it (the message file and
+    // the cargo list leave them out too).
+    const QString c = cell.trimmed();
+    if (c.isEmpty())
         return QString();
-    return cell.mid(0, 3) + u' ' + cell.mid(3, 2) + u' ' + cell.mid(5, 2);
+    return c.mid(0, 3) + u' ' + c.mid(3, 2) + u' ' + c.mid(5, 2);
 }
 
 void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tgaju, Notices& notices)

@@ -271,10 +271,12 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
 {
     Transaction t;
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
+    // A cell is the same cell with or without blanks around it: the cargo
+    // window refuses a second row for it.
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?)"),
         {noaju, tgaju, cell});
     // The cell rows that hang from the deleted cell.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?)"),
         {noaju, tgaju, cell});
     // A READY bay plan left without cargo is incomplete again: it goes back
     // to EDIT, as a save without cargo stores it.
@@ -303,6 +305,7 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
     while (q.next()) {
         CargoLine l;
         l.cell = FieldText(q.value(0));
+        l.storedCell = q.value(0).toString();
         l.goods = FieldText(q.value(1)) == u"4" ? QStringLiteral("CONTAINER: ") + FieldText(q.value(3))
                                                  : FieldText(q.value(2));
         l.loading = FieldText(q.value(4));

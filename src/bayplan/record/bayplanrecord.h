@@ -89,6 +89,8 @@ public:
     struct CargoLine
     {
         QString cell, goods, loading, discharge, delivery, owner;
+        // The cell as stored, blanks and all: the key the list acts on.
+        QString storedCell;
     };
     // The entry window's cargo list, by cell and goods. Throws KavError.
     static QList<CargoLine> CargoLines(const QString& noaju, const QString& tgaju);

@@ -282,8 +282,10 @@ void frmBkrBayplan::ShowDetilList(const QString& noaju, const QString& tgaju)
 {
     ui->lvDetil->clear();
     try {
-        for (const BayplanRecord::CargoLine& l : BayplanRecord::CargoLines(noaju, tgaju))
-            new QTreeWidgetItem(ui->lvDetil, {l.cell, l.goods, l.loading, l.discharge, l.delivery, l.owner});
+        for (const BayplanRecord::CargoLine& l : BayplanRecord::CargoLines(noaju, tgaju)) {
+            auto* item = new QTreeWidgetItem(ui->lvDetil, {l.cell, l.goods, l.loading, l.discharge, l.delivery, l.owner});
+            item->setData(0, Qt::UserRole, l.storedCell);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -621,7 +623,8 @@ void frmBkrBayplan::deleteDetil()
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->text(0));
+        // The cell as stored: the line shows it without its blanks.
+        BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -635,7 +638,7 @@ void frmBkrBayplan::openDetil()
     QTreeWidgetItem* item = ui->lvDetil->currentItem();
     if (!item || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->text(0));
+    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
 }
 

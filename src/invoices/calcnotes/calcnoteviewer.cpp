@@ -83,9 +83,11 @@ void CalcNoteViewer::cmdNavigasi_Click(CalcNoteButton b)
         }
         break;
     case CalcNoteButton::Print:
-        if (!shownNota().trimmed().isEmpty()) {
+        if (onRow() && !shownNota().trimmed().isEmpty()) {
             try {
-                NotaPUPRambu::PrintNota(m_kind, shownNota());
+                // The note shown, by its number as stored: the box shows it
+                // without surrounding blanks.
+                NotaPUPRambu::PrintNota(m_kind, m_rs.text(QStringLiteral("nonota")));
             } catch (const KavError& e) {
                 ShowErrorMessage(e);
             }

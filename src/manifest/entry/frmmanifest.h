@@ -142,7 +142,7 @@ public:
     // The browse lists.
     void showManifest(const QString& car) override;
     bool showChosenManifest(bool inwardList, const QString& car) override;
-    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) override;
+    bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl, const QVariant& rowId) override;
     QString btk_month(const QString& str) const;
     int NumericOnly(int KeyAscii) const;
     // The pos-split mode's button states on the main window's editing toolbar.

@@ -481,13 +481,13 @@ bool frmManifest::showChosenManifest(bool inwardList, const QString& car)
     return true;
 }
 
-bool frmManifest::showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl)
+bool frmManifest::showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl, const QVariant& rowId)
 {
     if (refuseChoice(inwardList, pos.car))
         return false;
     std::optional<QVariant> rid;
     try {
-        rid = ManifestQueries::posRowOfBl(m_mode.tables, pos, nobl);
+        rid = ManifestQueries::posRowOfBl(m_mode.tables, pos, nobl, rowId);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;

@@ -168,10 +168,11 @@ void frmListmanifDtl::Lihat()
     const int row = selectedRow();
     if (row < 0)
         return;
-    // The pos as the row shows it: its key and its B/L.
+    // The pos as the row shows it: its key, its B/L and its row.
     const ManifestPosKey pos{to_detil, m_model->text(row, 3), ManifestPosList::posOf(m_model->text(row, 0)),
                              m_model->text(row, 1), m_model->text(row, 2)};
     const QString nobl = m_model->text(row, 4);
+    const QString rowId = m_model->key(row);
     WindowRegistry& registry = WindowRegistry::instance();
     // A manifest being entered keeps its page: the choice is refused, the
     // entry window comes forward and the lists stay as they are.
@@ -186,7 +187,7 @@ void frmListmanifDtl::Lihat()
         // shows; a choice the window cannot show is told there and the
         // lists stay.
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
-            target && !target->showChosenPos(inward(), pos, nobl))
+            target && !target->showChosenPos(inward(), pos, nobl, rowId.isEmpty() ? QVariant() : QVariant(rowId.toLongLong())))
             return;
     }
     m_toEntry = true;

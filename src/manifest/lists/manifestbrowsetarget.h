@@ -22,10 +22,12 @@ public:
     virtual void ShowFields() = 0;
     // The choice of a list of the given direction: the header page of the
     // manifest stored under car, or the page of a pos, found by its key and
-    // the B/L the list showed. False, after telling the clerk why, when the
-    // window holds typed input, serves the other direction, or the manifest
-    // or the pos is no longer stored as the list showed it; the window then
-    // shows what it showed before.
+    // the B/L the list showed, and by the list's row id when it gives one
+    // (of two rows alike, the one chosen). False, after telling the clerk
+    // why, when the window holds typed input, serves the other direction, or
+    // the manifest or the pos is no longer stored as the list showed it; the
+    // window then shows what it showed before.
     virtual bool showChosenManifest(bool inwardList, const QString& car) = 0;
-    virtual bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl) = 0;
+    virtual bool showChosenPos(bool inwardList, const ManifestPosKey& pos, const QString& nobl,
+                               const QVariant& rowId) = 0;
 };

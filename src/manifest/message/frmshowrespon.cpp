@@ -134,9 +134,14 @@ void FrmShowRespon::LoadResponseList()
         return;
     try {
         for (const QSqlRecord& q : ManifestQueries::responsesOf(GatewayClientFlag(), m_car)) {
-            ui->ListResponManifes->addItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),
-                                                        q.value(3).toString(), q.value(4).toString(),
-                                                        q.value(5).toString(), q.value(6).toString()));
+            auto* item = new QListWidgetItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),
+                                                          q.value(3).toString(), q.value(4).toString(),
+                                                          q.value(5).toString(), q.value(6).toString()),
+                                             ui->ListResponManifes);
+            // The row's own code, CAR and time go with the line: the print
+            // never reads them back from its text.
+            item->setData(Qt::UserRole,
+                          QStringList{q.value(5).toString(), q.value(6).toString(), q.value(3).toString()});
         }
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
@@ -149,5 +154,6 @@ void FrmShowRespon::PrintSelected()
     const QListWidgetItem* item = ui->ListResponManifes->currentItem();
     if (!item || !item->isSelected() || item->text().isEmpty())
         return;
-    ManifestResponseShow::PrintListedResponse(item->text());
+    const QStringList row = item->data(Qt::UserRole).toStringList();
+    ManifestResponseShow::PrintResponse(ManifestResponsePrint::FromRow(row.value(0), row.value(1), row.value(2)));
 }

@@ -288,6 +288,17 @@ ManifestResponsePrint::Request ManifestResponsePrint::FromListedLine(const QStri
     return r;
 }
 
+ManifestResponsePrint::Request ManifestResponsePrint::FromRow(const QString& kdres, const QString& car,
+                                                             const QString& wkres)
+{
+    Request r;
+    r.kdres = kdres.trimmed().left(2);
+    r.car = car;
+    r.wkres = wkres.left(2).leftJustified(2, u' ') + wkres.mid(2, 2);
+    r.tgres = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
+    return r;
+}
+
 std::optional<ManifestResponsePrint::Request> ManifestResponsePrint::FromManifest(const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdres, wkres, tgres FROM tblResponMan WHERE car = ?"), {car});

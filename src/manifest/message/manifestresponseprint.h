@@ -42,6 +42,11 @@ public:
     // characters 32 from its end, the time from the five characters after its
     // first "," (colon removed), the date from the CAR's own date.
     static Request FromListedLine(const QString& line);
+    // The same request taken from the response row the line was made of, so
+    // that an office code of another length or a "," in the response text
+    // moves nothing: the code's first two characters, the CAR as stored, the
+    // time's four characters and the CAR's date.
+    static Request FromRow(const QString& kdres, const QString& car, const QString& wkres);
     // The request of a manifest's last response row; nothing when it has none.
     // Throws KavError.
     static std::optional<Request> FromManifest(const QString& car);

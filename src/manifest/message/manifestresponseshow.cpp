@@ -20,11 +20,11 @@ void show(const ManifestResponsePrint::Request& request, Notices& told)
 }
 }  // namespace
 
-void ManifestResponseShow::PrintListedResponse(const QString& line)
+void ManifestResponseShow::PrintResponse(const ManifestResponsePrint::Request& request)
 {
     Notices told;
     try {
-        show(ManifestResponsePrint::FromListedLine(line), told);
+        show(request, told);
     } catch (const KavError& e) {
         ShowNotices(told);
         ShowErrorMessage(e);

@@ -130,16 +130,23 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
         .has_value();
 }
 
-std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl)
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl,
+                                   const QVariant& rowId)
 {
+    // With the list's row id, that row alone: of two rows alike the one
+    // chosen, and none when it has gone or no longer holds the key and B/L.
+    QVariantList binds{key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(), key.subsubpos.trimmed(),
+                       nobl.trimmed()};
+    const bool byId = rowId.isValid() && !rowId.isNull();
+    if (byId)
+        binds << rowId;
     return firstValue(Database::exec(
         QStringLiteral("SELECT id FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
                        "AND trim(ifnull(nopos, '')) = ifnull(?, '') AND trim(ifnull(subpos, '')) = ifnull(?, '') "
-                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '') "
+                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '')%2 "
                        "ORDER BY id LIMIT 1")
-            .arg(tables.tblDetil),
-        {key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(), key.subsubpos.trimmed(),
-         nobl.trimmed()}));
+            .arg(tables.tblDetil, byId ? QStringLiteral(" AND id = ?") : QString()),
+        binds));
 }
 
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,

@@ -51,7 +51,8 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
                       const QString& nobl);
 // The row key (id) of the pos row under key whose B/L is nobl (blanks around the
 // texts aside): the row a list showed, when it is still stored so.
-std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl);
+std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl,
+                                   const QVariant& rowId = QVariant());
 // The gross weight of the pos a sub-pos belongs to.
 std::optional<double> parentGross(const ManifestTables& tables, const QString& car, const QString& kdgrup,
                                   const QString& nopos);
