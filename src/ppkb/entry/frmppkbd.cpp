@@ -118,7 +118,7 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // code writes into it (a stored document, the ship or agent register)
     // stays whole.
     const std::pair<QLineEdit*, int> typedLimits[] = {
-        {ui->txtNoBC10, 6}, {ui->txtTgBC10, 10}, {ui->txtNoRTKOP, 11},  {ui->txtRegkapal, 7},
+        {ui->txtNoaju, 6}, {ui->txtNoBC10, 6}, {ui->txtTgBC10, 10}, {ui->txtNoRTKOP, 11},  {ui->txtRegkapal, 7},
         {ui->txtBendera, 2}, {ui->txtOwner, 20}, {ui->txtNmAgen, 20},   {ui->txtAlmAgen, 25},
         {ui->txtTlpAgen, 12}, {ui->txtFaxagen, 12}, {ui->txtPBM, 20},   {ui->txtPelAsal, 5},
         {ui->txtPelTujuan, 5}, {ui->txtPosisiKapal, 20}};
