@@ -1454,6 +1454,20 @@ void TestPpkbWindow::findList()
     });
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);
+
+    // A document stored since the window opened (restored from a diskette
+    // file) is the one shown when it is picked, not the window's last one.
+    addDocument(h, "AG1-000005", "00");
+    script.act([&](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        QTest::keyClicks(list->widgets().txtCari, "000005");
+        list->widgets().cmdCari->click();
+        list->widgets().lvPPKB->selectRow(0);
+        list->widgets().cmdProses->click();
+    });
+    nav(&w, PpkbButton::List);
+    QCOMPARE(w.strnoaju, QString("AG1-000005"));
+    QCOMPARE(text(ui.txtNoaju), QString("000005"));
 }
 
 void TestPpkbWindow::menuOpensTheWindow()

@@ -533,6 +533,11 @@ void frmPPKBD::cmdNavigasi_Click(int index)
         case int(PpkbButton::List):
             strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
             if (!strnoaju.isEmpty()) {
+                // The set is read again: the document picked may have been
+                // stored since the window read it.
+                openRecordset();
+                if (!rs.isEmpty())
+                    rs.MoveLast();
                 LocatePPKB(strnoaju);
                 ShowPPKB();
             }
