@@ -1,6 +1,8 @@
 #include "platform/safefilewrite.h"
 #include "gateway/gatewayrun.h"
 
+#include "common/data/documentevents.h"
+
 #include <QDir>
 #include <QHash>
 #include <QFile>
@@ -101,6 +103,9 @@ void ClearStatusFiles(const QString& outbox)
 QStringList Communicate(const QString& outbox)
 {
     ShowNotices(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    // Statuses and responses may have changed under any open window or list
+    // of this installation, as after a communication run by hand.
+    DocumentEvents::notify(DocumentEvents::all());
     // Each status file is replaced whole by this run's; a file of the last
     // run goes only once the new ones are in place, so a run that fails on
     // the way leaves the clients the statuses they had.

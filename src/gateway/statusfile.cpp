@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
@@ -479,8 +480,16 @@ void GetStatus()
             info(QStringLiteral("Server is busy ... ... ...") + kTryAgain);
             return;
         }
-        bool noResponse = ReadManifestStatusFile(outbox, ReadSetting(8).left(1)) <= 0;
-        if (ReadRkspStatusFile(outbox, ReadSetting(10).left(1)) <= 0)
+        const int manifests = ReadManifestStatusFile(outbox, ReadSetting(8).left(1));
+        // The statuses and numbers written show at once in the open windows
+        // and lists, not only after they are opened again.
+        if (manifests > 0)
+            DocumentEvents::notify(QStringLiteral("manifest"));
+        bool noResponse = manifests <= 0;
+        const int arrivals = ReadRkspStatusFile(outbox, ReadSetting(10).left(1));
+        if (arrivals > 0)
+            DocumentEvents::notify(DocumentEvents::arrival());
+        if (arrivals <= 0)
             info(QStringLiteral("Response not found....") + kTryAgain);
         else
             noResponse = false;

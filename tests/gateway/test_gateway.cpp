@@ -2,6 +2,7 @@
 // gateway manifest file, the client sends and the status files.
 #include "arrival/rksp/agendarenumber.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "gateway/clientfields.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -784,10 +786,17 @@ void TestGateway::statusFiles()
         if (run == 1)
             QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
         DialogScript script;
+        QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
         GatewayStatus::GetStatus();
         // The second time the RKSP file is gone.
         QCOMPARE(script.prompts().size(), run + 1);
         QCOMPARE(script.last().prompt, QStringLiteral("Response found...."));
+        // The open windows and lists are told what changed behind them.
+        QStringList families;
+        for (const QList<QVariant>& notice : told)
+            families << notice.at(0).toString();
+        QCOMPARE(families, run == 0 ? QStringList({QStringLiteral("manifest"), DocumentEvents::arrival()})
+                                    : QStringList({QStringLiteral("manifest")}));
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom"
                                           " WHERE car = ? ORDER BY status)"),

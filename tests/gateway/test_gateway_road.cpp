@@ -9,6 +9,7 @@
 
 #include "app/start/appwiring.h"
 #include "shell/windowregistry.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "gateway/frmgateway.h"
 #include "gateway/ui_frmgateway.h"
@@ -31,6 +32,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -721,8 +723,13 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     // A communication-only run leaves the notes of the full run.
     {
         DialogScript script;
+        QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
         GatewayRun::ClearStatusFiles(outbox);
         GatewayRun::Communicate(outbox);
+        // The gateway's own open windows and lists are told, as after a
+        // communication run by hand.
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toString(), DocumentEvents::all());
     }
     QVERIFY(QFile::exists(outbox + QStringLiteral("0.Catatan")));
     QVERIFY2(GatewayRun::LogLines().last().contains(QStringLiteral("Manifest %1 tidak masuk antrian translator: Data Shipping Agent AG1 belum direkam").arg(kManifest)),

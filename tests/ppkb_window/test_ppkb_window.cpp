@@ -226,6 +226,7 @@ private slots:
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
     void typedNumberBeyondItsColumnIsNamed();
+    void storedNumberOfAnotherFormIsItsOwnKey();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -1507,6 +1508,20 @@ void TestPpkbWindow::findList()
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);
 
+    // A document stored since the window opened (restored from a diskette
+    // file) is the one shown when it is picked, not the window's last one.
+    addDocument(h, "AG1-000005", "00");
+    script.act([&](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        QTest::keyClicks(list->widgets().txtCari, "000005");
+        list->widgets().cmdCari->click();
+        list->widgets().lvPPKB->selectRow(0);
+        list->widgets().cmdProses->click();
+    });
+    nav(&w, PpkbButton::List);
+    QCOMPARE(w.strnoaju, QString("AG1-000005"));
+    QCOMPARE(text(ui.txtNoaju), QString("000005"));
+
     // "QAV" on an installation of another agent browses QAV's documents but
     // lists every agent's: one chosen outside the window's documents is
     // told, and the document on show stays; "Hapus" then acts on it.
@@ -1573,8 +1588,6 @@ void TestPpkbWindow::typedNumberBeyondItsColumnIsNamed()
     QCOMPARE(h.scalar("SELECT jmlabk FROM tblHeaderPPKB").toString(), QString("3"));
 }
 
-QTEST_MAIN(TestPpkbWindow)
-#include "test_ppkb_window.moc"
 
 // "Ubah", Tab and Shift+Tab through every box, "Simpan": the stored row is
 // kept exactly, whatever the boxes show of it (draughts and totals in two
@@ -1734,3 +1747,48 @@ void TestPpkbWindow::checkJudgesStoredTotals()
     QVERIFY2(!messages(script).join('|').contains("belum cocok"), qPrintable(messages(script).join('|')));
     QCOMPARE(h.scalar("SELECT jmlbkr FROM tblHeaderPPKB").toDouble(), 10.125);
 }
+
+// A document whose number has seven digits (brought from elsewhere) beside
+// the document of its last six: the window shows its own number and cargo,
+// and "Cek" judges it, never marking the other one READY. A typed number
+// takes at most six characters.
+void TestPpkbWindow::storedNumberOfAnotherFormIsItsOwnKey()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-001234", "00");
+    addDocument(h, "AG1-0001234", "00",
+                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
+                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
+                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
+                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
+                "peltujuan = 'IDBLW', tgtiba = '06-03-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
+                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
+                "jmlmuat = 9");
+    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE noaju = 'AG1-0001234' AND id_rec = 10");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.txtNoaju), QString("001234"));
+    nav(&w, PreviousRow);
+    QCOMPARE(text(ui.txtNoaju), QString("0001234"));
+    QCOMPARE(text(ui.txtJmlMuat6), QString("9"));
+    DialogScript script;
+    ui.cmdCek->click();
+    // Complete on screen, but its number is no number the files take: it
+    // stays EDIT, told so; the other document is not touched.
+    const QString said = messages(script).join('|');
+    QVERIFY2(said.contains("nomor aju bukan nomor aju yang sah") && said.contains("\"AG1-0001234\""), qPrintable(said));
+    QCOMPARE(storedRows(h, "SELECT noaju, status FROM tblHeaderPPKB ORDER BY noaju"),
+             (QStringList{"noaju=QString:AG1-0001234", "status=QString:00", "noaju=QString:AG1-001234",
+                          "status=QString:00"}));
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    QVERIFY(!ui.txtNoaju->isReadOnly());
+    ui.txtNoaju->clear();
+    ui.txtNoaju->setFocus();
+    QTest::keyClicks(ui.txtNoaju, "12345678");
+    QCOMPARE(text(ui.txtNoaju), QString("123456"));
+}
+
+QTEST_MAIN(TestPpkbWindow)
+#include "test_ppkb_window.moc"

@@ -2,11 +2,13 @@
 #include "failingfiles.h"
 #include "testhome.h"
 
+#include "common/data/documentevents.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/jkspbackup.h"
 #include "transfer/backup/jkspbackupfile.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace BackupFixture;
@@ -109,7 +111,10 @@ void TestJkspBackupFile::restoreAddsOnceAndSecondRestoreAddsNothing()
     home.exec("DELETE FROM tblHeaderPKK");
 
     const JkspBackupContent content = JkspBackupFile::read(bytes, "x_JKSP_Bkp.txt");
+    // The open windows and lists are told of rows put back, only then.
+    QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
     const JkspRestoreResult first = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
+    QCOMPARE(told.count(), 1);
     QCOMPARE(first.added, 5);  // two headers, three arrival rows
     // JK1's header stands twice in the file: a repeat, not a row held.
     QCOMPARE(first.skipped, 0);
@@ -118,6 +123,7 @@ void TestJkspBackupFile::restoreAddsOnceAndSecondRestoreAddsNothing()
     QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
 
     const JkspRestoreResult second = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
+    QCOMPARE(told.count(), 1);
     QCOMPARE(second.added, 0);
     QCOMPARE(second.skipped, 5);
     QCOMPARE(second.repeated, 1);
@@ -133,7 +139,11 @@ void TestJkspBackupFile::deleteTakesOnlyChosenBc10Rows()
 {
     TestHome home;
     addJksps(home);
+    QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
     QCOMPARE(JkspBackup::deleteBc10(kChosen, JkspBackup::collect(kChosen)), 2);  // JK1's two chosen rows
+    // The open windows and lists are told the rows left.
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), DocumentEvents::arrival());
     QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK ORDER BY 1)").toString(),
              QString("ARR3,ARR9"));
     // JK1 keeps its header for its third arrival row; JK2 is not BC 1.0.

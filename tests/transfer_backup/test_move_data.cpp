@@ -2,6 +2,7 @@
 #include "guitest.h"
 #include "testhome.h"
 
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QtTest>
 
@@ -77,6 +79,7 @@ void TestMoveData::movesByNameAndCountsWhatWasThere()
     const QStringList here = rows(home.db(), "tblHeaderPKK");
     QStringList seen;
     QStringList kapalSteps;
+    QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
     const auto first = MoveData::move(older, MoveData::tables(0), [&](int place, const QString& t, int done, int rows) {
         if (done == 0) {
             QCOMPARE(place, int(seen.size()));
@@ -89,6 +92,9 @@ void TestMoveData::movesByNameAndCountsWhatWasThere()
     // Told row by row, also the rows already there.
     QCOMPARE(kapalSteps, QStringList({"0/2", "1/2", "2/2"}));
     QCOMPARE(first.size(), 16);
+    // The open windows and lists are told, once, that documents came.
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), DocumentEvents::all());
 
     QVERIFY(resultOf(first, "tblShipping").missing);
     QCOMPARE(resultOf(first, "tblHeaderPKK").moved, 1);
@@ -110,6 +116,7 @@ void TestMoveData::movesByNameAndCountsWhatWasThere()
     const auto second = MoveData::move(older, MoveData::tables(1) + MoveData::tables(2));
     for (const auto& r : second)
         QCOMPARE(r.moved, 0);
+    QCOMPARE(told.count(), 1);
     QCOMPARE(resultOf(second, "tblKapal").skipped, 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 2);
     QVERIFY(rows(home.db(), "tblHeaderPKK").contains(here.first()));

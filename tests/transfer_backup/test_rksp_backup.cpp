@@ -1,12 +1,14 @@
 #include "backupfixture.h"
 #include "testhome.h"
 
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/rkspbackup.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlRecord>
 #include <QtTest>
 
@@ -87,13 +89,22 @@ void TestRkspBackup::backupDeletesOnlyStoredBc10()
     TestHome home;
     addDocument(home, "CAR1", "000001", "781", "05");
     addDocument(home, "CAR2", "000002", "781", "03");
-    // No: nothing leaves the working database.
+    QSignalSpy told(&DocumentEvents::instance(), &DocumentEvents::documentsChanged);
+    // No: nothing leaves the working database, and nothing is told.
     QCOMPARE(RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, false).deleted, 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
-    // Yes: only the BC 1.0 document goes, header and arrival row.
+    QCOMPARE(told.count(), 0);
+    // Yes: only the BC 1.0 document goes, header and arrival row; the open
+    // windows and lists are told.
     QCOMPARE(RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, true).deleted, 1);
     QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblHeaderPKK").toString(), QString("CAR2"));
     QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblDetilPKK").toString(), QString("CAR2"));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), DocumentEvents::arrival());
+    // Restored, it is told again.
+    QCOMPARE(RkspBackup::restore({{"CAR1", "000001"}}, false).copied, 1);
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.at(1).at(0).toString(), DocumentEvents::arrival());
 }
 
 void TestRkspBackup::failingCopyKeepsBothDatabases_data()

@@ -119,7 +119,7 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // code writes into it (a stored document, the ship or agent register)
     // stays whole.
     const std::pair<QLineEdit*, int> typedLimits[] = {
-        {ui->txtNoBC10, 6}, {ui->txtTgBC10, 10}, {ui->txtNoRTKOP, 11},  {ui->txtRegkapal, 7},
+        {ui->txtNoaju, 6}, {ui->txtNoBC10, 6}, {ui->txtTgBC10, 10}, {ui->txtNoRTKOP, 11},  {ui->txtRegkapal, 7},
         {ui->txtBendera, 2}, {ui->txtOwner, 20}, {ui->txtNmAgen, 20},   {ui->txtAlmAgen, 25},
         {ui->txtTlpAgen, 12}, {ui->txtFaxagen, 12}, {ui->txtPBM, 20},   {ui->txtPelAsal, 5},
         {ui->txtPelTujuan, 5}, {ui->txtPosisiKapal, 20}};
@@ -538,8 +538,13 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             if (!strnoaju.isEmpty()) {
                 // The list offers every agent's documents to "QAV", the
                 // window holds its own set: a document outside it is told,
-                // never replaced by another one without a word.
+                // never replaced by another one without a word. The set is
+                // read again first: the document picked may have been
+                // stored since the window read it.
                 const QString shown = hasCurrent() ? currentNoaju() : QString();
+                openRecordset();
+                if (!rs.isEmpty())
+                    rs.MoveLast();
                 LocatePPKB(strnoaju);
                 if (hasCurrent() && currentNoaju() != strnoaju) {
                     if (!shown.isEmpty())

@@ -134,7 +134,7 @@ void frmPPKBD::ShowPPKB()
     for (int i = 0; i < record.count(); ++i)
         row.insert(record.fieldName(i).toLower(), record.value(i));
     const QString key = rs.text(QStringLiteral("noaju"));
-    for (const QSqlRecord& q : PpkbQueries::detailRows(key.left(3) + QLatin1Char('-') + key.right(6))) {
+    for (const QSqlRecord& q : PpkbQueries::detailRows(key)) {
         const int id = int(PpkbDisplay::LeadingNumber(q.value(QStringLiteral("id_rec"))));
         if (id < 1 || id > 10)
             continue;
@@ -146,7 +146,9 @@ void frmPPKBD::ShowPPKB()
     ui->lblStatus->setText(PpkbCodes::GetStatusPPKB(rs.text(QStringLiteral("status"))));
     ui->cboJnsPPKB->setEditText(rs.text(QStringLiteral("jnsppkb")));
     const QString noaju = rs.text(QStringLiteral("noaju"));
-    ui->txtNoaju->setText(noaju.right(6));
+    // The number after the agent code and its hyphen, whole: a number of
+    // another length is not shown as part of another document's.
+    ui->txtNoaju->setText(noaju.size() > 4 && noaju.at(3) == u'-' ? noaju.mid(4) : noaju.right(6));
     ui->lblKdagen->setText(noaju.left(3) + QStringLiteral(" -"));
     ui->lblNoPPKB->setText(t("noppkb"));
     ui->lblEksNoPPKB->setText(ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal") ? QString()
@@ -288,7 +290,10 @@ PpkbForm frmPPKBD::form() const
 {
     PpkbForm f;
     f.isNew = entering() && !ui->txtNoaju->isReadOnly();
-    if (entering() && !f.isNew)
+    // A stored document is acted on by its own key, not by the number the
+    // boxes rebuild: a number of another form (brought from elsewhere)
+    // would name another document.
+    if (!f.isNew && hasCurrent())
         f.storedNoaju = currentNoaju();
     f.lblKdagen = ui->lblKdagen->text();
     f.cboJnsPPKB = ui->cboJnsPPKB->currentText();

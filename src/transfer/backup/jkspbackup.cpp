@@ -1,6 +1,8 @@
 #include "platform/safefilewrite.h"
 #include "transfer/backup/jkspbackup.h"
 
+#include "common/data/documentevents.h"
+
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backuplist.h"
@@ -275,6 +277,9 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupCont
         ++touched;
     }
     t.commit();
+    // The open windows and lists no longer show the documents that left.
+    if (touched > 0)
+        DocumentEvents::notify(DocumentEvents::arrival());
     return touched;
 }
 
@@ -348,5 +353,7 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         ++result.added;
     }
     t.commit();
+    if (result.added > 0)
+        DocumentEvents::notify(DocumentEvents::arrival());
     return result;
 }

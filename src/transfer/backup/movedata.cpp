@@ -1,5 +1,6 @@
 #include "transfer/backup/movedata.h"
 
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -246,6 +247,13 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
         throw;
     }
     Database::detachFile(Database::main(), kOld);
+    // Documents of every kind may have come: the open windows and lists
+    // show them.
+    for (const TableResult& r : results)
+        if (r.moved > 0) {
+            DocumentEvents::notify(DocumentEvents::all());
+            break;
+        }
     return results;
 }
 

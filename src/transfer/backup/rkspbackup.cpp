@@ -1,5 +1,7 @@
 #include "transfer/backup/rkspbackup.h"
 
+#include "common/data/documentevents.h"
+
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
@@ -145,6 +147,9 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
     }
     t.commit();
     BackupMove::finishPending();
+    // The open windows and lists no longer show the documents that left.
+    if (result.deleted > 0)
+        DocumentEvents::notify(DocumentEvents::arrival(), cars);
     return result;
 }
 
@@ -208,5 +213,7 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
     }
     t.commit();
     BackupMove::finishPending();
+    if (result.copied > 0)
+        DocumentEvents::notify(DocumentEvents::arrival(), cars);
     return result;
 }
