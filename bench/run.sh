@@ -27,6 +27,7 @@ case "$DIR" in
   /*) ;;
   *) DIR="$ROOT/$DIR" ;;
 esac
+. "$ROOT/scripts/programenv.sh"
 LINES=$(mktemp)
 STATUS=$(mktemp)
 BUSY=""

@@ -11,6 +11,7 @@ if [ -f "$BIN/tools/translator/Trenvik" ]; then
   "$BIN/tools/translator/Trenvik" --install "$HOME_DIR" >/dev/null 2>&1 || true
 fi
 export KAVRINDOLO_HOME="$HOME_DIR"
+. "$ROOT/scripts/programenv.sh"
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
   echo "No display found: starting Kavrindolo under a virtual display (Xvfb)."
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BIN/kavrindolo" "$@"
