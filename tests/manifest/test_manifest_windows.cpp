@@ -178,6 +178,7 @@ private slots:
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
     void hsCodeAddedUnderAPosMovedIsRefused();
+    void lastHsCodeRemovedTakesReadyBackToEdit();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
 };
@@ -1451,6 +1452,50 @@ void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '8471300000'")).toInt(), 0);
     QCOMPARE(hs->widgets().txt_hs_0->text(), QStringLiteral("8471300000"));
     hs->close();
+}
+
+// "Cek" finds a manifest without any HS row incomplete: removing the last
+// one (Delete in the list, answered Yes) takes a READY manifest back to EDIT;
+// a row removed while another stays, or at another status, changes no status.
+void TestManifestWindows::lastHsCodeRemovedTakesReadyBackToEdit()
+{
+    const struct
+    {
+        const char* status;
+        int rows;
+        const char* after;
+    } cases[] = {{"01", 1, "00|0"}, {"01", 2, "01|-1"}, {"00", 1, "00|-1"}, {"21", 1, "21|-1"}};
+    for (const auto& c : cases) {
+        MdiFixture f;
+        DialogScript script;
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, lengkap = -1 WHERE car = ?"),
+                    {QLatin1String(c.status), kCarA});
+        QVERIFY(f.open());
+        const QString nopos = f.w->rsDMan()->text(QStringLiteral("nopos")).trimmed();
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', ?, '00', '00', '0101', 'KUDA')"),
+                    {kCarA, nopos});
+        if (c.rows == 2)
+            f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) "
+                                       "VALUES (?, '01I', '9999', '0102', 'SAPI')"),
+                        {kCarA});
+        f.ui().cmd_hs->click();
+        auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hs);
+        auto* list = hs->widgets().lst_hs;
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        script.clear();
+        script.answer(MsgBoxResult::Yes);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &del);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Hapus HS Code ? 0101")});
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '0101'")).toInt(), 0);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?"), {kCarA})
+                     .toString(),
+                 QLatin1String(c.after));
+        hs->close();
+    }
 }
 
 // Enter on the pos page moves from box to box, the window being a child

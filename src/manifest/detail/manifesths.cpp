@@ -204,5 +204,14 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
 
 void ManifestHs::removeRow(const ManifestTables& t, qint64 id)
 {
+    Transaction tx;
+    QSqlQuery owner = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE id = ?").arg(t.tblhs), {id});
+    const QString car = owner.next() ? TextOrNull(owner.value(0)) : QString();
+    owner.finish();
     OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.tblhs), {id});
+    // A READY manifest was checked with goods descriptions; without its last
+    // HS row it is no longer complete.
+    if (!Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? LIMIT 1").arg(t.tblhs), {car}).next())
+        ManifestChange::BackToEditWhenReady(t.tblHeader, car);
+    tx.commit();
 }
