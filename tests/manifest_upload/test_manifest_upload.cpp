@@ -671,7 +671,10 @@ void TestManifestUpload::splitPosBeforeSending()
     QCOMPARE(h.value("hvolume").toDouble(), 15.0 - 3 + 6);
     QCOMPARE(h.value("hjmlkemas").toDouble(), 1500.0 - 300 + 20);
     QCOMPARE(h.value("hjmlcont").toInt(), 4);
-    QCOMPARE(h.value("lengkap").toInt(), -1);
+    // The target was READY; the pos split in have not been checked, so it is
+    // no longer complete and no message is built until "Cek" has seen them.
+    QCOMPARE(h.value("status").toString(), QStringLiteral("00"));
+    QCOMPARE(h.value("lengkap").toInt(), 0);
     const QSqlRecord p = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? AND nopos = '0005'"), {kTarget});
     QCOMPARE(p.value("mnopos").toString(), QStringLiteral("0003"));
     QCOMPARE(p.value("mjmlkemas").toDouble(), 300.0);

@@ -673,7 +673,7 @@ void Import::insertHeader()
 void Import::updateHeader()
 {
     KeptStatement lookup(
-        QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader));
+        QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume FROM %1 WHERE car = ?").arg(m_t.tblHeader));
     QSqlQuery& q = lookup.run({m_car});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
@@ -683,11 +683,9 @@ void Import::updateHeader()
     const qint64 bl = tt(q.value(1), what("hjmlbl")),
                  kemas = tt(q.value(2), what("hjmlkemas")), bruto = tt(q.value(3), what("hbruto")),
                  volume = tt(q.value(4), what("hvolume"));
-    const bool complete = !q.value(5).isNull() && q.value(5).toLongLong() != 0;
     q.finish();
     qint64 newBl = bl + qint64(m_cntJmlbl) * 10000;
     qint64 newKemas = kemas + m_totKemas, newBruto = bruto + m_totBruto, newVolume = volume + m_totVolume;
-    int lengkap = 0;
     if (m_split) {
         // The split pos is gone: its B/L, packages, weight and volume leave
         // the totals as the file's pos come in.
@@ -695,14 +693,16 @@ void Import::updateHeader()
         newKemas -= m_split->kemas;
         newBruto -= m_split->bruto;
         newVolume -= m_split->volume;
-        lengkap = complete ? -1 : 0;
     }
+    // The pos loaded have not been checked: the manifest is EDIT and not
+    // complete until "Cek" has seen them, also after a split of a manifest
+    // checked before, so that no message is built from unchecked pos.
     KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
                                  "status = '00' WHERE car = ?")
                       .arg(m_t.tblHeader))
         .run({HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
               HeaderTotals::storedAmount(newKemas), HeaderTotals::storedAmount(newBruto),
-              HeaderTotals::storedAmount(newVolume), lengkap, m_car});
+              HeaderTotals::storedAmount(newVolume), 0, m_car});
 }
 
 void Import::finishHeader()
