@@ -102,6 +102,7 @@ class TestTransferLoad : public WindowTest
 private Q_SLOTS:
     void mergeAppendsAfterTheLastNumbers();
     void newManifestTakesTheArrivalsCarOnce();
+    void sameCarLoadedReadyIsCheckedAgain();
     void refusalsWriteNothing();
     void badFileRefusedWhole_data();
     void badFileRefusedWhole();
@@ -120,6 +121,7 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     for (int p = 1; p <= 7; ++p)
         addDetail(home, true, kInCar, "01I", QString::number(p).rightJustified(4, u'0'));
     addDetail(home, true, kInCar, "03I", QString(), "00", 1.0, "09");
+    home.exec("UPDATE tblInManHeader SET lengkap = -1");
     const QStringList header = rows(home.db(), "tblInManHeader");
 
     DialogScript script;
@@ -153,6 +155,10 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
              (QStringList{kInCar + "|01I|0010|", kInCar + "|03I||10"}));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE kdgrup = '08X'").toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHS").toInt(), 0);
+    // The READY target holds pos its check never saw: EDIT until "Cek" runs
+    // again. Nothing else of its header changes.
+    QCOMPARE(home.scalar("SELECT status || '|' || lengkap FROM tblInManHeader").toString(), QString("00|0"));
+    home.exec("UPDATE tblInManHeader SET status = '01', lengkap = -1");
     QCOMPARE(rows(home.db(), "tblInManHeader"), header);
 
     // Into a target without rows of the group: from 0001; past 9999: refused whole.
@@ -176,6 +182,9 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     addDocument(home, kRkspCar, "000015", "781", "05");
     home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
 
+    // Checked complete at the other installation.
+    onFile(path, "UPDATE tblInManHeader SET lengkap = -1");
+
     DialogScript script;
     frmAngkatTransfer w;
     w.widgets().txtAsal->setText(path);
@@ -192,10 +201,11 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     QCOMPARE(script.prompts(), (QStringList{"Anda akan mengangkat data Manifest Nomor " + kFileCar
                                                 + " dan dimasukkan sebagai \r\nManifest untuk RKSP No. " + kNewCar,
                                             "Selesai"}));
-    // The new CAR was never sent: the file's status 21 and BC 1.1 number stay behind.
-    QCOMPARE(home.scalar("SELECT status || '|' || ifnull(nobc11, '<null>') || '|' || ifnull(tgbc11, '<null>') "
-                         "FROM tblInManHeader WHERE car = ?", {kNewCar}).toString(),
-             QString("00|<null>|<null>"));
+    // The new CAR was never sent nor checked here: the file's status 21, its
+    // completeness and its BC 1.1 number stay behind.
+    QCOMPARE(home.scalar("SELECT status || '|' || lengkap || '|' || ifnull(nobc11, '<null>') || '|' || "
+                         "ifnull(tgbc11, '<null>') FROM tblInManHeader WHERE car = ?", {kNewCar}).toString(),
+             QString("00|0|<null>|<null>"));
     QCOMPARE(rows(home.db(), "tblInManDetil", "car, kdgrup, ifnull(nopos, ''), subpos, oldcar", "2, 3, 4"),
              (QStringList{kNewCar + "|01I|0001|00|" + kFileCar, kNewCar + "|01I|0002|00|" + kFileCar,
                           kNewCar + "|01I|0003|00|" + kFileCar, kNewCar + "|01I|0003|01|" + kFileCar,
@@ -217,6 +227,25 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     w.cboJenis_Click();
     QCOMPARE(w.widgets().ListKiri->count(), 0);
     QCOMPARE(right->count(), 0);
+}
+
+// Loaded under its own CAR the manifest keeps its status, but not as READY:
+// its HS rows stay at the other installation, and "Cek" finds a manifest
+// without them incomplete. A status past READY is kept.
+void TestTransferLoad::sameCarLoadedReadyIsCheckedAgain()
+{
+    for (const char* status : {"01", "21"}) {
+        TestHome home;
+        setUp(home);
+        const QString path = makeFile(home);
+        onFile(path, QStringLiteral("UPDATE tblInManHeader SET status = '%1', lengkap = -1").arg(QLatin1String(status)));
+        // The arrival the file's CAR was made from: 040300XYZ987, 2024-03-01, 000042.
+        addDocument(home, QStringLiteral("040300XYZ98720240229000042"), "000042", "781", "05");
+        home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-01'");
+        QVERIFY(TransferLoad::LoadAsNew(path, TransferManifest::TablesOf(true), kFileCar, kFileCar));
+        QCOMPARE(home.scalar("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?", {kFileCar}).toString(),
+                 QString(status) == "01" ? QString("00|0") : QString("21|-1"));
+    }
 }
 
 void TestTransferLoad::refusalsWriteNothing()

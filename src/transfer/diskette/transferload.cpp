@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -482,21 +483,27 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
                        kSource);
     try {
         // Under a CAR of its own the manifest has never been sent: it starts
-        // unsent, without the status and BC 1.1 number the other
-        // installation's customs answer gave its CAR there. Under the same
-        // CAR it is the same document and keeps them, so it is not sent again.
-        if (newCar.compare(fileCar, Qt::CaseInsensitive) == 0)
+        // unsent and unchecked (EDIT, not complete), without the status and
+        // BC 1.1 number the other installation's customs answer gave its CAR
+        // there. Under the same CAR it is the same document and keeps them,
+        // so it is not sent again; but its HS rows do not travel, so a READY
+        // one is checked again before a message is built from it.
+        const bool sameCar = newCar.compare(fileCar, Qt::CaseInsensitive) == 0;
+        if (sameCar)
             insertRows(m_tables.header, m_checked.value(m_tables.header), {{QStringLiteral("car"), newCar}});
         else
             insertRows(m_tables.header, m_checked.value(m_tables.header),
                        {{QStringLiteral("car"), newCar},
                         {QStringLiteral("status"), QString(DocStatus::Edit)},
+                        {QStringLiteral("lengkap"), 0},
                         {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
                         {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}});
         insertRows(m_tables.document, m_checked.value(m_tables.document), {{QStringLiteral("car"), newCar}});
         insertRows(m_tables.container, m_checked.value(m_tables.container), {{QStringLiteral("car"), newCar}});
         insertRows(m_tables.detail, m_checked.value(m_tables.detail),
                    {{QStringLiteral("car"), newCar}, {QStringLiteral("oldcar"), fileCar}});
+        if (sameCar)
+            ManifestChange::BackToEditWhenReady(m_tables.header, newCar);
     } catch (const KavError& e) {
         storingFailed(e, fileCar);
     }
@@ -608,6 +615,10 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             if (!merged.contains(other.value(0).toString(), Qt::CaseInsensitive))
                 result.leftOut << other.value(0).toString();
         other.finish();
+        // The pos appended have not been checked with the target: a READY
+        // target goes back to EDIT until "Cek" has seen them.
+        if (result.rows > 0)
+            ManifestChange::BackToEditWhenReady(m_tables.header, targetCar);
     } catch (const KavError& e) {
         storingFailed(e, fileCar);
     }
