@@ -3,6 +3,7 @@
 #include "platform/databasefilelook.h"
 
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -46,12 +47,12 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         db.setDatabaseName(temp);
         if (!db.open()) {
-            failure = db.lastError().text();
+            failure = FailureText::ofDatabase(db.lastError());
         } else {
             QSqlQuery q(db);
             for (const QString& sql : definitions)
                 if (!q.exec(sql)) {
-                    failure = q.lastError().text();
+                    failure = FailureText::ofDatabase(q.lastError());
                     break;
                 }
             q.finish();

@@ -1,6 +1,7 @@
 #include "manifest/upload/uploadrules.h"
 
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -99,7 +100,7 @@ void create(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         db.setDatabaseName(temp);
         if (!db.open()) {
-            failure = db.lastError().text();
+            failure = FailureText::ofDatabase(db.lastError());
         } else {
             try {
                 db.transaction();
