@@ -63,8 +63,8 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
     if (failure.isEmpty()) {
         QFile::remove(file);
         if (!QFile::rename(temp, file))
-            failure = QStringLiteral("Cannot rename %1 to %2.").arg(QDir::toNativeSeparators(temp),
-                                                                     QDir::toNativeSeparators(file));
+            failure = QStringLiteral("%1 tidak dapat diganti namanya menjadi %2.")
+                          .arg(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(file));
     }
     if (!failure.isEmpty()) {
         QFile::remove(temp);

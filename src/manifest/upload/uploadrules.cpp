@@ -121,7 +121,8 @@ void create(const QString& path)
     }
     QSqlDatabase::removeDatabase(conn);
     if (failure.isEmpty() && !QFile::rename(temp, path))
-        failure = QStringLiteral("Cannot rename %1 to %2").arg(temp, path);
+        failure = QStringLiteral("%1 tidak dapat diganti namanya menjadi %2.")
+                      .arg(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(path));
     if (!failure.isEmpty()) {
         QFile::remove(temp);
         throw KavError(-1, failure, kSource);
