@@ -34,7 +34,7 @@ QString FailureText::ofSystemError(int error)
     case ENAMETOOLONG: return QStringLiteral("nama file terlalu panjang");
     case ENOMEM: return QStringLiteral("memori tidak cukup");
     }
-    qCWarning(lcFailureText) << "system error" << error << std::strerror(error);
+    qCInfo(lcFailureText) << "system error" << error << std::strerror(error);
     return QStringLiteral("kesalahan sistem nomor %1").arg(error);
 }
 
@@ -63,7 +63,7 @@ QString FailureText::ofFile(QFileDevice::FileError error)
 
 QString FailureText::ofFile(const QFileDevice& file)
 {
-    qCWarning(lcFailureText) << "file" << file.fileName() << file.error() << file.errorString();
+    qCInfo(lcFailureText) << "file" << file.fileName() << file.error() << file.errorString();
     const QFileDevice::FileError error = file.error();
     if (error != QFileDevice::OpenError || file.fileName().isEmpty())
         return ofFile(error);
@@ -101,7 +101,7 @@ QString FailureText::ofProcess(QProcess::ProcessError error)
 
 QString FailureText::ofProcess(const QProcess& process)
 {
-    qCWarning(lcFailureText) << "program" << process.program() << process.error() << process.errorString();
+    qCInfo(lcFailureText) << "program" << process.program() << process.error() << process.errorString();
     return ofProcess(process.error());
 }
 
@@ -139,13 +139,13 @@ QString FailureText::ofNetwork(QNetworkReply::NetworkError error)
 
 QString FailureText::ofNetwork(const QNetworkReply& reply)
 {
-    qCWarning(lcFailureText) << "download" << reply.url() << reply.error() << reply.errorString();
+    qCInfo(lcFailureText) << "download" << reply.url() << reply.error() << reply.errorString();
     return ofNetwork(reply.error());
 }
 
 QString FailureText::ofDatabase(const QSqlError& error)
 {
-    qCWarning(lcFailureText) << "database" << error.nativeErrorCode() << error.text();
+    qCInfo(lcFailureText) << "database" << error.nativeErrorCode() << error.text();
     // SQLite's extended numbers carry the primary one in their low byte.
     bool ok = false;
     const int number = error.nativeErrorCode().toInt(&ok);
