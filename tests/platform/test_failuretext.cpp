@@ -1,7 +1,11 @@
+#include "platform/database.h"
 #include "platform/failuretext.h"
+#include "platform/kaverror.h"
+#include "platform/runandwait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void noRightToTheFile();
     void programThatFails();
     void downloadThatFails();
+    void callersTellTheClerksWords();
 };
 
 // Each kind of error the clerk may meet, with the words shown for it.
@@ -157,6 +162,24 @@ void TestFailureText::downloadThatFails()
     QVERIFY(done.wait(10000));
     QCOMPARE(FailureText::ofNetwork(*reply), QStringLiteral("server menolak koneksi"));
     delete reply;
+}
+
+// The places that hand a failure on give these words, not the system's.
+void TestFailureText::callersTellTheClerksWords()
+{
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!RunAndWait(dir.filePath(QStringLiteral("absent")), {}, dir.path(), &error));
+    QVERIFY2(error.endsWith(QStringLiteral(": program tidak dapat dijalankan (tidak ditemukan atau tidak boleh dijalankan)")),
+             qPrintable(error));
+
+    try {
+        Database::createConfigFile(dir.filePath(QStringLiteral("absent/zov.ini")), "[database]\r\n");
+        QFAIL("made in a missing folder");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().endsWith(QStringLiteral("(folder tidak ditemukan)")), qPrintable(e.description()));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
 }
 
 QTEST_GUILESS_MAIN(TestFailureText)
