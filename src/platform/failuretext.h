@@ -5,9 +5,9 @@
 #include <QSqlError>
 #include <QString>
 
-// The reason a file, a program run, a download or a database file failed, in the clerk's
-// words ("file tidak ditemukan", "akses ditolak", "disk penuh"), told from
-// the kind of the error. The system's own (English) text goes to the log
+// The reason a file, a program run, a download or a database file failed,
+// in the clerk's words ("file tidak ditemukan", "akses ditolak", "disk
+// penuh"), told from the kind of the error. The system's own (English) text goes to the log
 // only: the overloads taking the device, process, reply or error write it
 // there.
 namespace FailureText {

@@ -63,6 +63,14 @@ void TestFailureText::kinds_data()
     row("Timeout", FailureText::ofNetwork(QNetworkReply::TimeoutError), "waktu koneksi habis");
     row("ContentNotFound", FailureText::ofNetwork(QNetworkReply::ContentNotFoundError), "alamat tidak ditemukan di server");
     row("ProxyNotFound", FailureText::ofNetwork(QNetworkReply::ProxyNotFoundError), "proxy tidak dapat dipakai");
+    const auto sqlite = [](const char* number) {
+        return FailureText::ofDatabase(QSqlError(QString(), QString(), QSqlError::ConnectionError, QString::fromLatin1(number)));
+    };
+    row("SQLITE_FULL", sqlite("13"), "disk penuh");
+    row("SQLITE_CANTOPEN", sqlite("14"), "file database tidak dapat dibuka");
+    row("SQLITE_IOERR_FSYNC", sqlite("1034"), "disk tidak dapat dibaca atau ditulis");
+    row("SQLITE_READONLY_DBMOVED", sqlite("1032"), "file hanya dapat dibaca");
+    row("unlisted sqlite", sqlite("1"), "kesalahan database nomor 1");
     row("unlisted network", FailureText::ofNetwork(QNetworkReply::ContentReSendError), "kesalahan jaringan nomor 205");
 }
 
