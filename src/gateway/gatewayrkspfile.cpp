@@ -13,6 +13,7 @@
 #include "gateway/dropbox.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 
 namespace GatewayRkspFile {
@@ -206,7 +207,7 @@ bool WriteRkspGatewayFile(const QString& path, const QString& car, Notices& noti
         if (QFileInfo::exists(path)) {
             QFile old(path);
             if (!old.open(QIODevice::ReadOnly))
-                throw KavError(75, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, old.errorString()),
+                throw KavError(75, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, FailureText::ofFile(old)),
                                QStringLiteral("WriteRkspGatewayFile"));
             content = old.readAll();
         }

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include "platform/databasefilelook.h"
+#include "platform/failuretext.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/keptstatement.h"
@@ -382,9 +383,9 @@ void Database::createConfigFile(const QString& iniFile, const QByteArray& conten
     QFile f(iniFile);
     // Created with the owner's permissions only: the file holds passwords.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw KavError::runtime(75, QStringLiteral("%1 (%2)").arg(iniFile, f.errorString()), QStringLiteral("Setup"));
+        throw KavError::runtime(75, QStringLiteral("%1 (%2)").arg(iniFile, FailureText::ofFile(f)), QStringLiteral("Setup"));
     if (f.write(content) != content.size() || !f.flush()) {
-        const QString why = f.errorString();
+        const QString why = FailureText::ofFile(f);
         f.close();
         QFile::remove(iniFile);
         throw KavError::runtime(75, QStringLiteral("%1 (%2)").arg(iniFile, why), QStringLiteral("Setup"));
@@ -688,7 +689,7 @@ void Database::createFromSchema(const QString& file, const QString& password)
         db.setDatabaseName(file);
         try {
             if (!db.open())
-                throw KavError(-1, db.lastError().text(), QStringLiteral("Setup"));
+                throw unreadable(file, db.lastError());
             QDir res(QStringLiteral(":/db"));
             const QStringList names = res.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
             if (names.isEmpty())

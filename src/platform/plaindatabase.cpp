@@ -3,6 +3,7 @@
 #include "platform/databasefilelook.h"
 
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -46,12 +47,12 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         db.setDatabaseName(temp);
         if (!db.open()) {
-            failure = db.lastError().text();
+            failure = FailureText::ofDatabase(db.lastError());
         } else {
             QSqlQuery q(db);
             for (const QString& sql : definitions)
                 if (!q.exec(sql)) {
-                    failure = q.lastError().text();
+                    failure = FailureText::ofDatabase(q.lastError());
                     break;
                 }
             q.finish();
@@ -62,8 +63,8 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
     if (failure.isEmpty()) {
         QFile::remove(file);
         if (!QFile::rename(temp, file))
-            failure = QStringLiteral("Cannot rename %1 to %2.").arg(QDir::toNativeSeparators(temp),
-                                                                     QDir::toNativeSeparators(file));
+            failure = QStringLiteral("%1 tidak dapat diganti namanya menjadi %2.")
+                          .arg(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(file));
     }
     if (!failure.isEmpty()) {
         QFile::remove(temp);

@@ -1,5 +1,7 @@
 #include "platform/runandwait.h"
 
+#include "platform/failuretext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,7 +46,7 @@ bool RunAndWait(const QString& program, const QStringList& arguments, const QStr
     process.start();
     if (!process.waitForStarted(-1)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(program, process.errorString());
+            *error = QStringLiteral("%1: %2").arg(program, FailureText::ofProcess(process));
         return false;
     }
     while (!process.waitForFinished(20)) {

@@ -1,5 +1,6 @@
 #include "platform/safefilewrite.h"
 
+#include "platform/failuretext.h"
 #include "platform/faultpoint.h"
 #include "platform/leftovertemporaries.h"
 
@@ -8,7 +9,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@
 namespace {
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return FailureText::ofSystemError(error);
 }
 
 // The size the system gives the open file, -1 when it cannot tell.
@@ -47,7 +47,7 @@ bool SafeFileWrite::open()
     // disk is told by the write that meets it.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_openFailed = true;
-        return fail(m_file->errorString());
+        return fail(FailureText::ofFile(*m_file));
     }
     return true;
 }
@@ -63,7 +63,7 @@ bool SafeFileWrite::write(const QByteArray& bytes)
     }
     const qint64 n = m_file->write(bytes);
     if (n != bytes.size())
-        return fail(n < 0 || m_file->error() != QFileDevice::NoError ? m_file->errorString() : systemText(ENOSPC));
+        return fail(n < 0 || m_file->error() != QFileDevice::NoError ? FailureText::ofFile(*m_file) : systemText(ENOSPC));
     m_written += n;
     return true;
 }
@@ -73,7 +73,7 @@ bool SafeFileWrite::sync()
     if (m_failed || !m_file || !m_file->isOpen())
         return false;
     if (!m_file->flush())
-        return fail(m_file->errorString());
+        return fail(FailureText::ofFile(*m_file));
     if (const int e = FaultPoint::failure("file.flush"))
         return fail(systemText(e));
     // The data on the disk before the name: a failing disk may refuse it
@@ -94,7 +94,7 @@ bool SafeFileWrite::commit()
         return false;
     if (!m_file->commit()) {
         m_failed = true;
-        m_error = m_file->errorString();
+        m_error = FailureText::ofFile(*m_file);
         m_file.reset();
         return false;
     }
@@ -142,14 +142,14 @@ QString SafeFileWrite::append(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), FailureText::ofFile(f));
     const qint64 before = f.size();
     QString reason;
     if (const int e = FaultPoint::failure("file.write")) {
         f.write(bytes.constData(), bytes.size() / 2);
         reason = systemText(e);
     } else if (const qint64 n = f.write(bytes); n != bytes.size()) {
-        reason = n < 0 ? f.errorString() : systemText(ENOSPC);
+        reason = n < 0 ? FailureText::ofFile(f) : systemText(ENOSPC);
     } else if (const int e = FaultPoint::failure("file.flush")) {
         reason = systemText(e);
     } else if (::fdatasync(f.handle()) != 0) {

@@ -51,8 +51,8 @@ public:
     // After a false: the temporary file could not be made (a missing folder,
     // no right to write), rather than a disk that refused the data.
     bool openFailed() const { return m_openFailed; }
-    // The system's reason of the failure.
-    QString errorString() const { return m_error; }
+    // The reason of the failure, in the clerk's words.
+    QString reason() const { return m_error; }
     // "Disk penuh: <file> tidak dapat ditulis (<reason>)." with what to do.
     QString diskFullText() const;
     KavError diskFull(const QString& source) const;

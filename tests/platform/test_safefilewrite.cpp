@@ -1,4 +1,5 @@
 #include "failingfiles.h"
+#include "platform/failuretext.h"
 #include "platform/faultpoint.h"
 #include "platform/safefilewrite.h"
 
@@ -112,7 +113,7 @@ void TestSafeFileWrite::failedWriteLeavesTheTarget()
             QCOMPARE(othersIn(dir.path(), QStringLiteral("target.txt")), QStringList());
             QVERIFY2(FailingFiles::tellsDiskFull(told), qPrintable(told));
             QVERIFY(told.contains(QDir::toNativeSeparators(path)));
-            QVERIFY(told.contains(QString::fromLocal8Bit(std::strerror(n % 2 ? ENOSPC : EIO))));
+            QVERIFY(told.contains(FailureText::ofSystemError(n % 2 ? ENOSPC : EIO)));
         });
     QCOMPARE(points, 4);  // three writes and the sync
     QVERIFY(written);
@@ -188,7 +189,7 @@ void TestSafeFileWrite::missingFolderIsNotAFullDisk()
     SafeFileWrite f(dir.filePath(QStringLiteral("no such folder/target.txt")));
     QVERIFY(!f.writeWhole("x"));
     QVERIFY(f.openFailed());
-    QVERIFY(!f.errorString().isEmpty());
+    QCOMPARE(f.reason(), QStringLiteral("folder tidak ditemukan"));
 }
 
 QTEST_GUILESS_MAIN(TestSafeFileWrite)

@@ -1,5 +1,6 @@
 #include "platform/safefilewrite.h"
 #include "arrival/exchange/arrivalflatfile.h"
+#include "platform/failuretext.h"
 
 #include "common/data/documentcodes.h"
 #include "arrival/exchange/arrivalflatlayout.h"
@@ -595,15 +596,15 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
     if (append && QFileInfo::exists(path)) {
         QFile old(path);
         if (!old.open(QIODevice::ReadOnly))
-            fail(old.errorString());
+            fail(FailureText::ofFile(old));
         content = old.readAll();
         if (old.error() != QFile::NoError)
-            fail(old.errorString());
+            fail(FailureText::ofFile(old));
     }
     content += bytes;
     SafeFileWrite f(path);
     if (!f.open())
-        fail(f.errorString());
+        fail(f.reason());
     if (!f.write(content) || !f.commit())
         throw f.diskFull(QStringLiteral("Flat file"));
 }
@@ -634,7 +635,7 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QList<QByteArra
         SafeFileWrite& f = *files[i];
         if (!whole[i] || !f.commit()) {
             if (f.openFailed())
-                cannotWrite(f.path(), f.errorString());
+                cannotWrite(f.path(), f.reason());
             throw f.diskFull(QStringLiteral("Flat file"));
         }
         if (placed)

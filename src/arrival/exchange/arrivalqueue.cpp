@@ -8,6 +8,7 @@
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 
 #include <QJsonObject>
@@ -211,7 +212,7 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     if (!q.exec()) {
         const QString where = QStringLiteral("ModKorvu at UpdateStatus");
         if (notices)
-            *notices << Notice::errMsg(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), where);
+            *notices << Notice::errMsg(q.lastError().nativeErrorCode().toInt(), FailureText::ofDatabase(q.lastError()), where);
         else
             LogError(where, KavError(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), where));
         return false;

@@ -166,7 +166,7 @@ bool BayplanFlatFile::Write(const QString& folder, const QString& noaju, const Q
     const QString path = folder + QStringLiteral("BAPLIE.FLT");
     SafeFileWrite f(path);
     if (!f.writeWhole(Ansi::encode(text)))
-        throw f.openFailed() ? KavError(75, QStringLiteral("BAPLIE.FLT tidak dapat ditulis: ") + f.errorString(),
+        throw f.openFailed() ? KavError(75, QStringLiteral("BAPLIE.FLT tidak dapat ditulis: ") + f.reason(),
                                         QStringLiteral("Gen_Bayplan"))
                              : f.diskFull(QStringLiteral("Gen_Bayplan"));
     return true;

@@ -1,6 +1,8 @@
 #include "bayplan/record/bayplantransfer.h"
 
 #include "common/data/documentcodes.h"
+#include "platform/failuretext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,7 +235,7 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
         throw KavError::runtime(53, path, QStringLiteral("RestoreBayplanTransfer"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw KavError(57, QStringLiteral("BAYPLAN.FLT tidak dapat dibaca: ") + file.errorString(),
+        throw KavError(57, QStringLiteral("BAYPLAN.FLT tidak dapat dibaca: ") + FailureText::ofFile(file),
                        QStringLiteral("RestoreBayplanTransfer"));
     file.close();
     auto refuse = [](const QString& why) {

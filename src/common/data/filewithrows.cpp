@@ -61,7 +61,7 @@ void FileWithRows::Replace(const QString& target, const QByteArray& bytes, const
         if (!f.writeWhole(bytes)) {
             QFile::remove(pending);
             if (f.openFailed())
-                fail(target, f.errorString());
+                fail(target, f.reason());
             throw f.diskFull(QStringLiteral("FileWithRows"));
         }
     }

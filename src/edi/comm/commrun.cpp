@@ -391,10 +391,10 @@ QStringList showKeptLines(const QList<KeptLine>& lines, QStringList* notShown = 
             shown << file;
             continue;
         }
-        qCWarning(lcCommRun) << "kept lines not written:" << file << f.errorString();
+        qCWarning(lcCommRun) << "kept lines not written:" << file << f.reason();
         if (notShown)
             *notShown << (f.openFailed() ? QStringLiteral("File %1 tidak dapat ditulis: %2")
-                                               .arg(QDir::toNativeSeparators(file), f.errorString())
+                                               .arg(QDir::toNativeSeparators(file), f.reason())
                                          : f.diskFullText());
     }
     return shown;

@@ -1,4 +1,5 @@
 #include "edi/comm/responsefile.h"
+#include "platform/failuretext.h"
 #include "platform/safefilewrite.h"
 
 #include <QCryptographicHash>
@@ -42,7 +43,7 @@ ResponseFile::Content ResponseFile::Read(const QString& path)
     c.name = QFileInfo(path).fileName();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        c.error = QStringLiteral("File %1 tidak dapat dibuka: %2").arg(c.name, f.errorString());
+        c.error = QStringLiteral("File %1 tidak dapat dibuka: %2").arg(c.name, FailureText::ofFile(f));
         return c;
     }
     c.bytes = f.readAll();
@@ -119,7 +120,7 @@ QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes
     if (!f.writeWhole(bytes)) {
         if (why)
             *why = f.openFailed() ? QStringLiteral("File %1 tidak dapat ditulis: %2")
-                                        .arg(QDir::toNativeSeparators(target), f.errorString())
+                                        .arg(QDir::toNativeSeparators(target), f.reason())
                                   : f.diskFullText();
         return QString();
     }

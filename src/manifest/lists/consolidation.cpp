@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 #include "platform/safefilewrite.h"
 
@@ -283,7 +284,7 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
         SafeFileWrite f(name + suffixNew);
         if (!f.writeWhole(bytes)) {
             if (f.openFailed())
-                fail(name, f.errorString());
+                fail(name, f.reason());
             clear();
             throw f.diskFull(kConsolidationSource);
         }
@@ -291,15 +292,15 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     const bool hadDetail = QFileInfo::exists(detailName);
     QFile::remove(detailName + suffixOld);
     if (hadDetail && !renameFile(detailName, detailName + suffixOld))
-        fail(detailName, QString::fromLocal8Bit(std::strerror(errno)));
+        fail(detailName, FailureText::ofSystemError(errno));
     if (!renameFile(detailName + suffixNew, detailName)) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        const QString why = FailureText::ofSystemError(errno);
         if (hadDetail)
             renameFile(detailName + suffixOld, detailName);
         fail(detailName, why);
     }
     if (!renameFile(containerName + suffixNew, containerName)) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        const QString why = FailureText::ofSystemError(errno);
         // The detail file goes back to what it was.
         if (hadDetail)
             renameFile(detailName + suffixOld, detailName);

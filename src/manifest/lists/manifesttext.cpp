@@ -367,7 +367,7 @@ void ManifestTextFile::Write(const QString& path) const
     SafeFileWrite file(path);
     if (!file.writeWhole(bytes))
         throw file.openFailed()
-            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.errorString()), kSource)
+            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.reason()), kSource)
             : file.diskFull(kSource);
 }
 

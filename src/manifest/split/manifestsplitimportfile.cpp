@@ -10,6 +10,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -255,11 +256,11 @@ ManifestSplitFile ManifestSplitFile::Read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File %1 tidak dapat dibuka: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+        throw KavError(53, QStringLiteral("File %1 tidak dapat dibuka: %2").arg(QDir::toNativeSeparators(path), FailureText::ofFile(file)),
                        kSource);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw KavError(57, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+        throw KavError(57, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(QDir::toNativeSeparators(path), FailureText::ofFile(file)),
                        kSource);
     return Parse(bytes, QFileInfo(path).fileName());
 }

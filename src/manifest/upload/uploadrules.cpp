@@ -1,6 +1,7 @@
 #include "manifest/upload/uploadrules.h"
 
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -99,7 +100,7 @@ void create(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         db.setDatabaseName(temp);
         if (!db.open()) {
-            failure = db.lastError().text();
+            failure = FailureText::ofDatabase(db.lastError());
         } else {
             try {
                 db.transaction();
@@ -120,7 +121,8 @@ void create(const QString& path)
     }
     QSqlDatabase::removeDatabase(conn);
     if (failure.isEmpty() && !QFile::rename(temp, path))
-        failure = QStringLiteral("Cannot rename %1 to %2").arg(temp, path);
+        failure = QStringLiteral("%1 tidak dapat diganti namanya menjadi %2.")
+                      .arg(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(path));
     if (!failure.isEmpty()) {
         QFile::remove(temp);
         throw KavError(-1, failure, kSource);

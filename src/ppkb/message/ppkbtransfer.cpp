@@ -4,6 +4,7 @@
 #include "common/data/filewithrows.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
+#include "platform/failuretext.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/record/ppkbberths.h"
@@ -175,11 +176,11 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw KavError(53, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, file.errorString()),
+        throw KavError(53, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, FailureText::ofFile(file)),
                        QStringLiteral("RestorePPKBFile"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
-        throw KavError(57, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, file.errorString()),
+        throw KavError(57, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, FailureText::ofFile(file)),
                        QStringLiteral("RestorePPKBFile"));
     file.close();
 

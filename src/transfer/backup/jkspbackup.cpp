@@ -232,7 +232,7 @@ QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent
     SafeFileWrite f(name);
     if (!f.writeWhole(bytes))
         throw f.openFailed()
-            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.errorString()),
+            ? KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.reason()),
                        QStringLiteral("Backup"))
             : f.diskFull(QStringLiteral("Backup"));
     return name;
