@@ -22,7 +22,8 @@
 
 namespace {
 // The list dialog with the lines, the first selected, its "&Tutup" hidden.
-QString showFindList(const QStringList& lines)
+// The line confirmed and its row in the list (-1 with none).
+std::pair<QString, int> showFindList(const QStringList& lines)
 {
     frmList list(WindowRegistry::instance().mainWindow());
     list.key_tx = true;
@@ -32,7 +33,7 @@ QString showFindList(const QStringList& lines)
     list.cmdCancel()->hide();
     list.cmdOK()->move(4050 / 15, list.cmdOK()->y());
     list.ShowModal();
-    return list.Keynya;
+    return {list.Keynya, list.KeyRow};
 }
 
 void noData(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
@@ -151,21 +152,28 @@ void NavDispatch::FindRecord()
     }
     const int bookmark = rs->AbsolutePosition();
     QStringList lines;
+    QList<int> positions;
     rs->MoveFirst();
     while (!rs->EOF_()) {
         // The window gives the line of each row (none: the row is left out).
-        if (const std::optional<QString> own = form->findLine())
+        if (const std::optional<QString> own = form->findLine()) {
             lines << *own;
+            positions << rs->AbsolutePosition();
+        }
         rs->MoveNext();
     }
 
-    const QString line = showFindList(lines);
+    const auto [line, row] = showFindList(lines);
     if (line.isEmpty()) {
         rs->setAbsolutePosition(bookmark);
         return;
     }
     if (QWidget* main = WindowRegistry::instance().mainWindow())
         main->activateWindow();
-    // The window finds the row of the chosen line and shows it.
+    // The rows stand where the line was taken from (of two lines alike, the
+    // one chosen); the window keeps that row while it still gives the line,
+    // else finds the row of the line, and shows it.
+    if (row >= 0 && row < positions.size() && positions[row] < rs->RecordCount())
+        rs->setAbsolutePosition(positions[row]);
     form->showFindChoice(line);
 }

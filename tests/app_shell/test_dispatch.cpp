@@ -728,6 +728,8 @@ void TestDispatch::findListShipperLongName()
     QVERIFY(longName.size() > 40);
     home->exec(QStringLiteral("INSERT INTO tblParties VALUES ('CV KECIL', 'JL A', '1')"));
     home->exec(QStringLiteral("INSERT INTO tblParties VALUES (?, 'JL B', '1')"), {longName});
+    // Another name alike in its first 40 characters: its own line is its own row.
+    home->exec(QStringLiteral("INSERT INTO tblParties VALUES (?, 'JL C', '1')"), {longName + QStringLiteral(" II")});
     Recordset rs(home->db(), QStringLiteral("select * from tblParties where kodeparties = '1' order by namaparties"));
     ProtoWindow w(QStringLiteral("frmShipper"), EntryKind::Shipper);
     w.setTopRS(&rs);
@@ -738,14 +740,15 @@ void TestDispatch::findListShipperLongName()
         auto* list = qobject_cast<frmList*>(window);
         for (int i = 0; i < list->lstData()->count(); ++i)
             lines << list->lstData()->item(i)->text();
-        list->lstData()->setCurrentRow(1);
+        list->lstData()->setCurrentRow(2);
         list->cmdOK()->click();
     });
     NavDispatch::NavigationButtonClick(QStringLiteral("List"));
     QCOMPARE(lines.at(0), QStringLiteral("CV KECIL") + QString(32, u' ') + QStringLiteral("\tJL A"));
     QCOMPARE(lines.at(1), longName.left(40) + QStringLiteral("\tJL B"));
-    QCOMPARE(rs.AbsolutePosition(), 1);
-    QCOMPARE(rs.text(QStringLiteral("NamaParties")), longName);
+    QCOMPARE(lines.at(2), longName.left(40) + QStringLiteral("\tJL C"));
+    QCOMPARE(rs.AbsolutePosition(), 2);
+    QCOMPARE(rs.text(QStringLiteral("NamaParties")), longName + QStringLiteral(" II"));
 }
 
 void TestDispatch::findListManifest()
@@ -762,7 +765,7 @@ void TestDispatch::findListManifest()
     m.manif_hdr = false;
     m.IndexMan = 1;
     active = &m;
-    // A sub-pos line lands on the first row of its pos number.
+    // A sub-pos line lands on its own row, not on the pos it was split from.
     QStringList lines;
     {
         DialogScript script;
@@ -776,7 +779,7 @@ void TestDispatch::findListManifest()
         NavDispatch::NavigationButtonClick(QStringLiteral("List"));
     }
     QCOMPARE(lines.at(1), QStringLiteral("0001 1  BL1\tSA GA"));
-    QCOMPARE(pos.AbsolutePosition(), 0);
+    QCOMPARE(pos.AbsolutePosition(), 1);
     QCOMPARE(m.log, QStringList{"ShowFieldsDetilD"});
 
     // On the header page the manifest browse list opens instead, told that

@@ -110,6 +110,7 @@ private slots:
 
     void rkspPrintWindow();
     void rkspPrintWindowRefusals();
+    void rkspPrintWindowPrintsANumberStoredWithABlank();
     void cetakRkspAction();
     void jkspPrintWindow();
     void printWindowsCarrierColumn_data();
@@ -198,6 +199,25 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
              QStringList({QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.")}));
     QCOMPARE(script.last().icon, 4);
     QCOMPARE(previews().size(), 0);
+}
+
+// An RKSP whose number is stored with a blank after it (an older database)
+// prints, not refused as if its agent had changed.
+void TestArrivalPrintWindows::rkspPrintWindowPrintsANumberStoredWithABlank()
+{
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    addRksp(home, QStringLiteral("02"));
+    for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
+        home.exec(QStringLiteral("UPDATE %1 SET car = car || ' '").arg(QLatin1String(table)));
+    DialogScript script;
+    auto* w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
+    QCOMPARE(w->widgets().lvRKSP->model()->rowCount(), 1);
+    w->widgets().cmdProses->click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(previews().size(), 1);
+    QVERIFY(shownText().contains(QStringLiteral("040300-ABC123-20110314-000123")));
 }
 
 void TestArrivalPrintWindows::cetakRkspAction()

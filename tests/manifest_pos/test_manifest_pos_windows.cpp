@@ -202,6 +202,7 @@ private slots:
     void changedPosRefusedWhenItsRowMoved();
     void deletedPosRefusedWhenItsRowMoved_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void deletedPosRefusedWhenItsRowMoved();
+    void twinPosRowsAreChangedAndDeletedOneByOne();
     void deleteSplitParentFromToolbar();
     void recapRowsStayOffThePosPage();
     void deletePosShowsHourglass();
@@ -663,6 +664,36 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMoved()
     f.press(EditingButton::Delete);
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
     QCOMPARE(f.posRows(), rows);
+}
+
+// Two rows alike in the pos key (pos 0002 twice, from an older database):
+// the second one on show is changed and stays on show, then deleted alone;
+// the first keeps its number and what was stored.
+void TestManifestPosWindows::twinPosRowsAreChangedAndDeletedOneByOne()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas) "
+                               "VALUES (?, '01I', '0002', '', '', 'BL2B', 7)"),
+                {kCar});
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(3);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2B"));
+
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.count(), 0);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT group_concat(nobl) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toString(),
+             QStringLiteral("BL2B"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2B"));
+
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
+    QCOMPARE(f.home.scalar("SELECT jmlkemas FROM tblInManDetil WHERE nobl = 'BL2'").toInt(), 5);
 }
 
 void TestManifestPosWindows::deleteSplitParentFromToolbar()

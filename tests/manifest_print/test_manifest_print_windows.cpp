@@ -66,6 +66,7 @@ private slots:
     void printDialogFromMenus();
     void printDialogPrints();
     void printDialogFollowsTheKeyboard();
+    void printDialogTakesTheNumberAsStored();
     void printFromEntryWindow();
     void printButtonGoesByWindowMode_data();
     void printButtonGoesByWindowMode();
@@ -304,6 +305,31 @@ void TestManifestPrintWindows::printDialogPrints()
     QCOMPARE(f.previews(), 2);
     QVERIFY(!w->bNihil);
     QCOMPARE(groups->item(0)->text().left(3), QStringLiteral("01I"));
+    w->close();
+}
+
+// A manifest whose number is stored with a blank after it (an older
+// database): its line shows the number cut to 26 characters, but its
+// groups are listed and its pos printed.
+void TestManifestPrintWindows::printDialogTakesTheNumberAsStored()
+{
+    PrintFixture f;
+    for (const char* table : {"tblInManHeader", "tblInManDetil"})
+        f.home.exec(QStringLiteral("UPDATE %1 SET car = car || ' ' WHERE car = ?").arg(QLatin1String(table)),
+                    {ManifestFixture::kCarA});
+    FrmCetakManifes* w = f.open("mnprintimpos");
+    auto* manifests = w->widgets().ListManhReady;
+    QVERIFY(manifests->item(0)->text().endsWith(ManifestFixture::kCarA));
+    manifests->setCurrentRow(0);
+    w->ChooseManifest();
+    QCOMPARE(w->widgets().ListGrupinManifes->count(), 3);
+    w->widgets().ListGrupinManifes->setCurrentRow(0);
+    w->PressGroup();
+    w->widgets().txtnopos->setText(QStringLiteral("0001"));
+    f.script.answer(MsgBoxResult::OK);
+    w->widgets().cmdproses->click();
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE nopos = '0001'")).toInt(), 2);
+    QCOMPARE(f.previews(), 1);
     w->close();
 }
 

@@ -28,7 +28,8 @@ void frmPrintRKSP::PrintRKSPDocument()
     if (const std::optional<int> at = chosenRow()) {
         const SqlListModel* m = listModel();
         RkspPrint::ListRow r;
-        r.car = m->key(*at).trimmed();
+        // The stored number, blanks and all: the document is read by it.
+        r.car = m->key(*at);
         r.noaju = m->text(*at, PrintListStatement::Noaju);
         r.kdkpbc = m->text(*at, PrintListStatement::Kdkpbc);
         r.moda = m->text(*at, PrintListStatement::Moda).trimmed();

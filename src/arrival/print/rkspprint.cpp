@@ -109,7 +109,7 @@ QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
     QList<ListRow> rows;
     for (const PrintListStatement::Row& r : PrintListStatement::read(PrintListStatement::Kind::Rksp, userAgent)) {
         const QStringList& c = r.cells;
-        rows << ListRow{r.car.trimmed(), c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
+        rows << ListRow{r.car, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
     }
     return rows;
 }
@@ -117,12 +117,14 @@ QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
 RkspPrint::Result RkspPrint::fromListRow(const ListRow& row, const QDateTime& now)
 {
     Texts t;
-    t.numberLine = PrintTexts::numberLine(row.car, row.noaju);
+    t.numberLine = PrintTexts::numberLine(row.car.trimmed(), row.noaju);
     t.officeName = PrintLookups::text(QStringLiteral("Cabang"), row.kdkpbc);
     t.stamp = PrintTexts::printStamp(now);
     t.companyName = ReadSetting(1);
     const QVariant mode(row.moda.trimmed());
-    return fill(row.car.trimmed(), t, &mode);
+    // The document by its number as stored (a number stored with a blank
+    // is still its own).
+    return fill(row.car, t, &mode);
 }
 
 RkspPrint::Result RkspPrint::chosen(const QString& noaju, const QString& tgaju, const QString& kdkpbc,

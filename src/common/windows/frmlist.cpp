@@ -70,6 +70,7 @@ void frmList::Load()
         ui->cmdGo->show();
     }
     Keynya = QString();
+    KeyRow = -1;
     m_findRight = width() - ui->txtFind->width();
     m_listRight = width() - ui->lstData->width();
     m_listBottom = height() - ui->lstData->height();
@@ -164,6 +165,7 @@ void frmList::Confirm()
 {
     const QListWidgetItem* item = ui->lstData->currentItem();
     Keynya = item && item->isSelected() ? item->text() : QString();
+    KeyRow = item && item->isSelected() ? ui->lstData->row(item) : -1;
     accept();
 }
 

@@ -44,6 +44,9 @@ public:
     const Ui::frmList& widgets() const { return *ui; }
 
     QString Keynya;
+    // The list row of the line confirmed (-1 when nothing was): of two
+    // lines alike, the one chosen.
+    int KeyRow = -1;
     // True at load: the column header Label2 is hidden.
     bool key_tx = false;
     // The title of the next showing, when not blank.

@@ -67,26 +67,31 @@ std::optional<QString> storedStatus(const ManifestTables& t, const QString& car,
     return ManifestStatusBoxText(q.value(0));
 }
 
+bool rowExists(const ManifestTables& t, const QString& match, const QVariantList& binds)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.tblDetil, match), binds);
+    return q.next() && q.value(0).toLongLong() > 0;
+}
+
 bool rowExists(const ManifestTables& t, const ManifestPosKey& key)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
-                                 keyBinds(key));
-    return q.next() && q.value(0).toLongLong() > 0;
+    return rowExists(t, QLatin1String(kKeyMatch), keyBinds(key));
 }
 
 // Copies the stored pos row into the history table with the day and the
 // user, once: the row's flagubah "1" says it has been copied.
-void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QString& user, const QDate& today)
+void copyToHistory(const ManifestTables& t, const QString& match, const QVariantList& matchBinds, const QString& user,
+                   const QDate& today)
 {
     QSqlQuery flag = Database::exec(
-        QStringLiteral("SELECT flagubah FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)), keyBinds(key));
+        QStringLiteral("SELECT flagubah FROM %1 WHERE %2").arg(t.tblDetil, match), matchBinds);
     if (!flag.next() || !flag.value(0).toString().trimmed().isEmpty())
         return;
     flag.finish();
     // The one row of the pos key (OneRow refuses otherwise).
     OneRow::exec(QStringLiteral("UPDATE %1 SET gjmbl = ifnull(gjmbl, 0), npecah = ifnull(npecah, 0) WHERE %2")
-                       .arg(t.tblDetil, QLatin1String(kKeyMatch)),
-                   keyBinds(key));
+                       .arg(t.tblDetil, match),
+                   matchBinds);
     const QSqlRecord live = Database::main().record(t.tblDetil);
     const QSqlRecord his = Database::main().record(t.v_tblhisDetil);
     // Every column by its name; a missing text is copied as one blank (a
@@ -102,14 +107,14 @@ void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QSt
                                                                         : column);
     }
     QVariantList binds{ManifestPos::historyDate(today), user};
-    binds += keyBinds(key);
+    binds += matchBinds;
     Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %3, ?, ? FROM %4 WHERE %5")
                        .arg(t.v_tblhisDetil, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                            t.tblDetil, QLatin1String(kKeyMatch)),
+                            t.tblDetil, match),
                    binds);
     // The one row of the pos key (OneRow refuses otherwise).
-    OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
-                   keyBinds(key));
+    OneRow::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, match),
+                   matchBinds);
 }
 
 // Moves every pos number of the group above `deleted` one down, in one
@@ -216,6 +221,15 @@ QString ManifestPos::SavePos(const SaveRequest& r)
 {
     const ManifestTables t = ManifestTables::of(r.direction);
     const ManifestPosKey& key = r.key;
+    // A change names the row by its own key as well when the window holds
+    // it: two rows alike in the pos key are two pos rows, and the change is
+    // meant for the one on show.
+    QString match = QLatin1String(kKeyMatch);
+    QVariantList matchBinds = keyBinds(key);
+    if (!r.adding && r.rowId.isValid() && !r.rowId.isNull()) {
+        match += QStringLiteral(" AND rowid = ?");
+        matchBinds << r.rowId;
+    }
     Transaction tx;
     QVariant code;
     const auto word = storedStatus(t, key.car, &code);
@@ -238,11 +252,11 @@ QString ManifestPos::SavePos(const SaveRequest& r)
         if (rowExists(t, key))
             return QStringLiteral("Nomor Pos ") + key.nopos + QStringLiteral(" sudah ada");
     } else {
-        if (!rowExists(t, key))
+        if (!rowExists(t, match, matchBinds))
             return QStringLiteral("Data Pos tidak ada, mungkin sudah dihapus");
         // Nothing to write (nothing edited): no history copy either.
         if (code.toString() == DocStatus::ManifestBc11 && !r.columns.isEmpty())
-            copyToHistory(t, key, r.user, r.today);
+            copyToHistory(t, match, matchBinds, r.user, r.today);
     }
 
     QStringList names;
@@ -266,11 +280,10 @@ QString ManifestPos::SavePos(const SaveRequest& r)
         QStringList sets;
         for (const QString& n : names)
             sets << n + QStringLiteral(" = ?");
-        values += keyBinds(key);
+        values += matchBinds;
         // The one row of the pos key (OneRow refuses otherwise).
-        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                           .arg(t.tblDetil, sets.join(QStringLiteral(", ")), QLatin1String(kKeyMatch)),
-                       values);
+        OneRow::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(t.tblDetil, sets.join(QStringLiteral(", ")), match),
+                     values);
     }
     const QString flag = ManifestGroups::flagColumn(key.kdgrup, r.direction);
     if (!flag.isEmpty())
@@ -282,7 +295,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     return QString();
 }
 
-ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key)
+ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key, const QVariant& rowId)
 {
     Transaction tx;
     const auto word = storedStatus(t, key.car);
@@ -294,6 +307,17 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         return DeleteResult::AtGateway;
     if (!rowExists(t, key))
         return DeleteResult::Missing;
+    // Of two rows alike in the pos key, the one chosen goes alone: the
+    // other stays the pos, with what hangs on its number, and no number moves.
+    if (rowId.isValid() && !rowId.isNull()
+        && rowExists(t, QLatin1String(kKeyMatch) + QStringLiteral(" AND rowid <> ?"), keyBinds(key) << rowId)) {
+        OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND rowid = ?").arg(t.tblDetil, QLatin1String(kKeyMatch)),
+                     keyBinds(key) << rowId);
+        ManifestChange::BackToEditWhenReady(t.tblHeader, key.car);
+        HeaderTotals::SumHeaderTotals(t, key.car);
+        tx.commit();
+        return DeleteResult::Deleted;
+    }
 
     const struct { QString table; QString column; } tables[] = {
         {t.tblDetil, QStringLiteral("nopos")},

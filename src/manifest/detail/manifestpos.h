@@ -65,6 +65,9 @@ struct SaveRequest
     QVariantMap columns;
     QString user;  // the agent code of the logged-in user, for the history
     QDate today;
+    // The changed row's own key (rowid), when the caller holds it: of two
+    // rows alike in the pos key, the change touches this one.
+    QVariant rowId;
 };
 // Empty on success, else the refusal to show (nothing written then). Throws
 // KavError when the database refuses a statement (nothing written then).
@@ -82,7 +85,10 @@ QString SavePos(const SaveRequest& request);
 // (ManifestChange::WaitingAtGateway). Throws KavError when a statement fails
 // (nothing is deleted then).
 enum class DeleteResult { Deleted, Refused, Missing, AtGateway };
-DeleteResult DelPos(const ManifestTables& tables, const ManifestPosKey& key);
+// With rowId (the chosen row's own key) and another row alike in the pos
+// key, only the chosen row is deleted: the other stays the pos, with its HS,
+// container and document rows, and no number moves.
+DeleteResult DelPos(const ManifestTables& tables, const ManifestPosKey& key, const QVariant& rowId = {});
 
 // A history copy's day: "ddMMyyyy".
 QString historyDate(const QDate& day);

@@ -278,7 +278,7 @@ private:
     // (containers, documents, HS codes) refuse to open until it is saved.
     bool refuseWhileNewPos();
     void rereadHeader();
-    void showGroupRow(const ManifestPosKey& key, int fallbackPosition);
+    void showGroupRow(const ManifestPosKey& key, int fallbackPosition, const QVariant& rowId = {});
     void posListClicked(const QModelIndex& index);
     void selectPosListRow();
     void refreshOnActivation();

@@ -542,14 +542,16 @@ void frmManifest::rereadHeader()
     }
 }
 
-void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
+void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition, const QVariant& rowId)
 {
     OpenDetil(currentGroup());
     if (!m_detail || m_detail->isEmpty())
         return;
-    // The row is found by its keys, without reading the rows before it.
-    bool found = false;
-    if (!key.nopos.isEmpty()) {
+    // The row is found by its own key when the caller holds it (of two rows
+    // alike in the pos key, the one acted on), else by its pos key, without
+    // reading the rows before it.
+    bool found = rowId.isValid() && !rowId.isNull() && m_detail->FindValue(QStringLiteral("rid"), rowId, true);
+    if (!found && !key.nopos.isEmpty()) {
         try {
             ManifestPosKey k = key;
             k.car = text(headerValue(QStringLiteral("car")));
@@ -648,6 +650,7 @@ bool frmManifest::SavePos()
             info(QStringLiteral("Tidak ada data Pos Manifest"), AppTitle());
             return false;
         }
+        r.rowId = m_shownPos->rid;
     }
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
     if (!r.adding) {
@@ -694,7 +697,7 @@ bool frmManifest::SavePos()
     // The dates are shown as they were stored.
     ui->txt_tgBl->setText(r.columns.value(QStringLiteral("tgbl")).toString());
     rereadHeader();
-    showGroupRow(r.key, 0);
+    showGroupRow(r.key, 0, r.rowId);
     return true;
 }
 
@@ -734,6 +737,7 @@ void frmManifest::DelPos()
         bool on = true;
     } hourglass;
     const int position = m_detail->AbsolutePosition();
+    const QVariant rowId = m_shownPos->rid;
     // The pos is deleted only while its stored row is the one the page
     // shows: a deletion or an upload split elsewhere can have moved another
     // B/L under its number since (then nothing is deleted).
@@ -743,7 +747,7 @@ void frmManifest::DelPos()
         Transaction tx;
         moved = !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, key, m_shownPos->nobl);
         if (!moved)
-            result = ManifestPos::DelPos(m_mode.tables, key);
+            result = ManifestPos::DelPos(m_mode.tables, key, rowId);
         tx.commit();
     }
     if (m_watch && result == ManifestPos::DeleteResult::Deleted)
@@ -766,7 +770,7 @@ void frmManifest::DelPos()
         info(result == ManifestPos::DeleteResult::AtGateway
                  ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
                  : QStringLiteral("Data Tidak Bisa Dihapus"));
-    showGroupRow(key, -1);
+    showGroupRow(key, -1, rowId);
     if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
         m_detail->MovePrevious();
 }

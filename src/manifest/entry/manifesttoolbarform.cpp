@@ -60,16 +60,22 @@ void ManifestToolbarForm::showFindChoice(const QString& line)
     Recordset* rs = topRS();
     if (!rs)
         return;
+    // The row the list took the line from, while it still gives that line
+    // (of two rows alike, the one chosen); else the row is found by the line.
+    const bool onIt = !rs->BOF() && !rs->EOF_() && findLine() == line;
     switch (findPage(*this)) {
     case FindPage::Pos:
-        rs->FindValue(QStringLiteral("nopos"), line.left(4));
+        if (!onIt)
+            rs->FindValue(QStringLiteral("nopos"), line.left(4));
         ShowFieldsDetilD();
         return;
     case FindPage::Recap:
-        rs->FindValue(QStringLiteral("serirekap"), untilTab(line));
+        if (!onIt)
+            rs->FindValue(QStringLiteral("serirekap"), untilTab(line));
         break;
     case FindPage::Header:
-        rs->FindValue(QStringLiteral("car"), untilTab(line));
+        if (!onIt)
+            rs->FindValue(QStringLiteral("car"), untilTab(line));
         break;
     }
     ShowFields();

@@ -70,7 +70,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint
         // The dialog of the entry window keeps the tables of its loading; the
         // print dialog's print those of the direction it is opened for.
         r.tables = dialog->entryWindowPrint() ? dialog->tables() : Tables::For(directionText);
-        r.car = c.line.right(26);
+        r.car = c.car;
         r.agenda = c.line.left(6);
         r.nihil = c.nihil;
         r.range = c.range;

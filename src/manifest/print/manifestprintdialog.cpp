@@ -160,12 +160,14 @@ void ManifestPrintDialog::LoadReadyManifests()
 
     m_manifests->clear();
     QStringList lines;
+    QStringList cars;
     for (const QSqlRecord& headers : ready) {
         const QString car = str(headers.value(0));
         const auto state = states.constFind(car.toUpper());
         const QString status = state == states.constEnd() ? QStringLiteral("Ready  ") : statusText(*state);
         lines << ManifestLine(car, str(headers.value(1)), str(headers.value(2)), status,
                               headers.value(3).toLongLong() != 0);
+        cars << car;
     }
     if (lines.isEmpty()) {
         if (m_entry)
@@ -175,13 +177,17 @@ void ManifestPrintDialog::LoadReadyManifests()
         return;
     }
     m_manifests->addItems(lines);
+    // Each line keeps its manifest's number as stored: the line shows it
+    // laid out in 26 characters, blanks and all.
+    for (int i = 0; i < cars.size(); ++i)
+        m_manifests->item(i)->setData(Qt::UserRole, cars.at(i));
 }
 
 void ManifestPrintDialog::ChooseManifest()
 {
     bNihil = false;
     if (QListWidgetItem* item = m_manifests->currentItem())
-        strCarDipilih = item->text().right(26);
+        strCarDipilih = item->data(Qt::UserRole).toString();
     SetBusyCursor(true, this);
     try {
         LoadManifestGroups();
@@ -246,8 +252,10 @@ void ManifestPrintDialog::PressGroup()
 ManifestPrintDialog::Choice ManifestPrintDialog::choice() const
 {
     Choice c;
-    if (const QListWidgetItem* item = m_manifests->currentItem())
+    if (const QListWidgetItem* item = m_manifests->currentItem()) {
         c.line = item->text();
+        c.car = item->data(Qt::UserRole).toString();
+    }
     c.nihil = bNihil;
     c.range = {strKdgrup, LevelCetak, m_nopos->text(), m_subpos->text(), m_subsubpos->text()};
     return c;
@@ -256,7 +264,7 @@ ManifestPrintDialog::Choice ManifestPrintDialog::choice() const
 void ManifestPrintDialog::Cetak()
 {
     const QListWidgetItem* m = m_manifests->currentItem();
-    strCarDipilih = m ? m->text().right(26) : QString();
+    strCarDipilih = m ? m->data(Qt::UserRole).toString() : QString();
     const QListWidgetItem* g = m_groups->currentItem();
     strKdgrup = g ? g->text().left(3) : QString();
     // A manifest shown as nil when chosen may carry pos now (stored in the

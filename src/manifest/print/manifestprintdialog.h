@@ -36,6 +36,7 @@ public:
     struct Choice
     {
         QString line;  // the current line of the manifest list
+        QString car;   // its manifest's number as stored
         bool nihil = false;
         ManifestPrint::PosRange range;
     };

@@ -42,6 +42,12 @@ std::optional<QString> ReferenceFindList::findLine() const
 void ReferenceFindList::showFindChoice(const QString& line)
 {
     Recordset* rs = topRS();
+    // The row the list took the line from, while it still gives that line
+    // (of two rows alike, the one chosen): it is shown as it stands.
+    if (rs && !rs->BOF() && !rs->EOF_() && findLine() == line) {
+        ShowFields();
+        return;
+    }
     switch (rs ? entryKind() : EntryKind::Other) {
     case EntryKind::Kpbc:
         rs->FindValue(QStringLiteral("kdkpbc"), line.left(6));
