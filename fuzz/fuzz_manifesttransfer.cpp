@@ -12,7 +12,7 @@
 // header shown (for some), the load.
 // A refused load writes nothing and leaves the file as it was; a load that
 // succeeds brings the header (unsent, without a BC 1.1 number) or as many
-// rows as the merge says. The rows loaded are removed afterwards, so the
+// rows as the merge says, and a merge takes its READY target back to EDIT. The rows loaded are removed afterwards, so the
 // next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
@@ -37,6 +37,10 @@ const QString kTargetCar = QStringLiteral("040300ABC12320240305000007");
 void clear(const TransferManifest::Tables& t)
 {
     FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1 WHERE car <> ?").arg(t.header), {kTargetCar}).finish();
+    // A merge takes the READY target back to EDIT: it is READY again for
+    // the next input.
+    FuzzDatabase::prepared(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ?").arg(t.header), {kTargetCar})
+        .finish();
     for (const QString& table : {t.detail, t.document, t.container})
         FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1").arg(table)).finish();
 }
@@ -269,6 +273,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     const TransferLoad::MergeResult r = file.Merge(car, kTargetCar);
                     loaded = r.rows > 0;
                     if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(tables.detail)) != r.rows)
+                        FuzzDatabase::broken();
+                    // Pos merged into the READY target take it back to EDIT.
+                    if (loaded
+                        && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND status = '00'")
+                                                   .arg(tables.header),
+                                               {kTargetCar})
+                               != 1)
                         FuzzDatabase::broken();
                 }
             } catch (const KavError&) {
