@@ -299,7 +299,6 @@ void uploadFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, cons
     h.noaju = QStringLiteral("990001");
     h.agendaDate = r.now.date();
     h.kdkpbc = agent.value(0).toString();
-    h.kpbcName = QStringLiteral("KPU BC TANJUNG PRIOK");
     h.kodeagen = s.userAgent;
     h.idpguna = QStringLiteral("5-NPWP 15 Digit");
     h.npwppguna = QStringLiteral("012345678901234");
