@@ -961,6 +961,14 @@ void TestManifestWindows::groupLabelsAndChooser()
     QCOMPARE(f.w->topRS(), f.w->rsDMan());
     QCOMPARE(f.ui().txtNoAjuD->text(), QStringLiteral("000001"));
 
+    // A pos chosen in a list opens its group: the chooser names that group,
+    // not the one opened before (the container window goes by it).
+    QVERIFY(f.w->showChosenPos(true, {kCarA, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"), QStringLiteral("00")},
+                               QStringLiteral("BL000200"), QVariant()));
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("01I"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL000200"));
+    QCOMPARE(f.ui().Combo1->currentText(), QStringLiteral("Barang Import Untuk Diselesaikan di Kantor Pabean Setempat"));
+
     // The chooser opens another group; the toolbar moves through its rows.
     auto* chooser = f.ui().Combo1;
     chooser->setCurrentIndex(0);
