@@ -961,6 +961,14 @@ void TestManifestWindows::groupLabelsAndChooser()
     QCOMPARE(f.w->topRS(), f.w->rsDMan());
     QCOMPARE(f.ui().txtNoAjuD->text(), QStringLiteral("000001"));
 
+    // A pos chosen in a list opens its group: the chooser names that group,
+    // not the one opened before (the container window goes by it).
+    QVERIFY(f.w->showChosenPos(true, {kCarA, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"), QStringLiteral("00")},
+                               QStringLiteral("BL000200"), QVariant()));
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("01I"));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL000200"));
+    QCOMPARE(f.ui().Combo1->currentText(), QStringLiteral("Barang Import Untuk Diselesaikan di Kantor Pabean Setempat"));
+
     // The chooser opens another group; the toolbar moves through its rows.
     auto* chooser = f.ui().Combo1;
     chooser->setCurrentIndex(0);
@@ -1457,6 +1465,8 @@ void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused()
 // "Cek" finds a manifest without any HS row incomplete: removing the last
 // one (Delete in the list, answered Yes) takes a READY manifest back to EDIT;
 // a row removed while another stays, or at another status, changes no status.
+// A message queued while the question waits keeps the row: the status is
+// read again after the answer.
 void TestManifestWindows::lastHsCodeRemovedTakesReadyBackToEdit()
 {
     const struct
@@ -1464,7 +1474,9 @@ void TestManifestWindows::lastHsCodeRemovedTakesReadyBackToEdit()
         const char* status;
         int rows;
         const char* after;
-    } cases[] = {{"01", 1, "00|0"}, {"01", 2, "01|-1"}, {"00", 1, "00|-1"}, {"21", 1, "21|-1"}};
+        const char* meanwhile;
+    } cases[] = {{"01", 1, "00|0", nullptr},  {"01", 2, "01|-1", nullptr}, {"00", 1, "00|-1", nullptr},
+                 {"21", 1, "21|-1", nullptr}, {"01", 1, "02|-1", "02"},    {"21", 1, "03|-1", "03"}};
     for (const auto& c : cases) {
         MdiFixture f;
         DialogScript script;
@@ -1486,11 +1498,20 @@ void TestManifestWindows::lastHsCodeRemovedTakesReadyBackToEdit()
         QCOMPARE(list->topLevelItemCount(), 1);
         list->setCurrentItem(list->topLevelItem(0));
         script.clear();
+        if (c.meanwhile)
+            script.meanwhile([&f, &c] {
+                f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"),
+                            {QLatin1String(c.meanwhile), kCarA});
+            });
         script.answer(MsgBoxResult::Yes);
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(list, &del);
-        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Hapus HS Code ? 0101")});
-        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '0101'")).toInt(), 0);
+        QStringList told{QStringLiteral("Hapus HS Code ? 0101")};
+        if (c.meanwhile)
+            told << QStringLiteral("Cek Status !");
+        QCOMPARE(script.prompts(), told);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '0101'")).toInt(),
+                 c.meanwhile ? 1 : 0);
         QCOMPARE(f.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?"), {kCarA})
                      .toString(),
                  QLatin1String(c.after));

@@ -189,6 +189,7 @@ private slots:
     void posDateThatIsNoneIsNotStored();
     void containersKeptWhileTheMessageIsOnItsWay();
     void readyManifestWhoseRowsChangeIsCheckedAgain();
+    void posNotAddedWhileAtGateway();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -468,6 +469,44 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
         }
         QVERIFY2(!f.w->blnEdit && !f.w->blnAdd, step);
         QCOMPARE(f.home.scalar(header).toString(), QLatin1String(c.after));
+    }
+}
+
+// A READY manifest handed to the gateway and not yet taken: the gateway sends
+// the pos it took, so "Baru" on the pos page is refused at once, and a save
+// finding the file waiting (handed over after "Baru") stores nothing.
+void TestManifestPosWindows::posNotAddedWhileAtGateway()
+{
+    const QString refusal = QStringLiteral(
+        "Data Tidak Bisa Diubah\nManifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway, atau "
+        "outbox Gateway tidak bisa dibaca.\nTunggu sampai Gateway mengambilnya (atau sampai folder Gateway bisa "
+        "dibuka), lalu coba lagi.");
+    for (const bool waitingAtNew : {true, false}) {
+        Fixture f(QStringLiteral("01"));
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+        bool waiting = waitingAtNew;
+        ManifestChange::setWaitingAtGateway([&waiting](const QString& car, bool inward) { return waiting && inward && car == kCar; });
+        const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+        f.openGroup();
+        const QStringList before = f.posRows();
+        f.script.clear();
+        f.press(EditingButton::New);
+        if (waitingAtNew) {
+            QCOMPARE(f.script.prompts(), QStringList{refusal});
+            QVERIFY(!f.w->blnAdd);
+            QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL1"));  // the pos on show stays shown
+        } else {
+            QVERIFY(f.w->blnAdd);
+            typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+            waiting = true;
+            f.press(EditingButton::Save);
+            QCOMPARE(f.script.prompts(), QStringList{refusal});
+            QVERIFY(f.w->blnAdd);  // what was typed stays, to be cancelled
+            QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
+        }
+        QCOMPARE(f.posRows(), before);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader")).toString(),
+                 QStringLiteral("01|-1"));
     }
 }
 

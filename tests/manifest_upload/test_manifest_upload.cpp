@@ -3,6 +3,7 @@
 #include "uploadsetup.h"
 
 #include "manifest/lists/manifesttext.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
@@ -10,6 +11,7 @@
 #include "platform/kaverror.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QFile>
 #include <QSqlError>
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void splitPosBeforeSending();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
+    void targetWaitingAtGatewayTakesNoPos();
     void unreadableStoredTotals_data();
     void unreadableStoredTotals();
     void splitPosChangedSinceChosen_data();
@@ -795,6 +798,36 @@ void TestManifestUpload::targetTakenByItsStoredState()
         QCOMPARE(column(QStringLiteral("SELECT status || '|' || lengkap || '|' || CAST(hjmlbl AS INTEGER) FROM tblInManHeader")),
                  QStringList{headerStatus + QStringLiteral("|-1|5")});
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// A READY manifest handed to the gateway and not yet taken: the gateway
+// sends the pos it took, so the upload neither adds nor splits pos in it.
+void TestManifestUpload::targetWaitingAtGatewayTakesNoPos()
+{
+    for (const bool split : {false, true}) {
+        TestHome home;
+        prepare(home);
+        addTarget(home, 5);
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01'"));
+        ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kTarget; });
+        const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+        UploadRequest r;
+        r.method = split ? Method::SplitPos : Method::AddPos;
+        r.filePath = fixture(split ? QStringLiteral("v30_two_pos.txt") : QStringLiteral("v31_three_pos.txt"));
+        r.carManif = kTarget;
+        r.posPecah = QStringLiteral("0003");
+        r.posPecahBl = QStringLiteral("BL3");
+        r.now = kNow;
+        r.header = newManifest(QString()).header;
+        const UploadResult result = ImportFlatFile(r);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.text.startsWith(QStringLiteral("Manifest %1: pos tidak di-load.\nManifest ini sudah "
+                                                               "dikirim ke Gateway")
+                                                    .arg(kTarget)),
+                 qPrintable(result.message.text));
+        QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 5);
+        QCOMPARE(column(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader")), QStringList{"01|-1"});
+    }
 }
 
 // Totals the load adds to or takes from, stored as a text that reads as no

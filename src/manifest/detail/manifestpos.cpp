@@ -243,6 +243,10 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     const bool changeable = ManifestChange::Changeable(code, Val(key.subpos) != 0);
     if (r.adding ? !preparing : !changeable)
         return QStringLiteral("Data Tidak Bisa Diubah");
+    // Handed to the gateway and not yet taken: the gateway sends the pos it
+    // took, so none is added or changed under it.
+    if (ManifestChange::WaitingAtGateway(key.car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
+        return ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
     if (r.adding) {
         const auto n = posNumber(key.nopos);
         if (!n || key.nopos.trimmed().size() != 4 || *n < 1)

@@ -257,6 +257,12 @@ void frmman_hs_cld::removeSelected()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
             return;
+        // The status read again after the question: a message queued or
+        // sent meanwhile holds the codes it was built from.
+        if (!ManifestHs::removeAllowed(ManifestHs::statusWord(m_tables, m_pos.car))) {
+            info(QStringLiteral("Cek Status !"));
+            return;
+        }
         // The line chosen, one row: its twin in another sub-pos stays.
         ManifestHs::removeRow(m_tables, id);
         tx.commit();

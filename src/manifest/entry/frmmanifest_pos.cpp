@@ -125,6 +125,12 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
             i = ui->cboKdGrup->count() - 1;
         }
         ui->cboKdGrup->setCurrentIndex(i);
+        // The chooser beside the pos names the group opened, whoever opened
+        // it (a label, the chooser, a list's choice): the container window
+        // takes the empty-container group from it.
+        const QSignalBlocker blockChooser(ui->Combo1);
+        if (i < ui->Combo1->count())
+            ui->Combo1->setCurrentIndex(i);
     }
     const bool documents = ManifestGroups::offersCustomsDocuments(key);
     ui->CmdDok->setVisible(documents);

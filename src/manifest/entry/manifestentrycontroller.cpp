@@ -196,6 +196,15 @@ void ManifestEntryController::agentFill(ManifestToolbarForm* m)
 
 void ManifestEntryController::baru(ManifestToolbarForm* m)
 {
+    // No pos is added while the manifest's file waits in the gateway's
+    // outbox: refused before the page is cleared (the save looks again).
+    if (!m->manifHdr() && m->indexMan() != 0) {
+        const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+        if (car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
+            EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
+            return;
+        }
+    }
     agentFill(m);
     EntryCtl::enableButton(EditingButton::Delete, false);
     EntryCtl::enableButton(EditingButton::Cancel, true);

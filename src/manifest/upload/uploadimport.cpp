@@ -2,6 +2,7 @@
 
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestnumber.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/upload/frmdepanrules.h"
@@ -240,6 +241,10 @@ QString Import::storedStateRefusal() const
             : QStringLiteral("Pos hanya dapat ditambah atau dipecah selama manifest berstatus EDIT atau READY.");
         return QStringLiteral("Manifest %1 berstatus %2; pos tidak di-load.\r\n").arg(m_car, word) + advice;
     }
+    // Handed to the gateway and not yet taken: the gateway sends the pos it
+    // took, so none is added or split under it.
+    if (ManifestChange::WaitingAtGateway(m_car.trimmed(), m_r.direction != ManifestDirection::Outward))
+        return ManifestChange::AtGatewayRefusal(QStringLiteral("Manifest %1: pos tidak di-load.").arg(m_car));
     if (!nobc11.isEmpty())
         return QStringLiteral("Manifest %1 sudah mendapat nomor BC 1.1 (%2); pos tidak di-load.\r\n"
                               "Pecah pos manifest ini dengan \"PECAH POS (Setelah BC 1.1)\".")
