@@ -143,6 +143,7 @@ private Q_SLOTS:
     void splitPosChangedSinceChosen_data();
     void splitPosChangedSinceChosen();
     void noTargetChosen();
+    void splitInAnOutwardUploadTakesNoInwardPos();
     void loadTakesTheCheckedText();
     void transferFindings_data();
     void transferFindings();
@@ -955,6 +956,45 @@ void TestManifestUpload::noTargetChosen()
         QCOMPARE(result.message.text, refusal);
         QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 5);
     }
+}
+
+// A split before sending takes its pos out of the inward tables. An outward
+// manifest may share its number with an inward one: an outward upload that
+// asks for a split is refused, and neither manifest changes.
+void TestManifestUpload::splitInAnOutwardUploadTakesNoInwardPos()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdkpbc, kdmoang, nmangk, kodeagen, hjmlbl, lengkap) "
+                             "VALUES (?, '00', '040300', '1', 'MV TARGET', 'AG1', 0, -1)"),
+              {kTarget});
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.direction = ManifestDirection::Outward;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    r.posPecahId = column(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).value(0).toLongLong();
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const auto rows = [] {
+        return column(QStringLiteral("SELECT 'D' || nopos || nobl FROM tblInManDetil UNION ALL SELECT 'H' || pos || hs FROM tblInManHS "
+                                     "UNION ALL SELECT 'C' || nopos || nocont FROM tblInManContainer UNION ALL "
+                                     "SELECT 'I' || status || lengkap || hjmlbl || hbruto FROM tblInManHeader UNION ALL "
+                                     "SELECT 'O' || status || lengkap || hjmlbl || ifnull(hbruto, '') FROM tblOutManHeader UNION ALL "
+                                     "SELECT 'd' || nopos || nobl FROM tblOutManDetil ORDER BY 1"));
+    };
+    const QStringList before = rows();
+    const QString refusal = QStringLiteral("Pecah pos sebelum kirim hanya untuk manifest inward; data tidak di-load.\r\n"
+                                           "Tutup jendela ini; pos dipecah lewat upload manifest inward.");
+    const UploadResult result = ImportFlatFile(r);
+    QCOMPARE(rows(), before);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QCOMPARE(CheckTransfer(r).stop.text, refusal);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
 }
 
 void TestManifestUpload::transferFindings_data()

@@ -913,6 +913,13 @@ Message MissingTargetRefusal(const UploadRequest& r)
         return Message{QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
                                       "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi."),
                        MsgTitle(), true, UploadField::None};
+    // The split takes its pos out of the inward tables: in an outward upload
+    // it would take the pos of an inward manifest of the same number and put
+    // the file's pos into the outward one.
+    if (r.method == Method::SplitPos && r.direction == ManifestDirection::Outward)
+        return Message{QStringLiteral("Pecah pos sebelum kirim hanya untuk manifest inward; data tidak di-load.\r\n"
+                                      "Tutup jendela ini; pos dipecah lewat upload manifest inward."),
+                       MsgTitle(), true, UploadField::None};
     if (r.method == Method::SplitPos && (r.carManif.trimmed().isEmpty() || r.posPecah.trimmed().isEmpty()))
         return Message{QStringLiteral("Belum ada manifest dan pos yang dipilih untuk dipecah; data tidak di-load.\r\n"
                                       "Centang \"Combine Pos\" dan pilih manifest serta posnya, lalu upload lagi."),
