@@ -1055,6 +1055,7 @@ void TestManifestUpload::transferStops_data()
     QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
                                  << UploadField::Nobc10;
     QTest::newRow("rules database missing") << "rules" << "-2147467259 - File '" << UploadField::None;
+    QTest::newRow("rules database a folder") << "rulesFolder" << "-2147467259 - File '" << UploadField::None;
 }
 
 void TestManifestUpload::transferStops()
@@ -1085,6 +1086,10 @@ void TestManifestUpload::transferStops()
         h.nobc10 = QStringLiteral("000123");
     else if (box == QLatin1String("rules"))
         QFile::remove(home.file(QStringLiteral("validate.mdb")));
+    else if (box == QLatin1String("rulesFolder")) {
+        QFile::remove(home.file(QStringLiteral("validate.mdb")));
+        QDir().mkpath(home.file(QStringLiteral("validate.mdb")));
+    }
     const TransferCheck check = CheckTransfer(r);
     QVERIFY(!check.proceed());
     QVERIFY2(check.stop.text.startsWith(message), qPrintable(check.stop.text));
