@@ -3,6 +3,7 @@
 #include "uploadsetup.h"
 
 #include "manifest/lists/manifesttext.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -750,6 +752,14 @@ void TestManifestUpload::targetTakenByItsStoredState_data()
         << QStringLiteral("Manifest %1 berstatus BC 1.1; pos tidak di-load.\r\n"
                           "Pos hanya dapat ditambah atau dipecah selama manifest berstatus EDIT atau READY.")
                .arg(kTarget);
+    // On a gateway client, the manifest's file waiting in the gateway's
+    // outbox: the gateway would send it without the pos.
+    const QString atGateway = QStringLiteral("Manifest %1: pos tidak di-load.\nManifest ini sudah dikirim ke Gateway dan masih "
+                                             "menunggu di outbox Gateway, atau outbox Gateway tidak bisa dibaca.\nTunggu "
+                                             "sampai Gateway mengambilnya (atau sampai folder Gateway bisa dibuka), lalu coba lagi.")
+                                  .arg(kTarget);
+    QTest::newRow("add pos, READY, waiting at the gateway") << false << "01" << "" << "gateway" << atGateway;
+    QTest::newRow("split, EDIT, waiting at the gateway") << true << "00" << "" << "gateway" << atGateway;
     QTest::newRow("add pos, deleted since")
         << false << "-" << "" << ""
         << QStringLiteral("Manifest %1 tidak ada lagi; pos tidak di-load.\r\nPilih manifest tujuan lagi.").arg(kTarget);
@@ -769,6 +779,12 @@ void TestManifestUpload::targetTakenByItsStoredState()
         home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
     else
         home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?"), {headerStatus, nobc11});
+    const bool atGateway = messageStatus == QLatin1String("gateway");
+    ManifestChange::setWaitingAtGateway(
+        [atGateway](const QString& car, bool inward) { return atGateway && inward && car == kTarget; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    if (atGateway)
+        messageStatus.clear();
     if (!messageStatus.isEmpty())
         home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
                                  "VALUES (?, ?, 'REF1', 'IN', 'Original')"),
