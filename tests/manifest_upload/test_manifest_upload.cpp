@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void splitPosChangedSinceChosen_data();
     void splitPosChangedSinceChosen();
     void noTargetChosen();
+    void splitInAnOutwardUploadTakesNoInwardPos();
     void loadTakesTheCheckedText();
     void transferFindings_data();
     void transferFindings();
@@ -752,6 +754,14 @@ void TestManifestUpload::targetTakenByItsStoredState_data()
         << QStringLiteral("Manifest %1 berstatus BC 1.1; pos tidak di-load.\r\n"
                           "Pos hanya dapat ditambah atau dipecah selama manifest berstatus EDIT atau READY.")
                .arg(kTarget);
+    // On a gateway client, the manifest's file waiting in the gateway's
+    // outbox: the gateway would send it without the pos.
+    const QString atGateway = QStringLiteral("Manifest %1: pos tidak di-load.\nManifest ini sudah dikirim ke Gateway dan masih "
+                                             "menunggu di outbox Gateway, atau outbox Gateway tidak bisa dibaca.\nTunggu "
+                                             "sampai Gateway mengambilnya (atau sampai folder Gateway bisa dibuka), lalu coba lagi.")
+                                  .arg(kTarget);
+    QTest::newRow("add pos, READY, waiting at the gateway") << false << "01" << "" << "gateway" << atGateway;
+    QTest::newRow("split, EDIT, waiting at the gateway") << true << "00" << "" << "gateway" << atGateway;
     QTest::newRow("add pos, deleted since")
         << false << "-" << "" << ""
         << QStringLiteral("Manifest %1 tidak ada lagi; pos tidak di-load.\r\nPilih manifest tujuan lagi.").arg(kTarget);
@@ -771,6 +781,12 @@ void TestManifestUpload::targetTakenByItsStoredState()
         home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
     else
         home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?"), {headerStatus, nobc11});
+    const bool atGateway = messageStatus == QLatin1String("gateway");
+    ManifestChange::setWaitingAtGateway(
+        [atGateway](const QString& car, bool inward) { return atGateway && inward && car == kTarget; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    if (atGateway)
+        messageStatus.clear();
     if (!messageStatus.isEmpty())
         home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
                                  "VALUES (?, ?, 'REF1', 'IN', 'Original')"),
@@ -990,6 +1006,45 @@ void TestManifestUpload::noTargetChosen()
     }
 }
 
+// A split before sending takes its pos out of the inward tables. An outward
+// manifest may share its number with an inward one: an outward upload that
+// asks for a split is refused, and neither manifest changes.
+void TestManifestUpload::splitInAnOutwardUploadTakesNoInwardPos()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdkpbc, kdmoang, nmangk, kodeagen, hjmlbl, lengkap) "
+                             "VALUES (?, '00', '040300', '1', 'MV TARGET', 'AG1', 0, -1)"),
+              {kTarget});
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.direction = ManifestDirection::Outward;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    r.posPecahId = column(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).value(0).toLongLong();
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const auto rows = [] {
+        return column(QStringLiteral("SELECT 'D' || nopos || nobl FROM tblInManDetil UNION ALL SELECT 'H' || pos || hs FROM tblInManHS "
+                                     "UNION ALL SELECT 'C' || nopos || nocont FROM tblInManContainer UNION ALL "
+                                     "SELECT 'I' || status || lengkap || hjmlbl || hbruto FROM tblInManHeader UNION ALL "
+                                     "SELECT 'O' || status || lengkap || hjmlbl || ifnull(hbruto, '') FROM tblOutManHeader UNION ALL "
+                                     "SELECT 'd' || nopos || nobl FROM tblOutManDetil ORDER BY 1"));
+    };
+    const QStringList before = rows();
+    const QString refusal = QStringLiteral("Pecah pos sebelum kirim hanya untuk manifest inward; data tidak di-load.\r\n"
+                                           "Tutup jendela ini; pos dipecah lewat upload manifest inward.");
+    const UploadResult result = ImportFlatFile(r);
+    QCOMPARE(rows(), before);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QCOMPARE(CheckTransfer(r).stop.text, refusal);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
 void TestManifestUpload::transferFindings_data()
 {
     QTest::addColumn<QString>("file");
@@ -1048,6 +1103,7 @@ void TestManifestUpload::transferStops_data()
     QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
                                  << UploadField::Nobc10;
     QTest::newRow("rules database missing") << "rules" << "-2147467259 - File '" << UploadField::None;
+    QTest::newRow("rules database a folder") << "rulesFolder" << "-2147467259 - File '" << UploadField::None;
 }
 
 void TestManifestUpload::transferStops()
@@ -1078,6 +1134,10 @@ void TestManifestUpload::transferStops()
         h.nobc10 = QStringLiteral("000123");
     else if (box == QLatin1String("rules"))
         QFile::remove(home.file(QStringLiteral("validate.mdb")));
+    else if (box == QLatin1String("rulesFolder")) {
+        QFile::remove(home.file(QStringLiteral("validate.mdb")));
+        QDir().mkpath(home.file(QStringLiteral("validate.mdb")));
+    }
     const TransferCheck check = CheckTransfer(r);
     QVERIFY(!check.proceed());
     QVERIFY2(check.stop.text.startsWith(message), qPrintable(check.stop.text));

@@ -96,9 +96,11 @@ private slots:
         QCOMPARE(rowsOf(s, QStringLiteral("poscount")), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
         QCOMPARE(rowsOf(s, QStringLiteral("tglaju")).value(0), QStringLiteral("01-03-2024 | 000001"));
 
-        // An outward manifest never has inward pos rows.
+        // A split takes an inward pos: an outward manifest is not offered,
+        // also not one whose number an inward manifest with pos shares.
         addHeader(home, QStringLiteral("tblOutManHeader"), QStringLiteral("04030012345620240301000009"), QStringLiteral("KM O"));
         addPos(home, QStringLiteral("04030012345620240301000010"), QStringLiteral("0001"));
+        addHeader(home, QStringLiteral("tblOutManHeader"), ready, QStringLiteral("KM O"));
         QVERIFY(rowsOf(DepanRules::TargetListStatement(QStringLiteral("tbloutmanheader"), QStringLiteral("OUT")),
                        QStringLiteral("car"))
                     .isEmpty());

@@ -11,6 +11,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
+#include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/upload/frmdepan.h"
@@ -913,6 +914,30 @@ private slots:
         box(&withLists, 3)->setObjectName(QStringLiteral("bendera"));
         QTest::keyClick(box(&withLists, 3), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown + 2);
+    }
+
+    // A ship chosen from the list brings the register number of the row
+    // chosen into the register box, which still held the file's.
+    void pickedShipBringsItsRegister()
+    {
+        Env env;
+        env.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
+                                     "('AG1', 'REG9', 'KM SATU', 'ID'), ('AG1', 'REG7', 'KM DUA', 'ID')"));
+        UploadOpening lists;
+        lists.v_satuflt = true;
+        frmDepan w(nullptr, lists);
+        box(&w, 0)->setText(QStringLiteral("REGFILE"));
+        box(&w, 1)->setText(QStringLiteral("KM SATU"));
+        env.script.act([](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(QStringLiteral("KM DUA")));
+            list->Keynya = list->currentText(0);
+        });
+        QTest::keyClick(box(&w, 1), Qt::Key_F1);
+        QCOMPARE(box(&w, 1)->text(), QStringLiteral("KM DUA"));
+        QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG7"));
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG7"));
     }
 
     // A file without a header record, or a header whose date is not

@@ -653,8 +653,12 @@ void frmDepan::txtNewmanF1(int index)
                 return;
             if (index == 1) {
                 const ReferenceTable ships = ReferenceTableOf(ReferenceList::ShipsOfAgent);
-                ShowReferenceList(box(1), nullptr, ships.table, ships.keyColumn, ships.descColumn,
-                                  {ui->txtKodeAgen->text().trimmed()});
+                // The ship chosen brings its own register number, as a typed
+                // name brings the one of its name when the box is left: the
+                // choice is not typing, so leaving the box does not look it up.
+                if (const auto ship = ShowReferenceList(box(1), nullptr, ships.table, ships.keyColumn, ships.descColumn,
+                                                        {ui->txtKodeAgen->text().trimmed()}))
+                    box(0)->setText(ship->column(3).trimmed());
             } else {
                 ShowReferenceList(box(3), ui->lblVoyFlagg, QStringLiteral("tblCountry"), QStringLiteral("KdCountry"),
                                   QStringLiteral("nmCountry"));

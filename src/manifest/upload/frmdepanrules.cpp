@@ -144,15 +144,19 @@ ListSql TargetListStatement(const QString& tblHeader, const QString& directionWo
 {
     checkTable(tblHeader);
     // The status text of the manifest's original message: none is "READY",
-    // a row without a text "???". The pos count is always taken from the
-    // inward detail table, group 01I.
+    // a row without a text "???". A split before sending takes a pos of
+    // group 01I out of the inward tables: only inward manifests are offered.
+    // An outward manifest may share its number with an inward one, whose pos
+    // a split would take out while the file's pos went into the outward one.
     const QString status = QStringLiteral(
         "ifnull((SELECT CASE WHEN ifnull(t.Uraian, '') = '' THEN '?" "?" "?' ELSE t.Uraian END "
         "FROM tblStatusKom s, tblTabel t WHERE s.car = a.car AND trim(s.jndokumen) = ? "
         "AND trim(s.kodekirim) = 'Original' AND trim(t.KdTab) = '01' AND trim(t.KdRec) = trim(s.status) LIMIT 1), "
         "'READY')");
-    const QString posCount =
-        QStringLiteral("(SELECT count(d.nopos) FROM tblInManDetil d WHERE d.car = a.car AND d.kdgrup = '01I')");
+    const bool inward = tblHeader.compare(QLatin1String("tblInManHeader"), Qt::CaseInsensitive) == 0;
+    const QString posCount = inward
+        ? QStringLiteral("(SELECT count(d.nopos) FROM tblInManDetil d WHERE d.car = a.car AND d.kdgrup = '01I')")
+        : QStringLiteral("0");
     ListSql s;
     s.sql = QStringLiteral("SELECT a.car AS car, ifnull(a.nmangk, '') AS nmangk, "
                            "substr(a.car, 19, 2) || '-' || substr(a.car, 17, 2) || '-' || substr(a.car, 13, 4) "

@@ -69,10 +69,10 @@ struct SplitPosRow
 };
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos);
 
-// The split target list: complete manifests of the header table whose
-// original message has not been sent (no status row of the direction, or the
-// status text "READY") and that have pos rows of group 01I in the inward
-// detail table. Columns: car, nmangk, tglaju ("dd-MM-yyyy | agenda"),
+// The split target list: complete inward manifests whose original message
+// has not been sent (no status row of the direction, or the status text
+// "READY") and that have pos rows of group 01I; the outward header table
+// gives no row. Columns: car, nmangk, tglaju ("dd-MM-yyyy | agenda"),
 // poscount. directionWord is "IN" or "OUT".
 using ListSql = ListStatement;
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord);

@@ -249,6 +249,11 @@ QString Import::storedStateRefusal() const
         return QStringLiteral("Manifest %1 sudah mendapat nomor BC 1.1 (%2); pos tidak di-load.\r\n"
                               "Pecah pos manifest ini dengan \"PECAH POS (Setelah BC 1.1)\".")
             .arg(m_car, nobc11);
+    // On a gateway client the manifest's file may wait in the gateway's
+    // outbox: pos added or split meanwhile would be missing from what the
+    // gateway sends, as a change in the entry window would.
+    if (ManifestChange::WaitingAtGateway(m_car, m_r.direction == ManifestDirection::Inward))
+        return ManifestChange::AtGatewayRefusal(QStringLiteral("Manifest %1: pos tidak di-load.").arg(m_car));
     return QString();
 }
 
@@ -917,6 +922,13 @@ Message MissingTargetRefusal(const UploadRequest& r)
     if (r.method == Method::AddPos && r.carManif.trimmed().isEmpty())
         return Message{QStringLiteral("Belum ada manifest yang dipilih untuk ditambah pos; data tidak di-load.\r\n"
                                       "Centang \"Add Pos\" dan pilih manifestnya, lalu upload lagi."),
+                       MsgTitle(), true, UploadField::None};
+    // The split takes its pos out of the inward tables: in an outward upload
+    // it would take the pos of an inward manifest of the same number and put
+    // the file's pos into the outward one.
+    if (r.method == Method::SplitPos && r.direction == ManifestDirection::Outward)
+        return Message{QStringLiteral("Pecah pos sebelum kirim hanya untuk manifest inward; data tidak di-load.\r\n"
+                                      "Tutup jendela ini; pos dipecah lewat upload manifest inward."),
                        MsgTitle(), true, UploadField::None};
     if (r.method == Method::SplitPos && (r.carManif.trimmed().isEmpty() || r.posPecah.trimmed().isEmpty()))
         return Message{QStringLiteral("Belum ada manifest dan pos yang dipilih untuk dipecah; data tidak di-load.\r\n"

@@ -141,9 +141,13 @@ Connection::Connection(const QString& path) : m_name(QStringLiteral("cnValidate"
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
-        const QSqlError e = db.lastError();
+        // The reason in the clerk's words; SQLite's own goes to the log.
+        const QString reason = FailureText::ofDatabase(db.lastError());
+        db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw KavError(-2147467259, e.text(), kSource);
+        throw KavError(-2147467259,
+                       QStringLiteral("File '%1' tidak dapat dibuka: %2.").arg(QDir::toNativeSeparators(path), reason),
+                       kSource);
     }
 }
 
