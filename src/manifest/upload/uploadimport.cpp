@@ -249,11 +249,6 @@ QString Import::storedStateRefusal() const
         return QStringLiteral("Manifest %1 sudah mendapat nomor BC 1.1 (%2); pos tidak di-load.\r\n"
                               "Pecah pos manifest ini dengan \"PECAH POS (Setelah BC 1.1)\".")
             .arg(m_car, nobc11);
-    // On a gateway client the manifest's file may wait in the gateway's
-    // outbox: pos added or split meanwhile would be missing from what the
-    // gateway sends, as a change in the entry window would.
-    if (ManifestChange::WaitingAtGateway(m_car, m_r.direction == ManifestDirection::Inward))
-        return ManifestChange::AtGatewayRefusal(QStringLiteral("Manifest %1: pos tidak di-load.").arg(m_car));
     return QString();
 }
 
