@@ -3,6 +3,7 @@
 #include "transferfixture.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/frmangkattransfer.h"
 #include "transfer/diskette/ui_frmangkattransfer.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void mergeAppendsAfterTheLastNumbers();
     void newManifestTakesTheArrivalsCarOnce();
     void sameCarLoadedReadyIsCheckedAgain();
+    void mergeTakesOnlyAManifestBeingPrepared();
     void refusalsWriteNothing();
     void badFileRefusedWhole_data();
     void badFileRefusedWhole();
@@ -246,6 +248,40 @@ void TestTransferLoad::sameCarLoadedReadyIsCheckedAgain()
         QCOMPARE(home.scalar("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?", {kFileCar}).toString(),
                  QString(status) == "01" ? QString("00|0") : QString("21|-1"));
     }
+}
+
+// Pos are merged only into a manifest being prepared: one whose message is
+// queued, sent, answered or handed to the gateway keeps its rows.
+void TestTransferLoad::mergeTakesOnlyAManifestBeingPrepared()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "00");
+    const auto detailRows = [&] { return home.scalar("SELECT count(*) FROM tblInManDetil").toInt(); };
+    const auto merge = [&] { return TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar); };
+    for (const char* status : {"02", "03", "04", "21", "47", "99"}) {
+        home.exec("UPDATE tblInManHeader SET status = ?", {QString::fromLatin1(status)});
+        try {
+            merge();
+            QFAIL(qPrintable(QStringLiteral("merged into a manifest of status %1").arg(QLatin1String(status))));
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().contains("tidak ada pos yang digabung"), qPrintable(e.description()));
+        }
+        QCOMPARE(detailRows(), 0);
+    }
+    home.exec("UPDATE tblInManHeader SET status = '00'");
+    ManifestChange::setWaitingAtGateway([](const QString& car, bool inward) { return inward && car == kInCar; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    try {
+        merge();
+        QFAIL("merged into a manifest waiting at the gateway");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().contains("outbox Gateway"), qPrintable(e.description()));
+    }
+    QCOMPARE(detailRows(), 0);
+    ManifestChange::setWaitingAtGateway({});
+    QCOMPARE(merge().rows, 5);
 }
 
 void TestTransferLoad::refusalsWriteNothing()

@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -518,12 +519,31 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
     check(fileCar);
     // The target the list showed: a manifest deleted or renumbered since
     // then would receive pos rows without a header.
-    if (!KeptStatement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({targetCar}).next())
+    KeptStatement targetLookup(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(m_tables.header));
+    QSqlQuery& target = targetLookup.run({targetCar});
+    if (!target.next())
         throw KavError(13,
                        QStringLiteral("Manifest %1 tidak ada lagi (dihapus atau dinomori ulang sejak daftar ditampilkan). "
                                       "Tidak ada pos yang digabung.")
                                .arg(targetCar)
                            + kListAgain,
+                       kSource);
+    // Pos are added only to a manifest being prepared, as the pos page and
+    // the upload add them: one whose message is queued, sent or answered
+    // keeps the rows it was built from, and one handed to the gateway the
+    // rows the gateway took.
+    const QString word = GetStatusManifest(target.value(0).isNull() ? QString() : target.value(0).toString());
+    target.finish();
+    if (!word.isEmpty() && word != QLatin1String("EDIT") && word != QLatin1String("READY"))
+        throw KavError(13,
+                       QStringLiteral("Manifest %1 berstatus %2; tidak ada pos yang digabung.\r\n"
+                                      "Pos hanya dapat ditambah selama manifest berstatus EDIT atau READY.")
+                           .arg(targetCar, word),
+                       kSource);
+    if (ManifestChange::WaitingAtGateway(targetCar.trimmed(), m_tables.inward))
+        throw KavError(13,
+                       ManifestChange::AtGatewayRefusal(
+                           QStringLiteral("Manifest %1: tidak ada pos yang digabung.").arg(targetCar)),
                        kSource);
     // Every appended row keeps the file's CAR: rows of it in the target mean
     // this manifest was merged into it before, and a second merge would
