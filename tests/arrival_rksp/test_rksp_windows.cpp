@@ -951,6 +951,10 @@ void TestRkspWindows::fieldRules()
     type(ui.txtBuritan, QStringLiteral("9"), true);
     QCOMPARE(ui.txtBuritan->text(), QStringLiteral("9"));
     QCOMPARE(script.count(), 1);
+    // A decimal comma in the fore draft is the number the save stores.
+    type(ui.txtHaluan, QStringLiteral("7,5"), true);
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("7.50"));
+    QCOMPARE(script.count(), 1);
 
     // Typing stops at a box's maximum and is upper-cased.
     ui.txtFlagvoy->clear();
