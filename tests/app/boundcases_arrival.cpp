@@ -120,6 +120,11 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("car = '%1'").arg(kJkspAirCar), kAgentColumns},
     {QStringLiteral("rksp header"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblHeaderPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    // An older database's RKSP without an agenda date: the date box shows
+    // today, and the document keeps the number it has.
+    {QStringLiteral("rksp header without agenda date"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET tgaju = NULL WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
     {QStringLiteral("rksp aircraft header"), QStringLiteral("frmRKSP"), rkspAirFixture(), QStringLiteral("tblHeaderPKK"),
      QStringLiteral("car = '%1'").arg(kRkspAirCar), kAgentColumns},
     {QStringLiteral("rksp aircraft arrival row"), QStringLiteral("frmRKSP"), rkspAirFixture(), QStringLiteral("tblDetilPKK"),

@@ -180,6 +180,7 @@ private slots:
     void bc10Entry();
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
+    void storedDocumentWithoutItsDatesIsNotReady();
     void getSelection();
     void fieldRules();
     void storedUnknownPortStaysAndIsNamed();
@@ -861,6 +862,46 @@ void TestRkspWindows::cekButton()
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
 }
 
+// An arrival and a departure date the stored row lacks (another
+// installation's file, an older database): the date boxes show today, and
+// "Cek" names the dates instead of judging today's.
+void TestRkspWindows::storedDocumentWithoutItsDatesIsNotReady()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = NULL, tgjalan = ''"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    const auto stored = [&] { return fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(); };
+    script.clear();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.dtpTgtiba->date(), QDate::currentDate());
+    ui.cmdCek->click();
+    QCOMPARE(statusTexts(script), QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
+                                                             "- Tanggal kedatangan kapal belum diisi.\r\n"
+                                                             "- Tanggal keberangkatan belum diisi.")});
+    QCOMPARE(stored(), QStringLiteral("00"));
+
+    // Saved untouched it stays so; dates the clerk picks make it READY.
+    nav(&w, EditButton)->click();
+    nav(&w, SaveButton)->click();
+    QCOMPARE(stored(), QStringLiteral("00"));
+    nav(&w, EditButton)->click();
+    for (DateBox* d : {ui.dtpTgtiba, ui.dtpTgjalan}) {
+        d->setDate(QDate::currentDate());
+        MarkBoxEdited(d);
+    }
+    nav(&w, SaveButton)->click();
+    QCOMPARE(stored(), QStringLiteral("01"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toDate(), QDate::currentDate());
+}
+
 // A port code another installation stored, missing from the ports table:
 // shown, passed and saved as stored, and "Cek" names it (the document goes
 // back to EDIT instead of staying READY with the hole).
@@ -950,6 +991,10 @@ void TestRkspWindows::fieldRules()
     type(ui.txtHaluan, QStringLiteral("8"), true);
     type(ui.txtBuritan, QStringLiteral("9"), true);
     QCOMPARE(ui.txtBuritan->text(), QStringLiteral("9"));
+    QCOMPARE(script.count(), 1);
+    // A decimal comma in the fore draft is the number the save stores.
+    type(ui.txtHaluan, QStringLiteral("7,5"), true);
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("7.50"));
     QCOMPARE(script.count(), 1);
 
     // Typing stops at a box's maximum and is upper-cased.

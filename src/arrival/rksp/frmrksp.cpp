@@ -324,9 +324,18 @@ RkspForm frmRKSP::form() const
     f.dep = ui->txt_dep->text();
     f.lblPelasal = ui->lblPelasal->text();
     f.lblPelBkr = ui->lblPelBkr->text();
-    f.tgtiba = ui->dtpTgtiba->date();
+    // A date box always holds a date: it shows today for a date the stored
+    // row lacks. Such a date is missing for the check, until the clerk
+    // picks one.
+    auto date = [this, &f](const DateBox* box, const QString& column) {
+        if (!f.isNew && m_edits->hasStored() && !m_edits->edited(box)
+            && !RkspRecord::ReadDate(m_edits->stored(column)).isValid())
+            return QDate();
+        return box->date();
+    };
+    f.tgtiba = date(ui->dtpTgtiba, QStringLiteral("tgtiba"));
     f.jamtiba = ui->txtJamtiba->text();
-    f.tgjalan = ui->dtpTgjalan->date();
+    f.tgjalan = date(ui->dtpTgjalan, QStringLiteral("tgjalan"));
     f.jamjalan = ui->txtJamjalan->text();
     // A change: the boxes of the panel the mode shows (an aircraft's boxes
     // fill the same columns as a vessel's).

@@ -230,9 +230,10 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     if (!typedIn(box))
         return;
     if (fore) {
-        QString text = box->text();
-        FormatNumberBox(text, 2);
-        box->setText(text);
+        // Read as the save and the aft draft read it: a comma is the decimal
+        // point (a draft has two integer digits, so it is never a thousands
+        // separator), 12,5 is 12.50 and not 125.00.
+        box->setText(Format(Val(CommaToDot(box->text())), QStringLiteral("#,##0.00")));
     }
     const RkspRecord::ShipText st = RkspRecord::ParseShipText(ui->cboNmkapal->currentText());
     if (!st.hasRegister)

@@ -93,10 +93,14 @@ QString RkspRecord::TakeAgendaNumber()
     return shown;
 }
 
+QString RkspRecord::CarPrefix(const QString& agent)
+{
+    return RkspGetData::GetData(QStringLiteral("OffCode"), agent) + RkspGetData::GetData(QStringLiteral("Noreg"), agent);
+}
+
 QString RkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)
 {
-    return RkspGetData::GetData(QStringLiteral("OffCode"), agent) + RkspGetData::GetData(QStringLiteral("Noreg"), agent)
-        + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
+    return CarPrefix(agent) + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
 }
 
 RkspRecord::ShipText RkspRecord::ParseShipText(const QString& text)
@@ -382,11 +386,17 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 return refuse(QStringLiteral("Agenda Number Already Exist."), 2, Field::Noaju);
         }
         out.checked = true;
-        const QString car = BuildCar(f.kode, f.tgaju, f.noaju);
+        // A change cannot give the document another agenda date or number:
+        // those stay as its number holds them, whatever the date box shows
+        // (it shows today for an agenda date it cannot read). Only the
+        // agent's office and registration may renumber it.
+        const QString car = !f.isNew && f.oldCar.size() == kCarLength
+            ? CarPrefix(f.kode) + f.oldCar.right(kCarLength - 12)
+            : BuildCar(f.kode, f.tgaju, f.noaju);
         // Flat files, responses and the arrival rows all rely on the fixed
         // 26 characters; a shorter or longer number is never stored.
         if (car.size() != kCarLength)
-            return refuse(CarLengthMessage(), 3, f.noaju.size() != 6 ? Field::Noaju : Field::Kode);
+            return refuse(CarLengthMessage(), 3, f.isNew && f.noaju.size() != 6 ? Field::Noaju : Field::Kode);
         if (f.isNew && RkspExists(car))
             return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 

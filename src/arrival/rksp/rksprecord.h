@@ -64,6 +64,9 @@ public:
     // The document number: the agent's office code and registration number,
     // the agenda date as yyyyMMdd and the agenda number. Throws KavError.
     static QString BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju);
+    // The office code and registration number of the agent: the first 12
+    // characters of its documents' numbers. Throws KavError.
+    static QString CarPrefix(const QString& agent);
 
     static ShipText ParseShipText(const QString& text);
 
