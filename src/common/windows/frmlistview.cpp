@@ -289,7 +289,7 @@ bool frmListView::selectShownRow(const QStringList& texts)
     // first column (two ships of one name) are told apart by the others.
     if (m_fields.isEmpty() || texts.size() != m_fields.size())
         return false;
-    constexpr int kTwinsLooked = 1000;
+    constexpr int kTwinsLooked = 200;
     try {
         int from = 0;
         for (int tries = 0; tries < kTwinsLooked; ++tries) {
