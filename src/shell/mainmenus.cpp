@@ -64,6 +64,23 @@ Command show(WindowNames::Name target, bool placed, std::function<void()> member
     return Command{Kind::Show, target, placed, std::move(members), std::move(targetSet), nullptr, mode};
 }
 
+// How the rooms' windows tell the mode they show, by window name.
+QHash<QString, std::function<QString(const QWidget*)>>& shownModes()
+{
+    static QHash<QString, std::function<QString(const QWidget*)>> readers;
+    return readers;
+}
+
+// The mode an open window shows: as it tells it, else as the menu item that
+// opened it last left it.
+QString shownMode(const QString& name, const QWidget* w)
+{
+    if (const auto it = shownModes().constFind(name); it != shownModes().constEnd() && *it)
+        if (const QString told = (*it)(w); !told.isEmpty())
+            return told;
+    return openedModes().value(w);
+}
+
 // The openings the rooms bound to the commands, by command name.
 QHash<QString, MainMenus::Opening>& openings()
 {
@@ -231,7 +248,7 @@ bool openInMode(const Command& c)
 {
     WindowRegistry& registry = WindowRegistry::instance();
     QWidget* open = registry.window(c.target);
-    if (!open || openedModes().value(open) == c.mode)
+    if (!open || shownMode(c.target, open) == c.mode)
         return true;
     if (HoldsTypedInput(open)) {
         ShowAndActivate(open);
@@ -575,6 +592,11 @@ void MainMenus::bindOpening(const QString& command, Opening opening)
     if (!commands().contains(command))
         qWarning("A menu opening is bound to \"%s\", which no menu command has", qPrintable(command));
     openings().insert(command, std::move(opening));
+}
+
+void MainMenus::bindShownMode(const QString& window, std::function<QString(const QWidget*)> mode)
+{
+    shownModes().insert(window, std::move(mode));
 }
 
 QStringList MainMenus::unknownNames(const QStringList& alsoUsed)

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMainWindow;
+class QWidget;
 
 // The main window's own commands behind the menu items (exit, compaction,
 // help); the main window implements them.
@@ -74,6 +75,13 @@ public:
     // A name no command has is kept aside (see unknownNames) and warned of:
     // it would never be used.
     static void bindOpening(const QString& command, Opening opening);
+    // How an open window of that name tells the mode it shows now, in the
+    // modes its openings name (Opening::mode), for a window that is also
+    // opened or given another mode outside its menu items (a list opening
+    // the entry window, a print button): a menu item then finds the window
+    // in the mode it really shows, and opens it anew only for another one.
+    // Empty from the reader: the mode the last menu item opened it in.
+    static void bindShownMode(const QString& window, std::function<QString(const QWidget*)> mode);
 
     // The names that reach no window: openings bound to a name no command
     // has, menu items and the extra names given (the main toolbar's) without

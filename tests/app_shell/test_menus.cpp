@@ -107,6 +107,7 @@ private slots:
     void otherModeOpensAnew();
     void otherModeKeepsUnsavedData();
     void otherModeInTheProgram();
+    void entryWindowOpenedByAListKeepsItsPage();
     void childPlacesItselfInClientArea();
     void mainWindowHandlers();
     void disabledUntilRegistered();
@@ -598,6 +599,36 @@ void TestMenus::otherModeInTheProgram()
     QVERIFY(list && !list->inward());
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A manifest list opens the entry window in its own direction, outside the
+// menus: the menu item of that mode then brings the window to the front as it
+// is (on the manifest and page the list chose); another mode opens it anew.
+void TestMenus::entryWindowOpenedByAListKeepsItsPage()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registry.setMainWindow(main);
+    registerManifestWindows();
+    DialogScript script;
+    // The entry window as a manifest list opens it, then the menu item of
+    // its mode: the same window comes to the front; of another mode: anew.
+    for (const auto& [mode, same, other] : {std::tuple{ManifestEntryMode::Inward, "mnuPerekamanInman", "mnuOutward"},
+                                            std::tuple{ManifestEntryMode::Outward, "mnuOutward", "mnuPerekamanInman"}}) {
+        QPointer<QWidget> listed = registry.load(WindowNames::frmManifest, QVariant::fromValue(mode));
+        QVERIFY(listed);
+        registry.showLoaded(listed);
+        MainMenus::trigger(main, QLatin1String(same));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(listed && registry.window(WindowNames::frmManifest) == listed.data(), same);
+        MainMenus::trigger(main, QLatin1String(other));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!listed, other);
+        registry.window(WindowNames::frmManifest)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestMenus::childPlacesItselfInClientArea()

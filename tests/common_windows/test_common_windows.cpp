@@ -173,6 +173,7 @@ private slots:
     void referenceListMovesOnInItsWindow();
     void referenceListShowsDates();
     void referenceListFilterAndSort();
+    void referenceListSortKeepsTheChosenRow();
     void referenceListSearchBox();
     void referenceListRowLimit();
     void listDialog();
@@ -1391,6 +1392,38 @@ void TestCommonWindows::referenceListFilterAndSort()
     w.setCurrentRow(1);
     ui.cmdOK->click();
     QCOMPARE(w.Keynya, QStringLiteral("ALPHA"));
+}
+
+// A sort by a column header keeps the row chosen before it, at its new place:
+// "&OK" then takes that row, also among rows alike in the first column (two
+// ships of one name, whose register the manifest takes from the row).
+void TestCommonWindows::referenceListSortKeepsTheChosenRow()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag) VALUES "
+                             "('R1','KM SAMA','ID'), ('R2','KM SAMA','SG'), ('R3','KM ALPHA','ID')"));
+    DialogScript script;
+    frmListView w;
+    w.FillListView(QStringLiteral("select nmkapal, flag, regkapal from tblKapal"),
+                   {{QStringLiteral("Nama Kapal"), 3500, QStringLiteral("nmkapal")},
+                    {QStringLiteral("Kode Bendera"), 1000, QStringLiteral("flag")},
+                    {QStringLiteral("No Register"), 1000, QStringLiteral("regkapal")}});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* header = w.lsvData()->header();
+    for (int column : {0, 2, 1, 0}) {
+        QVERIFY(w.selectKey(QStringLiteral("KM SAMA")));
+        // The second of the two, by the keyboard.
+        if (w.currentText(2) != QStringLiteral("R2"))
+            QTest::keyClick(w.lsvData(), w.currentText(2) == QStringLiteral("R1") ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(w.currentText(2), QStringLiteral("R2"));
+        emit header->sectionClicked(column);
+        QCOMPARE(w.currentText(2), QStringLiteral("R2"));
+        QCOMPARE(w.currentText(0), QStringLiteral("KM SAMA"));
+    }
+    QTest::keyClick(w.lsvData(), Qt::Key_Return);
+    QCOMPARE(w.Keynya, QStringLiteral("KM SAMA"));
+    QCOMPARE(w.currentText(2), QStringLiteral("R2"));
 }
 
 // The list's search box as every search box: the find starts on the first

@@ -270,9 +270,43 @@ void frmListView::showFound()
 
 void frmListView::SortBy(int column)
 {
+    // The row chosen before the sort stays chosen at its new place, as the
+    // clerk still sees it chosen: "&OK" takes it, not nothing.
+    QStringList chosen;
+    if (const QModelIndex current = ui->lsvData->currentIndex(); current.isValid())
+        for (int c = 0; c < m_fields.size(); ++c)
+            chosen << m_model->text(current.row(), c);
     // One order for the whole list: every click, on any column, reverses it.
     m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_model->sort(column, m_order);
+    if (!chosen.isEmpty())
+        selectShownRow(chosen);
+}
+
+bool frmListView::selectShownRow(const QStringList& texts)
+{
+    // The first row whose every column shows these texts; rows alike in the
+    // first column (two ships of one name) are told apart by the others.
+    if (m_fields.isEmpty() || texts.size() != m_fields.size())
+        return false;
+    constexpr int kTwinsLooked = 200;
+    try {
+        int from = 0;
+        for (int tries = 0; tries < kTwinsLooked; ++tries) {
+            const int row = m_model->findRow(ReferenceListKeyCondition(m_fields[0]), {texts[0]}, from);
+            if (row < 0 || !m_model->fetchTo(row))
+                return false;
+            bool same = true;
+            for (int c = 1; c < texts.size() && same; ++c)
+                same = m_model->text(row, c) == texts[c];
+            if (same)
+                return setCurrentRow(row);
+            from = row + 1;
+        }
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmListView.selectShownRow"), e);
+    }
+    return false;
 }
 
 void frmListView::Choose()

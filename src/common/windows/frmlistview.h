@@ -66,6 +66,8 @@ private:
     void showFound();
     void UpdateGo();
     void SortBy(int column);
+    // Makes the first row showing these texts (one per column) current.
+    bool selectShownRow(const QStringList& texts);
     void Choose();
 
     std::unique_ptr<Ui::frmListView> ui;

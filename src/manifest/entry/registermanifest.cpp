@@ -33,6 +33,12 @@ void bindManifestMenuOpenings()
                            entry(ManifestEntryMode::Inward, int(ManifestEntryOpening::Recording)));
     MainMenus::bindOpening(QStringLiteral("mnuOutward"), entry(ManifestEntryMode::Outward));
     MainMenus::bindOpening(QStringLiteral("mnuPecahPosInman"), entry(ManifestEntryMode::PosSplit));
+    // The manifest lists open the entry window too, in their direction.
+    MainMenus::bindShownMode(WindowNames::frmManifest, [](const QWidget* w) {
+        const auto* manifest = qobject_cast<const frmManifest*>(w);
+        return manifest && manifest->mode().known ? QStringLiteral("entry:%1").arg(int(manifest->mode().entry))
+                                                   : QString();
+    });
 
     // The print dialog is told its direction and pos-range mode.
     auto print = [](ManifestPrintMenuItem how) { return MainMenus::Opening{int(how)}; };
