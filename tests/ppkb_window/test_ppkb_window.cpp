@@ -1437,6 +1437,22 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
     QVERIFY(!gone.entering());
     QCOMPARE(text(gone.widgets().txtNoaju), QString());
+
+    // A follow-up made from the document shown: the delete is refused after
+    // the question, in words, and the document stays on show.
+    addDocument(h, "AG1-000001", "01");
+    addDocument(h, "AG1-000002", "01", "noajuasal = 'AG1-000001', allop = '03'");
+    frmPPKBD followed;
+    navAt(&followed, 0);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
+    script.clear();
+    script.answer(0);
+    nav(&followed, DeleteButton);
+    QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?",
+                                            "Dokumen ini sudah mempunyai dokumen lanjutan AG1-000002.\r\n"
+                                            "Hapus dokumen lanjutan itu lebih dulu."}));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
 }
 
 void TestPpkbWindow::findList()
