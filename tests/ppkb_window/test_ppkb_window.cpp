@@ -1020,11 +1020,12 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
 void TestPpkbWindow::storedBc10DateFormsImport_data()
 {
     QTest::addColumn<QString>("tgbc");
-    QTest::newRow("iso") << "2010-03-05";
-    QTest::newRow("iso with time") << "2010-03-05 00:00:00";
-    QTest::newRow("day first") << "05-03-2010";
-    QTest::newRow("day first, slashes") << "5/3/2010";
-    QTest::newRow("flat") << "20100305";
+    QTest::addColumn<QString>("tgtiba");  // the arrival date in the same form
+    QTest::newRow("iso") << "2010-03-05" << "2030-03-06";
+    QTest::newRow("iso with time") << "2010-03-05 00:00:00" << "2030-03-06 00:00:00";
+    QTest::newRow("day first") << "05-03-2010" << "06-03-2030";
+    QTest::newRow("day first, slashes") << "5/3/2010" << "6/3/2030";
+    QTest::newRow("flat") << "20100305" << "20300306";
 }
 
 void TestPpkbWindow::storedBc10DateFormsImport()
@@ -1032,9 +1033,10 @@ void TestPpkbWindow::storedBc10DateFormsImport()
     // The BC 1.0 date as another installation or an older database stored
     // it: the picker's choice finds its arrival and imports it.
     QFETCH(QString, tgbc);
+    QFETCH(QString, tgtiba);
     TestHome h;
     fixture(h);
-    h.exec("UPDATE tblDetilPKK SET tgbc = ?", {tgbc});
+    h.exec("UPDATE tblDetilPKK SET tgbc = ?, tgtiba = ?", {tgbc, tgtiba});
     addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
     const auto& ui = w.widgets();
@@ -1049,6 +1051,7 @@ void TestPpkbWindow::storedBc10DateFormsImport()
     QCOMPARE(text(ui.txtNoBC10), QString("000777"));
     QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
     QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
 }
 
 void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
