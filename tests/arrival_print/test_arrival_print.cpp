@@ -119,6 +119,7 @@ private slots:
     void bc10FromGateway();
 
     void statusSheet();
+    void olderFlatDatesPrintAsTheirDay();
 };
 
 void TestArrivalPrint::lookups_data()
@@ -704,3 +705,19 @@ void TestArrivalPrint::statusSheet()
 
 QTEST_GUILESS_MAIN(TestArrivalPrint)
 #include "test_arrival_print.moc"
+
+// Dates an older installation stored as yyyymmdd print as the day they name,
+// as the lists show them: on the RKSP (its captions and bound fields) and in
+// the BC 1.0 responses.
+void TestArrivalPrint::olderFlatDatesPrintAsTheirDay()
+{
+    TestHome home;
+    addAgent(home);
+    addRksp(home, QStringLiteral("05"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = 'BC0001', tgbc = '20110320', tgtiba = '20110318'"));
+    RkspPrint::Result r = RkspPrint::fromListRow(listRow(), kNow);
+    QCOMPARE(caption(r.report, "pageHeader", "lblNobc"), QStringLiteral("BC0001 / 20-03-2011"));
+    const QString text = r.report.toText();
+    QVERIFY2(text.contains(QStringLiteral("Tanggal/Jam Kedatangan      : 18-03-2011  Jam : 08:30")), qPrintable(text));
+    QCOMPARE(Bc10Response::arrivals(kRkspCar, QStringLiteral("BC 1.0")).at(0).tgbc, QStringLiteral("20-03-2011"));
+}

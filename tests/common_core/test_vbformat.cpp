@@ -128,6 +128,11 @@ void TestVbFormat::datePictures_data()
     QTest::newRow("ISO text, another picture") << QVariant(QStringLiteral("2024-02-29")) << "ddMMMyy" << "29Feb24";
     QTest::newRow("impossible ISO date kept") << QVariant(QStringLiteral("2024-02-30")) << "dd-mm-yyyy" << "2024-02-30";
     QTest::newRow("impossible time kept") << QVariant(QStringLiteral("24:00")) << "HH:mm" << "24:00";
+    // A flat-file date an older installation left in a date column is its
+    // day under a date picture, and stays a number under a number picture.
+    QTest::newRow("flat-file date text") << QVariant(QStringLiteral("20110320")) << "dd-mm-yyyy" << "20-03-2011";
+    QTest::newRow("flat-file date text, number picture") << QVariant(QStringLiteral("20110320")) << "#,##0"
+                                                         << "20,110,320";
 }
 
 void TestVbFormat::datePictures()

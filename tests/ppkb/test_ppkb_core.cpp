@@ -150,6 +150,7 @@ private slots:
     void numbering();
     void kindCodes();
     void deleteGoesByTheStoredStatus();
+    void documentWithAFollowUpIsNotDeleted();
     void followUpExtension();
     void followUpDepartureAndChange();
     void followUpCancellation();
@@ -303,6 +304,48 @@ void TestPpkbCore::deleteGoesByTheStoredStatus()
     r = PpkbDelete::DeletePPKB("AG1-000001");
     QVERIFY(!r.deleted);
     QCOMPARE(r.refusal, QString("Tidak ada dokumen siap dihapus."));
+}
+
+// A document that has a follow-up is not deleted while the follow-up lives:
+// the ship would be freed (or set back) under the follow-up's movement, and
+// the follow-up's own delete could no longer undo what it did. Named by its
+// own number or by the port's; deleting the follow-up first opens the way.
+void TestPpkbCore::documentWithAFollowUpIsNotDeleted()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000009", "", QVariant(), "01");
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000009", "AG1-000010", "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "13");
+    const QString chain = "SELECT group_concat(noaju || ':' || followup, ',') FROM (SELECT * FROM tblHeaderPPKB "
+                          "ORDER BY noaju)";
+    QCOMPARE(h.scalar(chain).toString(), QString("AG1-000009:-1,AG1-000010:-1,AG1-000011:0"));
+
+    for (const char* predecessor : {"AG1-000009", "AG1-000010"}) {
+        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(predecessor);
+        QVERIFY(!r.deleted);
+        QVERIFY2(r.refusal.startsWith("Dokumen ini sudah mempunyai dokumen lanjutan AG1-0000"), qPrintable(r.refusal));
+    }
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 30);
+    QCOMPARE(h.scalar(chain).toString(), QString("AG1-000009:-1,AG1-000010:-1,AG1-000011:0"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+
+    // From the last one back, each delete hands the ship the code before it.
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000010").deleted);
+    QCOMPARE(h.scalar(chain).toString(), QString("AG1-000009:0"));
+
+    // A follow-up named by the port's number only (restored from another
+    // installation's diskette): its predecessor stays as well.
+    h.exec("UPDATE tblHeaderPPKB SET noppkb = 'P09'");
+    addDocument(h, "AG1-000020", "", QString("P09"), "03");
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    QVERIFY(!PpkbDelete::DeletePPKB("AG1-000009").deleted);
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000020").deleted);
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000009").deleted);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
 }
 
 void TestPpkbCore::followUpExtension()

@@ -1020,11 +1020,12 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
 void TestPpkbWindow::storedBc10DateFormsImport_data()
 {
     QTest::addColumn<QString>("tgbc");
-    QTest::newRow("iso") << "2010-03-05";
-    QTest::newRow("iso with time") << "2010-03-05 00:00:00";
-    QTest::newRow("day first") << "05-03-2010";
-    QTest::newRow("day first, slashes") << "5/3/2010";
-    QTest::newRow("flat") << "20100305";
+    QTest::addColumn<QString>("tgtiba");  // the arrival date in the same form
+    QTest::newRow("iso") << "2010-03-05" << "2030-03-06";
+    QTest::newRow("iso with time") << "2010-03-05 00:00:00" << "2030-03-06 00:00:00";
+    QTest::newRow("day first") << "05-03-2010" << "06-03-2030";
+    QTest::newRow("day first, slashes") << "5/3/2010" << "6/3/2030";
+    QTest::newRow("flat") << "20100305" << "20300306";
 }
 
 void TestPpkbWindow::storedBc10DateFormsImport()
@@ -1032,9 +1033,10 @@ void TestPpkbWindow::storedBc10DateFormsImport()
     // The BC 1.0 date as another installation or an older database stored
     // it: the picker's choice finds its arrival and imports it.
     QFETCH(QString, tgbc);
+    QFETCH(QString, tgtiba);
     TestHome h;
     fixture(h);
-    h.exec("UPDATE tblDetilPKK SET tgbc = ?", {tgbc});
+    h.exec("UPDATE tblDetilPKK SET tgbc = ?, tgtiba = ?", {tgbc, tgtiba});
     addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
     const auto& ui = w.widgets();
@@ -1049,6 +1051,7 @@ void TestPpkbWindow::storedBc10DateFormsImport()
     QCOMPARE(text(ui.txtNoBC10), QString("000777"));
     QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
     QCOMPARE(text(ui.txtPelAsal), QString("IDJKT"));
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
 }
 
 void TestPpkbWindow::berthNameWithACommaIsTakenWhole()
@@ -1437,6 +1440,22 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
     QVERIFY(!gone.entering());
     QCOMPARE(text(gone.widgets().txtNoaju), QString());
+
+    // A follow-up made from the document shown: the delete is refused after
+    // the question, in words, and the document stays on show.
+    addDocument(h, "AG1-000001", "01");
+    addDocument(h, "AG1-000002", "01", "noajuasal = 'AG1-000001', allop = '03'");
+    frmPPKBD followed;
+    navAt(&followed, 0);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
+    script.clear();
+    script.answer(0);
+    nav(&followed, DeleteButton);
+    QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?",
+                                            "Dokumen ini sudah mempunyai dokumen lanjutan AG1-000002.\r\n"
+                                            "Hapus dokumen lanjutan itu lebih dulu."}));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
 }
 
 void TestPpkbWindow::findList()

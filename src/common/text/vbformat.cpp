@@ -900,6 +900,26 @@ std::optional<DateParts> readStoredForm(const QString& text)
     return std::nullopt;
 }
 
+// Eight digits yyyymmdd naming a day of a four-digit year.
+std::optional<DateParts> readFlatDate(const QString& text)
+{
+    if (text.size() != 8)
+        return std::nullopt;
+    int v[3] = {0, 0, 0};
+    const int widths[3] = {4, 2, 2};
+    qsizetype at = 0;
+    for (int part = 0; part < 3; ++part)
+        for (int i = 0; i < widths[part]; ++i, ++at) {
+            if (!isAsciiDigit(text[at]))
+                return std::nullopt;
+            v[part] = v[part] * 10 + (text[at].unicode() - u'0');
+        }
+    const QDate date(v[0], v[1], v[2]);
+    if (v[0] < 1000 || !date.isValid())
+        return std::nullopt;
+    return DateParts{date, QTime(0, 0)};
+}
+
 std::optional<DateParts> toDateParts(const QVariant& v)
 {
     if (isNull(v))
@@ -1013,6 +1033,11 @@ QString Format(const QVariant& value, const QString& picture)
             return text;
         // No number has the stored date or time form.
         if (const auto p = readStoredForm(text))
+            return formatDate(*p, picture);
+        // A flat-file date "yyyymmdd" that an older installation left in a
+        // date column is shown as the day it names, as the lists show it,
+        // not as a date serial some fifty thousand years on.
+        if (const auto p = readFlatDate(text); p && isDatePicture(picture))
             return formatDate(*p, picture);
         if (const auto d = parseRegional(text))
             return formatNumberValue(*d, picture);

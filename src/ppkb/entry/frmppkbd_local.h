@@ -265,7 +265,15 @@ inline QString dateText(const QVariant& v, const char* format)
     if (v.isNull())
         return QString();
     const auto d = ToDateValue(v);
-    return d ? d->toString(QLatin1String(format)) : v.toString().trimmed();
+    if (d)
+        return d->toString(QLatin1String(format));
+    // A flat-file date an older installation left in a date column
+    // ("yyyymmdd") is the day it names, as the lists show it.
+    const QString text = v.toString().trimmed();
+    const QDate flat = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    if (flat.isValid() && QLatin1String(format).contains(QLatin1String("yyyy")))
+        return flat.toString(QLatin1String(format));
+    return text;
 }
 
 inline QString numberPattern(const QVariant& v, const char* picture)

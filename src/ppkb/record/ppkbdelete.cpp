@@ -18,7 +18,8 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     Result r;
     Transaction t;
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT status, regkapal, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+        QStringLiteral("SELECT status, regkapal, noeksppkb, noajuasal, noppkb FROM tblHeaderPPKB WHERE noaju = ?"),
+        {noaju});
     if (!q.next()) {
         r.refusal = QStringLiteral("Tidak ada dokumen siap dihapus.");
         return r;
@@ -27,11 +28,27 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     const QString regkapal = trimmedText(q, 1);
     const QString predecessor = trimmedText(q, 2);
     const QString madeFrom = trimmedText(q, 3);
+    const QString portNumber = trimmedText(q, 4);
     q.finish();
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
         r.refusal = QStringLiteral("Dokumen ini tidak dapat dihapus.");
         return r;
     }
+    // A follow-up made from it (named by its number, or by the port's
+    // number when it has one) goes first: deleting this one under it would
+    // free the ship or set it back while the follow-up's movement stands,
+    // and the follow-up's own delete could no longer undo what it did.
+    QSqlQuery next = Database::exec(
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND (noajuasal = ? OR (? <> '' AND "
+                       "trim(noeksppkb) = ?)) ORDER BY noaju"),
+        {noaju, noaju, portNumber, portNumber});
+    if (next.next()) {
+        r.refusal = QStringLiteral("Dokumen ini sudah mempunyai dokumen lanjutan %1.\r\n"
+                                   "Hapus dokumen lanjutan itu lebih dulu.")
+                        .arg(next.value(0).toString());
+        return r;
+    }
+    next.finish();
 
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
     // Every cargo row of the PPKB goes with its header row.

@@ -13,7 +13,8 @@ public:
         bool deleted = false;
         // When not deleted: why ("Tidak ada dokumen siap dihapus." for a
         // document no longer stored, "Dokumen ini tidak dapat dihapus." for
-        // one whose stored status moved past READY).
+        // one whose stored status moved past READY, "Dokumen ini sudah
+        // mempunyai dokumen lanjutan X. ..." for one a follow-up was made from).
         QString refusal;
     };
     // Reads the stored row of noaju in the transaction that deletes it, so a
