@@ -214,6 +214,7 @@ private slots:
     void shipMaster();
     void shipMasterKeepsWhatItCannotShow();
     void shipMasterRefusesARowChangedMeanwhile();
+    void rowChangedElsewhereIsNotDeleted();
     void shipMasterRights();
     void shipPickedIsTheLineChosen();
     void agents();
@@ -475,6 +476,78 @@ void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
     QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
              QStringLiteral("KM ALFA BARU/PT A/250.0"));
+    // "Batal", as the message says, shows the ship as stored now; a change
+    // made on it is stored.
+    nav(&w, KapalButton::Cancel)->click();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM ALFA BARU"));
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("250.00"));
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    script.clear();
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY2(!nav(&w, KapalButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
+             QStringLiteral("KM ALFA BARU/PT B/250.0"));
+}
+
+// A row that another writer changed after the window showed it is not
+// deleted as shown: a vessel download gave the ship to another agent, the
+// company identity rewrote the agent. The stored row stays and the clerk is
+// told why.
+void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, kdkpbc, "
+                             "noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL A','021','-','ACC1','BUDI','040300','000001',"
+                             "'3','A 1'), ('AG2','PT DUA','JL B','022','-','ACC2','ANI','040300','000002','3','A 2')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID'), "
+                             "('AG1','K2','KM BETA','PT B',100,50,3,4,900,'1','1','1','1','ID')"));
+    const QString ships = QStringLiteral("SELECT group_concat(kdagen || '/' || regkapal, ',') FROM "
+                                         "(SELECT * FROM tblKapal ORDER BY rowid)");
+    DialogScript script;
+    {
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+        frmKapal w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K2"));
+        home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = 'AG2' WHERE regkapal = 'K2'"));
+        script.answer(0);
+        nav(&w, KapalButton::Delete)->click();
+        QCOMPARE(script.count(), 2);
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(home.scalar(ships).toString(), QStringLiteral("AG1/K1,AG2/K2"));
+        // The ship left this agent's rows: the window shows its last ship.
+        QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
+        // Unchanged, it is deleted.
+        script.clear();
+        script.answer(0);
+        nav(&w, KapalButton::Delete)->click();
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(home.scalar(ships).toString(), QStringLiteral("AG2/K2"));
+    }
+    {
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        frmShipping w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+        home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = 'AG9', namaagen = 'PT SEMBILAN' WHERE kodeagen = 'AG2'"));
+        script.clear();
+        script.answer(0);
+        nav(&w, ShippingButton::Delete)->click();
+        QCOMPARE(script.count(), 2);
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen, ',') FROM "
+                                            "(SELECT * FROM tblShipping ORDER BY rowid)")).toString(),
+                 QStringLiteral("AG1,AG9"));
+        // The agent as stored now is shown.
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG9"));
+    }
 }
 
 // The picker names the line chosen: for "QAV" two agents' rows of one
