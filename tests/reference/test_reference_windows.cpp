@@ -817,6 +817,22 @@ void TestReferenceWindows::stevedoringCompanies()
     frmListPBM codes;
     script.act([](QObject* window) { pickerForm<frmListPBM>(window).cmdKeluar->click(); });
     QCOMPARE(codes.GetMyPBM(), QString());
+
+    // A stored tax number in another form (an older database's) does not
+    // stop a change of the name: the identity, left as shown, stays as stored.
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P9', 'PT LAMA', '0123')"));
+    frmPBM older;
+    const auto& o = older.widgets();
+    QCOMPARE(o.txtKode->text(), QStringLiteral("P9"));
+    QCOMPARE(o.cboNPWP->currentText(), QStringLiteral("NPWP (15 digit)"));
+    nav(&older, PbmButton::Edit)->click();
+    type(o.txtNama, QStringLiteral("PT BARU"));
+    script.clear();
+    script.answer(0);
+    nav(&older, PbmButton::Save)->click();
+    QVERIFY2(!nav(&older, PbmButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nama || '/' || npwp FROM tblPBM WHERE kode = 'P9'")).toString(),
+             QStringLiteral("PT BARU/0123"));
 }
 
 void TestReferenceWindows::berths()
