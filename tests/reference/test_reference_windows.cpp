@@ -1526,6 +1526,20 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     nav(&w, PesawatButton::Cancel)->click();
 
+    // Rewritten meanwhile (a vessel download): refused, and the clerk is
+    // told the way to the stored aircraft, "Batal" only empties the boxes.
+    pick(QStringLiteral("PK1"), QStringLiteral("GARUDA"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtFlag, QStringLiteral("ID"));
+    home.exec(QStringLiteral("UPDATE tblKapal SET pemilikkapal = 'GAPURA' WHERE kdagen = 'AG2'"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                       "disimpan.\r\nPilih data ini lagi dari daftar, lalu ubah lagi."));
+    nav(&w, PesawatButton::Cancel)->click();
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
+
     // An ordinary clerk of the all-agents installation: the agent box of an
     // aircraft shown, or of a new one, is locked, and F1 there lists nothing.
     home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV', nmuser = 'AG1'"));
