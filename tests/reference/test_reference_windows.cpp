@@ -518,10 +518,10 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         script.answer(0);
         nav(&w, KapalButton::Delete)->click();
         QCOMPARE(script.count(), 2);
-        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")),
-                 qPrintable(script.last().prompt));
+        // The ship left this agent's rows: the window shows its last ship and says so.
+        QCOMPARE(script.last().prompt, QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                      "dihapus.\r\nData ini tidak lagi termasuk daftar jendela ini."));
         QCOMPARE(home.scalar(ships).toString(), QStringLiteral("AG1/K1,AG2/K2"));
-        // The ship left this agent's rows: the window shows its last ship.
         QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
         // Unchanged, it is deleted.
         script.clear();
@@ -540,8 +540,9 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         script.answer(0);
         nav(&w, ShippingButton::Delete)->click();
         QCOMPARE(script.count(), 2);
-        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")),
-                 qPrintable(script.last().prompt));
+        QCOMPARE(script.last().prompt, QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                      "dihapus.\r\nData yang tersimpan ditampilkan kembali; periksa "
+                                                      "lalu hapus lagi bila perlu."));
         QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen, ',') FROM "
                                             "(SELECT * FROM tblShipping ORDER BY rowid)")).toString(),
                  QStringLiteral("AG1,AG9"));

@@ -84,7 +84,7 @@ BoundRowResult DeleteBoundRow(const BoundRowWrite& row)
     return BoundRowResult::Written;
 }
 
-QString BoundRowDeleteRefusal(BoundRowResult result)
+QString BoundRowDeleteRefusal(BoundRowResult result, bool shownAgain)
 {
     switch (result) {
     case BoundRowResult::Written:
@@ -94,8 +94,10 @@ QString BoundRowDeleteRefusal(BoundRowResult result)
     case BoundRowResult::ChangedElsewhere:
         break;
     }
-    return QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
-                          "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n");
+    return changed
+        + (shownAgain ? QStringLiteral("Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.")
+                      : QStringLiteral("Data ini tidak lagi termasuk daftar jendela ini."));
 }
 
 QString BoundRowRefusal(BoundRowResult result, BoundRowNext next)

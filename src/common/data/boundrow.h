@@ -34,8 +34,10 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write);
 // what the window showed (changes is not used). The check and the delete
 // share one transaction. Throws KavError when the database refuses it.
 BoundRowResult DeleteBoundRow(const BoundRowWrite& row);
-// The clerk's message for a delete that was refused, empty for Written.
-QString BoundRowDeleteRefusal(BoundRowResult result);
+// The clerk's message for a delete that was refused, empty for Written;
+// shownAgain: the window shows the row as stored now (else the row has left
+// the window's rows).
+QString BoundRowDeleteRefusal(BoundRowResult result, bool shownAgain = true);
 
 // Whether two stored values are the same: Null only equals Null, and
 // otherwise their texts are compared exactly (letter case and blanks too).

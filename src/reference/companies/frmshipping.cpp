@@ -227,12 +227,14 @@ void frmShipping::DeleteAgent()
     }
     OpenRows();
     if (result != BoundRowResult::Written) {
-        RefUi::info(BoundRowDeleteRefusal(result));
-        // The agent as stored now, else the last agent, as after a delete.
-        if (!m_rows->isEmpty()
-            && !m_rows->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true))
+        // The agent as stored now while it is still in this window's rows,
+        // else the last agent, as after a delete.
+        const bool found = !m_rows->isEmpty()
+            && m_rows->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true);
+        if (!found && !m_rows->isEmpty())
             m_rows->MoveLast();
         ShowAgent();
+        RefUi::info(BoundRowDeleteRefusal(result, found));
         return;
     }
     ShowAgent();

@@ -265,13 +265,14 @@ void frmKapal::DeleteKapal()
     }
     OpenRows();
     if (result != BoundRowResult::Written) {
-        RefUi::info(BoundRowDeleteRefusal(result));
         // The ship as stored now while it is still in this window's rows,
         // else the last ship, as after a delete.
-        if (!adoKapal->isEmpty()
-            && !adoKapal->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true))
+        const bool found = !adoKapal->isEmpty()
+            && adoKapal->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true);
+        if (!found && !adoKapal->isEmpty())
             adoKapal->MoveLast();
         ShowKapal();
+        RefUi::info(BoundRowDeleteRefusal(result, found));
         return;
     }
     ShowKapal();
