@@ -854,6 +854,23 @@ void TestJkspWindows::editAndSaveComplete()
     nav(&w, CancelButton)->click();
     QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
+
+    // The agent has left the agents table since the document was stored: a
+    // change keeps the agent's identity, name and address the document holds.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '0012345678901234', nmagen = 'PT AGEN SATU', "
+                             "almagen = 'JL SATU 1' WHERE car = ?"),
+              {car});
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = 'AG1'"));
+    nav(&w, EditButton)->click();
+    type(ui.txtPelnext, QStringLiteral("IDSUB"), true);
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY2(!w.entryFlag(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSUB"));
+    for (const auto& [column, stored] : {std::pair{"idagen", "0012345678901234"}, std::pair{"nmagen", "PT AGEN SATU"},
+                                         std::pair{"almagen", "JL SATU 1"}})
+        QCOMPARE(headerColumn(home, column, car), QString::fromLatin1(stored));
 }
 
 // Tabbing through a stored value in small letters changes nothing: "Simpan"

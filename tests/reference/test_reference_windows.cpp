@@ -214,6 +214,7 @@ private slots:
     void shipMaster();
     void shipMasterKeepsWhatItCannotShow();
     void shipMasterRefusesARowChangedMeanwhile();
+    void rowChangedElsewhereIsNotDeleted();
     void shipMasterRights();
     void shipPickedIsTheLineChosen();
     void agents();
@@ -475,6 +476,79 @@ void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
     QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
              QStringLiteral("KM ALFA BARU/PT A/250.0"));
+    // "Batal", as the message says, shows the ship as stored now; a change
+    // made on it is stored.
+    nav(&w, KapalButton::Cancel)->click();
+    QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM ALFA BARU"));
+    QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("250.00"));
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    script.clear();
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    QVERIFY2(!nav(&w, KapalButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
+             QStringLiteral("KM ALFA BARU/PT B/250.0"));
+}
+
+// A row that another writer changed after the window showed it is not
+// deleted as shown: a vessel download gave the ship to another agent, the
+// company identity rewrote the agent. The stored row stays and the clerk is
+// told why.
+void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, kdkpbc, "
+                             "noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL A','021','-','ACC1','BUDI','040300','000001',"
+                             "'3','A 1'), ('AG2','PT DUA','JL B','022','-','ACC2','ANI','040300','000002','3','A 2')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID'), "
+                             "('AG1','K2','KM BETA','PT B',100,50,3,4,900,'1','1','1','1','ID')"));
+    const QString ships = QStringLiteral("SELECT group_concat(kdagen || '/' || regkapal, ',') FROM "
+                                         "(SELECT * FROM tblKapal ORDER BY rowid)");
+    DialogScript script;
+    {
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+        frmKapal w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K2"));
+        home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = 'AG2' WHERE regkapal = 'K2'"));
+        script.answer(0);
+        nav(&w, KapalButton::Delete)->click();
+        QCOMPARE(script.count(), 2);
+        // The ship left this agent's rows: the window shows its last ship and says so.
+        QCOMPARE(script.last().prompt, QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                      "dihapus.\r\nData ini tidak lagi termasuk daftar jendela ini."));
+        QCOMPARE(home.scalar(ships).toString(), QStringLiteral("AG1/K1,AG2/K2"));
+        QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
+        // Unchanged, it is deleted.
+        script.clear();
+        script.answer(0);
+        nav(&w, KapalButton::Delete)->click();
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(home.scalar(ships).toString(), QStringLiteral("AG2/K2"));
+    }
+    {
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        frmShipping w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
+        home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = 'AG9', namaagen = 'PT SEMBILAN' WHERE kodeagen = 'AG2'"));
+        script.clear();
+        script.answer(0);
+        nav(&w, ShippingButton::Delete)->click();
+        QCOMPARE(script.count(), 2);
+        QCOMPARE(script.last().prompt, QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                      "dihapus.\r\nData yang tersimpan ditampilkan kembali; periksa "
+                                                      "lalu hapus lagi bila perlu."));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen, ',') FROM "
+                                            "(SELECT * FROM tblShipping ORDER BY rowid)")).toString(),
+                 QStringLiteral("AG1,AG9"));
+        // The agent as stored now is shown.
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG9"));
+    }
 }
 
 // The picker names the line chosen: for "QAV" two agents' rows of one
@@ -744,6 +818,22 @@ void TestReferenceWindows::stevedoringCompanies()
     frmListPBM codes;
     script.act([](QObject* window) { pickerForm<frmListPBM>(window).cmdKeluar->click(); });
     QCOMPARE(codes.GetMyPBM(), QString());
+
+    // A stored tax number in another form (an older database's) does not
+    // stop a change of the name: the identity, left as shown, stays as stored.
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P9', 'PT LAMA', '0123')"));
+    frmPBM older;
+    const auto& o = older.widgets();
+    QCOMPARE(o.txtKode->text(), QStringLiteral("P9"));
+    QCOMPARE(o.cboNPWP->currentText(), QStringLiteral("NPWP (15 digit)"));
+    nav(&older, PbmButton::Edit)->click();
+    type(o.txtNama, QStringLiteral("PT BARU"));
+    script.clear();
+    script.answer(0);
+    nav(&older, PbmButton::Save)->click();
+    QVERIFY2(!nav(&older, PbmButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nama || '/' || npwp FROM tblPBM WHERE kode = 'P9'")).toString(),
+             QStringLiteral("PT BARU/0123"));
 }
 
 void TestReferenceWindows::berths()
@@ -1436,6 +1526,20 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
     QCOMPARE(script.prompts().value(1), QStringLiteral("Agen ini sudah mempunyai pesawat dengan nomor register tersebut."));
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     nav(&w, PesawatButton::Cancel)->click();
+
+    // Rewritten meanwhile (a vessel download): refused, and the clerk is
+    // told the way to the stored aircraft, "Batal" only empties the boxes.
+    pick(QStringLiteral("PK1"), QStringLiteral("GARUDA"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtFlag, QStringLiteral("ID"));
+    home.exec(QStringLiteral("UPDATE tblKapal SET pemilikkapal = 'GAPURA' WHERE kdagen = 'AG2'"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak "
+                                                       "disimpan.\r\nPilih data ini lagi dari daftar, lalu ubah lagi."));
+    nav(&w, PesawatButton::Cancel)->click();
+    QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
 
     // An ordinary clerk of the all-agents installation: the agent box of an
     // aircraft shown, or of a new one, is locked, and F1 there lists nothing.

@@ -315,9 +315,15 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
     // showed.
     static const QSet<QString> always = {QStringLiteral("status"), QStringLiteral("idagen"), QStringLiteral("nmagen"),
                                          QStringLiteral("almagen")};
+    // The document's own agent no longer in the agents table gives nothing
+    // to write: the document keeps the identity, name and address it was
+    // stored with. An agent the clerk chose is written with its own.
+    const bool agentKnown = f.edited.contains(QStringLiteral("kdagen"))
+        || Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {TextOrEmpty(f.kode)}).next();
+    static const QSet<QString> fromAgent = {QStringLiteral("idagen"), QStringLiteral("nmagen"), QStringLiteral("almagen")};
     QVariantMap changes;
     for (const auto& [column, value] : h)
-        if (always.contains(column) || f.edited.contains(column))
+        if ((always.contains(column) || f.edited.contains(column)) && (agentKnown || !fromAgent.contains(column)))
             changes.insert(column, value);
     return WriteBoundRow({QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {TextOrEmpty(f.storedCar)}, f.shown, changes});
 }

@@ -21,9 +21,11 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write)
     return WriteBoundRow(write, Database::main());
 }
 
-BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
+namespace {
+// Whether the row the condition names still holds what the window showed,
+// read inside the caller's transaction.
+BoundRowResult stillAsShown(const BoundRowWrite& write, QSqlDatabase db, const char* action)
 {
-    Transaction transaction(db);
     QStringList shownColumns = write.shown.keys();
     QSqlQuery read(db);
     // Table, columns and condition come from code; only the values are bound.
@@ -40,11 +42,21 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
         stored << read.value(i);
     // The condition names one row; a second one is a fault of the caller.
     if (read.next())
-        throw KavError(5, QStringLiteral("Lebih dari satu baris %1 untuk disimpan").arg(write.table), QStringLiteral("WriteBoundRow"));
+        throw KavError(5, QStringLiteral("Lebih dari satu baris %1 untuk %2").arg(write.table, QString::fromLatin1(action)),
+                       QStringLiteral("WriteBoundRow"));
     for (int i = 0; i < shownColumns.size(); ++i)
         if (!SameStoredValue(stored.at(i), write.shown.value(shownColumns.at(i))))
             return BoundRowResult::ChangedElsewhere;
-    read.finish();
+    return BoundRowResult::Written;
+}
+}
+
+BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
+{
+    Transaction transaction(db);
+    const BoundRowResult asShown = stillAsShown(write, db, "disimpan");
+    if (asShown != BoundRowResult::Written)
+        return asShown;
     if (!write.changes.isEmpty()) {
         QStringList sets;
         for (auto it = write.changes.cbegin(); it != write.changes.cend(); ++it)
@@ -57,6 +69,35 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
     }
     transaction.commit();
     return BoundRowResult::Written;
+}
+
+BoundRowResult DeleteBoundRow(const BoundRowWrite& row)
+{
+    QSqlDatabase db = Database::main();
+    Transaction transaction(db);
+    const BoundRowResult asShown = stillAsShown(row, db, "dihapus");
+    if (asShown != BoundRowResult::Written)
+        return asShown;
+    // The one row the read above found.
+    OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(row.table, row.where), row.whereBinds, db);
+    transaction.commit();
+    return BoundRowResult::Written;
+}
+
+QString BoundRowDeleteRefusal(BoundRowResult result, bool shownAgain)
+{
+    switch (result) {
+    case BoundRowResult::Written:
+        return QString();
+    case BoundRowResult::Gone:
+        return QStringLiteral("Data ini sudah tidak ada; tidak ada yang dihapus.");
+    case BoundRowResult::ChangedElsewhere:
+        break;
+    }
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n");
+    return changed
+        + (shownAgain ? QStringLiteral("Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.")
+                      : QStringLiteral("Data ini tidak lagi termasuk daftar jendela ini."));
 }
 
 QString BoundRowRefusal(BoundRowResult result, BoundRowNext next)

@@ -30,6 +30,15 @@ enum class BoundRowResult
 BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db);
 BoundRowResult WriteBoundRow(const BoundRowWrite& write);
 
+// The delete of a stored row a window showed: only while the row still holds
+// what the window showed (changes is not used). The check and the delete
+// share one transaction. Throws KavError when the database refuses it.
+BoundRowResult DeleteBoundRow(const BoundRowWrite& row);
+// The clerk's message for a delete that was refused, empty for Written;
+// shownAgain: the window shows the row as stored now (else the row has left
+// the window's rows).
+QString BoundRowDeleteRefusal(BoundRowResult result, bool shownAgain = true);
+
 // Whether two stored values are the same: Null only equals Null, and
 // otherwise their texts are compared exactly (letter case and blanks too).
 bool SameStoredValue(const QVariant& a, const QVariant& b);

@@ -180,7 +180,7 @@ void frmPBM::SaveRecord()
     if (kind >= 0 && (adding || NumberEdited()))
         ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));
     const PbmEntry e = Entry();
-    const QString refused = PbmRules::check(e);
+    const QString refused = PbmRules::check(e, adding || NumberEdited());
     if (!refused.isEmpty()) {
         RefUi::info(refused, MBoxIcon::Information);
         return;

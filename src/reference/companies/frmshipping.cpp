@@ -1,6 +1,7 @@
 #include "reference/companies/frmshipping.h"
 #include "ui_frmshipping.h"
 
+#include "common/data/boundrow.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/errorlog.h"
@@ -210,13 +211,32 @@ void frmShipping::DeleteAgent()
     }
     if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
+    // The agent as the window shows it, alone: the company identity may
+    // have rewritten the row since (its code included).
+    const qint64 shown = RowidRows::rowid(*m_rows);
+    QVariantMap columns;
+    for (const char* c : {"kodeagen", "namaagen", "alamat", "pemberitahu", "kdkpbc", "noreg", "notelp", "nofax",
+                          "accagen", "kdnpwp", "npwp"})
+        columns.insert(QString::fromLatin1(c), m_rows->value(QString::fromLatin1(c)));
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        AgentRules::remove(RowidRows::rowid(*m_rows));
+        result = DeleteBoundRow({QStringLiteral("tblShipping"), QStringLiteral("rowid = ?"), {shown}, columns, {}});
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
     OpenRows();
+    if (result != BoundRowResult::Written) {
+        // The agent as stored now while it is still in this window's rows,
+        // else the last agent, as after a delete.
+        const bool found = !m_rows->isEmpty()
+            && m_rows->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true);
+        if (!found && !m_rows->isEmpty())
+            m_rows->MoveLast();
+        ShowAgent();
+        RefUi::info(BoundRowDeleteRefusal(result, found));
+        return;
+    }
     ShowAgent();
     Navigate(3);
 }

@@ -134,7 +134,3 @@ int AgentRules::update(qint64 rowid, const AgentEntry& e, const QString& kdnpwp,
                           e.noreg, kdnpwp, npwp, rowid});
 }
 
-int AgentRules::remove(qint64 rowid)
-{
-    return RefSql::write(QStringLiteral("DELETE FROM tblShipping WHERE rowid = ?"), {rowid});
-}

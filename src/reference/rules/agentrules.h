@@ -51,5 +51,4 @@ public:
     static void insert(const AgentEntry& e, const QString& kdnpwp, const QString& npwp);
     // Updates the row of that rowid; returns the rows changed.
     static int update(qint64 rowid, const AgentEntry& e, const QString& kdnpwp, const QString& npwp);
-    static int remove(qint64 rowid);
 };

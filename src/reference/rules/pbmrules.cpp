@@ -53,7 +53,7 @@ QString PbmRules::leaveNumber(const QString& kindText, const QString& number)
     return DecodeNpwp(QString::number(digit) + number, QStringLiteral("NPWP"));
 }
 
-QString PbmRules::check(const PbmEntry& e)
+QString PbmRules::check(const PbmEntry& e, bool identityTyped)
 {
     if (e.kode.trimmed().isEmpty())
         return QStringLiteral("Kode PBM harus diisi.");
@@ -65,7 +65,7 @@ QString PbmRules::check(const PbmEntry& e)
     // another form would be stored as another number, so it is refused with
     // the form wanted.
     const int kind = int(kindEntries().indexOf(e.kind));
-    if ((kind == 0 || kind == 1) && !NpwpWrittenInForm(e.number, kind == 0))
+    if (identityTyped && (kind == 0 || kind == 1) && !NpwpWrittenInForm(e.number, kind == 0))
         return QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk ") + NpwpWrittenForm(kind == 0);
     return QString();
 }

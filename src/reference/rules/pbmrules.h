@@ -34,9 +34,10 @@ public:
     static QString leaveNumber(const QString& kindText, const QString& number);
 
     // The failed save test's message, or empty text. A number of an NPWP
-    // kind must be written in its form (dd.ddd.ddd.d-ddd.ddd or
-    // dd.ddd.ddd.d-ddd), so that dropping its separators keeps every digit.
-    static QString check(const PbmEntry& e);
+    // kind typed (identityTyped) must be written in its form
+    // (dd.ddd.ddd.d-ddd.ddd or dd.ddd.ddd.d-ddd), so that dropping its
+    // separators keeps every digit; one left as stored is stored as it is.
+    static QString check(const PbmEntry& e, bool identityTyped = true);
     static bool codeExists(const QString& kode);
     static void insert(const PbmEntry& e);
     // Updates the company of that code; returns the rows changed.

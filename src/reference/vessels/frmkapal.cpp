@@ -236,7 +236,6 @@ void frmKapal::EditKapal()
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
-    m_editRowid = RowidRows::rowid(*adoKapal);
     LockKapal(false);
     ui->txtRegkapal->setReadOnly(true);
     ui->txtKode->setFocus();
@@ -254,13 +253,28 @@ void frmKapal::DeleteKapal()
     }
     if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
+    // The ship as the window shows it, alone: a vessel download may have
+    // given it to another agent or rewritten it since.
+    const qint64 shown = RowidRows::rowid(*adoKapal);
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        ShipRules::remove(RowidRows::rowid(*adoKapal));
+        result = DeleteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {shown}, m_boxes->stored(), {}});
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
     OpenRows();
+    if (result != BoundRowResult::Written) {
+        // The ship as stored now while it is still in this window's rows,
+        // else the last ship, as after a delete.
+        const bool found = !adoKapal->isEmpty()
+            && adoKapal->Find([shown](const Recordset& r) { return RowidRows::rowid(r) == shown; }, true);
+        if (!found && !adoKapal->isEmpty())
+            adoKapal->MoveLast();
+        ShowKapal();
+        RefUi::info(BoundRowDeleteRefusal(result, found));
+        return;
+    }
     ShowKapal();
     Navigate(3);
 }
@@ -323,9 +337,10 @@ void frmKapal::SaveKapal()
         } else {
             // Only the columns the clerk edited are written, and only while
             // the row holds what the window showed (a vessel download may
-            // have rewritten it meanwhile).
-            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
-                                                         {m_editRowid}, m_boxes->stored(), m_boxes->changes()});
+            // have rewritten it meanwhile); refused, the row set takes the
+            // stored row, which "Batal" then shows.
+            const BoundRowResult result =
+                RowidRows::updateShown(*adoKapal, QStringLiteral("tblKapal"), m_boxes->stored(), m_boxes->changes());
             if (result != BoundRowResult::Written) {
                 RefUi::info(BoundRowRefusal(result));
                 return;

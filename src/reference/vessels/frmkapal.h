@@ -72,6 +72,5 @@ private:
     std::unique_ptr<Recordset> adoKapal;
     QList<QPushButton*> cmdNavigasi;
     QList<QLineEdit*> m_numbers;
-    qint64 m_editRowid = 0;
     BoundBoxes* m_boxes = nullptr;
 };

@@ -224,7 +224,9 @@ void frmPesawat::Simpan()
             const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
                                                          {m_shownRow}, m_bound->stored(), m_bound->changes()});
             if (result != BoundRowResult::Written) {
-                RefUi::info(BoundRowRefusal(result));
+                // "Batal" empties the boxes: the stored aircraft is seen
+                // again through the list.
+                RefUi::info(BoundRowRefusal(result, BoundRowNext::ChooseAgain));
                 return;
             }
         } else if (AircraftRules::update(m_originalAgent, m_originalReg, e) == 0) {
