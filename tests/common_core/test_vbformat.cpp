@@ -26,6 +26,7 @@ private slots:
     void isDate();
     void exactDecimals();
     void cstr();
+    void storedDates();
 };
 
 void TestVbFormat::numberPictures_data()
@@ -328,6 +329,20 @@ void TestVbFormat::cstr()
     QCOMPARE(CStr(true), QStringLiteral("True"));
     QCOMPARE(CStr(QVariant()), QString());
     QCOMPARE(TrimBlanks(QStringLiteral("  a\tb  ")), QStringLiteral("a\tb"));
+}
+
+// Every reader of a date column takes the forms stored: ISO, day-first text
+// and the flat file's "yyyymmdd" an older installation left; what names no
+// day is none.
+void TestVbFormat::storedDates()
+{
+    const QDate day(2011, 3, 20);
+    for (const char* text : {"2011-03-20", "20/03/2011", "20-03-2011", "20110320", " 20110320 "})
+        QCOMPARE(ReadStoredDate(QString::fromLatin1(text)), day);
+    QCOMPARE(ReadStoredDate(QVariant(day)), day);
+    for (const char* text : {"", "20110230", "2011032", "201103200", "abcdefgh"})
+        QVERIFY2(!ReadStoredDate(QString::fromLatin1(text)).isValid(), text);
+    QVERIFY(!ReadStoredDate(QVariant()).isValid());
 }
 
 QObject* newVbFormatTest() { return new TestVbFormat; }

@@ -1317,6 +1317,12 @@ QDate ReadStoredDate(const QVariant& value)
 {
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return QDate();
-    const std::optional<QDateTime> d = ToDateValue(value);
-    return d ? d->date() : QDate();
+    if (const std::optional<QDateTime> d = ToDateValue(value))
+        return d->date();
+    // A flat-file date an older installation left in a date column
+    // ("yyyymmdd") is the day it names.
+    const QString text = value.toString().trimmed();
+    if (text.size() == 8)
+        return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    return QDate();
 }

@@ -98,7 +98,8 @@ bool IsDate(const QVariant& value);
 QString StoredDateText(const QDate& date);
 // A date as it is written to a date column: Null (a text Null) when there is none.
 QVariant StoredDateValue(const QDate& date);
-// A stored date (ISO, or day-first text with "/" or "-"); a null date when none.
+// A stored date (ISO, day-first text with "/" or "-", or "yyyymmdd" as an older
+// installation left it); a null date when none.
 QDate ReadStoredDate(const QVariant& value);
 // ToDateValue, or KavError 13 (type mismatch).
 QDateTime CDate(const QVariant& value);
