@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "common/data/lookups.h"
 #include "common/text/regional.h"
@@ -24,6 +25,8 @@ void insert(const QStringList& columns, const QVariantList& values, const QStrin
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
+    // A bay plan whose message is on its way keeps the cargo it was sent with.
+    BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString());
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                                    "AND trim(lokasi_sel) = trim(?)"),
                                     {values.at(0), values.at(1), cell});
