@@ -118,6 +118,16 @@ QStringList storedHeaders(TestHome& home)
     return out;
 }
 QString noChoice(QWidget*) { return QString(); }
+// The cargo window storing a pipe ten metres long: a length of four digits.
+void storeLongPipe(QWidget*, const QString& noaju, const QString& tgaju, const QString&)
+{
+    BayplanCargoForm b;
+    b.kind = "Breakbulk";
+    b.cell = "0300104";
+    b.nama = "PIPE";
+    b.panjang = "1000";
+    BayplanCargo::InsertFirst(noaju, tgaju, b);
+}
 }  // namespace
 
 class TestBayplanWindows : public WindowTest
@@ -861,6 +871,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 1);
         QCOMPARE(statusCode(), QString("02"));
+    }
+
+    // READY means the message file can be built: a cargo row the file
+    // cannot hold takes a READY bay plan back to EDIT, and "Cek" names it;
+    // a row it can hold leaves it READY.
+    void rowItsFileCannotHoldTakesReadyBackToEdit()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        const auto statusCode = [&home] { return home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(); };
+        QCOMPARE(statusCode(), QString("01"));
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("READY"));
+        frmBkrBayplan::setDetilOpener(&storeLongPipe);
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+        QCOMPARE(statusCode(), QString("00"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        script.clear();
+        script.answer(QVariant());
+        w.widgets().cmdCek->click();
+        QVERIFY2(script.last().prompt.contains("panjang sel 0300104"), qPrintable(script.last().prompt));
+        QCOMPARE(statusCode(), QString("00"));
     }
 
     // A bay plan queued, sent or answered since the window showed it keeps

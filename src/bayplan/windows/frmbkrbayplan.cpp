@@ -621,7 +621,10 @@ void frmBkrBayplan::addDetil()
         return;
     }
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), QString());
+    // The rows and the status as stored now (a row its message file cannot
+    // hold takes a READY bay plan back to EDIT).
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    RefreshShown();
 }
 
 void frmBkrBayplan::deleteDetil()
@@ -656,6 +659,7 @@ void frmBkrBayplan::openDetil()
         return;
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    RefreshShown();
 }
 
 void frmBkrBayplan::portLookup(QLineEdit* box)
