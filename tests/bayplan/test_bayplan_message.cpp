@@ -226,12 +226,16 @@ private slots:
         QCOMPARE(text.mid(8, 20), QString(20, u' '));
         QCOMPARE(text.section("\r\n", 1, 1).mid(47, 25), QString(25, u' '));
 
-        // A dimension wider than its picture is refused, and no file appears.
+        // A dimension wider than its picture is refused, and no file appears
+        // (the row takes the bay plan back to EDIT; one stored READY all the
+        // same, by an older installation, meets the builder's last guard).
         BayplanCargoForm b;
         b.kind = "Breakbulk";
         b.cell = "0010203";
         b.panjang = "1000";
         BayplanCargo::InsertFirst(kNo, kTg, b);
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("00"));
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
         QDir().mkpath(home.file("TRENVIK"));
         DialogScript script;
         ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));

@@ -50,7 +50,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader(kNo), "02");
+        BayplanRecord::Insert(completeHeader(kNo), "01");
         BayplanCargoForm k;
         k.kind = "Breakbulk dalam container";
         k.cell = "0500102";
@@ -91,6 +91,7 @@ private slots:
         b.pelmuat = "SGSIN";
         BayplanCargo::InsertFirst(kNo, kTg, b);
         BayplanCargo::InsertFurtherCell(kNo, kTg, b, "0300106");
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
 
         Notices notices;
         BayplanPrint::BuildBayplanPrintRows(kNo, kTg, notices);

@@ -118,6 +118,16 @@ QStringList storedHeaders(TestHome& home)
     return out;
 }
 QString noChoice(QWidget*) { return QString(); }
+// The cargo window storing a pipe ten metres long: a length of four digits.
+void storeLongPipe(QWidget*, const QString& noaju, const QString& tgaju, const QString&)
+{
+    BayplanCargoForm b;
+    b.kind = "Breakbulk";
+    b.cell = "0300104";
+    b.nama = "PIPE";
+    b.panjang = "1000";
+    BayplanCargo::InsertFirst(noaju, tgaju, b);
+}
 }  // namespace
 
 class TestBayplanWindows : public WindowTest
@@ -556,11 +566,12 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "02");
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
         BayplanCargoForm f;
         f.kind = "Container";
         f.cell = "0010203";
         BayplanCargo::InsertFirst("0000000001", "05-03-2026", f);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
         DialogScript script;
         frmBkrBayplan w;
         const auto& ui = w.widgets();
@@ -854,11 +865,105 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
         QCOMPARE(statusCode(), QString("01"));
 
-        // Queued: its last row deleted leaves the status to the translator.
+        // Queued: its cargo stays as it was sent, and so does its status.
         BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
-        BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101");
+        QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 1);
         QCOMPARE(statusCode(), QString("02"));
+    }
+
+    // READY means the message file can be built: a cargo row the file
+    // cannot hold takes a READY bay plan back to EDIT, and "Cek" names it;
+    // a row it can hold leaves it READY.
+    void rowItsFileCannotHoldTakesReadyBackToEdit()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        const auto statusCode = [&home] { return home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(); };
+        QCOMPARE(statusCode(), QString("01"));
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("READY"));
+        frmBkrBayplan::setDetilOpener(&storeLongPipe);
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+        QCOMPARE(statusCode(), QString("00"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        script.clear();
+        script.answer(QVariant());
+        w.widgets().cmdCek->click();
+        QVERIFY2(script.last().prompt.contains("panjang sel 0300104"), qPrintable(script.last().prompt));
+        QCOMPARE(statusCode(), QString("00"));
+    }
+
+    // A bay plan queued, sent or answered since the window showed it keeps
+    // the cargo its message carried: no row is added or deleted, by the
+    // entry window's buttons or by the cargo window's store; READY again
+    // (its sending cancelled), it takes them.
+    void cargoKeptWhileTheMessageIsOnItsWay()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanCargoForm c;
+        c.kind = "Breakbulk";
+        c.cell = "0010203";
+        c.nama = "STEEL";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        const auto cells = [&home] {
+            return home.scalar("SELECT group_concat(lokasi_sel, ',') FROM (SELECT lokasi_sel FROM tblDetilBayplanBkr "
+                               "ORDER BY lokasi_sel)")
+                .toString();
+        };
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        QCOMPARE(status(&w), QString("READY"));
+        BayplanCargoForm further = c;
+        for (const char* code : {"02", "03", "04", "99"}) {
+            home.exec("UPDATE tblHeaderBayplanBkr SET status = ?", {QString::fromLatin1(code)});
+            ui.lvDetil->setCurrentItem(ui.lvDetil->topLevelItem(0));
+            script.clear();
+            script.answer(0);
+            w.detailButton(BayplanDetailButton::Delete)->click();
+            QVERIFY2(script.last().prompt.contains("detil barangnya tidak dapat ditambah atau dihapus lagi"),
+                     qPrintable(script.last().prompt));
+            g_lastCell = QStringLiteral("unset");
+            script.clear();
+            w.detailButton(BayplanDetailButton::Add)->click();
+            QCOMPARE(g_lastCell, QStringLiteral("unset"));
+            QCOMPARE(script.count(), 1);
+            further.cell = "0010205";
+            QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanCargo::InsertFirst("0000000001", "05-03-2026", further));
+            QVERIFY_THROWS_EXCEPTION(BayplanRefusal,
+                                     BayplanCargo::InsertFurtherCell("0000000001", "05-03-2026", c, "0010204"));
+            QVERIFY_THROWS_EXCEPTION(BayplanRefusal,
+                                     BayplanCargo::InsertFurtherContainer("0000000001", "05-03-2026", c, "0010206"));
+            QCOMPARE(cells(), QString("0010203"));
+            QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString::fromLatin1(code));
+        }
+        // The queued one says how to go on.
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
+        script.clear();
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QVERIFY(script.last().prompt.endsWith("Batalkan dulu pengirimannya (Batal EDIFACT), lalu ulangi."));
+        // Its sending cancelled, READY again: rows come and go as before.
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", further);
+        QCOMPARE(cells(), QString("0010203,0010205"));
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastCell, QString());
+        ui.lvDetil->setCurrentItem(ui.lvDetil->topLevelItem(1));
+        script.clear();
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(cells(), QString("0010203"));
     }
 
     // A header save over a damaged page tells the damage once per click,

@@ -357,6 +357,16 @@ void TestManifestListsCore::consolidationFieldEdges()
     QCOMPARE(nulls.mid(369, 5), QString(5, u' '));
     QCOMPARE(nulls.mid(374, 8), QStringLiteral("00000000"));
     QCOMPARE(nulls.mid(674, 38), QString(38, u' '));
+    // A B/L date a file split stored as one blank, and counts stored as
+    // blank text, hold no value, as Null: the line keeps its width.
+    set("tgbl", QStringLiteral(" "));
+    set("jmlcont", QStringLiteral(""));
+    set("jmlkemas", QStringLiteral("  "));
+    const QString blanks = KonsolFiles::detailLine(r);
+    QCOMPARE(blanks.size(), 712);
+    QCOMPARE(blanks.mid(71, 8), QStringLiteral("20000101"));
+    QCOMPARE(blanks.mid(369, 5), QString(5, u' '));
+    QCOMPARE(blanks.mid(374, 8), QStringLiteral("00000000"));
 }
 
 void TestManifestListsCore::consolidationRefusals()
@@ -378,6 +388,9 @@ void TestManifestListsCore::consolidationRefusals()
     // A count too long for its field would move every later field.
     QVERIFY(refusal("jmlcont", 100000).contains(QStringLiteral("Manifest ") + kCar + QStringLiteral(" pos 0007, jumlah kontainer")));
     QVERIFY(refusal("jmlkemas", 123456789).contains(QStringLiteral("jumlah kemasan")));
+    // A count that is no number would write its text in the count's place.
+    QVERIFY(refusal("jmlcont", QStringLiteral("abc")).contains(QStringLiteral("jumlah kontainer")));
+    QVERIFY(refusal("jmlkemas", QStringLiteral("12x")).contains(QStringLiteral("jumlah kemasan")));
     QVERIFY(refusal("bruto", 1e14).contains(QStringLiteral("bruto")));
     QVERIFY(refusal("tgbl", QStringLiteral("besok")).contains(QStringLiteral("tanggal B/L")));
 

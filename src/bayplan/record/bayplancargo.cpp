@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "common/data/lookups.h"
 #include "common/text/regional.h"
@@ -24,6 +26,8 @@ void insert(const QStringList& columns, const QVariantList& values, const QStrin
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
+    // A bay plan whose message is on its way keeps the cargo it was sent with.
+    BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString());
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                                    "AND trim(lokasi_sel) = trim(?)"),
                                     {values.at(0), values.at(1), cell});
@@ -43,6 +47,17 @@ void insert(const QStringList& columns, const QVariantList& values, const QStrin
     Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
             .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
         values);
+    // READY means its message file can be built: a row the file cannot hold
+    // (a dimension of four digits, a weight of nine) takes a READY bay plan
+    // back to EDIT, as its save would store it, and "Cek" names the field.
+    const QString noaju = values.at(0).toString(), tgaju = values.at(1).toString();
+    QSqlQuery status = Database::exec(
+        QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    if (status.next() && FieldText(status.value(0)) == DocStatus::Ready) {
+        status.finish();
+        if (!BayplanFlatFile::Problem(noaju, tgaju).isEmpty())
+            BayplanRecord::SetStatus(noaju, tgaju, QString(DocStatus::Edit));
+    }
     t.commit();
 }
 

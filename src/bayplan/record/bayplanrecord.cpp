@@ -199,6 +199,27 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
     return g;
 }
 
+QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju)
+{
+    const Guarded g = storedStatus(noaju, tgaju);
+    const QString word = GetStatusBayplan(g.stored);
+    if (!g.found || CanEdit(word))
+        return QString();
+    QString text = QStringLiteral("Bayplan %1 berstatus %2: detil barangnya tidak dapat ditambah atau dihapus lagi.")
+                       .arg(noaju.trimmed(), !word.isEmpty()       ? word
+                                             : !g.stored.isEmpty() ? g.stored
+                                                                   : QStringLiteral("(kosong)"));
+    if (g.stored == DocStatus::Queued)
+        text += QStringLiteral("\r\nBatalkan dulu pengirimannya (Batal EDIFACT), lalu ulangi.");
+    return text;
+}
+
+void BayplanRecord::RefuseLockedCargo(const QString& noaju, const QString& tgaju)
+{
+    if (const QString why = CargoLocked(noaju, tgaju); !why.isEmpty())
+        throw BayplanRefusal(why);
+}
+
 BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju)
 {
     Transaction t;
@@ -271,6 +292,9 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
 {
     Transaction t;
+    // The status as stored now: a bay plan sent since it was shown keeps
+    // the cargo it was sent with.
+    RefuseLockedCargo(noaju, tgaju);
     // A cell is the same cell with or without blanks around it: the cargo
     // window refuses a second row for it.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?)"),

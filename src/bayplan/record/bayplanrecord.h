@@ -69,6 +69,13 @@ public:
                                            const QString& statusCode);
     // Header and cargo rows, removed only while the stored status permits it.
     static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
+    // Why the bay plan's cargo rows may not be added or deleted now: its
+    // message is on its way or answered (the stored status permits no edit),
+    // and the rows stay as they were sent. Empty when they may, or when no
+    // header is stored. Read inside the caller's transaction.
+    static QString CargoLocked(const QString& noaju, const QString& tgaju);
+    // Throws BayplanRefusal with CargoLocked's words when it gives any.
+    static void RefuseLockedCargo(const QString& noaju, const QString& tgaju);
     // "Cek": READY only while the stored status is still EDIT.
     static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
 

@@ -607,8 +607,24 @@ void frmBkrBayplan::addDetil()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
+    // A bay plan sent since it was shown keeps its cargo: said before the
+    // clerk types a row the store would refuse.
+    try {
+        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text());
+            !locked.isEmpty()) {
+            info(locked);
+            RefreshShown();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), QString());
+    // The rows and the status as stored now (a row its message file cannot
+    // hold takes a READY bay plan back to EDIT).
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    RefreshShown();
 }
 
 void frmBkrBayplan::deleteDetil()
@@ -625,6 +641,9 @@ void frmBkrBayplan::deleteDetil()
     try {
         // The cell as stored: the line shows it without its blanks.
         BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
+    } catch (const BayplanRefusal& r) {
+        // Sent since it was shown: the cargo stays as it was sent.
+        info(r.description());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -640,6 +659,7 @@ void frmBkrBayplan::openDetil()
         return;
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    RefreshShown();
 }
 
 void frmBkrBayplan::portLookup(QLineEdit* box)

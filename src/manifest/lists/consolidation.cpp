@@ -48,23 +48,36 @@ struct Place
     }
 };
 
+// A value that holds nothing: Null, or a text of blanks only.
+bool none(const QVariant& v) { return v.isNull() || text(v).trimmed().isEmpty(); }
+
 // A whole number zero-filled to at least `digits`; one that needs more
-// digits would move every later field, and is refused.
+// digits would move every later field, and is refused; so is a text that is
+// no number, which would stand in the count's place.
 QString count(const QVariant& v, int digits, const Place& at, const QString& name)
 {
     const QString picture = u'#' + QString(digits, u'0');
     const QString s = Format(v, picture);
+    const QStringView body = s.startsWith(u'-') ? QStringView(s).mid(1) : QStringView(s);
+    bool number = !body.isEmpty();
+    for (const QChar c : body)
+        number = number && c >= u'0' && c <= u'9';
+    if (!number)
+        throw KavError(kFlatFieldError, QStringLiteral("%1 bukan angka: \"%2\".").arg(at.field(name), text(v)),
+                       kConsolidationSource);
     if (s.size() > digits || s.startsWith(u'-'))
         throw KavError(kFlatFieldError,
                        QStringLiteral("%1 tidak muat: %2, maksimal %3 digit.").arg(at.field(name), s).arg(digits), kConsolidationSource);
     return s;
 }
 
-// The B/L date as yyyyMMdd from its stored day-first or ISO text.
+// The B/L date as yyyyMMdd from its stored day-first or ISO text; none (a
+// file split stores one blank for a B/L without date) as the layout's
+// 20000101.
 QString blDate(const QVariant& v, const Place& at)
 {
     const QString s = text(v).trimmed();
-    if (v.isNull())
+    if (none(v))
         return QStringLiteral("20000101");
     QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) {
@@ -215,8 +228,8 @@ QString KonsolFiles::detailLine(const QSqlRecord& row)
                    + field("mothervessel", 20);
     // A container count never filled stays blank; a missing package count
     // is written as none.
-    line += v("jmlcont").isNull() ? QString(5, u' ') : count(v("jmlcont"), 5, at, QStringLiteral("jumlah kontainer"));
-    line += count(v("jmlkemas").isNull() ? QVariant(0) : v("jmlkemas"), 8, at, QStringLiteral("jumlah kemasan"));
+    line += none(v("jmlcont")) ? QString(5, u' ') : count(v("jmlcont"), 5, at, QStringLiteral("jumlah kontainer"));
+    line += count(none(v("jmlkemas")) ? QVariant(0) : v("jmlkemas"), 8, at, QStringLiteral("jumlah kemasan"));
     line += field("jnkemas", 2) + cleaned("merkkemas", 50) + cleaned("urbrg", 240);
     line += measure(v("bruto"), 13, at, QStringLiteral("bruto"));
     line += measure(v("volume"), 17, at, QStringLiteral("volume"));
