@@ -64,6 +64,20 @@ static const BoundCaseFile ppkbCases{
      {},
      [](QWidget* w, DialogScript&) { bar(w, EditButton); },
      [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
+    // Water by pipe and moored at a quay: the medium and mooring lists show
+    // a stored code of their own, and the estimates stay as stored.
+    {QStringLiteral("PPKB header, water medium and mooring from their lists"),
+     QStringLiteral("frmPPKBD"),
+     kDocument + QStringList{QStringLiteral(
+                     "UPDATE tblHeaderPPKB SET satair = '1', kepil = '1', volair = 20 WHERE noaju = 'AG1-000901'")},
+     QStringLiteral("tblHeaderPPKB"),
+     QStringLiteral("noaju = 'AG1-000901'"),
+     {QStringLiteral("status: the save decides EDIT or READY"),
+      QStringLiteral("tgtiba: a valid date held in another form (1-3-30) is stored as the check rewrites it, "
+                     "dd-mm-yyyy, the one form the files take")},
+     {},
+     [](QWidget* w, DialogScript&) { bar(w, EditButton); },
+     [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
     {QStringLiteral("PPKB cargo rows"),
      QStringLiteral("frmPPKBD"),
      kDocument + QStringList{

@@ -35,6 +35,20 @@ static const BoundCaseFile settingsCases{
      {},
      {},
      [](QWidget*, DialogScript&) {}},  // the window edits as it opens
+    // A network of the list held in other letters (another installation's
+    // typing): passing the list by Tab picks nothing.
+    {QStringLiteral("settings, network of the list in small letters"),
+     QStringLiteral("frmSetting"),
+     {QStringLiteral("INSERT INTO tblSetting (code, name, address, phone, fax, offcode, software, nomanif, noagenda, "
+                     "noppkb, nojksp, nobaybkr, portedinum, korvudir, jnnetwork, nmnetwork, nmuser, mode, url, id) "
+                     "VALUES ('AG1', 'PT CONTOH', 'JL CONTOH 1', '021555', '-', '040300', 'ABC123', '3', '5', "
+                     "'000005', '7002', '12', ' portedi ', 'trenvik', 'tradanet', 'van lama', 'AG1', '1', "
+                     "'port.example', 'jakarta')")},
+     QStringLiteral("tblSetting"),
+     QStringLiteral("1 = 1"),
+     {},
+     {},
+     [](QWidget*, DialogScript&) {}},
     // The advanced window, a row taken from its list: a dial-up name the
     // connection list does not hold, with padding blanks (passing the list
     // that shows over the mark box chooses nothing), and a program file with

@@ -222,6 +222,8 @@ private slots:
     void tabThroughKeepsTheStoredRow();
     void untouchedCargoCellKeepsItsText();
     void rulesBesideTheTypedBoxAreStored();
+    void mediumTypedIntoItsListIsStored_data();
+    void mediumTypedIntoItsListIsStored();
     void checkJudgesStoredTotals();
     void typedCargoCellIsStoredAsItsNumber_data();
     void typedCargoCellIsStoredAsItsNumber();
@@ -1740,6 +1742,45 @@ void TestPpkbWindow::rulesBesideTheTypedBoxAreStored()
                       "|| jamlabuh FROM tblHeaderPPKB")
                  .toString(),
              QString("300|430|0|0||"));
+}
+
+void TestPpkbWindow::mediumTypedIntoItsListIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("barge typed over pipe") << "Tongkang" << "2";
+    QTest::newRow("medium typed away") << "" << "";
+    QTest::newRow("no medium of the list") << "Kapal" << "";
+}
+
+// The water medium typed into its list rather than picked (then Tab) is the
+// clerk's entry: "Ubah", "Simpan" stores it as a picked one would be, also
+// when it was typed away or names no medium of the list.
+void TestPpkbWindow::mediumTypedIntoItsListIsStored()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "volair = 20, satair = '1'");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    DialogScript script;
+    nav(&w, EditButton);
+    QCOMPARE(text(ui.cboSatair), QString("Pipa"));
+    QLineEdit* medium = ui.cboSatair->lineEdit();
+    medium->setFocus();
+    medium->selectAll();
+    QTest::keyClick(medium, Qt::Key_Backspace);
+    QTest::keyClicks(medium, typed);
+    QTest::keyClick(medium, Qt::Key_Tab);
+    QCOMPARE(text(ui.cboSatair), typed);
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT satair FROM tblHeaderPPKB").toString(), stored);
 }
 
 // A declared total stored with more decimals than its box shows (10.125

@@ -8,9 +8,33 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
+#include <QEvent>
 
 namespace {
 constexpr char kEditedMark[] = "kavBoxEdited";
+// Knows a combo box is being left, until the events of that moment are
+// done: Qt picks the list's entry its text names (in other letters too) as
+// the box is left, and that pick is no choice of the clerk's.
+class LeavingMark : public QObject
+{
+public:
+    using QObject::QObject;
+    bool leaving() const { return m_leaving; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            m_leaving = true;
+            QTimer::singleShot(0, this, [this] { m_leaving = false; });
+        }
+        return false;
+    }
+
+private:
+    bool m_leaving = false;
+};
 
 QString storedText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 }
@@ -95,7 +119,17 @@ void BoundBoxes::bind(QTextEdit* box, const QString& column, ShowValue show, Rea
 
 void BoundBoxes::bind(QComboBox* box, const QString& column, ShowValue show, ReadText read)
 {
-    connect(box, &QComboBox::activated, this, [box] { MarkBoxEdited(box); });
+    // Passing a typed-into combo box by Tab picks nothing: a stored text
+    // stays as it is, also one that names an entry in other letters.
+    LeavingMark* leaving = nullptr;
+    if (box->isEditable()) {
+        leaving = new LeavingMark(box);
+        box->installEventFilter(leaving);
+    }
+    connect(box, &QComboBox::activated, this, [box, leaving] {
+        if (!leaving || !leaving->leaving())
+            MarkBoxEdited(box);
+    });
     if (QLineEdit* edit = box->lineEdit())
         connect(edit, &QLineEdit::textEdited, this, [box] { MarkBoxEdited(box); });
     add({box, BoundBoxKind::Combo, column, std::move(show), std::move(read), {}, {}});

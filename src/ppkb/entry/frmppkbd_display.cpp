@@ -178,7 +178,12 @@ void frmPPKBD::ShowPPKB()
     ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
     ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelAsal->text()));
     ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelTujuan->text()));
-    ui->cboSatair->setEditText(PpkbCodes::GetNamaSatAir(t("satair")));
+    // The stored medium shown as the list's own item: a text apart from the
+    // item it names counts as a pick when the list is left, and passing it
+    // by Tab would work the water estimate out again over the stored one.
+    const QString medium = PpkbCodes::GetNamaSatAir(t("satair"));
+    ui->cboSatair->setCurrentIndex(ui->cboSatair->findText(medium, Qt::MatchExactly));
+    ui->cboSatair->setEditText(medium);
     const double air = PpkbDisplay::LeadingNumber(v("uperair"));
     const double kapal = PpkbDisplay::LeadingNumber(v("uperkapal"));
     const QString navigation = ui->lblJnsSodravemi->text();
