@@ -316,6 +316,14 @@ private slots:
             home.exec("UPDATE tblDetilPKK SET tgbc = ?", {QString::fromLatin1(stored)});
             QVERIFY2(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices), stored);
         }
+        // The arrival's own dates in those forms are the days they name.
+        home.exec("UPDATE tblDetilPKK SET tgbc = '2026-03-01'");
+        for (const char* stored : {"08/03/2026", "20260308", "2026-03-08 00:00:00"}) {
+            home.exec("UPDATE tblDetilPKK SET tgtiba = ?, tgjalan = ?", {QString::fromLatin1(stored), QString::fromLatin1(stored)});
+            QVERIFY2(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices), stored);
+            QCOMPARE(h.tgtiba, QString("08-03-2026"));
+            QCOMPARE(h.tgjalan, QString("08-03-2026"));
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include "arrival/lists/listcelltext.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
+#include "common/text/vbformat.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
@@ -24,14 +25,13 @@ bool filled(const QString& s)
     return !s.trimmed().isEmpty();
 }
 
-// An arrival date (ISO text, or a date value) as "dd-mm-yyyy"; Null is empty.
+// An arrival date (a date value, or any stored form of one) as
+// "dd-mm-yyyy"; Null is empty.
 QString arrivalDate(const QVariant& v)
 {
     if (v.isNull())
         return QString();
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate d = ReadStoredDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : FieldText(v);
 }
 
