@@ -137,6 +137,15 @@ const QMap<QString, Writer>& writers()
              h.time = QStringLiteral("0830");
              return ManifestSave::updateHeader(ManifestMode::of(ManifestEntryMode::Inward), kCar, h, kDay).saved();
          }},
+        {QStringLiteral("pos changed"),
+         [](TestHome&) {
+             ManifestPos::SaveRequest r;
+             r.key = pos();
+             r.columns = {{QStringLiteral("nmshipper"), QStringLiteral("PT LAIN")}};
+             r.user = QStringLiteral("AG1");
+             r.today = kDay;
+             return ManifestPos::SavePos(r).isEmpty();
+         }},
         {QStringLiteral("pos deleted"),
          [](TestHome&) { return ManifestPos::DelPos(in(), pos()) == ManifestPos::DeleteResult::Deleted; }},
     };
@@ -164,7 +173,7 @@ void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay_data()
         {QStringLiteral("document added"), QStringLiteral("01")},   {QStringLiteral("document changed"), QStringLiteral("01")},
         {QStringLiteral("document deleted"), QStringLiteral("00")}, {QStringLiteral("pos split"), QStringLiteral("21")},
         {QStringLiteral("pos split from a file"), QStringLiteral("21")}, {QStringLiteral("header saved"), QStringLiteral("00")},
-        {QStringLiteral("pos deleted"), QStringLiteral("01")},
+        {QStringLiteral("pos changed"), QStringLiteral("01")},      {QStringLiteral("pos deleted"), QStringLiteral("01")},
     };
     for (const auto& [writer, status] : takes) {
         const QByteArray name = writer.toUtf8();
