@@ -23,6 +23,7 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestdocuments.h"
+#include "manifest/record/manifestchange.h"
 #include "common/text/typeddate.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
@@ -183,6 +185,7 @@ private slots:
     void documentTwinsAreTwoRows();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
+    void documentsKeptWhileHandedToTheGateway();
     void documentDateCheckedWhenSaved_data();
     void documentDateCheckedWhenSaved();
     void codesAndNotesKeptWhileTheMessageIsOnItsWay();
@@ -606,6 +609,37 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
              QStringLiteral("0005551234|02/03/2024|040300"));
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("0005551234")), QStringLiteral("0005551234"));
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("55")), QStringLiteral("000055"));
+}
+
+// A document changed while the manifest is handed to the gateway meanwhile:
+// the save is refused with the gateway's reason and the row stays; while
+// the file waits, "Hapus" is refused with that reason too.
+void TestManifestCheckWindows::documentsKeptWhileHandedToTheGateway()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+    bool waiting = false;
+    ManifestChange::setWaitingAtGateway([&waiting](const QString& car, bool inward) { return waiting && inward && car == kCar; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = dok.widgets().lsvDok;
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000999"));
+    waiting = true;
+    dok.cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Maaf Data tidak dapat diubah\n")));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(dokno) FROM tblInManDokumen")).toString(), QStringLiteral("000555"));
+
+    list->setCurrentItem(list->topLevelItem(0));
+    dok.cmdNavigasi_Click(DokButton::Delete);
+    QVERIFY(script.last().prompt.contains(QStringLiteral("masih menunggu di outbox")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen")).toInt(), 1);
 }
 
 // A date typed and then the save clicked: the leave rule's message comes

@@ -7,11 +7,21 @@
 #include "common/text/storedtext.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/poskeymatch.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
 
 namespace {
+// Throws kErrRefused when the manifest of the pos takes no change of its
+// documents now; called inside the write's transaction.
+void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
+{
+    const QString refusal = ManifestDocuments::changeRefusal(t, car);
+    if (!refusal.isEmpty())
+        throw KavError(ManifestDocuments::kErrRefused, refusal, QStringLiteral("ManifestDocuments"));
+}
+
 // One row of the pos, by its key, or nothing: false when the row is gone
 // (or moved to another pos).
 bool oneDocumentRow(const QString& sql, const QVariantList& binds)
@@ -39,13 +49,19 @@ QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const M
     return out;
 }
 
-bool ManifestDocuments::statusAllowsChange(const ManifestTables& t, const QString& car)
+QString ManifestDocuments::changeRefusal(const ManifestTables& t, const QString& car)
 {
+    const QString refusal = QStringLiteral("Maaf Data tidak dapat diubah");
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!q.next())
-        return false;
+        return refusal;
     const QString status = TextOrNull(q.value(0));
-    return status == DocStatus::Edit || status == DocStatus::Ready;
+    if (status != DocStatus::Edit && status != DocStatus::Ready)
+        return refusal;
+    // Handed to the gateway: the file holds the documents it was made from.
+    if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
+        return ManifestChange::AtGatewayRefusal(refusal);
+    return QString();
 }
 
 std::optional<QString> ManifestDocuments::storedBl(const ManifestTables& t, const ManifestPosKey& pos)
@@ -67,6 +83,7 @@ QString ManifestDocuments::posGoneText(const ManifestPosKey& pos, const QString&
 void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& d)
 {
     Transaction tx;
+    refuseUnlessChangeable(t, pos.car);
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
     const std::optional<QString> stored = storedBl(t, pos);
@@ -82,15 +99,25 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
 bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& was,
                                const ManifestDocument& d)
 {
-    return oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2")
-                              .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
-                          QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos));
+    Transaction tx;
+    refuseUnlessChangeable(t, pos.car);
+    if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2")
+                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
+                        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)))
+        return false;
+    tx.commit();
+    return true;
 }
 
 bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)
 {
-    return oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2").arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
-                          QVariantList{d.id} + PosKeyMatch::binds(pos));
+    Transaction tx;
+    refuseUnlessChangeable(t, pos.car);
+    if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2").arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
+                        QVariantList{d.id} + PosKeyMatch::binds(pos)))
+        return false;
+    tx.commit();
+    return true;
 }
 
 QList<QPair<QString, QString>> ManifestDocuments::kinds()

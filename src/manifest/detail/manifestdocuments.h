@@ -29,9 +29,14 @@ namespace ManifestDocuments {
 // The documents of the pos, in their stored order. Throws KavError.
 QList<ManifestDocument> list(const ManifestTables& tables, const ManifestPosKey& pos);
 
-// Documents may be added, changed or deleted only while the manifest's
-// stored status is "00" or "01". Throws KavError.
-bool statusAllowsChange(const ManifestTables& tables, const QString& car);
+// Why the documents of the manifest may not change now ("Maaf Data tidak
+// dapat diubah"): its stored status is not "00" or "01", or its file waits
+// at the gateway (ManifestChange::WaitingAtGateway, the gateway's reason
+// added); empty when they may. Throws KavError.
+QString changeRefusal(const ManifestTables& tables, const QString& car);
+// The error number add, change and remove throw with changeRefusal's text
+// when the manifest, read in their own transaction, takes no change.
+constexpr int kErrRefused = 31101;
 
 // The stored B/L of the pos (trimmed); nothing when the pos is not stored.
 // Throws KavError.
@@ -42,7 +47,8 @@ QString posGoneText(const ManifestPosKey& pos, const QString& bl);
 // Adds the document under the pos, in one transaction that first reads the
 // pos again: unless it is still stored with the B/L bl (the one shown),
 // KavError OneRow::kErrNotOneRow (posGoneText) is thrown. Throws KavError;
-// nothing is written then.
+// nothing is written then. A manifest that takes no change throws
+// kErrRefused, as change and remove do.
 void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc);
 // Rewrites the stored document "was" (by its row key) of the pos; false when
 // the pos no longer has that row (nothing changed).

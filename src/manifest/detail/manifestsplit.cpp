@@ -9,6 +9,7 @@
 #include "common/text/storedtext.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
@@ -34,6 +35,8 @@ QString ManifestSplit::message(Outcome outcome)
         return QStringLiteral("Sub sub pos tidak dapat dipecah lagi!");
     case Outcome::NumbersTaken:
         return QStringLiteral("Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!");
+    case Outcome::AtGateway:
+        return ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
     }
     return QString();
 }
@@ -76,6 +79,10 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         if (!statusAllowsSplit(GetStatusManifest(TextOrNull(q.value(0)))))
             return Outcome::NotAnswered;
     }
+    // Handed to the gateway and not yet taken: the gateway sends the rows
+    // it took.
+    if (ManifestChange::WaitingAtGateway(key.car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
+        return Outcome::AtGateway;
     // Every row of the pos number: the pos itself and the parts it may have.
     QList<QSqlRecord> rows;
     {

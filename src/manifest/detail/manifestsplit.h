@@ -18,6 +18,7 @@ enum class Outcome {
     AlreadySplit,  // its npecah is above 0
     SubSubPos,     // a sub-sub-pos cannot be split further
     NumbersTaken,  // rows with the new numbers exist already
+    AtGateway,     // its file waits at the gateway (ManifestChange::WaitingAtGateway)
 };
 
 // The message that refuses a split ("" for Done).

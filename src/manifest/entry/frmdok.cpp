@@ -207,7 +207,10 @@ void frmDok::DeleteCurrentRecord()
         if (!ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line)))
             info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        if (e.number() == ManifestDocuments::kErrRefused)
+            info(e.description(), kTitle32);
+        else
+            ShowErrorMessage(e);
     }
     clearText();
     isiList();
@@ -279,6 +282,8 @@ void frmDok::SaveCurrentEditing()
         // The pos gone or renumbered since it was shown: said as it is.
         if (e.number() == OneRow::kErrNotOneRow)
             exclaim(e.description(), kTitle32);
+        else if (e.number() == ManifestDocuments::kErrRefused)
+            info(e.description(), kTitle32);
         else
             ShowErrorMessage(e);
     }
@@ -348,15 +353,18 @@ void frmDok::cmdNavigasi_Click(int index)
         info(QStringLiteral("Field harus terisi semua"), QStringLiteral(".: Zezivido Zuvizar & AZER"));
         return;
     }
-    bool allowed = false;
+    QString refusal = QStringLiteral("Maaf Data tidak dapat diubah");
     try {
-        allowed = m_hasPos && ManifestDocuments::statusAllowsChange(m_tables, m_pos.car);
+        if (m_hasPos)
+            refusal = ManifestDocuments::changeRefusal(m_tables, m_pos.car);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
-    if (!allowed || (index == 4 && m_docs.isEmpty())) {
-        info(QStringLiteral("Maaf Data tidak dapat diubah"), kTitle32);
+    if (refusal.isEmpty() && index == 4 && m_docs.isEmpty())
+        refusal = QStringLiteral("Maaf Data tidak dapat diubah");
+    if (!refusal.isEmpty()) {
+        info(refusal, kTitle32);
         return;
     }
     switch (index) {

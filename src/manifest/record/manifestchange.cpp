@@ -41,6 +41,13 @@ bool ManifestChange::MessageOnItsWay(const QString& headerTable, const QString& 
     return q.next() && MessageOnItsWay(q.value(0));
 }
 
+QString ManifestChange::RowsKept(const QString& headerTable, const QString& car, const QString& firstLine)
+{
+    if (WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(headerTable)))
+        return AtGatewayRefusal(firstLine);
+    return MessageOnItsWay(headerTable, car) ? firstLine : QString();
+}
+
 void ManifestChange::BackToEditWhenReady(const QString& headerTable, const QString& car)
 {
     // The header row of the manifest (car is its key), only while READY.

@@ -47,6 +47,12 @@ bool MessageOnItsWay(const QVariant& status);
 // false when there is no such header. Throws KavError.
 bool MessageOnItsWay(const QString& headerTable, const QString& car);
 
+// Why the rows of the manifest `car` of the header table named are kept now,
+// read inside the caller's transaction: the gateway's refusal under
+// firstLine while its file waits at the gateway, firstLine while its message
+// is on its way, empty otherwise. Throws KavError.
+QString RowsKept(const QString& headerTable, const QString& car, const QString& firstLine);
+
 // A READY manifest whose rows change is no longer known to be complete: it
 // goes back to EDIT ("00", not `lengkap`) until the check is run again, so
 // that no message is built from rows the check has not seen. Other statuses

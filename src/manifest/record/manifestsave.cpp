@@ -249,6 +249,10 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     // way must match what is stored.
     if (ManifestChange::MessageOnItsWay(status))
         return refuse(QStringLiteral("Data Tidak Bisa Diubah"));
+    // Handed to the gateway since the edit began: the gateway sends the
+    // header it took.
+    if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
+        return refuse(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
     if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);

@@ -8,6 +8,7 @@
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/manifestsplit.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/split/manifestsplitimportfile.h"
 #include "platform/ansi.h"
 #include "common/data/documentevents.h"
@@ -126,6 +127,12 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         if (!header.next())
             return refused(Outcome::NotRegistered, ManifestSplit::message(ManifestSplit::Outcome::NotAnswered));
         header.finish();
+        // A message on its way or a file waiting at the gateway was built
+        // from the rows stored now.
+        const QString kept = ManifestChange::RowsKept(QStringLiteral("tblInManHeader"), chosen.car,
+                                                      QStringLiteral("Data Tidak Bisa Diubah"));
+        if (!kept.isEmpty())
+            return refused(Outcome::Kept, kept);
         // The chosen pos itself, read where the rows are written: the row the
         // list showed when it still stands under the key (of two rows alike,
         // the one chosen).

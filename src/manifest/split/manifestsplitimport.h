@@ -46,6 +46,7 @@ enum class Outcome {
     TooMany,       // the new numbers would pass 99
     Repeated,      // a B/L of the file already split off this pos (the same file again)
     RepeatedInFile,  // a B/L given twice in the file
+    Kept,          // its message is on its way ("02", "03", "04") or its file waits at the gateway
 };
 
 struct Result
