@@ -956,6 +956,19 @@ void TestRkspWindows::getSelection()
     QCOMPARE(printed, (QStringList{QStringLiteral("000001"), ui.dtpTgaju->text(), ui.txtKode->text(),
                                    ui.txtKdkpbc->text()}));
     QVERIFY(!printed.at(1).isEmpty());
+    // A stored agenda date the box cannot read shows as today; the print
+    // takes the date the document's number holds.
+    for (const char* stored : {"NULL", "''", "'31/02/2024'"}) {
+        fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = %1 WHERE noaju = '000002'").arg(QLatin1String(stored)));
+        w.strCar = carOf(QStringLiteral("000002"));
+        w.get_selection();
+        QCOMPARE(ui.dtpTgaju->date(), QDate::currentDate());
+        printed.clear();
+        ArrivalPrint::setRkspPrinter([&printed](const ArrivalPrint::RkspPrintParameters& p) { printed << p.strCetakTgaju; });
+        w.PrintDocument();
+        ArrivalPrint::setRkspPrinter({});
+        QCOMPARE(printed, QStringList{QStringLiteral("05-03-2024")});
+    }
     w.strCar = QStringLiteral("NOSUCHCAR");
     w.get_selection();
     QVERIFY(ui.txtNoaju->text().isEmpty());

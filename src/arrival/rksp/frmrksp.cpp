@@ -671,8 +671,18 @@ void frmRKSP::closeEvent(QCloseEvent* e)
 
 void frmRKSP::PrintDocument()
 {
+    // The print finds the document by a number rebuilt from these boxes.
+    // The date box shows today for an agenda date the stored row lacks; the
+    // date is then the one the document's number holds (none when it holds
+    // none), never today's.
+    QString tgaju = ui->dtpTgaju->text();
+    if (m_rows->hasRow() && ui->txtNoaju->isReadOnly()
+        && !RkspRecord::ReadDate(rs.value(QStringLiteral("tgaju"))).isValid()) {
+        const QDate held = QDate::fromString(currentCar().mid(12, 8), QStringLiteral("yyyyMMdd"));
+        tgaju = held.isValid() ? held.toString(ui->dtpTgaju->displayFormat()) : QString();
+    }
     ArrivalPrint::PrintRksp({.strCetakNoaju = ui->txtNoaju->text(),
-                             .strCetakTgaju = ui->dtpTgaju->text(),
+                             .strCetakTgaju = tgaju,
                              .strCetakAgen = ui->txtKode->text(),
                              .strCetakKpbc = ui->txtKdkpbc->text()});
 }
