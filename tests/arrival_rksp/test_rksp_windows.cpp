@@ -181,6 +181,7 @@ private slots:
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
     void storedDocumentWithoutItsDatesIsNotReady();
+    void departureRulesLeaveADateTheRowLacks();
     void getSelection();
     void fieldRules();
     void storedUnknownPortStaysAndIsNamed();
@@ -900,6 +901,40 @@ void TestRkspWindows::storedDocumentWithoutItsDatesIsNotReady()
     nav(&w, SaveButton)->click();
     QCOMPARE(stored(), QStringLiteral("01"));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toDate(), QDate::currentDate());
+}
+
+// A change of a document stored without a departure date: the box shows
+// today, and the leave rules do not judge today as its departure. An
+// arrival typed after today left the departure box set to today and
+// stored it; a departure time before the arrival time was emptied.
+void TestRkspWindows::departureRulesLeaveADateTheRowLacks()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgjalan = NULL, jamtiba = NULL, jamjalan = NULL"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    script.clear();
+    ui.dtpTgtiba->setDate(QDate::currentDate());
+    MarkBoxEdited(ui.dtpTgtiba);
+    type(ui.txtJamtiba, QStringLiteral("10:00"), true);
+    type(ui.txtJamjalan, QStringLiteral("08:00"), true);
+    ui.dtpTgtiba->setDate(QDate::currentDate().addDays(3));
+    leave(ui.dtpTgjalan);
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(ui.txtJamjalan->text(), QStringLiteral("08:00"));
+    QVERIFY(!BoxEdited(ui.dtpTgjalan));
+    nav(&w, SaveButton)->click();
+    QVERIFY(fx.home.scalar(QStringLiteral("SELECT tgjalan FROM tblDetilPKK")).isNull());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toDate(), QDate::currentDate().addDays(3));
 }
 
 // A port code another installation stored, missing from the ports table:
