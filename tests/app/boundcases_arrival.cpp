@@ -107,6 +107,36 @@ QStringList jkspAirFixture()
     };
 }
 
+// The arrival rows window opens from the JKSP window showing the document;
+// a row is changed by a double click on its line.
+QWidget* openJkspArrivalRows(DialogScript&)
+{
+    auto* header = qobject_cast<frmJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmJKSP"), true));
+    return header ? header->openDetail() : nullptr;
+}
+
+void showFirstJkspArrivalRow(QWidget* w, DialogScript&)
+{
+    auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lst_detjksp"));
+    if (list && list->topLevelItemCount() > 0) {
+        list->setCurrentItem(list->topLevelItem(0));
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    }
+}
+
+void saveJkspArrivalRow(QWidget* w, DialogScript&)
+{
+    if (auto* d = qobject_cast<frmDetJKSP*>(w))
+        d->button(DetJkspButton::Save)->click();
+    // The JKSP window goes with it, as the harness closes the windows it opened.
+    QPointer<QWidget> header = WindowRegistry::instance().window(QStringLiteral("frmJKSP"));
+    w->close();
+    if (header) {
+        header->close();
+        delete header.data();
+    }
+}
+
 // What a save of either document writes from the agents table.
 const QStringList kAgentColumns = {
     QStringLiteral("idagen: the save writes the agent's identity from the agents table"),
@@ -130,33 +160,23 @@ const BoundCaseFile arrivalCases{
     {QStringLiteral("rksp aircraft arrival row"), QStringLiteral("frmRKSP"), rkspAirFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspAirCar),
      {QStringLiteral("jamtiba: \"Ubah\" fills an empty time with the current one, which the save stores")}},
-    // The arrival rows window opens from the JKSP window showing the
-    // document; a row is changed by a double click on its line.
     {QStringLiteral("jksp arrival row"), QStringLiteral("frmDetJKSP"), jkspFixture(), QStringLiteral("tblDetilPKK"),
-     QStringLiteral("car = '%1'").arg(kJkspCar), {}, {},
-     [](QWidget* w, DialogScript&) {
-         auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lst_detjksp"));
-         if (list && list->topLevelItemCount() > 0) {
-             list->setCurrentItem(list->topLevelItem(0));
-             Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
-         }
-     },
-     [](QWidget* w, DialogScript&) {
-         if (auto* d = qobject_cast<frmDetJKSP*>(w))
-             d->button(DetJkspButton::Save)->click();
-         // The JKSP window goes with it, as the harness closes the windows it opened.
-         QPointer<QWidget> header = WindowRegistry::instance().window(QStringLiteral("frmJKSP"));
-         w->close();
-         if (header) {
-             header->close();
-             delete header.data();
-         }
-     },
-     {},
-     [](DialogScript&) -> QWidget* {
-         auto* header = qobject_cast<frmJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmJKSP"), true));
-         return header ? header->openDetail() : nullptr;
-     }},
+     QStringLiteral("car = '%1'").arg(kJkspCar), {}, {}, showFirstJkspArrivalRow, saveJkspArrivalRow, {},
+     openJkspArrivalRows},
+    // Dates the date boxes cannot show (they show today): Null, empty and a
+    // day no calendar has. Saved untouched, each stays as stored.
+    {QStringLiteral("jksp arrival row without its dates"), QStringLiteral("frmDetJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET tgdatang = NULL, tgtiba = '', tgjalan = '31/02/2030' "
+                                     "WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {}, {}, showFirstJkspArrivalRow,
+     saveJkspArrivalRow, {}, openJkspArrivalRows},
+    {QStringLiteral("jksp header without agenda date"), QStringLiteral("frmJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET tgaju = NULL WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    {QStringLiteral("rksp arrival row without its dates"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET tgtiba = NULL, tgjalan = '31/02/2030' WHERE car = '%1'")
+                          .arg(kRkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
     // The note of the RKSP, written by another installation with Windows

@@ -151,6 +151,15 @@ W* shownWindow()
     return nullptr;
 }
 
+// The fixture's pos on show in the entry window.
+void showFixturePos(QWidget* window, DialogScript&)
+{
+    if (auto* m = qobject_cast<frmManifest*>(window)) {
+        m->showManifest(kManifestCar);
+        m->ToDetil(QStringLiteral("01I"), QString());
+    }
+}
+
 // The header check that follows a header save writes these.
 const QStringList kHeaderChecked = {
     QStringLiteral("status: the header check after the save sets EDIT or READY"),
@@ -161,13 +170,16 @@ const BoundCaseFile manifestCases{
     {QStringLiteral("manifest header"), QStringLiteral("frmManifest"), manifestFixture(),
      QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
     {QStringLiteral("manifest pos"), QStringLiteral("frmManifest"), manifestFixture(), QStringLiteral("tblInManDetil"),
-     QStringLiteral("car = '%1'").arg(kManifestCar), {},
-     [](QWidget* window, DialogScript&) {
-         if (auto* m = qobject_cast<frmManifest*>(window)) {
-             m->showManifest(kManifestCar);
-             m->ToDetil(QStringLiteral("01I"), QString());
-         }
-     }},
+     QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
+    // Dates the stored rows lack or hold in no calendar's form: saved
+    // untouched, each stays as stored (none becomes today's).
+    {QStringLiteral("manifest header without its dates"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET tgtiba = NULL, tgbc10 = '31/02/2030' WHERE car = '%1'")
+                              .arg(kManifestCar),
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
+    {QStringLiteral("manifest pos without its dates"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManDetil SET tgbl = NULL WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
     {QStringLiteral("manifest partial pos"), QStringLiteral("frmManifest"), partialPosFixture(),
      QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND nopos = '0002'").arg(kManifestCar), {},
      [](QWidget* window, DialogScript&) {
@@ -229,6 +241,23 @@ const BoundCaseFile manifestCases{
     // groups; here the window is opened on the fixture's pos itself); the
     // document chosen in its list is the one changed.
     {QStringLiteral("manifest documents"), QStringLiteral("frmDok"), documentFixture(),
+     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
+             list->setCurrentItem(list->topLevelItem(0));
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* dok = new frmDok;
+         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
+                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+         dok->show();
+         return dok;
+     }},
+    // A document without its date: the window asks for the date
+    // ("Field harus terisi semua") rather than taking today's.
+    {QStringLiteral("manifest document without its date"), QStringLiteral("frmDok"),
+     documentFixture() << QStringLiteral("UPDATE tblInManDokumen SET doktg = NULL WHERE car = '%1'").arg(kManifestCar),
      QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
      [](QWidget* window, DialogScript&) {
          if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())

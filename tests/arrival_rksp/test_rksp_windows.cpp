@@ -181,6 +181,7 @@ private slots:
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
     void storedDocumentWithoutItsDatesIsNotReady();
+    void departureRulesLeaveADateTheRowLacks();
     void getSelection();
     void fieldRules();
     void storedUnknownPortStaysAndIsNamed();
@@ -902,6 +903,40 @@ void TestRkspWindows::storedDocumentWithoutItsDatesIsNotReady()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toDate(), QDate::currentDate());
 }
 
+// A change of a document stored without a departure date: the box shows
+// today, and the leave rules do not judge today as its departure. An
+// arrival typed after today left the departure box set to today and
+// stored it; a departure time before the arrival time was emptied.
+void TestRkspWindows::departureRulesLeaveADateTheRowLacks()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgjalan = NULL, jamtiba = NULL, jamjalan = NULL"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    script.clear();
+    ui.dtpTgtiba->setDate(QDate::currentDate());
+    MarkBoxEdited(ui.dtpTgtiba);
+    type(ui.txtJamtiba, QStringLiteral("10:00"), true);
+    type(ui.txtJamjalan, QStringLiteral("08:00"), true);
+    ui.dtpTgtiba->setDate(QDate::currentDate().addDays(3));
+    leave(ui.dtpTgjalan);
+    QCOMPARE(script.prompts(), QStringList{});
+    QCOMPARE(ui.txtJamjalan->text(), QStringLiteral("08:00"));
+    QVERIFY(!BoxEdited(ui.dtpTgjalan));
+    nav(&w, SaveButton)->click();
+    QVERIFY(fx.home.scalar(QStringLiteral("SELECT tgjalan FROM tblDetilPKK")).isNull());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toDate(), QDate::currentDate().addDays(3));
+}
+
 // A port code another installation stored, missing from the ports table:
 // shown, passed and saved as stored, and "Cek" names it (the document goes
 // back to EDIT instead of staying READY with the hole).
@@ -956,6 +991,19 @@ void TestRkspWindows::getSelection()
     QCOMPARE(printed, (QStringList{QStringLiteral("000001"), ui.dtpTgaju->text(), ui.txtKode->text(),
                                    ui.txtKdkpbc->text()}));
     QVERIFY(!printed.at(1).isEmpty());
+    // A stored agenda date the box cannot read shows as today; the print
+    // takes the date the document's number holds.
+    for (const char* stored : {"NULL", "''", "'31/02/2024'"}) {
+        fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = %1 WHERE noaju = '000002'").arg(QLatin1String(stored)));
+        w.strCar = carOf(QStringLiteral("000002"));
+        w.get_selection();
+        QCOMPARE(ui.dtpTgaju->date(), QDate::currentDate());
+        printed.clear();
+        ArrivalPrint::setRkspPrinter([&printed](const ArrivalPrint::RkspPrintParameters& p) { printed << p.strCetakTgaju; });
+        w.PrintDocument();
+        ArrivalPrint::setRkspPrinter({});
+        QCOMPARE(printed, QStringList{QStringLiteral("05-03-2024")});
+    }
     w.strCar = QStringLiteral("NOSUCHCAR");
     w.get_selection();
     QVERIFY(ui.txtNoaju->text().isEmpty());

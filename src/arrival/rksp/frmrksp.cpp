@@ -309,6 +309,18 @@ QWidget* frmRKSP::fieldWidget(RkspRecord::Field field) const
     return nullptr;
 }
 
+QDate frmRKSP::heldDate(bool arrival) const
+{
+    // A date box always holds a date: it shows today for a date the stored
+    // row lacks.
+    const DateBox* box = arrival ? ui->dtpTgtiba : ui->dtpTgjalan;
+    const QString column = arrival ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan");
+    if (ui->txtNoaju->isReadOnly() && m_edits->hasStored() && !m_edits->edited(box)
+        && !RkspRecord::ReadDate(m_edits->stored(column)).isValid())
+        return QDate();
+    return box->date();
+}
+
 RkspForm frmRKSP::form() const
 {
     RkspForm f;
@@ -324,18 +336,10 @@ RkspForm frmRKSP::form() const
     f.dep = ui->txt_dep->text();
     f.lblPelasal = ui->lblPelasal->text();
     f.lblPelBkr = ui->lblPelBkr->text();
-    // A date box always holds a date: it shows today for a date the stored
-    // row lacks. Such a date is missing for the check, until the clerk
-    // picks one.
-    auto date = [this, &f](const DateBox* box, const QString& column) {
-        if (!f.isNew && m_edits->hasStored() && !m_edits->edited(box)
-            && !RkspRecord::ReadDate(m_edits->stored(column)).isValid())
-            return QDate();
-        return box->date();
-    };
-    f.tgtiba = date(ui->dtpTgtiba, QStringLiteral("tgtiba"));
+    // A date the stored row lacks is missing for the check.
+    f.tgtiba = heldDate(true);
     f.jamtiba = ui->txtJamtiba->text();
-    f.tgjalan = date(ui->dtpTgjalan, QStringLiteral("tgjalan"));
+    f.tgjalan = heldDate(false);
     f.jamjalan = ui->txtJamjalan->text();
     // A change: the boxes of the panel the mode shows (an aircraft's boxes
     // fill the same columns as a vessel's).
@@ -671,8 +675,18 @@ void frmRKSP::closeEvent(QCloseEvent* e)
 
 void frmRKSP::PrintDocument()
 {
+    // The print finds the document by a number rebuilt from these boxes.
+    // The date box shows today for an agenda date the stored row lacks; the
+    // date is then the one the document's number holds (none when it holds
+    // none), never today's.
+    QString tgaju = ui->dtpTgaju->text();
+    if (m_rows->hasRow() && ui->txtNoaju->isReadOnly()
+        && !RkspRecord::ReadDate(rs.value(QStringLiteral("tgaju"))).isValid()) {
+        const QDate held = QDate::fromString(currentCar().mid(12, 8), QStringLiteral("yyyyMMdd"));
+        tgaju = held.isValid() ? held.toString(ui->dtpTgaju->displayFormat()) : QString();
+    }
     ArrivalPrint::PrintRksp({.strCetakNoaju = ui->txtNoaju->text(),
-                             .strCetakTgaju = ui->dtpTgaju->text(),
+                             .strCetakTgaju = tgaju,
                              .strCetakAgen = ui->txtKode->text(),
                              .strCetakKpbc = ui->txtKdkpbc->text()});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -129,6 +130,10 @@ private:
     // document, a box of a stored one the clerk edited. Leave rules that
     // rewrite or judge a value act on such boxes only.
     bool typedIn(const QWidget* box) const;
+    // The arrival (true) or departure date the document holds: the box's
+    // date, or none for a stored date the box cannot show (it shows today
+    // then) until the clerk picks one.
+    QDate heldDate(bool arrival) const;
     void draftLeft(QLineEdit* box, bool fore);
     void timeLeft(QLineEdit* box);
     void departureTimeRule();

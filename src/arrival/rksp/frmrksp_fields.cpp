@@ -278,7 +278,10 @@ void frmRKSP::timeLeft(QLineEdit* box)
 
 void frmRKSP::departureTimeRule()
 {
-    if (ui->dtpTgtiba->date() != ui->dtpTgjalan->date())
+    // Times are compared on one known day only: a date the stored row lacks
+    // (its box shows today) is no day.
+    const QDate day = heldDate(true);
+    if (!day.isValid() || day != heldDate(false))
         return;
     const QString arrival = Format(ui->txtJamtiba->text(), QStringLiteral("hh:mm"));
     const QString departure = Format(ui->txtJamjalan->text(), QStringLiteral("hh:mm"));
@@ -296,10 +299,13 @@ void frmRKSP::departureDateRule()
     // Judges dates the clerk changed; stored ones stay as stored.
     if (!typedIn(ui->dtpTgtiba) && !typedIn(ui->dtpTgjalan))
         return;
-    // A date still being corrected is refused by its own check first.
-    if (!ui->dtpTgtiba->date().isValid() || !ui->dtpTgjalan->date().isValid())
+    // A date still being corrected is refused by its own check first; a
+    // date the stored row lacks (its box shows today) is not judged.
+    const QDate arrival = heldDate(true);
+    const QDate departure = heldDate(false);
+    if (!arrival.isValid() || !departure.isValid())
         return;
-    if (ui->dtpTgtiba->date() > ui->dtpTgjalan->date()) {
+    if (arrival > departure) {
         MsgBox(QStringLiteral("Tanggal Jalan Kurang Dari Tanggal Tiba, cek Pengisian"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
         ui->dtpTgjalan->setDate(QDate::currentDate());
