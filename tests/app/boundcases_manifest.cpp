@@ -115,8 +115,8 @@ QStringList hsFixture()
 // office in small letters and missing from its table.
 // A document kind the kinds table holds in capitals, stored in small letters.
 const QStringList kKindInOtherLetters{
-    QStringLiteral("INSERT OR IGNORE INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', 'XB', 'Dokumen Lain')"),
-    QStringLiteral("UPDATE tblInManDokumen SET dokkode = 'xb' WHERE car = '%1'").arg(kManifestCar)};
+    QStringLiteral("INSERT OR IGNORE INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', 'X', 'Dokumen Lain')"),
+    QStringLiteral("UPDATE tblInManDokumen SET dokkode = 'x' WHERE car = '%1'").arg(kManifestCar)};
 
 QStringList documentFixture()
 {
