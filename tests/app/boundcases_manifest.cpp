@@ -113,6 +113,11 @@ QStringList hsFixture()
 // A customs document of the pos with what a clerk cannot type: a kind the
 // list lacks, a number longer than the box, a date in another form, an
 // office in small letters and missing from its table.
+// A document kind the kinds table holds in capitals, stored in small letters.
+const QStringList kKindInOtherLetters{
+    QStringLiteral("INSERT OR IGNORE INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', 'X', 'Dokumen Lain')"),
+    QStringLiteral("UPDATE tblInManDokumen SET dokkode = 'x' WHERE car = '%1'").arg(kManifestCar)};
+
 QStringList documentFixture()
 {
     return manifestFixture()
@@ -258,6 +263,22 @@ const BoundCaseFile manifestCases{
     // ("Field harus terisi semua") rather than taking today's.
     {QStringLiteral("manifest document without its date"), QStringLiteral("frmDok"),
      documentFixture() << QStringLiteral("UPDATE tblInManDokumen SET doktg = NULL WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
+             list->setCurrentItem(list->topLevelItem(0));
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* dok = new frmDok;
+         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
+                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+         dok->show();
+         return dok;
+     }},
+    // A kind stored in other letters than its list entry: Qt picks the
+    // entry as the box is left, which is no choice of the clerk's.
+    {QStringLiteral("manifest documents, kind in other letters"), QStringLiteral("frmDok"), documentFixture() << kKindInOtherLetters,
      QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
      [](QWidget* window, DialogScript&) {
          if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())

@@ -374,6 +374,7 @@ private slots:
     void everyWindowTellsADamagedDatabase();
     void f1BoxesOpenTheListsTheyOpenedByName();
     void f1InALockedBoxOpensNothing();
+    void leavingAListBoxChoosesNothing();
 
 private:
     // What typing into the boxes of windows found.
@@ -1054,6 +1055,45 @@ void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
     }
     // The manifest's 17 boxes, the RKSP's 8, the ship's 2 and the HS code's 1.
     QCOMPARE(listed, 28);
+}
+
+
+// A typed-into list box holding what the program wrote (a stored value, here
+// an entry of its list in other letters), passed by Tab: Qt picks the entry
+// that text names as the box is left, and no window may take that pick as
+// the clerk's input, nor ask or tell anything about it.
+void TestWindowBoxes::leavingAListBoxChoosesNothing()
+{
+    QStringList claimed;
+    int tried = 0;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        QList<QPointer<QComboBox>> boxes;
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            boxes << box;
+        for (const QPointer<QComboBox>& box : boxes) {
+            if (!box || !window->isVisible() || !box->isEditable() || !box->isVisibleTo(window) ||
+                !box->isEnabled() || !box->lineEdit() || box->lineEdit()->isReadOnly() || HoldsTypedInput(window))
+                continue;
+            QString other;
+            for (int i = 0; i < box->count() && other.isEmpty(); ++i)
+                if (box->itemText(i).toLower() != box->itemText(i))
+                    other = box->itemText(i).toLower();
+            if (other.isEmpty())
+                continue;
+            ++tried;
+            const int shown = script.count();
+            box->setFocus();
+            settle();
+            box->setCurrentIndex(-1);
+            box->setEditText(other);
+            QTest::keyClick(box, Qt::Key_Tab);
+            settle();
+            if (HoldsTypedInput(window) || script.count() != shown)
+                claimed << keyOf(name, box) + QStringLiteral(": ") + script.prompts().join(u'|');
+        }
+    });
+    QVERIFY2(tried > 5, qPrintable(QStringLiteral("%1 list boxes tried").arg(tried)));
+    QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab out of a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestWindowBoxes)

@@ -13,26 +13,32 @@
 
 namespace {
 constexpr char kEditedMark[] = "kavBoxEdited";
-// Knows a combo box is being left, until the events of that moment are
-// done: Qt picks the list's entry its text names (in other letters too) as
-// the box is left, and that pick is no choice of the clerk's.
+// Knows a typed-into combo box is being left with a text the clerk did not
+// type, until the events of that moment are done: Qt picks the list's entry
+// that text names (in other letters too) as the box is left, and that pick
+// is no choice of the clerk's. Text the clerk typed and then left is one.
 class LeavingMark : public QObject
 {
 public:
-    using QObject::QObject;
-    bool leaving() const { return m_leaving; }
+    explicit LeavingMark(QComboBox* box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+    bool leavingUntyped() const { return m_leaving; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::FocusOut) {
-            m_leaving = true;
+            const QLineEdit* edit = m_box->lineEdit();
+            m_leaving = !edit || !edit->isModified();
             QTimer::singleShot(0, this, [this] { m_leaving = false; });
         }
         return false;
     }
 
 private:
+    QComboBox* m_box;
     bool m_leaving = false;
 };
 
@@ -50,6 +56,23 @@ bool BoxEdited(const QWidget* box)
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->isModified();
     return true;
+}
+
+void OnEntryChosen(QComboBox* box, QObject* context, std::function<void()> chosen)
+{
+    const LeavingMark* leaving = nullptr;
+    if (box->isEditable()) {
+        // One mark a box, however many handlers ask it.
+        for (const QObject* child : box->children())
+            if (const auto* mark = dynamic_cast<const LeavingMark*>(child))
+                leaving = mark;
+        if (!leaving)
+            leaving = new LeavingMark(box);
+    }
+    QObject::connect(box, &QComboBox::activated, context, [leaving, chosen = std::move(chosen)] {
+        if (!leaving || !leaving->leavingUntyped())
+            chosen();
+    });
 }
 
 void MarkBoxEdited(QWidget* box)
@@ -119,17 +142,7 @@ void BoundBoxes::bind(QTextEdit* box, const QString& column, ShowValue show, Rea
 
 void BoundBoxes::bind(QComboBox* box, const QString& column, ShowValue show, ReadText read)
 {
-    // Passing a typed-into combo box by Tab picks nothing: a stored text
-    // stays as it is, also one that names an entry in other letters.
-    LeavingMark* leaving = nullptr;
-    if (box->isEditable()) {
-        leaving = new LeavingMark(box);
-        box->installEventFilter(leaving);
-    }
-    connect(box, &QComboBox::activated, this, [box, leaving] {
-        if (!leaving || !leaving->leaving())
-            MarkBoxEdited(box);
-    });
+    OnEntryChosen(box, this, [box] { MarkBoxEdited(box); });
     if (QLineEdit* edit = box->lineEdit())
         connect(edit, &QLineEdit::textEdited, this, [box] { MarkBoxEdited(box); });
     add({box, BoundBoxKind::Combo, column, std::move(show), std::move(read), {}, {}});

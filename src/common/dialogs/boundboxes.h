@@ -30,6 +30,12 @@ void MarkBoxEdited(QWidget* box);
 // Forgets the mark (the box shows a stored value again).
 void ClearBoxEdited(QWidget* box);
 
+// Calls `chosen` for an entry the clerk chooses in a combo box (`activated`),
+// but not for Qt's own pick as a typed-into box is left without typing: Qt
+// then picks the entry the box's text names, in other letters too, and that
+// is no choice of the clerk's (a stored value shown stays as it is).
+void OnEntryChosen(QComboBox* box, QObject* context, std::function<void()> chosen);
+
 // --- The boxes of an entry window bound to the columns of its row
 //
 // The window declares each box once: its column, how a stored value is shown

@@ -50,7 +50,7 @@ frmSetAdv::frmSetAdv(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     m_bound->showNew();
 
     connect(ui->lst_adv, &QTreeWidget::itemDoubleClicked, this, &frmSetAdv::lst_adv_DblClick);
-    connect(ui->cbo_dun, &QComboBox::activated, this, &frmSetAdv::cbo_dun_Click);
+    OnEntryChosen(ui->cbo_dun, this, [this] { cbo_dun_Click(); });
     // A text typed into the list is a choice as well.
     connect(ui->cbo_dun->lineEdit(), &QLineEdit::textEdited, this, [this] { m_dunChosen = true; });
     connect(ui->cmd_add, &QPushButton::clicked, this, &frmSetAdv::cmd_add_Click);

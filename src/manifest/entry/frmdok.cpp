@@ -60,7 +60,7 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
     // columns, and the leave rules act on typed text only.
     for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok})
         connect(box, &QLineEdit::textEdited, this, [box] { MarkBoxEdited(box); });
-    connect(ui->cboJnDok, qOverload<int>(&QComboBox::activated), this, [this] { MarkBoxEdited(ui->cboJnDok); });
+    OnEntryChosen(ui->cboJnDok, this, [this] { MarkBoxEdited(ui->cboJnDok); });
     if (QLineEdit* kindText = ui->cboJnDok->lineEdit())
         connect(kindText, &QLineEdit::textEdited, this, [this] { MarkBoxEdited(ui->cboJnDok); });
     connect(ui->txtKdKantor, &QLineEdit::textChanged, this, [this](const QString& t) {

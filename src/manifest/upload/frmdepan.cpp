@@ -136,7 +136,7 @@ void frmDepan::wireBoxes()
     for (QLineEdit* b : findChildren<QLineEdit*>())
         connect(b, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, this, [this] { m_typed = true; });
+        OnEntryChosen(c, this, [this] { m_typed = true; });
     FilterTypingOnly(ui->txtKodeKPBC, 6, NumericFilter);
     // The other boxes' own limits hold typing only: a stored header is
     // shown (and saved) whole.

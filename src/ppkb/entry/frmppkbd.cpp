@@ -143,7 +143,7 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         w->installEventFilter(this);
     InstallComboLock(ui->cboSatair);
     SetComboLocked(ui->cboSatair, true);
-    connect(ui->cboSatair, &QComboBox::activated, this, [this] { satairClicked(); });
+    OnEntryChosen(ui->cboSatair, this, [this] { satairClicked(); });
     // A medium typed into the list, not picked from it, is the clerk's
     // entry too: a save of a stored document writes it.
     connect(ui->cboSatair->lineEdit(), &QLineEdit::textEdited, this, [this] { m_changed.insert(QStringLiteral("satair")); });
