@@ -216,6 +216,7 @@ private slots:
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
+    void documentsWindowClosesWithTheEntryWindow();
     void documentsWindowFollowsTheEntryWindow_data();
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
@@ -1097,6 +1098,31 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     QCOMPARE(f.home.scalar("SELECT kdgrup || ' ' || nopos FROM tblOutManDokumen WHERE dokno = '000777'").toString(),
              QStringLiteral("04E 0002"));
     dok->close();
+}
+
+// The entry window closed while the documents window is open over its pos:
+// the documents window closes with it. While a document is typed there it
+// asks first; "Tidak" keeps both open and the typing with them.
+void TestManifestPosWindows::documentsWindowClosesWithTheEntryWindow()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    QPointer<frmDok> dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
+    f.script.clear();
+    f.script.answer(MBoxAnswer::Tidak);
+    QVERIFY(!f.w->close());
+    QVERIFY(dok && dok->isVisible());
+    QCOMPARE(dok->widgets().txtNoDok->text(), QStringLiteral("000777"));
+    QCOMPARE(f.script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+
+    f.script.answer(MBoxAnswer::Ya);
+    QVERIFY(f.w->close());
+    QVERIFY(!dok || !dok->isVisible());
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblOutManDokumen WHERE dokno = '000777'").toInt(), 0);
 }
 
 void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow_data()
