@@ -267,13 +267,15 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
     for (const QString& sql : c.fixture)
         home->exec(sql);
+    // Windows an earlier case left open are no openers of this one.
+    const QList<QWidget*> earlier = OpenWindows();
     DialogScript script;
     QPointer<QWidget> w = c.open(script);
     settle();
     QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
     QList<QPointer<QWidget>> openers;
     for (QWidget* x : OpenWindows())
-        if (x != w && x->isVisible() && ChildFormFrame(x))
+        if (x != w && x->isVisible() && ChildFormFrame(x) && !earlier.contains(x))
             openers << x;
     if (openers.isEmpty()) {
         w->close();
