@@ -149,6 +149,8 @@ private slots:
     void initTestCase();
     void savesKeepWhatWasNotEdited_data();
     void savesKeepWhatWasNotEdited();
+    void childWindowsHoldTheirOpenersRow_data();
+    void childWindowsHoldTheirOpenersRow();
 
 private:
     std::unique_ptr<TestHome> home;
@@ -243,6 +245,67 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
         }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
                                            prompts.join(u'|')));
+}
+
+void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < BoundCases().size(); ++i)
+        if (BoundCases().at(i).open)
+            QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+}
+
+// A window opened from an entry window over its row (a pos's containers or
+// HS codes, a JKSP's arrival rows) writes under that row: the entry window
+// waits until it closes, so that neither a move to another row nor its
+// close box leaves the child writing under a row nobody shows.
+void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
+{
+    QFETCH(int, index);
+    const BoundCase& c = BoundCases().at(index);
+    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+    // Windows an earlier case left open are no openers of this one.
+    const QList<QWidget*> earlier = OpenWindows();
+    DialogScript script;
+    QPointer<QWidget> w = c.open(script);
+    settle();
+    QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
+    QList<QPointer<QWidget>> openers;
+    for (QWidget* x : OpenWindows())
+        if (x != w && x->isVisible() && ChildFormFrame(x) && !earlier.contains(x))
+            openers << x;
+    if (openers.isEmpty()) {
+        w->close();
+        settle();
+        QSKIP("no opener open beside it");
+    }
+    QStringList faults;
+    for (const QPointer<QWidget>& opener : openers) {
+        if (opener->isEnabled())
+            faults << opener->objectName() + QStringLiteral(" takes input");
+        if (QMdiSubWindow* frame = ChildFormFrame(opener))
+            frame->close();
+        else
+            opener->close();
+        settle();
+        if (opener && opener->isVisible() != (w && w->isVisible()))
+            faults << opener->objectName() + QStringLiteral(" closed apart from its child");
+    }
+    if (w) {
+        w->close();
+        settle();
+    }
+    for (QWidget* left : QApplication::topLevelWidgets())
+        if (left != mdiMain::instance() && left->isVisible() && !qobject_cast<QMdiSubWindow*>(left))
+            left->close();
+    for (const QPointer<QWidget>& opener : openers)
+        if (opener)
+            opener->close();
+    settle();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestBoundBoxes)

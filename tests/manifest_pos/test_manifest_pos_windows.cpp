@@ -18,6 +18,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
+#include "common/dialogs/openwindow.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/windows/frmgetdate.h"
@@ -215,6 +216,9 @@ private slots:
     void containerWindowWithoutPos();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
+    void documentsWindowClosesWithTheEntryWindow();
+    void documentsWindowFollowsTheEntryWindow_data();
+    void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
     void cancelShowsTheStoredPos();
@@ -1082,16 +1086,119 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
     dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
     dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
-    // Opened again for pos 0001 while the document is typed: refused.
+    // The entry window moved to pos 0001 and the window opened again for it
+    // while the document is typed: refused both times.
     Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(0, 0));
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
     f.ui().CmdDok->click();
-    QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(f.script.prompts(), QStringList(2, SaveOrCancelFirstMessage()));
     QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
     QCOMPARE(dok->widgets().txtNoDok->text(), QStringLiteral("000777"));
     dok->cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(f.home.scalar("SELECT kdgrup || ' ' || nopos FROM tblOutManDokumen WHERE dokno = '000777'").toString(),
              QStringLiteral("04E 0002"));
+    dok->close();
+}
+
+// The entry window closed while the documents window is open over its pos:
+// the documents window closes with it. While a document is typed there it
+// asks first; "Tidak" keeps both open and the typing with them.
+void TestManifestPosWindows::documentsWindowClosesWithTheEntryWindow()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    QPointer<frmDok> dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
+    f.script.clear();
+    f.script.answer(MBoxAnswer::Tidak);
+    QVERIFY(!f.w->close());
+    QVERIFY(dok && dok->isVisible());
+    QCOMPARE(dok->widgets().txtNoDok->text(), QStringLiteral("000777"));
+    QCOMPARE(f.script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
+
+    f.script.answer(MBoxAnswer::Ya);
+    QVERIFY(f.w->close());
+    QVERIFY(!dok || !dok->isVisible());
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblOutManDokumen WHERE dokno = '000777'").toInt(), 0);
+}
+
+void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("followedPos");
+    QTest::newRow("pos clicked") << "click" << "0002 BL2";
+    QTest::newRow("arrow key in the pos list") << "key" << "0002 BL2";
+    QTest::newRow("pos deleted, the next renumbered") << "delete" << "0001 BL2";
+}
+
+// The documents window open for pos 0001 while the entry window moves on
+// without opening it again: it takes the pos now shown, and a new document
+// goes to that pos, never to the one left. A line chosen in the list left
+// behind is not acted on. A document being typed keeps its pos and says so.
+void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow()
+{
+    QFETCH(QString, move);
+    QFETCH(QString, followedPos);
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                {kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000111', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
+    dok->widgets().lsvDok->setCurrentItem(dok->widgets().lsvDok->topLevelItem(0));
+
+    f.script.clear();
+    if (move == QLatin1String("click")) {
+        Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    } else if (move == QLatin1String("key")) {
+        ShowAndActivate(f.w);
+        f.ui().lvPos->setFocus();
+        QTRY_VERIFY(f.ui().lvPos->hasFocus());
+        QTest::keyClick(f.ui().lvPos, Qt::Key_Down);
+        QTRY_COMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    } else {
+        f.script.answer(MsgBoxResult::Yes);
+        f.press(EditingButton::Delete);
+        f.script.clear();
+    }
+    QCOMPARE(f.ui().txtNoBL->text(), followedPos.section(u' ', 1));
+    QCOMPARE(dok->pos().nopos + u' ' + f.ui().txtNoBL->text(), followedPos);
+    QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 0);
+    QCOMPARE(f.script.count(), 0);
+
+    const QString stored = QStringLiteral(
+        "SELECT d.nopos || ' ' || p.nobl FROM tblOutManDokumen d JOIN tblOutManDetil p ON p.car = d.car "
+        "AND p.kdgrup = d.kdgrup AND p.nopos = d.nopos AND p.subpos = d.subpos AND p.subsubpos = d.subsubpos "
+        "WHERE d.dokno = '000777'");
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
+    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
+    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.home.scalar(stored).toString(), followedPos);
+    QCOMPARE(f.script.count(), 0);
+
+    // Typing a document, then the entry window moves back to pos 0001 (or,
+    // after the delete, stays): the window keeps its pos and tells it.
+    if (move != QLatin1String("delete")) {
+        dok->cmdNavigasi_Click(DokButton::Add);
+        Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(0, 0));
+        QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+        QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+        QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
+        dok->cmdNavigasi_Click(DokButton::Cancel);
+    }
     dok->close();
 }
 

@@ -108,18 +108,35 @@ void frmDok::takeEntryWindowPos()
     m_hasPos = true;
 }
 
-void frmDok::openedAgain()
+bool frmDok::openedAgain()
 {
     const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>();
     const std::optional<ManifestPosKey> pos = manifest ? manifest->posOnShow() : std::nullopt;
-    if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos)))
-        return;
+    // A pos deleted and the next renumbered into its number is another pos:
+    // the B/L tells them apart.
+    if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos) && manifest->posBlOnShow() == m_posBl))
+        return false;
     // A document of the earlier pos being entered stays with it.
     if (RefuseHandOverWhileTyping(this, m_editing))
-        return;
+        return false;
     takeEntryWindowPos();
     clearText();
     isiList();
+    return true;
+}
+
+// Before "Tambah", "Hapus" and "Ubah": the pos is the one the entry window
+// shows now. A line chosen in the list of another pos is chosen again.
+bool frmDok::followEntryWindowBeforeAction(int index)
+{
+    if (m_editing || (index != 0 && index != 1 && index != 4) || !openedAgain())
+        return true;
+    if (index == 0)
+        return true;
+    info(QStringLiteral("Daftar dokumen sekarang untuk pos %1 (B/L %2). Pilih dokumennya lagi.")
+             .arg(m_pos.nopos, m_posBl),
+         kTitle32);
+    return false;
 }
 
 void frmDok::showEvent(QShowEvent* event)
@@ -347,6 +364,8 @@ void frmDok::cmdNavigasi_Click(int index)
         close();
         return;
     }
+    if (!followEntryWindowBeforeAction(index))
+        return;
     // The document kind is a field like the boxes: a document without one
     // would go out under a kind nobody chose.
     if (index == 2 && (ScanEmpty() > 0 || ui->cboJnDok->currentText().trimmed().isEmpty())) {

@@ -15,12 +15,12 @@ class QPushButton;
 // The window's buttons by the number of their name ("cmdNavigasi_0" on).
 enum class DokButton { Add = 0, Delete = 1, Save = 2, Cancel = 3, Edit = 4, Close = 10 };
 
-// The customs documents of one pos ("Dokumen Pabean"). The window keeps the
-// pos it was opened for: it takes the pos the manifest entry window shows
-// when it is shown or opened again, and every document it adds, changes or
-// deletes belongs to that pos. Opened again for another pos while a
-// document is being entered, it keeps its pos and asks to save or cancel
-// first. Changes are allowed while the manifest's stored status is EDIT or
+// The customs documents of one pos ("Dokumen Pabean"). The window follows
+// the pos the manifest entry window shows: it takes it when it is shown or
+// opened again, when the entry window moves to another pos and before
+// each action, and every document it adds, changes
+// or deletes belongs to that pos. While a document is being entered it
+// keeps its pos and asks to save or cancel first. Changes are allowed while the manifest's stored status is EDIT or
 // READY; a change or deletion touches the one document row chosen.
 class frmDok : public QWidget, public TypedInputHolder
 {
@@ -38,6 +38,9 @@ public:
     // The pos whose documents are kept (the entry window's pos on show).
     void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
     const ManifestPosKey& pos() const { return m_pos; }
+    // The entry window shows another pos: the window takes it, or, while a
+    // document is being entered, keeps its own and says so.
+    void entryWindowMoved() { openedAgain(); }
     // A document being added or changed: closing asks before it drops it.
     bool holdsTypedInput() const override { return m_editing; }
 
@@ -68,7 +71,8 @@ protected:
 
 private:
     void takeEntryWindowPos();
-    void openedAgain();
+    bool openedAgain();
+    bool followEntryWindowBeforeAction(int index);
     void setEditMode(bool editing);
     bool locked() const;
     void officeLookup();

@@ -43,6 +43,7 @@
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestcheckbutton.h"
@@ -731,6 +732,13 @@ void frmManifest::closeEvent(QCloseEvent* e)
     // another window's activation).
     if (RefuseCloseWhileEditing(e, holdsTypedInput())) {
         info(QStringLiteral("Status Dokumen sedang dalam Editing ! "));
+        return;
+    }
+    // The documents window of the pos shown closes with it: left open it
+    // would file documents under a pos no window shows. A document being
+    // typed there keeps both open.
+    if (frmDok* documents = FindOpenWindow<frmDok>(); documents && documents->isVisible() && !documents->close()) {
+        e->ignore();
         return;
     }
     if (!m_unloaded) {

@@ -39,6 +39,7 @@
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestcheckbutton.h"
@@ -173,6 +174,12 @@ void frmManifest::ShowFieldsDetil() { ShowFieldsDetilD(); }
 
 void frmManifest::ShowFieldsDetilD()
 {
+    // The documents window open over the pos follows the pos shown (it is
+    // told last, once the page shows the row).
+    const auto tellDocuments = qScopeGuard([] {
+        if (auto* documents = FindOpenWindow<frmDok>())
+            documents->entryWindowMoved();
+    });
     // What is shown is stored, not typed: no typing rule acts on it.
     m_showingRow = true;
     const auto shown = qScopeGuard([this] {
