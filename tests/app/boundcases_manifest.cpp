@@ -113,11 +113,6 @@ QStringList hsFixture()
 // A customs document of the pos with what a clerk cannot type: a kind the
 // list lacks, a number longer than the box, a date in another form, an
 // office in small letters and missing from its table.
-// A document kind the kinds table holds in capitals, stored in small letters.
-const QStringList kKindInOtherLetters{
-    QStringLiteral("INSERT OR IGNORE INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', 'X', 'Dokumen Lain')"),
-    QStringLiteral("UPDATE tblInManDokumen SET dokkode = 'x' WHERE car = '%1'").arg(kManifestCar)};
-
 QStringList documentFixture()
 {
     return manifestFixture()
@@ -125,6 +120,32 @@ QStringList documentFixture()
         << QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
                           "dokkpbc) VALUES ('%1', '01I', '0001', '', '', '9', '12345678 ', '1/3/2024', 'xx0001')")
                .arg(kManifestCar);
+}
+
+// A document kind the kinds table holds in capitals, stored in small letters.
+const QStringList kKindInOtherLetters{
+    QStringLiteral("INSERT OR IGNORE INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', 'X', 'Dokumen Lain')"),
+    QStringLiteral("UPDATE tblInManDokumen SET dokkode = 'x' WHERE car = '%1'").arg(kManifestCar)};
+
+// A case of the documents window of the fixture's pos (the entry window
+// offers it on outward groups; here it is opened on that pos itself); the
+// document chosen in its list is the one changed.
+BoundCase documentCase(const QString& name, const QStringList& fixture)
+{
+    return {name, QStringLiteral("frmDok"), fixture, QStringLiteral("tblInManDokumen"),
+            QStringLiteral("car = '%1'").arg(kManifestCar), {},
+            [](QWidget* window, DialogScript&) {
+                if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
+                    list->setCurrentItem(list->topLevelItem(0));
+            },
+            {}, {}, {},
+            [](DialogScript&) -> QWidget* {
+                auto* dok = new frmDok;
+                dok->setPos(ManifestTables::of(ManifestDirection::Inward),
+                            {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+                dok->show();
+                return dok;
+            }};
 }
 
 // Notes written by an older installation: CR LF, small letters, blanks.
@@ -242,56 +263,14 @@ const BoundCaseFile manifestCases{
          m->widgets().cmd_hs->click();
          return WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
      }},
-    // The documents of a pos (the entry window offers them on outward
-    // groups; here the window is opened on the fixture's pos itself); the
-    // document chosen in its list is the one changed.
-    {QStringLiteral("manifest documents"), QStringLiteral("frmDok"), documentFixture(),
-     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
-     [](QWidget* window, DialogScript&) {
-         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
-             list->setCurrentItem(list->topLevelItem(0));
-     },
-     {}, {}, {},
-     [](DialogScript&) -> QWidget* {
-         auto* dok = new frmDok;
-         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
-                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
-         dok->show();
-         return dok;
-     }},
+    documentCase(QStringLiteral("manifest documents"), documentFixture()),
     // A document without its date: the window asks for the date
     // ("Field harus terisi semua") rather than taking today's.
-    {QStringLiteral("manifest document without its date"), QStringLiteral("frmDok"),
-     documentFixture() << QStringLiteral("UPDATE tblInManDokumen SET doktg = NULL WHERE car = '%1'").arg(kManifestCar),
-     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
-     [](QWidget* window, DialogScript&) {
-         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
-             list->setCurrentItem(list->topLevelItem(0));
-     },
-     {}, {}, {},
-     [](DialogScript&) -> QWidget* {
-         auto* dok = new frmDok;
-         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
-                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
-         dok->show();
-         return dok;
-     }},
+    documentCase(QStringLiteral("manifest document without its date"),
+                 documentFixture() << QStringLiteral("UPDATE tblInManDokumen SET doktg = NULL WHERE car = '%1'").arg(kManifestCar)),
     // A kind stored in other letters than its list entry: Qt picks the
     // entry as the box is left, which is no choice of the clerk's.
-    {QStringLiteral("manifest documents, kind in other letters"), QStringLiteral("frmDok"), documentFixture() << kKindInOtherLetters,
-     QStringLiteral("tblInManDokumen"), QStringLiteral("car = '%1'").arg(kManifestCar), {},
-     [](QWidget* window, DialogScript&) {
-         if (auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lsvDok")); list && list->topLevelItemCount())
-             list->setCurrentItem(list->topLevelItem(0));
-     },
-     {}, {}, {},
-     [](DialogScript&) -> QWidget* {
-         auto* dok = new frmDok;
-         dok->setPos(ManifestTables::of(ManifestDirection::Inward),
-                     {kManifestCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
-         dok->show();
-         return dok;
-     }},
+    documentCase(QStringLiteral("manifest documents, kind in other letters"), documentFixture() << kKindInOtherLetters),
     // The HS code master list ("Data Referensi" > "HS Code"): a code
     // double-clicked is the row shown; "&Buat baru" saves it.
     {QStringLiteral("HS code master"), QStringLiteral("frmman_hs"),
