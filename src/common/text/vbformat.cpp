@@ -1321,8 +1321,6 @@ QDate ReadStoredDate(const QVariant& value)
         return d->date();
     // A flat-file date an older installation left in a date column
     // ("yyyymmdd") is the day it names.
-    const QString text = value.toString().trimmed();
-    if (text.size() == 8)
-        return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
-    return QDate();
+    const auto flat = readFlatDate(value.toString().trimmed());
+    return flat ? flat->date : QDate();
 }

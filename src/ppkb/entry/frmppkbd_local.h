@@ -269,11 +269,10 @@ inline QString dateText(const QVariant& v, const char* format)
         return d->toString(QLatin1String(format));
     // A flat-file date an older installation left in a date column
     // ("yyyymmdd") is the day it names, as the lists show it.
-    const QString text = v.toString().trimmed();
-    const QDate flat = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    const QDate flat = ReadStoredDate(v);
     if (flat.isValid() && QLatin1String(format).contains(QLatin1String("yyyy")))
         return flat.toString(QLatin1String(format));
-    return text;
+    return v.toString().trimmed();
 }
 
 inline QString numberPattern(const QVariant& v, const char* picture)
