@@ -642,7 +642,11 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBlock = 256 * 1024;
+    // Under the C library's threshold for memory of its own mapping (128 KB):
+    // a block comes from the heap, which a later file takes again, where a
+    // larger block was mapped fresh, a page fault for every 4 KB it filled,
+    // on every first file of a process.
+    static constexpr qsizetype kBlock = 64 * 1024;
     std::vector<QByteArray> m_blocks;
     qsizetype m_size = 0;
 };
