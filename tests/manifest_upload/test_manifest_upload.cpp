@@ -215,7 +215,7 @@ void TestManifestUpload::headerReader_data()
         put(10, name);
         put(50, "REG1234567");
         put(60, "ID");
-        put(62, "V.019");
+        put(62, "V.2024-015");
         put(75, "SGSINMYPKGIDTPPIDBLW");
         put(95, date);
         put(103, "0830  V31MK40");
@@ -258,8 +258,10 @@ void TestManifestUpload::headerReader()
     QCOMPARE(h.complete, title.isEmpty());
     if (title.isEmpty()) {
         QCOMPARE(h.moda, QStringLiteral("1 - Vessel"));
-        QCOMPARE(h.regkapal, QStringLiteral("REG123456"));  // the box keeps nine characters
+        // The file's register and voyage whole: a box's limit holds typing only.
+        QCOMPARE(h.regkapal, QStringLiteral("REG1234567"));
         QCOMPARE(h.registration, QStringLiteral("REG1234567"));
+        QCOMPARE(h.novoy, QStringLiteral("V.2024-015"));
         QCOMPARE(h.pelakhir, QStringLiteral("MYPKG"));
         QCOMPARE(h.pelbkr, QStringLiteral("IDTPP"));
         QCOMPARE(h.time, QStringLiteral("08:30"));
@@ -1150,7 +1152,8 @@ void TestManifestUpload::transferStops()
 // gives the same header and pos values, within what V30 carries: the file
 // holds no customs office, agent, BC 1.0 number or status (the upload takes
 // them from its boxes), blank marks come back as "-", pos numbers are given
-// anew, and an HS item without a code is not loaded.
+// anew, and an HS item without a code is not loaded. A register and a voyage
+// of the full ten columns come back whole.
 void TestManifestUpload::roundTripOfTheTextFile()
 {
     QTemporaryDir dir;
@@ -1160,7 +1163,7 @@ void TestManifestUpload::roundTripOfTheTextFile()
         TestHome home;
         home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
                                  "pelakhir, pelbkr, pelnext, tgtiba, jamtiba) VALUES (?, '02', '1', 'MV SINAR BINTANG', "
-                                 "'REG123', 'ID', 'V.019', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
+                                 "'REG1234567', 'ID', 'V.2019-123', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
                   {car});
         home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", "
                                  "dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl, mnobl, mtgbl, bruto, volume, "
@@ -1201,7 +1204,7 @@ void TestManifestUpload::roundTripOfTheTextFile()
     QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
 
     const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kNewCar});
-    const QStringList expected = {"1", "MV SINAR BINTANG", "REG123", "ID", "V.019", "SGSIN", "MYPKG", "IDTPP", "IDBLW",
+    const QStringList expected = {"1", "MV SINAR BINTANG", "REG1234567", "ID", "V.2019-123", "SGSIN", "MYPKG", "IDTPP", "IDBLW",
                                   "05/04/2019", "14:30"};
     QStringList got;
     for (const char* c : {"kdmoang", "nmangk", "regkapal", "voyflag", "novoy", "pelmuat", "pelakhir", "pelbkr", "pelnext",
