@@ -155,6 +155,8 @@ private Q_SLOTS:
     void transferStops();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
+    void everyDeliveredRule_data();
+    void everyDeliveredRule();
     void rulesReadAgainWhenTheFileChanges();
 };
 
@@ -213,7 +215,7 @@ void TestManifestUpload::headerReader_data()
         put(10, name);
         put(50, "REG1234567");
         put(60, "ID");
-        put(62, "V.019");
+        put(62, "V.2024-015");
         put(75, "SGSINMYPKGIDTPPIDBLW");
         put(95, date);
         put(103, "0830  V31MK40");
@@ -256,8 +258,10 @@ void TestManifestUpload::headerReader()
     QCOMPARE(h.complete, title.isEmpty());
     if (title.isEmpty()) {
         QCOMPARE(h.moda, QStringLiteral("1 - Vessel"));
-        QCOMPARE(h.regkapal, QStringLiteral("REG123456"));  // the box keeps nine characters
+        // The file's register and voyage whole: a box's limit holds typing only.
+        QCOMPARE(h.regkapal, QStringLiteral("REG1234567"));
         QCOMPARE(h.registration, QStringLiteral("REG1234567"));
+        QCOMPARE(h.novoy, QStringLiteral("V.2024-015"));
         QCOMPARE(h.pelakhir, QStringLiteral("MYPKG"));
         QCOMPARE(h.pelbkr, QStringLiteral("IDTPP"));
         QCOMPARE(h.time, QStringLiteral("08:30"));
@@ -1148,7 +1152,8 @@ void TestManifestUpload::transferStops()
 // gives the same header and pos values, within what V30 carries: the file
 // holds no customs office, agent, BC 1.0 number or status (the upload takes
 // them from its boxes), blank marks come back as "-", pos numbers are given
-// anew, and an HS item without a code is not loaded.
+// anew, and an HS item without a code is not loaded. A register and a voyage
+// of the full ten columns come back whole.
 void TestManifestUpload::roundTripOfTheTextFile()
 {
     QTemporaryDir dir;
@@ -1158,7 +1163,7 @@ void TestManifestUpload::roundTripOfTheTextFile()
         TestHome home;
         home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
                                  "pelakhir, pelbkr, pelnext, tgtiba, jamtiba) VALUES (?, '02', '1', 'MV SINAR BINTANG', "
-                                 "'REG123', 'ID', 'V.019', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
+                                 "'REG1234567', 'ID', 'V.2019-123', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
                   {car});
         home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", "
                                  "dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl, mnobl, mtgbl, bruto, volume, "
@@ -1199,7 +1204,7 @@ void TestManifestUpload::roundTripOfTheTextFile()
     QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
 
     const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kNewCar});
-    const QStringList expected = {"1", "MV SINAR BINTANG", "REG123", "ID", "V.019", "SGSIN", "MYPKG", "IDTPP", "IDBLW",
+    const QStringList expected = {"1", "MV SINAR BINTANG", "REG1234567", "ID", "V.2019-123", "SGSIN", "MYPKG", "IDTPP", "IDBLW",
                                   "05/04/2019", "14:30"};
     QStringList got;
     for (const char* c : {"kdmoang", "nmangk", "regkapal", "voyflag", "novoy", "pelmuat", "pelakhir", "pelbkr", "pelnext",
@@ -1253,6 +1258,79 @@ void TestManifestUpload::setupLaysOutRules()
     const qint64 size = QFileInfo(path).size();
     UploadRules::create(path);
     QCOMPARE(QFileInfo(path).size(), size);
+}
+
+void TestManifestUpload::everyDeliveredRule_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("V30 layout") << QByteArray("V30");
+    QTest::newRow("V31 layout") << QByteArray("V31");
+}
+
+// Every rule the program delivers, run on a file of each layout whose every
+// field is filled, that field alone blanked: a mandatory field gives its one
+// finding naming the line, the pos and the B/L; another none. The blanked
+// version leaves the file without a named version: no field is checked.
+void TestManifestUpload::everyDeliveredRule()
+{
+    QFETCH(QByteArray, version);
+    TestHome home;
+    prepare(home);
+    const bool v30 = version == "V30";
+    const QList<QByteArray> file = {
+        fields(115, {{1, "HDR0111ISMV SINAR BINTANG"}, {50, "REG1234567"}, {60, "IDV.019"}, {75, "SGSINMYPKGIDTPPIDBLW"},
+                     {95, "202402290830"}, {109, version}}),
+        v30 ? fields(244, {{1, "DTL0101I00010000"}, {20, "SGSINSGSINIDTPPIDTPPMOTHER VSL"}, {90, "BL1"}, {120, "20240115"},
+                           {168, "000000000000100000000000000000010000"}, {204, "0000100000010"}, {243, "CT"}})
+            : fields(170, {{1, "DTL0101I00010000"}, {20, "SGSINSGSINIDTPPIDTPPMOTHER VSL"}, {90, "BL1"}, {110, "20240115"},
+                           {120, "000000000000100000000000000000010000"}, {156, "0000100000010CT"}}),
+        fields(20, {{1, "DTL02SNM  PT PENGIRIM"}}),
+        fields(54, {{1, "CNT010001MSKU1234565"}, {35, "40F"}, {40, "SEAL01"}}),
+        v30 ? fields(31, {{1, "DOK01PEB   04030000012320240115"}}) : fields(28, {{1, "DOK01PEB04030000012320240115"}})};
+    const QStringList tags = {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"};
+    const QString path = home.file(QStringLiteral("rule.txt"));
+    const auto check = [&](const QList<QByteArray>& lines) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QByteArray& l : lines)
+            f.write(l);
+        f.close();
+        const TransferCheck c = CheckTransfer(newManifest(path));
+        return c.proceed() ? c.findingsText : QStringLiteral("stopped: ") + c.stop.text;
+    };
+    QCOMPARE(check(file), QString());
+    QHash<QString, QList<UploadRules::Rule>> all;
+    {
+        const UploadRules::Connection rules(home.file(QStringLiteral("validate.mdb")));
+        all = rules.allRules();
+    }
+    QStringList wrong;
+    int ruleCount = 0;
+    for (int i = 0; i < tags.size(); ++i)
+        for (const UploadRules::Rule& rule : all.value(tags[i])) {
+            ++ruleCount;
+            QList<QByteArray> lines = file;
+            QByteArray& l = lines[i];
+            QVERIFY2(rule.posAwal + rule.posEnd - 1 <= l.size() - 2, qPrintable(rule.message));
+            l.replace(rule.posAwal - 1, rule.posEnd, QByteArray(rule.posEnd, ' '));
+            const bool versionBlanked = i == 0 && rule.posAwal == 109;
+            QString expected;
+            if (rule.mandatory == 1 && !versionBlanked) {
+                const bool posBlanked = i == 1 && rule.posAwal == 9;
+                const bool blBlanked = i == 1 && rule.posAwal == 90;
+                expected = QStringLiteral("1. %1 kosong, line %2 POS : %3 No. BL : %4\r\n")
+                               .arg(rule.message)
+                               .arg(i + 1)
+                               .arg(i == 0 || posBlanked ? QString() : QStringLiteral("0001"),
+                                    i == 0 || blBlanked ? QString() : QStringLiteral("BL1"));
+            }
+            const QString got = check(lines);
+            // Read in the other layout, the file may give other findings.
+            if (versionBlanked ? got.contains(QLatin1String("kosong")) : got != expected)
+                wrong << rule.hdrName + u' ' + QString::number(rule.posAwal) + QStringLiteral(": ") + got;
+        }
+    QVERIFY(ruleCount > 20);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 // The rules are kept between checks only while the file stays the same:

@@ -104,9 +104,9 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
     h.moda = TransportModeText(Cut(header, Hdr::moda));
     h.nmangk = cek_trim(Cut(header, Hdr::nmangk));
     h.registration = cek_trim(Cut(header, Hdr::regkapal));
-    h.regkapal = h.registration.left(9);
+    h.regkapal = h.registration;
     h.voyflag = cek_trim(Cut(header, Hdr::voyflag));
-    h.novoy = cek_trim(Cut(header, Hdr::novoy)).left(7);
+    h.novoy = cek_trim(Cut(header, Hdr::novoy));
     h.pelmuat = cek_trim(Cut(header, Hdr::pelmuat));
     h.pelbkr = cek_trim(Cut(header, Hdr::pelbkr));
     h.pelakhir = cek_trim(Cut(header, Hdr::pelakhir));

@@ -116,8 +116,9 @@ struct FileHeader
     bool boxes = false;
     bool complete = false;
     Message message;               // "Salah File" or "Header Kosong"; empty when the header was read
-    // The values for the boxes, "-" for a blank value; the registration and
-    // voyage cut to their boxes (9 and 7 characters).
+    // The values for the boxes, "-" for a blank value; each as the file holds
+    // it (the boxes limit typing only, so a ten-character register or voyage
+    // is shown and stored whole).
     QString moda;  // "1 - Vessel", "2 - Air Craft", "3 - Land Tools"; empty: leave the box as it is
     QString nmangk, regkapal, voyflag, novoy, pelmuat, pelbkr, pelakhir, pelnext;
     QDate date;    // the date box's new date; invalid: leave it
