@@ -1084,7 +1084,9 @@ void TestPpkbCore::saveOfAFollowedDocumentLeavesTheShipToItsFollowUp()
     TestHome h;
     addBerths(h);
     addShip(h);
-    addDocument(h, "AG1-000010", "", QVariant(), "09");
+    // Determined in port ("10"), brought in from another installation: a
+    // follow-up of it is offered.
+    addDocument(h, "AG1-000010", "", QVariant(), "10");
     h.exec("UPDATE tblHeaderPPKB SET status = '01'");
     PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "17");
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
@@ -1106,7 +1108,7 @@ void TestPpkbCore::saveOfAFollowedDocumentLeavesTheShipToItsFollowUp()
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
 
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
-    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("10"));
     h.exec("UPDATE tblKapal SET isfree = '00'");
     QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
