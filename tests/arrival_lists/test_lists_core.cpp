@@ -52,6 +52,7 @@ private slots:
     void rkspNullsShowEmptyAndRowsStay();
     void rkspFilter_data();
     void rkspFilter();
+    void olderDateFormsFilterAsTheirDay();
     void rkspFilterBindsTypedText();
     void dateBox_data();
     void dateBox();
@@ -136,6 +137,46 @@ void TestListsCore::rkspFilter()
     QCOMPARE(got, expected);
     if (boxes[5] == QLatin1String("REJECT"))
         QCOMPARE(rows.at(0).status, QStringLiteral("REJECT"));
+}
+
+// A date an older installation stored as yyyymmdd shows as its day in the
+// lists, and the date filters find it by that day: the RKSP list by the
+// typed day, the JKSP list by a range, each stored form compared with
+// bounds of its own form ("20100115" sorts between "2010-12-01" and
+// "2011-01-31" as text).
+void TestListsCore::olderDateFormsFilterAsTheirDay()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    const QString older = car("20110314", "000104");
+    addDoc(home.db(), {older, "781", "000104", "20110314", "AG1", "00", "KM TUA", "R0005"},
+           {{"000001", "20110320", "20110402"}});
+    RkspListFilter f;
+    f.arrivalDate = QStringLiteral("20/03/2011");
+    QStringList got;
+    for (const RkspListRow& r : rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false))
+        got << r.car + u' ' + r.tgtiba;
+    QCOMPARE(got, (QStringList{car("20110314", "000101") + " 20-03-2011", car("20110314", "000103") + " 20-03-2011",
+                               older + " 20-03-2011"}));
+    f = {};
+    f.departureDate = QStringLiteral("02/04/2011");
+    QCOMPARE(rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false).size(), 2);
+
+    const QString jksp = car("20100110", "700009");
+    addDoc(home.db(), {jksp, "957", "700009", "20100110", "AG1", "01", "KM TUA", "R0005"}, {{"000001", "20100115"}});
+    auto jkspCars = [&](const QString& kind, const QDate& from, const QDate& to) {
+        QStringList cars;
+        for (const JkspListRow& r : JkspListQuery::rows(home.db(), JkspListQuery::filtered(kind, {}, from, to, {}), true))
+            cars << r.car;
+        cars.removeDuplicates();
+        return cars;
+    };
+    for (const QString& kind : {QStringLiteral("Arival Date"), QStringLiteral("Agenda Date")}) {
+        QCOMPARE(jkspCars(kind, QDate(2010, 1, 1), QDate(2010, 1, 31)), QStringList{jksp});
+        QCOMPARE(jkspCars(kind, QDate(2010, 12, 1), QDate(2011, 1, 31)), QStringList{});
+    }
+    QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2009, 12, 1), QDate(2011, 3, 31)),
+             (QStringList{jksp, car("20110317", "700002")}));
 }
 
 void TestListsCore::rkspFilterBindsTypedText()

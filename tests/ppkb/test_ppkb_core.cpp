@@ -171,6 +171,7 @@ private slots:
     void saveIncomplete();
     void saveUpdate();
     void saveRefusedWhenStoredStatusMovedOn();
+    void saveOfAFollowedDocumentLeavesTheShipToItsFollowUp();
     void saveFailureWritesNothing();
 };
 
@@ -1071,6 +1072,46 @@ void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()
     DialogScript script;
     QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
     QCOMPARE(h.scalar("SELECT status || pbm FROM tblHeaderPPKB").toString(), QString("01PT BARU"));
+}
+
+// The ship's cycle code belongs to the last document of its chain: a change
+// saved on a document a follow-up was made from (a typo mended after the
+// departure document freed the ship) does not set the ship back, whether the
+// follow-up names it by its number or by the port's. With the follow-up
+// deleted, its save sets the code again.
+void TestPpkbCore::saveOfAFollowedDocumentLeavesTheShipToItsFollowUp()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    // Determined in port ("10"), brought in from another installation: a
+    // follow-up of it is offered.
+    addDocument(h, "AG1-000010", "", QVariant(), "10");
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "17");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.storedNoaju = QStringLiteral("AG1-000010");
+    f.cboJnsGerakan = QStringLiteral("Dalam Pelabuhan");
+    f.txtPBM = QStringLiteral("PT BARU");
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(h.scalar("SELECT pbm FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toString(), QString("PT BARU"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    // Named by the port's number only (a chain restored from a diskette).
+    h.exec("UPDATE tblHeaderPPKB SET noajuasal = NULL, noeksppkb = 'P10' WHERE noaju = 'AG1-000011'");
+    h.exec("UPDATE tblHeaderPPKB SET noppkb = 'P10' WHERE noaju = 'AG1-000010'");
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("10"));
+    h.exec("UPDATE tblKapal SET isfree = '00'");
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
 }
 
 void TestPpkbCore::saveFailureWritesNothing()

@@ -88,6 +88,28 @@ private slots:
         QCOMPARE(numbers(PpkbMessageList::Ready(QStringLiteral("qav"))), QStringList{"qav-000124"});
     }
 
+    // The build and transfer lists show the entry date as day-month-year,
+    // also one another installation stored in another form.
+    void readyListShowsTheEntryDay()
+    {
+        TestHome home;
+        const struct
+        {
+            const char* stored;
+            const char* shown;
+        } dates[] = {{"05-03-2024", "05-03-2024"}, {"2024-03-06", "06-03-2024"}, {"20240307", "07-03-2024"}, {"", ""}};
+        int n = 0;
+        for (const auto& d : dates) {
+            QVariantMap h = header(QStringLiteral("ABC-00010%1").arg(++n));
+            h["tgentry"] = QString::fromLatin1(d.stored);
+            insert(home, h);
+        }
+        n = 0;
+        for (const QStringList& r : PpkbMessageList::Ready())
+            QCOMPARE(r.value(1), QString::fromLatin1(dates[n++].shown));
+        QCOMPARE(n, 4);
+    }
+
     // The build writes BRMAN98B.FLT, the stand-in translator accepts it and
     // queues it; the cancel takes it back by its reference.
     void queueAndCancelThroughTheTranslator()

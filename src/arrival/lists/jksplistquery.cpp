@@ -4,6 +4,7 @@
 #include "arrival/lists/arrivalfindindex.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listcelltext.h"
+#include "arrival/lists/listdatebox.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
@@ -19,7 +20,6 @@ const char kJoinedByArrival[] =
     "FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h WHERE h.car = d.car AND ";
 const char kJksp[] = " AND h.kddok = '957'";
 
-QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 }
 
 QStringList JkspListQuery::filterKinds()
@@ -57,15 +57,13 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
         order = SortTerm::ascending({QStringLiteral("noaju")});
         binds << text;
     } else if (kind == QLatin1String("Agenda Date")) {
-        where = QStringLiteral("h.tgaju BETWEEN ? AND ?");
-        binds << isoDate(from) << isoDate(to);
+        where = ListDateBox::betweenDaysSql(QStringLiteral("h.tgaju"), from, to, binds);
     } else if (kind == QLatin1String("Carrier")) {
         where = QStringLiteral("h.nmkapal = ?");
         order = SortTerm::ascending({QStringLiteral("nmkapal")});
         binds << text;
     } else if (kind == QLatin1String("Arival Date")) {
-        where = QStringLiteral("d.tgtiba BETWEEN ? AND ?");
-        binds << isoDate(from) << isoDate(to);
+        where = ListDateBox::betweenDaysSql(QStringLiteral("d.tgtiba"), from, to, binds);
     } else if (kind == QLatin1String("KBPC")) {
         where = QStringLiteral("h.kdkpbc = ?");
         binds << text;

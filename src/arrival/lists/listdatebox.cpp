@@ -33,8 +33,23 @@ QString ListDateBox::yearMonthDay(const QString& text)
     return text.right(4) + text.mid(3, 2) + text.left(2);
 }
 
-QString ListDateBox::storedDate(const QString& text)
+QString ListDateBox::sameDaySql(const QString& column, const QString& text, QVariantList& binds)
 {
     const QDate d = QDate::fromString(text.trimmed(), kShown);
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : text;
+    if (!d.isValid()) {
+        binds << text;
+        return column + QStringLiteral(" = ?");
+    }
+    binds << d.toString(QStringLiteral("yyyy-MM-dd")) << d.toString(QStringLiteral("yyyyMMdd"));
+    return column + QStringLiteral(" IN (?, ?)");
+}
+
+QString ListDateBox::betweenDaysSql(const QString& column, const QDate& from, const QDate& to, QVariantList& binds)
+{
+    // "20100115" sorts between "2010-12-01" and "2011-01-31" as text: the
+    // separator tells the two forms apart.
+    binds << from.toString(QStringLiteral("yyyy-MM-dd")) << to.toString(QStringLiteral("yyyy-MM-dd"))
+          << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
+    return QStringLiteral("((%1 BETWEEN ? AND ? AND substr(%1, 5, 1) = '-') OR (%1 BETWEEN ? AND ? AND length(%1) = 8))")
+        .arg(column);
 }

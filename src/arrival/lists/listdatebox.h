@@ -1,4 +1,6 @@
 #pragma once
+#include <QDate>
+#include <QVariant>
 #include <QString>
 
 // The typed date boxes of the RKSP browse list: the date is typed as eight
@@ -25,7 +27,12 @@ public:
     // fourth and fifth, then its first two), as the agenda date is matched
     // against a document number.
     static QString yearMonthDay(const QString& text);
-    // A checked box's date as stored ("yyyy-MM-dd"); a text that is no date
-    // comes back unchanged, so it matches nothing.
-    static QString storedDate(const QString& text);
+    // The condition that a stored date column holds the day of a checked
+    // box, in the form this program stores ("yyyy-MM-dd") or in the one an
+    // older installation left ("yyyymmdd"), as the lists show both; a text
+    // that is no date is compared as it stands, so it matches nothing.
+    static QString sameDaySql(const QString& column, const QString& text, QVariantList& binds);
+    // The condition that a stored date column lies between two days, each
+    // stored form compared only with bounds of its own form.
+    static QString betweenDaysSql(const QString& column, const QDate& from, const QDate& to, QVariantList& binds);
 };

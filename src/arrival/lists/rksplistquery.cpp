@@ -75,14 +75,10 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         where << QStringLiteral("substr(h.car, 13, 8) LIKE ?");
         s.binds << contains(ListDateBox::yearMonthDay(f.agendaDate));
     }
-    if (filled(f.arrivalDate)) {
-        where << QStringLiteral("d.tgtiba = ?");
-        s.binds << ListDateBox::storedDate(f.arrivalDate);
-    }
-    if (filled(f.departureDate)) {
-        where << QStringLiteral("d.tgjalan = ?");
-        s.binds << ListDateBox::storedDate(f.departureDate);
-    }
+    if (filled(f.arrivalDate))
+        where << ListDateBox::sameDaySql(QStringLiteral("d.tgtiba"), f.arrivalDate, s.binds);
+    if (filled(f.departureDate))
+        where << ListDateBox::sameDaySql(QStringLiteral("d.tgjalan"), f.departureDate, s.binds);
     if (filled(f.status)) {
         // A text that is no status word looks for the empty code.
         where << QStringLiteral("h.status = ?");

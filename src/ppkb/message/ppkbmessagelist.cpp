@@ -1,6 +1,7 @@
 #include "ppkb/message/ppkbmessagelist.h"
 
 #include "common/data/documentcodes.h"
+#include "arrival/lists/listcelltext.h"
 #include "common/data/lookups.h"
 #include "platform/database.h"
 
@@ -33,9 +34,14 @@ QList<QStringList> PpkbMessageList::Ready(const QString& agent)
 {
     const QString cols = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
     // "QAV" exactly is the all-agents user; an agent coded "qav" is an agent.
-    if (agent.isEmpty() || agent == kAllAgents)
-        return read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"));
-    return read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
+    QList<QStringList> rows = agent.isEmpty() || agent == kAllAgents
+        ? read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"))
+        : read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
+    // The entry date as day-month-year, whatever form another installation
+    // stored it in (yyyy-mm-dd, yyyymmdd); it is the date the question names.
+    for (QStringList& r : rows)
+        r[1] = ListCellText::dayMonthYear(r[1]);
+    return rows;
 }
 
 QList<QStringList> PpkbMessageList::Queued()

@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbqueries.h"
 
 namespace {
 QString trimmedText(const QSqlQuery& q, int i)
@@ -38,17 +39,12 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     // number when it has one) goes first: deleting this one under it would
     // free the ship or set it back while the follow-up's movement stands,
     // and the follow-up's own delete could no longer undo what it did.
-    QSqlQuery next = Database::exec(
-        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND (noajuasal = ? OR (? <> '' AND "
-                       "trim(noeksppkb) = ?)) ORDER BY noaju"),
-        {noaju, noaju, portNumber, portNumber});
-    if (next.next()) {
+    if (const QString next = PpkbQueries::followUpOf(noaju, portNumber); !next.isEmpty()) {
         r.refusal = QStringLiteral("Dokumen ini sudah mempunyai dokumen lanjutan %1.\r\n"
                                    "Hapus dokumen lanjutan itu lebih dulu.")
-                        .arg(next.value(0).toString());
+                        .arg(next);
         return r;
     }
-    next.finish();
 
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
     // Every cargo row of the PPKB goes with its header row.

@@ -46,6 +46,16 @@ std::optional<FollowUpState> followUpState(const QString& noaju)
                          !q.value(1).isNull() && q.value(1).toLongLong() != 0};
 }
 
+QString followUpOf(const QString& noaju, const QString& portNumber)
+{
+    const QString port = portNumber.trimmed();
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND (noajuasal = ? OR (? <> '' AND "
+                       "trim(noeksppkb) = ?)) ORDER BY noaju"),
+        {noaju, noaju, port, port});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 std::optional<QString> storedStatus(const QString& noaju)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});

@@ -26,6 +26,11 @@ struct FollowUpState
     bool followup = false;
 };
 std::optional<FollowUpState> followUpState(const QString& noaju);
+// The number of a follow-up made from the document, named by the
+// document's number or, when the port gave it one, by the port's number
+// (portNumber); empty when none stands. The last document of a chain holds
+// the ship's cycle code.
+QString followUpOf(const QString& noaju, const QString& portNumber);
 // The status code of a stored document as stored now (Null as empty text);
 // nullopt when no document has the number.
 std::optional<QString> storedStatus(const QString& noaju);

@@ -335,10 +335,16 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     QString flatList;  // what the files cannot hold, found once the row is stored
     {
         Transaction t;
+        bool followedUp = false;
         if (!form.isNew) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT status, noppkb FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
             const bool found = q.next();
             const QString stored = found ? (q.value(0).isNull() ? QString() : q.value(0).toString()) : QString();
+            // A follow-up made from the document holds the ship's cycle
+            // code: a change saved here does not set the ship back.
+            if (found)
+                followedUp = !PpkbQueries::followUpOf(noaju, q.value(1).isNull() ? QString() : q.value(1).toString()).isEmpty();
+            q.finish();
             const QString storedWord = PpkbCodes::GetStatusPPKB(stored);
             if (!found)
                 refusal = QStringLiteral("Tidak ada dokumen siap diedit.");
@@ -415,7 +421,8 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                     }
                 }
             }
-            PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
+            if (!followedUp)
+                PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
             // What the stored document's files cannot hold keeps it in EDIT.
             if (status == DocStatus::Ready) {
                 const QString problem = PpkbCheck::FlatFileProblem(noaju);
