@@ -544,6 +544,8 @@ void TestCommonWindows::settingsOfferedCounterGivesWayToANumberTaken()
     const auto& ui = w.widgets();
     w.show();
     QCOMPARE(ui.txt_nomanif->text(), QStringLiteral("000001"));
+    // Nothing typed yet: the program's exit question does not name it.
+    QVERIFY(!w.holdsTypedInput());
     home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '000004'"));
     typeInto(ui.txtURL, QStringLiteral("http://baru.example"));
     script.answer(0).answer(0);

@@ -54,7 +54,14 @@ frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
 frmSetting::~frmSetting() = default;
 
-bool frmSetting::holdsTypedInput() const { return m_modeEdited || !m_bound->changes().isEmpty(); }
+bool frmSetting::holdsTypedInput() const
+{
+    // The counter the window offers is no typing of the clerk's.
+    QVariantMap changes = m_bound->changes();
+    if (m_manifestOffered)
+        changes.remove(QStringLiteral("8"));
+    return m_modeEdited || !changes.isEmpty();
+}
 
 void frmSetting::FillFields()
 {
