@@ -62,6 +62,16 @@ static const BoundCaseFile settingsCases{
      {},
      [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); },
      [](QWidget*, DialogScript&) {}},  // the boxes are always open
+    // The same code stored without a mark (another installation's row):
+    // passing the list chooses no connection for it either.
+    {QStringLiteral("advanced connection without a mark"),
+     QStringLiteral("frmSetAdv"),
+     {QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('005', '', 'koneksi')")},
+     QStringLiteral("tblconfigurasi"),
+     QStringLiteral("code = '005'"),
+     {},
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); },
+     [](QWidget*, DialogScript&) {}},
     {QStringLiteral("advanced gateway file"),
      QStringLiteral("frmSetAdv"),
      {QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) "

@@ -161,6 +161,7 @@ private slots:
     void settingsNetworkListKeepsItsEntries();
     void settingsSaveWritesWhatWasTyped();
     void settingsCounterTakenMeanwhileIsTold();
+    void settingsOfferedCounterGivesWayToANumberTaken();
     void advancedFoldersAndList();
     void advancedSaveAndDelete();
     void advancedLongStoredCode();
@@ -528,6 +529,36 @@ void TestCommonWindows::settingsCounterTakenMeanwhileIsTold()
     QCOMPARE(script.count(), 1);
     QCOMPARE(ReadSetting(11), QStringLiteral("000012"));
     QCOMPARE(ReadSetting(19), QStringLiteral("http://baru.example"));
+}
+
+// The 000001 the window offers for an empty manifest counter is not the
+// clerk's: after a manifest has taken numbers meanwhile, the refused save
+// shows the stored counter and the next save keeps it.
+void TestCommonWindows::settingsOfferedCounterGivesWayToANumberTaken()
+{
+    TestHome home;
+    fillSettings(home);
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = ''"));
+    DialogScript script;
+    frmSetting w;
+    const auto& ui = w.widgets();
+    w.show();
+    QCOMPARE(ui.txt_nomanif->text(), QStringLiteral("000001"));
+    // Nothing typed yet: the program's exit question does not name it.
+    QVERIFY(!w.holdsTypedInput());
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '000004'"));
+    typeInto(ui.txtURL, QStringLiteral("http://baru.example"));
+    script.answer(0).answer(0);
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts().value(1).left(44), QStringLiteral("No Manifest Baru sudah menjadi 000004 sejak "));
+    QCOMPARE(ui.txt_nomanif->text(), QStringLiteral("000004"));
+    script.clear();
+    script.answer(0);
+    ui.cmdSave->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000004"));
+    QCOMPARE(ReadSetting(19), QStringLiteral("http://baru.example"));
+    QVERIFY(!w.isVisible());
 }
 
 void TestCommonWindows::settingsFolderPickerAndAdvanced()
@@ -1812,3 +1843,4 @@ void TestCommonWindows::buttonByItsKeyLeavesTheTypedBox()
 
 QTEST_MAIN(TestCommonWindows)
 #include "test_common_windows.moc"
+

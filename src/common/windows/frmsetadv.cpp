@@ -200,8 +200,11 @@ void frmSetAdv::cbo_dun_LostFocus()
         return;
     ui->cbo_dun->hide();
     // Passed without a choice, the list leaves a mark already there (a
-    // stored dial-up name the list may not hold) as it is.
-    if (!m_dunChosen && !ui->txt_ad_1->toPlainText().trimmed().isEmpty())
+    // stored dial-up name the list may not hold) as it is, and so the mark
+    // of a stored row, even an empty one: "Leased Line" fills only a mark
+    // being entered.
+    const bool storedMark = m_bound->hasStored() && !m_bound->edited(ui->txt_ad_1);
+    if (!m_dunChosen && (!ui->txt_ad_1->toPlainText().trimmed().isEmpty() || storedMark))
         return;
     const QString chosen = ui->cbo_dun->currentText();
     ui->txt_ad_1->setPlainText(chosen.trimmed().isEmpty() ? QStringLiteral("Leased Line") : chosen);

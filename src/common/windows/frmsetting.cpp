@@ -38,6 +38,7 @@ frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     m_bound->bind(ui->cboNetwork, QStringLiteral("15"));
     for (QRadioButton* option : {ui->optKoneksi_0, ui->optKoneksi_1})
         connect(option, &QRadioButton::clicked, this, [this] { m_modeEdited = true; });
+    connect(ui->txt_nomanif, &QLineEdit::textEdited, this, [this] { m_manifestOffered = false; });
     connect(ui->cboNetwork, &QComboBox::currentTextChanged, this, &frmSetting::cboNetwork_Change);
     connect(ui->cboNetwork, &QComboBox::activated, this, &frmSetting::cboNetwork_Change);
     connect(ui->cmdGetDir, &QPushButton::clicked, this, &frmSetting::cmdGetDir_Click);
@@ -53,7 +54,14 @@ frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
 frmSetting::~frmSetting() = default;
 
-bool frmSetting::holdsTypedInput() const { return m_modeEdited || !m_bound->changes().isEmpty(); }
+bool frmSetting::holdsTypedInput() const
+{
+    // The counter the window offers is no typing of the clerk's.
+    QVariantMap changes = m_bound->changes();
+    if (m_manifestOffered)
+        changes.remove(QStringLiteral("8"));
+    return m_modeEdited || !changes.isEmpty();
+}
 
 void frmSetting::FillFields()
 {
@@ -89,6 +97,7 @@ void frmSetting::showStored(const QVariantMap& row)
 {
     m_bound->show(row);
     m_modeEdited = false;
+    m_manifestOffered = false;
     m_seen.clear();
     for (int number : {8, 9, 10, 11, 12})
         m_seen.insert(number, row.value(QString::number(number)).toString());
@@ -96,6 +105,7 @@ void frmSetting::showStored(const QVariantMap& row)
     if (row.contains(QStringLiteral("8")) && row.value(QStringLiteral("8")).toString().trimmed().isEmpty()) {
         ui->txt_nomanif->setText(QStringLiteral("000001"));
         MarkBoxEdited(ui->txt_nomanif);
+        m_manifestOffered = true;
     }
 }
 
@@ -261,6 +271,14 @@ void frmSetting::cmdSave_Click()
     if (!refusal.isEmpty()) {
         // The counters now stored are what the next save is checked against.
         m_seen = form.seen;
+        // The 000001 offered for an empty manifest counter was never the
+        // clerk's: once a manifest has taken a number, the box shows the
+        // stored counter and the next save leaves it alone.
+        if (m_manifestOffered && !m_seen.value(8).trimmed().isEmpty()) {
+            ui->txt_nomanif->setText(m_seen.value(8));
+            ClearBoxEdited(ui->txt_nomanif);
+            m_manifestOffered = false;
+        }
         ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }

@@ -55,6 +55,8 @@ private:
     // clerk edited.
     BoundBoxes* m_bound = nullptr;
     bool m_modeEdited = false;
+    // The empty manifest counter is shown as 000001 by the window, not typed.
+    bool m_manifestOffered = false;
     // The counters as they were read (setting number -> stored text).
     QHash<int, QString> m_seen;
     std::unique_ptr<Ui::frmSetting> ui;
