@@ -1044,10 +1044,11 @@ void TestReferenceWindows::toolbarSaveShowsTheRowItActsOn()
     {
         const char* name;
         std::function<QWidget*()> make;
+        QStringList boxes;  // in the order of the columns `stored` joins
         QString stored;
     };
     const Case cases[] = {
-        {"customs office", [] { return new frmKpbc; },
+        {"customs office", [] { return new frmKpbc; }, {"txtKdKpbc", "txtUrKpbc", "txtKota"},
          QStringLiteral("SELECT group_concat(kdKpbc || '/' || urkdKpbc || '/' || kota) FROM tblKpbc WHERE kdKpbc = '91'")},
         {"port",
          [] {
@@ -1055,15 +1056,18 @@ void TestReferenceWindows::toolbarSaveShowsTheRowItActsOn()
              w->openedAs(EdiFactOpening::Ports);
              return w;
          },
+         {"txtkdEDI", "txturEDI"},
          QStringLiteral("SELECT group_concat(kdPort || '/' || nmPort) FROM tblPelabuhan WHERE kdPort = '91'")},
-        {"party", [] { return new frmShipper; },
+        {"party", [] { return new frmShipper; }, {"txtNamaParties", "txtAlmtParties"},
          QStringLiteral("SELECT group_concat(NamaParties || '/' || AlmtParties) FROM tblParties WHERE NamaParties = '91'")},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QWidget> w(c.make());
         QWidget* shown = w.get();
         EditMode::instance().setActiveWindowProvider([shown]() -> QObject* { return shown; });
-        const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+        QList<QLineEdit*> boxes;
+        for (const QString& name : c.boxes)
+            boxes << w->findChild<QLineEdit*>(name);
         EditDispatch::EditingButtonClick(EditingButton::New);
         QStringList typed;
         for (int i = 0; i < boxes.size(); ++i) {
