@@ -225,6 +225,7 @@ private slots:
     void customsOffices();
     void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
+    void toolbarSaveShowsTheRowItActsOn();
     void edifactTables();
     void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
@@ -1023,6 +1024,86 @@ void TestReferenceWindows::newFromToolbarEmptiesBoxes()
         EditMode::instance().setActiveWindowProvider({});
     }
     QCOMPARE(script.count(), 0);
+}
+
+// After the editing toolbar's "Simpan" the window shows the row its row set
+// stands on: a row just added can be changed at once, and the shippers'
+// own "Hapus" deletes the party shown, not the tab's last one.
+void TestReferenceWindows::toolbarSaveShowsTheRowItActsOn()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) "
+                             "VALUES ('PT A','JL A','1'), ('PT B','JL B','1'), ('PT C','JL C','1')"));
+    DialogScript script;
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, text);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<QWidget*()> make;
+        QStringList boxes;  // in the order of the columns `stored` joins
+        QString stored;
+    };
+    const Case cases[] = {
+        {"customs office", [] { return new frmKpbc; }, {"txtKdKpbc", "txtUrKpbc", "txtKota"},
+         QStringLiteral("SELECT group_concat(kdKpbc || '/' || urkdKpbc || '/' || kota) FROM tblKpbc WHERE kdKpbc = '91'")},
+        {"port",
+         [] {
+             auto* w = new frmEdiFact;
+             w->openedAs(EdiFactOpening::Ports);
+             return w;
+         },
+         {"txtkdEDI", "txturEDI"},
+         QStringLiteral("SELECT group_concat(kdPort || '/' || nmPort) FROM tblPelabuhan WHERE kdPort = '91'")},
+        {"party", [] { return new frmShipper; }, {"txtNamaParties", "txtAlmtParties"},
+         QStringLiteral("SELECT group_concat(NamaParties || '/' || AlmtParties) FROM tblParties WHERE NamaParties = '91'")},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        QWidget* shown = w.get();
+        EditMode::instance().setActiveWindowProvider([shown]() -> QObject* { return shown; });
+        QList<QLineEdit*> boxes;
+        for (const QString& name : c.boxes)
+            boxes << w->findChild<QLineEdit*>(name);
+        EditDispatch::EditingButtonClick(EditingButton::New);
+        QStringList typed;
+        for (int i = 0; i < boxes.size(); ++i) {
+            typed << QString::number(91 + i);
+            typeInto(boxes[i], typed.last());
+        }
+        EditDispatch::EditingButtonClick(EditingButton::Save);
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        typeInto(boxes.last(), QStringLiteral("X"));
+        typed.last() += QStringLiteral("X");
+        EditDispatch::EditingButtonClick(EditingButton::Save);
+        QVERIFY2(script.prompts().isEmpty(), qPrintable(QLatin1String(c.name) + u' ' + script.prompts().join(u'|')));
+        QCOMPARE(home.scalar(c.stored).toString(), typed.join(u'/'));
+        EditMode::instance().setActiveWindowProvider({});
+    }
+
+    frmShipper w;
+    QWidget* shown = &w;
+    EditMode::instance().setActiveWindowProvider([shown]() -> QObject* { return shown; });
+    const auto& ui = w.widgets();
+    nav(&w, ShipperButton::First)->click();
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("91"));
+    nav(&w, ShipperButton::Next)->click();
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT A"));
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
+    typeInto(ui.txtAlmtParties, QStringLiteral(" BARU"));
+    EditDispatch::EditingButtonClick(EditingButton::Save);
+    // Saved, the tab shows its last party, as after the window's own "Simpan".
+    QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT C"));
+    script.answer(int(MsgBoxResult::Yes));
+    nav(&w, ShipperButton::Delete)->click();
+    EditMode::instance().setActiveWindowProvider({});
+    QCOMPARE(script.prompts(), QStringList{"Delete this record ? "});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties || '/' || AlmtParties, ',') FROM "
+                                        "(SELECT * FROM tblParties ORDER BY NamaParties)")).toString(),
+             QStringLiteral("91/92X,PT A/JL A BARU,PT B/JL B"));
 }
 
 // A stored value longer than a box's typing limit (or not as the box's

@@ -159,6 +159,9 @@ SaveResult frmShipper::SaveForm()
     }
     m_mode.clear();
     rs->MoveLast();
+    // The row the set now stands on is shown, whichever bar saved: "Hapus"
+    // and the next change act on the row the clerk sees.
+    ShowFields();
     return SaveResult::Saved;
 }
 

@@ -92,9 +92,12 @@ SaveResult frmKpbc::SaveForm()
                                 {QStringLiteral("urkdKpbc"), ui->txtUrKpbc->text()},
                                 {QStringLiteral("kota"), ui->txtKota->text()}};
     try {
-        if (blnAdd)
+        if (blnAdd) {
             RowidRows::append(*m_rows, kTable, values);
-        else if (!m_rows->BOF() && !m_rows->EOF_()) {
+            // The new row as stored is the row shown: a change made next
+            // compares with it.
+            ShowFields();
+        } else if (!m_rows->BOF() && !m_rows->EOF_()) {
             // Only what the clerk edited, on the row as it was shown.
             const BoundRowResult result = RowidRows::updateShown(*m_rows, kTable, m_bound->stored(), m_bound->changes());
             if (result != BoundRowResult::Written) {
