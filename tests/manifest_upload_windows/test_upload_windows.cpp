@@ -745,6 +745,72 @@ private slots:
         QCOMPARE(picker.posText(), QStringLiteral("0001"));
     }
 
+    // A pos picked from one manifest's pos list names that manifest's B/L:
+    // the highlight moved to another manifest (by the keys) takes the number
+    // out of the pos box, and OK asks for a pos again; it never splits the
+    // other manifest's pos of that number. A typed number stays.
+    void posPickedFromAnotherManifestIsNotSplit()
+    {
+        Env env;
+        const QString other = QStringLiteral("04030012345620240301000002");
+        for (const QString& car : {kCar, other}) {
+            addHeader(env.home, QStringLiteral("tblInManHeader"), car, QStringLiteral("KM ") + car.right(1));
+            for (int i = 1; i <= 3; ++i)
+                addPos(env.home, car, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                       QStringLiteral("BL%1-%2").arg(car.right(1)).arg(i));
+        }
+        const auto pickThird = [](QObject* o) {
+            auto* list = qobject_cast<frmdepanpos_dtl*>(o);
+            list->lst_dtl_Click(2);
+            list->Command3_Click();
+        };
+        // What the pos box holds after each step.
+        QStringList seen;
+        env.script
+            .act([&](QObject* o) {
+                auto* picker = qobject_cast<frmDepanPos*>(o);
+                QTreeView* view = picker->widgets().ListView1;
+                // In CAR order: manifest 2, then 7. Pos 0003 picked from 2's
+                // list, then the highlight moved to 7 and OK pressed.
+                picker->ListView1_ItemClick(0);
+                QTest::keyClick(view, Qt::Key_F1);
+                seen << picker->posText();
+                QTest::keyClick(view, Qt::Key_Down);
+                seen << picker->chosenManifest() << picker->posText();
+                picker->cmd_oke_Click();
+                if (picker->result() == QDialog::Accepted)
+                    return;
+                // Back on manifest 2, its own list again; then a typed number
+                // follows the highlight.
+                QTest::keyClick(view, Qt::Key_Up);
+                QTest::keyClick(view, Qt::Key_F1);
+                QTest::keyClick(view, Qt::Key_Down);
+                seen << picker->posText();
+                QTest::keyClick(view, Qt::Key_Up);
+                picker->widgets().Text1->clear();
+                QTest::keyClicks(picker->widgets().Text1, QStringLiteral("2"));
+                QTest::keyClick(view, Qt::Key_Down);
+                seen << picker->posText();
+                QTest::keyClick(view, Qt::Key_Up);
+                QTest::keyClick(view, Qt::Key_F1);
+                picker->cmd_oke_Click();
+            })
+            .act(pickThird)
+            .answer(QVariant())  // "Pilih Pos untuk di Pecah"
+            .act(pickThird)
+            .act(pickThird);
+        env.chooser()->cmd_cbn_Click();
+        QCOMPARE(seen, (QStringList{QStringLiteral("0003"), kCar + QStringLiteral("|3"), QString(), QString(),
+                                    QStringLiteral("2")}));
+        QVERIFY(env.script.prompts().contains(QStringLiteral("Pilih Pos untuk di Pecah")));
+        frmDepan* w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->modes().carManif, other);
+        QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
+        QVERIFY(w->modes().posPecahBl == QStringLiteral("BL2-3"));
+        w->close();
+    }
+
     // The pos list: search from the row after the last found, "Find" again
     // after the last; "&Pilih" writes the highlighted pos, any other closing none.
     void posList()

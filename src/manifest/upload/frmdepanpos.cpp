@@ -58,6 +58,7 @@ frmDepanPos::frmDepanPos(QWidget* parent)
     ui->ListView1->installEventFilter(this);
     ui->Text1->installEventFilter(this);
     FilterTypingOnly(ui->Text1, 6, NumericFilter);
+    connect(ui->Text1, &QLineEdit::textEdited, this, [this] { m_posListCar.clear(); });
     InstallSelectAllOnFocus(ui->Text1);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
@@ -163,6 +164,13 @@ void frmDepanPos::ListView1_ItemClick(int row)
         ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
     m_jmlSel = m_model->text(row, PosAmount);
     m_manSel = m_model->key(row) + u'|' + m_jmlSel;
+    // A number taken from another manifest's pos list names a B/L of that
+    // manifest, not of this one: it goes, and OK asks for a pos again. A
+    // typed number stays with whichever manifest is chosen.
+    if (!m_posListCar.isEmpty() && m_posListCar != m_model->key(row)) {
+        m_posListCar.clear();
+        ui->Text1->clear();
+    }
 }
 
 void frmDepanPos::ListView1_ColumnClick(int column)
@@ -186,10 +194,17 @@ void frmDepanPos::showPosList()
     // present office and registration would miss a manifest numbered with
     // another registration, and the split would then find no pos.
     m_manSel = m_model->key(row) + u'|' + m_jmlSel;
+    m_posListOpenedFor = m_model->key(row);
     frmdepanpos_dtl::pick(this, m_model->key(row));
 }
 
 void frmDepanPos::setPosText(const QString& text) { ui->Text1->setText(text); }
+
+void frmDepanPos::setPosFromList(const QString& pos)
+{
+    ui->Text1->setText(pos);
+    m_posListCar = pos.isEmpty() ? QString() : m_posListOpenedFor;
+}
 
 QString frmDepanPos::posText() const { return ui->Text1->text(); }
 

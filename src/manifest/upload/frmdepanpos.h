@@ -62,6 +62,9 @@ public:
     SqlListModel* model() const { return m_model; }
     // The pos box (the pos list writes it).
     void setPosText(const QString& text);
+    // The pos list's pick: the number of a pos of the manifest the list was
+    // opened for (empty: none picked).
+    void setPosFromList(const QString& pos);
     QString posText() const;
     // CAR + "|" + pos count of the row highlighted last (or taken by F1 or
     // OK); empty before.
@@ -92,6 +95,10 @@ private:
     QString m_manSel;  // CAR + "|" + pos count of the chosen row
     QString m_posSel;  // the pos number taken at OK
     QString m_jmlSel;  // the pos count of the chosen row
+    // The manifest whose pos list wrote the number now in the pos box; empty
+    // when the clerk typed it (or the list wrote nothing).
+    QString m_posListCar;
+    QString m_posListOpenedFor; // the manifest of the pos list opened last
     bool m_stsOke = false;
     bool m_cancelled = false;
     int m_sortKey = 1;

@@ -131,7 +131,7 @@ void frmdepanpos_dtl::done(int result)
     const QString picked = result == QDialog::Accepted ? highlightedPos() : QString();
     QDialog::done(result);
     if (m_picker)
-        m_picker->setPosText(picked);
+        m_picker->setPosFromList(picked);
 }
 
 void frmdepanpos_dtl::Command3_Click() { accept(); }
