@@ -1490,6 +1490,25 @@ void TestManifestMessage::cancel()
     QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))).done);
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+
+    // Two change messages of a registered manifest queued, the first one
+    // cancelled: the header stays QUEUED while the second waits in the
+    // queue, and goes back to READY with the second's cancel.
+    h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777' WHERE car = ?"), {kIn});
+    ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
+    change.kdmsg = QStringLiteral("33");
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    const QStringList refs = value(h, QStringLiteral("SELECT group_concat(snrf, ' ') FROM (SELECT snrf FROM tblStatusKom "
+                                                     "ORDER BY rowid)")).split(u' ');
+    QCOMPARE(refs.size(), 2);
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(0)).done);
+    QCOMPARE(statusRows(h), 1);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(1)).done);
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 }
 
 // The checks before a cancel are all made, each failing one told in its
