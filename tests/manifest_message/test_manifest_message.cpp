@@ -626,7 +626,8 @@ void TestManifestMessage::datesAsStored_data()
     for (bool dayFirst : {true, false})
         for (const char* d : {"24/05/2023", "2023-05-29", " 2024-02-29 ", "05-03-2024", "05.03.2024", "1/2/2024",
                               "31/02/2024", "2023-02-30", "13/13/2023", "0099-01-01", "0100-01-01", "2023-5-9",
-                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date"})
+                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date", "20110320", "20110231",
+                              "09990101"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(d), dayFirst ? "dmy" : "mdy")))
                 << QString::fromLatin1(d) << dayFirst;
 }
@@ -638,7 +639,10 @@ void TestManifestMessage::datesAsStored()
     Regional r;
     r.dayFirst = dayFirst;
     Regional::set(r);
-    const std::optional<QDateTime> oracle = ToDateValue(QVariant(date.trimmed()));
+    // The one reader of stored dates (an older installation's yyyymmdd too).
+    const QDate stored = ReadStoredDate(QVariant(date.trimmed()));
+    const std::optional<QDateTime> oracle =
+        stored.isValid() ? std::optional<QDateTime>(QDateTime(stored, QTime(0, 0))) : std::nullopt;
     ManifestMessageFile::Data d;
     d.header = record({{"car", kIn}, {"kdmoang", "1"}});
     ManifestMessageFile::Pos pos;
