@@ -98,6 +98,7 @@ private slots:
     void consolidationWindow();
     void listsFitTheirLongestValues();
     void posListOpenedAgainListsTheNewManifest();
+    void posListKeepsToItsOwnBrowseList();
 
 private:
     std::unique_ptr<QMainWindow> m_main;
@@ -575,6 +576,36 @@ void TestManifestListWindows::posListOpenedAgainListsTheNewManifest()
     flushDeletes();
     QVERIFY(out && out->isVisible() && out->isEnabled());
     QVERIFY(script.prompts().isEmpty());
+}
+
+// A pos list left open by an inward browse list that the outward menu item
+// replaced: its "&Lihat" opens its own pos and closes its own browse list
+// only; the outward list the clerk opened since stays.
+void TestManifestListWindows::posListKeepsToItsOwnBrowseList()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    QPointer<FakeEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent, const QVariant&) {
+        entry = new FakeEntry;
+        entry->setParent(parent);
+        return entry.data();
+    });
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")))->widgets().cmd_detil->click();
+    QPointer<frmListmanifDtl> pos =
+        qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_out"));
+    flushDeletes();
+    QPointer<frmListmanif> out = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(pos && out);
+    pos->widgets().cmd_pos->click();
+    flushDeletes();
+    QVERIFY(pos.isNull());
+    QVERIFY(entry);
+    QCOMPARE(entry->calls.last(), QStringLiteral("pos %1/01I/0001///BL-1").arg(kReady));
+    QVERIFY(out && out->isVisible() && out->isEnabled());
 }
 
 QTEST_MAIN(TestManifestListWindows)
