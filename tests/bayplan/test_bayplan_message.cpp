@@ -374,6 +374,37 @@ private slots:
         QVERIFY(afterTranslator > 0);
     }
 
+    // A translator that answers "0" with a status word outside the table:
+    // the bay plan keeps READY (an empty status would leave it in no list,
+    // neither to cancel nor to send), and the clerk gets the reference.
+    void unknownQueueWordKeepsReady()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        for (const char* word : {"queued", "WAITING"}) {
+            QVERIFY(writeBytes(home.file("TRENVIK/esp"),
+                               QByteArray("#!/bin/sh\nprintf '0\\r\\n' > STDQ.STA\nprintf '05/03/2026 10:15 B0000042 BAPLIE2B ")
+                                   + word + "\\r\\n' > STDQ.LOG\n"));
+            QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            DialogScript script;
+            ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+            QCOMPARE(script.count(), 1);
+            QCOMPARE(script.last().prompt, QString("Bentuk EDIFACT gagal.\r\nStatus translator \"%1\" tidak dikenal.\r\n"
+                                                   "Pesan sudah masuk antrian dengan nomor referensi B0000042, tetapi "
+                                                   "statusnya tidak tersimpan.")
+                                               .arg(word));
+            QCOMPARE(status(home), QString("01|"));
+        }
+        // Nor does a leftover answer of a killed run store an empty status.
+        TranslatorRun::QueueLog log;
+        log.found = true;
+        log.snrf = "B0000043";
+        log.word = "queued";
+        QVERIFY(!BayplanQueue::StoreQueued(kNo, kTg, log));
+        QCOMPARE(status(home), QString("01|"));
+    }
+
     void translatorFailureKeepsReady()
     {
         TestHome home;

@@ -820,6 +820,38 @@ private slots:
     // The last cargo row deleted takes a READY bay plan back to EDIT, as a
     // save without cargo stores it; a bay plan whose message is on its way
     // keeps its status. The queue refuses a bay plan without cargo.
+    // The window is activated while "Hapus Detil" asks (it then shows what
+    // is stored anew, its cargo lines with it): the line chosen when the
+    // question was asked is deleted, and only that one.
+    void cargoLineDeletedAsChosenAtTheQuestion()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        for (const char* cell : {"0010203", "0020203", "0030203"}) {
+            c.cell = cell;
+            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        }
+        DialogScript script;
+        frmBkrBayplan w;
+        w.show();
+        const auto& ui = w.widgets();
+        ui.lvDetil->setCurrentItem(ui.lvDetil->findItems("0030203", Qt::MatchExactly, 0).first());
+        script.meanwhile([&w] {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&w, &activate);
+        });
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT group_concat(lokasi_sel, ' ') FROM (SELECT lokasi_sel FROM tblDetilBayplanBkr "
+                             "ORDER BY lokasi_sel)")
+                     .toString(),
+                 QString("0010203 0020203"));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 2);
+    }
+
     void lastCargoDeletedTakesReadyBackToEdit()
     {
         TestHome home;

@@ -80,6 +80,8 @@ void TestManifestBrowseList::orderAndFilters()
         {{QStringLiteral("000123"), {}, {}, {}, {}}, {kMarch14}},
         {{QStringLiteral("000123"), {}, {}, {}, QStringLiteral("READY")}, {}},
         {{{}, {}, {}, {}, QStringLiteral("EDIT")}, {kMarch14}},
+        {{{}, {}, {}, {}, QStringLiteral("edit")}, {kMarch14}},                // typed in small letters
+        {{{}, {}, {}, {}, QStringLiteral("Ready")}, {march, kApril}},
         {{{}, {}, {}, {}, QStringLiteral("BC 1.1")}, {kApril}},
         {{{}, {}, {}, QStringLiteral("o'hara"), {}}, {kApril}},               // a quote is text
         {{{}, {}, QStringLiteral("50%"), {}, {}}, {kApril}},                  // so is a wildcard

@@ -97,6 +97,8 @@ private slots:
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
     void listsFitTheirLongestValues();
+    void posListOpenedAgainListsTheNewManifest();
+    void posListKeepsToItsOwnBrowseList();
 
 private:
     std::unique_ptr<QMainWindow> m_main;
@@ -535,6 +537,75 @@ void TestManifestListWindows::listsFitTheirLongestValues()
     pos->widgets().Command2->click();
     QCOMPARE(rows->model()->rowCount(), 1);
     QVERIFY2(cut(rows).isEmpty(), qPrintable(cut(rows).join(u'\n')));
+}
+
+// A pos list still open for an inward manifest, the browse list opened
+// again for the outward direction, "&Pos" there: the pos list shows the
+// outward manifest's pos, not the inward ones under the outward key.
+void TestManifestListWindows::posListOpenedAgainListsTheNewManifest()
+{
+    TestHome home;
+    addManifests(home);
+    const QString kOut = QStringLiteral("04030012345620130316000125");
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, lengkap, kodeagen, nmangk, kdmoang) VALUES "
+                             "(?, -1, 'NOAGEN', 'KM OUT', '1')"),
+              {kOut});
+    home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) VALUES "
+                             "(?, '09E', '0007', '', '', 'BL-OUT')"),
+              {kOut});
+    DialogScript script;
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    auto* in = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    in->widgets().cmd_detil->click();
+    QVERIFY(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_out"));
+    flushDeletes();
+    QPointer<frmListmanif> out = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(out && !out->inward());
+    out->widgets().cmd_detil->click();
+    flushDeletes();
+    auto* pos = qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    QVERIFY(pos && pos->isVisible());
+    QCOMPARE(pos->to_detil, kOut);
+    QCOMPARE(pos->widgets().lbl_car->text(), kOut);
+    QCOMPARE(pos->widgets().lst_dtl->model()->rowCount(), 1);
+    QCOMPARE(pos->widgets().lst_dtl->model()->index(0, 4).data().toString(), QStringLiteral("BL-OUT"));
+    // The outward list waits behind it, and comes back when it closes.
+    QVERIFY(!out->isVisible() && !out->isEnabled());
+    pos->widgets().cmdKeluar->click();
+    flushDeletes();
+    QVERIFY(out && out->isVisible() && out->isEnabled());
+    QVERIFY(script.prompts().isEmpty());
+}
+
+// A pos list left open by an inward browse list that the outward menu item
+// replaced: its "&Lihat" opens its own pos and closes its own browse list
+// only; the outward list the clerk opened since stays.
+void TestManifestListWindows::posListKeepsToItsOwnBrowseList()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    QPointer<FakeEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent, const QVariant&) {
+        entry = new FakeEntry;
+        entry->setParent(parent);
+        return entry.data();
+    });
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")))->widgets().cmd_detil->click();
+    QPointer<frmListmanifDtl> pos =
+        qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_out"));
+    flushDeletes();
+    QPointer<frmListmanif> out = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(pos && out);
+    pos->widgets().cmd_pos->click();
+    flushDeletes();
+    QVERIFY(pos.isNull());
+    QVERIFY(entry);
+    QCOMPARE(entry->calls.last(), QStringLiteral("pos %1/01I/0001///BL-1").arg(kReady));
+    QVERIFY(out && out->isVisible() && out->isEnabled());
 }
 
 QTEST_MAIN(TestManifestListWindows)

@@ -340,6 +340,13 @@ void TestManifestListsCore::consolidationFieldEdges()
     QCOMPARE(KonsolFiles::detailLine(r).mid(79, 8), QStringLiteral("PT A  B "));
     set("nmshipper", QString(45, u'S'));
     QCOMPARE(line.mid(71, 8), QStringLiteral("20190405"));
+    // The B/L date in the forms stored: the pos page's, a one-digit day,
+    // and the yyyymmdd an older installation left.
+    for (const auto& [stored, written] : {std::pair{"05/04/2019", "20190405"}, std::pair{"5/4/2019", "20190405"},
+                                          std::pair{"20190405", "20190405"}}) {
+        set("tgbl", QString::fromLatin1(stored));
+        QCOMPARE(KonsolFiles::detailLine(r).mid(71, 8), QString::fromLatin1(written));
+    }
     QCOMPARE(line.mid(369, 5), QStringLiteral("99999"));
     QCOMPARE(line.mid(374, 8), QStringLiteral("99999999"));
     QCOMPARE(line.mid(674, 17), QStringLiteral("00000000000125000"));

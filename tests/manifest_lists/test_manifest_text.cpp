@@ -208,6 +208,8 @@ void TestManifestText::fieldsAsTheLayoutGivesThem()
     addManifest(home);
     const QString name = QStringLiteral("MV SINAR BINTANG SAMUDERA NUSANTARA RAYA 45");
     home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?, kdmoang = '1 '"), {name + QStringLiteral("XX")});
+    // An arrival date an older installation stored as yyyymmdd.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET tgtiba = '20190405', jamtiba = '14:30'"));
     home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '1/2/2024' WHERE nopos = '0001'"));
     home.exec(QStringLiteral("UPDATE tblInManDokumen SET dokno = '123' WHERE nopos = '0001'"));
     // A recap row has no pos number.
@@ -218,6 +220,7 @@ void TestManifestText::fieldsAsTheLayoutGivesThem()
     QCOMPARE(lines.at(0).size(), 115);
     QCOMPARE(lines.at(0).mid(6, 3), QStringLiteral("1IS"));
     QCOMPARE(lines.at(0).mid(9, 40), (name + QStringLiteral("XX")).left(40));
+    QCOMPARE(lines.at(0).mid(94, 12), QStringLiteral("201904051430"));
     const QStringList pos = lines.filter(QRegularExpression(QStringLiteral("^DTL01")));
     QCOMPARE(pos.size(), 3);
     QCOMPARE(pos.at(0).mid(119, 8), QStringLiteral("20240201"));

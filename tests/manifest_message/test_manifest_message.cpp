@@ -626,7 +626,8 @@ void TestManifestMessage::datesAsStored_data()
     for (bool dayFirst : {true, false})
         for (const char* d : {"24/05/2023", "2023-05-29", " 2024-02-29 ", "05-03-2024", "05.03.2024", "1/2/2024",
                               "31/02/2024", "2023-02-30", "13/13/2023", "0099-01-01", "0100-01-01", "2023-5-9",
-                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date"})
+                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date", "20110320", "20110231",
+                              "09990101"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(d), dayFirst ? "dmy" : "mdy")))
                 << QString::fromLatin1(d) << dayFirst;
 }
@@ -638,7 +639,10 @@ void TestManifestMessage::datesAsStored()
     Regional r;
     r.dayFirst = dayFirst;
     Regional::set(r);
-    const std::optional<QDateTime> oracle = ToDateValue(QVariant(date.trimmed()));
+    // The one reader of stored dates (an older installation's yyyymmdd too).
+    const QDate stored = ReadStoredDate(QVariant(date.trimmed()));
+    const std::optional<QDateTime> oracle =
+        stored.isValid() ? std::optional<QDateTime>(QDateTime(stored, QTime(0, 0))) : std::nullopt;
     ManifestMessageFile::Data d;
     d.header = record({{"car", kIn}, {"kdmoang", "1"}});
     ManifestMessageFile::Pos pos;
@@ -1490,6 +1494,25 @@ void TestManifestMessage::cancel()
     QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))).done);
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+
+    // Two change messages of a registered manifest queued, the first one
+    // cancelled: the header stays QUEUED while the second waits in the
+    // queue, and goes back to READY with the second's cancel.
+    h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777' WHERE car = ?"), {kIn});
+    ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
+    change.kdmsg = QStringLiteral("33");
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    const QStringList refs = value(h, QStringLiteral("SELECT group_concat(snrf, ' ') FROM (SELECT snrf FROM tblStatusKom "
+                                                     "ORDER BY rowid)")).split(u' ');
+    QCOMPARE(refs.size(), 2);
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(0)).done);
+    QCOMPARE(statusRows(h), 1);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(1)).done);
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 }
 
 // The checks before a cancel are all made, each failing one told in its

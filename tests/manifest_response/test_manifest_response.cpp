@@ -82,6 +82,7 @@ private slots:
     void statusWords_firstRowOnlyAndDirection();
     void print_golden_data();
     void print_golden();
+    void print_olderStoredDates();
     void print_missingHeaderAndCodesWithoutLayout();
     void print_pieces();
 };
@@ -637,6 +638,27 @@ void TestManifestResponse::print_golden()
         ManifestResponsePrint::Prepare({car, code, wkres, tgres}, told, QDateTime(QDate(2026, 12, 14), QTime(9, 8, 7)));
     QVERIFY(december.has_value());
     QVERIFY2(december->toText().contains(QStringLiteral(" // 14Des26 // 09:08:07")), qPrintable(december->toText()));
+}
+
+// Dates an older installation stored as yyyymmdd print as the days they
+// name: the manifest's BC 1.0 and BC 1.1 dates, and the response found by
+// its date.
+void TestManifestResponse::print_olderStoredDates()
+{
+    TestHome home;
+    preparePrint(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET tgbc10 = '20110320', tgbc11 = '20240305' WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblResponMan SET tgres = '20240305' WHERE car = ?"), {kCarA});
+    Notices told;
+    const std::optional<ManifestResponsePrint::Request> chosen = ManifestResponsePrint::FromManifest(kCarA);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->tgres, QDate(2024, 3, 5));
+    const std::optional<Report> report = ManifestResponsePrint::Prepare(*chosen, told, QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
+    QVERIFY(report.has_value());
+    const QString text = report->toText();
+    QVERIFY2(text.contains(QStringLiteral("20-03-2011")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("05-03-2024")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MANIFEST DITERIMA")), qPrintable(text));
 }
 
 void TestManifestResponse::print_missingHeaderAndCodesWithoutLayout()

@@ -835,6 +835,11 @@ void TestManifestResponseWindows::browser_linesAndPrintPositions()
     QCOMPARE(p.kdres, QStringLiteral("48"));
     QCOMPARE(p.car, kCarC);
     QCOMPARE(p.wkres, QStringLiteral("0930"));
+    // A date an older installation stored as yyyymmdd is its day.
+    QCOMPARE(FrmShowRespon::ResponseLine(QStringLiteral("X"), QStringLiteral("040300"), QStringLiteral("20110320"),
+                                         QStringLiteral("0930"), QString(), QStringLiteral("21"), kCarA)
+                 .left(54),
+             QStringLiteral("X                             040300 20/03/2011,09:30 "));
     // An empty date and time.
     QCOMPARE(FrmShowRespon::ResponseLine(QStringLiteral("X"), QStringLiteral("040300"), QVariant(), QString(), QString(),
                                          QStringLiteral("21"), kCarA)
@@ -948,13 +953,20 @@ void TestManifestResponseWindows::generalResponses()
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, tgres, keterangan) VALUES "
                              "(?, '90', '2024-03-07', 'PENGUMUMAN SATU'), (?, '90', NULL, 'TANPA TANGGAL'), "
-                             "(?, '90', '2024-03-09', NULL), (?, '21', '2024-03-09', 'BUKAN UMUM')"),
-              {kCarA, kCarA, kCarB, kCarC});
+                             "(?, '90', '2024-03-09', NULL), (?, '21', '2024-03-09', 'BUKAN UMUM'), "
+                             "(?, '90', ' ', 'TANGGAL KOSONG'), (?, '90', '20110320', 'DARI INSTALASI LAMA'), "
+                             "(?, '90', 'kemarin', 'TANGGAL BUKAN TANGGAL')"),
+              {kCarA, kCarA, kCarB, kCarC, kCarA, kCarB, kCarC});
     DialogScript script;
     frmResUmum w;
     const auto& ui = w.widgets();
     QTreeWidget* list = ui.lstRes;
-    QCOMPARE(list->topLevelItemCount(), 2);
+    // Left out only without a date: the yyyymmdd an older installation
+    // stored is its day, a text that is no date is shown as stored.
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QCOMPARE(list->topLevelItem(2)->text(0), QStringLiteral("20-03-2011"));
+    QCOMPARE(list->topLevelItem(2)->text(1), QStringLiteral("DARI INSTALASI LAMA"));
+    QCOMPARE(list->topLevelItem(3)->text(0), QStringLiteral("kemarin"));
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("07-03-2024"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("PENGUMUMAN SATU"));
     QCOMPARE(list->topLevelItem(1)->text(1), QString());

@@ -145,6 +145,12 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     // find and cancel it in the translator.
     const QString queued = QStringLiteral("Pesan sudah masuk antrian dengan nomor referensi ") + log.snrf +
                            QStringLiteral(", tetapi statusnya tidak tersimpan.");
+    // A status word outside the table names no status: an empty one would
+    // leave the bay plan in no list (neither to cancel nor to send). It keeps
+    // its status, and the clerk is given the reference.
+    if (GetKodeStatusBayplan(log.word).isEmpty())
+        return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                      QStringLiteral("Status translator \"%1\" tidak dikenal.").arg(log.word) + kCrLf + queued)};
     try {
         Transaction t;
         const bool taken = StoreQueued(noaju, tgaju, log);
@@ -168,13 +174,17 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
 {
     // The status is read again where the queue's answer is written: a bay
     // plan that moved on during the run is not overwritten.
+    // A word outside the table stores nothing (it has no code).
+    const QString code = GetKodeStatusBayplan(log.word);
+    if (code.isEmpty())
+        return false;
     Transaction t;
     QString status, snrf;
     if (!stored(noaju, tgaju, status, snrf) || status != DocStatus::Ready)
         return false;
     Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
                                   "WHERE noaju = ? AND tgaju = ?"),
-                   {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
+                   {log.date, log.time, log.snrf, code, noaju, tgaju});
     t.commit();
     return true;
 }

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju);
     [[nodiscard]] static Notices QueueBayplan(const QString& noaju, const QString& tgaju);
     // Stores a queue answer on a bay plan still READY; false when it has
-    // moved on (or is gone). Throws KavError.
+    // moved on (or is gone), or when the answer's word is outside the status
+    // table (nothing is written). Throws KavError.
     static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
     [[nodiscard]] static Notices UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
     // The communication run's status line: every bay plan with the reference

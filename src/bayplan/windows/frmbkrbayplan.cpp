@@ -631,16 +631,20 @@ void frmBkrBayplan::deleteDetil()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    QTreeWidgetItem* item = ui->lvDetil->currentItem();
+    const QTreeWidgetItem* item = ui->lvDetil->currentItem();
     if (!item || !item->isSelected())
         return;
+    // The bay plan and the cell (as stored: the line shows it without its
+    // blanks) of the line chosen, taken before the question: the window
+    // shows what is stored anew when it is activated, its lines with it.
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    const QString cell = item->data(0, Qt::UserRole).toString();
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        // The cell as stored: the line shows it without its blanks.
-        BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
+        BayplanRecord::DeleteCell(noaju, tgaju, cell);
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
         info(r.description());

@@ -71,7 +71,7 @@ QString count(const QVariant& v, int digits, const Place& at, const QString& nam
     return s;
 }
 
-// The B/L date as yyyyMMdd from its stored day-first or ISO text; none (a
+// The B/L date as yyyyMMdd from its stored form; none (a
 // file split stores one blank for a B/L without date) as the layout's
 // 20000101.
 QString blDate(const QVariant& v, const Place& at)
@@ -79,12 +79,9 @@ QString blDate(const QVariant& v, const Place& at)
     const QString s = text(v).trimmed();
     if (none(v))
         return QStringLiteral("20000101");
-    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) {
-        const QStringList parts = QString(s).replace(u'-', u'/').split(u'/');
-        if (parts.size() == 3)
-            d = QDate(parts.at(2).toInt(), parts.at(1).toInt(), parts.at(0).toInt());
-    }
+    // Any stored form of a date, the yyyymmdd an older installation left
+    // included, is the day it names.
+    const QDate d = ReadStoredDate(QVariant(s));
     if (!d.isValid())
         throw KavError(kFlatFieldError, QStringLiteral("%1 bukan tanggal: \"%2\".").arg(at.field(QStringLiteral("tanggal B/L")), s),
                        kConsolidationSource);

@@ -171,6 +171,11 @@ void frmListmanif::Pos()
     // registration could name another manifest.
     m_chosenCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
+    // A pos list still open lists the manifest it was opened for (a list of
+    // the other direction may have opened it): it goes, and the new one
+    // lists the manifest chosen here.
+    if (!registry.unload(kPosList))
+        return;
     auto* list = qobject_cast<frmListmanifDtl*>(registry.load(kPosList));
     if (!list)
         return;

@@ -102,7 +102,8 @@ void frmListmanifDtl::showEvent(QShowEvent* event)
 void frmListmanifDtl::load()
 {
     m_loaded = true;
-    if (QWidget* browse = browseList()) {
+    m_opener = browseList();
+    if (QWidget* browse = m_opener) {
         if (auto* manifests = qobject_cast<frmListmanif*>(browse); manifests && set_trans.isEmpty())
             set_trans = manifests->set_trans;
         browse->setEnabled(false);
@@ -192,7 +193,7 @@ void frmListmanifDtl::Lihat()
     }
     m_toEntry = true;
     close();
-    if (auto* manifests = qobject_cast<frmListmanif*>(browseList()))
+    if (auto* manifests = qobject_cast<frmListmanif*>(m_opener.data()))
         manifests->cmdKeluar_Click();
 }
 
@@ -215,7 +216,7 @@ void frmListmanifDtl::Cetak()
 void frmListmanifDtl::closeEvent(QCloseEvent* event)
 {
     if (!m_toEntry)
-        if (QWidget* browse = browseList()) {
+        if (QWidget* browse = m_opener) {
             browse->show();
             GiveBackOpener(browse);
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -65,4 +66,8 @@ private:
     bool m_loaded = false;
     // "&Lihat" closes without bringing the browse list back.
     bool m_toEntry = false;
+    // The browse list that opened this list: the one it hides, brings back
+    // and closes, also when a list of the other direction has taken its
+    // name since.
+    QPointer<QWidget> m_opener;
 };

@@ -60,7 +60,9 @@ ListStatement ManifestBrowseList::filtered(bool inward, const ManifestBrowseFilt
     if (status == QStringLiteral("BC 1.1")) {
         where << QStringLiteral("ifnull(trim(nobc11), '') <> ''");
     } else if (!status.isEmpty()) {
-        where << QStringLiteral("uraian = ?");
+        // The word compared without regard to case, as every stored text
+        // is: the status word is worked out, so it carries no collation.
+        where << QStringLiteral("uraian = ? COLLATE NOCASE");
         s.binds << status;
     }
     s.sql = QStringLiteral("SELECT * FROM (") + select(inward) + QStringLiteral(") AS l");

@@ -79,10 +79,11 @@ QString date(const QVariant& v, const QString& label)
     const QString s = str(v).trimmed();
     if (s.isEmpty())
         return QString();
-    const std::optional<QDateTime> d = ToDateValue(QVariant(s));
-    if (!d || !d->date().isValid())
+    // The yyyymmdd an older installation left is the day it names.
+    const QDate d = ReadStoredDate(QVariant(s));
+    if (!d.isValid())
         refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label, s));
-    return d->date().toString(QStringLiteral("yyyyMMdd"));
+    return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
 // The B/L dates are day/month/year texts whose parts are joined year, month,

@@ -34,10 +34,13 @@ void frmResUmum::LoadList()
     ui->lstRes->clear();
     try {
         for (const QSqlRecord& q : ManifestQueries::generalResponses()) {
-            const auto d = ToDateValue(q.value(0));
-            if (q.value(0).toString().trimmed().isEmpty() || !d)
+            // Only a response without a date is left out; any stored form of
+            // a date is shown as its day, and a text that is none as stored.
+            if (q.value(0).toString().trimmed().isEmpty())
                 continue;
-            new QTreeWidgetItem(ui->lstRes, {d->date().toString(QStringLiteral("dd-MM-yyyy")), q.value(1).toString()});
+            const QDate d = ReadStoredDate(q.value(0));
+            new QTreeWidgetItem(ui->lstRes, {d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : q.value(0).toString(),
+                                             q.value(1).toString()});
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -82,8 +82,7 @@ QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc
                                     const QString& wkres, const QString& keterangan, const QString& kdres,
                                     const QString& car)
 {
-    const auto d = ToDateValue(tgres);
-    return fit(uraian, 30) + kdkpbc + u' ' + (d ? shortDate(d->date()) : QString()) + u',' + fit(wkres.left(2), 2)
+    return fit(uraian, 30) + kdkpbc + u' ' + shortDate(ReadStoredDate(tgres)) + u',' + fit(wkres.left(2), 2)
         + u':' + wkres.mid(2, 2) + u' ' + keterangan + QString(51, u' ') + fit(kdres, 3) + fit(car, 26) + kdkpbc;
 }
 

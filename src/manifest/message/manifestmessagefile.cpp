@@ -229,10 +229,12 @@ QString flatDate(const QVariant& v, const Label& label)
     const QString text = v.toString().trimmed();
     if (const QString stored = storedDate(text); !stored.isEmpty())
         return stored;
-    const std::optional<QDateTime> d = ToDateValue(QVariant(text));
-    if (!d || !d->date().isValid())
+    // Any stored form of a date, the yyyymmdd an older installation left
+    // included, is the day it names.
+    const QDate d = ReadStoredDate(QVariant(text));
+    if (!d.isValid())
         refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label.text(), v.toString()));
-    return d->date().toString(QStringLiteral("yyyyMMdd"));
+    return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
 // hhmm of a stored time ("HH:mm", "HH:mm:ss" or "HHmm"); four blanks when empty.

@@ -415,9 +415,14 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
             return outcome;
         }
         // The header goes back to READY only from QUEUED: a header that has
-        // moved on (sent, answered) keeps its status.
-        Database::exec(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ? AND status = '02'").arg(headerTable(direction)),
-                       {car});
+        // moved on (sent, answered) keeps its status, and so does one whose
+        // manifest has another message still in the queue (a second change
+        // message): its rows stay as that message was built from them.
+        Database::exec(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ? AND status = '02' AND NOT EXISTS "
+                                      "(SELECT 1 FROM tblStatusKom s WHERE s.car = ? AND trim(s.jndokumen) = ? "
+                                      "AND s.status = '02')")
+                           .arg(headerTable(direction)),
+                       {car, car, direction.trimmed()});
         t.commit();
         notifyManifest(car);
     } catch (const KavError& e) {

@@ -33,8 +33,9 @@
 // CancelManifest takes a queued message out of the translator's queue by
 // its reference (with a translator kind other than 1 or 2 there is no queue
 // and no run); on success its status row goes, provided it is still queued,
-// and the manifest header goes back from "02" to READY ("01"). A header at
-// another status (a change message of a registered manifest) keeps it.
+// and the manifest header goes back from "02" to READY ("01"), unless
+// another message of the manifest is still queued. A header at another
+// status (a change message of a registered manifest) keeps it.
 class ManifestQueue
 {
 public:

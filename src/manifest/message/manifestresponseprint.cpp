@@ -15,14 +15,12 @@ namespace {
 const QString kHeader = QStringLiteral("Header");
 const QString kDetail = QStringLiteral("Detil");
 
-// A stored date (ISO, or a day-first text) written "dd-MM-yyyy"; empty when
-// Null, blank or no date.
+// A stored date (ISO, a day-first text, or the yyyymmdd an older
+// installation left) written "dd-MM-yyyy"; empty when Null, blank or no date.
 QString dateText(const QVariant& v)
 {
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return QString();
-    const auto d = ToDateValue(QVariant(v.toString().trimmed()));
-    return d ? d->date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    const QDate d = ReadStoredDate(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
 // A stored time ("HH:mm", "HH:mm:ss" or four digits "HHmm") written "hh:mm".
@@ -136,8 +134,8 @@ ReportData responseRows(Current& c, Report* report, Notices& notices)
         c.kdgrup = q.value(0).toString();
         c.nopos = q.value(1).toString();
         c.subpos = q.value(2).toString();
-        const auto stored = ToDateValue(q.value(3));
-        if (report && stored && c.request.tgres.isValid() && stored->date() == c.request.tgres)
+        const QDate stored = ReadStoredDate(q.value(3));
+        if (report && stored.isValid() && c.request.tgres.isValid() && stored == c.request.tgres)
             put(*report, QStringLiteral("lblKeterangan"), ManifestResponsePrint::ResponseText(q.value(4).toString()));
     }
     return rows;
@@ -308,8 +306,7 @@ std::optional<ManifestResponsePrint::Request> ManifestResponsePrint::FromManifes
         each.car = car;
         each.kdres = q.value(0).toString();
         each.wkres = q.value(1).toString();
-        const auto d = ToDateValue(q.value(2));
-        each.tgres = d ? d->date() : QDate();
+        each.tgres = ReadStoredDate(q.value(2));
         r = each;
     }
     return r;
