@@ -44,10 +44,11 @@ public:
     {
         if (value.isNull() || value.toString().trimmed().isEmpty())
             return place(at, QString(10, u' '));
-        const std::optional<QDateTime> d = ToDateValue(value);
-        if (!d || !d->date().isValid())
+        // Also the yyyymmdd an older installation left is the day it names.
+        const QDate d = ReadStoredDate(value);
+        if (!d.isValid())
             RefuseFlatField(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label(field), value.toString()));
-        return place(at, d->date().toString(QStringLiteral("dd/MM/yyyy")));
+        return place(at, d.toString(QStringLiteral("dd/MM/yyyy")));
     }
     // A time of the arrival row as "HH:mm"; none as blanks.
     Line& time(int at, int width, const QVariant& value, const char* field)

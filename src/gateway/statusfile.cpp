@@ -59,10 +59,11 @@ QString statusFileDate(const QString& stored, const QString& field)
     const QString t = TrimBlanks(stored);
     if (t.isEmpty())
         return t;
-    const std::optional<QDateTime> d = ToDateValue(t);
-    if (!d || !d->date().isValid())
+    // Also the yyyymmdd an older installation left is the day it names.
+    const QDate d = ReadStoredDate(t);
+    if (!d.isValid())
         RefuseFlatField(QStringLiteral("%1 bukan tanggal: \"%2\".").arg(field, t));
-    return d->date().toString(QLatin1String(kFileDate));
+    return d.toString(QLatin1String(kFileDate));
 }
 
 // The date of a file's field, read as the file writes it (older gateways

@@ -1044,6 +1044,11 @@ void TestRkspWindows::fieldRules()
     type(ui.txtHaluan, QStringLiteral("7,5"), true);
     QCOMPARE(ui.txtHaluan->text(), QStringLiteral("7.50"));
     QCOMPARE(script.count(), 1);
+    // So in the aft draft, which keeps its text: 9,5 is over the maximum 9.
+    type(ui.txtBuritan, QStringLiteral("9,5"), true);
+    QCOMPARE(ui.txtBuritan->text(), QStringLiteral("9,5"));
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : 9"));
+    type(ui.txtBuritan, QStringLiteral("9"), true);
 
     // Typing stops at a box's maximum and is upper-cased.
     ui.txtFlagvoy->clear();

@@ -368,6 +368,9 @@ void TestEdiExchange::fieldsFittedToTheirWidth_data()
     QTest::newRow("17 characters with one accented")
         << disk << "0" << "nmkapal" << QStringLiteral("KM SINAR JAYA AB\u00C9") << "HREP0401" << 39
         << QStringLiteral("KM SINAR JAYA AB\u00C9") << "";
+    // A date an older installation stored as yyyymmdd is the day it names.
+    QTest::newRow("date stored as yyyymmdd") << disk << "0" << "tgtiba" << "20240310" << "HREP0501132" << 12
+                                             << "20240310" << "";
     // What has no place is refused, naming the field.
     QTest::newRow("date that is none") << disk << "0" << "tgtiba" << "31/02/2024" << "" << 0 << ""
                                        << "tanggal tiba bukan tanggal yang sah";

@@ -695,6 +695,11 @@ void TestGateway::statusLineThatCannotBeWritten()
     gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
     gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '2024-01-20')"),
             {rksp});
+    // A BC 1.0 date an older installation stored as yyyymmdd is the day it names.
+    const QString older = QStringLiteral("04030012345620240116100232");
+    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {older});
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000778', '20240121')"),
+            {older});
 
     QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox), QStringList{QStringLiteral("0.Manrps")});
     QCOMPARE(GatewayStatus::WriteRkspStatusFile(outbox), QStringList{QStringLiteral("1.rksprps")});
@@ -702,7 +707,8 @@ void TestGateway::statusLineThatCannotBeWritten()
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.at(0).startsWith(carA));
     QCOMPARE(splitCrLf(readBytes(outbox + QStringLiteral("1.rksprps"))),
-             QStringList{rksp + QStringLiteral("05000777") + QStringLiteral("20/01/2024")});
+             (QStringList{rksp + QStringLiteral("05000777") + QStringLiteral("20/01/2024"),
+                          older + QStringLiteral("05000778") + QStringLiteral("21/01/2024")}));
     const QString log = QString::fromLatin1(readBytes(gw.file(QStringLiteral("gateway.log"))));
     QVERIFY2(log.contains(carB) && log.contains(QStringLiteral("U+0141")), qPrintable(log));
 }

@@ -136,6 +136,7 @@ private slots:
     void rkspArrivalForm();
     void rkspRoundTrip();
     void rkspTagForm();
+    void rkspDateOfAnOlderInstallation();
     void rkspRefused();
     void rkspBothForms();
     void rkspCarOfStepsAndCutFileRefused();
@@ -557,6 +558,26 @@ void TestGatewayImport::rkspRoundTrip()
     QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), lines.at(lines.size() - 2) + '\n'));
     row = ClientImport::ImportRkspFiles(outbox);
     QCOMPARE(row.first().reason, QStringLiteral("File a.1.rcln: RKSP %1 tanpa baris <HDR>").arg(car));
+}
+
+// A date an older installation stored as yyyymmdd goes to the gateway as the
+// day it names, as every window shows it; the send is not refused for it.
+void TestGatewayImport::rkspDateOfAnOlderInstallation()
+{
+    const QString car = QStringLiteral("04030012345620240115100233");
+    TestHome client;
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status) "
+                               "VALUES (?, '100233', '20240115', '781', '01')"),
+                {car});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, tgtiba) VALUES (?, '100233', '2024-01-15', '20240120')"),
+                {car});
+    Notices notices;
+    const QString path = client.file(QStringLiteral("x.rcln"));
+    QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car, notices));
+    QCOMPARE(notices.size(), 0);
+    const QList<QByteArray> lines = readBytes(path).split('\n');
+    QCOMPARE(lines.at(0).mid(GatewayRkspFile::Hdr::tgaju - 1, 10), QByteArray("15/01/2024"));
+    QCOMPARE(lines.at(1).mid(GatewayRkspFile::Dtl::tgtiba - 1, 10), QByteArray("20/01/2024"));
 }
 
 void TestGatewayImport::rkspTagForm()

@@ -565,6 +565,9 @@ void TestManifestHeader::enterAfterBc10DateGoesToTheAgentCode()
 void TestManifestHeader::pickedBc10NumberBringsItsDate()
 {
     Fixture f;
+    // The arrival row's date as an older installation stored it: the day it
+    // names comes, in the manifest's own form (the typed case below has it ISO).
+    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315' WHERE nobc = '000777'"));
     f.show(kCarA);
     f.press(EditingButton::Edit);
     f.script.act([](QObject* window) {

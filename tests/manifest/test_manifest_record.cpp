@@ -35,6 +35,7 @@ private slots:
     void newFromRkspRefusedOrFailing();
     void newFromRkspNumberTaken();
     void rkspListLines();
+    void rkspDatesOfAnOlderInstallation();
 };
 
 namespace {
@@ -362,6 +363,28 @@ void TestManifestRecord::rkspListLines()
              kRksp + QStringLiteral("    KM NAMA KAPAL YANG P16/03/2011  000777    15-03-2011"));
     QCOMPARE(rows.at(1).carr, kRksp);
     QCOMPARE(ManifestNew::listLine(rows.at(2)), QStringLiteral("040300XYZ78920110301000001    KM DUA              02/03/2011"));
+}
+
+// An RKSP whose dates an older installation stored as yyyymmdd: the list
+// and the new manifest take the days they name, in the forms the ISO dates
+// give, not the digits.
+void TestManifestRecord::rkspDatesOfAnOlderInstallation()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addRksps(home);
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315', tgvoy = '20110310', tgtiba = '20110316' "
+                             "WHERE car = ? AND nodatang = '1'"),
+              {kRksp});
+    QCOMPARE(ManifestNew::listLine(ManifestNew::rkspRows().at(0)),
+             kRksp + QStringLiteral("    KM NAMA KAPAL YANG P16/03/2011  000777    15-03-2011"));
+    WriteSetting(8, QStringLiteral("000041"));
+    const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
+    const auto made = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    auto col = [&](const char* c) { return headerColumn(home, in.tables.tblHeader, made.car, c).toString(); };
+    QCOMPARE(col("tgbc10"), QStringLiteral("15/03/2011"));
+    QCOMPARE(col("tgvoy"), QStringLiteral("10/03/2011"));
+    QCOMPARE(col("tgtiba"), QStringLiteral("16/03/2011"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestRecord)

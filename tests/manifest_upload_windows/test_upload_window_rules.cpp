@@ -151,6 +151,22 @@ private slots:
         QVERIFY(!in.tgbc10.isValid());
         QVERIFY(!DepanRules::ReadManifestBase(QStringLiteral("tblinmanheader"), QStringLiteral("X"), true).found);
     }
+
+    // An RKSP base whose dates an older installation stored as yyyymmdd
+    // gives the days they name, not "no date".
+    void rkspBaseDatesOfAnOlderInstallation()
+    {
+        TestHome home;
+        const QString car = QStringLiteral("04030012345620240305000123");
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, nmkapal) VALUES (?, '781', 'KM TUA')"), {car});
+        home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, jamtiba, nobc, tgbc) "
+                                 "VALUES (?, '000123', '20240310', '08:00', '000777', '20240311')"),
+                  {car});
+        const DepanRules::BaseHeader b = DepanRules::ReadRkspBase(car);
+        QVERIFY(b.found && b.hasArrival);
+        QCOMPARE(b.tanggal, QDate(2024, 3, 10));
+        QCOMPARE(b.tgbc10, QDate(2024, 3, 11));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUploadWindowRules)

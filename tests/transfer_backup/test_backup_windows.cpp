@@ -48,6 +48,7 @@ private Q_SLOTS:
     void restoreWindowReachesAnotherAgentsRkspByFilter();
     void restoreKeepsADocumentWholeInTheBackup();
     void backupRefusesAnRkspAnsweredSinceItWasTicked();
+    void datesShowAsTheDayTheyName();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -470,3 +471,20 @@ void TestBackupWindows::backupRefusesAnRkspAnsweredSinceItWasTicked()
 
 QTEST_MAIN(TestBackupWindows)
 #include "test_backup_windows.moc"
+
+// Dates as another installation stored them (yyyymmdd, day first with "/")
+// are shown as the day they name, as every other list shows them.
+void TestBackupWindows::datesShowAsTheDayTheyName()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '20240305'"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = '07/03/2024'"));
+    DialogScript script;
+    frmExtImptPKK w;
+    SqlListModel* list = w.panel()->model();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 1), QString("05-03-2024"));
+    QCOMPARE(list->text(0, 3), QString("07-03-2024"));
+}

@@ -62,10 +62,12 @@ std::optional<QString> dateDigits(const QVariant& value)
         return value.toDate().isValid() ? value.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
     if (blank(value))
         return QString(8, u' ');
-    const std::optional<QDateTime> d = ToDateValue(value);
-    if (!d || !d->date().isValid())
+    // Read as every window and print reads a stored date: also the
+    // yyyymmdd an older installation left is the day it names.
+    const QDate d = ReadStoredDate(value);
+    if (!d.isValid())
         return std::nullopt;
-    return d->date().toString(QStringLiteral("yyyyMMdd"));
+    return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
 // The time as HHmm (blanks when empty), or nothing when the value is no time.

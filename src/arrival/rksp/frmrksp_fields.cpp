@@ -229,12 +229,12 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     // A stored draft is neither rewritten nor judged again.
     if (!typedIn(box))
         return;
-    if (fore) {
-        // Read as the save and the aft draft read it: a comma is the decimal
-        // point (a draft has two integer digits, so it is never a thousands
-        // separator), 12,5 is 12.50 and not 125.00.
-        box->setText(Format(Val(CommaToDot(box->text())), QStringLiteral("#,##0.00")));
-    }
+    // Read as the save reads it: a comma is the decimal point (a draft has
+    // two integer digits, so it is never a thousands separator), 12,5 is
+    // 12.5, neither 125 nor 12.
+    const double typed = Val(CommaToDot(box->text()));
+    if (fore)
+        box->setText(Format(typed, QStringLiteral("#,##0.00")));
     const RkspRecord::ShipText st = RkspRecord::ParseShipText(ui->cboNmkapal->currentText());
     if (!st.hasRegister)
         return;
@@ -243,7 +243,7 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
         const QVariant maximum = RkspRecord::ShipDraftMaximum(st.name, fore);
         if (maximum.isNull())
             return;
-        if (Val(box->text()) > Val(CStr(maximum))) {
+        if (typed > Val(CStr(maximum))) {
             ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), MBoxStyle::System, MBoxButtons::OK,
                      MBoxIcon::NoEntry, kInfo);
             RefocusLater(box);

@@ -330,7 +330,8 @@ void frmManifest::bc10NumberTaken()
     try {
         if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text())) {
             const QString stored = text(*tgbc).trimmed();
-            const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
+            // ISO, or the yyyymmdd an older installation left: the day it names.
+            const QDate d = ReadStoredDate(stored);
             u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
             MarkBoxEdited(u->txttglBC10);
             u->txttglBC10->setReadOnly(true);

@@ -20,11 +20,13 @@ const QString kListSql = QStringLiteral(
 
 QString padCut(const QString& s, int width) { return s.left(width).leftJustified(width, u' '); }
 
-// An arrival-table date (ISO text) in the given format; other text as it is.
+// An arrival-table date in the given format: ISO text, with a time too, or
+// the yyyymmdd an older installation left, each the day it names; other
+// text as it is.
 QString isoDate(const QVariant& v, const QString& format)
 {
     const QString s = TextOrNull(v).trimmed();
-    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = ReadStoredDate(s);
     return d.isValid() ? d.toString(format) : s;
 }
 }

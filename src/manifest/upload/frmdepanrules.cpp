@@ -55,10 +55,8 @@ QString TransportText(const QString& mode)
 
 QDate StoredDate(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return QDate();
-    const auto value = ToDateValue(text.trimmed());
-    return value ? value->date() : QDate();
+    // Also the yyyymmdd an older installation left is the day it names.
+    return ReadStoredDate(text.trimmed());
 }
 
 BaseHeader ReadRkspBase(const QString& car)

@@ -33,8 +33,8 @@ QString Bc10BoxText(const QString& typed);
 // The means of transport combo text of a mode: "1 - Vessel", "2 - Air
 // Craft", "3 - Land Tools"; empty text for any other mode.
 QString TransportText(const QString& mode);
-// The date a stored date text holds (ISO, dd/mm/yyyy, dd-mm-yyyy); an
-// invalid date when there is none.
+// The date a stored date text holds (ISO, dd/mm/yyyy, dd-mm-yyyy, an older
+// installation's yyyymmdd); an invalid date when there is none.
 QDate StoredDate(const QString& text);
 
 // The header values a base document gives the upload window.

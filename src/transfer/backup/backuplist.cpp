@@ -2,6 +2,7 @@
 
 #include "common/data/documentcodes.h"
 #include "common/data/sqllistmodel.h"
+#include "common/text/vbformat.h"
 
 #include <QHash>
 
@@ -46,9 +47,11 @@ ListStatement ofKind(const QString& kddok)
     return st;
 }
 
+// A stored date as the other lists show it: ISO, a day-first text or the
+// yyyymmdd an older installation left, each the day it names.
 QString shownDate(const QVariant& v)
 {
-    const QDate d = QDate::fromString(v.toString(), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = ReadStoredDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : v.toString();
 }
 }
