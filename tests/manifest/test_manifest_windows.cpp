@@ -162,6 +162,7 @@ private slots:
     void bc11PanelLeavesTheOfficeRow_data();
     void bc11PanelLeavesTheOfficeRow();
     void groupLabelsAndChooser();
+    void posLabelsFollowTheTransportShown();
     void groupLabelWithoutManifest();
     void autoCheckOnTheWayBack();
     void posWindowsTakeThePosOnShow();
@@ -935,6 +936,26 @@ void TestManifestWindows::autoCheckOnTheWayBack()
     QCOMPARE(f.ui().txtsts->text(), QStringLiteral("BC 1.1"));
     QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("sudah berubah menjadi BC 1.1")),
              qPrintable(f.script.prompts().join(u'|')));
+}
+
+// The labels of the mother vessel and the loading port name what the pos
+// page holds for the manifest shown: an aircraft's pos page opened before a
+// ship's leaves the ship's page with its own labels.
+void TestManifestWindows::posLabelsFollowTheTransportShown()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2' WHERE car = ?"), {kCarB});
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.w, &activate);
+    f.show(kCarB);
+    f.clickLabel(f.ui().lblI01I);
+    QCOMPARE(f.ui().lblMotherVessel->text(), QStringLiteral("Origin Kavrindolo"));
+    QCOMPARE(f.ui().lblBongkarMuat->text(), QStringLiteral("Destination"));
+    f.w->cmdGoToHeaderr_Click();
+    f.show(kCarA);
+    f.clickLabel(f.ui().lblI01I);
+    QCOMPARE(f.ui().lblMotherVessel->text(), QStringLiteral("Mother Vessel"));
+    QCOMPARE(f.ui().lblBongkarMuat->text(), QStringLiteral("Bongkar / Muat"));
 }
 
 void TestManifestWindows::groupLabelsAndChooser()

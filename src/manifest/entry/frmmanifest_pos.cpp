@@ -110,10 +110,11 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
 
     ui->picManifest_0->hide();
     ui->picManifest_1->show();
-    if (ui->cboKdmoang->currentText().startsWith(u'2')) {
-        ui->lblMotherVessel->setText(QStringLiteral("Origin Kavrindolo"));
-        ui->lblBongkarMuat->setText(QStringLiteral("Destination"));
-    }
+    // The labels name what the page holds for the manifest shown: an
+    // aircraft's pos page seen before leaves a ship's with its own labels.
+    const bool aircraft = ui->cboKdmoang->currentText().startsWith(u'2');
+    ui->lblMotherVessel->setText(aircraft ? QStringLiteral("Origin Kavrindolo") : QStringLiteral("Mother Vessel"));
+    ui->lblBongkarMuat->setText(aircraft ? QStringLiteral("Destination") : QStringLiteral("Bongkar / Muat"));
     ui->picManifest_1->move(ui->picManifest_0->pos());
     ui->picDetil->show();
 
