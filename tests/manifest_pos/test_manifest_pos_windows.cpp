@@ -363,6 +363,9 @@ void TestManifestPosWindows::posDateThatIsNoneIsNotStored()
         {"tgbl", &Ui::frmManifest::txt_tgBl, "31022024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
         {"tgbl", &Ui::frmManifest::txt_tgBl, "1234", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
         {"mtgbl", &Ui::frmManifest::txttgMasBl, "00032024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        // A month that names none is no January.
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "15002024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "15132024", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
         {"mtgbl", &Ui::frmManifest::txttgMasBl, "05032024", nullptr, "05/03/2024"},
     };
     for (const auto& c : cases) {

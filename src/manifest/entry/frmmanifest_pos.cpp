@@ -602,8 +602,10 @@ bool frmManifest::SavePos()
     // A date typed that names no day is not stored: a click on "Simpan"
     // leaves its box after the message and would store it as typed.
     for (QLineEdit* box : {ui->txt_tgBl, ui->txttgMasBl, ui->txtTglDokAsal, ui->txtDokTg}) {
-        if (!BoxEdited(box) || box->text().trimmed().isEmpty()
-            || ManifestDisplay::headerDate(ManifestPos::dateText(box->text(), QDate::currentDate())))
+        bool day = false;
+        if (BoxEdited(box) && !box->text().trimmed().isEmpty())
+            ManifestSave::storedDate(box->text(), &day);
+        if (!BoxEdited(box) || box->text().trimmed().isEmpty() || day)
             continue;
         QString typed = TypedDateEditText(box->text());
         info(ManifestFields::eightDigitDate(typed) == TypedDateCheck::NotInCalendar ? TypedDateNotInCalendarMessage()
