@@ -118,7 +118,11 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
     ui->picManifest_1->move(ui->picManifest_0->pos());
     ui->picDetil->show();
 
-    const QString key = ManifestGroups::groupKey(Judul);
+    // The group's own entry, also for a code stored in other letters (the
+    // groups of the direction stand in the boxes in their order).
+    const int known = m_mode.known ? ManifestGroups::position(Judul, m_mode.direction) : -1;
+    const QString key = known >= 0 && known < ui->cboKdGrup->count() ? ui->cboKdGrup->itemText(known)
+                                                                      : ManifestGroups::groupKey(Judul);
     {
         const QSignalBlocker block(ui->cboKdGrup);
         int i = ui->cboKdGrup->findText(key);
@@ -139,7 +143,7 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
     ui->CmdDok->setEnabled(documents);
 
     IndexMan = 1;
-    OpenDetil(Judul.left(3).trimmed());
+    OpenDetil(currentGroup());
     setCaptionWord(QStringLiteral("Header"), QStringLiteral("Detil"));
     SetBusyCursor(false, this);
 }
