@@ -457,6 +457,8 @@ void TestManifestCheck::splitCount_data()
     QTest::newRow("fraction rounds") << "2.6" << valid << 3;
     QTest::newRow("half to even") << "2.5" << valid << 2;
     QTest::newRow("100") << "100" << range << 0;
+    // A thousands separator is read as the number it writes, never as 1.
+    QTest::newRow("1,000") << "1,000" << range << 0;
     QTest::newRow("-1") << "-1" << range << 0;
     QTest::newRow("0") << "0" << silent << 0;
     QTest::newRow("0.4 rounds to 0") << "0.4" << silent << 0;
@@ -464,6 +466,7 @@ void TestManifestCheck::splitCount_data()
     QTest::newRow("cancel") << QString() << silent << 0;
     QTest::newRow("not a number") << "tiga" << silent << 0;
     QTest::newRow("beyond 16 bits") << "40000" << silent << 0;
+    QTest::newRow("beyond any number") << "1e999" << silent << 0;
 }
 
 void TestManifestCheck::splitCount()

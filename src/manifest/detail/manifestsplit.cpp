@@ -14,6 +14,7 @@
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/onerow.h"
+#include "platform/kaverror.h"
 
 namespace {
 // A sub number counts when it is not empty and not "00".
@@ -52,7 +53,15 @@ ManifestSplit::Answer ManifestSplit::readCount(const QString& answer, int* n)
 {
     if (answer.isNull() || !IsNumeric(answer))
         return Answer::Silent;
-    const double value = Val(answer.trimmed());
+    // Read as the number it writes, a thousands separator included ("1,000"
+    // is a thousand, out of range, never 1).
+    double value = 0;
+    try {
+        value = CDbl(answer.trimmed());
+    } catch (const KavError&) {
+        // Beyond what a number holds: no number at all.
+        return Answer::Silent;
+    }
     // Outside the 16-bit range the answer is no number at all.
     if (!(value > std::numeric_limits<qint16>::min() - 0.5) || !(value < std::numeric_limits<qint16>::max() + 0.5))
         return Answer::Silent;
