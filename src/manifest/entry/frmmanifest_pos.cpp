@@ -143,7 +143,7 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
     ui->CmdDok->setEnabled(documents);
 
     IndexMan = 1;
-    OpenDetil(currentGroup());
+    OpenDetil(known >= 0 ? currentGroup() : Judul.left(3).trimmed());
     setCaptionWord(QStringLiteral("Header"), QStringLiteral("Detil"));
     SetBusyCursor(false, this);
 }
