@@ -157,6 +157,7 @@ private slots:
     void refusedSaveFocusesItsBox();
     void allAgentsUserTypesTheAgent();
     void usedBc10Question();
+    void declinedBc10NumberKeepsItsDate();
     void failedSaveKeepsTheEdit();
     void changeAfterCancelledNew();
     void changeDropsAnswersOfRejections_data();
@@ -301,6 +302,35 @@ void TestManifestHeader::usedBc10Question()
     QCOMPARE(f.headers(), 3);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE nobc10 = '000123'")).toInt(), 2);
+}
+
+// A changed header given a BC 1.0 number another manifest carries, whose
+// arrival row brought its date: "Tidak" to the question puts back the number
+// and the date the header showed, so the next "Simpan" stores neither.
+void TestManifestHeader::declinedBc10NumberKeepsItsDate()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                               "('040300ABC12320110314000123', '2', '000123', '2024-03-09')"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = '000555', tgbc10 = '07/07/2024' WHERE car = ?"), {kCarB});
+    f.show(kCarB);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txt_bc10, QStringLiteral("123"));  // manifest A's
+    f.leave(f.ui().txt_bc10);
+    QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("09/03/2024"));
+    f.script.answer(MsgBoxResult::No);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(f.ui().txt_bc10->text(), QStringLiteral("000555"));
+    QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("07/07/2024"));
+    QVERIFY(f.w->blnEdit);
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarB, "novoy").toString(), QStringLiteral("V02"));
+    QCOMPARE(f.stored(kCarB, "nobc10").toString(), QStringLiteral("000555"));
+    QCOMPARE(f.stored(kCarB, "tgbc10").toString(), QStringLiteral("07/07/2024"));
 }
 
 void TestManifestHeader::failedSaveKeepsTheEdit()

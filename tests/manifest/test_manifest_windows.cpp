@@ -162,6 +162,8 @@ private slots:
     void bc11PanelLeavesTheOfficeRow_data();
     void bc11PanelLeavesTheOfficeRow();
     void groupLabelsAndChooser();
+    void posLabelsFollowTheTransportShown();
+    void groupStoredInOtherLettersOpensAsItsGroup();
     void groupLabelWithoutManifest();
     void autoCheckOnTheWayBack();
     void posWindowsTakeThePosOnShow();
@@ -935,6 +937,50 @@ void TestManifestWindows::autoCheckOnTheWayBack()
     QCOMPARE(f.ui().txtsts->text(), QStringLiteral("BC 1.1"));
     QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("sudah berubah menjadi BC 1.1")),
              qPrintable(f.script.prompts().join(u'|')));
+}
+
+// The labels of the mother vessel and the loading port name what the pos
+// page holds for the manifest shown: an aircraft's pos page opened before a
+// ship's leaves the ship's page with its own labels.
+void TestManifestWindows::posLabelsFollowTheTransportShown()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2' WHERE car = ?"), {kCarB});
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.w, &activate);
+    f.show(kCarB);
+    f.clickLabel(f.ui().lblI01I);
+    QCOMPARE(f.ui().lblMotherVessel->text(), QStringLiteral("Origin Kavrindolo"));
+    QCOMPARE(f.ui().lblBongkarMuat->text(), QStringLiteral("Destination"));
+    f.w->cmdGoToHeaderr_Click();
+    f.show(kCarA);
+    f.clickLabel(f.ui().lblI01I);
+    QCOMPARE(f.ui().lblMotherVessel->text(), QStringLiteral("Mother Vessel"));
+    QCOMPARE(f.ui().lblBongkarMuat->text(), QStringLiteral("Bongkar / Muat"));
+}
+
+// A pos whose group code another installation stored in small letters,
+// chosen in a list: the page opens on that group as the chooser names it
+// (the container window goes by the chooser), with no second entry for it.
+void TestManifestWindows::groupStoredInOtherLettersOpensAsItsGroup()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET kdgrup = '08x' WHERE kdgrup = '08X'"));
+    f.show(kCarA);
+    f.clickLabel(f.ui().lblI01I);
+    const int keys = f.ui().cboKdGrup->count();
+    QVERIFY(f.w->showChosenPos(true, {kCarA, QStringLiteral("08x"), QStringLiteral("0001"), QStringLiteral("00"), QStringLiteral("00")},
+                               QStringLiteral("BL000100"), QVariant()));
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL000100"));
+    QCOMPARE(f.ui().Combo1->currentText(), QStringLiteral("Kontainer Kosong"));
+    QCOMPARE(f.ui().cboKdGrup->currentText(), QStringLiteral("08X - D"));
+    QCOMPARE(f.ui().cboKdGrup->count(), keys);
+    // Changed, the pos keeps its stored key.
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT kdgrup || '/' || nopos FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toString(),
+             QStringLiteral("08x/0001"));
 }
 
 void TestManifestWindows::groupLabelsAndChooser()

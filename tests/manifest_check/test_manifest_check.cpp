@@ -72,6 +72,7 @@ private slots:
     void splitCount();
     void split_data();
     void split();
+    void splitPartsTakeTheBlDateAsTheParentHoldsIt();
     void splitRefused_data();
     void splitRefused();
     void splitFailureLeavesNothing();
@@ -456,6 +457,8 @@ void TestManifestCheck::splitCount_data()
     QTest::newRow("fraction rounds") << "2.6" << valid << 3;
     QTest::newRow("half to even") << "2.5" << valid << 2;
     QTest::newRow("100") << "100" << range << 0;
+    // A thousands separator is read as the number it writes, never as 1.
+    QTest::newRow("1,000") << "1,000" << range << 0;
     QTest::newRow("-1") << "-1" << range << 0;
     QTest::newRow("0") << "0" << silent << 0;
     QTest::newRow("0.4 rounds to 0") << "0.4" << silent << 0;
@@ -463,6 +466,7 @@ void TestManifestCheck::splitCount_data()
     QTest::newRow("cancel") << QString() << silent << 0;
     QTest::newRow("not a number") << "tiga" << silent << 0;
     QTest::newRow("beyond 16 bits") << "40000" << silent << 0;
+    QTest::newRow("beyond any number") << "1e999" << silent << 0;
 }
 
 void TestManifestCheck::splitCount()
@@ -526,6 +530,25 @@ void TestManifestCheck::split()
     QCOMPARE(got, parts);
     QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE nopos = '0007' AND nobl = 'BL1'")).toInt(), n);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nopos = '0008'")).toInt(), 1);
+}
+
+// The parts take the parent's B/L date in the form the page shows; a stored
+// date that names no day (month 00 or 13) is copied as it stands, never
+// turned into a January date.
+void TestManifestCheck::splitPartsTakeTheBlDateAsTheParentHoldsIt()
+{
+    const struct { const char* stored; const char* parts; } cases[] = {
+        {"1/3/2024", "01/03/2024"}, {"01032024", "01/03/2024"}, {"15/13/2024", "15/13/2024"}, {"15/00/2024", "15/00/2024"}};
+    for (const auto& c : cases) {
+        TestHome home;
+        addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("21"));
+        addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+        home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = ?"), {QLatin1String(c.stored)});
+        const ManifestPosKey key{kCar, QStringLiteral("01I"), QStringLiteral("0007"), QString(), QString()};
+        QCOMPARE(int(ManifestSplit::split(kIn, key, 1)), int(ManifestSplit::Outcome::Done));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT tgbl FROM tblInManDetil WHERE subpos = '01'")).toString(),
+                 QLatin1String(c.parts));
+    }
 }
 
 void TestManifestCheck::splitRefused_data()

@@ -386,6 +386,8 @@ void TestManifestMessage::selection_data()
     QTest::newRow("change: another pos") << "Perubahan" << "" << "02I 0001  " << false << "01I";
     QTest::newRow("split: the chosen pos") << "PecahPos" << "01I 0001 01" << "01I 0001 01 " << true << "01I 02I";
     QTest::newRow("split: another pos of that sub-pos") << "PecahPos" << "01I 0001 01" << "02I 0002 01 " << false << "01I 02I";
+    QTest::newRow("split: that pos and part in another group") << "PecahPos" << "01I 0001 01" << "02I 0001 01 " << false
+                                                                << "01I 02I";
     QTest::newRow("split: group and pos only") << "PecahPos" << "01I 0001" << "01I 0001  " << false << "01I 02I";
     QTest::newRow("original: every row") << "Original" << "" << "01I 0001 01 " << true << "01I 02I";
 }

@@ -210,6 +210,7 @@ private slots:
     void deletePosShowsHourglass();
     void blDateButtonOpensThePicker();
     void containerWindow();
+    void containerLimitOfAThousandOrMore();
     void containerChangeKeepsWhatWasNotEdited();
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void containerAddedUnderAPosMovedIsRefused();
@@ -363,6 +364,9 @@ void TestManifestPosWindows::posDateThatIsNoneIsNotStored()
         {"tgbl", &Ui::frmManifest::txt_tgBl, "31022024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
         {"tgbl", &Ui::frmManifest::txt_tgBl, "1234", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
         {"mtgbl", &Ui::frmManifest::txttgMasBl, "00032024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        // A month that names none is no January.
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "15002024", "Tanggal tidak ada dalam kalender ", "01/03/2024"},
+        {"tgbl", &Ui::frmManifest::txt_tgBl, "15132024", "Penulisan tanggal salah \r\nformat: ddMMyyyy ", "01/03/2024"},
         {"mtgbl", &Ui::frmManifest::txttgMasBl, "05032024", nullptr, "05/03/2024"},
     };
     for (const auto& c : cases) {
@@ -933,6 +937,34 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
     QVERIFY(f.w->isEnabled());
+}
+
+// A pos of 1,200 containers (shown with its thousands separator): the
+// container window takes containers up to 1,200, not up to 1.
+void TestManifestPosWindows::containerLimitOfAThousandOrMore()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET jmlcont = 1200 WHERE nobl = 'BL2'"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtJmlCont->text(), QStringLiteral("1,200"));
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    for (const char* number : {"3054383", "3054384"}) {
+        f.script.clear();
+        cv->widgets().cmdTambah->click();
+        QVERIFY2(cv->adding(), qPrintable(f.lastPrompt()));
+        cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+        cv->widgets().txtNoCont2->setText(QLatin1String(number));
+        cv->widgets().cmdUbah->click();  // "Simpan"
+    }
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManContainer WHERE nopos = '0002'").toInt(), 2);
+    // Fewer than the limit: closing asks first.
+    f.script.answer(MsgBoxResult::Yes);
+    cv->widgets().cmdClose->click();
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Container Count lower then Container Limit..")));
 }
 
 // The container window opened on pos 0002 (BL2) while another window moves

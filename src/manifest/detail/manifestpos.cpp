@@ -7,6 +7,7 @@
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestsave.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/keptstatement.h"
@@ -145,16 +146,14 @@ QString ManifestPos::historyDate(const QDate& day) { return day.toString(QString
 
 QString ManifestPos::dateText(const QString& box, const QDate& today)
 {
-    const QString t = box.trimmed();
-    if (t.isEmpty())
+    if (box.trimmed().isEmpty())
         return today.toString(QStringLiteral("dd/MM/yyyy"));
-    QString typed = t;
-    if (t.size() == 8 && posNumber(t))
-        typed = t.left(2) + u'/' + t.mid(2, 2) + u'/' + t.mid(4);
-    if (const auto d = ManifestDisplay::headerDate(typed))
-        return d->toString(QStringLiteral("dd/MM/yyyy"));
+    // A day of the calendar only: a month that names none (00, 13) is no
+    // January, as the header's dates are read.
+    bool ok = false;
+    const QString stored = ManifestSave::storedDate(box, &ok);
     // The field rules keep the box to dates; anything else stays as typed.
-    return box;
+    return ok ? stored : box;
 }
 
 QVariantMap ManifestPos::columns(const PosEntry& e, ManifestDirection direction, const QDate& today)

@@ -7,13 +7,14 @@
 #include <limits>
 
 #include "common/text/storedtext.h"
-#include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestsave.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/onerow.h"
+#include "platform/kaverror.h"
 
 namespace {
 // A sub number counts when it is not empty and not "00".
@@ -52,7 +53,15 @@ ManifestSplit::Answer ManifestSplit::readCount(const QString& answer, int* n)
 {
     if (answer.isNull() || !IsNumeric(answer))
         return Answer::Silent;
-    const double value = Val(answer.trimmed());
+    // Read as the number it writes, a thousands separator included ("1,000"
+    // is a thousand, out of range, never 1).
+    double value = 0;
+    try {
+        value = CDbl(answer.trimmed());
+    } catch (const KavError&) {
+        // Beyond what a number holds: no number at all.
+        return Answer::Silent;
+    }
     // Outside the 16-bit range the answer is no number at all.
     if (!(value > std::numeric_limits<qint16>::min() - 0.5) || !(value < std::numeric_limits<qint16>::max() + 0.5))
         return Answer::Silent;
@@ -120,13 +129,12 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     }
 
     // The B/L date as the pos view shows it, dd/MM/yyyy; a date stored in its
-    // typed form (ddMMyyyy) too; anything else is copied as it stands.
-    const QVariant storedDate = pos->value(QStringLiteral("tgbl"));
-    QString tgbl = ManifestDisplay::headerDateText(storedDate, QStringLiteral("dd/MM/yyyy"));
-    if (tgbl.isEmpty()) {
-        const QDate typed = TypedDateValue(TextOrNull(storedDate), QStringLiteral("dd/MM/yyyy"));
-        tgbl = typed.isValid() ? typed.toString(QStringLiteral("dd/MM/yyyy")) : TextOrNull(storedDate);
-    }
+    // typed form (ddMMyyyy) too; anything else (a month that names none
+    // included) is copied as it stands.
+    const QString storedDate = TextOrNull(pos->value(QStringLiteral("tgbl")));
+    bool day = false;
+    const QString readable = ManifestSave::storedDate(storedDate, &day);
+    const QString tgbl = day && !storedDate.trimmed().isEmpty() ? readable : storedDate;
     const QString insert =
         QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, npecah, nobl, tgbl, kpbcmuat, kpbcbkr, "
                        "dpelmuat, dpelbkr, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, urbrg, merkkemas, "

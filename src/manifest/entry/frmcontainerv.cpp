@@ -1,4 +1,5 @@
 #include "manifest/entry/frmcontainerv.h"
+#include "common/text/datetimehelpers.h"
 #include "ui_frmcontainerv.h"
 #include "manifest/entry/columnwidths.h"
 
@@ -177,8 +178,9 @@ void frmContainerV::fillList(int select)
 
 QString frmContainerV::limitText() const { return m_ctx.limitText ? m_ctx.limitText() : QString(); }
 
-// An empty or unreadable limit box counts as 0.
-double frmContainerV::limit() const { return Val(limitText()); }
+// An empty or unreadable limit box counts as 0; the count box shows its
+// thousands separator ("1,200" is 1200, never 1).
+double frmContainerV::limit() const { return ParseNumber(limitText()); }
 
 int frmContainerV::selectedPosition() const
 {

@@ -241,6 +241,10 @@ private:
     // The BC 1.0 number typed or chosen: zero-filled, and the arrival's date
     // brought and locked when an arrival row holds the number.
     void bc10NumberTaken();
+    // The BC 1.0 date as the header on show holds it; a declined BC 1.0
+    // number puts the number and this date back.
+    QString bc10DateShown() const;
+    void putBackBc10();
     // Declares which column each box of both pages shows; a change writes
     // only the columns whose boxes the clerk edited.
     void BindBoxes();

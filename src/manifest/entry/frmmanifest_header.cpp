@@ -58,6 +58,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include "common/dialogs/boundboxes.h"
 #include "manifest/entry/frmmanifest_local.h"
 
 // ---- Header page -------------------------------------------------------
@@ -96,9 +97,9 @@ void frmManifest::ShowFieldsHeader()
         v_bc10 = ui->txt_bc10->text();
     });
     step("tgbc10", [&] {
-        const QString d = text(value("tgbc10")).trimmed();
+        const QString d = bc10DateShown();
         if (!d.isEmpty())
-            ui->txttglBC10->setText(ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd/MM/yyyy")));
+            ui->txttglBC10->setText(d);
     });
     step("nobc11", [&] {
         if (!value("nobc11").isNull())
@@ -178,6 +179,23 @@ void frmManifest::ShowFieldsHeader()
     });
     step("status", [&] { setStatusBox(value("status")); });
     ui->cmdCek->setEnabled(statusWord() != QLatin1String("QUEUED"));
+}
+
+QString frmManifest::bc10DateShown() const
+{
+    const QString d = text(headerValue(QStringLiteral("tgbc10"))).trimmed();
+    return d.isEmpty() ? QString() : ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd/MM/yyyy"));
+}
+
+void frmManifest::putBackBc10()
+{
+    // The number and the date its arrival row brought go back together to
+    // what the header showed, as untouched boxes: the next save keeps both.
+    ui->txt_bc10->setText(v_bc10);
+    ui->txttglBC10->setText(bc10DateShown());
+    ui->txttglBC10->setReadOnly(false);
+    ClearBoxEdited(ui->txt_bc10);
+    ClearBoxEdited(ui->txttglBC10);
 }
 
 void frmManifest::ClrTxtHeader()

@@ -110,14 +110,19 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
 
     ui->picManifest_0->hide();
     ui->picManifest_1->show();
-    if (ui->cboKdmoang->currentText().startsWith(u'2')) {
-        ui->lblMotherVessel->setText(QStringLiteral("Origin Kavrindolo"));
-        ui->lblBongkarMuat->setText(QStringLiteral("Destination"));
-    }
+    // The labels name what the page holds for the manifest shown: an
+    // aircraft's pos page seen before leaves a ship's with its own labels.
+    const bool aircraft = ui->cboKdmoang->currentText().startsWith(u'2');
+    ui->lblMotherVessel->setText(aircraft ? QStringLiteral("Origin Kavrindolo") : QStringLiteral("Mother Vessel"));
+    ui->lblBongkarMuat->setText(aircraft ? QStringLiteral("Destination") : QStringLiteral("Bongkar / Muat"));
     ui->picManifest_1->move(ui->picManifest_0->pos());
     ui->picDetil->show();
 
-    const QString key = ManifestGroups::groupKey(Judul);
+    // The group's own entry, also for a code stored in other letters (the
+    // groups of the direction stand in the boxes in their order).
+    const int known = m_mode.known ? ManifestGroups::position(Judul, m_mode.direction) : -1;
+    const QString key = known >= 0 && known < ui->cboKdGrup->count() ? ui->cboKdGrup->itemText(known)
+                                                                      : ManifestGroups::groupKey(Judul);
     {
         const QSignalBlocker block(ui->cboKdGrup);
         int i = ui->cboKdGrup->findText(key);
@@ -138,7 +143,7 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
     ui->CmdDok->setEnabled(documents);
 
     IndexMan = 1;
-    OpenDetil(Judul.left(3).trimmed());
+    OpenDetil(known >= 0 ? currentGroup() : Judul.left(3).trimmed());
     setCaptionWord(QStringLiteral("Header"), QStringLiteral("Detil"));
     SetBusyCursor(false, this);
 }
@@ -601,8 +606,10 @@ bool frmManifest::SavePos()
     // A date typed that names no day is not stored: a click on "Simpan"
     // leaves its box after the message and would store it as typed.
     for (QLineEdit* box : {ui->txt_tgBl, ui->txttgMasBl, ui->txtTglDokAsal, ui->txtDokTg}) {
-        if (!BoxEdited(box) || box->text().trimmed().isEmpty()
-            || ManifestDisplay::headerDate(ManifestPos::dateText(box->text(), QDate::currentDate())))
+        bool day = false;
+        if (BoxEdited(box) && !box->text().trimmed().isEmpty())
+            ManifestSave::storedDate(box->text(), &day);
+        if (!BoxEdited(box) || box->text().trimmed().isEmpty() || day)
             continue;
         QString typed = TypedDateEditText(box->text());
         info(ManifestFields::eightDigitDate(typed) == TypedDateCheck::NotInCalendar ? TypedDateNotInCalendarMessage()

@@ -163,7 +163,7 @@ bool frmManifest::SaveHeader()
             && !yes(QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"), MsgTitle(),
                     MsgBoxFlag::Information)) {
             if (!isNew)
-                ui->txt_bc10->setText(v_bc10);
+                putBackBc10();
             return false;
         }
         if (isNew && input.kodeagen.trimmed().isEmpty()) {

@@ -45,8 +45,12 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
 bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const MessageRow& row)
 {
     if (choice.kind == QLatin1String("PecahPos")) {
+        // The chosen pos of the chosen group: pos numbers start again in
+        // every group, and another group's pos of the same number and part
+        // is no part of this split.
         const QStringList w = words(choice.posDipilih);
-        return !choice.posList.isEmpty() && w.size() >= 3 && row.text("nopos") == w[1];
+        return !choice.posList.isEmpty() && w.size() >= 3 && row.text("nopos") == w[1]
+            && row.text("kdgrup").trimmed().compare(w[0], Qt::CaseInsensitive) == 0;
     }
     if (choice.kind == QLatin1String("Perubahan")) {
         const QString key = RowKey(row);
