@@ -703,6 +703,15 @@ void TestCommonWindows::advancedSaveAndDelete()
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+    // The mode counts at once as the next start reads it: the mark without
+    // the blanks and the line break typed around it (readers trim it).
+    for (const QString& typed : {QStringLiteral(" 2 "), QStringLiteral("2\r\n")}) {
+        SessionCarryOver::instance().flg_media = TransportMedia::Sea;
+        typeMark(typed);
+        save();
+        QCOMPARE(ConfigMark(QStringLiteral("003")), QStringLiteral("2"));
+        QCOMPARE(SessionCarryOver::instance().flg_media, TransportMedia::Air);
+    }
 
     // "003" typed with blanks is stored trimmed, so every reader still finds
     // it; a row stored earlier with a blank is repaired by the save.
