@@ -177,6 +177,28 @@ void TestListsCore::olderDateFormsFilterAsTheirDay()
     }
     QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2009, 12, 1), QDate(2011, 3, 31)),
              (QStringList{jksp, car("20110317", "700002")}));
+
+    // A date stored with its time (a backup's restore keeps one the file
+    // carries) shows as its day, and is found by that day: by the arrival
+    // box, and in a range that ends or begins on it.
+    const QString timed = car("20120507", "000105");
+    addDoc(home.db(), {timed, "781", "000105", "2012-05-07 10:30:00", "AG1", "00", "KM JAM", "R0006"},
+           {{"000001", "2012-05-09 08:00:00", "2012-05-10 00:00:00"}});
+    const QString timedJksp = car("20120507", "700010");
+    addDoc(home.db(), {timedJksp, "957", "700010", "2012-05-07 10:30:00", "AG1", "01", "KM JAM", "R0006"},
+           {{"000001", "2012-05-09 08:00:00"}});
+    f = {};
+    f.arrivalDate = QStringLiteral("09/05/2012");
+    got.clear();
+    for (const RkspListRow& r : rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false))
+        got << r.car + u' ' + r.tgtiba;
+    QCOMPARE(got, QStringList{timed + " 09-05-2012"});
+    f = {};
+    f.departureDate = QStringLiteral("10/05/2012");
+    QCOMPARE(rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false).size(), 1);
+    QCOMPARE(jkspCars(QStringLiteral("Agenda Date"), QDate(2012, 5, 1), QDate(2012, 5, 7)), QStringList{timedJksp});
+    QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2012, 5, 9), QDate(2012, 5, 31)), QStringList{timedJksp});
+    QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2012, 5, 10), QDate(2012, 5, 31)), QStringList{});
 }
 
 void TestListsCore::rkspFilterBindsTypedText()
