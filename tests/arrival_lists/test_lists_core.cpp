@@ -11,6 +11,7 @@
 #include "arrival/lists/rksplistquery.h"
 #include "arrival/lists/rksppickerquery.h"
 #include "arrival/lists/statusdokumenlist.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -177,6 +178,35 @@ void TestListsCore::olderDateFormsFilterAsTheirDay()
     }
     QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2009, 12, 1), QDate(2011, 3, 31)),
              (QStringList{jksp, car("20110317", "700002")}));
+
+    // "Cari" finds such a document by the day its row shows, through the
+    // list's find index as by the condition alone.
+    auto found = [&home](const ListStatement& list, const QList<SqlListModel::Column>& columns, const ListStatement& find,
+                         const QList<SqlListModel::FindPart>& parts) {
+        SqlListModel model;
+        model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); }, QStringLiteral("car"));
+        model.setStatement(home.db().connectionName(), list);
+        QStringList cars;
+        for (int row = model.findRow(find.sql, find.binds, 0, parts); row >= 0;
+             row = model.findRow(find.sql, find.binds, row + 1, parts))
+            cars << model.key(row);
+        return cars;
+    };
+    const ListStatement rksps = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"));
+    for (const QString& text : {QStringLiteral("14-03-2011 | 000104"), QStringLiteral("20-03-2011"),
+                                QStringLiteral("02-04-2011"), QStringLiteral("-04-20")}) {
+        const QStringList cars = found(rksps, RkspListQuery::columns(), RkspListQuery::findCondition(text, true),
+                                       RkspListQuery::findParts(home.db(), text));
+        QVERIFY2(cars.contains(older), qPrintable(text));
+        QCOMPARE(found(rksps, RkspListQuery::columns(), RkspListQuery::findCondition(text, true), {}), cars);
+    }
+    const ListStatement jksps = JkspListQuery::filtered(QStringLiteral("Agen Code"), QStringLiteral("AG1"), {}, {}, {});
+    for (const QString& text : {QStringLiteral("10-01-2010"), QStringLiteral("15-01-2010")}) {
+        const QStringList cars = found(jksps, JkspListQuery::columns(true), JkspListQuery::findCondition(text, true),
+                                       JkspListQuery::findParts(home.db(), text));
+        QCOMPARE(cars, QStringList{jksp});
+        QCOMPARE(found(jksps, JkspListQuery::columns(true), JkspListQuery::findCondition(text, true), {}), cars);
+    }
 
     // A date stored with its time (a backup's restore keeps one the file
     // carries) shows as its day, and is found by that day: by the arrival
