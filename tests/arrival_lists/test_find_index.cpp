@@ -78,7 +78,8 @@ void addVariedDocs(QSqlDatabase db)
                                 QStringLiteral("KM 😀😀 JAYA"),    QVariant(),
                                 QStringLiteral("KM   TIGA"),       QStringLiteral("")};
     const QVariantList dates = {QStringLiteral("2011-03-14"), QStringLiteral("2012-11-30"), QStringLiteral("14/03/2011"),
-                                QVariant(), QStringLiteral("2010-01-05 08:30"), QStringLiteral("2011-12-03")};
+                                QVariant(), QStringLiteral("2010-01-05 08:30"), QStringLiteral("2011-12-03"),
+                                QStringLiteral("20110314")};
     const QStringList statuses = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                   QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("99"),
                                   QString()};

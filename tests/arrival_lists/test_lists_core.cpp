@@ -11,6 +11,7 @@
 #include "arrival/lists/rksplistquery.h"
 #include "arrival/lists/rksppickerquery.h"
 #include "arrival/lists/statusdokumenlist.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -177,6 +178,57 @@ void TestListsCore::olderDateFormsFilterAsTheirDay()
     }
     QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2009, 12, 1), QDate(2011, 3, 31)),
              (QStringList{jksp, car("20110317", "700002")}));
+
+    // "Cari" finds such a document by the day its row shows, through the
+    // list's find index as by the condition alone.
+    auto found = [&home](const ListStatement& list, const QList<SqlListModel::Column>& columns, const ListStatement& find,
+                         const QList<SqlListModel::FindPart>& parts) {
+        SqlListModel model;
+        model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); }, QStringLiteral("car"));
+        model.setStatement(home.db().connectionName(), list);
+        QStringList cars;
+        for (int row = model.findRow(find.sql, find.binds, 0, parts); row >= 0;
+             row = model.findRow(find.sql, find.binds, row + 1, parts))
+            cars << model.key(row);
+        return cars;
+    };
+    const ListStatement rksps = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"));
+    for (const QString& text : {QStringLiteral("14-03-2011 | 000104"), QStringLiteral("20-03-2011"),
+                                QStringLiteral("02-04-2011"), QStringLiteral("-04-20")}) {
+        const QStringList cars = found(rksps, RkspListQuery::columns(), RkspListQuery::findCondition(text, true),
+                                       RkspListQuery::findParts(home.db(), text));
+        QVERIFY2(cars.contains(older), qPrintable(text));
+        QCOMPARE(found(rksps, RkspListQuery::columns(), RkspListQuery::findCondition(text, true), {}), cars);
+    }
+    const ListStatement jksps = JkspListQuery::filtered(QStringLiteral("Agen Code"), QStringLiteral("AG1"), {}, {}, {});
+    for (const QString& text : {QStringLiteral("10-01-2010"), QStringLiteral("15-01-2010")}) {
+        const QStringList cars = found(jksps, JkspListQuery::columns(true), JkspListQuery::findCondition(text, true),
+                                       JkspListQuery::findParts(home.db(), text));
+        QCOMPARE(cars, QStringList{jksp});
+        QCOMPARE(found(jksps, JkspListQuery::columns(true), JkspListQuery::findCondition(text, true), {}), cars);
+    }
+
+    // A date stored with its time (a backup's restore keeps one the file
+    // carries) shows as its day, and is found by that day: by the arrival
+    // box, and in a range that ends or begins on it.
+    const QString timed = car("20120507", "000105");
+    addDoc(home.db(), {timed, "781", "000105", "2012-05-07 10:30:00", "AG1", "00", "KM JAM", "R0006"},
+           {{"000001", "2012-05-09 08:00:00", "2012-05-10 00:00:00"}});
+    const QString timedJksp = car("20120507", "700010");
+    addDoc(home.db(), {timedJksp, "957", "700010", "2012-05-07 10:30:00", "AG1", "01", "KM JAM", "R0006"},
+           {{"000001", "2012-05-09 08:00:00"}});
+    f = {};
+    f.arrivalDate = QStringLiteral("09/05/2012");
+    got.clear();
+    for (const RkspListRow& r : rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false))
+        got << r.car + u' ' + r.tgtiba;
+    QCOMPARE(got, QStringList{timed + " 09-05-2012"});
+    f = {};
+    f.departureDate = QStringLiteral("10/05/2012");
+    QCOMPARE(rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV")), false).size(), 1);
+    QCOMPARE(jkspCars(QStringLiteral("Agenda Date"), QDate(2012, 5, 1), QDate(2012, 5, 7)), QStringList{timedJksp});
+    QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2012, 5, 9), QDate(2012, 5, 31)), QStringList{timedJksp});
+    QCOMPARE(jkspCars(QStringLiteral("Arival Date"), QDate(2012, 5, 10), QDate(2012, 5, 31)), QStringList{});
 }
 
 void TestListsCore::rkspFilterBindsTypedText()

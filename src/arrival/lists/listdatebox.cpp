@@ -40,16 +40,20 @@ QString ListDateBox::sameDaySql(const QString& column, const QString& text, QVar
         binds << text;
         return column + QStringLiteral(" = ?");
     }
-    binds << d.toString(QStringLiteral("yyyy-MM-dd")) << d.toString(QStringLiteral("yyyyMMdd"));
-    return column + QStringLiteral(" IN (?, ?)");
+    // A date stored with its time ("2012-05-09 08:00:00") is that day, as
+    // the list shows it. The bounds keep the column's index in use.
+    const QString day = d.toString(QStringLiteral("yyyy-MM-dd"));
+    binds << day << d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) << day << d.toString(QStringLiteral("yyyyMMdd"));
+    return QStringLiteral("((%1 >= ? AND %1 < ? AND substr(%1, 1, 10) = ?) OR %1 = ?)").arg(column);
 }
 
 QString ListDateBox::betweenDaysSql(const QString& column, const QDate& from, const QDate& to, QVariantList& binds)
 {
     // "20100115" sorts between "2010-12-01" and "2011-01-31" as text: the
-    // separator tells the two forms apart.
-    binds << from.toString(QStringLiteral("yyyy-MM-dd")) << to.toString(QStringLiteral("yyyy-MM-dd"))
+    // separator tells the two forms apart. A date stored with its time is
+    // compared by its day, so the last day of a range takes it too.
+    binds << from.toString(QStringLiteral("yyyy-MM-dd")) << to.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))
           << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
-    return QStringLiteral("((%1 BETWEEN ? AND ? AND substr(%1, 5, 1) = '-') OR (%1 BETWEEN ? AND ? AND length(%1) = 8))")
+    return QStringLiteral("((%1 >= ? AND %1 < ? AND substr(%1, 5, 1) = '-') OR (%1 BETWEEN ? AND ? AND length(%1) = 8))")
         .arg(column);
 }

@@ -166,10 +166,14 @@ public:
     static QString prefixPattern(const QString& text);
     // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
-    // The condition "dayMonthYearSql(column) holds the text" (as
-    // containsPattern finds it) over the stored column itself: the text is
-    // turned into the ISO patterns it can match, so no row's date is
-    // formatted. Its values are appended to binds.
+    // SQL for "dd-MM-yyyy" of an ISO date column or of one stored as eight
+    // digits yyyymmdd (an older installation's), as the arrival lists show
+    // their dates; other text as it stands.
+    static QString shownDaySql(const QString& column);
+    // The condition "shownDaySql(column) holds the text" (as containsPattern
+    // finds it) over the stored column itself: the text is turned into the
+    // ISO and yyyymmdd patterns it can match, so no row's date is formatted.
+    // Its values are appended to binds.
     static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
 
 signals:
