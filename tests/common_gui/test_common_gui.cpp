@@ -574,6 +574,10 @@ void TestCommonGui::dateBox()
     QCOMPARE(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_F1);
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    // A key pressed elsewhere and released here (a picker's button chosen
+    // by Alt and its letter, the picker closed on the press) keeps the date.
+    QTest::keyRelease(&box, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
     // A picker closed without a day, and the release of the Escape that
     // closed it, leave the date as it was.
     SetDatePicker([] { return QString(); });

@@ -204,6 +204,8 @@ private slots:
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
+    void pickerChosenByItsLetterKeepsTheChoice_data();
+    void pickerChosenByItsLetterKeepsTheChoice();
     void storedBc10DateFormsImport_data();
     void storedBc10DateFormsImport();
     void berthNameWithACommaIsTakenWhole();
@@ -764,7 +766,7 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     QCOMPARE(text(ui.txtLokMtr2), QString("430"));
     // Any other key in a picker-only box empties it.
     ui.txtTgrtkop->setText("01-01-2030");
-    keyUp(ui.txtTgrtkop, Qt::Key_5);
+    QTest::keyClick(ui.txtTgrtkop, Qt::Key_5);
     QCOMPARE(text(ui.txtTgrtkop), QString());
 }
 
@@ -1017,6 +1019,51 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()
+{
+    QTest::addColumn<PpkbBox>("box");
+    QTest::newRow("BC 1.0 number") << PpkbBox(&Ui::frmPPKBD::txtNoBC10);
+    QTest::newRow("BC 1.0 date") << PpkbBox(&Ui::frmPPKBD::txtTgBC10);
+}
+
+void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice()
+{
+    // F1, then "&Pilih" chosen by Alt+P: the picker closes on the press and
+    // the release of P reaches the box that has the focus again. That key
+    // was not typed in the box: the number and date chosen stay, and the
+    // save stores them with the arrival's data. A key typed in the box
+    // still empties it.
+    QFETCH(PpkbBox, box);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    QTest::keyClick(ui.*box, Qt::Key_F1);
+    QTest::keyRelease(ui.*box, Qt::Key_P, Qt::AltModifier);
+    QTest::keyRelease(ui.*box, Qt::Key_Alt);
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal FROM tblHeaderPPKB").toString(),
+             QString("000777|05-03-2010|IDJKT"));
+
+    nav(&w, EditButton);
+    QVERIFY2(!ui.txtNoBC10->isReadOnly(), qPrintable(messages(script).join(u'|')));
+    QTest::keyClick(ui.*box, Qt::Key_P);
+    QCOMPARE(text(ui.*box), QString());
 }
 
 void TestPpkbWindow::storedBc10DateFormsImport_data()

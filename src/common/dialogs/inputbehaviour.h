@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMdiArea;
 class QObject;
@@ -81,6 +82,16 @@ void FilterDigitDashText(QLineEdit* box);
 // closed the picker) and modifier keys alone, which keep it. A locked box is
 // left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
+// Whether a released key was typed in the box: its press reached the box,
+// which has kept the focus since. A key's release reaches the control that
+// has the focus when it comes, which need not be where it was pressed: the
+// Tab that moved the focus in, or the letter of a picker's "&Pilih" chosen
+// by Alt and that letter, released once the picker has closed and the focus
+// is back in the box. WatchKeyPresses starts noting the box's presses; call
+// it after the box's other key filters are installed, so it sees a press
+// before one of them takes it.
+void WatchKeyPresses(QObject* box);
+bool KeyTypedHere(const QObject* box, const QKeyEvent* release);
 // The date picker DateBoxKeyUp opens (set by the window that provides it):
 // given the box's text, on whose date it opens when it holds one, it returns
 // the chosen date text, empty when none was chosen.
@@ -161,6 +172,7 @@ bool FocusListOfDialog(QWidget* window);
 void InstallSelectAllOnFocus(QLineEdit* box);
 void InstallUpperCase(QLineEdit* box);
 void InstallFilterNumeric(QLineEdit* box, int maxLength);
+// DateBoxKeyUp on F1 and on the keys typed in the box (KeyTypedHere).
 void InstallDateBoxPickerOnly(QLineEdit* box);
 // Sees every key typed into the window's controls before they do and runs
 // FormKeyPress on it.
