@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/entryrows.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmaddppkb.h"
@@ -42,6 +43,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QWheelEvent>
 
 using GuiTest::child;
 
@@ -231,6 +233,8 @@ private slots:
     void typedCargoCellIsStoredAsItsNumber();
     void typedNumberBeyondItsColumnIsNamed();
     void storedNumberOfAnotherFormIsItsOwnKey();
+    // Last: it installs the program-wide keyboard rules for the tests after it.
+    void wheelPassingOverAListKeepsItsEntry();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -1895,6 +1899,47 @@ void TestPpkbWindow::storedNumberOfAnotherFormIsItsOwnKey()
     ui.txtNoaju->setFocus();
     QTest::keyClicks(ui.txtNoaju, "12345678");
     QCOMPARE(text(ui.txtNoaju), QString("123456"));
+}
+
+// Scrolling the form with the wheel while the pointer passes over the
+// mooring and water medium lists (neither has the focus) scrolls the form:
+// the lists keep the stored entries, and "Simpan" stores them unchanged. A
+// list that has the focus still takes the wheel.
+void TestPpkbWindow::wheelPassingOverAListKeepsItsEntry()
+{
+    InstallKeyboardRules();
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "kepil = '3', satair = '2', volair = 0");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    DialogScript script;
+    nav(&w, EditButton);
+    QCOMPARE(ui.cboKepil->currentIndex(), 3);
+    QCOMPARE(text(ui.cboSatair), QString("Tongkang"));
+    const auto wheel = [](QWidget* over, int notches) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    ui.txtKeterangan->setFocus();
+    wheel(ui.cboKepil, 1);    // down: the next mooring kind
+    wheel(ui.cboSatair, -1);  // up: "Pipa"
+    QCOMPARE(ui.cboKepil->currentIndex(), 3);
+    QCOMPARE(text(ui.cboSatair), QString("Tongkang"));
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT kepil || '|' || satair FROM tblHeaderPPKB").toString(), QString("3|2"));
+
+    nav(&w, EditButton);
+    ui.cboKepil->setFocus();
+    QVERIFY(ui.cboKepil->hasFocus());
+    wheel(ui.cboKepil, 1);
+    QCOMPARE(ui.cboKepil->currentIndex(), 4);
 }
 
 QTEST_MAIN(TestPpkbWindow)

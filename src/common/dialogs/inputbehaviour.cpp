@@ -799,6 +799,19 @@ protected:
             });
             return false;
         }
+        // A list box changes its entry by the wheel only while it has the
+        // focus, and the wheel gives it none: a wheel that passes over one
+        // while the clerk scrolls a form (the PPKB form scrolls under its
+        // fixed frame) scrolls the form, and the entry shown stays.
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (event->type() == QEvent::Polish && c->focusPolicy() == Qt::WheelFocus)
+                c->setFocusPolicy(Qt::StrongFocus);
+            if (event->type() == QEvent::Wheel && !c->hasFocus()) {
+                // Ignored, it goes on to the widget under the list box.
+                event->ignore();
+                return true;
+            }
+        }
         // A button pressed by its key (Alt and its letter) takes the focus
         // first, as a click on it does: the field being typed in is left and
         // its leave rules run before the button's work reads it.
