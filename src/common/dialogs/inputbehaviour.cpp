@@ -799,14 +799,14 @@ protected:
             });
             return false;
         }
-        // A list box changes its entry by the wheel only while it has the
-        // focus, and the wheel gives it none: a wheel that passes over one
-        // while the clerk scrolls a form (the PPKB form scrolls under its
-        // fixed frame) scrolls the form, and the entry shown stays.
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (event->type() == QEvent::Polish && c->focusPolicy() == Qt::WheelFocus)
-                c->setFocusPolicy(Qt::StrongFocus);
-            if (event->type() == QEvent::Wheel && !c->hasFocus()) {
+        // A list box or a date box changes its value by the wheel only while
+        // it has the focus, and the wheel gives it none: a wheel that passes
+        // over one while the clerk scrolls a form (the PPKB form scrolls
+        // under its fixed frame) scrolls the form, and the value shown stays.
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+            if (event->type() == QEvent::Polish && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            if (event->type() == QEvent::Wheel && !w->hasFocus()) {
                 // Ignored, it goes on to the widget under the list box.
                 event->ignore();
                 return true;

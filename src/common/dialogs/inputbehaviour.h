@@ -144,8 +144,9 @@ void EnableMainMenus(bool enabled);
 // own keys.
 // Alt alone, or F10, moves into the main window's menu bar (its first menu
 // highlighted; the arrows, Enter and Escape work the menus).
-// A list box takes the mouse wheel only while it has the focus, and the wheel
-// gives it none; a wheel over another goes on to the form under it.
+// A list box or a date box takes the mouse wheel only while it has the focus,
+// and the wheel gives it none; a wheel over another goes on to the form under
+// it.
 void InstallKeyboardRules();
 
 // Leaves the field holding the focus in `window` as a click elsewhere would:
