@@ -19,6 +19,8 @@
 #include "common/dialogs/ui_mbox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLocale>
@@ -166,6 +168,7 @@ private slots:
     void datePickerOpensOnTheBoxDate();
     void enterPassesPickerButton();
     void fileDialogInIndonesian();
+    void wheelReachesOnlyAFocusedListOrDateBox();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -573,6 +576,10 @@ void TestCommonGui::dateBox()
     QTest::keyClick(&box, Qt::Key_5);
     QCOMPARE(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_F1);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    // A key pressed elsewhere and released here (a picker's button chosen
+    // by Alt and its letter, the picker closed on the press) keeps the date.
+    QTest::keyRelease(&box, Qt::Key_P, Qt::AltModifier);
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
     // A picker closed without a day, and the release of the Escape that
     // closed it, leave the date as it was.
@@ -1428,6 +1435,40 @@ void TestCommonGui::workGuard_progressTicksLetNothingThrough()
     }
     QCOMPARE(ran, 1);
     bar->max_br();
+}
+
+// The program's keyboard rules: a wheel over a list box or a date box that
+// has no focus leaves its value (the form under it scrolls), and gives it no
+// focus; the box holding the focus still takes the wheel.
+void TestCommonGui::wheelReachesOnlyAFocusedListOrDateBox()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit;
+    auto* list = new QComboBox;
+    list->addItems({QStringLiteral("Tanpa Kepil"), QStringLiteral("Dermaga"), QStringLiteral("Buoy")});
+    list->setCurrentIndex(1);
+    auto* date = new QDateEdit(QDate(2030, 3, 7));
+    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(list), static_cast<QWidget*>(date)})
+        layout->addWidget(w);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(list->focusPolicy() != Qt::WheelFocus && date->focusPolicy() != Qt::WheelFocus);
+    const auto wheel = [](QWidget* over) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    field->setFocus();
+    wheel(list);
+    wheel(date);
+    QCOMPARE(list->currentIndex(), 1);
+    QCOMPARE(date->date(), QDate(2030, 3, 7));
+    list->setFocus();
+    wheel(list);
+    QCOMPARE(list->currentIndex(), 2);
 }
 
 QTEST_MAIN(TestCommonGui)

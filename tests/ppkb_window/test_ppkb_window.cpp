@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/entryrows.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmaddppkb.h"
@@ -42,6 +43,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QWheelEvent>
 
 using GuiTest::child;
 
@@ -204,6 +206,8 @@ private slots:
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
     void shortBc10NumberIsTakenWhole();
+    void pickerChosenByItsLetterKeepsTheChoice_data();
+    void pickerChosenByItsLetterKeepsTheChoice();
     void storedBc10DateFormsImport_data();
     void storedBc10DateFormsImport();
     void berthNameWithACommaIsTakenWhole();
@@ -229,6 +233,8 @@ private slots:
     void typedCargoCellIsStoredAsItsNumber();
     void typedNumberBeyondItsColumnIsNamed();
     void storedNumberOfAnotherFormIsItsOwnKey();
+    // Last: it installs the program-wide keyboard rules for the tests after it.
+    void wheelPassingOverAListKeepsItsEntry();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -764,7 +770,7 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     QCOMPARE(text(ui.txtLokMtr2), QString("430"));
     // Any other key in a picker-only box empties it.
     ui.txtTgrtkop->setText("01-01-2030");
-    keyUp(ui.txtTgrtkop, Qt::Key_5);
+    QTest::keyClick(ui.txtTgrtkop, Qt::Key_5);
     QCOMPARE(text(ui.txtTgrtkop), QString());
 }
 
@@ -1017,6 +1023,51 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()
+{
+    QTest::addColumn<PpkbBox>("box");
+    QTest::newRow("BC 1.0 number") << PpkbBox(&Ui::frmPPKBD::txtNoBC10);
+    QTest::newRow("BC 1.0 date") << PpkbBox(&Ui::frmPPKBD::txtTgBC10);
+}
+
+void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice()
+{
+    // F1, then "&Pilih" chosen by Alt+P: the picker closes on the press and
+    // the release of P reaches the box that has the focus again. That key
+    // was not typed in the box: the number and date chosen stay, and the
+    // save stores them with the arrival's data. A key typed in the box
+    // still empties it.
+    QFETCH(PpkbBox, box);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().cmdPilih->click();
+    });
+    QTest::keyClick(ui.*box, Qt::Key_F1);
+    QTest::keyRelease(ui.*box, Qt::Key_P, Qt::AltModifier);
+    QTest::keyRelease(ui.*box, Qt::Key_Alt);
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal FROM tblHeaderPPKB").toString(),
+             QString("000777|05-03-2010|IDJKT"));
+
+    nav(&w, EditButton);
+    QVERIFY2(!ui.txtNoBC10->isReadOnly(), qPrintable(messages(script).join(u'|')));
+    QTest::keyClick(ui.*box, Qt::Key_P);
+    QCOMPARE(text(ui.*box), QString());
 }
 
 void TestPpkbWindow::storedBc10DateFormsImport_data()
@@ -1848,6 +1899,47 @@ void TestPpkbWindow::storedNumberOfAnotherFormIsItsOwnKey()
     ui.txtNoaju->setFocus();
     QTest::keyClicks(ui.txtNoaju, "12345678");
     QCOMPARE(text(ui.txtNoaju), QString("123456"));
+}
+
+// Scrolling the form with the wheel while the pointer passes over the
+// mooring and water medium lists (neither has the focus) scrolls the form:
+// the lists keep the stored entries, and "Simpan" stores them unchanged. A
+// list that has the focus still takes the wheel.
+void TestPpkbWindow::wheelPassingOverAListKeepsItsEntry()
+{
+    InstallKeyboardRules();
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", "kepil = '3', satair = '2', volair = 0");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    DialogScript script;
+    nav(&w, EditButton);
+    QCOMPARE(ui.cboKepil->currentIndex(), 3);
+    QCOMPARE(text(ui.cboSatair), QString("Tongkang"));
+    const auto wheel = [](QWidget* over, int notches) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    ui.txtKeterangan->setFocus();
+    wheel(ui.cboKepil, 1);    // down: the next mooring kind
+    wheel(ui.cboSatair, -1);  // up: "Pipa"
+    QCOMPARE(ui.cboKepil->currentIndex(), 3);
+    QCOMPARE(text(ui.cboSatair), QString("Tongkang"));
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT kepil || '|' || satair FROM tblHeaderPPKB").toString(), QString("3|2"));
+
+    nav(&w, EditButton);
+    ui.cboKepil->setFocus();
+    QVERIFY(ui.cboKepil->hasFocus());
+    wheel(ui.cboKepil, 1);
+    QCOMPARE(ui.cboKepil->currentIndex(), 4);
 }
 
 QTEST_MAIN(TestPpkbWindow)

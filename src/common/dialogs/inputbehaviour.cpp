@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -437,6 +438,60 @@ void InstallFilterNumeric(QLineEdit* box, int maxLength)
     QObject::connect(box, &QLineEdit::textChanged, box, [box, maxLength] { FilterNumericText(box, maxLength); });
 }
 
+namespace {
+// The keys pressed in each watched box since it last got or lost the focus,
+// seen on the application before any filter of the box can take them.
+class KeyPressWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<const QObject*, QSet<int>> pressed;
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const auto it = pressed.find(watched);
+        if (it == pressed.end())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            it->insert(static_cast<QKeyEvent*>(e)->key());
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            it->clear();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+KeyPressWatch* keyPressWatch()
+{
+    static QPointer<KeyPressWatch> watch;
+    if (!watch)
+        watch = new KeyPressWatch(qApp);
+    return watch;
+}
+}  // namespace
+
+void WatchKeyPresses(QObject* box)
+{
+    KeyPressWatch* watch = keyPressWatch();
+    if (!watch->pressed.contains(box))
+        QObject::connect(box, &QObject::destroyed, watch, [watch](QObject* gone) { watch->pressed.remove(gone); });
+    watch->pressed.insert(box, {});
+    // Installed again, it stands before every filter installed since.
+    qApp->installEventFilter(watch);
+}
+
+bool KeyTypedHere(const QObject* box, const QKeyEvent* release)
+{
+    const auto it = keyPressWatch()->pressed.find(box);
+    return it != keyPressWatch()->pressed.end() && it->remove(release->key());
+}
+
 void InstallDateBoxPickerOnly(QLineEdit* box)
 {
     hook(box, box, [box](QObject*, QEvent* e) {
@@ -445,9 +500,14 @@ void InstallDateBoxPickerOnly(QLineEdit* box)
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat())
             return false;
+        // F1 opens the picker on its release; any other key clears the box
+        // only when it was typed here.
+        if (k->key() != Qt::Key_F1 && !KeyTypedHere(box, k))
+            return false;
         DateBoxKeyUp(box, k->key());
         return false;
     });
+    WatchKeyPresses(box);
 }
 
 void InstallFormKeyPress(QWidget* window)
@@ -738,6 +798,19 @@ protected:
                     FocusListOfDialog(dialog.data());
             });
             return false;
+        }
+        // A list box or a date box changes its value by the wheel only while
+        // it has the focus, and the wheel gives it none: a wheel that passes
+        // over one while the clerk scrolls a form (the PPKB form scrolls
+        // under its fixed frame) scrolls the form, and the value shown stays.
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+            if (event->type() == QEvent::Polish && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            if (event->type() == QEvent::Wheel && !w->hasFocus()) {
+                // Ignored, it goes on to the widget under the list box.
+                event->ignore();
+                return true;
+            }
         }
         // A button pressed by its key (Alt and its letter) takes the focus
         // first, as a click on it does: the field being typed in is left and

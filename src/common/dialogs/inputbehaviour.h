@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMdiArea;
 class QObject;
@@ -81,6 +82,16 @@ void FilterDigitDashText(QLineEdit* box);
 // closed the picker) and modifier keys alone, which keep it. A locked box is
 // left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
+// Whether a released key was typed in the box: its press reached the box,
+// which has kept the focus since. A key's release reaches the control that
+// has the focus when it comes, which need not be where it was pressed: the
+// Tab that moved the focus in, or the letter of a picker's "&Pilih" chosen
+// by Alt and that letter, released once the picker has closed and the focus
+// is back in the box. WatchKeyPresses starts noting the box's presses; call
+// it after the box's other key filters are installed, so it sees a press
+// before one of them takes it.
+void WatchKeyPresses(QObject* box);
+bool KeyTypedHere(const QObject* box, const QKeyEvent* release);
 // The date picker DateBoxKeyUp opens (set by the window that provides it):
 // given the box's text, on whose date it opens when it holds one, it returns
 // the chosen date text, empty when none was chosen.
@@ -133,6 +144,9 @@ void EnableMainMenus(bool enabled);
 // own keys.
 // Alt alone, or F10, moves into the main window's menu bar (its first menu
 // highlighted; the arrows, Enter and Escape work the menus).
+// A list box or a date box takes the mouse wheel only while it has the focus,
+// and the wheel gives it none; a wheel over another goes on to the form under
+// it.
 void InstallKeyboardRules();
 
 // Leaves the field holding the focus in `window` as a click elsewhere would:
@@ -161,6 +175,7 @@ bool FocusListOfDialog(QWidget* window);
 void InstallSelectAllOnFocus(QLineEdit* box);
 void InstallUpperCase(QLineEdit* box);
 void InstallFilterNumeric(QLineEdit* box, int maxLength);
+// DateBoxKeyUp on F1 and on the keys typed in the box (KeyTypedHere).
 void InstallDateBoxPickerOnly(QLineEdit* box);
 // Sees every key typed into the window's controls before they do and runs
 // FormKeyPress on it.

@@ -129,6 +129,10 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // dates and hours) limit typing the same way: a stored value longer
     // than its box is shown and saved again whole.
     LimitTypingOnlyIn(ui->Picture2);
+    // The boxes a key typed in empties: a key released there after a
+    // picker closed is not one of them.
+    for (QLineEdit* b : {ui->txtNoBC10, ui->txtTgBC10, ui->txtTgrtkop, ui->txtJnsMuat})
+        WatchKeyPresses(b);
     // The window's light lavender backdrop, behind the sections too.
     PpkbLook::Fill(this, PpkbLook::Panel());
     PpkbLook::Fill(ui->Picture2, PpkbLook::Panel());

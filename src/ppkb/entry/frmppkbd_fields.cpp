@@ -86,7 +86,10 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         if (auto* b = qobject_cast<QLineEdit*>(watched)) {
             const auto* k = static_cast<QKeyEvent*>(event);
-            if (!k->isAutoRepeat()) {
+            // F1 opens a list on its release; any other key acts only when
+            // it was typed in the box, not released there after a picker
+            // closed (its "&Pilih" chosen by Alt and the letter).
+            if (!k->isAutoRepeat() && (k->key() == Qt::Key_F1 || KeyTypedHere(b, k))) {
                 try {
                     keyUp(b, k->key());
                 } catch (const KavError& e) {
