@@ -152,6 +152,7 @@ private slots:
     void newDocumentThroughArrivalRowsToReady();
     void shipOfTheAgentWhenTwoHoldOneRegister();
     void carrierFlagOfTheLineChosen();
+    void arrivalRowDeleteTakesTheLineHighlighted();
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowNumberTakenMeanwhile();
     void carrierChosenWhileBrowsingIsNotSaved();
@@ -291,6 +292,48 @@ void TestJkspWindows::carrierFlagOfTheLineChosen()
         QCOMPARE(ui.txtcariereg->text(), QStringLiteral("PK9"));
         QCOMPARE(ui.txt_flag->text(), QString::fromLatin1(flag));
     }
+}
+
+// The arrival rows list is read again after every save, delete and "Tambah":
+// the Delete key then takes the line still highlighted (the one the clerk
+// chose before), never a first line nothing showed as chosen.
+void TestJkspWindows::arrivalRowDeleteTakesTheLineHighlighted()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
+                             "VALUES (?, '000002', '2021-03-05', 'V2', '10:00', '12:00'), "
+                             "(?, '000003', '2021-03-06', 'V3', '10:00', '12:00')"),
+              {car, car});
+    auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK "
+                                          "WHERE car = ? ORDER BY nodatang)"), {car}).toString();
+    };
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    // Changed and saved, the row stays the highlighted line.
+    list->setCurrentItem(list->topLevelItem(1));
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+    type(d->widgets().txtNovoy, QStringLiteral("V22"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ? AND nodatang = '000002'"), {car})
+                 .toString(), QStringLiteral("V22"));
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000001,000003"));
+    // Its row gone, the first line is the highlighted one, and Delete takes it.
+    QVERIFY(list->currentItem() && list->currentItem()->isSelected());
+    QCOMPARE(list->currentItem()->text(0), QStringLiteral("000001"));
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000003"));
+    d->close();
 }
 
 void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
