@@ -23,6 +23,7 @@
 #include "common/windows/frmcaridata.h"
 #include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmlistview.h"
+#include "common/windows/ui_frmlistview.h"
 #include "common/data/settings.h"
 #include "reference/places/frmlistpelabuhan.h"
 
@@ -149,6 +150,9 @@ private slots:
     void tambahOffersTheCounter_data();
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
+    void shipOfTheAgentWhenTwoHoldOneRegister();
+    void carrierFlagOfTheLineChosen();
+    void arrivalRowDeleteTakesTheLineHighlighted();
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowNumberTakenMeanwhile();
     void carrierChosenWhileBrowsingIsNotSaved();
@@ -224,6 +228,112 @@ void TestJkspWindows::tambahOffersTheCounter()
     QCOMPARE(ReadSetting(9), stored);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
     QVERIFY(ui.txtKdkpbc->isReadOnly());
+}
+
+// An older database can hold one register for the ships of two agents: the
+// ship the agent chooses brings its own tonnage, length and flag, also when
+// the other agent's ship was stored first, and the save stores them.
+void TestJkspWindows::shipOfTheAgentWhenTwoHoldOneRegister()
+{
+    TestHome home;
+    setUp(home);
+    home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = 'R001'"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
+                             "VALUES ('AG2', 'R001', 'KAPAL LAMA', 500, 80, 5, 6, 'SG'), "
+                             "('AG1', 'R001', 'KAPAL CONTOH', 1000.5, 120, 8, 9, 'ID')"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, AddButton)->click();
+    ui.dtpTgaju->setDate(kTgaju);
+    type(ui.txtKdkpbc, kOffice, true);
+    type(ui.txtPelbkr, QStringLiteral("IDTPP"), true);
+    chooseShip(&w, QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R001"));
+    QCOMPARE(ui.txtGrt->text(), QStringLiteral("1000.50"));
+    QCOMPARE(ui.txtLOA->text(), QStringLiteral("120.00"));
+    QCOMPARE(ui.txtFlagvoy->text(), QStringLiteral("ID"));
+    script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
+    nav(&w, SaveButton)->click();
+    const QString car = carOf(QStringLiteral("700041"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '|' || regkapal || '|' || grtkapal || '|' || loakapal || '|' || "
+                                        "flagvoy FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("KAPAL CONTOH|R001|1000.5|120.0|ID"));
+}
+
+// Two agents' aircraft of one register: the carrier list's line brings the
+// flag of the aircraft of that line, not of the other one.
+void TestJkspWindows::carrierFlagOfTheLineChosen()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) "
+                             "VALUES ('AG1', 'PK9', 'ELANG', 'ID'), ('AG2', 'PK9', 'RAJAWALI', 'SG')"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    for (const auto& [name, flag] : {std::pair{"ELANG", "ID"}, std::pair{"RAJAWALI", "SG"}}) {
+        script.act([name](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QAbstractItemView* view = list->widgets().lsvData;
+            const QModelIndexList found = view->model()->match(view->model()->index(0, 1), Qt::DisplayRole,
+                                                               QString::fromLatin1(name), 1, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            view->setCurrentIndex(found.first());
+            list->widgets().cmdOK->click();
+        });
+        QTest::keyClick(ui.txtcarier, Qt::Key_A);
+        QCOMPARE(ui.txtcarier->text(), QString::fromLatin1(name));
+        QCOMPARE(ui.txtcariereg->text(), QStringLiteral("PK9"));
+        QCOMPARE(ui.txt_flag->text(), QString::fromLatin1(flag));
+    }
+}
+
+// The arrival rows list is read again after every save, delete and "Tambah":
+// the Delete key then takes the line still highlighted (the one the clerk
+// chose before), never a first line nothing showed as chosen.
+void TestJkspWindows::arrivalRowDeleteTakesTheLineHighlighted()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
+                             "VALUES (?, '000002', '2021-03-05', 'V2', '10:00', '12:00'), "
+                             "(?, '000003', '2021-03-06', 'V3', '10:00', '12:00')"),
+              {car, car});
+    auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK "
+                                          "WHERE car = ? ORDER BY nodatang)"), {car}).toString();
+    };
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    // Changed and saved, the row stays the highlighted line.
+    list->setCurrentItem(list->topLevelItem(1));
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+    type(d->widgets().txtNovoy, QStringLiteral("V22"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ? AND nodatang = '000002'"), {car})
+                 .toString(), QStringLiteral("V22"));
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000001,000003"));
+    // Its row gone, the first line is the highlighted one, and Delete takes it.
+    QVERIFY(list->currentItem() && list->currentItem()->isSelected());
+    QCOMPARE(list->currentItem()->text(0), QStringLiteral("000001"));
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000003"));
+    d->close();
 }
 
 void TestJkspWindows::newDocumentThroughArrivalRowsToReady()

@@ -1,3 +1,4 @@
+#include <tuple>
 #include "rkspfixture.h"
 #include "failingfiles.h"
 #include "testhome.h"
@@ -812,6 +813,16 @@ void TestRkspRecord::isAgentShip()
     QVERIFY(RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral(" KAPAL CONTOH ")));
     QVERIFY(!RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("KAPAL")));
     QVERIFY(!RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("O'BRIEN")));
+
+    // Two agents' ships of one register (an older database): each agent's
+    // choice brings its own ship's figures and flag.
+    home.exec(QStringLiteral("UPDATE tblKapal SET regkapal = 'R0001' WHERE kdagen = 'AG2'"));
+    for (const auto& [agent, grt, flag] : {std::tuple{"AG1", 1000.5, "ID"}, std::tuple{"AG2", 500.0, "SG"}}) {
+        const RkspRecord::ShipRow ship = RkspRecord::ShipByRegister(QStringLiteral("R0001"), QString::fromLatin1(agent));
+        QVERIFY(ship.found);
+        QCOMPARE(ship.grt.toDouble(), grt);
+        QCOMPARE(ship.flag.toString(), QString::fromLatin1(flag));
+    }
 }
 
 void TestRkspRecord::deleteRemovesBothRows()

@@ -156,6 +156,10 @@ bool frmDetJKSP::holdsTypedInput() const
 
 void frmDetJKSP::FillDetailList()
 {
+    // The Delete key takes the highlighted line: the line highlighted before
+    // stays so while its row is there, else the first line is.
+    const QTreeWidgetItem* before = ui->lst_detjksp->currentItem();
+    const QString kept = before ? before->text(0) : QString();
     ui->lst_detjksp->clear();
     try {
         for (const QStringList& line : JkspDetailRecord::ListRows(headerCar()))
@@ -163,6 +167,12 @@ void frmDetJKSP::FillDetailList()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+    QTreeWidgetItem* current = ui->lst_detjksp->topLevelItem(0);
+    for (int i = 0; before && i < ui->lst_detjksp->topLevelItemCount(); ++i)
+        if (ui->lst_detjksp->topLevelItem(i)->text(0) == kept)
+            current = ui->lst_detjksp->topLevelItem(i);
+    if (current)
+        ui->lst_detjksp->setCurrentItem(current);
 }
 
 void frmDetJKSP::LockDetailEntry(bool locked)

@@ -394,17 +394,17 @@ void frmJKSP::shipChosen()
         ShowErrorMessage(e);
     }
     if (agentShip) {
-        ShowShip(ship);
+        ShowShip(agent, ship);
         return;
     }
     ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
     ui->cboNmkapal->setEditText(QString());
 }
 
-void frmJKSP::ShowShip(const QString& shipText)
+void frmJKSP::ShowShip(const QString& agent, const QString& shipText)
 {
     try {
-        const std::optional<QSqlRecord> ship = JkspRecord::FindShip(shipText);
+        const std::optional<QSqlRecord> ship = JkspRecord::FindShip(agent, shipText);
         if (!ship) {
             ui->cboNmkapal->setEditText(QString());
             for (QLineEdit* box : {ui->txtRegkapal, ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan,

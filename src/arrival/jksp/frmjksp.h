@@ -97,7 +97,7 @@ private:
     void setKindText(const QString& code);
     void FillShipList();
     void shipChosen();
-    void ShowShip(const QString& shipText);
+    void ShowShip(const QString& agent, const QString& shipText);
 
     void AddNewDocument();
     void editClicked();

@@ -211,12 +211,15 @@ bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
     return Database::exec(sql, {TextOrEmpty(agent), TextOrEmpty(key.value)}).next();
 }
 
-std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
+std::optional<QSqlRecord> JkspRecord::FindShip(const QString& agent, const QString& shipText)
 {
     const ShipKey key = shipKey(shipText);
-    QSqlQuery q = Database::exec(key.byRegister ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?")
-                                                : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ?"),
-                                 {TextOrEmpty(key.value)});
+    // An older database can hold one register (or name) for the ships of two
+    // agents: the agent's own ship is the one chosen.
+    QSqlQuery q = Database::exec(key.byRegister
+                                     ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1")
+                                     : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"),
+                                 {TextOrEmpty(key.value), TextOrEmpty(agent)});
     if (!q.next())
         return std::nullopt;
     return q.record();

@@ -73,9 +73,9 @@ public:
     // KavError (the window shows it and counts the ship as not the agent's).
     static bool IsAgentShip(const QString& agent, const QString& shipText);
     // The tblKapal row of a choice text (by register number when the text
-    // has one in brackets, else by name); none when no row has it.
-    // Throws KavError.
-    static std::optional<QSqlRecord> FindShip(const QString& shipText);
+    // has one in brackets, else by name), the agent's own before another
+    // agent's of the same number; none when no row has it. Throws KavError.
+    static std::optional<QSqlRecord> FindShip(const QString& agent, const QString& shipText);
 
     // A new header row with the insert columns; a lookup of the agent that
     // failed adds its box to notices. Throws KavError.

@@ -117,7 +117,7 @@ void OpenCarrierList(QLineEdit* nameBox, QLineEdit* registerBox, QLineEdit* flag
                               SetPickedText(registerBox, choice.key);
                               SetPickedText(nameBox, choice.column(1).trimmed());
                               if (flagBox) {
-                                  const CarrierRow row = CarrierByRegister(choice.key);
+                                  const CarrierRow row = CarrierByRegister(choice.key, choice.column(1));
                                   if (row.found)
                                       SetPickedText(flagBox, row.flag);
                               }

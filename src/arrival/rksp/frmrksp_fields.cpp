@@ -179,7 +179,7 @@ void frmRKSP::FillShipData(const QString& shipText)
         return;
     }
     try {
-        const RkspRecord::ShipRow ship = RkspRecord::ShipByRegister(st.registerNo);
+        const RkspRecord::ShipRow ship = RkspRecord::ShipByRegister(st.registerNo, ui->txtKode->text());
         if (ship.found) {
             setShipText(shipText);
             ui->txtRegkapal->setText(ship.regkapal.toString());

@@ -661,11 +661,15 @@ Recordset RkspRecord::RowSet()
             + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
 }
 
-RkspRecord::ShipRow RkspRecord::ShipByRegister(const QString& regkapal)
+RkspRecord::ShipRow RkspRecord::ShipByRegister(const QString& regkapal, const QString& agent)
 {
     QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ?"));
+    // An older database can hold one register for the ships of two agents:
+    // the agent's own ship is the one chosen.
+    q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ? "
+                             "ORDER BY kdagen = ? DESC, rowid LIMIT 1"));
     q.addBindValue(regkapal);
+    q.addBindValue(TextOrEmpty(agent));
     if (!q.exec())
         Database::raise(q.lastError(), QStringLiteral("FillShipData"));
     ShipRow row;

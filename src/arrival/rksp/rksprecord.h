@@ -75,14 +75,15 @@ public:
     // moves further back, and a row is read when it becomes current. Throws
     // KavError.
     static Recordset RowSet();
-    // The ship of the master by its register number; found is false when no
-    // ship has it. Throws KavError.
+    // The ship of the master by its register number, the agent's own before
+    // another agent's of that number; found is false when no ship has it.
+    // Throws KavError.
     struct ShipRow
     {
         bool found = false;
         QVariant regkapal, grt, loa, flag;
     };
-    static ShipRow ShipByRegister(const QString& regkapal);
+    static ShipRow ShipByRegister(const QString& regkapal, const QString& agent);
     // The stored maximum fore (or aft) draft of the ship of that name; null
     // when the ship is unknown or has none. Throws KavError.
     static QVariant ShipDraftMaximum(const QString& name, bool fore);

@@ -100,15 +100,22 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
     return choice;
 }
 
-CarrierRow CarrierByRegister(const QString& regkapal)
+CarrierRow CarrierByRegister(const QString& regkapal, const QString& nmkapal)
 {
     CarrierRow row;
     QSqlQuery q(Database::main());
     q.prepare(QStringLiteral("select * from tblkapal where regkapal = ?"));
     q.addBindValue(regkapal);
+    bool named = false;
     if (q.exec())
         while (q.next()) {
             const QSqlRecord r = q.record();
+            // Two agents can hold one register: the row of the name chosen
+            // beside it comes before the others.
+            const bool isNamed = !nmkapal.isNull() && fieldText(r, "nmkapal").trimmed() == nmkapal.trimmed();
+            if (named && !isNamed)
+                continue;
+            named = named || isNamed;
             row.found = true;
             row.kdagen = fieldText(r, "kdagen");
             row.owner = fieldText(r, "pemilikkapal");

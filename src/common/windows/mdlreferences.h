@@ -79,8 +79,10 @@ std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* lab
                                                  const ReferenceWriteBack& writeBack = {});
 
 // The agent, owner and flag of a ship or aircraft of the ship master by its
-// register number, for the windows that fill them after a carrier list;
-// found is false (and the texts empty) for an unknown number or a failed read.
+// register number, for the windows that fill them after a carrier list:
+// the last row of the number, or, given the name chosen, the last row of
+// that name; found is false (and the texts empty) for an unknown number or
+// a failed read.
 struct CarrierRow
 {
     bool found = false;
@@ -88,7 +90,7 @@ struct CarrierRow
     QString owner;
     QString flag;
 };
-CarrierRow CarrierByRegister(const QString& regkapal);
+CarrierRow CarrierByRegister(const QString& regkapal, const QString& nmkapal = QString());
 
 // Leaving a code box: its description into the label, upper-cased; a code
 // that is not in the table empties the box and the label.
