@@ -823,6 +823,15 @@ void TestRkspRecord::isAgentShip()
         QCOMPARE(ship.grt.toDouble(), grt);
         QCOMPARE(ship.flag.toString(), QString::fromLatin1(flag));
     }
+    // And of one name: each agent's draft is judged against its own ship's
+    // maximum.
+    home.exec(QStringLiteral("UPDATE tblKapal SET nmkapal = 'KAPAL CONTOH', haluan = 9, buritan = 10 WHERE kdagen = 'AG1'"));
+    home.exec(QStringLiteral("UPDATE tblKapal SET nmkapal = 'KAPAL CONTOH', haluan = 5, buritan = 6 WHERE kdagen = 'AG2'"));
+    for (const auto& [agent, fore, aft] : {std::tuple{"AG1", 9, 10}, std::tuple{"AG2", 5, 6}}) {
+        const QString a = QString::fromLatin1(agent);
+        QCOMPARE(RkspRecord::ShipDraftMaximum(QStringLiteral("KAPAL CONTOH"), a, true).toInt(), fore);
+        QCOMPARE(RkspRecord::ShipDraftMaximum(QStringLiteral("KAPAL CONTOH"), a, false).toInt(), aft);
+    }
 }
 
 void TestRkspRecord::deleteRemovesBothRows()

@@ -10,6 +10,7 @@
 #include "ppkb/record/ppkbestimate.h"
 #include "ppkb/record/ppkbmaster.h"
 #include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbqueries.h"
 #include "ppkb/record/ppkbsave.h"
 #include "reference/rules/berthrules.h"
 #include "testhome.h"
@@ -227,6 +228,12 @@ void TestPpkbCore::masterLookups()
     QCOMPARE(PpkbMaster::GetUrKemas("ZZ"), QString("TRAILING  "));
     QCOMPARE(PpkbMaster::GetUrKemas("ZN"), QString());
     QCOMPARE(PpkbMaster::GetUrKemas("BG"), QString("BAG"));
+
+    // Two agents' ships of one register (an older database): the agent's own.
+    h.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1', 'R9', 'KAPAL SATU'), "
+                          "('AG2', 'R9', 'KAPAL DUA')"));
+    QCOMPARE(PpkbQueries::shipByRegister("R9", "AG2")->value("nmkapal").toString(), QString("KAPAL DUA"));
+    QCOMPARE(PpkbQueries::shipByRegister("R9", "AG1")->value("nmkapal").toString(), QString("KAPAL SATU"));
 }
 
 void TestPpkbCore::numbering()

@@ -240,7 +240,7 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
         return;
     try {
         // A ship without a stored maximum is not tested.
-        const QVariant maximum = RkspRecord::ShipDraftMaximum(st.name, fore);
+        const QVariant maximum = RkspRecord::ShipDraftMaximum(st.name, ui->txtKode->text(), fore);
         if (maximum.isNull())
             return;
         if (typed > Val(CStr(maximum))) {

@@ -683,12 +683,14 @@ RkspRecord::ShipRow RkspRecord::ShipByRegister(const QString& regkapal, const QS
     return row;
 }
 
-QVariant RkspRecord::ShipDraftMaximum(const QString& name, bool fore)
+QVariant RkspRecord::ShipDraftMaximum(const QString& name, const QString& agent, bool fore)
 {
     QSqlQuery q(Database::main());
-    q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ?")
-                   : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ?"));
+    // Of two agents' ships of one name (an older database), the agent's own.
+    q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1")
+                   : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"));
     q.addBindValue(name);
+    q.addBindValue(TextOrEmpty(agent));
     if (!q.exec())
         Database::raise(q.lastError(), QStringLiteral("Draft"));
     if (!q.next())

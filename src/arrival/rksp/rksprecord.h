@@ -86,7 +86,7 @@ public:
     static ShipRow ShipByRegister(const QString& regkapal, const QString& agent);
     // The stored maximum fore (or aft) draft of the ship of that name; null
     // when the ship is unknown or has none. Throws KavError.
-    static QVariant ShipDraftMaximum(const QString& name, bool fore);
+    static QVariant ShipDraftMaximum(const QString& name, const QString& agent, bool fore);
     // The ship name stored by the save: the part after the first "]"; the
     // whole text (trimmed when asked) when there is none.
     static QString ShipName(const QString& text, bool trimWhole);

@@ -307,7 +307,7 @@ void frmPPKBD::NewPPKB()
 
 void frmPPKBD::ShowDataKapal(const QString& regkapal)
 {
-    const std::optional<QSqlRecord> ship = PpkbQueries::shipByRegister(regkapal);
+    const std::optional<QSqlRecord> ship = PpkbQueries::shipByRegister(regkapal, mKdagen);
     if (!ship)
         return;
     const QSqlRecord& q = *ship;

@@ -64,9 +64,11 @@ std::optional<QString> storedStatus(const QString& noaju)
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
-std::optional<QSqlRecord> shipByRegister(const QString& regkapal)
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"),
+        {regkapal, agent});
     if (!q.next())
         return std::nullopt;
     return q.record();

@@ -14,7 +14,9 @@ namespace PpkbQueries {
 // back, and a document is read when it becomes current.
 Recordset rowSet(bool all, const QString& agent);
 // The ship of the master by its register number (every column).
-std::optional<QSqlRecord> shipByRegister(const QString& regkapal);
+// The ship of a register; where an older database holds the register for
+// the ships of two agents, the agent's own.
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent);
 // Whether the number is held: by a stored document, or by cargo rows
 // left without their header.
 bool documentExists(const QString& noaju);
