@@ -726,47 +726,69 @@ QString SqlListModel::prefixPattern(const QString& text)
     return containsPattern(text).mid(1);
 }
 
+namespace {
+// The condition that a date column holds the yyyymmdd an older installation
+// stored: eight digits whose month and day can be one.
+QString heldAsYearMonthDay(const QString& column)
+{
+    return QStringLiteral("(%1 GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(%1, 5, 2) BETWEEN '01' AND '12' "
+                          "AND substr(%1, 7, 2) BETWEEN '01' AND '31')")
+        .arg(column);
+}
+}  // namespace
+
 QString SqlListModel::dayMonthYearSql(const QString& column)
 {
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 9, 2) || '-' || substr(%1, 6, 2) || '-' "
+                          "|| substr(%1, 1, 4) WHEN %2 THEN substr(%1, 7, 2) || '-' || substr(%1, 5, 2) || '-' "
                           "|| substr(%1, 1, 4) ELSE ifnull(%1, '') END")
-        .arg(column);
+        .arg(column, heldAsYearMonthDay(column));
 }
 
 QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds)
 {
     if (text.isEmpty())
         return QStringLiteral("1");
-    // dd-MM-yyyy shows the ISO text's characters 8-9, '-', 5-6, '-', 0-3.
+    // dd-MM-yyyy shows the ISO text's characters 8-9, '-', 5-6, '-', 0-3,
+    // and the yyyymmdd text's 6-7, '-', 4-5, '-', 0-3.
     static const int kIso[10] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
-    QStringList patterns;
-    for (int at = 0; at + text.size() <= 10; ++at) {
-        QStringList iso(10, QStringLiteral("_"));
-        bool fits = true;
-        for (int i = 0; i < text.size() && fits; ++i) {
-            const QChar c = text[i];
-            const int to = kIso[at + i];
-            if (to < 0) {
-                fits = c == u'-';
-                continue;
+    static const int kFlat[10] = {6, 7, -1, 4, 5, -1, 0, 1, 2, 3};
+    // The LIKE patterns of the stored form that show the text somewhere.
+    const auto patternsOf = [&text](const int (&places)[10], int length, const QString& tail) {
+        QStringList patterns;
+        for (int at = 0; at + text.size() <= 10; ++at) {
+            QStringList stored(length, QStringLiteral("_"));
+            bool fits = true;
+            for (int i = 0; i < text.size() && fits; ++i) {
+                const QChar c = text[i];
+                const int to = places[at + i];
+                if (to < 0) {
+                    fits = c == u'-';
+                    continue;
+                }
+                stored[to] = (c == u'!' || c == u'%' || c == u'_') ? QStringLiteral("!") + c : QString(c);
             }
-            iso[to] = (c == u'!' || c == u'%' || c == u'_') ? QStringLiteral("!") + c : QString(c);
+            if (fits && !patterns.contains(stored.join(QString()) + tail))
+                patterns << stored.join(QString()) + tail;
         }
-        if (fits && !patterns.contains(iso.join(QString()) + u'%'))
-            patterns << iso.join(QString()) + u'%';
-    }
+        return patterns;
+    };
     const QString isIso = QStringLiteral("%1 LIKE '____-__-__%'").arg(column);
+    const QString isFlat = heldAsYearMonthDay(column);
     QStringList any;
-    if (!patterns.isEmpty()) {
+    for (const auto& [form, patterns] : {std::pair{isIso, patternsOf(kIso, 10, QStringLiteral("%"))},
+                                         std::pair{isFlat, patternsOf(kFlat, 8, QString())}}) {
+        if (patterns.isEmpty())
+            continue;
         QStringList shown;
-        for (const QString& p : std::as_const(patterns)) {
+        for (const QString& p : patterns) {
             shown << QStringLiteral("%1 LIKE ? ESCAPE '!'").arg(column);
             binds << p;
         }
-        any << QStringLiteral("(%1 AND (%2))").arg(isIso, shown.join(QStringLiteral(" OR ")));
+        any << QStringLiteral("(%1 AND (%2))").arg(form, shown.join(QStringLiteral(" OR ")));
     }
     // Other text shows as it stands.
-    any << QStringLiteral("(NOT %1 AND %2 LIKE ? ESCAPE '!')").arg(isIso, column);
+    any << QStringLiteral("(NOT %1 AND NOT %2 AND %3 LIKE ? ESCAPE '!')").arg(isIso, isFlat, column);
     binds << containsPattern(text);
     return u'(' + any.join(QStringLiteral(" OR ")) + u')';
 }

@@ -164,11 +164,12 @@ public:
     static QString containsPattern(const QString& text);
     // A LIKE pattern that finds the text at the beginning, the same way.
     static QString prefixPattern(const QString& text);
-    // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
+    // SQL for "dd-MM-yyyy" of a date column stored as ISO text or as the
+    // yyyymmdd an older installation left (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
     // The condition "dayMonthYearSql(column) holds the text" (as
     // containsPattern finds it) over the stored column itself: the text is
-    // turned into the ISO patterns it can match, so no row's date is
+    // turned into the patterns of each stored form it can match, so no row's date is
     // formatted. Its values are appended to binds.
     static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
 
