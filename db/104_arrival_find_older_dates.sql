@@ -9,7 +9,8 @@ CREATE VIEW HeaderPKKFindText AS
 SELECT h.car AS car,
        (CASE WHEN h.tgaju LIKE '____-__-__%'
              THEN substr(h.tgaju, 9, 2) || '-' || substr(h.tgaju, 6, 2) || '-' || substr(h.tgaju, 1, 4)
-             WHEN length(h.tgaju) = 8 AND h.tgaju GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'
+             WHEN h.tgaju GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(h.tgaju, 5, 2) BETWEEN '01' AND '12'
+                  AND substr(h.tgaju, 7, 2) BETWEEN '01' AND '31'
              THEN substr(h.tgaju, 7, 2) || '-' || substr(h.tgaju, 5, 2) || '-' || substr(h.tgaju, 1, 4)
              ELSE ifnull(h.tgaju, '') END)
        || ' | ' || ifnull(h.noaju, '') || char(10) || ifnull(h.nmkapal, '') || char(10) || ifnull(h.kdkpbc, '')
@@ -17,13 +18,15 @@ SELECT h.car AS car,
        || ifnull((SELECT group_concat(char(10)
                     || (CASE WHEN d.tgtiba LIKE '____-__-__%'
                              THEN substr(d.tgtiba, 9, 2) || '-' || substr(d.tgtiba, 6, 2) || '-' || substr(d.tgtiba, 1, 4)
-                             WHEN length(d.tgtiba) = 8 AND d.tgtiba GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'
+                             WHEN d.tgtiba GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(d.tgtiba, 5, 2) BETWEEN '01' AND '12'
+                  AND substr(d.tgtiba, 7, 2) BETWEEN '01' AND '31'
                              THEN substr(d.tgtiba, 7, 2) || '-' || substr(d.tgtiba, 5, 2) || '-' || substr(d.tgtiba, 1, 4)
                              ELSE ifnull(d.tgtiba, '') END)
                     || char(10)
                     || (CASE WHEN d.tgjalan LIKE '____-__-__%'
                              THEN substr(d.tgjalan, 9, 2) || '-' || substr(d.tgjalan, 6, 2) || '-' || substr(d.tgjalan, 1, 4)
-                             WHEN length(d.tgjalan) = 8 AND d.tgjalan GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'
+                             WHEN d.tgjalan GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(d.tgjalan, 5, 2) BETWEEN '01' AND '12'
+                  AND substr(d.tgjalan, 7, 2) BETWEEN '01' AND '31'
                              THEN substr(d.tgjalan, 7, 2) || '-' || substr(d.tgjalan, 5, 2) || '-' || substr(d.tgjalan, 1, 4)
                              ELSE ifnull(d.tgjalan, '') END)
                     || char(10) || ifnull(d.novoy, ''), '')

@@ -50,6 +50,7 @@ QString date_in(const QString& text)
     if (t.isEmpty())
         return QString();
     for (const char* format : {"d/M/yyyy", "d-M-yyyy", "yyyyMMdd", "yyyy-MM-dd"}) {
+        // form: the client file's date, day first, yyyyMMdd or ISO
         const QDate d = QDate::fromString(t.section(u' ', 0, 0), QLatin1String(format));
         if (d.isValid())
             return d.toString(QStringLiteral("dd/MM/yyyy"));

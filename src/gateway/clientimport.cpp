@@ -159,6 +159,7 @@ QString storedDate(const QString& value, const QString& fileName, const char* fi
     const QString t = value.trimmed();
     if (t.isEmpty())
         return QString();
+    // form: the client file's yyyyMMdd
     const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
     if (!d.isValid())
         refuse(fileName, QStringLiteral("%1 \"%2\" bukan tanggal").arg(QLatin1String(field), t));
@@ -380,6 +381,7 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
             h.add(QStringLiteral("snrf"), lineField(line, H::snrf, 14));
             const QString sent = tagDate(lineField(line, H::tgkirim, 10), fileName, n);
             if (!sent.isEmpty())  // the send date is text in the translator's form
+                // form: the ISO text tagDate made of the file's dd/MM/yyyy
                 h.add(QStringLiteral("tgkirim"), QDate::fromString(sent, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
             h.add(QStringLiteral("jamkirim"), lineField(line, H::jamkirim, 10));
             h.add(QStringLiteral("kade"), lineField(line, H::kade, 5));

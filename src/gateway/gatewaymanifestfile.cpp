@@ -59,6 +59,7 @@ QString fileDate(const QVariant& value, const QString& car, const char* column)
     if (t.isEmpty())
         return QString();
     for (const char* format : {"yyyy-MM-dd", "dd/MM/yyyy", "dd-MM-yyyy", "yyyyMMdd"}) {
+        // form: a stored ISO, dd/MM/yyyy, dd-MM-yyyy or yyyymmdd date (a time after it left off)
         const QDate d = QDate::fromString(t.left(QString::fromLatin1(format).size()), QLatin1String(format));
         if (d.isValid())
             return d.toString(QStringLiteral("yyyyMMdd"));

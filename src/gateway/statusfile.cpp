@@ -73,9 +73,10 @@ QDate readStatusDate(const QString& text, const QString& fileName, int lineNumbe
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QDate();
+    // form: the status file's d/M/yyyy
     QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     if (!d.isValid())
-        d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+        d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));  // form: an older gateway's ISO
     if (!d.isValid())
         throw KavError(13, QStringLiteral("File %1 baris %2: %3 \"%4\" bukan tanggal").arg(fileName).arg(lineNumber)
                                .arg(QLatin1String(field), t),

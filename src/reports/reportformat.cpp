@@ -188,12 +188,16 @@ QDateTime toDateTime(const QVariant& v, bool& ok)
         break;
     }
     const QString s = v.toString().trimmed();
+    // The library's own reading, for a report run without the program: the
+    // program installs the formatter that reads every stored form.
     for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy", "dd/MM/yyyy"}) {
+        // form: ISO or day first
         const QDate d = QDate::fromString(s, QLatin1String(f));
         if (d.isValid())
             return QDateTime(d, QTime(0, 0));
     }
     for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"}) {
+        // form: ISO with a time
         const QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
         if (dt.isValid())
             return dt;

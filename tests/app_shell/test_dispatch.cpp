@@ -804,6 +804,20 @@ void TestDispatch::findListManifest()
     QVERIFY(m.log.isEmpty());
     QCOMPARE(script.count(), 0);
     delete opened;
+
+    // A header's line shows its voyage date as the day it names, whatever
+    // form it was stored in; text that is no date as it stands.
+    home->exec(QStringLiteral("CREATE TABLE tstVoy (car TEXT, nmangk TEXT, novoy TEXT, tgvoy TEXT)"));
+    home->exec(QStringLiteral("INSERT INTO tstVoy VALUES ('C1','K','V','2024-03-05'), ('C2','K','V','05/03/2024'), "
+                              "('C3','K','V','20240305'), ('C4','K','V','SEGERA')"));
+    Recordset voy(home->db(), QStringLiteral("select * from tstVoy order by car"));
+    m.setTopRS(&voy);
+    m.manif_hdr = false;
+    m.IndexMan = 0;
+    QStringList dates;
+    for (; !voy.EOF_(); voy.MoveNext())
+        dates << m.findLine().value_or(QString()).section(u'\t', 3);
+    QCOMPARE(dates, (QStringList{"05/03/2024", "05/03/2024", "05/03/2024", "SEGERA"}));
 }
 
 void TestDispatch::setEditModeStates()

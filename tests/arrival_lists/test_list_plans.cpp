@@ -706,7 +706,8 @@ void TestListPlans::dateFindOverStoredColumnMatchesShownText()
     Database::exec(home.db(), QStringLiteral("CREATE TEMP TABLE shown (c TEXT COLLATE NOCASE)"));
     for (const QVariant& v : {QVariant(QStringLiteral("2011-03-14")), QVariant(QStringLiteral("2011-12-01")),
                               QVariant(QStringLiteral("2009-03-20 10:15")), QVariant(QStringLiteral("14-03-2011")),
-                              QVariant(QStringLiteral("1_0%")), QVariant(QStringLiteral("")), QVariant()})
+                              QVariant(QStringLiteral("1_0%")), QVariant(QStringLiteral("")), QVariant(),
+                              QVariant(QStringLiteral("20110314")), QVariant(QStringLiteral("20111399"))})
         Database::exec(home.db(), QStringLiteral("INSERT INTO shown (c) VALUES (?)"), {v});
     auto rows = [&](const QString& condition, const QVariantList& binds) {
         QSqlQuery q = Database::exec(home.db(), QStringLiteral("SELECT rowid FROM shown WHERE ") + condition
@@ -720,14 +721,21 @@ void TestListPlans::dateFindOverStoredColumnMatchesShownText()
                                   QStringLiteral("-03-"), QStringLiteral("12-2011"), QStringLiteral("20"),
                                   QStringLiteral("1-1"), QStringLiteral("14-03-2011"), QStringLiteral("0-03-2009"),
                                   QStringLiteral("_"), QStringLiteral("%"), QStringLiteral("10:15"),
-                                  QStringLiteral("2011-03"), QStringLiteral("14-03-20110")}) {
+                                  QStringLiteral("2011-03"), QStringLiteral("14-03-20110"), QStringLiteral("110314"),
+                                  QStringLiteral("1399")}) {
         QVariantList binds;
         const QString fast = SqlListModel::dayMonthYearContainsSql(QStringLiteral("c"), needle, binds);
         const QList<int> shown = rows(SqlListModel::dayMonthYearSql(QStringLiteral("c")) + QStringLiteral(" LIKE ? ESCAPE '!'"),
                                       {SqlListModel::containsPattern(needle)});
         QVERIFY2(rows(fast, binds) == shown, qPrintable(needle));
+        // The yyyymmdd an older installation stored shows as its day;
+        // eight digits that name no month or day as they stand.
         if (needle == QLatin1String("4-03-20"))
-            QCOMPARE(shown, (QList<int>{1, 4}));
+            QCOMPARE(shown, (QList<int>{1, 4, 8}));
+        if (needle == QLatin1String("110314"))
+            QCOMPARE(shown, QList<int>{});
+        if (needle == QLatin1String("1399"))
+            QCOMPARE(shown, QList<int>{9});
     }
 }
 

@@ -1282,7 +1282,7 @@ void TestCommonWindows::referenceListShowsDates()
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
                              "('C1','1','000123','2001-04-05'), ('C1','2','','2001-01-01'), "
                              "('C2','1','000999','2002-01-01'), ('C3','1','000123','2001-06-01'), "
-                             "('C3','2','000100','2001-01-02')"));
+                             "('C3','2','000100','20010102')"));
     DialogScript script;
     QWidget entry;
     auto* bc = new QLineEdit(&entry);
@@ -1300,6 +1300,12 @@ void TestCommonWindows::referenceListShowsDates()
         QCOMPARE(order, QStringList({"000100 02/01/2001", "000123 01/06/2001", "000123 05/04/2001"}));
         auto* find = list->widgets().cboFind;
         find->setCurrentIndex(1);
+        // A date an older installation stored as yyyymmdd is shown and found
+        // by the day it names.
+        list->widgets().txtFind->setText(QStringLiteral("02/01/2001"));
+        list->widgets().cmdGo->click();
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->model()->text(0, 0), QStringLiteral("000100"));
         list->widgets().txtFind->setText(QStringLiteral("04/2001"));
         list->widgets().cmdGo->click();
         QCOMPARE(list->rowCount(), 1);

@@ -99,16 +99,19 @@ void TestInvoices::searchList_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("agent");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("all, QAV by agent, date, number") << "All" << "QAV" << "N-001 N-002 N-003";
-    QTest::newRow("all, agent by date, number") << "All" << "AG1" << "N-001 N-002";
-    QTest::newRow("all, another agent") << "All" << "AG2" << "N-003";
-    QTest::newRow("ship code not shown but found") << "BX" << "QAV" << "N-001";
-    QTest::newRow("ship name") << "SINAR" << "QAV" << "N-003 N-002";
-    QTest::newRow("number within agent") << "N-00" << "AG1" << "N-001 N-002";
-    QTest::newRow("other agent's invoice not found") << "N-003" << "AG1" << "";
-    QTest::newRow("date as stored") << "2026-01" << "QAV" << "N-003";
-    QTest::newRow("date as the short date") << "10/01/2026" << "QAV" << "N-003";
-    QTest::newRow("qav is not all agents") << "All" << "qav" << "";
+    QTest::addColumn<bool>("heldAsYearMonthDay");  // N-003's date as an older installation stored it
+    QTest::newRow("all, QAV by agent, date, number") << "All" << "QAV" << "N-001 N-002 N-003" << false;
+    QTest::newRow("all, agent by date, number") << "All" << "AG1" << "N-001 N-002" << false;
+    QTest::newRow("all, another agent") << "All" << "AG2" << "N-003" << false;
+    QTest::newRow("ship code not shown but found") << "BX" << "QAV" << "N-001" << false;
+    QTest::newRow("ship name") << "SINAR" << "QAV" << "N-003 N-002" << false;
+    QTest::newRow("number within agent") << "N-00" << "AG1" << "N-001 N-002" << false;
+    QTest::newRow("other agent's invoice not found") << "N-003" << "AG1" << "" << false;
+    QTest::newRow("date as stored") << "2026-01" << "QAV" << "N-003" << false;
+    QTest::newRow("date as the short date") << "10/01/2026" << "QAV" << "N-003" << false;
+    QTest::newRow("qav is not all agents") << "All" << "qav" << "" << false;
+    QTest::newRow("yyyymmdd date as the short date") << "10/01/2026" << "QAV" << "N-003" << true;
+    QTest::newRow("yyyymmdd date as stored") << "202601" << "QAV" << "N-003" << true;
 }
 
 void TestInvoices::searchList()
@@ -116,8 +119,11 @@ void TestInvoices::searchList()
     QFETCH(QString, text);
     QFETCH(QString, agent);
     QFETCH(QString, numbers);
+    QFETCH(bool, heldAsYearMonthDay);
     TestHome home;
     addThree(home);
+    if (heldAsYearMonthDay)
+        home.exec(QStringLiteral("UPDATE tblHeaderInv SET TjNota = '20260110' WHERE NoNota = 'N-003'"));
     QStringList got;
     for (const InvoiceListQuery::Row& r : InvoiceListQuery::rows(home.db(), text, agent))
         got << r.noNota;

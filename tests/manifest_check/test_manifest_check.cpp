@@ -310,6 +310,10 @@ void TestManifestCheck::blDate_data()
     QTest::newRow("tomorrow in short form") << QVariant("11032024") << false << "11/03/2024";
     QTest::newRow("no such day") << QVariant("31/02/2024") << false << "31/02/2024";
     QTest::newRow("eight digits, no such day") << QVariant("31022024") << false << "31022024";
+    // The yyyymmdd an older installation stored: the day it names, kept.
+    QTest::newRow("yyyymmdd") << QVariant("20240309") << true << "20240309";
+    QTest::newRow("yyyymmdd, also a day-first day") << QVariant("20120315") << true << "20120315";
+    QTest::newRow("yyyymmdd tomorrow") << QVariant("20240311") << false << "20240311";
     QTest::newRow("empty") << QVariant("  ") << false << "  ";
     QTest::newRow("null") << null << false << "";
 }

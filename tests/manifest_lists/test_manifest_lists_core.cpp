@@ -159,6 +159,9 @@ void TestManifestListsCore::posListCellsAndFind()
     const ListStatement next = ManifestPosList::findCondition(QStringLiteral("SGSIN"));
     QCOMPARE(model.findRow(next.sql, next.binds, 1), 1);
     QCOMPARE(model.findRow(next.sql, next.binds, 3), -1);
+    // A B/L date an older installation stored as yyyymmdd: the day it names.
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '20190407' WHERE nopos = '0003'"));
+    QCOMPARE(rows(ManifestPosList::full(true, kCar))[2].at(5), QStringLiteral("07/04/2019"));
 }
 
 void TestManifestListsCore::browseFindWithCase()

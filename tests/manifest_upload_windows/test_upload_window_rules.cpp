@@ -114,9 +114,15 @@ private slots:
         addPos(home, kCar, QStringLiteral("0002"), QStringLiteral("MAEU77"), QStringLiteral("2024-03-05"));
         addPos(home, kCar, QStringLiteral("0001"), QStringLiteral("abc12"), QString());
         addPos(home, QStringLiteral("04030012345620240301000099"), QStringLiteral("0001"), QStringLiteral("OTHER"));
+        // A date an older installation stored as yyyymmdd shows as the day it
+        // names; eight digits typed day first and not yet checked as typed.
+        addPos(home, kCar, QStringLiteral("0003"), QStringLiteral("B3"), QStringLiteral("20240306"));
+        addPos(home, kCar, QStringLiteral("0004"), QStringLiteral("B4"), QStringLiteral("09032024"));
         const DepanRules::ListSql s = DepanRules::PosListStatement(kCar);
-        QCOMPARE(rowsOf(s, QStringLiteral("nopos")), (QStringList{QStringLiteral("0001"), QStringLiteral("0002")}));
-        QCOMPARE(rowsOf(s, QStringLiteral("bldate")), (QStringList{QString(), QStringLiteral("05/03/2024")}));
+        QCOMPARE(rowsOf(s, QStringLiteral("nopos")), (QStringList{QStringLiteral("0001"), QStringLiteral("0002"),
+                                                                   QStringLiteral("0003"), QStringLiteral("0004")}));
+        QCOMPARE(rowsOf(s, QStringLiteral("bldate")), (QStringList{QString(), QStringLiteral("05/03/2024"),
+                                                                    QStringLiteral("06/03/2024"), QStringLiteral("09032024")}));
         QCOMPARE(rowsOf(s, QStringLiteral("rowtext")).value(1), QStringLiteral("0002MAEU77 05/03/2024 "));
 
         auto hits = [&s](const QString& search) {
@@ -130,7 +136,7 @@ private slots:
         };
         QCOMPARE(hits(QStringLiteral("ABC")), QStringList());
         QCOMPARE(hits(QStringLiteral("2MAEU")), QStringList{QStringLiteral("0002")});
-        QCOMPARE(hits(QString()).size(), 2);
+        QCOMPARE(hits(QString()).size(), 4);
     }
 
     void baseHeaders()

@@ -487,4 +487,27 @@ void TestBackupWindows::datesShowAsTheDayTheyName()
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->text(0, 1), QString("05-03-2024"));
     QCOMPARE(list->text(0, 3), QString("07-03-2024"));
+
+    // A date range finds the yyyymmdd agenda date by the day it names, and
+    // one outside it leaves it out however the texts sort.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = '20220105'"));
+    const struct
+    {
+        const char* kind;
+        QDate from, to;
+        int rows;
+    } ranges[] = {
+        {"Agenda Date", QDate(2024, 3, 1), QDate(2024, 3, 31), 1},
+        {"Agenda Date", QDate(2024, 1, 1), QDate(2024, 2, 29), 0},
+        {"Arival Date", QDate(2022, 1, 1), QDate(2022, 1, 5), 1},
+        {"Arival Date", QDate(2022, 12, 1), QDate(2023, 1, 31), 0},
+    };
+    const auto& ui = w.widgets();
+    for (const auto& r : ranges) {
+        ui.cbo_filter->setCurrentText(r.kind);
+        ui.dt_awl_0->setDate(r.from);
+        ui.dt_awl_1->setDate(r.to);
+        w.panel()->filter();
+        QVERIFY2(list->rowCount() == r.rows, qPrintable(QStringLiteral("%1 %2").arg(r.kind, r.from.toString())));
+    }
 }

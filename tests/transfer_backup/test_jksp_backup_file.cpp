@@ -97,6 +97,11 @@ void TestJkspBackupFile::writesTheGoldenFile()
     QCOMPARE(home.scalar("SELECT tgvoy FROM tblDetilPKK WHERE nodatang = 'ARR2'").toString(),
              QString("2024-03-08 21:15:30"));
     QCOMPARE(JkspBackupFile::fileNameFor("a.txt"), QString("a.txt_JKSP_Bkp.txt"));
+    // A date an older installation stored as yyyymmdd goes into the file as
+    // the day it names, in the file's form.
+    home.exec("UPDATE tblDetilPKK SET tgvoy = '20240302' WHERE nodatang = 'ARR1'");
+    const JkspBackupContent flat = JkspBackupFile::read(JkspBackupFile::write(JkspBackup::collect(kChosen)), "x");
+    QCOMPARE(flat.details.at(0).values.at(6), QString("02/03/2024"));
 }
 
 void TestJkspBackupFile::restoreAddsOnceAndSecondRestoreAddsNothing()

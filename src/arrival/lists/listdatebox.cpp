@@ -35,6 +35,7 @@ QString ListDateBox::yearMonthDay(const QString& text)
 
 QString ListDateBox::sameDaySql(const QString& column, const QString& text, QVariantList& binds)
 {
+    // form: a checked box's text, dd/MM/yyyy
     const QDate d = QDate::fromString(text.trimmed(), kShown);
     if (!d.isValid()) {
         binds << text;

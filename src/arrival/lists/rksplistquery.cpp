@@ -141,7 +141,7 @@ ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
     // looked for by the ISO patterns the text can match. Only a text with a
     // blank or a bar can run from the agenda date into its number.
     if (text.contains(u' ') || text.contains(u'|')) {
-        add(SqlListModel::shownDaySql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
+        add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
     } else {
         any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgaju"), text, s.binds);
         add(QStringLiteral("noaju"));

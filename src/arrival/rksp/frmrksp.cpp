@@ -682,6 +682,7 @@ void frmRKSP::PrintDocument()
     QString tgaju = ui->dtpTgaju->text();
     if (m_rows->hasRow() && ui->txtNoaju->isReadOnly()
         && !RkspRecord::ReadDate(rs.value(QStringLiteral("tgaju"))).isValid()) {
+        // form: the document number's yyyyMMdd
         const QDate held = QDate::fromString(currentCar().mid(12, 8), QStringLiteral("yyyyMMdd"));
         tgaju = held.isValid() ? held.toString(ui->dtpTgaju->displayFormat()) : QString();
     }

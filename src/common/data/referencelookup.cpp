@@ -114,30 +114,36 @@ bool isNumericColumnType(int id)
 // A result column's name as SQL takes it.
 QString quotedColumn(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
-// SQL for the short date of an ISO date column, as the list shows it (other
-// text as it stands).
+// SQL for the short date of a date column, as the list shows it: ISO text
+// and the yyyymmdd an older installation stored, each cut at its own places
+// (other text as it stands).
 QString shortDateColumnSql(const QString& column)
 {
     const QString format = Regional::current().shortDate;
-    QStringList parts;
-    for (int i = 0; i < format.size();) {
-        int n = 1;
-        while (i + n < format.size() && format[i + n] == format[i])
-            ++n;
-        const QChar c = format[i];
-        // A day, month or year is cut from the column; anything else (the
-        // separator) is a literal with no column in it.
-        if (c == u'd')
-            parts << (n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')")).arg(column);
-        else if (c == u'M')
-            parts << (n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')")).arg(column);
-        else if (c == u'y')
-            parts << (n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)")).arg(column);
-        else
-            parts << u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
-        i += n;
-    }
-    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));
+    const auto shown = [&](int day, int month, int year) {
+        QStringList parts;
+        for (int i = 0; i < format.size();) {
+            int n = 1;
+            while (i + n < format.size() && format[i + n] == format[i])
+                ++n;
+            const QChar c = format[i];
+            // A day, month or year is cut from the column; anything else (the
+            // separator) is a literal with no column in it.
+            if (c == u'd')
+                parts << (n >= 2 ? QStringLiteral("substr(%1, %2, 2)") : QStringLiteral("ltrim(substr(%1, %2, 2), '0')")).arg(column).arg(day);
+            else if (c == u'M')
+                parts << (n >= 2 ? QStringLiteral("substr(%1, %2, 2)") : QStringLiteral("ltrim(substr(%1, %2, 2), '0')")).arg(column).arg(month);
+            else if (c == u'y')
+                parts << (n >= 4 ? QStringLiteral("substr(%1, %2, 4)") : QStringLiteral("substr(%1, %2, 2)")).arg(column).arg(n >= 4 ? year : year + 2);
+            else
+                parts << u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
+            i += n;
+        }
+        return parts.join(QStringLiteral(" || "));
+    };
+    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 "
+                          "WHEN length(%1) = 8 AND %1 NOT GLOB '*[^0-9]*' THEN %3 ELSE ifnull(%1, '') END")
+        .arg(column, shown(9, 6, 1), shown(7, 5, 1));
 }
 }
 

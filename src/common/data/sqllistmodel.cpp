@@ -726,27 +726,23 @@ QString SqlListModel::prefixPattern(const QString& text)
     return containsPattern(text).mid(1);
 }
 
-QString SqlListModel::dayMonthYearSql(const QString& column)
-{
-    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 9, 2) || '-' || substr(%1, 6, 2) || '-' "
-                          "|| substr(%1, 1, 4) ELSE ifnull(%1, '') END")
-        .arg(column);
-}
-
 namespace {
-// A stored date of eight digits (yyyymmdd).
-QString compactDateSql(const QString& column)
+// The condition that a date column holds the yyyymmdd an older installation
+// stored: eight digits whose month and day can be one.
+QString heldAsYearMonthDay(const QString& column)
 {
-    return QStringLiteral("(length(%1) = 8 AND %1 GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]')").arg(column);
+    return QStringLiteral("(%1 GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(%1, 5, 2) BETWEEN '01' AND '12' "
+                          "AND substr(%1, 7, 2) BETWEEN '01' AND '31')")
+        .arg(column);
 }
 }  // namespace
 
-QString SqlListModel::shownDaySql(const QString& column)
+QString SqlListModel::dayMonthYearSql(const QString& column)
 {
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 9, 2) || '-' || substr(%1, 6, 2) || '-' "
                           "|| substr(%1, 1, 4) WHEN %2 THEN substr(%1, 7, 2) || '-' || substr(%1, 5, 2) || '-' "
                           "|| substr(%1, 1, 4) ELSE ifnull(%1, '') END")
-        .arg(column, compactDateSql(column));
+        .arg(column, heldAsYearMonthDay(column));
 }
 
 QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds)
@@ -754,13 +750,14 @@ QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QStri
     if (text.isEmpty())
         return QStringLiteral("1");
     // dd-MM-yyyy shows the ISO text's characters 8-9, '-', 5-6, '-', 0-3,
-    // and the yyyymmdd text's characters 6-7, '-', 4-5, '-', 0-3.
+    // and the yyyymmdd text's 6-7, '-', 4-5, '-', 0-3.
     static const int kIso[10] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
-    static const int kCompact[10] = {6, 7, -1, 4, 5, -1, 0, 1, 2, 3};
-    auto patternsOf = [&text](const int (&places)[10], int width, const QString& tail) {
+    static const int kFlat[10] = {6, 7, -1, 4, 5, -1, 0, 1, 2, 3};
+    // The LIKE patterns of the stored form that show the text somewhere.
+    const auto patternsOf = [&text](const int (&places)[10], int length, const QString& tail) {
         QStringList patterns;
         for (int at = 0; at + text.size() <= 10; ++at) {
-            QStringList stored(width, QStringLiteral("_"));
+            QStringList stored(length, QStringLiteral("_"));
             bool fits = true;
             for (int i = 0; i < text.size() && fits; ++i) {
                 const QChar c = text[i];
@@ -777,10 +774,10 @@ QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QStri
         return patterns;
     };
     const QString isIso = QStringLiteral("%1 LIKE '____-__-__%'").arg(column);
-    const QString isCompact = compactDateSql(column);
+    const QString isFlat = heldAsYearMonthDay(column);
     QStringList any;
     for (const auto& [form, patterns] : {std::pair{isIso, patternsOf(kIso, 10, QStringLiteral("%"))},
-                                         std::pair{isCompact, patternsOf(kCompact, 8, QString())}}) {
+                                         std::pair{isFlat, patternsOf(kFlat, 8, QString())}}) {
         if (patterns.isEmpty())
             continue;
         QStringList shown;
@@ -791,7 +788,7 @@ QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QStri
         any << QStringLiteral("(%1 AND (%2))").arg(form, shown.join(QStringLiteral(" OR ")));
     }
     // Other text shows as it stands.
-    any << QStringLiteral("(NOT %1 AND NOT %2 AND %3 LIKE ? ESCAPE '!')").arg(isIso, isCompact, column);
+    any << QStringLiteral("(NOT %1 AND NOT %2 AND %3 LIKE ? ESCAPE '!')").arg(isIso, isFlat, column);
     binds << containsPattern(text);
     return u'(' + any.join(QStringLiteral(" OR ")) + u')';
 }

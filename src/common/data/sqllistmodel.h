@@ -164,16 +164,13 @@ public:
     static QString containsPattern(const QString& text);
     // A LIKE pattern that finds the text at the beginning, the same way.
     static QString prefixPattern(const QString& text);
-    // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
+    // SQL for "dd-MM-yyyy" of a date column stored as ISO text or as the
+    // yyyymmdd an older installation left (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
-    // SQL for "dd-MM-yyyy" of an ISO date column or of one stored as eight
-    // digits yyyymmdd (an older installation's), as the arrival lists show
-    // their dates; other text as it stands.
-    static QString shownDaySql(const QString& column);
-    // The condition "shownDaySql(column) holds the text" (as containsPattern
-    // finds it) over the stored column itself: the text is turned into the
-    // ISO and yyyymmdd patterns it can match, so no row's date is formatted.
-    // Its values are appended to binds.
+    // The condition "dayMonthYearSql(column) holds the text" (as
+    // containsPattern finds it) over the stored column itself: the text is
+    // turned into the patterns of each stored form it can match, so no row's date is
+    // formatted. Its values are appended to binds.
     static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
 
 signals:

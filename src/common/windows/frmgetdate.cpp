@@ -42,8 +42,10 @@ QDate frmGetDate::BoxDate(const QString& shown)
 {
     const QString text = shown.trimmed();
     if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        // form: a typed text, eight digits ddMMyyyy
         return QDate::fromString(text, QStringLiteral("ddMMyyyy"));
     for (const char* format : {"d-M-yyyy", "d/M/yyyy"}) {
+        // form: a typed text, day first
         const QDate date = QDate::fromString(text, QLatin1String(format));
         if (date.isValid())
             return date;

@@ -20,13 +20,17 @@
 namespace {
 int twips(int v) { return v / 15; }
 
-// A cell as the list shows it; a stored date (ISO text) in the short date.
+// A cell as the list shows it; a stored date in the short date (the
+// yyyymmdd an older installation stored too).
 QString cellText(const QSqlRecord& r, const ListViewColumn& column)
 {
     const QString stored = r.value(column.key).toString();
-    if (column.date && !stored.isEmpty())
+    if (column.date && !stored.isEmpty()) {
         if (const auto when = ToDateValue(stored))
             return CStr(*when);
+        if (const QDate day = ReadStoredDate(stored); day.isValid())
+            return CStr(day);
+    }
     return stored;
 }
 }

@@ -253,6 +253,7 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
         while (q.next()) {
             const QString car = value(q, "car");
             const QString jn = value(q, "jndokumen");
+            // form: the document number's yyyyMMdd
             const QDate date = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
             const auto carrier = carriers.constFind((jn.trimmed() + car).toUpper());
             rows << ConsoleRow{manifestKind(jn, value(q, "kodekirim")), car.mid(20, 6),

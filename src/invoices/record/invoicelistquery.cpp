@@ -17,9 +17,13 @@ ListStatement InvoiceListQuery::paged(const QString& searchText, const QString& 
         st.binds << agent;
     }
     if (!all) {
-        // The date column holds ISO text; the older program found dates as
-        // the regional short date renders them, so both forms are searched.
-        where << QStringLiteral("(NoNota LIKE ? OR TjNota LIKE ? OR strftime('%d/%m/%Y', TjNota) LIKE ? "
+        // The date column holds ISO text (or the yyyymmdd an older
+        // installation stored); the older program found dates as the
+        // regional short date renders them, so both forms are searched.
+        where << QStringLiteral("(NoNota LIKE ? OR TjNota LIKE ? "
+                                "OR (CASE WHEN TjNota GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' "
+                                "THEN substr(TjNota, 7, 2) || '/' || substr(TjNota, 5, 2) || '/' || substr(TjNota, 1, 4) "
+                                "ELSE strftime('%d/%m/%Y', TjNota) END) LIKE ? "
                                 "OR kodeagen LIKE ? OR namakapal LIKE ? OR kodekapal LIKE ?)");
         const QString pattern = QLatin1Char('%') + searchText + QLatin1Char('%');
         for (int i = 0; i < 6; ++i)

@@ -1,6 +1,7 @@
 #include "manifest/entry/manifesttoolbarform.h"
 
 #include "common/data/recordset.h"
+#include "common/text/vbformat.h"
 #include "manifest/lists/frmlistmanif.h"
 #include "shell/menuopenedwindow.h"
 #include "shell/navdispatch.h"
@@ -21,11 +22,11 @@ FindPage findPage(const ManifestToolbarForm& m)
 
 QString field(const Recordset& rs, const char* column) { return NavDispatch::findField(rs, QLatin1String(column)); }
 
+// A stored date in any form (the yyyymmdd an older installation stored too)
+// as dd/MM/yyyy; other text as it stands.
 QString dateText(const QString& value)
 {
-    QDate d = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        d = QDate::fromString(value.left(10), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = ReadStoredDate(value);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : value;
 }
 

@@ -14,13 +14,18 @@ QString numberSql(const QString& column)
         .arg(column);
 }
 
-// The B/L date as dd/mm/yyyy, from the stored dd/mm/yyyy, dd-mm-yyyy or
-// ISO text; empty without a B/L number.
+// The B/L date as dd/mm/yyyy, from the stored dd/mm/yyyy, dd-mm-yyyy, ISO
+// or yyyymmdd text; empty without a B/L number.
 QString blDateSql()
 {
     return QStringLiteral(
         "CASE WHEN d.nobl IS NULL OR ifnull(trim(d.tgbl), '') = '' THEN '' "
         "WHEN d.tgbl LIKE '____-__-__%' THEN substr(d.tgbl, 9, 2) || '/' || substr(d.tgbl, 6, 2) || '/' || substr(d.tgbl, 1, 4) "
+        // The yyyymmdd an older installation stored; eight digits typed day
+        // first and not yet checked name no month there and stay as typed.
+        "WHEN d.tgbl GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(d.tgbl, 5, 2) BETWEEN '01' AND '12' "
+        "AND substr(d.tgbl, 7, 2) BETWEEN '01' AND '31' "
+        "THEN substr(d.tgbl, 7, 2) || '/' || substr(d.tgbl, 5, 2) || '/' || substr(d.tgbl, 1, 4) "
         "ELSE replace(trim(d.tgbl), '-', '/') END");
 }
 

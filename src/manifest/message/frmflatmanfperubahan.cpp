@@ -147,6 +147,7 @@ void FrmFlatmanfPerubahan::FillManifestList()
                 word = words.contains(car.trimmed()) ? words.value(car.trimmed()) : QStringLiteral("BC 1.1 ");
             else
                 continue;
+            // form: the document number's yyyyMMdd
             const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
             ui->ListManhReady->addItem(FrmFlatmanf::ListLine(car, d.toString(QStringLiteral("dd-MM-yyyy")),
                                                              q.value(1).toString(), q.value(2).toString(), word, 10));

@@ -74,6 +74,7 @@ FrmShowRespon::~FrmShowRespon() = default;
 
 QString FrmShowRespon::ManifestLine(const QString& car)
 {
+    // form: the document number's yyyyMMdd
     return car.right(6) + u' ' + shortDate(QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")))
         + QString(11, u' ') + fit(car, 26);
 }

@@ -27,6 +27,7 @@ QString hhmm(const QString& t)
 
 QString ManifestResponseCancel::Line(const StatusRow& r)
 {
+    // form: the document number's yyyyMMdd
     const QDate d = QDate::fromString(r.car.mid(12, 8), QStringLiteral("yyyyMMdd"));
     return r.jndokumen.left(1) + QStringLiteral("M ") + fit(r.kodekirim, 9) + r.car.right(6) + u' '
         + d.toString(Regional::current().shortDate) + u' ' + r.kdkpbc + u' ' + fit(r.snrf, 10) + r.tgproses + u','

@@ -282,6 +282,7 @@ ManifestResponsePrint::Request ManifestResponsePrint::FromListedLine(const QStri
     if (comma >= 0)
         r.wkres = line.mid(comma + 1, 5).remove(u':');
     const QString d = r.car.mid(12, 8);
+    // form: the document number's yyyyMMdd
     r.tgres = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
     return r;
 }
@@ -293,6 +294,7 @@ ManifestResponsePrint::Request ManifestResponsePrint::FromRow(const QString& kdr
     r.kdres = kdres.trimmed().left(2);
     r.car = car;
     r.wkres = wkres.left(2).leftJustified(2, u' ') + wkres.mid(2, 2);
+    // form: the document number's yyyyMMdd
     r.tgres = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
     return r;
 }

@@ -102,6 +102,7 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
         Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = ?, tgbc11 = ? WHERE car = ?"),
                        {r.nobc11, r.tgbc11, r.car});
     } else if (code == QLatin1String("31")) {
+        // form: the dd/MM/yyyy the response file's reader made
         const QDate d = QDate::fromString(r.tgbc11.trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
             throw KavError(13, QStringLiteral("Tanggal BC 1.1 \"") + r.tgbc11 + QStringLiteral("\" bukan tanggal"));

@@ -86,6 +86,13 @@ BlDate checkBlDate(const QString& stored, const QDate& today)
             allDigits = allDigits && c.isDigit();
         int d = 0, m = 0, y = 0;
         if (allDigits) {
+            // The yyyymmdd an older installation stored is the day it names,
+            // kept as stored: read day first, such digits name no day or one
+            // before the year 1300 ("20120315" as 20-12-0315), never a B/L's.
+            if (const QDate stored = ReadStoredDate(v); stored.isValid()) {
+                r.ok = stored <= today;
+                return r;
+            }
             d = v.mid(0, 2).toInt();
             m = v.mid(2, 2).toInt();
             y = v.mid(4, 4).toInt();

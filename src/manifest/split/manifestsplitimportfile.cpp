@@ -70,6 +70,7 @@ struct Reader
         const QString f = field(start, 8);
         if (f == QStringLiteral(" "))
             return f;
+        // form: the split file's yyyyMMdd
         const QDate d = QDate::fromString(f, QStringLiteral("yyyyMMdd"));
         if (!d.isValid())
             fail(QStringLiteral("tanggal B/L \"%1\" bukan tanggal yyyymmdd.").arg(f));

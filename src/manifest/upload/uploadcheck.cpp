@@ -197,6 +197,7 @@ private:
         if (!IsNumber(number))
             plain(QStringLiteral("Penulisan Nomor PEB salah pada BL : ") + bl);
         const QString y = mid(date, 1, 4).trimmed(), mo = mid(date, 5, 2).trimmed(), d = mid(date, 7, 2).trimmed();
+        // form: the upload file's yyyymmdd, cut into its parts
         const QDate docDate = QDate::fromString(y + u'/' + mo + u'/' + d, QStringLiteral("yyyy/M/d"));
         if (!docDate.isValid() || mid(date, 1, 6).trimmed().size() != 6)
             plain(QStringLiteral("Kesalahan Penulisan tanggal dokumen pada segmen DOK01 pada BL : ") + bl);

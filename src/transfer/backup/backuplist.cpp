@@ -1,5 +1,6 @@
 #include "transfer/backup/backuplist.h"
 
+#include "arrival/lists/listdatebox.h"
 #include "common/data/documentcodes.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
@@ -101,21 +102,18 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
     // can be backed up or restored as that kind, but reaches every agent: the
     // way to another agent's documents (the "Agen Code" filter among others).
     ListStatement st = ofKind(kddok);
-    const QString iso = QStringLiteral("yyyy-MM-dd");
     if (f.kind == QLatin1String("Agenda No")) {
         st.sql += QStringLiteral(" AND h.noaju = ?");
         st.binds << f.value;
         st.order = SortTerm::ascending({QStringLiteral("noaju")});
     } else if (f.kind == QLatin1String("Agenda Date")) {
-        st.sql += QStringLiteral(" AND h.tgaju BETWEEN ? AND ?");
-        st.binds << f.from.toString(iso) << f.to.toString(iso);
+        st.sql += QStringLiteral(" AND ") + ListDateBox::betweenDaysSql(QStringLiteral("h.tgaju"), f.from, f.to, st.binds);
     } else if (f.kind == QLatin1String("Carrier")) {
         st.sql += QStringLiteral(" AND h.nmkapal = ?");
         st.binds << f.value;
         st.order = SortTerm::ascending({QStringLiteral("nmkapal")});
     } else if (f.kind == QLatin1String("Arival Date")) {
-        st.sql += QStringLiteral(" AND d.tgtiba BETWEEN ? AND ?");
-        st.binds << f.from.toString(iso) << f.to.toString(iso);
+        st.sql += QStringLiteral(" AND ") + ListDateBox::betweenDaysSql(QStringLiteral("d.tgtiba"), f.from, f.to, st.binds);
     } else if (f.kind == QLatin1String("KBPC")) {
         st.sql += QStringLiteral(" AND h.kdkpbc = ?");
         st.binds << f.value;

@@ -2,6 +2,7 @@
 #include "transfer/backup/jkspbackup.h"
 
 #include "common/data/documentevents.h"
+#include "common/text/vbformat.h"
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -38,6 +39,7 @@ std::pair<QDate, QTime> dateAndTime(const QString& text, const char* dateForm)
     const qsizetype cut = text.indexOf(QRegularExpression(QStringLiteral("[ T]")));
     if (cut < 0)
         return {};
+    // form: the caller's dateForm, a stored ISO date or the file's day first
     const QDate day = QDate::fromString(text.left(cut), QString::fromLatin1(dateForm));
     QTime time;
     for (const char* f : {"H:mm:ss", "H:mm"}) {
@@ -50,8 +52,8 @@ std::pair<QDate, QTime> dateAndTime(const QString& text, const char* dateForm)
     return {day, time};
 }
 
-// A stored value as the file carries it: stored dates (yyyy-MM-dd) as the
-// system's short date, a stored date and time (yyyy-MM-dd HH:mm:ss, as the
+// A stored value as the file carries it: stored dates (yyyy-MM-dd, and a
+// date alone in the other stored forms) as the system's short date, a stored date and time (yyyy-MM-dd HH:mm:ss, as the
 // voyage date tgvoy may hold) as the short date and "HH:mm:ss", everything
 // else as its text.
 QString fileText(const QString& column, const QVariant& v)
@@ -60,12 +62,17 @@ QString fileText(const QString& column, const QVariant& v)
         return QString();
     const QString text = v.toString();
     if (dateColumns().contains(column.toLower())) {
+        // form: ISO as this program stores a date; the other stored forms below
         const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (d.isValid())
             return d.toString(QStringLiteral("dd/MM/yyyy"));
         const auto [day, time] = dateAndTime(text, "yyyy-MM-dd");
         if (day.isValid())
             return day.toString(QStringLiteral("dd/MM/yyyy ")) + time.toString(QStringLiteral("HH:mm:ss"));
+        // A date alone in another stored form (the yyyymmdd an older
+        // installation stored too) is the day it names.
+        if (const QDate other = ReadStoredDate(text); other.isValid() && text.trimmed().size() <= 10)
+            return other.toString(QStringLiteral("dd/MM/yyyy"));
     }
     return text;
 }
@@ -79,6 +86,7 @@ QString storedText(const QString& column, const QString& value)
     const QString t = value.trimmed();
     if (dateColumns().contains(col)) {
         for (const char* f : {"d/M/yyyy", "yyyy-MM-dd", "d-M-yyyy"}) {
+            // form: the backup file's day first, ISO
             const QDate d = QDate::fromString(t, QString::fromLatin1(f));
             if (d.isValid())
                 return d.toString(QStringLiteral("yyyy-MM-dd"));
