@@ -195,8 +195,13 @@ void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay_data()
         QTest::newRow(name + ", takes it") << writer << status << false << true;
         QTest::newRow(name + ", at the gateway") << writer << status << true << false;
         for (const char* onItsWay : {"02", "03", "04"})
-            QTest::newRow(name + ", status " + onItsWay) << writer << QString::fromLatin1(onItsWay) << false << false;
+            if (writer != QLatin1String("split part changed") || QLatin1String(onItsWay) != QLatin1String("04"))
+                QTest::newRow(name + ", status " + onItsWay) << writer << QString::fromLatin1(onItsWay) << false << false;
     }
+    // A part of a split pos is amended again once its message is completed,
+    // as the toolbar's "Ubah" allows.
+    QTest::newRow("split part changed, completed") << QStringLiteral("split part changed") << QStringLiteral("04") << false
+                                                   << true;
 }
 
 void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay()

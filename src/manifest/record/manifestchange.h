@@ -11,7 +11,7 @@
 // "05" or "47" (rejected). A manifest in any other state (queued, sent,
 // registered by customs, "48" and every other rejection) takes a change
 // only of a part of a split pos, and that not while a message is queued or
-// sent ("02", "03", "04"). Asking to change a rejected or failed
+// being sent ("02", "03"). Asking to change a rejected or failed
 // manifest (word REJECT or ERRORS, code "47" or "99") clears its stored
 // message status and customs responses, even when the change is refused.
 namespace ManifestChange {
