@@ -355,6 +355,8 @@ void TestDispatch::manifestChange_data()
     // Queued since the window showed it: the stored status decides.
     QTest::newRow("queued since shown") << QVariant("02") << "EDIT" << 0 << false << false << false << refused;
     QTest::newRow("sub-pos of split pos") << QVariant("04") << "COMPLETED" << 1 << true << true << false << none;
+    // Queued or being sent: the message holds the part as it was built.
+    QTest::newRow("sub-pos of split pos, queued") << QVariant("02") << "COMPLETED" << 1 << true << false << false << refused;
     QTest::newRow("ordinary pos") << QVariant("04") << "COMPLETED" << 1 << false << false << false << refused;
 }
 

@@ -8,9 +8,12 @@
 #include "common/dialogs/workguard.h"
 
 #include "app/start/appwiring.h"
+#include "arrival/exchange/arrivalmessage.h"
+#include "manifest/message/manifestmessage.h"
 #include "shell/windowregistry.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "gateway/frmgateway.h"
 #include "gateway/ui_frmgateway.h"
 #include "gateway/frmgateway_com.h"
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -220,6 +224,7 @@ private slots:
     void timedRunLogsWhatItCannotShow();
     void road();
     void unsentDocumentToldAtClient();
+    void clientQueuesNothingWaitingAtTheGateway();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -779,6 +784,61 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
                                            + QStringLiteral(".0.I.mcln: Manifest ") + kManifest
                                            + QStringLiteral(" sudah ada dan dilewati"));
     }
+}
+
+// A client with a translator of its own: an RKSP or manifest it has handed
+// to the gateway stays READY, but while its file waits in the outbox the
+// client's own queue refuses it, before any flat file is written; the
+// gateway sends it.
+void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    const QString outbox = gateway.outbox();
+
+    Installation client;
+    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    QVERIFY(installTranslator(client));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {gateway.path() + QStringLiteral("/kavrindolo")});
+    addClientDocuments(client);
+    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+    const QStringList handedOver = entries(outbox);
+    QCOMPARE(handedOver, QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln")}));
+
+    {
+        DialogScript script;
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QCOMPARE(script.prompts(),
+                 QStringList{QStringLiteral("RKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,\r\n"
+                                            "atau outbox Gateway tidak bisa dibaca. Gateway yang membentuk dan mengirim "
+                                            "EDIFACT-nya.\r\nBentuk EDIFACT dibatalkan.")});
+    }
+    ManifestMessage::Request m;
+    m.car = kManifest;
+    const ManifestMessage::Result built = ManifestMessage::Build(m);
+    QVERIFY(!built.written && !built.handedOn);
+    QCOMPARE(built.notices.size(), 1);
+    QCOMPARE(built.notices[0].text, QStringLiteral("Manifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,"
+                                                   "\r\natau outbox Gateway tidak bisa dibaca. Gateway yang membentuk dan "
+                                                   "mengirim EDIFACT-nya.\r\nBentuk EDIFACT dibatalkan."));
+
+    // Nothing queued, nothing written for the translator, the outbox as it was.
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
+             QStringLiteral("01|"));
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
+    QDirIterator flat(client.path(), {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    QVERIFY2(!flat.hasNext(), qPrintable(flat.hasNext() ? flat.next() : QString()));
+    QCOMPARE(entries(outbox), handedOver);
 }
 
 QTEST_MAIN(TestGatewayRoad)

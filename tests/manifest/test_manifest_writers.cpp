@@ -28,7 +28,8 @@ ManifestTables in() { return ManifestTables::of(ManifestDirection::Inward); }
 ManifestPosKey pos() { return {kCar, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()}; }
 
 // A complete inward manifest with a BC 1.1 number, its pos 0001 of group
-// 01I (B/L "BL-X") and one customs document under it.
+// 01I (B/L "BL-X") and one customs document under it, and its pos 0002
+// split into one part, 0002/01.
 void addManifest(TestHome& home, const QString& status)
 {
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, lengkap, nobc11, kodeagen, g01i) "
@@ -37,6 +38,10 @@ void addManifest(TestHome& home, const QString& status)
     home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, npecah) "
                              "VALUES (?, '01I', '0001', '', '', 'BL-X', '01/03/2024', 0)"),
               {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, npecah) "
+                             "VALUES (?, '01I', '0002', '', '', 'BL-Y', '01/03/2024', 1), "
+                             "(?, '01I', '0002', '01', '', '', '01/03/2024', 0)"),
+              {kCar, kCar});
     home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                              "VALUES (?, '01I', '0001', '', '', '1', '000001', '01/03/2024', '040300')"),
               {kCar});
@@ -146,6 +151,15 @@ const QMap<QString, Writer>& writers()
              r.today = kDay;
              return ManifestPos::SavePos(r).isEmpty();
          }},
+        {QStringLiteral("split part changed"),
+         [](TestHome&) {
+             ManifestPos::SaveRequest r;
+             r.key = {kCar, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("01"), QString()};
+             r.columns = {{QStringLiteral("nobl"), QStringLiteral("BL-Y1")}};
+             r.user = QStringLiteral("AG1");
+             r.today = kDay;
+             return ManifestPos::SavePos(r).isEmpty();
+         }},
         {QStringLiteral("pos deleted"),
          [](TestHome&) { return ManifestPos::DelPos(in(), pos()) == ManifestPos::DeleteResult::Deleted; }},
     };
@@ -168,20 +182,26 @@ void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay_data()
     QTest::addColumn<bool>("atGateway");
     QTest::addColumn<bool>("written");
     // The status at which each writer takes the change: being prepared, or
-    // registered by customs for the splits.
+    // registered by customs for the splits and their parts.
     const QList<std::pair<QString, QString>> takes{
         {QStringLiteral("document added"), QStringLiteral("01")},   {QStringLiteral("document changed"), QStringLiteral("01")},
         {QStringLiteral("document deleted"), QStringLiteral("00")}, {QStringLiteral("pos split"), QStringLiteral("21")},
         {QStringLiteral("pos split from a file"), QStringLiteral("21")}, {QStringLiteral("header saved"), QStringLiteral("00")},
         {QStringLiteral("pos changed"), QStringLiteral("01")},      {QStringLiteral("pos deleted"), QStringLiteral("01")},
+        {QStringLiteral("split part changed"), QStringLiteral("21")},
     };
     for (const auto& [writer, status] : takes) {
         const QByteArray name = writer.toUtf8();
         QTest::newRow(name + ", takes it") << writer << status << false << true;
         QTest::newRow(name + ", at the gateway") << writer << status << true << false;
         for (const char* onItsWay : {"02", "03", "04"})
-            QTest::newRow(name + ", status " + onItsWay) << writer << QString::fromLatin1(onItsWay) << false << false;
+            if (writer != QLatin1String("split part changed") || QLatin1String(onItsWay) != QLatin1String("04"))
+                QTest::newRow(name + ", status " + onItsWay) << writer << QString::fromLatin1(onItsWay) << false << false;
     }
+    // A part of a split pos is amended again once its message is completed,
+    // as the toolbar's "Ubah" allows.
+    QTest::newRow("split part changed, completed") << QStringLiteral("split part changed") << QStringLiteral("04") << false
+                                                   << true;
 }
 
 void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay()

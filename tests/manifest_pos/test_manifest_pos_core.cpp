@@ -279,13 +279,13 @@ void TestManifestPosCore::saveRefusals()
     QVERIFY(!save(key("0002", {}, {}, "01I", kOther), true).isEmpty());  // no header
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
 
-    // Queued since it was shown: no new pos, no change of a whole pos; a part
-    // of a split pos can still be changed.
+    // Queued since it was shown: no new pos, no change of a whole pos, nor of
+    // a part of a split pos (the message holds it as it was built).
     home.exec("UPDATE tblInManHeader SET status = '02'");
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
     QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
     QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
-    QCOMPARE(save(key("0001", "01"), false), QString());
+    QCOMPARE(save(key("0001", "01"), false), QStringLiteral("Data Tidak Bisa Diubah"));
 
     // Rejected ("05", "47") or failed ("99"): a whole pos is changed for the
     // correction, but no pos is added. Rejected as outward ("48"): only a part

@@ -26,9 +26,9 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
                    Notices& notices)
 {
     // A document no longer READY (changed, queued or sent since it was listed)
-    // leaves the translator's input file as it is; the queue refuses it and
-    // says why.
-    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready)) {
+    // or waiting in the gateway's outbox leaves the translator's input file as
+    // it is; the queue refuses it and says why.
+    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)) {
         notices << ArrivalQueue::QueueRksp(doc.car, run);
         return;
     }

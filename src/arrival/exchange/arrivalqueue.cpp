@@ -109,6 +109,18 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             return notices;
         }
+        // Handed to the gateway and still in its outbox: the gateway queues
+        // and sends what it takes, so this translator's message would reach
+        // customs beside it.
+        if (RkspRecord::WaitingAtGateway(car)) {
+            if (!run.silent)
+                notices << Notice::mbox(QStringLiteral("RKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,")
+                                            + kCrLf + QStringLiteral("atau outbox Gateway tidak bisa dibaca. Gateway yang "
+                                                                     "membentuk dan mengirim EDIFACT-nya.")
+                                            + kCrLf + QStringLiteral("Bentuk EDIFACT dibatalkan."),
+                                        MBoxIcon::Warning, kInfo);
+            return notices;
+        }
         const int kind = TranslatorRun::Kind(notices);
         TranslatorRun::Outcome out;
         std::optional<QueueJournal::Job> job;

@@ -237,7 +237,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     // The stored status decides, as it does for the toolbar's "Ubah": a
     // manifest being prepared takes new and changed pos; one that takes a
     // change (ManifestChange) takes changed pos, a part of a split pos in
-    // any state.
+    // any state but while a message is queued or being sent.
     const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
     const bool changeable = ManifestChange::Changeable(code, Val(key.subpos) != 0);
     if (r.adding ? !preparing : !changeable)

@@ -5,6 +5,7 @@
 #include "arrival/exchange/arrivalflatfile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifesttext.h"
@@ -422,6 +423,17 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             }
         }
         const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
+        // Handed to the gateway and still in its outbox: the gateway queues
+        // and sends what it takes, so a message of this installation's own
+        // translator would reach customs beside it.
+        if (!diskette && ManifestChange::WaitingAtGateway(request.car.trimmed(), !outward(request.direction))) {
+            if (!request.unattended)
+                result.notices << information(QStringLiteral("Manifest ini sudah dikirim ke Gateway dan masih menunggu di "
+                                                             "outbox Gateway,\r\natau outbox Gateway tidak bisa dibaca. "
+                                                             "Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
+                                                             "Bentuk EDIFACT dibatalkan."));
+            return result;
+        }
         // A first sending goes by the status stored now, not by the list the
         // window showed: a manifest already in the translator's queue is not
         // queued a second time (customs would get it twice).

@@ -27,7 +27,11 @@ bool ManifestChange::Changeable(const QVariant& status, bool partOfSplitPos)
 {
     const QString word = statusWordOf(status);
     return word.isEmpty() || word == QLatin1String("EDIT") || word == QLatin1String("READY")
-        || codeOneOf(status, {"99", "05", "47"}) || partOfSplitPos;
+        || codeOneOf(status, {"99", "05", "47"})
+        // A part of a split pos is completed after the split, in any state but
+        // while a message is queued or being sent: that message holds the part
+        // as it was built. Completed or answered, the part is amended again.
+        || (partOfSplitPos && !codeOneOf(status, {"02", "03"}));
 }
 
 bool ManifestChange::MessageOnItsWay(const QVariant& status)

@@ -10,7 +10,8 @@
 // for a Null status) is EDIT, READY or empty, or its code is "99" (failed),
 // "05" or "47" (rejected). A manifest in any other state (queued, sent,
 // registered by customs, "48" and every other rejection) takes a change
-// only of a part of a split pos. Asking to change a rejected or failed
+// only of a part of a split pos, and that not while a message is queued or
+// being sent ("02", "03"). Asking to change a rejected or failed
 // manifest (word REJECT or ERRORS, code "47" or "99") clears its stored
 // message status and customs responses, even when the change is refused.
 namespace ManifestChange {
