@@ -11,6 +11,7 @@
 #include "common/dialogs/shownotice.h"
 #include "edi/comm/commrun.h"
 #include "platform/kaverror.h"
+#include "platform/runandwait.h"
 
 #include <QDir>
 #include <QFile>
@@ -403,6 +404,32 @@ private slots:
         log.word = "queued";
         QVERIFY(!BayplanQueue::StoreQueued(kNo, kTg, log));
         QCOMPARE(status(home), QString("01|"));
+    }
+
+    // A status line taken while the cancel's translator ran (a timer's
+    // communication run; another installation on the same database) moved
+    // the bay plan on: the cancel leaves it and its reference as they are.
+    void cancelLeavesAStatusTakenDuringTheRun()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02', snrf = 'B1', tgkirim = '05/03/26', jamkirim = '10:00'");
+        QVERIFY(writeBytes(home.file("TRENVIK/esp"), "#!/bin/sh\nsleep 0.3\nprintf '0\\r\\n' > STDUNQ.STA\n"));
+        QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        static int lines = 0;
+        lines = 0;
+        SetRunAndWaitPulse([] {
+            if (lines++ == 0)
+                BayplanQueue::UpdateBayplanStatus("B1", "DELIVERED", "05/03/26", "10:05:00");
+        });
+        DialogScript script;
+        ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, "B1"));
+        SetRunAndWaitPulse(nullptr);
+        QVERIFY(lines > 0);
+        QCOMPARE(status(home), QString("03|B1"));
+        QCOMPARE(home.scalar("SELECT tgkirim || ' ' || jamkirim FROM tblHeaderBayplanBkr").toString(),
+                 QString("05/03/26 10:05:00"));
     }
 
     void translatorFailureKeepsReady()

@@ -222,8 +222,11 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
         return {error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + QStringLiteral("Error no.: ") +
                       out.status.trimmed() + QStringLiteral("."))};
     try {
+        // Only a bay plan still queued goes back to READY: a status line
+        // taken while the translator ran (sent, delivered) stays, with the
+        // reference its later lines are found by.
         Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
-                           "WHERE noaju = ? AND tgaju = ? AND snrf = ?"),
+                           "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
             {noaju, tgaju, snrf});
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
