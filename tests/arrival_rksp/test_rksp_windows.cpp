@@ -160,6 +160,7 @@ private slots:
     void tambahPassesNumbersAlreadyHeld();
     void tambahForAllAgentsUser();
     void agentTypedInAChangeTakesItsShipAndNotifier();
+    void agentRetypedInAChangeKeepsTheStoredShip();
     void tambahAirMode();
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
@@ -321,6 +322,37 @@ void TestRkspWindows::agentTypedInAChangeTakesItsShipAndNotifier()
     QCOMPARE(column("kdagen"), QStringLiteral("AG2"));
     QCOMPARE(column("nmkapal"), QString());
     QCOMPARE(column("nmnahkoda"), QString());
+}
+
+// The agent's code typed again over a stored document (the all-agents
+// user): the stored ship name, the agent's own, stays with its data, and the
+// check after "Simpan" judges what is stored.
+void TestRkspWindows::agentRetypedInAChangeKeepsTheStoredShip()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+        QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("READY"));
+    }
+    WriteSetting(17, QStringLiteral("QAV"));
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.cboNmkapal->currentText(), QStringLiteral("KAPAL CONTOH"));
+    nav(&w, EditButton)->click();
+    script.clear();
+    type(ui.txtKode, QStringLiteral("AG1"), true);
+    QCOMPARE(ui.cboNmkapal->currentText(), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R0001"));
+    QCOMPARE(ui.txtGrt->text(), QStringLiteral("1000.5"));
+    nav(&w, SaveButton)->click();
+    QCOMPARE(statusTexts(script), QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || '/' || nmkapal || '/' || regkapal FROM tblHeaderPKK")).toString(),
+             QStringLiteral("01/KAPAL CONTOH/R0001"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 }
 
 void TestRkspWindows::tambahAirMode()

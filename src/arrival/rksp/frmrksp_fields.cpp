@@ -214,6 +214,16 @@ void frmRKSP::agentLeft()
     }
     const QString remembered = ui->cboNmkapal->currentText();
     FillAgentShipList(ui->txtKode->text());
+    // A stored document shows its ship by name alone. When the agent owns a
+    // ship of that name, the name stays with the ship's data beside it, as
+    // the save keeps them: the ship rule would empty a name without its
+    // register and the check would then judge an empty ship.
+    if (!RkspRecord::ParseShipText(remembered).hasRegister && !remembered.trimmed().isEmpty()
+        && IsAgentShip(ui->txtKode->text(), remembered)) {
+        QSignalBlocker block(ui->cboNmkapal);
+        ui->cboNmkapal->setEditText(remembered);
+        return;
+    }
     // Putting the ship back tests it against the new agent (ship rule).
     ui->cboNmkapal->setEditText(remembered);
 }
