@@ -169,7 +169,11 @@ void frmContainerV::fillList(int select)
                                                       r.sealnum.isEmpty() ? QStringLiteral(" ") : r.sealnum});
         Q_UNUSED(item);
     }
-    if (select >= 0 && select < ui->lsvCon->topLevelItemCount()) {
+    // With no line named, the first is highlighted: "Ubah" and "Hapus" act
+    // on the line the list shows chosen, never on one nothing shows.
+    if (select < 0)
+        select = 0;
+    if (select < ui->lsvCon->topLevelItemCount()) {
         QTreeWidgetItem* item = ui->lsvCon->topLevelItem(select);
         ui->lsvCon->setCurrentItem(item);
         ui->lsvCon->scrollToItem(item);
