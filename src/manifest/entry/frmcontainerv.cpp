@@ -190,7 +190,8 @@ int frmContainerV::selectedPosition() const
 {
     QTreeWidgetItem* item = ui->lsvCon->currentItem();
     const int position = item ? ui->lsvCon->indexOfTopLevelItem(item) : -1;
-    // With no row chosen, the first row is the one acted on.
+    // No row current only before a line is highlighted: the first, as the
+    // list shows it chosen when it is read.
     return position >= 0 ? position : 0;
 }
 
