@@ -215,9 +215,11 @@ private slots:
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void containerAddedUnderAPosMovedIsRefused();
     void containerWindowWithoutPos();
+    void containerDeleteTakesTheLineHighlighted();
     void newPosOpensNoWindowOfThePosBefore();
     void documentsWindowOpenedAgainTakesThePosShown();
     void documentsWindowClosesWithTheEntryWindow();
+    void documentDeleteTakesTheLineHighlighted();
     void documentsWindowFollowsTheEntryWindow_data();
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
@@ -1132,6 +1134,44 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     dok->close();
 }
 
+// "Hapus" of the documents window (no question before it) deletes the line
+// the list shows highlighted: on opening, after a deletion and after a line
+// chosen by the keys.
+void TestManifestPosWindows::documentDeleteTakesTheLineHighlighted()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno) "
+                               "VALUES (?, '04E', '0001', '', '', '1', 'D1'), (?, '04E', '0001', '', '', '1', 'D2'), "
+                               "(?, '04E', '0001', '', '', '1', 'D3'), (?, '04E', '0001', '', '', '1', 'D4')"),
+                {kCar, kCar, kCar, kCar});
+    f.click(f.ui().lblO09E);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    auto* list = dok->widgets().lsvDok;
+    const auto highlighted = [list] {
+        const QList<QTreeWidgetItem*> chosen = list->selectedItems();
+        return chosen.size() == 1 && chosen.first() == list->currentItem() ? chosen.first()->text(1) : QString();
+    };
+    const auto left = [&f] {
+        return f.home.scalar(QStringLiteral("SELECT group_concat(dokno) FROM (SELECT dokno FROM tblOutManDokumen "
+                                            "ORDER BY dokno)")).toString();
+    };
+
+    QCOMPARE(highlighted(), QStringLiteral("D1"));
+    dok->cmdNavigasi_Click(DokButton::Delete);
+    QCOMPARE(left(), QStringLiteral("D2,D3,D4"));
+    QCOMPARE(highlighted(), QStringLiteral("D2"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(highlighted(), QStringLiteral("D3"));
+    dok->cmdNavigasi_Click(DokButton::Delete);
+    QCOMPARE(left(), QStringLiteral("D2,D4"));
+    QCOMPARE(highlighted(), QStringLiteral("D2"));
+    dok->close();
+}
+
 // The entry window closed while the documents window is open over its pos:
 // the documents window closes with it. While a document is typed there it
 // asks first; "Tidak" keeps both open and the typing with them.
@@ -1563,6 +1603,56 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
     cv->widgets().cmdHapus->click();  // "Batal"
     f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
+}
+
+// "Hapus" deletes the line the list shows highlighted: on opening, after a
+// deletion (the list is read again) and after a line chosen by the keys.
+void TestManifestPosWindows::containerDeleteTakesTheLineHighlighted()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
+                               "(?, '01I', '0002', '', '', 'AAAU1'), (?, '01I', '0002', '', '', 'BBBU2'), "
+                               "(?, '01I', '0002', '', '', 'CCCU3'), (?, '01I', '0002', '', '', 'DDDU4')"),
+                {kCar, kCar, kCar, kCar});
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    auto* list = cv->widgets().lsvCon;
+    const auto highlighted = [list] {
+        const QList<QTreeWidgetItem*> chosen = list->selectedItems();
+        return chosen.size() == 1 && chosen.first() == list->currentItem() ? chosen.first()->text(1) : QString();
+    };
+    const auto stored = [] {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT nocont FROM tblInManContainer ORDER BY nocont"));
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    const auto hapus = [&] {
+        f.script.answer(MsgBoxResult::Yes);
+        cv->widgets().cmdHapus->click();
+    };
+
+    QCOMPARE(highlighted(), QStringLiteral("AAAU1"));
+    hapus();
+    QCOMPARE(stored(), (QStringList{"BBBU2", "CCCU3", "DDDU4"}));
+    // Read again after the deletion: the line deleted next is shown.
+    QCOMPARE(highlighted(), QStringLiteral("BBBU2"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(highlighted(), QStringLiteral("CCCU3"));
+    hapus();
+    QCOMPARE(stored(), (QStringList{"BBBU2", "DDDU4"}));
+    QCOMPARE(highlighted(), QStringLiteral("BBBU2"));
+    // "Ubah" loads the line highlighted.
+    cv->widgets().cmdUbah->click();
+    QCOMPARE(cv->widgets().txtNoCont1->text() + cv->widgets().txtNoCont2->text(), QStringLiteral("BBBU2"));
+    cv->widgets().cmdHapus->click();  // "Batal"
+    QCOMPARE(highlighted(), QStringLiteral("BBBU2"));
 }
 
 void TestManifestPosWindows::containerWindowWithoutPos()

@@ -169,7 +169,11 @@ void frmContainerV::fillList(int select)
                                                       r.sealnum.isEmpty() ? QStringLiteral(" ") : r.sealnum});
         Q_UNUSED(item);
     }
-    if (select >= 0 && select < ui->lsvCon->topLevelItemCount()) {
+    // With no line named, the first is highlighted: "Ubah" and "Hapus" act
+    // on the line the list shows chosen, never on one nothing shows.
+    if (select < 0)
+        select = 0;
+    if (select < ui->lsvCon->topLevelItemCount()) {
         QTreeWidgetItem* item = ui->lsvCon->topLevelItem(select);
         ui->lsvCon->setCurrentItem(item);
         ui->lsvCon->scrollToItem(item);
@@ -186,7 +190,8 @@ int frmContainerV::selectedPosition() const
 {
     QTreeWidgetItem* item = ui->lsvCon->currentItem();
     const int position = item ? ui->lsvCon->indexOfTopLevelItem(item) : -1;
-    // With no row chosen, the first row is the one acted on.
+    // No row current only before a line is highlighted: the first, as the
+    // list shows it chosen when it is read.
     return position >= 0 ? position : 0;
 }
 

@@ -177,6 +177,10 @@ void frmDok::isiList()
             item->setText(3, d.doktg);
             item->setText(4, d.dokkpbc);
         }
+        // The first line is highlighted: "Ubah" and "Hapus" (which asks
+        // nothing) act on the line the list shows chosen.
+        if (QTreeWidgetItem* first = ui->lsvDok->topLevelItem(0))
+            ui->lsvDok->setCurrentItem(first);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
