@@ -55,7 +55,8 @@ public:
 
     // Documents.
     void NewPPKB();
-    void ShowDataKapal(const QString& regkapal);
+    // The ship of the register (of that agent, else the window's own).
+    void ShowDataKapal(const QString& regkapal, const QString& agent = QString());
     void AmbilDataRKSP(const QString& choice);
     void EditRecord();
     // The status word of the document shown, as stored now; a document

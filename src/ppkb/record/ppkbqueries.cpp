@@ -91,7 +91,7 @@ QList<QSqlRecord> detailRows(const QString& noaju)
 QList<QSqlRecord> freeShips()
 {
     // Every agent's free ships and ships between movements.
-    return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal FROM tblKapal WHERE isfree IN "
+    return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal, kdagen FROM tblKapal WHERE isfree IN "
                                                       "('00', '02', '10', '18') ORDER BY nmkapal")));
 }
 }
