@@ -285,18 +285,20 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
 }
 
-// Two agents' ships of one register (an older database) are two entries of
-// the kind dialog: the document takes the ship of the entry chosen, not the
-// other one of its register.
+// Ships of one register (an older database: two agents', or one agent's
+// twice) are entries of their own in the kind dialog: the document takes the
+// ship of the entry chosen, not another one of its register.
 void TestPpkbWindow::shipChosenOfTwoAgentsWithOneRegister()
 {
     TestHome h;
     fixture(h);
     h.exec("UPDATE tblKapal SET kdagen = 'AG1' WHERE regkapal = 'YB4321'");
     h.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag, pemilikkapal, grtkapal, loakapal, isfree) "
-           "VALUES ('AG2', 'YB4321', 'NUSA DUA', 'SG', 'PT DUA', 99, 80, '00')");
+           "VALUES ('AG2', 'YB4321', 'NUSA DUA', 'SG', 'PT DUA', 99, 80, '00'), "
+           "('AG1', 'YB4321', 'NUSA TIGA', 'ID', 'PT TIGA', 77, 60, '00')");
     for (const auto& [entry, name, owner, loa] :
          {std::tuple{"NUSA DUA [YB4321]", "NUSA DUA", "PT DUA", "80.00"},
+          std::tuple{"NUSA TIGA [YB4321]", "NUSA TIGA", "PT TIGA", "60.00"},
           std::tuple{"NUSA INDAH [YB4321]", "NUSA INDAH", "PT LAUT", "120.00"}}) {
         frmPPKBD w;
         const auto& ui = w.widgets();

@@ -15,8 +15,8 @@
 #include "ppkb/record/ppkbqueries.h"
 
 namespace {
-// The agent of the ship an entry of the ship list was made from.
-constexpr int kShipAgentRole = Qt::UserRole + 1;
+// The ship row an entry of the ship list was made from.
+constexpr int kShipRowRole = Qt::UserRole + 1;
 }
 
 frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
@@ -65,12 +65,12 @@ frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* paren
 
 frmAddPPKB::~frmAddPPKB() = default;
 
-QString frmAddPPKB::GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent, QString* shipAgent)
+QString frmAddPPKB::GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent, qint64* shipRow)
 {
     frmAddPPKB dialog(statusKapal, followUp, parent);
     DialogSeam::runModal(&dialog, [&dialog] { dialog.exec(); });
-    if (shipAgent)
-        *shipAgent = dialog.myShipAgent;
+    if (shipRow)
+        *shipRow = dialog.myShipRow;
     return dialog.myTeks.isEmpty() ? QStringLiteral("9") : dialog.myPPKB + dialog.myTeks;
 }
 
@@ -136,9 +136,9 @@ void frmAddPPKB::LoadKapalList()
         ui->cboNmkapal->addItem(q.value(0).toString() + QStringLiteral(" [") + q.value(1).toString()
                                 + QLatin1Char(']'),
                                 q.value(1).toString());
-        // Two agents may hold ships of one register (an older database):
-        // the entry names the agent of its own row.
-        ui->cboNmkapal->setItemData(ui->cboNmkapal->count() - 1, q.value(2), kShipAgentRole);
+        // An older database may hold one register for several ships (of
+        // two agents): the entry names its own row.
+        ui->cboNmkapal->setItemData(ui->cboNmkapal->count() - 1, q.value(2), kShipRowRole);
     }
     ui->cboNmkapal->setCurrentIndex(-1);
     ui->cboNmkapal->setEditText(QStringLiteral("- Pilih Nama Kapal -"));
@@ -180,7 +180,7 @@ void frmAddPPKB::cmdTambah_Click()
         // brackets of its own.
         myPPKB = QStringLiteral("0");
         myTeks = movement + ui->cboNmkapal->itemData(index).toString();
-        myShipAgent = ui->cboNmkapal->itemData(index, kShipAgentRole).toString();
+        myShipRow = ui->cboNmkapal->itemData(index, kShipRowRole).toLongLong();
         accept();
         return;
     }

@@ -55,8 +55,9 @@ public:
 
     // Documents.
     void NewPPKB();
-    // The ship of the register (of that agent, else the window's own).
-    void ShowDataKapal(const QString& regkapal, const QString& agent = QString());
+    // The ship of the register: the row chosen in the kind dialog, else the
+    // agent's own.
+    void ShowDataKapal(const QString& regkapal, qint64 row = -1);
     void AmbilDataRKSP(const QString& choice);
     void EditRecord();
     // The status word of the document shown, as stored now; a document
