@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <tuple>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
@@ -186,6 +187,7 @@ class TestPpkbWindow : public WindowTest
 private slots:
     void newInitialDocumentTakesTheCounter_data();
     void newInitialDocumentTakesTheCounter();
+    void shipChosenOfTwoAgentsWithOneRegister();
     void completeInitialArrivalIsSavedReady();
     void everyOpenBoxTakesTyping();
     void remarksTakeSeveralLines();
@@ -281,6 +283,42 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     QVERIFY(!w.entering());
     QCOMPARE(ReadSetting(11), next);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+}
+
+// Ships of one register (an older database: two agents', or one agent's
+// twice) are entries of their own in the kind dialog: the document takes the
+// ship of the entry chosen, not another one of its register.
+void TestPpkbWindow::shipChosenOfTwoAgentsWithOneRegister()
+{
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblKapal SET kdagen = 'AG1' WHERE regkapal = 'YB4321'");
+    h.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag, pemilikkapal, grtkapal, loakapal, isfree) "
+           "VALUES ('AG2', 'YB4321', 'NUSA DUA', 'SG', 'PT DUA', 99, 80, '00'), "
+           "('AG1', 'YB4321', 'NUSA TIGA', 'ID', 'PT TIGA', 77, 60, '00')");
+    for (const auto& [entry, name, owner, loa] :
+         {std::tuple{"NUSA DUA [YB4321]", "NUSA DUA", "PT DUA", "80.00"},
+          std::tuple{"NUSA TIGA [YB4321]", "NUSA TIGA", "PT TIGA", "60.00"},
+          std::tuple{"NUSA INDAH [YB4321]", "NUSA INDAH", "PT LAUT", "120.00"}}) {
+        frmPPKBD w;
+        const auto& ui = w.widgets();
+        DialogScript script;
+        const QString chosen = QString::fromLatin1(entry);
+        script.act([chosen](QObject* o) {
+            auto* d = qobject_cast<frmAddPPKB*>(o);
+            QVERIFY(d);
+            d->widgets().optJnsGerakan_0->setChecked(true);
+            auto* ships = d->widgets().cboNmkapal;
+            ships->setCurrentIndex(ships->findText(chosen));
+            QVERIFY(ships->currentIndex() >= 0);
+            d->widgets().cmdTambah->click();
+        });
+        nav(&w, AddButton);
+        QCOMPARE(text(ui.txtNmkapal), QString::fromLatin1(name));
+        QCOMPARE(text(ui.txtOwner), QString::fromLatin1(owner));
+        QCOMPARE(text(ui.txtLOA), QString::fromLatin1(loa));
+        nav(&w, CancelButton);
+    }
 }
 
 void TestPpkbWindow::completeInitialArrivalIsSavedReady()

@@ -14,6 +14,11 @@
 #include "ppkb/entry/ppkblook.h"
 #include "ppkb/record/ppkbqueries.h"
 
+namespace {
+// The ship row an entry of the ship list was made from.
+constexpr int kShipRowRole = Qt::UserRole + 1;
+}
+
 frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
     : QDialog(parent), myStatusKapal(statusKapal), myFollowUp(followUp), ui(std::make_unique<Ui::frmAddPPKB>())
 {
@@ -60,10 +65,12 @@ frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* paren
 
 frmAddPPKB::~frmAddPPKB() = default;
 
-QString frmAddPPKB::GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent)
+QString frmAddPPKB::GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent, qint64* shipRow)
 {
     frmAddPPKB dialog(statusKapal, followUp, parent);
     DialogSeam::runModal(&dialog, [&dialog] { dialog.exec(); });
+    if (shipRow)
+        *shipRow = dialog.myShipRow;
     return dialog.myTeks.isEmpty() ? QStringLiteral("9") : dialog.myPPKB + dialog.myTeks;
 }
 
@@ -125,10 +132,14 @@ void frmAddPPKB::LoadKapalList()
 {
     const QList<QSqlRecord> ships = PpkbQueries::freeShips();
     ui->cboNmkapal->clear();
-    for (const QSqlRecord& q : ships)
+    for (const QSqlRecord& q : ships) {
         ui->cboNmkapal->addItem(q.value(0).toString() + QStringLiteral(" [") + q.value(1).toString()
                                 + QLatin1Char(']'),
                                 q.value(1).toString());
+        // An older database may hold one register for several ships (of
+        // two agents): the entry names its own row.
+        ui->cboNmkapal->setItemData(ui->cboNmkapal->count() - 1, q.value(2), kShipRowRole);
+    }
     ui->cboNmkapal->setCurrentIndex(-1);
     ui->cboNmkapal->setEditText(QStringLiteral("- Pilih Nama Kapal -"));
 }
@@ -169,6 +180,7 @@ void frmAddPPKB::cmdTambah_Click()
         // brackets of its own.
         myPPKB = QStringLiteral("0");
         myTeks = movement + ui->cboNmkapal->itemData(index).toString();
+        myShipRow = ui->cboNmkapal->itemData(index, kShipRowRole).toLongLong();
         accept();
         return;
     }

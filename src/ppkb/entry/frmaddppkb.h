@@ -24,10 +24,14 @@ public:
     bool myFollowUp = false;
     QString myPPKB = QStringLiteral("0");
     QString myTeks;
+    qint64 myShipRow = -1;
 
     // Shows the dialog modally for the shown document's cycle code and
     // follow-up flag and returns the choice.
-    static QString GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr);
+    // shipRow, when given, receives the ship row chosen for an initial
+    // document (an older database may hold one register for two ships).
+    static QString GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr,
+                               qint64* shipRow = nullptr);
 
     // The follow-up kinds offered for a cycle code (none when followed up).
     static QStringList FollowUpKinds(const QString& statusKapal, bool followUp);

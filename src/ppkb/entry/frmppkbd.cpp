@@ -210,8 +210,9 @@ void frmPPKBD::NewPPKB()
     std::optional<PpkbQueries::FollowUpState> shown;
     if (hasCurrent())
         shown = PpkbQueries::followUpState(currentNoaju());
+    qint64 shipRow = -1;
     const QString choice = frmAddPPKB::GetTypePPKB(shown ? shown->allop : QStringLiteral("0"),
-                                                   shown ? shown->followup : false, this);
+                                                   shown ? shown->followup : false, this, &shipRow);
     if (choice.isEmpty() || choice.startsWith(QLatin1Char('9')))
         return;
     const QString code = choice.mid(1, 2);
@@ -225,7 +226,7 @@ void frmPPKBD::NewPPKB()
         PpkbNumbering::SetNextNoPPKB(ui->txtNoaju->text());
         ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
         ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
-        ShowDataKapal(choice.mid(3));
+        ShowDataKapal(choice.mid(3), shipRow);
         ui->lblStatus->setText(QStringLiteral("EDIT"));
         ui->cboJnsPPKB->setEditText(QStringLiteral("Dokumen Awal"));
         if (code == QLatin1String("01")) {
@@ -305,9 +306,9 @@ void frmPPKBD::NewPPKB()
     EditRecord();
 }
 
-void frmPPKBD::ShowDataKapal(const QString& regkapal)
+void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
 {
-    const std::optional<QSqlRecord> ship = PpkbQueries::shipByRegister(regkapal, mKdagen);
+    const std::optional<QSqlRecord> ship = PpkbQueries::shipByRegister(regkapal, mKdagen, row);
     if (!ship)
         return;
     const QSqlRecord& q = *ship;

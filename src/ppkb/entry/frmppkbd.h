@@ -55,7 +55,9 @@ public:
 
     // Documents.
     void NewPPKB();
-    void ShowDataKapal(const QString& regkapal);
+    // The ship of the register: the row chosen in the kind dialog, else the
+    // agent's own.
+    void ShowDataKapal(const QString& regkapal, qint64 row = -1);
     void AmbilDataRKSP(const QString& choice);
     void EditRecord();
     // The status word of the document shown, as stored now; a document

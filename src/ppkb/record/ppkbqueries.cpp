@@ -64,11 +64,11 @@ std::optional<QString> storedStatus(const QString& noaju)
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
-std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent)
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent, qint64 row)
 {
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"),
-        {regkapal, agent});
+        QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY rowid = ? DESC, kdagen = ? DESC, rowid LIMIT 1"),
+        {regkapal, row, agent});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -91,7 +91,7 @@ QList<QSqlRecord> detailRows(const QString& noaju)
 QList<QSqlRecord> freeShips()
 {
     // Every agent's free ships and ships between movements.
-    return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal FROM tblKapal WHERE isfree IN "
+    return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal, rowid FROM tblKapal WHERE isfree IN "
                                                       "('00', '02', '10', '18') ORDER BY nmkapal")));
 }
 }

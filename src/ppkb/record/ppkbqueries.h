@@ -13,10 +13,10 @@ namespace PpkbQueries {
 // one agent's; only the last keys are read until the walk moves further
 // back, and a document is read when it becomes current.
 Recordset rowSet(bool all, const QString& agent);
-// The ship of the master by its register number (every column).
-// The ship of a register; where an older database holds the register for
-// the ships of two agents, the agent's own.
-std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent);
+// The ship of the master by its register number (every column). Where an
+// older database holds the register for several ships: the row chosen in
+// a list (row, while it still holds the register), else the agent's own.
+std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent, qint64 row = -1);
 // Whether the number is held: by a stored document, or by cargo rows
 // left without their header.
 bool documentExists(const QString& noaju);
