@@ -1,4 +1,5 @@
 #include "common/data/referencelookup.h"
+#include "common/data/sqllistmodel.h"
 
 #include "platform/database.h"
 
@@ -142,8 +143,8 @@ QString shortDateColumnSql(const QString& column)
         return parts.join(QStringLiteral(" || "));
     };
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 "
-                          "WHEN length(%1) = 8 AND %1 NOT GLOB '*[^0-9]*' THEN %3 ELSE ifnull(%1, '') END")
-        .arg(column, shown(9, 6, 1), shown(7, 5, 1));
+                          "WHEN %4 THEN %3 ELSE ifnull(%1, '') END")
+        .arg(column, shown(9, 6, 1), shown(7, 5, 1), SqlListModel::heldAsYearMonthDay(column));
 }
 }
 

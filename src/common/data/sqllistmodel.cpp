@@ -726,16 +726,12 @@ QString SqlListModel::prefixPattern(const QString& text)
     return containsPattern(text).mid(1);
 }
 
-namespace {
-// The condition that a date column holds the yyyymmdd an older installation
-// stored: eight digits whose month and day can be one.
-QString heldAsYearMonthDay(const QString& column)
+QString SqlListModel::heldAsYearMonthDay(const QString& column)
 {
     return QStringLiteral("(%1 GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(%1, 5, 2) BETWEEN '01' AND '12' "
                           "AND substr(%1, 7, 2) BETWEEN '01' AND '31')")
         .arg(column);
 }
-}  // namespace
 
 QString SqlListModel::dayMonthYearSql(const QString& column)
 {

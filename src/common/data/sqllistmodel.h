@@ -164,6 +164,9 @@ public:
     static QString containsPattern(const QString& text);
     // A LIKE pattern that finds the text at the beginning, the same way.
     static QString prefixPattern(const QString& text);
+    // The condition that a date column holds the yyyymmdd an older
+    // installation stored: eight digits whose month and day can be one.
+    static QString heldAsYearMonthDay(const QString& column);
     // SQL for "dd-MM-yyyy" of a date column stored as ISO text or as the
     // yyyymmdd an older installation left (other text as it stands).
     static QString dayMonthYearSql(const QString& column);

@@ -1,4 +1,5 @@
 #include "invoices/record/invoicelistquery.h"
+#include "common/data/sqllistmodel.h"
 
 #include "invoices/record/invoicerecord.h"
 #include "platform/database.h"
@@ -21,7 +22,7 @@ ListStatement InvoiceListQuery::paged(const QString& searchText, const QString& 
         // installation stored); the older program found dates as the
         // regional short date renders them, so both forms are searched.
         where << QStringLiteral("(NoNota LIKE ? OR TjNota LIKE ? "
-                                "OR (CASE WHEN TjNota GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' "
+                                "OR (CASE WHEN ") + SqlListModel::heldAsYearMonthDay(QStringLiteral("TjNota")) + QStringLiteral(" "
                                 "THEN substr(TjNota, 7, 2) || '/' || substr(TjNota, 5, 2) || '/' || substr(TjNota, 1, 4) "
                                 "ELSE strftime('%d/%m/%Y', TjNota) END) LIKE ? "
                                 "OR kodeagen LIKE ? OR namakapal LIKE ? OR kodekapal LIKE ?)");

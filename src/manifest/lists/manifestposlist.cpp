@@ -1,4 +1,5 @@
 #include "manifest/lists/manifestposlist.h"
+#include "common/data/sqllistmodel.h"
 
 #include "common/text/vbformat.h"
 
@@ -23,9 +24,8 @@ QString blDateSql()
         "WHEN d.tgbl LIKE '____-__-__%' THEN substr(d.tgbl, 9, 2) || '/' || substr(d.tgbl, 6, 2) || '/' || substr(d.tgbl, 1, 4) "
         // The yyyymmdd an older installation stored; eight digits typed day
         // first and not yet checked name no month there and stay as typed.
-        "WHEN d.tgbl GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(d.tgbl, 5, 2) BETWEEN '01' AND '12' "
-        "AND substr(d.tgbl, 7, 2) BETWEEN '01' AND '31' "
-        "THEN substr(d.tgbl, 7, 2) || '/' || substr(d.tgbl, 5, 2) || '/' || substr(d.tgbl, 1, 4) "
+        "WHEN ") + SqlListModel::heldAsYearMonthDay(QStringLiteral("d.tgbl")) + QStringLiteral(
+        " THEN substr(d.tgbl, 7, 2) || '/' || substr(d.tgbl, 5, 2) || '/' || substr(d.tgbl, 1, 4) "
         "ELSE replace(trim(d.tgbl), '-', '/') END");
 }
 

@@ -1,4 +1,5 @@
 #include "manifest/upload/frmdepanrules.h"
+#include "common/data/sqllistmodel.h"
 
 #include "common/text/transportmode.h"
 #include "common/data/lookups.h"
@@ -176,9 +177,8 @@ ListSql PosListStatement(const QString& car)
         "THEN substr(tgbl, 9, 2) || '/' || substr(tgbl, 6, 2) || '/' || substr(tgbl, 1, 4) "
         // The yyyymmdd an older installation stored; eight digits typed day
         // first and not yet checked name no month there and stay as typed.
-        "WHEN tgbl GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr(tgbl, 5, 2) BETWEEN '01' AND '12' "
-        "AND substr(tgbl, 7, 2) BETWEEN '01' AND '31' "
-        "THEN substr(tgbl, 7, 2) || '/' || substr(tgbl, 5, 2) || '/' || substr(tgbl, 1, 4) "
+        "WHEN ") + SqlListModel::heldAsYearMonthDay(QStringLiteral("tgbl")) + QStringLiteral(
+        " THEN substr(tgbl, 7, 2) || '/' || substr(tgbl, 5, 2) || '/' || substr(tgbl, 1, 4) "
         "ELSE replace(trim(tgbl), '-', '/') END");
     ListSql s;
     s.sql = QStringLiteral("SELECT ifnull(nopos, '') AS nopos, ifnull(trim(nobl), '') AS nobl, ") + blDate
