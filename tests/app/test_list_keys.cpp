@@ -279,13 +279,32 @@ private slots:
     void cleanupTestCase();
     void everyListActsOnItsHighlightedRow();
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
+    void noListActsOnARowItDoesNotShowHighlighted();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
     // click on row 1 and Down. Opens the window afresh over the database as
     // it was, chooses, and with an action presses it; returns what the
     // window shows then and what the action asked and opened.
-    QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action);
+    // How a row is chosen before the action: none, row 1 or 2 by the
+    // mouse, or a click on row 1 and Down.
+    enum class Choice { None, First, Second, FirstThenDown };
+    QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action)
+    {
+        return run(opening, list, byKeys ? Choice::FirstThenDown : Choice::Second, action);
+    }
+    QString run(const Opening& opening, const QString& list, Choice choice, const std::optional<QString>& action);
+    // The openings of every registered window: by each menu command that
+    // opens it, else by its name.
+    QList<Opening> openings() const;
+    // The lists and buttons a window shows when opened.
+    std::pair<QStringList, QStringList> listsAndActions(const Opening& opening);
+    // The lists with two rows or more that show no line highlighted once
+    // the window is open and row 2 of the list `chosen` (when named) is
+    // clicked, and the buttons then.
+    std::pair<QStringList, QStringList> unhighlightedAfter(const Opening& opening, const QString& chosen);
+    // A list whose row 2 each run clicks first (a list that fills others).
+    QString m_chosenFirst;
     QWidget* open(const Opening& opening);
     // The outcomes of the two ways when they differ, twice in a row: a
     // clock that moved on between the two ways (a time printed or stored)
@@ -397,7 +416,7 @@ QSet<QString> filesUnder(const QString& folder)
     return out;
 }
 
-QString TestListKeys::run(const Opening& opening, const QString& listName, bool byKeys, const std::optional<QString>& action)
+QString TestListKeys::run(const Opening& opening, const QString& listName, Choice choice, const std::optional<QString>& action)
 {
     restoreDatabase();
     // The files an action writes (a transfer file, a flat file) go again,
@@ -413,18 +432,27 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, bool 
     const QSet<QWidget*> before = shownWindows(main);
     QPointer<QWidget> w = open(opening);
     settle();
+    if (w && !m_chosenFirst.isEmpty()) {
+        if (QAbstractItemView* first = w->findChild<QAbstractItemView*>(m_chosenFirst);
+            first && first->model() && first->model()->rowCount() >= 2)
+            clickRow(first, 1);
+        settle();
+    }
     QPointer<QAbstractItemView> list = w ? w->findChild<QAbstractItemView*>(listName) : nullptr;
     if (!w || !list || !list->model() || list->model()->rowCount() < 2) {
         outcome = QStringLiteral("(no list)");
     } else {
         script.clear();
-        if (byKeys) {
+        if (choice == Choice::FirstThenDown) {
             clickRow(list, 0);
             settle();
             if (list)
                 QTest::keyClick(list, Qt::Key_Down);
+        } else if (choice == Choice::None) {
+            // The clerk tabs into the list and chooses nothing.
+            list->setFocus(Qt::TabFocusReason);
         } else {
-            clickRow(list, 1);
+            clickRow(list, choice == Choice::First ? 0 : 1);
         }
         settle();
         if (action && w && list) {
@@ -480,14 +508,14 @@ std::optional<std::pair<QString, QString>> TestListKeys::differs(const Opening& 
     return outcomes;
 }
 
-void TestListKeys::everyListActsOnItsHighlightedRow()
+QList<Opening> TestListKeys::openings() const
 {
-    QList<Opening> openings;
+    QList<Opening> out;
     QSet<QString> byCommand;
     for (const QString& command : MainMenus::commandNames()) {
         const QString name = MainMenus::targetWindow(command);
         if (!name.isEmpty() && WindowRegistry::instance().isRegistered(name)) {
-            openings << Opening{name, command};
+            out << Opening{name, command};
             byCommand << name;
         }
     }
@@ -495,32 +523,41 @@ void TestListKeys::everyListActsOnItsHighlightedRow()
     names.sort();
     for (const QString& name : names)
         if (!byCommand.contains(name))
-            openings << Opening{name, QString()};
+            out << Opening{name, QString()};
+    return out;
+}
+
+std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening& opening)
+{
+    QStringList listNames, buttons;
+    restoreDatabase();
+    DialogScript script;
+    UnattendedRun quiet;
+    QPointer<QWidget> w = open(opening);
+    settle();
+    if (w && w->isVisible()) {
+        listNames = listsOf(w);
+        buttons = actionsOf(w);
+    }
+    if (w)
+        w->close();
+    settle();
+    if (w)
+        delete w.data();
+    for (QWidget* left : shownWindows(main))
+        left->close();
+    settle();
+    return {listNames, buttons};
+}
+
+void TestListKeys::everyListActsOnItsHighlightedRow()
+{
     QStringList found;
     QSet<QString> seen;
     int lists = 0;
     int actions = 0;
-    for (const Opening& opening : openings) {
-        QStringList listNames, buttons;
-        {
-            restoreDatabase();
-            DialogScript script;
-            UnattendedRun quiet;
-            QPointer<QWidget> w = open(opening);
-            settle();
-            if (w && w->isVisible()) {
-                listNames = listsOf(w);
-                buttons = actionsOf(w);
-            }
-            if (w)
-                w->close();
-            settle();
-            if (w)
-                delete w.data();
-            for (QWidget* left : shownWindows(main))
-                left->close();
-            settle();
-        }
+    for (const Opening& opening : openings()) {
+        const auto [listNames, buttons] = listsAndActions(opening);
         if (qEnvironmentVariableIsSet("KAV_LIST_KEYS_VERBOSE"))
             qInfo().noquote() << opening.label() << listNames << buttons;
         for (const QString& list : listNames) {
@@ -608,6 +645,80 @@ void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
         QCOMPARE(find.myGetNoaju, find.model()->key(1));
         QVERIFY(find.myGetNoaju != find.model()->key(0));
     }
+}
+
+std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Opening& opening, const QString& chosen)
+{
+    QStringList lists, buttons;
+    restoreDatabase();
+    DialogScript script;
+    UnattendedRun quiet;
+    const QSet<QWidget*> before = shownWindows(main);
+    QPointer<QWidget> w = open(opening);
+    settle();
+    if (w && w->isVisible()) {
+        if (!chosen.isEmpty())
+            if (QAbstractItemView* first = w->findChild<QAbstractItemView*>(chosen); first && first->model())
+                clickRow(first, 1);
+        settle();
+        for (const QString& name : listsOf(w)) {
+            const QAbstractItemView* list = w->findChild<QAbstractItemView*>(name);
+            if (name != chosen && list->selectionModel() && !list->selectionModel()->hasSelection())
+                lists << name;
+        }
+        buttons = actionsOf(w);
+    }
+    if (w)
+        w->close();
+    settle();
+    if (w)
+        delete w.data();
+    for (QWidget* left : shownWindows(main) - before)
+        left->close();
+    settle();
+    return {lists, buttons};
+}
+
+// A list shown with no line highlighted (when its window opens, or when
+// another list's row filled it) gives its actions no row: pressed before
+// any choice (the clerk tabbed into the list, or not), an action refuses or
+// asks for a choice, never takes the first row as if the clerk had chosen
+// it. An action that does the same whichever row is chosen is not a row's
+// action and is left out.
+void TestListKeys::noListActsOnARowItDoesNotShowHighlighted()
+{
+    QStringList found;
+    int cases = 0;
+    for (const Opening& opening : openings()) {
+        const QStringList choosers = QStringList{QString()} + listsAndActions(opening).first;
+        for (const QString& chosen : choosers) {
+            const auto [lists, buttons] = unhighlightedAfter(opening, chosen);
+            m_chosenFirst = chosen;
+            for (const QString& list : lists) {
+                ++cases;
+                if (qEnvironmentVariableIsSet("KAV_LIST_KEYS_VERBOSE"))
+                    qInfo().noquote() << opening.label() << chosen << list << "shows no line highlighted:" << buttons;
+                for (const QString& action : buttons) {
+                    bool takesFirst = true;
+                    // Twice, so that a clock moving on between the runs (a
+                    // time printed or stored) tells nothing.
+                    for (int attempt = 0; attempt < 2 && takesFirst; ++attempt) {
+                        const QString none = run(opening, list, Choice::None, action);
+                        const QString first = run(opening, list, Choice::First, action);
+                        takesFirst = none == first && first != run(opening, list, Choice::Second, action);
+                    }
+                    if (takesFirst)
+                        found << opening.window + u'.' + (chosen.isEmpty() ? QString() : chosen + QStringLiteral(" row 2, "))
+                                     + list + QStringLiteral(" -> ") + (action.isEmpty() ? QStringLiteral("Enter") : action);
+                }
+            }
+            m_chosenFirst.clear();
+        }
+    }
+    found.removeDuplicates();
+    qInfo().noquote() << cases << "lists shown with no line highlighted";
+    QVERIFY2(cases >= 15, qPrintable(QString::number(cases)));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("takes the first row, none highlighted:\n") + found.join(u'\n')));
 }
 
 QTEST_MAIN(TestListKeys)
