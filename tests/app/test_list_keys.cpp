@@ -379,6 +379,23 @@ void TestListKeys::initTestCase()
                               "('PBM2', 'PT BONGKAR DUA')"));
     home->exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
                               "('PT KIRIM SATU', 'JL SATU', '1'), ('PT KIRIM DUA', 'JL DUA', '1')"));
+    // Two RKSPs and a second JKSP ready to be sent, two complete outward
+    // manifests ready for their message, and the port's calculation notes,
+    // so that those lists have two rows too.
+    ListsFixture::addDoc(Database::main(), {ListsFixture::car("20110320", "000106"), "781", "000106", "2011-03-20", "AG1",
+                                            "01", "KM SIAP SATU", "R0001"});
+    ListsFixture::addDoc(Database::main(), {ListsFixture::car("20110321", "000107"), "781", "000107", "2011-03-21", "AG1",
+                                            "01", "KM SIAP DUA", "R0002"});
+    ListsFixture::addDoc(Database::main(), {ListsFixture::car("20110322", "700003"), "957", "700003", "2011-03-22", "AG1",
+                                            "01", "KM SIAP TIGA", "R0001"}, {});
+    home->exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, tgjalan, jamjalan, lengkap, kodeagen, "
+                              "g04e) VALUES ('04030012345620240304000004', '01', '1', 'KM KELUAR DUA', '06/03/2024', '1800', -1, "
+                              "'AG1', -1), ('04030012345620240305000005', '01', '1', 'KM KELUAR TIGA', '07/03/2024', '1900', -1, "
+                              "'AG1', -1)"));
+    for (const QString& table : {QStringLiteral("tblPUP15"), QStringLiteral("tblPUP68"), QStringLiteral("tblRambu")})
+        home->exec(QStringLiteral("INSERT INTO %1 (nonota, tgnota, nmkapal, kdagen, total) VALUES "
+                                  "('N0001', '2024-03-01', 'KM NOTA SATU', 'AG1', 100), "
+                                  "('N0002', '2024-03-02', 'KM NOTA DUA', 'AG1', 200)").arg(table));
     // The database every way starts from.
     QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
     QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
@@ -538,6 +555,12 @@ std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening&
     if (w && w->isVisible()) {
         listNames = listsOf(w);
         buttons = actionsOf(w);
+        // Every list of the window with its rows, to tell which lists the
+        // database leaves with fewer than two.
+        if (qEnvironmentVariableIsSet("KAV_LIST_KEYS_VERBOSE"))
+            for (const QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
+                if (!v->objectName().isEmpty() && !v->objectName().startsWith(QLatin1String("qt_")) && v->model())
+                    qInfo().noquote() << "  " << opening.label() << v->objectName() << v->model()->rowCount() << "rows";
     }
     if (w)
         w->close();
