@@ -1478,7 +1478,7 @@ void TestManifestMessage::cancel()
     QVERIFY(installTranslator(h));
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
-    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf);
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
     QVERIFY(cancelled.done);
     QCOMPARE(texts(cancelled.notices), QStringList{"Pembatalan Status Queued berhasil"});
     QCOMPARE(statusRows(h), 0);
@@ -1486,14 +1486,14 @@ void TestManifestMessage::cancel()
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_unq.log"))));
 
     // Gone: a second cancel changes nothing.
-    const ManifestQueue::Outcome gone = ManifestQueue::CancelManifest(snrf);
+    const ManifestQueue::Outcome gone = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
     QVERIFY(!gone.done);
     QCOMPARE(texts(gone.notices), QStringList{QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(snrf)});
 
     // A message the run has sent meanwhile stays.
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '03'"));
-    QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))).done);
+    QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom")), kIn, QStringLiteral("IN")).done);
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 
@@ -1509,10 +1509,10 @@ void TestManifestMessage::cancel()
     const QStringList refs = value(h, QStringLiteral("SELECT group_concat(snrf, ' ') FROM (SELECT snrf FROM tblStatusKom "
                                                      "ORDER BY rowid)")).split(u' ');
     QCOMPARE(refs.size(), 2);
-    QVERIFY(ManifestQueue::CancelManifest(refs.at(0)).done);
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(0), kIn, QStringLiteral("IN")).done);
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
-    QVERIFY(ManifestQueue::CancelManifest(refs.at(1)).done);
+    QVERIFY(ManifestQueue::CancelManifest(refs.at(1), kIn, QStringLiteral("IN")).done);
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 }
@@ -1528,7 +1528,7 @@ void TestManifestMessage::cancelToldEveryFailedCheck()
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
     h.exec(QStringLiteral("DELETE FROM tblPartner"));
-    const ManifestQueue::Outcome refused = ManifestQueue::CancelManifest(snrf);
+    const ManifestQueue::Outcome refused = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
     QVERIFY(!refused.done);
     QCOMPARE(texts(refused.notices),
              (QStringList{"Data Nomor Edi Dokumen tidak ada", "Data Edinumber Trading Partner tidak ditemukan"}));
@@ -1539,7 +1539,7 @@ void TestManifestMessage::cancelToldEveryFailedCheck()
     for (const QString& name : QDir(h.path()).entryList(QDir::Files))
         if (name.compare(QLatin1String("STDUNQ.ESP"), Qt::CaseInsensitive) == 0)
             QVERIFY(QFile::remove(h.path() + u'/' + name));
-    const ManifestQueue::Outcome again = ManifestQueue::CancelManifest(snrf);
+    const ManifestQueue::Outcome again = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
     QVERIFY(!again.done);
     QCOMPARE(texts(again.notices), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Seting direktory KORVU tidak benar",
                                             "Tdk ada STDUnQ.ESP (File pendukung KORVU)",

@@ -128,6 +128,7 @@ class TestManifestResponseWindows : public WindowTest
 
 private slots:
     void statusWindow_cancelKeepsRowDataAndResetsItsHeader();
+    void statusWindow_cancelTakesTheChosenRowOfASharedReference();
     void statusWindow_cancelRefusedWithoutTranslatorFolder_data();
     void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
@@ -210,6 +211,40 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarB), QStringLiteral("01"));
     QVERIFY(lines(w.widgets().ListStatusDokumen).isEmpty());
+}
+
+// Two installations' translators number their messages apart: a manifest
+// queued here and another queued at the gateway can hold one reference.
+// The cancel takes the row chosen, with its manifest and direction; the
+// other manifest keeps its queued row and its header.
+void TestManifestResponseWindows::statusWindow_cancelTakesTheChosenRowOfASharedReference()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
+    LoadConfigMarks();
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '02' WHERE car = ?"), {kCarC});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
+                                       "jamproses, status, kdgrup, nopos) VALUES (?, 'Original', ?, '040300', 'SNRF00007', "
+                                       "?, '0900', '02', '', '0000')");
+    home.exec(row, {kCarA, "IN", "20240301"});
+    home.exec(row, {kCarC, "OUT", "20240302"});
+
+    DialogScript script;
+    FrmStatusDokumen w;
+    w.open(FrmStatusDokumen::Job::Unqueue);
+    QCOMPARE(lines(w.widgets().ListStatusDokumen).size(), 2);
+    QVERIFY(lines(w.widgets().ListStatusDokumen).at(1).startsWith(QStringLiteral("OM Original 000003")));
+    select(w.widgets().ListStatusDokumen, 1);
+    w.CancelSelectedMessage();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Pembatalan Status Queued berhasil")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car || ' ' || jndokumen) FROM tblStatusKom")).toString(),
+             kCarA + QStringLiteral(" IN"));
+    QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
 }
 
 void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder_data()

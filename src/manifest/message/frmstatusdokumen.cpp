@@ -135,7 +135,7 @@ void FrmStatusDokumen::CancelSelectedMessage()
         const WorkGuard work(QStringLiteral("Pembatalan"));
         if (!work)
             return;
-        cancelled = ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress);
+        cancelled = ManifestQueue::CancelManifest(copy.snrf, copy.car, copy.jndokumen, &FrmStatusDokumen::closeProgress);
         // The please-wait window is gone before the result is told.
         closeProgress();
     }

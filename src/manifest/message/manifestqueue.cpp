@@ -349,7 +349,8 @@ bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QS
     return ready;
 }
 
-ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
+ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const QString& chosenCar,
+                                                    const QString& chosenDirection, const std::function<void()>& beforeRun)
 {
     Outcome outcome;
     Notices& told = outcome.notices;
@@ -362,9 +363,12 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
     try {
         // What a queue run cut short left is recorded before the row is read.
         QueueJournal::RecordLeftover();
+        // The row chosen: the reference with its manifest and direction.
+        const QVariantList chosen{ref, chosenCar, chosenDirection.trimmed()};
         QSqlQuery row = Database::exec(
-            QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
-            {ref});
+            QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? AND car = ? "
+                           "AND trim(jndokumen) = ? ORDER BY rowid LIMIT 1"),
+            chosen);
         if (!row.next()) {
             told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
             return outcome;
@@ -406,7 +410,9 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // Read again in the transaction: a row the communication run moved on
         // meanwhile stays.
         const int removed =
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND status = '02'"), {ref})
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND car = ? AND trim(jndokumen) = ? "
+                                          "AND status = '02'"),
+                           chosen)
                 .numRowsAffected();
         if (removed == 0) {
             t.commit();

@@ -94,12 +94,17 @@ public:
     // rejected ("05") or is ready ("01") to be sent. Throws KavError.
     static QString SentOriginal(const QString& car, const QString& direction);
 
-    // Cancels the queued message of a reference; done on success.
-    // Refused, with nothing cancelled, without a settings row ("Seting
-    // Aplikasi belum ada") or with an empty translator folder setting
-    // ("Seting direktory KORVU tidak benar"). beforeRun is called just before
-    // the translator starts (the caller closes its progress window there).
-    [[nodiscard]] static Outcome CancelManifest(const QString& snrf, const std::function<void()>& beforeRun = {});
+    // Cancels the queued message of a reference, the status row of the
+    // manifest (car) and direction ("IN" or "OUT") chosen; done on success.
+    // Another manifest's row under the same reference (the gateway's
+    // translator and this installation's number apart) keeps its row and
+    // its header. Refused, with nothing cancelled, without a settings row
+    // ("Seting Aplikasi belum ada") or with an empty translator folder
+    // setting ("Seting direktory KORVU tidak benar"). beforeRun is called
+    // just before the translator starts (the caller closes its progress
+    // window there).
+    [[nodiscard]] static Outcome CancelManifest(const QString& snrf, const QString& car, const QString& direction,
+                                                const std::function<void()>& beforeRun = {});
     // The checks before a cancel of a message of the customs office named.
     // Every check is made and each that fails is told, in this order: no
     // partner of the office ("Data Nomor Edi Dokumen tidak ada", Abort, Retry
