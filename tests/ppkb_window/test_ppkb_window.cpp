@@ -235,6 +235,10 @@ private slots:
     void typedCargoCellIsStoredAsItsNumber();
     void typedNumberBeyondItsColumnIsNamed();
     void storedNumberOfAnotherFormIsItsOwnKey();
+    void saveBesideAMomentOfAnotherForm_data();
+    void saveBesideAMomentOfAnotherForm();
+    void requestBesideAMomentOfAnotherForm_data();
+    void requestBesideAMomentOfAnotherForm();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -1937,6 +1941,79 @@ void TestPpkbWindow::storedNumberOfAnotherFormIsItsOwnKey()
     ui.txtNoaju->setFocus();
     QTest::keyClicks(ui.txtNoaju, "12345678");
     QCOMPARE(text(ui.txtNoaju), QString("123456"));
+}
+
+void TestPpkbWindow::saveBesideAMomentOfAnotherForm_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("departure date as yyyymmdd") << "tgjalan = '20300309'" << "tgjalan|20300309";
+    QTest::newRow("departure date without zeros") << "tgjalan = '9-3-2030'" << "tgjalan|09-03-2030";
+    QTest::newRow("departure hour of one digit") << "jamjalan = '9:00'" << "jamjalan|9:00";
+    QTest::newRow("anchorage hour of one digit") << "jamlabuh = '9:00'" << "jamlabuh|9:00";
+    QTest::newRow("anchorage date as yyyymmdd") << "tglabuh = '20300307'" << "tglabuh|20300307";
+}
+
+// A departure or a request stored in a form the window does not type (an
+// older installation's) is left to the check: "Ubah", a note typed,
+// "Simpan" stores the note, and the stored moment stays as it was (a valid
+// date without its zeros is written as the check reads it).
+void TestPpkbWindow::saveBesideAMomentOfAnotherForm()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, kept);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                "tgjalan = '09-03-2030', jamjalan = '18:00', tglabuh = '07-03-2030', jamlabuh = '09:00', " + stored);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.txtCatatan, "CATATAN BARU");
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY2(!w.entering(), qPrintable(messages(script).join('|')));
+    const QString column = kept.section('|', 0, 0);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT catatan || '|' || %1 FROM tblHeaderPPKB").arg(column)).toString(),
+             "CATATAN BARU|" + kept.section('|', 1));
+}
+
+void TestPpkbWindow::requestBesideAMomentOfAnotherForm_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<PpkbBox>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("anchorage date beside its hour 9:00")
+        << "jamlabuh = '9:00'" << PpkbBox(&Ui::frmPPKBD::txtTglabuh) << "07-03-2030";
+    QTest::newRow("anchorage hour beside its date yyyymmdd")
+        << "tglabuh = '20300307'" << PpkbBox(&Ui::frmPPKBD::txtLabuh) << "09:00";
+    QTest::newRow("berthing start after an anchorage of yyyymmdd")
+        << "tglabuh = '20300307', jamlabuh = '09:00', jamtambat1 = '10:00'" << PpkbBox(&Ui::frmPPKBD::txtTgtambat1)
+        << "07-03-2030";
+    QTest::newRow("berthing start before an end of yyyymmdd")
+        << "tgtambat1 = '07-03-2030', tgtambat2 = '20300308', jamtambat2 = '10:00'" << PpkbBox(&Ui::frmPPKBD::txtTambat1)
+        << "10:00";
+}
+
+// A request typed beside a date or hour stored in another form (an older
+// installation's) is taken without an error: the comparison waits for what
+// reads as a date and an hour, and the check names the other one.
+void TestPpkbWindow::requestBesideAMomentOfAnotherForm()
+{
+    QFETCH(QString, stored);
+    QFETCH(PpkbBox, box);
+    QFETCH(QString, typed);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00", stored);
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(ui.*box, typed);
+    QCOMPARE(messages(script), QStringList());
+    QCOMPARE(text(ui.*box), typed);
 }
 
 // Scrolling the form with the wheel while the pointer passes over the

@@ -29,12 +29,27 @@ int digitsValue(const QString& s)
 }
 
 // "dd-mm-yyyy" by position: day 1-2, month 4-5, year the last four.
+std::optional<QDate> dateAt(const QString& date)
+{
+    const QString year = date.right(4), month = date.mid(3, 2), day = date.left(2);
+    if (date.size() < 8 || !someDigitsOnly(year) || !someDigitsOnly(month) || !someDigitsOnly(day))
+        return std::nullopt;
+    const QDate d(year.toInt(), month.toInt(), day.toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
 QDate readDate(const QString& date)
 {
-    const QDate d(digitsValue(date.right(4)), digitsValue(date.mid(3, 2)), digitsValue(date.left(2)));
-    if (date.size() < 8 || !d.isValid())
+    const std::optional<QDate> d = dateAt(date);
+    if (!d)
         dateTypeMismatch();
-    return d;
+    return *d;
+}
+
+// "HH:mm" or "HHmm" by position: hours the first two, minutes the last two.
+bool timeAt(const QString& time)
+{
+    return time.size() >= 4 && someDigitsOnly(time.left(2)) && someDigitsOnly(time.right(2));
 }
 
 QString pad2(const QString& s) { return s.size() == 1 ? QStringLiteral("0") + s : s; }
@@ -183,9 +198,14 @@ bool ValidateTimeText(QString& text, Notices& notices)
 
 qint32 DayOfYear(const QString& date) { return readDate(date).dayOfYear(); }
 
+bool IsCountableMoment(const QString& date, const QString& time)
+{
+    return dateAt(date).has_value() && timeAt(time);
+}
+
 qint16 TimeToMinutes(const QString& time)
 {
-    if (time.size() < 4)
+    if (!timeAt(time))
         dateTypeMismatch();
     return qint16(digitsValue(time.left(2)) * 60 + digitsValue(time.right(2)));
 }

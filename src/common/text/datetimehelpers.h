@@ -62,6 +62,10 @@ bool ValidateTimeText(QString& text, Notices& notices);
 // Day of the year of "dd-mm-yyyy" (day from characters 1-2, month 4-5, year
 // the last four): 1 for 1 January. Real calendar (2100 is no leap year).
 qint32 DayOfYear(const QString& date);
+// Whether the counting helpers read the pair: a date "dd-mm-yyyy" and a time
+// "HH:mm" or "HHmm" by position. A stored pair in another form (an older
+// installation's "20300309" or "9:00") is not, and would throw.
+bool IsCountableMoment(const QString& date, const QString& time);
 // Minutes since midnight of "HH:mm" or "HHmm" (first two and last two characters).
 qint16 TimeToMinutes(const QString& time);
 // (DayOfYear - 1) * 1440 + TimeToMinutes.

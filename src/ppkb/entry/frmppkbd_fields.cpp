@@ -421,7 +421,9 @@ void frmPPKBD::requestDateLeft(int row)
         return;
     }
     date->setText(t);
-    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text()))
+    // A time stored in another form beside it is the check's to name.
+    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text())
+        || !IsCountableMoment(date->text(), time->text()))
         return;
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
         info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), MBoxIcon::NoEntry);
@@ -450,7 +452,9 @@ void frmPPKBD::requestTimeLeft(int row)
         RefocusLater(time);
         return;
     }
-    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text()))
+    // A date stored in another form beside it is the check's to name.
+    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text())
+        || !IsCountableMoment(date->text(), time->text()))
         return;
     const QString word = QLatin1String(r.word);
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
@@ -497,7 +501,8 @@ void frmPPKBD::berthPeriodCheck(bool fromStart, QLineEdit* left)
     const QString d2 = ui->txtTgtambat2->text(), t2 = ui->txtTambat2->text();
     const bool otherBlank = fromStart ? (!PpkbCheck::IsFilled(d2) || !PpkbCheck::IsFilled(t2))
                                       : (!PpkbCheck::IsFilled(d1) || !PpkbCheck::IsFilled(t1));
-    if (otherBlank)
+    // The other end stored in another form is the check's to name.
+    if (otherBlank || !IsCountableMoment(d1, t1) || !IsCountableMoment(d2, t2))
         return;
     if (MinutesBetween(d1, t1, d2, t2) <= 0) {
         info(fromStart ? QStringLiteral("Tanggal/jam mulai tambat harus sebelum waktu selesai tambat.")

@@ -192,6 +192,9 @@ Notices PpkbCheck::CekWaktuTambat(const PpkbForm& f)
 {
     if (IsBlank(f.txtTglabuh) || IsBlank(f.txtLabuh) || IsBlank(f.txtTgtambat1) || IsBlank(f.txtTambat1))
         return {};
+    // A pair stored in another form is named by the completeness check.
+    if (!IsCountableMoment(f.txtTglabuh, f.txtLabuh) || !IsCountableMoment(f.txtTgtambat1, f.txtTambat1))
+        return {};
     if (DaysBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) != 0)
         return {};
     return {checkInfo(QStringLiteral("Waktu tambat harus setelah waktu labuh."), MBoxIcon::NoEntry)};

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/data/notice.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -207,6 +208,11 @@ QString PpkbSave::LateServiceMessage(const PpkbForm& f)
 {
     if (!PpkbCheck::IsFilled(f.txtTgjalan) || !PpkbCheck::IsFilled(f.txtJamJalan))
         return QString();
+    // Only what reads as a date and a time is compared: a pair stored in
+    // another form (an older installation's "20300309", "9:00") is named by
+    // the check and the file's build, and stops no save of the document.
+    if (!IsCountableMoment(f.txtTgjalan, f.txtJamJalan))
+        return QString();
     const struct
     {
         const QString* date;
@@ -220,7 +226,7 @@ QString PpkbSave::LateServiceMessage(const PpkbForm& f)
                     {&f.txtTgtelepon, &f.txtTelepon, "telepon"},
                     {&f.txtTgair, &f.txtAir, "air"}};
     for (const auto& s : services) {
-        if (!PpkbCheck::IsFilled(*s.date) || !PpkbCheck::IsFilled(*s.time))
+        if (!PpkbCheck::IsFilled(*s.date) || !PpkbCheck::IsFilled(*s.time) || !IsCountableMoment(*s.date, *s.time))
             continue;
         if (PpkbCheck::IsLewatKeberangkatan(f, *s.date, *s.time)) {
             return QStringLiteral("Tangal/jam permintaan %1 lewat dari tanggal/jam keberangkatan. ")
