@@ -27,8 +27,14 @@
 #include "app/start/mdimain.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "platform/database.h"
+#include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/frmjksp.h"
+#include "bayplan/windows/frmbkrbayplan.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
@@ -220,10 +226,14 @@ QString databaseText()
     return out.join(u'\n');
 }
 
-// The window's buttons a clerk can press ("" stands for Enter in the list).
+// The Delete key pressed in the list, as an action.
+const QString kDeleteKey = QStringLiteral("<Delete>");
+
+// The window's buttons a clerk can press ("" stands for Enter in the list),
+// and the Delete key.
 QStringList actionsOf(QWidget* window)
 {
-    QStringList out{QString()};
+    QStringList out{QString(), kDeleteKey};
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (!b->objectName().isEmpty() && b->isVisibleTo(window) && b->isEnabled() && !out.contains(b->objectName()))
             out << b->objectName();
@@ -233,6 +243,9 @@ QStringList actionsOf(QWidget* window)
 // Clicks a row of a list where it shows, as the mouse does.
 bool clickRow(QAbstractItemView* list, int row)
 {
+    // A click brings its window forward, so the keys that follow go to the
+    // list as they do for the clerk.
+    QApplication::setActiveWindow(list->window());
     QAbstractItemModel* m = list->model();
     for (int c = 0; c < m->columnCount(); ++c) {
         const QRect r = list->visualRect(m->index(row, c));
@@ -267,6 +280,9 @@ struct Opening
 {
     QString window;
     QString command;  // empty: by its name
+    // A window another window opens over a document it shows: how to get
+    // there (then `window` and `command` only name it).
+    std::function<QWidget*()> opener = {};
     QString label() const { return command.isEmpty() ? window : window + QStringLiteral(" (") + command + u')'; }
 };
 }  // namespace
@@ -280,15 +296,17 @@ private slots:
     void everyListActsOnItsHighlightedRow();
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
+    void listsOfWindowsOverADocument();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
     // click on row 1 and Down. Opens the window afresh over the database as
     // it was, chooses, and with an action presses it; returns what the
     // window shows then and what the action asked and opened.
-    // How a row is chosen before the action: none, row 1 or 2 by the
-    // mouse, or a click on row 1 and Down.
-    enum class Choice { None, First, Second, FirstThenDown };
+    // How a row is chosen before the action: none (the list never had the
+    // focus, or the clerk tabbed into it), row 1 or 2 by the mouse, or a
+    // click on row 1 and Down.
+    enum class Choice { None, TabIn, First, Second, FirstThenDown };
     QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action)
     {
         return run(opening, list, byKeys ? Choice::FirstThenDown : Choice::Second, action);
@@ -303,8 +321,36 @@ private:
     // the window is open and row 2 of the list `chosen` (when named) is
     // clicked, and the buttons then.
     std::pair<QStringList, QStringList> unhighlightedAfter(const Opening& opening, const QString& chosen);
+    // The manifest window of a menu command on a manifest with a group
+    // open (by the group's label).
+    frmManifest* manifestWithGroup(const QString& command, const QString& car, const QString& groupLabel);
+    frmManifest* manifestA()
+    {
+        return manifestWithGroup(QStringLiteral("mnuPerekamanInman"), ManifestFixture::kCarA, QStringLiteral("lblI01I"));
+    }
+    // The windows a window opens over the document it shows.
+    QList<Opening> windowsOverADocument();
     // A list whose row 2 each run clicks first (a list that fills others).
     QString m_chosenFirst;
+    // When set, each run presses its action a second time after this
+    // choice, on the list as the first press left it; whether that list
+    // then showed no line highlighted.
+    std::optional<Choice> m_thenChoice;
+    bool m_leftUnhighlighted = false;
+    // Whether the list showed a line highlighted when the action was pressed.
+    bool m_highlightedBeforeAction = false;
+    // Pressed with no line highlighted (the list never had the focus, or
+    // the clerk tabbed into it and it highlighted none), the action does
+    // what it does on row 1, and something else on row 2.
+    bool takesFirstUnhighlighted(const Opening& opening, const QString& list, const std::optional<QString>& action)
+    {
+        const QString first = run(opening, list, Choice::First, action);
+        bool same = false;
+        for (Choice c : {Choice::None, Choice::TabIn})
+            if (run(opening, list, c, action) == first && !m_highlightedBeforeAction)
+                same = true;
+        return same && first != run(opening, list, Choice::Second, action);
+    }
     QWidget* open(const Opening& opening);
     // The outcomes of the two ways when they differ, twice in a row: a
     // clock that moved on between the two ways (a time printed or stored)
@@ -392,15 +438,47 @@ void TestListKeys::initTestCase()
                               "g04e) VALUES ('04030012345620240304000004', '01', '1', 'KM KELUAR DUA', '06/03/2024', '1800', -1, "
                               "'AG1', -1), ('04030012345620240305000005', '01', '1', 'KM KELUAR TIGA', '07/03/2024', '1900', -1, "
                               "'AG1', -1)"));
+    // The first of them has two pos of group 04E, each with two customs
+    // documents, for the documents window.
+    for (const char* pos : {"0001", "0002"})
+        ManifestFixture::addPos(*home, QStringLiteral("tblOutManDetil"), QStringLiteral("04030012345620240304000004"),
+                                QStringLiteral("04E"), QString::fromLatin1(pos), QString(), 1, 1, 1, 0);
+    home->exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg) "
+                              "SELECT car, kdgrup, nopos, subpos, subsubpos, '1', 'DOK' || n || nopos, '01/03/2024' FROM "
+                              "tblOutManDetil, (SELECT 1 AS n UNION SELECT 2) WHERE car = '04030012345620240304000004'"));
     for (const QString& table : {QStringLiteral("tblPUP15"), QStringLiteral("tblPUP68"), QStringLiteral("tblRambu")})
         home->exec(QStringLiteral("INSERT INTO %1 (nonota, tgnota, nmkapal, kdagen, total) VALUES "
                                   "('N0001', '2024-03-01', 'KM NOTA SATU', 'AG1', 100), "
                                   "('N0002', '2024-03-02', 'KM NOTA DUA', 'AG1', 200)").arg(table));
+    // Two containers, two customs documents and two HS codes under every
+    // pos of manifest A's group 01I, for the windows over a pos.
+    home->exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nourut, nocont, ukcont) "
+                              "SELECT car, kdgrup, nopos, subpos, subsubpos, n, 'CONT' || n || nopos, '20' FROM tblInManDetil, "
+                              "(SELECT 1 AS n UNION SELECT 2) WHERE car = ? AND kdgrup = '01I'"),
+               {ManifestFixture::kCarA});
+    home->exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg) "
+                              "SELECT car, kdgrup, nopos, subpos, subsubpos, '1', 'DOK' || n || nopos, '01/03/2024' FROM "
+                              "tblInManDetil, (SELECT 1 AS n UNION SELECT 2) WHERE car = ? AND kdgrup = '01I'"),
+               {ManifestFixture::kCarA});
+    home->exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                              "SELECT car, kdgrup, nopos, subpos, subsubpos, '8471300' || n, 'BARANG ' || n FROM "
+                              "tblInManDetil, (SELECT 1 AS n UNION SELECT 2) WHERE car = ? AND kdgrup = '01I'"),
+               {ManifestFixture::kCarA});
+    // Two arrival rows of JKSP 700001 and two cargo rows of bay plan 41.
+    home->exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) VALUES "
+                              "(?, '000001', '2011-03-16', 'V1', '10:00', '12:00'), "
+                              "(?, '000002', '2011-03-17', 'V2', '11:00', '13:00')"),
+               {ListsFixture::car("20110316", "700001"), ListsFixture::car("20110316", "700001")});
+    home->exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, nmbarang, brbarang) VALUES "
+                              "('0000000041', '05-03-2026', '1', '010102', 'BARANG SATU', 10), "
+                              "('0000000041', '05-03-2026', '1', '010104', 'BARANG DUA', 20)"));
     // The database every way starts from.
     QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
     QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
     QVERIFY(showMainWindow());
     main = mdiMain::instance();
+    // The keyboard rules the program installs at its start.
+    InstallKeyboardRules();
 }
 
 void TestListKeys::cleanupTestCase()
@@ -416,6 +494,8 @@ void TestListKeys::restoreDatabase()
 
 QWidget* TestListKeys::open(const Opening& opening)
 {
+    if (opening.opener)
+        return opening.opener();
     if (opening.command.isEmpty())
         return WindowRegistry::instance().show(opening.window, true);
     MainMenus::trigger(main, opening.command);
@@ -465,22 +545,44 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
             settle();
             if (list)
                 QTest::keyClick(list, Qt::Key_Down);
-        } else if (choice == Choice::None) {
+        } else if (choice == Choice::TabIn) {
             // The clerk tabs into the list and chooses nothing.
+            QApplication::setActiveWindow(list->window());
             list->setFocus(Qt::TabFocusReason);
-        } else {
+        } else if (choice != Choice::None) {
             clickRow(list, choice == Choice::First ? 0 : 1);
         }
         settle();
-        if (action && w && list) {
+        // Presses the action; notes whether the list showed a line
+        // highlighted then (a key's focus on the list first).
+        const auto press = [&] {
             QAbstractButton* button = action->isEmpty() ? nullptr : w->findChild<QPushButton*>(*action);
-            if (action->isEmpty()) {
+            const bool key = action->isEmpty() || *action == kDeleteKey;
+            if (key) {
                 list->setFocus();
-                QTest::keyClick(list, Qt::Key_Return);
-            } else if (button && button->isVisible() && button->isEnabled()) {
-                button->click();
+                settle();
             }
+            m_highlightedBeforeAction = list && list->selectionModel() && list->selectionModel()->hasSelection();
+            if (key && list)
+                QTest::keyClick(list, action->isEmpty() ? Qt::Key_Return : Qt::Key_Delete);
+            else if (button && button->isVisible() && button->isEnabled())
+                button->click();
             settle();
+        };
+        if (action && w && list)
+            press();
+        // The same action again on the list as the first left it, after a
+        // choice made then.
+        m_leftUnhighlighted = false;
+        if (m_thenChoice && action && w && list && list->model() && list->model()->rowCount() >= 2) {
+            m_leftUnhighlighted = list->selectionModel() && !list->selectionModel()->hasSelection();
+            if (*m_thenChoice == Choice::TabIn)
+                list->setFocus(Qt::TabFocusReason);
+            else if (*m_thenChoice != Choice::None)
+                clickRow(list, *m_thenChoice == Choice::First ? 0 : 1);
+            settle();
+            if (w && list)
+                press();
         }
         QStringList asked;
         for (const DialogRequest& r : script.shown())
@@ -725,11 +827,8 @@ void TestListKeys::noListActsOnARowItDoesNotShowHighlighted()
                     bool takesFirst = true;
                     // Twice, so that a clock moving on between the runs (a
                     // time printed or stored) tells nothing.
-                    for (int attempt = 0; attempt < 2 && takesFirst; ++attempt) {
-                        const QString none = run(opening, list, Choice::None, action);
-                        const QString first = run(opening, list, Choice::First, action);
-                        takesFirst = none == first && first != run(opening, list, Choice::Second, action);
-                    }
+                    for (int attempt = 0; attempt < 2 && takesFirst; ++attempt)
+                        takesFirst = takesFirstUnhighlighted(opening, list, action);
                     if (takesFirst)
                         found << opening.window + u'.' + (chosen.isEmpty() ? QString() : chosen + QStringLiteral(" row 2, "))
                                      + list + QStringLiteral(" -> ") + (action.isEmpty() ? QStringLiteral("Enter") : action);
@@ -740,8 +839,154 @@ void TestListKeys::noListActsOnARowItDoesNotShowHighlighted()
     }
     found.removeDuplicates();
     qInfo().noquote() << cases << "lists shown with no line highlighted";
-    QVERIFY2(cases >= 15, qPrintable(QString::number(cases)));
+    QVERIFY2(cases >= 10, qPrintable(QString::number(cases)));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("takes the first row, none highlighted:\n") + found.join(u'\n')));
+}
+
+frmManifest* TestListKeys::manifestWithGroup(const QString& command, const QString& car, const QString& groupLabel)
+{
+    MainMenus::trigger(main, command);
+    settle();
+    auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().window(QStringLiteral("frmManifest")));
+    if (!m || !m->rsHMan() || !m->rsHMan()->FindValue(QStringLiteral("car"), car))
+        return nullptr;
+    m->ShowFields();
+    QLabel* label = m->findChild<QLabel*>(groupLabel);
+    if (!label)
+        return nullptr;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    settle();
+    return m;
+}
+
+QList<Opening> TestListKeys::windowsOverADocument()
+{
+    // The window last shown of a class, as the manifest window opens it.
+    const auto shownOf = [](const char* className) -> QWidget* {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->inherits(className))
+                return t;
+        if (QMdiArea* area = ChildFormArea())
+            for (QMdiSubWindow* f : area->subWindowList())
+                if (f->isVisible() && f->widget() && f->widget()->inherits(className))
+                    return f->widget();
+        return nullptr;
+    };
+    return {
+        {QStringLiteral("frmManifest"), QStringLiteral("manifest A, group 01I"), [this] { return manifestA(); }},
+        {QStringLiteral("frmContainerV"), QStringLiteral("manifest A's first pos"),
+         [this, shownOf] {
+             frmManifest* m = manifestA();
+             if (!m)
+                 return static_cast<QWidget*>(nullptr);
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+             QCoreApplication::sendEvent(m->widgets().lblEditCont, &press);
+             settle();
+             return shownOf("frmContainerV");
+         }},
+        {QStringLiteral("frmDok"), QStringLiteral("an outward manifest's first pos of 04E"),
+         [this, shownOf] {
+             frmManifest* m = manifestWithGroup(QStringLiteral("mnuOutward"), QStringLiteral("04030012345620240304000004"),
+                                                QStringLiteral("lblO09E"));
+             if (!m)
+                 return static_cast<QWidget*>(nullptr);
+             m->widgets().CmdDok->click();
+             settle();
+
+             return shownOf("frmDok");
+         }},
+        {QStringLiteral("frmDetJKSP"), QStringLiteral("JKSP 700001"),
+         [this] {
+             MainMenus::trigger(main, QStringLiteral("mnuJKSP"));
+             settle();
+             auto* j = qobject_cast<frmJKSP*>(WindowRegistry::instance().window(QStringLiteral("frmJKSP")));
+             if (!j)
+                 return static_cast<QWidget*>(nullptr);
+             j->ShowChosenDocument(ListsFixture::car("20110316", "700001"));
+             settle();
+             return static_cast<QWidget*>(j->openDetail());
+         }},
+        {QStringLiteral("frmBkrBayplan"), QStringLiteral("bay plan 41"),
+         [this] {
+             MainMenus::trigger(main, QStringLiteral("mnuBkrBayplan"));
+             settle();
+             auto* b = qobject_cast<frmBkrBayplan*>(WindowRegistry::instance().window(QStringLiteral("frmBkrBayplan")));
+             if (!b || !b->ShowDocument(QStringLiteral("0000000041"), QStringLiteral("05-03-2026")))
+                 return static_cast<QWidget*>(nullptr);
+             settle();
+             return static_cast<QWidget*>(b);
+         }},
+        {QStringLiteral("frmman_hs_cld"), QStringLiteral("manifest A's first pos"),
+         [this, shownOf] {
+             frmManifest* m = manifestA();
+             if (!m)
+                 return static_cast<QWidget*>(nullptr);
+             m->widgets().cmd_hs->click();
+             settle();
+             return shownOf("frmman_hs_cld");
+         }},
+    };
+}
+
+// The lists of the windows a window opens over the document it shows (the
+// pos of a manifest, its containers, documents and HS codes, the arrival
+// rows of a JKSP, the cargo of a bay plan) keep both rules of the lists
+// above: they act on the row shown highlighted, chosen by the mouse or the
+// keys, and a list shown with no line highlighted (when opened, or read
+// again after an action) gives its actions no row.
+void TestListKeys::listsOfWindowsOverADocument()
+{
+    QStringList found;
+    int lists = 0;
+    for (const Opening& opening : windowsOverADocument()) {
+        const auto [listNames, buttons] = listsAndActions(opening);
+        if (qEnvironmentVariableIsSet("KAV_LIST_KEYS_VERBOSE"))
+            qInfo().noquote() << opening.label() << listNames << buttons;
+        QVERIFY2(!listNames.isEmpty(), qPrintable(opening.label() + QStringLiteral(": no list of two rows")));
+        const auto [unhighlighted, _] = unhighlightedAfter(opening, QString());
+        for (const QString& list : listNames) {
+            ++lists;
+            const QString where = opening.window + u'.' + list;
+            QList<std::optional<QString>> actions{std::nullopt};
+            for (const QString& b : buttons)
+                actions << b;
+            for (const std::optional<QString>& act : actions) {
+                const QString entry = where + QStringLiteral(" -> ")
+                                      + (!act ? QStringLiteral("(shown)") : act->isEmpty() ? QStringLiteral("Enter") : *act);
+                if (const auto d = differs(opening, list, act)) {
+                    found << entry + QStringLiteral(": acts on the row clicked");
+                    dump(entry, d->first, d->second);
+                }
+                if (!act)
+                    continue;
+                if (unhighlighted.contains(list) && takesFirstUnhighlighted(opening, list, act))
+                    found << entry + QStringLiteral(": takes the first row, none highlighted");
+                // Pressed on row 2, the action reads the list again (a save,
+                // a delete): pressed again before any new choice, it acts
+                // on the line then highlighted or refuses.
+                const auto again = [&](Choice then) {
+                    m_thenChoice = then;
+                    const QString out = run(opening, list, Choice::Second, act);
+                    m_thenChoice.reset();
+                    return out;
+                };
+                const QString none = again(Choice::None);
+                const bool noneUnhighlighted = !m_highlightedBeforeAction;
+                if (m_leftUnhighlighted) {
+                    const QString first = again(Choice::First);
+                    const QString tab = again(Choice::TabIn);
+                    const bool tabUnhighlighted = !m_highlightedBeforeAction;
+                    if (((noneUnhighlighted && none == first) || (tabUnhighlighted && tab == first))
+                        && first != again(Choice::Second))
+                        found << entry + QStringLiteral(" twice: takes the first row, none highlighted after the first");
+                }
+            }
+        }
+    }
+    QVERIFY2(lists >= 6, qPrintable(QString::number(lists)));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestListKeys)

@@ -821,6 +821,23 @@ protected:
                 b->setFocus(Qt::ShortcutFocusReason);
             return false;
         }
+        // A list the focus enters by a key (Tab, a window's opening) with no
+        // current line: Qt would make its first line current without
+        // highlighting it, and Enter, Delete or a button acting on the
+        // current line would then take a line the list does not show
+        // chosen. The first line is made current and highlighted, as a
+        // click on it would.
+        if (event->type() == QEvent::FocusIn) {
+            auto* view = qobject_cast<QAbstractItemView*>(w);
+            if (view && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason
+                && view->selectionMode() != QAbstractItemView::NoSelection && view->model()
+                && !view->currentIndex().isValid()) {
+                const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+                if (first.isValid() && (view->model()->flags(first) & Qt::ItemIsSelectable))
+                    view->setCurrentIndex(first);
+            }
+            return false;
+        }
         if (event->type() == QEvent::FocusOut && w->property(kJumpedInto).isValid()) {
             w->setProperty(kJumpedInto, QVariant());
             return false;
