@@ -182,6 +182,7 @@ private Q_SLOTS:
     void transferFindings();
     void transferStops_data();
     void transferStops();
+    void bc10TakenBetweenCheckAndLoad();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
     void everyDeliveredRule_data();
@@ -1181,6 +1182,29 @@ void TestManifestUpload::transferStops()
     QVERIFY(!check.proceed());
     QVERIFY2(check.stop.text.startsWith(message), qPrintable(check.stop.text));
     QCOMPARE(check.stop.focus, focus);
+}
+
+// The BC 1.0 number is free when "&Transfer" checks it; a response taken
+// while the findings are shown gives the manifest carrying it its BC 1.1.
+// The load goes by what is stored then: no new manifest under that number.
+void TestManifestUpload::bc10TakenBetweenCheckAndLoad()
+{
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nobc10) VALUES ('X', '000123')"));
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.header.nobc10 = QStringLiteral("000123");
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc11 = '000999' WHERE car = 'X'"));
+    r.lines = check.lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, QStringLiteral("Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"));
+    QCOMPARE(result.message.focus, UploadField::Nobc10);
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(1));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
 }
 
 // A manifest written as a V30 text file and uploaded into a fresh database

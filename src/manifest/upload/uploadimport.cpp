@@ -770,6 +770,10 @@ UploadResult Import::run()
             return out;
         }
         if (m_r.method != Method::AddPos) {
+            if (const Message used = UsedBc10Refusal(m_r); !used.isEmpty()) {
+                out.message = used;
+                return out;
+            }
             KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {
