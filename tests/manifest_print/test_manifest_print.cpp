@@ -205,6 +205,9 @@ void TestManifestPrint::sspcpFee_data()
     QTest::newRow("negative") << QVariant(-3) << "20000";
     QTest::newRow("null") << QVariant() << "20000";
     QTest::newRow("beyond 16 bits") << QVariant(70000) << "50000";
+    // Taken as a 16-bit integer, half to even.
+    QTest::newRow("9.5 is 10") << QVariant(QStringLiteral("9.5")) << "50000";
+    QTest::newRow("9.4 is 9") << QVariant(9.4) << "20000";
 }
 
 void TestManifestPrint::sspcpFee()

@@ -3,6 +3,9 @@
 #include "uploadsetup.h"
 
 #include "manifest/lists/manifesttext.h"
+#include "manifest/detail/manifestcontainers.h"
+#include "manifest/detail/manifestdocuments.h"
+#include "manifest/detail/manifesths.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
@@ -117,6 +120,32 @@ QString writeGroupFile(const QString& path, const QByteArray& group)
     f.write(fields(28, {{1, "DOK01PEB040300123"}, {21, "20240115"}}));
     return path;
 }
+
+// A V31 upload file: its header record of version `version` (blank for
+// none) and the lines given.
+QString writeV31File(const QString& path, const QByteArrayList& lines, const QByteArray& version = "V31")
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(fields(115, {{1, "HDR0111ISMV SINAR BINTANG"}, {60, "ID"}, {62, "V.1"}, {75, "SGSIN"}, {85, "IDTPP"},
+                         {95, "20240229"}, {109, version}}));
+    for (const QByteArray& l : lines)
+        f.write(l.endsWith("\r\n") ? l : l + "\r\n");
+    return path;
+}
+
+// A V31 pos record: B/L, gross weight and volume (18 columns each), container
+// and package counts (5 and 8), B/L date, group, sub-pos and sub-sub-pos.
+QByteArray v31Pos(const QByteArray& bl, const QByteArray& bruto = "000000000012345678",
+                  const QByteArray& volume = "000000000000025000", const QByteArray& cont = "00001",
+                  const QByteArray& kemas = "00000010", const QByteArray& date = "20240531",
+                  const QByteArray& group = "01I", const QByteArray& subpos = "00", const QByteArray& subsubpos = "00")
+{
+    return fields(170, {{1, "DTL01"}, {6, group}, {9, "0001"}, {13, subpos}, {15, subsubpos}, {20, "SGSINSGSINIDTPPIDTPP"},
+                        {40, "MOTHER VSL"}, {90, bl}, {110, date}, {120, bruto}, {138, volume}, {156, cont},
+                        {161, kemas}, {169, "CT"}});
+}
 }
 
 class TestManifestUpload : public QObject
@@ -153,11 +182,18 @@ private Q_SLOTS:
     void transferFindings();
     void transferStops_data();
     void transferStops();
+    void bc10TakenBetweenCheckAndLoad();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
     void everyDeliveredRule_data();
     void everyDeliveredRule();
     void rulesReadAgainWhenTheFileChanges();
+    void v31PosRecords_data();
+    void v31PosRecords();
+    void subPosRowsStayWithTheirPos_data();
+    void subPosRowsStayWithTheirPos();
+    void documentFindingsOfOtherVersions_data();
+    void documentFindingsOfOtherVersions();
 };
 
 void TestManifestUpload::layouts_data()
@@ -1148,6 +1184,29 @@ void TestManifestUpload::transferStops()
     QCOMPARE(check.stop.focus, focus);
 }
 
+// The BC 1.0 number is free when "&Transfer" checks it; a response taken
+// while the findings are shown gives the manifest carrying it its BC 1.1.
+// The load goes by what is stored then: no new manifest under that number.
+void TestManifestUpload::bc10TakenBetweenCheckAndLoad()
+{
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nobc10) VALUES ('X', '000123')"));
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.header.nobc10 = QStringLiteral("000123");
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc11 = '000999' WHERE car = 'X'"));
+    r.lines = check.lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, QStringLiteral("Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"));
+    QCOMPARE(result.message.focus, UploadField::Nobc10);
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(1));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
 // A manifest written as a V30 text file and uploaded into a fresh database
 // gives the same header and pos values, within what V30 carries: the file
 // holds no customs office, agent, BC 1.0 number or status (the upload takes
@@ -1379,6 +1438,172 @@ void TestManifestUpload::rulesReadAgainWhenTheFileChanges()
 
     QVERIFY(QFile::remove(path));
     QVERIFY_THROWS_EXCEPTION(KavError, UploadRules::Current(path));
+}
+
+void TestManifestUpload::v31PosRecords_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("findings");
+    // The first pos as stored: bruto|volume|jmlcont|jmlkemas|tgbl, then the
+    // header's hbruto|hvolume|hjmlkemas; empty when nothing is stored.
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("numbers as written") << QByteArrayList{v31Pos("BL1", "000000000012345678", "000000000000025000", "00003")}
+                                        << QStringList() << "1234.5678|2.5|3|10|31/05/2024|1234.5678|2.5|10";
+    // Blank decimals pass the check and leave the whole number: they are
+    // not the integer's last four digits again.
+    QTest::newRow("blank decimals") << QByteArrayList{v31Pos("BL1", "00000000001234    ", "00000000000002    ")}
+                                    << QStringList() << "1234|2|1|10|31/05/2024|1234|2|10";
+    QTest::newRow("container 3X, blank packages and date")
+        << QByteArrayList{v31Pos("BL1", "000000000012345678", "000000000000025000", "3X   ", "        ", "        ")}
+        << QStringList() << "1234.5678|2.5|3|0|01/03/2024|1234.5678|2.5|0";
+    QTest::newRow("blank weight") << QByteArrayList{v31Pos("BL1", QByteArray(18, ' '))}
+                                  << QStringList{"BL Counter ke:3 cek Pos:0001 ;BL:BL1  ;bruto:0 "} << QString();
+    QTest::newRow("packages 12A") << QByteArrayList{v31Pos("BL1", "000000000012345678", "000000000000025000", "00001",
+                                                           "12A     ")}
+                                  << QStringList{"BL Counter ke:3 cek Pos:0001 ;BL:BL1   ;Packages:12A"} << QString();
+    // Each entry names its own pos's numbers only.
+    QTest::newRow("two pos, each its own bad number")
+        << QByteArrayList{v31Pos("BL1", "000000000012345678", QByteArray(18, ' ')),
+                          v31Pos("BL2", "000000000012345678", "000000000000025000", "00001", "X       ")}
+        << QStringList{"BL Counter ke:3 cek Pos:0001 ;BL:BL1 ;Volume:0  ",
+                       "BL Counter ke:5 cek Pos:0001 ;BL:BL2   ;Packages:X"}
+        << QString();
+}
+
+// The V31 pos reader: the numbers checked, stored and added to the header's
+// totals; a bad number an entry of its pos, and nothing stored.
+void TestManifestUpload::v31PosRecords()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, findings);
+    QFETCH(QString, stored);
+    TestHome home;
+    prepare(home);
+    const UploadResult result = ImportFlatFile(newManifest(writeV31File(home.file(QStringLiteral("v31.txt")), lines)));
+    QCOMPARE(result.findings, findings);
+    QCOMPARE(result.ok, findings.isEmpty());
+    if (stored.isEmpty()) {
+        QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
+        QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(0));
+        return;
+    }
+    const QSqlRecord p = row(QStringLiteral("SELECT d.bruto, d.volume, d.jmlcont, d.jmlkemas, d.tgbl, h.hbruto, h.hvolume, "
+                                            "h.hjmlkemas FROM tblInManDetil d JOIN tblInManHeader h ON h.car = d.car "
+                                            "ORDER BY d.nopos LIMIT 1"));
+    QStringList values;
+    for (int i = 0; i < p.count(); ++i)
+        values << (i == 4 ? p.value(i).toString() : QString::number(p.value(i).toDouble(), 'g', 15));
+    QCOMPARE(values.join(u'|'), stored);
+}
+
+void TestManifestUpload::subPosRowsStayWithTheirPos_data()
+{
+    QTest::addColumn<QByteArray>("subpos");
+    QTest::addColumn<QByteArray>("subsubpos");
+    QTest::newRow("no sub-pos") << QByteArray("00") << QByteArray("00");
+    QTest::newRow("sub-pos 01") << QByteArray("01") << QByteArray("00");
+    QTest::newRow("sub-sub-pos 02") << QByteArray("01") << QByteArray("02");
+}
+
+// Each pos record of a file becomes a pos of its own under a new number: its
+// HS, container and document rows are found under the pos row stored, as the
+// entry window and the message find them, whatever sub-pos numbers the
+// sending installation gave it.
+void TestManifestUpload::subPosRowsStayWithTheirPos()
+{
+    QFETCH(QByteArray, subpos);
+    QFETCH(QByteArray, subsubpos);
+    TestHome home;
+    prepare(home);
+    const QString path = writeV31File(home.file(QStringLiteral("subpos.txt")),
+                                      {v31Pos("BL1", "000000000012345678", "000000000000025000", "00001", "00000010",
+                                              "20240531", "04E", subpos, subsubpos),
+                                       "DTL02HSC  847130", "DTL02DES  LAPTOP", fields(54, {{1, "CNT010001MSKU1234565"}, {35, "40F"}, {40, "SEAL01"}}),
+                                       fields(28, {{1, "DOK01PEB040300123"}, {21, "20240115"}})});
+    const UploadResult result = ImportFlatFile(newManifest(path));
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    const QSqlRecord p = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ?"), {kNewCar});
+    const ManifestPosKey key{kNewCar, p.value("kdgrup").toString(), p.value("nopos").toString(), p.value("subpos").toString(),
+                             p.value("subsubpos").toString()};
+    const ManifestTables t = ManifestTables::of(ManifestDirection::Inward);
+    const QList<ContainerRow> containers = ManifestContainers::ofPos(t, key);
+    QCOMPARE(containers.size(), 1);
+    QCOMPARE(containers.first().nocont, QStringLiteral("MSKU1234565"));
+    const QList<ManifestDocument> documents = ManifestDocuments::list(t, key);
+    QCOMPARE(documents.size(), 1);
+    const QList<HsLine> hs = ManifestHs::posList(t, key);
+    QCOMPARE(hs.size(), 1);
+    // Nothing stays out of the pos's reach.
+    QCOMPARE(count(home, t.tblContainer), qint64(1));
+    QCOMPARE(count(home, t.tblDokumen), qint64(1));
+    QCOMPARE(count(home, t.tblhs), qint64(1));
+}
+
+void TestManifestUpload::documentFindingsOfOtherVersions_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QString>("office");  // the manifest's customs office
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QString>("findings");
+    QTest::addColumn<QString>("stop");
+    const auto pos = [](const QByteArray& group, const QByteArray& bl) {
+        return v31Pos(bl, "000000000012345678", "000000000000025000", "00000", "00000010", "20240115", group);
+    };
+    const auto peb = [](const QByteArray& office, const QByteArray& number, const QByteArray& date) {
+        return fields(28, {{1, "DOK01PEB"}, {9, office}, {15, number}, {21, date}});
+    };
+    // No version: the V31 layout, and of the 10E office rules only the one
+    // against the manifest's own office.
+    QTest::newRow("09E Tj.Priok PEB under 040000") << QByteArray("   ") << "040000"
+                                                   << QByteArrayList{pos("09E", "BL1"), peb("040300", "000123", "20240115")}
+                                                   << QString() << QString();
+    QTest::newRow("09E other PEB office under 040000")
+        << QByteArray("   ") << "040000" << QByteArrayList{pos("09E", "BL1"), peb("020400", "000123", "20240115")}
+        << "Penulisan Kode Kantor nomor PEB Tj.Priok harus 040300 untuk Kode Grup 09E pada BL : BL1\r\n" << QString();
+    QTest::newRow("10E Tj.Priok PEB under 040000") << QByteArray("V40") << "040000"
+                                                   << QByteArrayList{pos("10E", "BL1"), peb("040300", "000123", "20240115")}
+                                                   << QString() << QString();
+    QTest::newRow("10E PEB of the manifest's own office")
+        << QByteArray("   ") << "040000" << QByteArrayList{pos("10E", "BL1"), peb("040000", "000123", "20240115")}
+        << "Penulisan Kode Kantor nomor PEB tidak boleh sama dengan kode kantor pengiriman Manifest untuk Kode Grup 10E "
+           "pada BL : BL1\r\n"
+        << QString();
+    QTest::newRow("unknown office, bad number, date after today")
+        << QByteArray("   ") << "040300" << QByteArrayList{pos("10E", "BL1"), peb("999999", "12A456", "20240415")}
+        << "Tidak ditemukan kode kantor Nomor PEB pada segmen DOK01 pada BL : BL1\r\n"
+           "Penulisan Nomor PEB salah pada BL : BL1\r\n"
+           "Tanggal Dokumen melebihi tanggal Manifes pada segmen DOK01 pada BL : BL1\r\n"
+        << QString();
+    // Only the pos the file ends with is asked for its PEB... and the
+    // document of an earlier 09E pos names that pos's B/L.
+    QTest::newRow("last 09E pos without PEB")
+        << QByteArray("   ") << "040300"
+        << QByteArrayList{pos("09E", "BL1"), peb("040300", "000123", "20240115"), pos("09E", "BL2")}
+        << "Setiap Pos pada Grup 09E harus menyertakan Nomor PEB pada BL : BL2\r\n" << QString();
+    // A date that is no day ends the check: nothing is shown, nothing loaded.
+    QTest::newRow("date that is no day") << QByteArray("   ") << "040300"
+                                         << QByteArrayList{pos("09E", "BL1"), peb("040300", "000123", "20241340")}
+                                         << QString() << "Cek Penulisan Tanggal PEB anda pada BL : BL1";
+}
+
+// The export documents (PEB) of groups 09E and 10E in a file of a version
+// the rules database does not know: read in the V31 layout and checked
+// against the manifest's office and today.
+void TestManifestUpload::documentFindingsOfOtherVersions()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QString, office);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QString, findings);
+    QFETCH(QString, stop);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(writeV31File(home.file(QStringLiteral("peb.txt")), lines, version));
+    r.direction = ManifestDirection::Outward;
+    r.header.kdkpbc = office;
+    const TransferCheck check = CheckTransfer(r);
+    QCOMPARE(check.stop.text, stop);
+    QCOMPARE(check.findingsText, findings);
 }
 
 QTEST_GUILESS_MAIN(TestManifestUpload)

@@ -597,6 +597,37 @@ private slots:
             w->close();
     }
 
+    // "Add Pos" ticked by hand in a new-manifest window: the row picked
+    // names a manifest, and the pos go into that manifest, never into
+    // another one that happens to carry the number of its RKSP.
+    void addPosTickedByHandTakesTheManifestPicked()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        const QString rksp = QStringLiteral("04030012345620240301000009");
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
+        addHeader(env.home, QStringLiteral("tblInManHeader"), rksp, QStringLiteral("KM LAIN"));
+        env.home.exec(QStringLiteral("UPDATE tblInManHeader SET carrksp = ? WHERE car = ?"), {rksp, kCar});
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmGetRKSP*>(o);
+            QVERIFY(picker);
+            picker->widgets().cmdPilih->click();
+        });
+        w->widgets().chk_gbg->setChecked(true);
+        QVERIFY(w);
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
+        w->widgets().cmdOke->click();
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {rksp}).toInt(), 0);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt(), 1);
+        if (w)
+            w->close();
+    }
+
     // The modes and choices of an opening end with its window: the next
     // opening starts without a target; the direction is what it is given.
     void modesEndWithTheWindow()

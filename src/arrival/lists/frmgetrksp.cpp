@@ -77,7 +77,7 @@ void frmGetRKSP::load()
     const bool inward = m_inward;
     m_model->setColumns(RkspPickerQuery::columns(mReg, addPos),
                         [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
-                        RkspPickerQuery::keyColumn(manifests));
+                        RkspPickerQuery::keyColumn(mReg));
     const ListStatement s = RkspPickerQuery::statement(mReg, addPos, m_inward);
     m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     // The two layouts show different texts: the columns follow them.

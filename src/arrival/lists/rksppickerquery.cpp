@@ -106,9 +106,9 @@ QList<SqlListModel::Column> RkspPickerQuery::columns(const QString& mode, bool m
     return out;
 }
 
-QString RkspPickerQuery::keyColumn(bool manifestLayout)
+QString RkspPickerQuery::keyColumn(const QString& mode)
 {
-    return manifestLayout ? QStringLiteral("car") : QStringLiteral("myCar");
+    return mode == QLatin1String("ALL") ? QStringLiteral("car") : QStringLiteral("myCar");
 }
 
 QStringList RkspPickerQuery::cells(const QSqlRecord& r, bool manifestLayout, bool inward)

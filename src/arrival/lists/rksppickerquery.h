@@ -33,8 +33,11 @@ public:
     static QList<SqlListModel::Column> columns(const QString& mode, bool manifestLayout);
     // The cells of a row of the statement, in the layout's order.
     static QStringList cells(const QSqlRecord& record, bool manifestLayout, bool inward);
-    // The column whose value the picker hands back.
-    static QString keyColumn(bool manifestLayout);
+    // The column whose value the picker hands back: the RKSP car of an
+    // arrival of "PLUS", the manifest's own car of a header row of "ALL" in
+    // either layout (that row is the manifest "Add Pos" adds to; the number
+    // of its RKSP may be another manifest's number).
+    static QString keyColumn(const QString& mode);
 
     // Every row of the statement, in one query. Throws KavError.
     static QList<RkspPickerRow> rows(QSqlDatabase db, const QString& mode, bool manifestLayout, bool inward);

@@ -40,10 +40,16 @@ QList<ManifestLine> ManifestList(const QString& kindText, const QString& search)
 
 QString FeeKind(const QVariant& hjmlbl)
 {
-    // A count too big for the slip's 16-bit field is still "10 or more".
-    bool ok = false;
-    const double n = hjmlbl.toString().trimmed().toDouble(&ok);
-    return ok && n >= 10 ? QStringLiteral("D2") : QStringLiteral("D1");
+    // The count as a 16-bit integer (half to even: 9.5 is 10).
+    try {
+        return CInt(hjmlbl) >= 10 ? QStringLiteral("D2") : QStringLiteral("D1");
+    } catch (const KavError&) {
+        // A count too big for 16 bits is still "10 or more"; Null or no
+        // number is charged as fewer than 10.
+        bool ok = false;
+        const double n = hjmlbl.toString().trimmed().toDouble(&ok);
+        return ok && n >= 10 ? QStringLiteral("D2") : QStringLiteral("D1");
+    }
 }
 
 QString GetBesarPnbp(const QVariant& hjmlbl)

@@ -27,8 +27,9 @@ struct ManifestLine
 // header for an empty one), by number.
 QList<ManifestLine> ManifestList(const QString& kindText, const QString& search = QString());
 
-// The fee kind of a number of bills of lading: "D2" from 10 on, else "D1"
-// (zero, negative and missing counts included).
+// The fee kind of a number of bills of lading taken as a 16-bit integer:
+// "D2" from 10 on (9.5 rounds to 10), else "D1" (zero, negative and missing
+// counts included).
 QString FeeKind(const QVariant& hjmlbl);
 
 // The stored fee of that count's kind (tblpnbp, first row of the kind);

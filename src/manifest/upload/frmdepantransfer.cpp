@@ -180,6 +180,12 @@ void run(frmDepan* w)
     if (!result.agendaProposal.isEmpty() && window)
         window->controls().txtNoaju->setText(result.agendaProposal);
     showMessage(result.message);
+    if (!window)
+        return;
     setProgress(w, 0);
+    // The box the refusal names (the agent, the agenda number, the BC 1.0
+    // number) takes the focus, as a refusal of the check's does.
+    if (QWidget* c = w->fieldBox(result.message.focus))
+        c->setFocus();
 }
 }

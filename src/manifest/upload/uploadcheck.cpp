@@ -332,26 +332,34 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                               MessageBox::Platform);
             return out;
         }
-        // A BC 1.0 number that a manifest with a BC 1.1 number already carries.
-        const QString bc10 = h.nobc10.trimmed();
-        if (!bc10.isEmpty()) {
-            try {
-                KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
-                                         .arg(ManifestTables::of(r.direction).tblHeader));
-                QSqlQuery& q = lookup.run({bc10});
-                if (q.next()) {
-                    out.stop = stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
-                                          + QStringLiteral("Gagal membuat Dokumen Manifest baru"),
-                                      appTitle, UploadField::Nobc10);
-                    return out;
-                }
-            } catch (const KavError& e) {
-                out.stop = stopAt(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), AppTitle());
+        try {
+            if (const Message used = UsedBc10Refusal(r); !used.isEmpty()) {
+                out.stop = used;
                 return out;
             }
+        } catch (const KavError& e) {
+            out.stop = stopAt(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), AppTitle());
+            return out;
         }
     }
     return out;
+}
+
+Message UsedBc10Refusal(const UploadRequest& r)
+{
+    // A BC 1.0 number that a manifest with a BC 1.1 number already carries.
+    const QString bc10 = r.header.nobc10.trimmed();
+    if (r.method == Method::AddPos || bc10.isEmpty())
+        return Message();
+    KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
+                             .arg(ManifestTables::of(r.direction).tblHeader));
+    QSqlQuery& q = lookup.run({bc10});
+    if (!q.next())
+        return Message();
+    q.finish();
+    return stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
+                      + QStringLiteral("Gagal membuat Dokumen Manifest baru"),
+                  MsgTitle(), UploadField::Nobc10);
 }
 
 QString FindingsWindowText(const QString& filePath, const QString& findingsText)

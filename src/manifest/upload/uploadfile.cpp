@@ -179,14 +179,29 @@ QString NumberText(qint64 tenThousandths)
     return s;
 }
 
+QString Columns(const QString& line, Field field)
+{
+    QStringView v(line);
+    qsizetype from = 0, to = v.size();
+    while (from < to && v[from] == u' ')
+        ++from;
+    while (to > from && v[to - 1] == u' ')
+        --to;
+    return v.sliced(from, to - from).mid(field.start - 1, field.length).toString();
+}
+
 QString DecimalText(const QString& field)
 {
-    return GetFlatField(field, 1, 14) % u'.' % GetFlatField(field, 15, 4);
+    const auto cut = [](QStringView piece) {
+        const QStringView t = piece.trimmed();
+        return t.isEmpty() ? QStringLiteral(" ") : t.toString();
+    };
+    return cut(QStringView(field).left(14)) % u'.' % cut(QStringView(field).mid(14, 4));
 }
 
 QString DecimalValue(const QString& field)
 {
-    return LeadingNumber(QStringView(field).left(14).trimmed() % u'.' % QStringView(field).right(4));
+    return LeadingNumber(QStringView(field).left(14).trimmed() % u'.' % QStringView(field).mid(14, 4));
 }
 
 QString cek_trim(const QString& text)

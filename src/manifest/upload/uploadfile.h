@@ -87,11 +87,16 @@ bool IsNumber(const QString& text);
 qint64 TenThousandths(const QString& number);
 // Ten-thousandths as the shortest number text ("1234.5678", "12", "0").
 QString NumberText(qint64 tenThousandths);
-// The check text of an 18-column decimal: its first 14 characters cut, ".",
-// its characters 15-18 cut (" . " for a blank field).
+// The columns of a field as the line holds them: the line trimmed of blanks
+// as the field cutter trims it, the piece not. A number's blanks keep their
+// place: blank decimals stay the decimals, not digits of the whole number.
+QString Columns(const QString& line, Field field);
+// The check text of an 18-column decimal (its columns as the line holds
+// them): its first 14 characters cut, ".", its characters 15-18 cut (" . "
+// for a blank field).
 QString DecimalText(const QString& field);
 // The value of an 18-column decimal: the leading number of its first 14
-// characters trimmed, ".", its last four characters.
+// characters trimmed, ".", its characters 15-18 (blank decimals read as none).
 QString DecimalValue(const QString& field);
 
 // "-" for empty or blank text, else the text untouched.

@@ -350,11 +350,16 @@ void Import::line(const QString& raw)
     } else if (m_tag == QLatin1String("DTL02")) {
         textLine(line);
     } else if (m_tag == QLatin1String("CNT01")) {
+        // The container and document rows carry the key of the pos row they
+        // belong to, stored without sub-pos numbers: each pos record becomes
+        // a pos of its own under a new number, and rows under the sending
+        // file's sub-pos numbers would be found by no pos (the entry window
+        // and the message read them by the pos row's whole key).
         if (m_errors.isEmpty())
             statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
                                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                                              .arg(m_t.tblContainer); })
-                .run({m_group, m_nopos, m_rec.subpos, Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
+                .run({m_group, m_nopos, QString(), Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
                             Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
     } else if (m_tag == QLatin1String("DOK01")) {
         if (!m_group.endsWith(u'E'))
@@ -368,7 +373,7 @@ void Import::line(const QString& raw)
         statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
                                  "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
                       .arg(m_t.tblDokumen); })
-            .run({m_car, m_group, m_nopos, m_rec.subpos, m_rec.subsubpos, code,
+            .run({m_car, m_group, m_nopos, QString(), QString(), code,
                         (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
                         Cut(line, f.office)});
     }
@@ -456,7 +461,9 @@ ManifestPos::NextNumber Import::nextPos(const QString& group)
 
 void Import::numbers(const QString& line, const PosFields& f)
 {
-    const QString bruto = Cut(line, f.bruto);
+    // The 18 columns as they stand: cut and trimmed, blank decimals would
+    // take the whole number's last four digits as decimals.
+    const QString bruto = Columns(line, f.bruto);
     m_rec.bruto = DecimalValue(bruto);
     if (IsNumber(DecimalText(bruto))) {
         m_totBruto += TenThousandths(m_rec.bruto);
@@ -464,7 +471,7 @@ void Import::numbers(const QString& line, const PosFields& f)
         ++m_posErrors;
         m_partBruto = QStringLiteral(";bruto:") + m_rec.bruto;
     }
-    const QString volume = Cut(line, f.volume);
+    const QString volume = Columns(line, f.volume);
     m_rec.volume = DecimalValue(volume);
     if (IsNumber(DecimalText(volume))) {
         m_totVolume += TenThousandths(m_rec.volume);
@@ -763,6 +770,10 @@ UploadResult Import::run()
             return out;
         }
         if (m_r.method != Method::AddPos) {
+            if (const Message used = UsedBc10Refusal(m_r); !used.isEmpty()) {
+                out.message = used;
+                return out;
+            }
             KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {

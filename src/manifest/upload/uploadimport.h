@@ -162,6 +162,13 @@ struct TransferCheck
 };
 TransferCheck CheckTransfer(const UploadRequest& request);
 
+// A new manifest or a split whose BC 1.0 number a manifest of the direction
+// with a BC 1.1 number already carries: the refusal; empty otherwise. The
+// check asks it, and the load again in its transaction: a response taken
+// while the findings were shown may have given that manifest its BC 1.1.
+// Throws KavError when the lookup fails.
+Message UsedBc10Refusal(const UploadRequest& request);
+
 // Pos to add or split with no manifest chosen in the window (or, for a
 // split, no pos): the refusal that says what to choose; empty otherwise.
 Message MissingTargetRefusal(const UploadRequest& request);
