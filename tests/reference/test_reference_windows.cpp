@@ -222,6 +222,7 @@ private slots:
     void stevedoringCompanies();
     void berths();
     void berthNameShownIsNotWrittenBack();
+    void berthNameTypedKeptThroughTheCodeBox();
     void customsOffices();
     void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
@@ -933,6 +934,49 @@ void TestReferenceWindows::berthNameShownIsNotWrittenBack()
     type(ui.txtUrKade, QStringLiteral("DERMAGA 7"));
     nav(&w, KadeButton::Save)->click();
     QCOMPARE(stored(), QStringLiteral("DERMAGA 7|10.0|90.0"));
+}
+
+// A name typed for a berth's code is the clerk's rename: the code box passed
+// through again (Shift+Tab and Tab, a click in it before "Simpan") or a
+// message box taking the focus from it does not bring the stored name back
+// over it. Another code typed there shows that berth's name, as always.
+void TestReferenceWindows::berthNameTypedKeptThroughTheCodeBox()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1'), ('K2', 'DERMAGA 2')"));
+    auto nameOf = [&](const char* code) {
+        return home.scalar(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"),
+                           {QString::fromLatin1(code)}).toString();
+    };
+    auto focusOut = [](QLineEdit* box, Qt::FocusReason reason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(box, &out);
+    };
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K1"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 1"));
+    ui.txtUrKade->selectAll();
+    QTest::keyClicks(ui.txtUrKade, QStringLiteral("DERMAGA SATU"));
+    for (const Qt::FocusReason reason : {Qt::BacktabFocusReason, Qt::MouseFocusReason, Qt::ActiveWindowFocusReason}) {
+        focusOut(ui.txtKdKade, reason);
+        QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA SATU"));
+    }
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Tersimpan"));
+    QCOMPARE(nameOf("K1"), QStringLiteral("DERMAGA SATU"));
+
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K1"));
+    ui.txtUrKade->selectAll();
+    QTest::keyClicks(ui.txtUrKade, QStringLiteral("DERMAGA X"));
+    type(ui.txtKdKade, QStringLiteral("K2"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 2"));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(nameOf("K1"), QStringLiteral("DERMAGA SATU"));
+    QCOMPARE(nameOf("K2"), QStringLiteral("DERMAGA 2"));
 }
 
 void TestReferenceWindows::customsOffices()

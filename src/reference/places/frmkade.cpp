@@ -55,6 +55,7 @@ frmKade::~frmKade() = default;
 
 void frmKade::Idle()
 {
+    m_lookedUpCode.clear();
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ui->txtKdKade->setReadOnly(false);
@@ -72,6 +73,7 @@ void frmKade::Tambah()
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ClearBoxEdited(ui->txtUrKade);
+    m_lookedUpCode.clear();
     button(KadeButton::Add)->setEnabled(false);
     button(KadeButton::Delete)->setEnabled(false);
     button(KadeButton::Save)->setEnabled(true);
@@ -86,6 +88,12 @@ void frmKade::LeaveCode()
         lengthWarning(QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
         return;
     }
+    // Passing through the box again (Shift+Tab and Tab, a click in it before
+    // "Simpan") is no new code: the name typed for it is the clerk's rename,
+    // not to be replaced by the stored one.
+    if (code == m_lookedUpCode && BoxEdited(ui->txtUrKade))
+        return;
+    m_lookedUpCode = code;
     QString name;
     try {
         if (BerthRules::find(code, &name)) {
@@ -170,7 +178,9 @@ void frmKade::keyPressEvent(QKeyEvent* event)
 
 bool frmKade::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // Only the clerk leaving a box: not a message box or another window
+    // taking the focus.
+    if (LeavesField(event)) {
         if (watched == ui->txtKdKade)
             LeaveCode();
         else if (watched == ui->txtUrKade && ui->txtUrKade->text().size() > 20)
