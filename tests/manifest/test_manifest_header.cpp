@@ -163,6 +163,7 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void registeredWhileChangedStaysRegistered();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
     void enterAfterBc10DateGoesToTheAgentCode_data();
@@ -439,6 +440,28 @@ void TestManifestHeader::changeDropsAnswersOfRejections()
                      .toInt(),
                  1);
     }
+}
+
+// The customs office registers the manifest (BC 1.1, status 21) while its
+// header is being changed: the change is saved with its history copy, and
+// the check after the save leaves the registration standing.
+void TestManifestHeader::registeredWhileChangedStaysRegistered()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', lengkap = -1, nobc11 = '000555', "
+                               "tgbc11 = '05/03/2024' WHERE car = ?"),
+                {kCarA});
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V02"));
+    QCOMPARE(f.stored(kCarA, "status").toString(), QStringLiteral("21"));
+    QCOMPARE(f.stored(kCarA, "lengkap").toInt(), -1);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblhisInmanHeader WHERE car = ?"), {kCarA}).toInt(), 1);
+    QCOMPARE(f.ui().txtsts->text(), QStringLiteral("BC 1.1"));
 }
 
 void TestManifestHeader::rejectedOutwardOfferedAgain()

@@ -108,3 +108,22 @@ ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckConte
     tx.commit();
     return result;
 }
+
+ManifestHeaderCheck ManifestCheckButton::checkAfterSave(const ManifestCheckContext& context, const QString& car,
+                                                        bool* registered)
+{
+    Transaction tx;
+    QString stored;
+    if (!storedWord(context, car, &stored, nullptr))
+        return {};
+    ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
+    if (stored == QLatin1String("BC 1.1")) {
+        // Its status, lengkap and nihil stay as the registration left them:
+        // the transaction goes back.
+        if (registered)
+            *registered = true;
+        return result;
+    }
+    tx.commit();
+    return result;
+}

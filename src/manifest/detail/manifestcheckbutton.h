@@ -41,4 +41,10 @@ ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QS
 // sent or answered meanwhile, or deleted) nothing is written and refusal
 // says why; otherwise the completeness check. Throws KavError.
 ManifestHeaderCheck checkWhileCheckable(const ManifestCheckContext& context, const QString& car, QString* refusal);
+// The check that follows a saved header: inside one transaction the stored
+// status is read again. A manifest the customs office registered (BC 1.1)
+// while its header was being changed stays registered: the check's
+// findings are returned but nothing of it is written, and *registered is
+// set. Otherwise the completeness check. Throws KavError.
+ManifestHeaderCheck checkAfterSave(const ManifestCheckContext& context, const QString& car, bool* registered);
 }
