@@ -164,6 +164,8 @@ private slots:
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
     void registeredWhileChangedStaysRegistered();
+    void storedTimeNotTypedKeptOnAChange_data();
+    void storedTimeNotTypedKeptOnAChange();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
     void enterAfterBc10DateGoesToTheAgentCode_data();
@@ -462,6 +464,31 @@ void TestManifestHeader::registeredWhileChangedStaysRegistered()
     QCOMPARE(f.stored(kCarA, "lengkap").toInt(), -1);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblhisInmanHeader WHERE car = ?"), {kCarA}).toInt(), 1);
     QCOMPARE(f.ui().txtsts->text(), QStringLiteral("BC 1.1"));
+}
+
+// A time stored in a form the time box refuses (an older installation's,
+// a download's) does not stop a change of another box: the change is
+// saved and the time stays as stored; the check reports the time.
+void TestManifestHeader::storedTimeNotTypedKeptOnAChange_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::newRow("with a point") << "10.30";
+    QTest::newRow("out of range") << "2599";
+    QTest::newRow("three digits") << "103";
+}
+
+void TestManifestHeader::storedTimeNotTypedKeptOnAChange()
+{
+    QFETCH(QString, time);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET jamtiba = ? WHERE car = ?"), {time, kCarA});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V02"));
+    QCOMPARE(f.stored(kCarA, "jamtiba").toString(), time);
 }
 
 void TestManifestHeader::rejectedOutwardOfferedAgain()
