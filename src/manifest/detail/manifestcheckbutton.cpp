@@ -110,18 +110,20 @@ ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckConte
 }
 
 ManifestHeaderCheck ManifestCheckButton::checkAfterSave(const ManifestCheckContext& context, const QString& car,
-                                                        bool* registered)
+                                                        const QString& wordAtEdit, bool* kept)
 {
     Transaction tx;
     QString stored;
     if (!storedWord(context, car, &stored, nullptr))
         return {};
     ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
-    if (stored == QLatin1String("BC 1.1")) {
-        // Its status, lengkap and nihil stay as the registration left them:
-        // the transaction goes back.
-        if (registered)
-            *registered = true;
+    const Action answered = actionFor(stored);
+    if ((answered == Action::PrintResponse || answered == Action::ResendQuestion)
+        && stored != wordAtEdit.trimmed().toUpper()) {
+        // Its status, lengkap and nihil stay as the answer left them: the
+        // transaction goes back.
+        if (kept)
+            *kept = true;
         return result;
     }
     tx.commit();
