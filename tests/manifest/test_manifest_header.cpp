@@ -163,6 +163,10 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void answerWhileChangedStaysAnswered_data();
+    void answerWhileChangedStaysAnswered();
+    void storedTimeNotTypedKeptOnAChange_data();
+    void storedTimeNotTypedKeptOnAChange();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void headerBoxRules();
     void enterAfterBc10DateGoesToTheAgentCode_data();
@@ -439,6 +443,79 @@ void TestManifestHeader::changeDropsAnswersOfRejections()
                      .toInt(),
                  1);
     }
+}
+
+// An answer arrives while the header is being changed (BC 1.1, a
+// rejection, a failure): the change is saved (with its history copy at 21),
+// and the check after the save leaves the answer standing with its message
+// row, so the clerk sees it and the manifest can be sent again from there.
+// A header changed at ERRORS is checked to EDIT or READY by its save.
+void TestManifestHeader::answerWhileChangedStaysAnswered_data()
+{
+    QTest::addColumn<QString>("atEdit");
+    QTest::addColumn<QString>("arrived");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("messageRows");
+    QTest::addColumn<int>("history");
+    QTest::newRow("BC 1.1 arrived") << "00" << "21" << "21" << "BC 1.1" << 1 << 1;
+    QTest::newRow("rejection arrived") << "01" << "47" << "47" << "REJECT" << 1 << 0;
+    QTest::newRow("failure arrived") << "01" << "99" << "99" << "ERRORS" << 1 << 0;
+    QTest::newRow("changed at ERRORS") << "99" << "" << "00" << "EDIT" << 0 << 0;
+}
+
+void TestManifestHeader::answerWhileChangedStaysAnswered()
+{
+    QFETCH(QString, atEdit);
+    QFETCH(QString, arrived);
+    QFETCH(QString, stored);
+    QFETCH(QString, word);
+    QFETCH(int, messageRows);
+    QFETCH(int, history);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {atEdit, kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen) VALUES (?, ?, 'IN')"),
+                {kCarA, atEdit == QLatin1String("99") ? atEdit : QStringLiteral("02")});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    if (!arrived.isEmpty()) {
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, lengkap = -1 WHERE car = ?"), {arrived, kCarA});
+        f.home.exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE car = ?"), {arrived, kCarA});
+    }
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V02"));
+    QCOMPARE(f.stored(kCarA, "status").toString(), stored);
+    QCOMPARE(f.ui().txtsts->text(), word);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), messageRows);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblhisInmanHeader WHERE car = ?"), {kCarA}).toInt(), history);
+}
+
+// A time stored in a form the time box refuses (an older installation's,
+// a download's) does not stop a change of another box: the change is
+// saved and the time stays as stored; the check reports the time.
+void TestManifestHeader::storedTimeNotTypedKeptOnAChange_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::newRow("with a point") << "10.30";
+    QTest::newRow("out of range") << "2599";
+    QTest::newRow("three digits") << "103";
+}
+
+void TestManifestHeader::storedTimeNotTypedKeptOnAChange()
+{
+    QFETCH(QString, time);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET jamtiba = ? WHERE car = ?"), {time, kCarA});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V02"));
+    QCOMPARE(f.stored(kCarA, "jamtiba").toString(), time);
 }
 
 void TestManifestHeader::rejectedOutwardOfferedAgain()

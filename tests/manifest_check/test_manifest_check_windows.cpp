@@ -218,7 +218,7 @@ void TestManifestCheckWindows::checkShowsFindings()
     QFETCH(QString, nobc10);
     QFETCH(QStringList, errors);
     QFETCH(QString, word);
-    ManifestWindow f(ManifestEntryMode::Inward, QStringLiteral("21"));
+    ManifestWindow f(ManifestEntryMode::Inward, QStringLiteral("00"));
     if (!nobc10.isEmpty())
         f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = ?"), {nobc10});
     f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('R1', '781')"));

@@ -199,6 +199,8 @@ private slots:
     void masterBillFrame();
     void customsDocumentFrame();
     void addChangeAndDeletePos();
+    void partialBoxesReachTheColumnsTheyFeed_data();
+    void partialBoxesReachTheColumnsTheyFeed();
     void failedSaveKeepsEditMode();
     void changedPosRefusedWhenItsRowMoved_data();
     void changedPosRefusedWhenItsRowMoved();
@@ -630,6 +632,43 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL3X"}));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3X"));
+}
+
+// A partial pos shows its package kind and counts in the partial frame:
+// what the clerk changes there reaches every column the save fills from
+// that box (the kind is the pos's package kind too), and clearing the mark
+// clears the carried counts the frame showed.
+void TestManifestPosWindows::partialBoxesReachTheColumnsTheyFeed_data()
+{
+    QTest::addColumn<bool>("clearMark");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("kind changed in the partial frame") << false << "E|BX|BX|12|3|4|1";
+    QTest::newRow("partial mark cleared") << true << "-|CT||12|3|0|0";
+}
+
+void TestManifestPosWindows::partialBoxesReachTheColumnsTheyFeed()
+{
+    QFETCH(bool, clearMark);
+    QFETCH(QString, stored);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 3, jnkemas = 'CT', "
+                               "pjmlkemas = 4, pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtPJnsKemas->text(), QStringLiteral("CT"));
+    f.press(EditingButton::Edit);
+    if (clearMark)
+        f.ui().chkExcept->click();
+    else
+        typeInto(f.ui().txtPJnsKemas, QStringLiteral("BX"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT \"except\" || '|' || jnkemas || '|' || pjnskemas || '|' || CAST(jmlkemas AS INTEGER) "
+                           "|| '|' || CAST(jmlcont AS INTEGER) || '|' || CAST(pjmlkemas AS INTEGER) || '|' || "
+                           "CAST(pjmlcont AS INTEGER) FROM tblInManDetil WHERE nopos = '0002'")
+                 .toString(),
+             stored);
 }
 
 void TestManifestPosWindows::failedSaveKeepsEditMode()

@@ -108,3 +108,24 @@ ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckConte
     tx.commit();
     return result;
 }
+
+ManifestHeaderCheck ManifestCheckButton::checkAfterSave(const ManifestCheckContext& context, const QString& car,
+                                                        const QString& wordAtEdit, bool* kept)
+{
+    Transaction tx;
+    QString stored;
+    if (!storedWord(context, car, &stored, nullptr))
+        return {};
+    ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
+    const Action answered = actionFor(stored);
+    if ((answered == Action::PrintResponse || answered == Action::ResendQuestion)
+        && stored != wordAtEdit.trimmed().toUpper()) {
+        // Its status, lengkap and nihil stay as the answer left them: the
+        // transaction goes back.
+        if (kept)
+            *kept = true;
+        return result;
+    }
+    tx.commit();
+    return result;
+}

@@ -162,7 +162,8 @@ public:
     void AddManifest() override;
     // The header completeness check of the header on show: its status
     // ("00" or "01") and lengkap, with its findings listed.
-    void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave);
+    // wordAtEdit: after a save, the status word shown while the header was changed.
+    void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave, const QString& wordAtEdit = QString());
     // The pos split, and the pos checks.
     void PecahPos() override;
     // The pos page: saves the pos on show (false when refused or failed: the

@@ -675,12 +675,17 @@ bool frmManifest::SavePos()
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
     if (!r.adding) {
         // A change writes the columns whose boxes the clerk edited; every
-        // other column keeps its stored value exactly. The partial tick
-        // moves the counts and the package code between their boxes.
+        // other column keeps its stored value exactly.
         QSet<QString> edited = editedColumns(m_posBoxes);
+        // The partial tick moves the counts and the package code between
+        // their boxes, and clearing it empties the carried counts.
         if (edited.contains(QStringLiteral("except")))
             edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
-                       QStringLiteral("pjnskemas")};
+                       QStringLiteral("pjnskemas"), QStringLiteral("pjmlkemas"), QStringLiteral("pjmlcont")};
+        // On a partial pos the partial frame's package code is the pos's
+        // package code as well.
+        if (e.partial && edited.contains(QStringLiteral("pjnskemas")))
+            edited << QStringLiteral("jnkemas");
         for (auto it = r.columns.begin(); it != r.columns.end();)
             it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
         // Nothing edited: nothing is written to the row (nor copied to the

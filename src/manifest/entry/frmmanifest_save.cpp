@@ -85,6 +85,9 @@ ManifestSave::HeaderInput frmManifest::headerInput() const
 
 SaveResult frmManifest::SaveForm()
 {
+    // The status word the clerk saw while changing: an answer that arrives
+    // before the save is not overwritten by the check that follows it.
+    const QString wordAtEdit = statusWord();
     brutoInduk = 0;
     // A header on show without a status gets "00" first, on any page, also
     // when the save stops at a question below.
@@ -142,7 +145,7 @@ SaveResult frmManifest::SaveForm()
     }
     setStatusBox(headerValue(QStringLiteral("status")));
     SetBusyCursor(true, this);
-    CekmanHeader();
+    CekmanHeader(HeaderCheckRun::AfterSave, wordAtEdit);
     SetBusyCursor(false, this);
     return SaveResult::Saved;
 }
@@ -197,12 +200,12 @@ bool frmManifest::SaveHeader()
     return true;
 }
 
-void frmManifest::CekmanHeader(HeaderCheckRun run)
+void frmManifest::CekmanHeader(HeaderCheckRun run, const QString& wordAtEdit)
 {
     if (!headerHasRow())
         return;
     const QString car = headerValue(QStringLiteral("car")).toString();
-    RunCekmanHeader(this, run);
+    RunCekmanHeader(this, run, wordAtEdit);
     if (m_watch)
         m_watch->announce({car});
 }

@@ -26,7 +26,7 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run)
+void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString& wordAtEdit)
 {
     const bool reportOnly = run == HeaderCheckRun::Report;
     QWidget* w = site->checkWindow();
@@ -44,6 +44,9 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run)
     context.bc10Box = reportOnly ? header->text(QStringLiteral("nobc10")) : site->bc10Box();
     ManifestHeaderCheck result;
     QString refusal;
+    // Answered while its header was changed: the findings are shown, the
+    // stored status stays.
+    bool kept = false;
     try {
         if (reportOnly) {
             // The check's writes are taken back: only its findings remain.
@@ -58,7 +61,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run)
                 result = ManifestCheckButton::checkWhileCheckable(context, car, &refusal);
                 break;
             default:
-                result = ManifestCheck::CekmanHeader(context, car);
+                result = ManifestCheckButton::checkAfterSave(context, car, wordAtEdit, &kept);
                 break;
             }
             header->Requery();
@@ -80,7 +83,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run)
     if (!result.hasHeader)
         return;
 
-    if (!reportOnly) {
+    if (!reportOnly && !kept) {
         site->showCheckedStatus(ManifestStatusBoxText(result.status));
         if (result.nihil)
             site->showNihil();

@@ -55,7 +55,10 @@ enum class HeaderCheckRun {
 // list window. A manifest without a header row on show is left alone.
 // A Report judges the stored rows and lists the findings; nothing is
 // written or shown as the status.
-void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave);
+// After a save, wordAtEdit is the status word shown while the header was
+// being changed (ManifestCheckButton::checkAfterSave).
+void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave,
+                     const QString& wordAtEdit = QString());
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.

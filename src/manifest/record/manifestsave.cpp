@@ -234,8 +234,23 @@ bool ManifestSave::GiveNullStatusEdit(const ManifestTables& tables, const QStrin
 ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const QString& car, const HeaderInput& in,
                                                 const QDate& today)
 {
+    // Only the boxes that are written are checked: a date or time stored in
+    // a form the boxes refuse stays as stored when the clerk changes
+    // another box (the header check reports it).
+    HeaderInput checked = in;
+    if (in.edited) {
+        const auto notWritten = [&in](const QString& column) { return !in.edited->contains(column); };
+        if (notWritten(mode.dateColumn()))
+            checked.date.clear();
+        if (notWritten(QStringLiteral("tgbc10")))
+            checked.tgbc10.clear();
+        if (notWritten(QStringLiteral("tgvoy")))
+            checked.tgvoy.clear();
+        if (notWritten(mode.timeColumn()))
+            checked.time.clear();
+    }
     QString date, bc10Date, voyDate, time;
-    if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
+    if (Result r = checkDatesAndTime(checked, &date, &bc10Date, &voyDate, &time); !r.saved())
         return r;
 
     const ManifestTables& t = mode.tables;

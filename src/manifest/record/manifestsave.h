@@ -92,7 +92,8 @@ bool GiveNullStatusEdit(const ManifestTables& tables, const QString& car);
 // that writes: a manifest whose message is on its way ("02", "03", "04") is
 // refused. A header with status "21" whose flagubah is blank is first copied
 // into the history table (every column, the day as "ddMMyyyy" and the user,
-// setting 17) and gets flagubah "1"; a Null status becomes "00". Throws
+// setting 17) and gets flagubah "1"; a Null status becomes "00". With
+// `edited` set, only the date and time boxes written are checked. Throws
 // KavError when a statement fails (nothing is written then).
 Result updateHeader(const ManifestMode& mode, const QString& car, const HeaderInput& input, const QDate& today);
 
