@@ -321,7 +321,10 @@ void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
     QVERIFY(!model.setData(model.index(3, 1), Qt::Checked, Qt::CheckStateRole));
     const QStringList ticked{QStringLiteral("0000000146|01-02-2026"), QStringLiteral("0000000029|01-02-2026")};
     QCOMPARE(model.checkedKeys(), ticked);
-    // Read again (another window queued nothing): the ticks stay on their rows.
+    // Read again (another window queued nothing): the ticks stay on their rows,
+    // also a row not read again yet counts.
+    model.refresh();
+    QCOMPARE(model.checkedKeys(), ticked);
     model.refresh();
     QVERIFY(model.fetchTo(120));
     QCOMPARE(model.index(120, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));

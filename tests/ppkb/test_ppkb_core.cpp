@@ -939,6 +939,26 @@ void TestPpkbCore::checkRewritesStoredDates()
     QCOMPARE(f.lblStatus, QString("READY"));
     QCOMPARE(h.scalar("SELECT status || '|' || tgtiba || '|' || tgjalan FROM tblHeaderPPKB").toString(),
              QString("01|05-03-2024|05-03-2024"));
+
+    // A departure or a request held in a form the window never writes (an
+    // older installation's yyyymmdd, ISO) is not compared with the other:
+    // the save of the edited document goes on instead of stopping on a type
+    // mismatch, keeps both as stored, and the check names the departure.
+    for (const auto& [tgjalan, tglabuh] : {std::pair{"20240305", "02-03-2024"}, std::pair{"05-03-2024", "2024-03-02"}}) {
+        h.exec("UPDATE tblHeaderPPKB SET status = '00', tgjalan = ?, tglabuh = ?", {tgjalan, tglabuh});
+        f = completeForm();
+        f.isNew = false;
+        f.txtNoaju = QStringLiteral("000010");
+        f.storedNoaju = QStringLiteral("AG1-000010");
+        f.txtTgjalan = QString::fromLatin1(tgjalan);
+        f.txtTglabuh = QString::fromLatin1(tglabuh);
+        f.edited = QSet<QString>{};
+        r = PpkbSave::SavePPKB(f, PpkbSave::Incomplete::Keep);
+        QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+        QCOMPARE(r.status, QString("00"));  // never READY with a date its files cannot take
+        QCOMPARE(h.scalar("SELECT tgjalan || '|' || tglabuh FROM tblHeaderPPKB").toString(),
+                 QString::fromLatin1(tgjalan) + u'|' + QString::fromLatin1(tglabuh));
+    }
 }
 
 void TestPpkbCore::saveInsert()

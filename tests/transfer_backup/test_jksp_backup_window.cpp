@@ -267,6 +267,11 @@ void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
     QCOMPARE(m->text(0, 2), QString("KAPAL JAUH"));
     w.panel()->sortBy(7);
     QCOMPARE(m->text(0, 7), QString("JK001"));
+    // The marks stay with their rows through every sort: the run takes every
+    // marked row, also those not read again since, in the list's order.
+    QCOMPARE(w.CountCheckedRows(), n);
+    QCOMPARE(w.panel()->chosen().size(), n);
+    QCOMPARE(w.panel()->chosen().constLast().car, QString("JK%1").arg(n, 3, 10, QChar('0')));
 
     // "Re&fresh" clears the marks.
     w.cmd_ref_Click();

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void failureMovesNothing();
     void equalRowsOfTheOlderTableAllArrive();
     void documentHeldHereTakesNoOlderRows();
+    void shipHeldHereKeepsItsOneRow();
     void windowAsksThenReports();
 };
 
@@ -239,6 +240,33 @@ void TestMoveData::documentHeldHereTakesNoOlderRows()
     QCOMPARE(home.scalar("SELECT group_concat(car || nodatang, ',') FROM (SELECT car, nodatang FROM tblDetilPKK ORDER BY car)")
                  .toString(),
              QString("OLD1700009,OLD2A1"));
+}
+
+// A ship the working database holds (the agent's register), changed here
+// since it came (its PPKB cycle code, its name): the older database's row of
+// it is not put beside it as a second ship of that register. The other
+// agent's ship of the same register, and a ship new here, arrive.
+void TestMoveData::shipHeldHereKeepsItsOneRow()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_ship");
+        QSqlQuery q(db);
+        QVERIFY(q.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'REG1', 'SATU LAIN')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_ship");
+    home.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('ag1', 'reg1', 'SATU BARU', '02')");
+    const QStringList held = rows(home.db(), "tblKapal");
+
+    const auto r = MoveData::move(older, MoveData::tables(2));
+    QCOMPARE(resultOf(r, "tblKapal").moved, 2);
+    QCOMPARE(resultOf(r, "tblKapal").skipped, 1);
+    QCOMPARE(home.scalar("SELECT group_concat(kdagen || regkapal || nmkapal || ifnull(isfree, '-'), ',') FROM "
+                         "(SELECT * FROM tblKapal ORDER BY rowid)").toString(),
+             QString("ag1reg1SATU BARU02,AG1REG2DUA-,AG2REG1SATU LAIN-"));
+    QVERIFY(rows(home.db(), "tblKapal").contains(held.first()));
 }
 
 void TestMoveData::windowAsksThenReports()

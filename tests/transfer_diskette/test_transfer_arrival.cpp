@@ -3,8 +3,10 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
+#include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "transfer/backupwindows/registertransfer.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/diskette/frmlihattransfer.h"
 #include "transfer/diskette/ui_frmlihattransfer.h"
@@ -19,6 +21,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -45,6 +49,7 @@ private Q_SLOTS:
     void restoreRefusesACutLastLine_data();
     void restoreRefusesACutLastLine();
     void restoreFormOpensTheRestoreWindowOnTheFile();
+    void menuShowsTheRestoreWindowInItsOwnForm();
     void coverLetterKeepsColumnsApart();
     void menuFormsOfTheWindow();
 };
@@ -524,6 +529,51 @@ void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
         delete r;
     }
     WindowRegistry::instance().reset();
+}
+
+// Opened on a flat file by the diskette window, then asked for by the menu
+// "Load Flat File > RKSP / JKSP": the window comes back in the menu's form,
+// drive box and "Lihat" shown, and restores only a letter chosen in it, not
+// the flat file the diskette window chose earlier.
+void TestTransferArrival::menuShowsTheRestoreWindowInItsOwnForm()
+{
+    TestHome home;
+    setUp(home);
+    QDir().mkpath(home.file("in"));
+    {
+        QFile f(home.file("in/b.flt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ENV00101\r\n");
+    }
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea(&main));
+    MainMenus::install(&main);
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.setMainWindow(&main);
+    registerTransferDisketteWindows();
+    bindTransferMenuOpenings();
+    DialogScript script;
+    {
+        frmTran2Disc w;
+        script.answer(home.file("in/b.flt"));
+        w.cmd_get_Click();
+    }
+    auto* r = qobject_cast<frmLihatTransfer*>(registry.window("frmLihatTransfer"));
+    QVERIFY(r);
+    QVERIFY(r->widgets().Drive1->isHidden());
+    MainMenus::trigger(&main, QStringLiteral("mnuUploadRKSP"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r = qobject_cast<frmLihatTransfer*>(registry.window("frmLihatTransfer"));
+    QVERIFY(r);
+    QVERIFY(!r->widgets().Drive1->isHidden());
+    QVERIFY(!r->widgets().cmdshow->isHidden());
+    QVERIFY(!r->widgets().File1->currentItem());
+    script.clear();
+    script.answer(1);
+    r->cmdRestore_Click();
+    QCOMPARE(script.prompts(), QStringList{"Pilih File Yang Akan Di Restore"});
+    registry.unload("frmLihatTransfer");
+    registry.reset();
 }
 
 // The letter as text, byte for byte: a submission number that fills its

@@ -694,16 +694,31 @@ void SqlListModel::clearChecks()
         emit dataChanged(index(0, 0), index(m_cache->size() - 1, 0), {Qt::CheckStateRole});
 }
 
-QStringList SqlListModel::checkedKeys() const
+QStringList SqlListModel::checkedKeys()
 {
     // Only read rows can be ticked.
     QStringList out;
     if (m_checked.isEmpty())
         return out;
-    for (int i = 0; i < m_cache->size(); ++i) {
-        const QString key = m_cache->keyIfRead(i);
-        if (!m_cache->isUnread(i) && m_checked.contains(key))
-            out << key;
+    const auto ticked = [this] {
+        QStringList keys;
+        for (int i = 0; i < m_cache->size(); ++i) {
+            const QString key = m_cache->keyIfRead(i);
+            if (!m_cache->isUnread(i) && m_checked.contains(key))
+                keys << key;
+        }
+        return keys;
+    };
+    out = ticked();
+    // Ticked rows the list has not read again since it was sorted (or a row
+    // gone from the statement): the list is read to its end, each row.
+    if (out.size() < m_checked.size() && !m_plan.isEmpty()) {
+        const int total = totalRows();
+        if (total > 0 && fetchTo(total - 1)) {
+            for (int i = 0; i < m_cache->size(); ++i)
+                m_cache->key(i);
+            out = ticked();
+        }
     }
     return out;
 }

@@ -146,8 +146,10 @@ public:
     // A tick box in the first column of each row, ticked by the user; the
     // ticks are kept by the rows' keys and cleared by a new statement.
     void setCheckable(bool checkable) { m_checkable = checkable; }
-    // The keys of the ticked rows in the list's order.
-    QStringList checkedKeys() const;
+    // The keys of the ticked rows in the list's order. A tick stays with its
+    // row when the list is read again (sorted): rows not read since are read
+    // here, so every ticked row of the list counts.
+    QStringList checkedKeys();
     void setChecked(int row, bool checked);
     void clearChecks();
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -46,6 +46,16 @@ Owner ownerOf(const QString& table)
     return {};
 }
 
+// A table without a key whose rows stand for one thing each, named by these
+// columns (a ship by its agent and register): a thing the working database
+// held before the move keeps its one row here, changed or not.
+QStringList identityOf(const QString& table)
+{
+    if (table.compare(QLatin1String("tblKapal"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("kdagen"), QStringLiteral("regkapal")};
+    return {};
+}
+
 QVariant lastRowid(const QString& table)
 {
     QSqlQuery last = Database::exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table)));
@@ -204,6 +214,26 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                                     .arg(ownersUpTo.toLongLong())
                                     .arg(quoted(owner.column));
                 }
+                // A ship held here (its agent's register), changed here
+                // since, is not put beside itself as a second ship.
+                QString identityHeld;
+                if (!keyMoved && !heldUpTo.isNull()) {
+                    QStringList terms;
+                    QList<int> at;
+                    for (const QString& c : identityOf(table))
+                        for (int k = 0; k < common.size(); ++k)
+                            if (common[k].compare(c, Qt::CaseInsensitive) == 0) {
+                                terms << QStringLiteral("h.%1 IS ?").arg(quoted(c));
+                                at << k;
+                            }
+                    if (!terms.isEmpty() && terms.size() == identityOf(table).size()) {
+                        matchAt << at;
+                        identityHeld = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS h WHERE h.rowid <= %2 AND %3)")
+                                           .arg(quoted(table))
+                                           .arg(heldUpTo.toLongLong())
+                                           .arg(terms.join(QStringLiteral(" AND ")));
+                    }
+                }
                 QStringList cols;
                 for (const QString& c : common)
                     cols << quoted(c);
@@ -211,7 +241,7 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 const QString insertSql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 WHERE NOT EXISTS "
                                                          "(SELECT 1 FROM main.%1 AS m WHERE %4)%5")
                                               .arg(quoted(table), cols.join(u','), marks.join(u','),
-                                                   match.join(QStringLiteral(" AND ")), ownerHeld);
+                                                   match.join(QStringLiteral(" AND ")), ownerHeld + identityHeld);
                 QSqlQuery ins(Database::main());
                 if (!ins.prepare(insertSql))
                     Database::raise(ins.lastError(), insertSql.left(200));

@@ -8,6 +8,7 @@
 #include "transfer/backupwindows/frmextimptmanifestimp.h"
 #include "transfer/backupwindows/frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/diskette/frmlihattransfer.h"
 #include "transfer/diskette/frmtran2disc.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/backupwindows/frmpindah2.h"
@@ -34,6 +35,13 @@ void bindTransferMenuOpenings()
 {
     MainMenus::bindOpening(QStringLiteral("mnurksptxt"), {int(DiskTransferOpening::Export)});
     MainMenus::bindOpening(QStringLiteral("mnuRestoreRKSP"), {int(DiskTransferOpening::Import)});
+    // Opened on a flat file by the diskette window, the restore window has
+    // no drive box and no "Lihat" and restores that file: "Load Flat File"
+    // opens it anew in its own form, never on a file chosen there before.
+    MainMenus::bindShownMode(WindowNames::frmLihatTransfer, [](const QWidget* w) {
+        const auto* restore = qobject_cast<const frmLihatTransfer*>(w);
+        return restore && restore->openedOnFile() ? QStringLiteral("disket") : QString();
+    });
     // The backup and restore windows caption themselves by the direction.
     for (const char* command : {"mn_manif_In", "man_res_in"})
         MainMenus::bindOpening(QLatin1String(command), {int(ManifestDirection::Inward)});

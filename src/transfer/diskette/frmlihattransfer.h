@@ -26,6 +26,8 @@ public:
     // the folder of the chosen flat file is shown with its letter chosen, and
     // a flat file without a letter is restored as it is.
     void openOn(const QString& flatFile);
+    // Shown in that restore form: the menu's form is another one.
+    bool openedOnFile() const { return !m_directFlat.isEmpty(); }
     // Shows a folder in the folder and file lists; false when it cannot be read.
     bool setFolder(const QString& folder);
     QString folder() const { return m_folder; }
