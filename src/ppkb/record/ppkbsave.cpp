@@ -228,18 +228,7 @@ QString PpkbSave::LateServiceMessage(const PpkbForm& f)
     for (const auto& s : services) {
         if (!PpkbCheck::IsFilled(*s.date) || !PpkbCheck::IsFilled(*s.time) || !IsCountableMoment(*s.date, *s.time))
             continue;
-        bool late = false;
-        try {
-            late = PpkbCheck::IsLewatKeberangkatan(f, *s.date, *s.time);
-        } catch (const KavError& e) {
-            // A date or time held in a form the window never writes (an
-            // older installation's yyyymmdd, ISO) cannot be compared: it
-            // stops no save, and the completeness check and the check of
-            // the files keep the document in EDIT, naming it.
-            if (e.number() != 13)
-                throw;
-            continue;
-        }
+        const bool late = PpkbCheck::IsLewatKeberangkatan(f, *s.date, *s.time);
         if (late) {
             return QStringLiteral("Tangal/jam permintaan %1 lewat dari tanggal/jam keberangkatan. ")
                        .arg(QLatin1String(s.what))
