@@ -165,6 +165,7 @@ private slots:
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
     void simpanRefusedRunsNoCheck();
+    void simpanJudgesTheDocumentAsStored();
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
@@ -414,6 +415,46 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
+}
+
+// The check that follows "Simpan" judges the document as it was stored,
+// as "Cek" then judges it: a berth of blanks is stored empty, and a change
+// of mode back and forth empties the ship boxes on screen while the save
+// keeps the stored ship.
+void TestRkspWindows::simpanJudgesTheDocumentAsStored()
+{
+    const QString ready = QStringLiteral("Status dokumen = READY\r\n=====================\r\n");
+    const QString noBerth = QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.");
+    Fixture fx;
+    DialogScript script;
+    const auto stored = [&] {
+        return fx.home.scalar(QStringLiteral("SELECT status || '|' || ifnull(kade, '') || '|' || nmkapal FROM tblHeaderPKK"))
+            .toString();
+    };
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        type(w.widgets().txtKade, QStringLiteral("   "));
+        nav(&w, SaveButton)->click();
+        QCOMPARE(statusTexts(script), QStringList{noBerth});
+        QCOMPARE(stored(), QStringLiteral("00||KAPAL CONTOH"));
+        QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("EDIT"));
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'K01'"));
+    script.clear();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    for (const char* mode : {"2 - Air Craft", "1 - Vessel"}) {
+        ui.cbomoda->setEditText(QString::fromLatin1(mode));
+        MarkBoxEdited(ui.cbomoda);
+    }
+    QVERIFY(ui.txtKade->text().isEmpty());
+    nav(&w, SaveButton)->click();
+    QCOMPARE(statusTexts(script), QStringList{ready});
+    QCOMPARE(stored(), QStringLiteral("01|K01|KAPAL CONTOH"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 }
 
 void TestRkspWindows::simpanRefusedRunsNoCheck()
