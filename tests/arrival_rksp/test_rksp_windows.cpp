@@ -255,17 +255,23 @@ void TestRkspWindows::tambahWrapsTheCounter()
 
 void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
 {
-    // Documents loaded from a diskette took the counter's next numbers: the
-    // proposal is the next free one.
+    // Documents loaded from a diskette took the counter's next numbers, a
+    // JKSP's arrival row took the one after, and an RKSP renumbered since
+    // keeps its old number on its arrival row: the proposal is the next free
+    // one, so no two arrival rows of a day share a number a response names.
     Fixture fx;
     addDocument(fx.home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
     addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000125', '2024-03-05')"),
+                 {carOf(QStringLiteral("000124"))});
+    addDocument(fx.home, carOf(QStringLiteral("000060")), QStringLiteral("000060"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nodatang = '000126' WHERE car = ?"), {carOf(QStringLiteral("000060"))});
     DialogScript script;
     frmRKSP w;
     const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000125"));
-    QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000127"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000128"));
     QCOMPARE(script.count(), 0);
 }
 

@@ -80,11 +80,18 @@ QString RkspRecord::TakeAgendaNumber()
 {
     // A number an RKSP or JKSP already holds (one loaded from a diskette or
     // the gateway took it) would only be refused on saving: the next free
-    // one is proposed. When every number is held the counter's stands, and
-    // the save says so.
+    // one is proposed. So is a number an arrival row holds (a JKSP's rows
+    // take theirs from this counter; a renumbered RKSP's row keeps its old
+    // one): a response names an arrival row by that number, and two rows of
+    // one number and day could not be told apart. When every number is held
+    // the counter's stands, and the save says so.
+    const auto held = [](const QString& number) {
+        return !RkspGetData::GetData(QStringLiteral("CekAju"), number).isEmpty()
+            || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nodatang = ?"), {number}).next();
+    };
     const QString counter = ReadSetting(10);
     QString shown = counter;
-    while (!RkspGetData::GetData(QStringLiteral("CekAju"), shown).isEmpty()) {
+    while (held(shown)) {
         shown = NextAgendaNumber(shown);
         if (shown == counter)
             break;
