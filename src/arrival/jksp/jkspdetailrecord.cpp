@@ -24,16 +24,6 @@ bool allDigits(const QString& s)
     return true;
 }
 
-// Whether another document holds the number: an agenda number (an RKSP's
-// comes from this counter) or an arrival row's number. A response names an
-// arrival row by its number and day; two rows of one number could not be
-// told apart.
-bool numberHeld(const QString& number)
-{
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE noaju = ?"), {TextOrEmpty(number)}).next()
-        || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nodatang = ?"), {TextOrEmpty(number)}).next();
-}
-
 bool rowExists(const QString& car, const QString& nodatang)
 {
     return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
@@ -141,9 +131,9 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
             return SaveResult::Duplicate;
         // Another document holds it (the counter was set back): the counter
         // moves past the numbers held, and the clerk saves with the next one.
-        if (numberHeld(r.nodatang)) {
+        if (RkspRecord::NumberHeld(r.nodatang)) {
             QString next = NextArrivalNumber(r.nodatang);
-            while (numberHeld(next) && next != r.nodatang)
+            while (RkspRecord::NumberHeld(next) && next != r.nodatang)
                 next = NextArrivalNumber(next);
             WriteSetting(kNoagenda, next);
             t.commit();
