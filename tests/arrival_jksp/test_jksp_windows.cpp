@@ -155,6 +155,7 @@ private slots:
     void arrivalRowDeleteTakesTheLineHighlighted();
     void arrivalRowNumberAlreadyHeld();
     void arrivalRowNumberTakenMeanwhile();
+    void arrivalRowNumberHeldByAnotherDocument();
     void carrierChosenWhileBrowsingIsNotSaved();
     void lastArrivalRowDeletedShowsEdit();
     void arrivalRowKeepsWhatWasNotTyped();
@@ -638,6 +639,47 @@ void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
     script.answer(0);
     d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? AND novoy = 'V7'"), {car}).toString(),
+             QStringLiteral("000043"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
+    d->close();
+}
+
+// The counter set back by hand to a number another document holds (an
+// RKSP's agenda number, another JKSP's arrival row): the row is not stored
+// under it, as a response could not tell the two arrivals apart; the counter
+// moves past the numbers held and the clerk saves with the next one.
+void TestJkspWindows::arrivalRowNumberHeldByAnotherDocument()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    // An RKSP holds 000041, another JKSP's arrival row 000042.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen) "
+                             "VALUES (?, '000041', '2021-03-03', '781', '00', 'AG1')"),
+              {carOf(QStringLiteral("000041"))});
+    addDocument(home, carOf(QStringLiteral("700002")), QStringLiteral("700002"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nodatang = '000042' WHERE car = ?"), {carOf(QStringLiteral("700002"))});
+    DialogScript script;
+    frmJKSP w;
+    w.ShowChosenDocument(car);
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    d->button(DetJkspButton::Add)->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Nomor referensi kedatangan 000041 sudah diberikan")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 0);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000043"));
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000043"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("000043"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
     d->close();

@@ -383,6 +383,8 @@ void TestRkspRecord::saveRefusals_data()
     QTest::newRow("agenda of a JKSP") << "700001" << "AG1" << true << "Agenda Number Already Exist." << noaju;
     QTest::newRow("agenda of another agent") << "000900" << "AG1" << true << "Agenda Number Already Exist."
                                              << noaju;
+    // A JKSP's arrival row took the number from the shared counter.
+    QTest::newRow("number of an arrival row") << "000555" << "AG1" << true << "Agenda Number Already Exist." << noaju;
     QTest::newRow("car already there") << "000777" << "AG1" << true << "Nomor pengajuan ini sudah ada." << noaju;
     QTest::newRow("five-character agenda") << "00001" << "AG1" << true << RkspRecord::CarLengthMessage() << noaju;
     QTest::newRow("agent without office code") << "000123" << "AGX" << true << RkspRecord::CarLengthMessage()
@@ -403,7 +405,10 @@ void TestRkspRecord::saveRefusals()
     addDocument(home, QStringLiteral("040100654321202401010000900"), QStringLiteral("000900"), QStringLiteral("00"));
     // A renumbered row whose agenda column no longer matches its car.
     addDocument(home, carOf(QStringLiteral("000777")), QStringLiteral("000778"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000555', '2024-03-05')"),
+              {QStringLiteral("040300123456202403057000001")});
     const int before = home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt();
+    const int rowsBefore = home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt();
 
     DialogScript script;
     RkspForm f = completeSeaForm(noaju);
@@ -417,7 +422,7 @@ void TestRkspRecord::saveRefusals()
     QCOMPARE(out.refusal.message, message);
     QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), before);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), before);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), rowsBefore);
 }
 
 void TestRkspRecord::saveAirDocumentKeepsShipDefaults()

@@ -165,6 +165,7 @@ private slots:
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
     void simpanRefusedRunsNoCheck();
+    void simpanJudgesTheDocumentAsStored();
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
@@ -254,17 +255,23 @@ void TestRkspWindows::tambahWrapsTheCounter()
 
 void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
 {
-    // Documents loaded from a diskette took the counter's next numbers: the
-    // proposal is the next free one.
+    // Documents loaded from a diskette took the counter's next numbers, a
+    // JKSP's arrival row took the one after, and an RKSP renumbered since
+    // keeps its old number on its arrival row: the proposal is the next free
+    // one, so no two arrival rows of a day share a number a response names.
     Fixture fx;
     addDocument(fx.home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
     addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000125', '2024-03-05')"),
+                 {carOf(QStringLiteral("000124"))});
+    addDocument(fx.home, carOf(QStringLiteral("000060")), QStringLiteral("000060"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nodatang = '000126' WHERE car = ?"), {carOf(QStringLiteral("000060"))});
     DialogScript script;
     frmRKSP w;
     const auto& ui = w.widgets();
     nav(&w, AddButton)->click();
-    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000125"));
-    QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000127"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000128"));
     QCOMPARE(script.count(), 0);
 }
 
@@ -414,6 +421,46 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("EDIT"));
+}
+
+// The check that follows "Simpan" judges the document as it was stored,
+// as "Cek" then judges it: a berth of blanks is stored empty, and a change
+// of mode back and forth empties the ship boxes on screen while the save
+// keeps the stored ship.
+void TestRkspWindows::simpanJudgesTheDocumentAsStored()
+{
+    const QString ready = QStringLiteral("Status dokumen = READY\r\n=====================\r\n");
+    const QString noBerth = QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.");
+    Fixture fx;
+    DialogScript script;
+    const auto stored = [&] {
+        return fx.home.scalar(QStringLiteral("SELECT status || '|' || ifnull(kade, '') || '|' || nmkapal FROM tblHeaderPKK"))
+            .toString();
+    };
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        type(w.widgets().txtKade, QStringLiteral("   "));
+        nav(&w, SaveButton)->click();
+        QCOMPARE(statusTexts(script), QStringList{noBerth});
+        QCOMPARE(stored(), QStringLiteral("00||KAPAL CONTOH"));
+        QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("EDIT"));
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'K01'"));
+    script.clear();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    for (const char* mode : {"2 - Air Craft", "1 - Vessel"}) {
+        ui.cbomoda->setEditText(QString::fromLatin1(mode));
+        MarkBoxEdited(ui.cbomoda);
+    }
+    QVERIFY(ui.txtKade->text().isEmpty());
+    nav(&w, SaveButton)->click();
+    QCOMPARE(statusTexts(script), QStringList{ready});
+    QCOMPARE(stored(), QStringLiteral("01|K01|KAPAL CONTOH"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
 }
 
 void TestRkspWindows::simpanRefusedRunsNoCheck()

@@ -29,9 +29,6 @@
 using Variant = ArrivalFlatFile::Variant;
 
 namespace {
-// The agent's identity field of the HREP0301 record: the kind digit and the
-// number.
-
 [[noreturn]] void refuse(const QString& text)
 {
     RefuseFlatField(text);
@@ -366,7 +363,8 @@ QStringList ArrivalFlatFile::Measurements(const ArrivalDocument& doc)
 QString ArrivalFlatFile::Agent(const ArrivalDocument& doc)
 {
     namespace L = ArrivalFlatLayout::Hrep0301;
-    // The agent's identity (kind digit and number) travels whole or not at all.
+    // The agent's identity (kind digit and number) is a text like the others:
+    // padded and cut to its field.
     return RecordLine("HREP0301", doc)
         .put(L::qualifier, QStringLiteral("CG"))
         .pad(L::idagen, doc.idagen, QStringLiteral("identitas agen"))

@@ -129,6 +129,16 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         // never written over.
         if (rowExists(r.car, r.nodatang))
             return SaveResult::Duplicate;
+        // Another document holds it (the counter was set back): the counter
+        // moves past the numbers held, and the clerk saves with the next one.
+        if (RkspRecord::NumberHeld(r.nodatang)) {
+            QString next = NextArrivalNumber(r.nodatang);
+            while (RkspRecord::NumberHeld(next) && next != r.nodatang)
+                next = NextArrivalNumber(next);
+            WriteSetting(kNoagenda, next);
+            t.commit();
+            return SaveResult::Renumbered;
+        }
         insertRow(r);
         WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
     } else if (rowExists(r.car, r.nodatang)) {

@@ -36,7 +36,8 @@ public:
         Stored,
         Duplicate,  // a new row whose number the document already holds: nothing written
         Settled,    // the document is no longer EDIT or READY (or is gone): nothing written
-        Renumbered, // a new row whose number the counter gave away meanwhile: nothing written
+        Renumbered, // a new row whose number the counter gave away meanwhile, or another document
+                    // holds: nothing written, the counter stands at the next free number
     };
 
     // The missing items of an open row, each preceded by CR LF; empty when

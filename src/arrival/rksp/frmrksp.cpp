@@ -539,8 +539,11 @@ void frmRKSP::saveDocument()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    // The check runs only on a document that was stored.
-    const RkspRecord::CekOutcome cek = RkspRecord::Cek(out.car, ui->txtStatus->text(), f);
+    // The check runs only on a document that was stored, and judges it as
+    // stored: the boxes now show the rows, not what was typed (a blank berth
+    // is stored empty; a panel's boxes emptied by a change of mode and left
+    // untouched keep their stored columns).
+    const RkspRecord::CekOutcome cek = RkspRecord::Cek(out.car, ui->txtStatus->text(), form());
     ShowNotices(cek.notices);
     showCekResult(cek.word);
     m_rows->announce({out.car});

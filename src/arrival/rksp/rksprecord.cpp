@@ -76,15 +76,21 @@ QString RkspRecord::NextAgendaNumber(const QString& shown)
     return p + (QStringLiteral("00000") + QString::number(next)).right(5);
 }
 
+bool RkspRecord::NumberHeld(const QString& number)
+{
+    return !RkspGetData::GetData(QStringLiteral("CekAju"), number).isEmpty()
+        || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nodatang = ?"), {TextOrEmpty(number)}).next();
+}
+
 QString RkspRecord::TakeAgendaNumber()
 {
-    // A number an RKSP or JKSP already holds (one loaded from a diskette or
-    // the gateway took it) would only be refused on saving: the next free
-    // one is proposed. When every number is held the counter's stands, and
-    // the save says so.
+    // A number a document or an arrival row already holds (one loaded from a
+    // diskette or the gateway took it, a JKSP's row, a renumbered RKSP's old
+    // one) would be refused on saving: the next free one is proposed. When
+    // every number is held the counter's stands, and the save says so.
     const QString counter = ReadSetting(10);
     QString shown = counter;
-    while (!RkspGetData::GetData(QStringLiteral("CekAju"), shown).isEmpty()) {
+    while (NumberHeld(shown)) {
         shown = NextAgendaNumber(shown);
         if (shown == counter)
             break;
@@ -382,7 +388,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 return refuse(QStringLiteral("No Agenda Belum di isi."), 2, Field::Noaju);
             if (!f.tgaju.isValid())
                 return refuse(QStringLiteral("Tanggal Agenda Belum di isi."), 2, Field::Tgaju);
-            if (!RkspGetData::GetData(QStringLiteral("CekAju"), f.noaju).isEmpty())
+            if (NumberHeld(f.noaju))
                 return refuse(QStringLiteral("Agenda Number Already Exist."), 2, Field::Noaju);
         }
         out.checked = true;

@@ -56,9 +56,15 @@ public:
     // The counter value after the one shown: first character kept, the last
     // five read as a number plus one ("A99999" gives "A00001").
     static QString NextAgendaNumber(const QString& shown);
-    // Takes the RKSP agenda counter (setting 10), passing over numbers a
-    // stored RKSP or JKSP already holds, and advances it at once past the
-    // number taken. Throws KavError.
+    // Whether a number of the agenda counter (setting 10) is held: as a
+    // document's agenda number or as an arrival row's number (a JKSP's rows
+    // take theirs from the counter; a renumbered RKSP's row keeps its old
+    // one). A response names an arrival row by its number and day, so two
+    // rows of one number could not be told apart. Throws KavError.
+    static bool NumberHeld(const QString& number);
+    // Takes the RKSP agenda counter (setting 10), passing over held numbers
+    // (NumberHeld), and advances it at once past the number taken. Throws
+    // KavError.
     static QString TakeAgendaNumber();
 
     // The document number: the agent's office code and registration number,
