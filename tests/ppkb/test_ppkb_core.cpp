@@ -1167,14 +1167,15 @@ void TestPpkbCore::saveFailureWritesNothing()
 }
 
 
-// A ship row of an older database whose register carries blanks: the window
-// shows (and the document stores) the register without them, and saving,
-// following up and deleting still set that ship's cycle code, not another's.
+// A ship row of an older database whose register carries blanks (and
+// small letters): the window shows (and the document stores) the register
+// without the blanks, and saving, following up and deleting still set that
+// ship's cycle code, not another's.
 void TestPpkbCore::shipRegisteredWithBlanksTakesItsCycleCode()
 {
     TestHome h;
     addBerths(h);
-    addShip(h, QStringLiteral("REG0001 "));
+    addShip(h, QStringLiteral("reg0001 "));
     addShip(h, QStringLiteral("REG0002"));
     DialogScript script;
     const PpkbForm f = completeForm();
@@ -1189,7 +1190,7 @@ void TestPpkbCore::shipRegisteredWithBlanksTakesItsCycleCode()
     QCOMPARE(cycles(), QString("13,00"));
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000124").deleted);
     QCOMPARE(cycles(), QString("01,00"));
-    QCOMPARE(h.scalar("SELECT regkapal FROM tblKapal WHERE isfree = '01'").toString(), QString("REG0001 "));
+    QCOMPARE(h.scalar("SELECT regkapal FROM tblKapal WHERE isfree = '01'").toString(), QString("reg0001 "));
 }
 
 QTEST_GUILESS_MAIN(TestPpkbCore)
