@@ -174,6 +174,7 @@ private slots:
     void saveRefusedWhenStoredStatusMovedOn();
     void saveOfAFollowedDocumentLeavesTheShipToItsFollowUp();
     void saveFailureWritesNothing();
+    void shipRegisteredWithBlanksTakesItsCycleCode();
 };
 
 void TestPpkbCore::codeTables()
@@ -1183,6 +1184,33 @@ void TestPpkbCore::saveFailureWritesNothing()
                          "Perbaiki isian itu, lalu simpan lagi."});
     QCOMPARE(h.scalar("SELECT status || '|' || kdakhir1 || '|' || ifnull(pbm, '') FROM tblHeaderPPKB").toString(),
              QString("00|150|"));
+}
+
+
+// A ship row of an older database whose register carries blanks (and
+// small letters): the window shows (and the document stores) the register
+// without the blanks, and saving, following up and deleting still set that
+// ship's cycle code, not another's.
+void TestPpkbCore::shipRegisteredWithBlanksTakesItsCycleCode()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h, QStringLiteral("reg0001 "));
+    addShip(h, QStringLiteral("REG0002"));
+    DialogScript script;
+    const PpkbForm f = completeForm();
+    QCOMPARE(f.txtRegkapal, QString("REG0001"));
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
+    auto cycles = [&h] {
+        return h.scalar("SELECT group_concat(isfree, ',') FROM (SELECT isfree FROM tblKapal ORDER BY regkapal)")
+            .toString();
+    };
+    QCOMPARE(cycles(), QString("01,00"));
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000123", "AG1-000124", "13");
+    QCOMPARE(cycles(), QString("13,00"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000124").deleted);
+    QCOMPARE(cycles(), QString("01,00"));
+    QCOMPARE(h.scalar("SELECT regkapal FROM tblKapal WHERE isfree = '01'").toString(), QString("reg0001 "));
 }
 
 QTEST_GUILESS_MAIN(TestPpkbCore)

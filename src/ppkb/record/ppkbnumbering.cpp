@@ -94,8 +94,12 @@ void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& move
 
 void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
 {
-    // Every ship row of the register number.
-    Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE regkapal = ?"), {code, regkapal});
+    // Every ship row of the register number. The document holds the register
+    // as the window showed it, without the blanks an older ship row may
+    // carry around it: such a row is the document's ship all the same. Letter
+    // case counts no more than the column's own comparison lets it.
+    Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
+                   {code, regkapal});
 }
 
 void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString& newnumber, const QString& code)
