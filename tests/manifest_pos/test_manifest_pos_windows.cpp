@@ -228,6 +228,7 @@ private slots:
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
     void changeKeepsStoredValuesWhole();
+    void partialKindTypedIsThePackageKindOfThePos();
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
     void tabLeavesThePosList();
@@ -1556,6 +1557,28 @@ void TestManifestPosWindows::untypedPosValuesKeptThroughTabAndSave()
     QCOMPARE(typed.take(QStringLiteral("nmnotify")).toString(), QStringLiteral("PT TAHU BARU"));
     QCOMPARE(typed.value(QStringLiteral("nmshipper")).toString(), QStringLiteral("pt kirim"));
     QCOMPARE(typed.value(QStringLiteral("nobl")).toString(), QStringLiteral("BL-\u00c901"));
+}
+
+// The package kind of a partial shipment is typed in the partial frame: it
+// is the pos's package kind as well, the one its message carries.
+void TestManifestPosWindows::partialKindTypedIsThePackageKindOfThePos()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 2, jnkemas = 'CT', "
+                               "pjmlkemas = 4, pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QVERIFY(f.ui().chkExcept->isChecked());
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtPJnsKemas, QStringLiteral("BX"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    const QVariantMap row = storedPos(QStringLiteral("0002"));
+    QCOMPARE(row.value(QStringLiteral("pjnskemas")).toString(), QStringLiteral("BX"));
+    QCOMPARE(row.value(QStringLiteral("jnkemas")).toString(), QStringLiteral("BX"));
+    QCOMPARE(row.value(QStringLiteral("jmlkemas")).toInt(), 12);
+    QCOMPARE(row.value(QStringLiteral("jmlcont")).toInt(), 2);
 }
 
 void TestManifestPosWindows::changeKeepsStoredValuesWhole()

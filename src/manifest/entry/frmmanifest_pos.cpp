@@ -681,6 +681,10 @@ bool frmManifest::SavePos()
         if (edited.contains(QStringLiteral("except")))
             edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
                        QStringLiteral("pjnskemas")};
+        // A partial shipment's package kind is typed in the partial frame
+        // and is the pos's package kind as well.
+        if (e.partial && edited.contains(QStringLiteral("pjnskemas")))
+            edited += QStringLiteral("jnkemas");
         for (auto it = r.columns.begin(); it != r.columns.end();)
             it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
         // Nothing edited: nothing is written to the row (nor copied to the
