@@ -179,6 +179,7 @@ private slots:
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
+    void hsCodeAddedUnderAPosMovedIsRefused_data();
     void hsCodeAddedUnderAPosMovedIsRefused();
     void lastHsCodeRemovedTakesReadyBackToEdit();
     void enterOnThePosPage();
@@ -1480,9 +1481,18 @@ void TestManifestWindows::hsCodesKeptWhileAtGateway()
 }
 
 // The HS window opened on a pos whose B/L another window then moves (a
-// renumbering, a split): a code saved after that goes to no other B/L.
+// renumbering, a split): a code saved after that goes to no other B/L, nor
+// to another row that came under the pos's number with the same B/L.
+void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused_data()
+{
+    QTest::addColumn<bool>("sameBl");
+    QTest::newRow("another B/L under the number") << false;
+    QTest::newRow("another row of the same B/L under the number") << true;
+}
+
 void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused()
 {
+    QFETCH(bool, sameBl);
     MdiFixture f;
     DialogScript script;
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarA});
@@ -1492,7 +1502,17 @@ void TestManifestWindows::hsCodeAddedUnderAPosMovedIsRefused()
     f.ui().cmd_hs->click();
     auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
     QVERIFY(hs);
-    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL9' WHERE car = ? AND nopos = ?"), {kCarA, nopos});
+    if (sameBl) {
+        const Recordset* shown = f.w->rsDMan();
+        const QVariantList key{kCarA, shown->text(QStringLiteral("kdgrup")), nopos, shown->text(QStringLiteral("subpos")),
+                               shown->text(QStringLiteral("subsubpos"))};
+        f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nopos = '9999' WHERE car = ? AND nopos = ?"), {kCarA, nopos});
+        f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    key + QVariantList{bl});
+    } else {
+        f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL9' WHERE car = ? AND nopos = ?"), {kCarA, nopos});
+    }
     hs->widgets().txt_hs_0->setText(QStringLiteral("8471300000"));
     hs->widgets().txt_hs_m->setPlainText(QStringLiteral("LAPTOP"));
     MarkBoxEdited(hs->widgets().txt_hs_0);

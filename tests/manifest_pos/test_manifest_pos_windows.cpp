@@ -709,6 +709,13 @@ void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved_data()
                                << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=HBL1"};
     QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblInManDetil WHERE nobl = 'BL2'")
                              << QStringList{"0001/=BL1", "0001/01=BL1A"};
+    // Pos 0001 deleted and the pos behind BL2, under the same B/L number,
+    // renumbered into 0002: alike in key and B/L, another row.
+    QTest::newRow("renumbered onto the same B/L") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0001'; UPDATE tblInManDetil SET nopos = '0001' WHERE nobl = 'BL2'; "
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+        "VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'BL2')")
+                                                  << QStringList{"0001/=BL2", "0002/=BL2"};
 }
 
 void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
@@ -1322,6 +1329,11 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused_dat
         << "UPDATE tblOutManDetil SET nobl = 'BL3' WHERE car = ? AND nopos = '0002'" << true;
     QTest::newRow("another pos changed") << "UPDATE tblOutManDetil SET nobl = 'BL9' WHERE car = ? AND nopos = '0001'"
                                          << false;
+    // Another row now under the key and the B/L number shown.
+    QTest::newRow("pos renumbered: 0002 is another row of the same B/L")
+        << "UPDATE tblOutManDetil SET nopos = '0003' WHERE car = ? AND nopos = '0002'; INSERT INTO tblOutManDetil (car, kdgrup, "
+           "nopos, subpos, subsubpos, nobl) VALUES (?, '04E', '0002', '', '', 'BL2')"
+        << true;
 }
 
 // The documents window keeps the pos (and its B/L) shown when it opened; a
@@ -1349,7 +1361,8 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
     dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
     dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
     dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
-    f.home.exec(elsewhere, {kCar});
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement, {kCar});
     dok->cmdNavigasi_Click(DokButton::Save);
     const int stored = f.home.scalar("SELECT count(*) FROM tblOutManDokumen WHERE dokno = '000777'").toInt();
     if (refused) {

@@ -8,6 +8,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/poskeymatch.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -80,14 +81,23 @@ QString ManifestDocuments::posGoneText(const ManifestPosKey& pos, const QString&
         .arg(pos.nopos, bl);
 }
 
-void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& d)
+bool ManifestDocuments::posStillShown(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                                      const QVariant& rowId)
+{
+    if (rowId.isValid() && !rowId.isNull())
+        return ManifestQueries::posRowStillShown(t, rowId, pos, bl);
+    const std::optional<QString> stored = storedBl(t, pos);
+    return stored && *stored == bl.trimmed();
+}
+
+void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& d,
+                            const QVariant& rowId)
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
-    const std::optional<QString> stored = storedBl(t, pos);
-    if (!stored || *stored != bl.trimmed())
+    if (!posStillShown(t, pos, bl, rowId))
         throw KavError(OneRow::kErrNotOneRow, posGoneText(pos, bl.trimmed()), QStringLiteral("ManifestDocuments"));
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -49,7 +50,12 @@ QString posGoneText(const ManifestPosKey& pos, const QString& bl);
 // KavError OneRow::kErrNotOneRow (posGoneText) is thrown. Throws KavError;
 // nothing is written then. A manifest that takes no change throws
 // kErrRefused, as change and remove do.
-void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc);
+// Whether the pos row shown (its id when known, else its key) still stands
+// under its key with its B/L: a pos deleted, renumbered or written anew since
+// takes nothing meant for the one shown.
+bool posStillShown(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId);
+void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc,
+         const QVariant& rowId = {});
 // Rewrites the stored document "was" (by its row key) of the pos; false when
 // the pos no longer has that row (nothing changed).
 bool change(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& was,

@@ -319,8 +319,7 @@ void frmContainerV::save()
         if (m_adding) {
             // The pos deleted or renumbered since the window opened: the
             // container would stand under no pos, or under another B/L.
-            const std::optional<QString> bl = ManifestDocuments::storedBl(m_ctx.tables, m_ctx.pos);
-            if (!bl || *bl != m_ctx.posBl.trimmed()) {
+            if (!ManifestDocuments::posStillShown(m_ctx.tables, m_ctx.pos, m_ctx.posBl, m_ctx.posRowId)) {
                 exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
                 return;
             }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ struct ContainerWindowContext
     ManifestTables tables;
     ManifestPosKey pos;
     QString posBl;                 // the pos's B/L as shown when the window opened
+    QVariant posRowId;             // the pos row's own key then (invalid: not known)
     QString kdmoang;               // the header's transport mode: 1 vessel, 2 aircraft
     bool historyOnChange = true;   // false for outward manifests
     bool emptyContainerGroup = false;  // the group "Kontainer Kosong": only "Empty" as type

@@ -87,6 +87,7 @@ void frmDok::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
 {
     m_tables = tables;
     m_pos = pos;
+    m_posRowId = QVariant();
     m_hasPos = true;
     try {
         m_posBl = ManifestDocuments::storedBl(tables, pos).value_or(QString());
@@ -105,6 +106,7 @@ void frmDok::takeEntryWindowPos()
     m_tables = manifest->posTables();
     m_pos = *pos;
     m_posBl = manifest->posBlOnShow();
+    m_posRowId = manifest->posRowIdOnShow();
     m_hasPos = true;
 }
 
@@ -113,8 +115,9 @@ bool frmDok::openedAgain()
     const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>();
     const std::optional<ManifestPosKey> pos = manifest ? manifest->posOnShow() : std::nullopt;
     // A pos deleted and the next renumbered into its number is another pos:
-    // the B/L tells them apart.
-    if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos) && manifest->posBlOnShow() == m_posBl))
+    // the B/L tells them apart, and the row's own key where the B/L is alike.
+    if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos) && manifest->posBlOnShow() == m_posBl
+                 && manifest->posRowIdOnShow() == m_posRowId))
         return false;
     // A document of the earlier pos being entered stays with it.
     if (RefuseHandOverWhileTyping(this, m_editing))
@@ -296,7 +299,7 @@ void frmDok::SaveCurrentEditing()
     try {
         const ManifestDocument doc = documentFromBoxes();
         if (stat == QLatin1String("Baru"))
-            ManifestDocuments::add(m_tables, m_pos, m_posBl, doc);
+            ManifestDocuments::add(m_tables, m_pos, m_posBl, doc, m_posRowId);
         else if (!ManifestDocuments::change(m_tables, m_pos, m_changing, doc))
             info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {

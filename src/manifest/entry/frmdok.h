@@ -85,6 +85,7 @@ private:
     ManifestTables m_tables;
     ManifestPosKey m_pos;
     QString m_posBl;  // the B/L of the pos as shown when it was taken
+    QVariant m_posRowId;  // the pos row's own key then, when the entry window gave it
     bool m_hasPos = false;
     bool m_editing = false;
     QList<ManifestDocument> m_docs;

@@ -70,6 +70,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
             if (!pos)
                 throw KavError::runtime(3021);
             setPos(manifest->posTables(), *pos, manifest->posBlOnShow());
+            m_posRowId = manifest->posRowIdOnShow();
             m_entryWindow = manifest->posWindow();
             HoldOpener(m_entryWindow, this);
         }
@@ -101,6 +102,7 @@ void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& p
     showNoRow();
     m_tables = tables;
     m_pos = pos;
+    m_posRowId = QVariant();
     m_posBl = bl ? std::optional<QString>(bl->trimmed()) : ManifestDocuments::storedBl(tables, pos);
     m_hasPos = true;
     ui->lbl_hs->setText(pos.car);
@@ -149,7 +151,7 @@ void frmman_hs_cld::cmd_isi_Click()
             return;
         // The pos deleted or renumbered since the window opened: the codes
         // would go to no pos, or to another B/L.
-        if (m_posBl && ManifestDocuments::storedBl(m_tables, m_pos) != m_posBl) {
+        if (m_posBl && !ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId)) {
             info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -77,6 +78,7 @@ private:
     ManifestTables m_tables;
     ManifestPosKey m_pos;
     std::optional<QString> m_posBl;  // nullopt: the pos had no row when given
+    QVariant m_posRowId;             // the pos row's own key, when the entry window gave it
     bool m_hasPos = false;
     bool m_posFailed = false;
     // The description box holds a text filled from the HS master or the

@@ -642,6 +642,11 @@ QString frmManifest::posBlOnShow() const
     return !rows || rows->BOF() || rows->EOF_() ? QString() : rows->text(QStringLiteral("nobl")).trimmed();
 }
 
+QVariant frmManifest::posRowIdOnShow() const
+{
+    return posOnShow() ? m_shownPos->rid : QVariant();
+}
+
 // ---- Window events --------------------------------------------------------
 
 void frmManifest::refreshOnActivation()

@@ -219,6 +219,7 @@ private:
     const ManifestTables& posTables() const override { return m_mode.tables; }
     std::optional<ManifestPosKey> posOnShow() const override;
     QString posBlOnShow() const override;
+    QVariant posRowIdOnShow() const override;
     QWidget* posWindow() override { return this; }
 
     // What the checks and the pos split read and show.

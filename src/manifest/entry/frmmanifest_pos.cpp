@@ -836,6 +836,7 @@ void frmManifest::openContainerWindow()
     ctx.tables = m_mode.tables;
     ctx.pos = shownPosKey();
     ctx.posBl = m_shownPos ? m_shownPos->nobl : QString();
+    ctx.posRowId = m_shownPos ? m_shownPos->rid : QVariant();
     ctx.kdmoang = text(headerValue(QStringLiteral("kdmoang")));
     ctx.historyOnChange = m_mode.entry != ManifestEntryMode::Outward;
     ctx.emptyContainerGroup = ui->Combo1->currentText() == QLatin1String("Kontainer Kosong");

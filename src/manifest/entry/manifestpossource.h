@@ -22,6 +22,10 @@ public:
     virtual std::optional<ManifestPosKey> posOnShow() const = 0;
     // The B/L of that pos row as shown.
     virtual QString posBlOnShow() const = 0;
+    // The stored row's own key (its id); invalid when no row is on show. Of
+    // two rows alike in the pos key and B/L (a pos renumbered into the number
+    // of one deleted, parts of split pos without a B/L) it names the one shown.
+    virtual QVariant posRowIdOnShow() const = 0;
     // The entry window itself, which waits while the HS codes are kept.
     virtual QWidget* posWindow() = 0;
 };
