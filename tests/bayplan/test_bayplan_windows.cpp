@@ -905,6 +905,41 @@ private slots:
         QCOMPARE(statusCode(), QString("02"));
     }
 
+    // A header save counts the cargo stored when it writes, not the lines
+    // its window listed when the edit began: the last cell deleted in a
+    // second window meanwhile (before or during the question) leaves the
+    // bay plan EDIT, as a save without cargo stores it.
+    void headerSaveCountsTheCargoStoredNow()
+    {
+        for (const bool duringQuestion : {false, true}) {
+            TestHome home;
+            addReference(home);
+            BayplanRecord::Insert(completeHeader("0000000001"), "01");
+            BayplanCargoForm c;
+            c.kind = "Container";
+            c.cell = "0010203";
+            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+            DialogScript script;
+            frmBkrBayplan a;
+            nav(&a, EditButton)->click();
+            QVERIFY(a.isEditing());
+            type(a.widgets().txtNovoy, "V99");
+            // The second window's "Hapus Detil" on the one line.
+            const auto deleteInB = [] { BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0010203"); };
+            if (!duringQuestion)
+                deleteInB();
+            else
+                script.meanwhile(deleteInB);
+            script.answer(0);
+            script.answer(QVariant());
+            nav(&a, SaveButton)->click();
+            QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+            QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("00V99"));
+            QCOMPARE(status(&a), QString("EDIT"));
+            QVERIFY(script.prompts().join('\n').contains("- Belum ada detil barang."));
+        }
+    }
+
     // READY means the message file can be built: a cargo row the file
     // cannot hold takes a READY bay plan back to EDIT, and "Cek" names it;
     // a row it can hold leaves it READY.
