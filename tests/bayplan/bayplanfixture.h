@@ -16,6 +16,15 @@ inline void addReference(TestHome& home)
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'AGEN SATU')"));
 }
 
+// A bare header for cargo rows to belong to: a cargo row is stored only
+// under a bay plan that is stored.
+inline void addBareHeader(TestHome& home, const QString& noaju = QStringLiteral("1"),
+                          const QString& tgaju = QStringLiteral("d"))
+{
+    home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, status) VALUES (?, ?, '00')"),
+              {noaju, tgaju});
+}
+
 inline BayplanHeader completeHeader(const QString& noaju = QStringLiteral("0000000041"),
                                     const QString& agent = QStringLiteral("AG1"))
 {

@@ -160,11 +160,12 @@ private slots:
         QVERIFY(BayplanCargo::InsertFirst(h.noaju, h.tgaju, f));
         BayplanCargo::InsertFurtherCell(h.noaju, h.tgaju, f, QStringLiteral("0010205"));
         // Another plan's rows stay.
+        BayplanRecord::Insert(completeHeader(QStringLiteral("0000000099")), "00");
         BayplanCargo::InsertFirst(QStringLiteral("0000000099"), h.tgaju, f);
         QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 3);
 
         BayplanRecord::Delete(h.noaju, h.tgaju);
-        QCOMPARE(count(home, "SELECT count(*) FROM tblHeaderBayplanBkr"), 0);
+        QCOMPARE(count(home, "SELECT count(*) FROM tblHeaderBayplanBkr WHERE noaju = ?", {h.noaju}), 0);
         QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr WHERE noaju = ?", {h.noaju}), 0);
         QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 1);
     }
@@ -174,6 +175,7 @@ private slots:
         TestHome home;
         addReference(home);
         const QString n = "0000000041", d = "05-03-2026";
+        addBareHeader(home, n, d);
         BayplanCargoForm c;
         c.kind = "Container";
         c.cell = "0100102";
@@ -247,6 +249,7 @@ private slots:
         b.kind = "Breakbulk";
         b.cell = "0010203";
         b.berat = "ABC";
+        addBareHeader(home);
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanCargo::InsertFirst("1", "d", b));
         b.berat = "";
         b.temperatur = "40000";  // beyond a 16-bit temperature
@@ -276,6 +279,7 @@ private slots:
         c.kind = "Container";
         c.cell = "0010203";
         c.berat = typed;
+        addBareHeader(home);
         BayplanCargo::InsertFirst("1", "d", c);
         QCOMPARE(home.scalar("SELECT brcont FROM tblDetilBayplanBkr").toDouble(), stored);
     }

@@ -432,6 +432,7 @@ private slots:
         b.kind = "Breakbulk";
         b.cell = "0200102";
         b.berat = "1234.6";
+        addBareHeader(home);
         BayplanCargo::InsertFirst("1", "d", b);
 
         // Neither button answers Escape: what was typed stays, in a new cell
@@ -507,6 +508,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
 
         // The cargo row stores the code, and the bay plan file carries it.
+        addBareHeader(home);
         d.strnoaju = "1";
         d.strtgaju = "d";
         dui.cboJnsBarang->setEditText("Container");
@@ -646,6 +648,7 @@ private slots:
         b.kind = "Breakbulk dalam container";
         b.cell = "0200102";
         b.berat = "1234.6";
+        addBareHeader(home);
         BayplanCargo::InsertFirst("1", "d", b);
         home.exec("UPDATE tblDetilBayplanBkr SET overremark = NULL");
         frmDetilBayplan w;
@@ -685,6 +688,57 @@ private slots:
         n.button(DetilBayplanButton::Save)->click();
         QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+    }
+
+    // The bay plan deleted in a second window while its cargo window is
+    // open (before "Simpan", or while its question is open): its three
+    // inserts store no row without a header (a later bay plan given the
+    // same number and date would take them as its own) and say why.
+    void cargoOfABayplanDeletedMeanwhileIsRefused()
+    {
+        TestHome home;
+        addReference(home);
+        DialogScript script;
+        frmDetilBayplan n;
+        const auto& ui = n.widgets();
+        n.strnoaju = "0000000001";
+        n.strtgaju = "05-03-2026";
+        const auto deleteInB = [] { QVERIFY(BayplanRecord::DeleteIfDeletable("0000000001", "05-03-2026").done); };
+        const std::function<void()> steps[] = {
+            [&] {
+                ui.cboJnsBarang->setEditText("Container");
+                ui.txtLokasiSel->setText("0010203");
+                n.button(DetilBayplanButton::Save)->click();
+            },
+            [&] {
+                ui.cboJnsBarang->setEditText("Breakbulk");
+                ui.txtLokasiSel->setText("0300101");
+                ui.txtNextSelBB->setText("0300102");
+                ui.cmdAddSel->click();
+            },
+            [&] {
+                ui.cboJnsBarang->setEditText("Breakbulk dalam container");
+                ui.txtLokasiSel->setText("0400101");
+                ui.txtNextSelCT->setText("0400102");
+                ui.cmdAddCont->click();
+            },
+        };
+        for (const bool duringQuestion : {false, true}) {
+            for (const auto& step : steps) {
+                BayplanRecord::Insert(completeHeader("0000000001"), "00");
+                script.clear();
+                if (duringQuestion)
+                    script.meanwhile(deleteInB);
+                else
+                    deleteInB();
+                script.answer(0).answer(0);
+                step();
+                QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+                QVERIFY(!script.prompts().contains(QString("Proses simpan selesai.")));
+                QCOMPARE(script.last().prompt, QString("Bayplan 0000000001 sudah tidak ada lagi: detil barangnya tidak "
+                                                       "dapat ditambah atau dihapus."));
+            }
+        }
     }
 
     // One row per cell and one bay plan per number and date: a cell stored
@@ -903,6 +957,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0200101"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 1);
         QCOMPARE(statusCode(), QString("02"));
+    }
+
+    // A header save counts the cargo stored when it writes, not the lines
+    // its window listed when the edit began: the last cell deleted in a
+    // second window meanwhile (before or during the question) leaves the
+    // bay plan EDIT, as a save without cargo stores it.
+    void headerSaveCountsTheCargoStoredNow()
+    {
+        for (const bool duringQuestion : {false, true}) {
+            TestHome home;
+            addReference(home);
+            BayplanRecord::Insert(completeHeader("0000000001"), "01");
+            BayplanCargoForm c;
+            c.kind = "Container";
+            c.cell = "0010203";
+            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+            DialogScript script;
+            frmBkrBayplan a;
+            nav(&a, EditButton)->click();
+            QVERIFY(a.isEditing());
+            type(a.widgets().txtNovoy, "V99");
+            // The second window's "Hapus Detil" on the one line.
+            const auto deleteInB = [] { BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0010203"); };
+            if (!duringQuestion)
+                deleteInB();
+            else
+                script.meanwhile(deleteInB);
+            script.answer(0);
+            script.answer(QVariant());
+            nav(&a, SaveButton)->click();
+            QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+            QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("00V99"));
+            QCOMPARE(status(&a), QString("EDIT"));
+            QVERIFY(script.prompts().join('\n').contains("- Belum ada detil barang."));
+        }
     }
 
     // READY means the message file can be built: a cargo row the file

@@ -202,8 +202,13 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
 QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju)
 {
     const Guarded g = storedStatus(noaju, tgaju);
+    // Deleted since it was shown (in another window): a row stored now would
+    // belong to no bay plan, and to the next one given its number and date.
+    if (!g.found)
+        return QStringLiteral("Bayplan %1 sudah tidak ada lagi: detil barangnya tidak dapat ditambah atau dihapus.")
+            .arg(noaju.trimmed());
     const QString word = GetStatusBayplan(g.stored);
-    if (!g.found || CanEdit(word))
+    if (CanEdit(word))
         return QString();
     QString text = QStringLiteral("Bayplan %1 berstatus %2: detil barangnya tidak dapat ditambah atau dihapus lagi.")
                        .arg(noaju.trimmed(), !word.isEmpty()       ? word

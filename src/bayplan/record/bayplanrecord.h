@@ -71,8 +71,9 @@ public:
     static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
     // Why the bay plan's cargo rows may not be added or deleted now: its
     // message is on its way or answered (the stored status permits no edit),
-    // and the rows stay as they were sent. Empty when they may, or when no
-    // header is stored. Read inside the caller's transaction.
+    // and the rows stay as they were sent, or its header is gone (deleted
+    // since it was shown). Empty when they may. Read inside the caller's
+    // transaction.
     static QString CargoLocked(const QString& noaju, const QString& tgaju);
     // Throws BayplanRefusal with CargoLocked's words when it gives any.
     static void RefuseLockedCargo(const QString& noaju, const QString& tgaju);

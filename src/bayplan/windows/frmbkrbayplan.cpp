@@ -467,16 +467,19 @@ void frmBkrBayplan::SaveBayplan()
     const bool isNew = !ui->txtNoaju->isReadOnly();
     QStringList missing;
     Notices lookups;
+    const QString noCargo = QStringLiteral("- Belum ada detil barang.");
     try {
         missing = BayplanRecord::CheckBayplan(h, lookups);
+        // The cargo as stored now: the list was read when the edit began,
+        // and cells may have been deleted in another window since.
+        if (!BayplanRecord::HasCargo(h.noaju, h.tgaju))
+            missing << noCargo;
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);
         return;
     }
     ShowNotices(lookups);
-    if (ui->lvDetil->topLevelItemCount() == 0)
-        missing << QStringLiteral("- Belum ada detil barang.");
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
     const int answer = ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
                                : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
@@ -516,11 +519,16 @@ void frmBkrBayplan::SaveBayplan()
     QString shownWord = word;
     try {
         if (word == u"READY") {
-            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
+            // The last cell deleted while the question was open leaves no
+            // cargo: EDIT, as a save without cargo stores it. (A cell deleted
+            // after this write takes READY back to EDIT itself.)
+            const QString problem = !BayplanRecord::HasCargo(h.noaju, h.tgaju)
+                ? noCargo
+                : BayplanFlatFile::Problem(h.noaju, h.tgaju);
             if (!problem.isEmpty()) {
                 BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
                 shownWord = QStringLiteral("EDIT");
-                missing << QStringLiteral("- ") + problem;
+                missing << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
             }
         }
     } catch (const KavError& e) {
