@@ -53,7 +53,7 @@ ifeq ($(T),)
 	@cmake --build $(BUILD) -j $(JOBS)
 else
 	@cd $(BUILD) && targets=$$(ctest -N -R '$(T)' | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -v '^check_' \
-	  | sed 's/^screencheck_\(.*\)$$/\1screencheck/; s/^fuzz_corpus_\(.*\)$$/corpus_\1/' || true); \
+	  | sed 's/^screencheck_\(.*\)$$/\1screencheck/; s/^fuzz_corpus_\(.*\)$$/corpus_\1/; s/\.[a-z]*$$//' | sort -u || true); \
 	  if [ -n "$$targets" ]; then cmake --build . -j $(JOBS) --target $$targets; fi
 endif
 

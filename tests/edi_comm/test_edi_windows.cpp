@@ -74,6 +74,11 @@ private Q_SLOTS:
 void TestEdiWindows::initTestCase()
 {
     qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
+    // What the program registers at its start (the handlers of the
+    // responses among it), so that each test runs alone as in the row.
+    registerEdiWindows();
+    registerArrivalExchangeWindows();
+    WindowRegistry::instance().reset();
 }
 
 void TestEdiWindows::registeredByMenuNames()
