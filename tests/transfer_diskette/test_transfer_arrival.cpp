@@ -527,6 +527,24 @@ void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
         r->cmdRestore_Click();
         QCOMPARE(script.prompts(), QStringList{"Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"});
         delete r;
+
+        // A letter that differs only in case pairs with another flat file
+        // of the folder: the file chosen is the one restored, not that one.
+        QVERIFY(QFile::copy(QFINDTESTDATA("data/rksp_whole.flt"), home.file("in/C.flt")));
+        for (const char* n : {"in/c.flt", "in/c.txt"}) {
+            QFile f(home.file(QLatin1String(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ENV00101\r\n");
+        }
+        script.answer(home.file("in/C.flt"));
+        w.cmd_get_Click();
+        r = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().window("frmLihatTransfer"));
+        QVERIFY(r);
+        QVERIFY(!r->widgets().File1->currentItem());
+        script.answer(0);
+        r->cmdRestore_Click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+        delete r;
     }
     WindowRegistry::instance().reset();
 }

@@ -88,10 +88,16 @@ void frmLihatTransfer::openOn(const QString& flatFile)
     const QFileInfo flat(flatFile);
     if (!setFolder(flat.absolutePath()))
         return;
+    // The letter chosen is one whose pair is the file chosen: a letter that
+    // differs only in case ("b.txt" beside "B.flt") may pair with another
+    // flat file of the folder ("b.flt"), which the restore would then load.
     const QString letter = flat.fileName().chopped(3) + QStringLiteral("txt");
-    const QList<QListWidgetItem*> found = ui->File1->findItems(letter, Qt::MatchFixedString);
-    if (!found.isEmpty())
-        ui->File1->setCurrentItem(found.first());
+    for (QListWidgetItem* item : ui->File1->findItems(letter, Qt::MatchFixedString)) {
+        if (QFileInfo(Paths::findNoCase(m_folder, item->text().chopped(3) + QStringLiteral("flt"))) == flat) {
+            ui->File1->setCurrentItem(item);
+            break;
+        }
+    }
 }
 
 QString frmLihatTransfer::pairedFlat(const QString& missingPrompt)
