@@ -31,6 +31,8 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
+#include "platform/faultpoint.h"
+#include "platform/kaverror.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -214,6 +216,8 @@ private slots:
     void containerWindow();
     void containerLimitOfAThousandOrMore();
     void containerChangeKeepsWhatWasNotEdited();
+    void containerListShowsOnlyWhatWasStored_data();
+    void containerListShowsOnlyWhatWasStored();
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void containerAddedUnderAPosMovedIsRefused();
     void containerWindowWithoutPos();
@@ -1096,6 +1100,64 @@ void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
     QVERIFY(f.lastPrompt().contains(QStringLiteral("masih menunggu di outbox")));
     QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383|20|f|S2"));
     QCOMPARE(list->topLevelItemCount(), 1);
+}
+
+// A save whose commit fails leaves the list as stored and the entry as
+// typed: "Simpan" again writes the container once, the change once.
+void TestManifestPosWindows::containerListShowsOnlyWhatWasStored_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::newRow("added") << true << QStringLiteral("CSQU3054383/S1,TGHU1234567/");
+    QTest::newRow("changed") << false << QStringLiteral("CSQU3054383/S2");
+}
+
+void TestManifestPosWindows::containerListShowsOnlyWhatWasStored()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, storedAfter);
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT group_concat(nocont || '/' || sealnum) FROM "
+                                          "(SELECT * FROM tblInManContainer ORDER BY nocont, id)");
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    auto* list = cv->widgets().lsvCon;
+    if (adding) {
+        cv->widgets().cmdTambah->click();
+        QTest::keyClicks(cv->widgets().txtNoCont1, QStringLiteral("TGHU"));
+        cv->widgets().txtNoCont2->setText(QStringLiteral("1234567"));
+    } else {
+        list->setCurrentItem(list->topLevelItem(0));
+        cv->widgets().cmdUbah->click();
+        cv->widgets().txtSealNum->selectAll();
+        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("s2"));
+    }
+    FaultPoint::install([](const char* point) {
+        if (qstrcmp(point, "db.commit") == 0)
+            throw KavError(3146, QStringLiteral("Gagal menyimpan"), QStringLiteral("test"));
+    });
+    auto uninstall = qScopeGuard([] { FaultPoint::install(nullptr); });
+    f.script.clear();
+    cv->widgets().cmdUbah->click();  // "Simpan", not written
+    FaultPoint::install(nullptr);
+    QVERIFY(f.lastPrompt().contains(QStringLiteral("Gagal menyimpan")));
+    QCOMPARE(f.home.scalar(stored).toString(), QStringLiteral("CSQU3054383/S1"));
+    QVERIFY(cv->adding() || cv->editing());
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(4), QStringLiteral("S1"));
+
+    cv->widgets().cmdUbah->click();  // "Simpan" again
+    QVERIFY(!cv->adding() && !cv->editing());
+    QCOMPARE(f.home.scalar(stored).toString(), storedAfter);
+    QCOMPARE(list->topLevelItemCount(), adding ? 2 : 1);
+    QCOMPARE(list->topLevelItem(0)->text(4), adding ? QStringLiteral("S1") : QStringLiteral("S2"));
 }
 
 // While a new pos is typed, the windows kept under the pos on show (its

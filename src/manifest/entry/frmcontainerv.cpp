@@ -303,6 +303,8 @@ void frmContainerV::save()
     }
     const ContainerRow now = m_adding ? typedRow() : changedRow(shownRow(m_kept));
     qint64 count = 0;
+    // The row as stored; the list takes it only once the write is committed.
+    ContainerRow written = now;
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send what it took, not this. Read where the
@@ -323,23 +325,25 @@ void frmContainerV::save()
                 exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
                 return;
             }
-            ContainerRow added = now;
-            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &added.id);
-            m_rows.append(added);
-            fillList(int(m_rows.size()) - 1);
+            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &written.id);
         } else {
             count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
                                                currentUser(), QDate::currentDate());
-            ContainerRow changed = now;
-            changed.id = shownRow(m_kept).id;
-            m_rows[m_kept] = changed;
-            fillList(m_kept);
+            written.id = shownRow(m_kept).id;
         }
         tx.commit();
     } catch (const KavError& e) {
-        // Nothing was written: the entry stays as typed, to be saved again or cancelled.
+        // Nothing was written: the entry stays as typed, to be saved again
+        // or cancelled, and the list still shows what is stored.
         ShowErrorMessage(e);
         return;
+    }
+    if (m_adding) {
+        m_rows.append(written);
+        fillList(int(m_rows.size()) - 1);
+    } else {
+        m_rows[m_kept] = written;
+        fillList(m_kept);
     }
     m_adding = false;
     m_editing = false;
