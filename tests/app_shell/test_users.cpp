@@ -45,6 +45,7 @@ private slots:
     void lastUserCannotBeDeleted();
     void duplicateName();
     void twinNamesKeepTheirPasswordChange();
+    void userReplacedElsewhereIsNotTouched();
     void agentScope();
     void agentSearchWritesOnlyItsChoice();
     void emptyList();
@@ -363,6 +364,47 @@ void TestUsers::twinNamesKeepTheirPasswordChange()
     QCOMPARE(hashes.size(), 2);
     QVERIFY(PasswordHash::verify(QStringLiteral("MASTER1"), hashes[0]));
     QVERIFY(PasswordHash::verify(QStringLiteral("BARU123"), hashes[1]));
+}
+
+// The shown user deleted in another window and another user added there,
+// which takes the freed row number: "Ubah" + "Simpan" and "Hapus" refuse,
+// and neither the new user's password nor the user himself is touched.
+void TestUsers::userReplacedElsewhereIsNotTouched()
+{
+    addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
+    addUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11"), QStringLiteral("AG1"));
+    frmUser w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("KASIR01"));
+    const auto replace = [this](const QString& gone, const QString& next) {
+        const QVariant row = home->scalar(QStringLiteral("SELECT rowid FROM tblUser WHERE myusername = ?"), {ShiftText(gone)});
+        QVERIFY(UserRules::deleteUser(row.toLongLong()));
+        addUser(next, QStringLiteral("GUDANG11"), QStringLiteral("AG1"));
+        QCOMPARE(home->scalar(QStringLiteral("SELECT rowid FROM tblUser WHERE myusername = ?"), {ShiftText(next)}), row);
+    };
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; ubah lagi bila perlu.");
+
+    DialogScript script;
+    click(w, UserButton::Edit);
+    ui.txtPassword->setText(QStringLiteral("BARU123"));
+    // Replaced while the save's question is open.
+    script.meanwhile([&] { replace(QStringLiteral("KASIR01"), QStringLiteral("GUDANG01")); });
+    click(w, UserButton::Save);
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", changed}));
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("GUDANG01"), QStringLiteral("GUDANG11")));
+    QVERIFY(!enabled(w, UserButton::Save));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("GUDANG01"));
+
+    // The question of "Hapus" answered after the shown user was replaced.
+    script.meanwhile([&] { replace(QStringLiteral("GUDANG01"), QStringLiteral("GUDANG02")); });
+    click(w, UserButton::Delete);
+    QCOMPARE(script.prompts().mid(2),
+             (QStringList{"Anda yakin mau menghapus data ini ?",
+                          "Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                          "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu."}));
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("GUDANG02"), QStringLiteral("GUDANG11")));
+    QCOMPARE(UserRules::userCount(), 2);
 }
 
 void TestUsers::agentScope()

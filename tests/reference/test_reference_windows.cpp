@@ -551,6 +551,47 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         // The agent as stored now is shown.
         QCOMPARE(ui.txtKode->text(), QStringLiteral("AG9"));
     }
+    // The shown row deleted in another window and another row stored there
+    // under its row number: the question answered after that deletes nothing.
+    const QString refused = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    {
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+        home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
+        frmPartner w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("040300"));
+        script.clear();
+        script.answer(0).meanwhile([&] {
+            home.exec(QStringLiteral("DELETE FROM tblPartner WHERE kdkpbc = '040300'"));
+            home.exec(QStringLiteral("INSERT INTO tblPartner (rowid, kdkpbc, nmlokal, edinumber, keterangan) VALUES "
+                                     "(1, '050500', 'BARU', 'EDI5', 'B')"));
+        });
+        nav(&w, PartnerButton::Delete)->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin mau menghapus data ini ?", refused}));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdkpbc, ',') FROM (SELECT * FROM tblPartner ORDER BY rowid)")).toString(),
+                 QStringLiteral("050500,040100"));
+        QCOMPARE(ui.txtKdkpbc->text(), QStringLiteral("050500"));
+    }
+    {
+        home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT A','JL A','1'), ('PT B','JL B','1')"));
+        frmShipper w;
+        const auto& ui = w.widgets();
+        const QString shown = ui.txtNamaParties->text();
+        QVERIFY(!shown.isEmpty());
+        script.clear();
+        script.answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+            const QVariant row = home.scalar(QStringLiteral("SELECT rowid FROM tblParties WHERE NamaParties = ?"), {shown});
+            home.exec(QStringLiteral("DELETE FROM tblParties WHERE NamaParties = ?"), {shown});
+            home.exec(QStringLiteral("INSERT INTO tblParties (rowid, NamaParties, AlmtParties, KodeParties) VALUES (?, 'PT C', 'JL C', '1')"),
+                      {row});
+        });
+        nav(&w, ShipperButton::Delete)->click();
+        QCOMPARE(script.prompts(), (QStringList{"Delete this record ? ", refused}));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties IN ('PT A', 'PT B', 'PT C')")).toInt(), 2);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties = 'PT C'")).toInt(), 1);
+        QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT C"));
+    }
 }
 
 // The picker names the line chosen: for "QAV" two agents' rows of one

@@ -208,11 +208,33 @@ void frmUser::DeleteUser()
     const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"),
              MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya && !m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_()) {
-        if (!UserRules::deleteUser(m_rows.value(QStringLiteral("rowid")).toLongLong()))
+        // Deleted only while the row holds the user shown: another window may
+        // have deleted him and added a user that took his row number.
+        const qint64 own = m_rows.value(QStringLiteral("rowid")).toLongLong();
+        const std::optional<BoundRowResult> result = UserRules::deleteUser(own, UserRules::shownColumns(m_rows));
+        if (!result) {
             inform(QStringLiteral("User terakhir tidak boleh dihapus."), MBoxIcon::NoEntry);
+        } else if (*result == BoundRowResult::ChangedElsewhere) {
+            inform(BoundRowDeleteRefusal(*result), MBoxIcon::NoEntry);
+            ShowRowAgain(own);
+            return;
+        } else if (*result == BoundRowResult::Gone) {
+            inform(BoundRowDeleteRefusal(*result), MBoxIcon::NoEntry);
+        }
     }
     ReadRows();
     navigate(UserButton::Last);
+    if (m_rows.isEmpty())
+        ShowUserRow();
+}
+
+void frmUser::ShowRowAgain(qint64 rowId)
+{
+    ReadRows();
+    if (!m_rows.FindValue(QStringLiteral("rowid"), rowId))
+        navigate(UserButton::Last);
+    else
+        ShowUserRow();
     if (m_rows.isEmpty())
         ShowUserRow();
 }
@@ -249,10 +271,18 @@ bool frmUser::SaveCurrentEditing()
             ui->txtUser->setFocus();
             return false;
         }
-        if (m_pending == Pending::Add)
+        if (m_pending == Pending::Add) {
             UserRules::addUser(name, password, code);
-        else
-            UserRules::setPassword(own, password);
+        } else if (const BoundRowResult result = UserRules::setPassword(own, UserRules::shownColumns(m_rows), password);
+                   result != BoundRowResult::Written) {
+            // The shown user was deleted or replaced meanwhile: nothing is
+            // written; the window shows what is stored now.
+            m_pending = Pending::None;
+            SetUserLocks(true);
+            ShowRowAgain(own);
+            inform(BoundRowRefusal(result, BoundRowNext::ShownAgain), MBoxIcon::NoEntry);
+            return false;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;

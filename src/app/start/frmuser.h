@@ -55,6 +55,8 @@ private:
     void DeleteUser();
     void CancelUserEdit();
     void ReadRows();
+    // The rows read again, the one of that row number shown (else the last).
+    void ShowRowAgain(qint64 rowId);
     // First, Previous, Next or Last.
     void navigate(UserButton b);
     void cmdNavigasi_Click(UserButton b);

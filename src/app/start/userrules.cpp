@@ -1,6 +1,7 @@
 #include "app/start/userrules.h"
 
 #include "app/start/logincheck.h"
+#include "common/data/boundrow.h"
 #include "common/data/recordset.h"
 #include "common/text/shifttext.h"
 #include "platform/database.h"
@@ -96,20 +97,26 @@ qint64 UserRules::addUser(const QString& name, const QString& password, const QS
     return q.lastInsertId().toLongLong();
 }
 
-void UserRules::setPassword(qint64 rowId, const QString& password)
+BoundRowResult UserRules::setPassword(qint64 rowId, const QVariantMap& shown, const QString& password)
 {
-    Database::exec(QStringLiteral("UPDATE tblUser SET mypassword = ? WHERE rowid = ?"),
-                   {PasswordHash::make(password), rowId});
+    return WriteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown,
+                          {{QStringLiteral("mypassword"), PasswordHash::make(password)}}});
 }
 
-bool UserRules::deleteUser(qint64 rowId)
+std::optional<BoundRowResult> UserRules::deleteUser(qint64 rowId, const QVariantMap& shown)
 {
     Transaction tx;
     if (userCount() <= 1)
-        return false;
-    Database::exec(QStringLiteral("DELETE FROM tblUser WHERE rowid = ?"), {rowId});
+        return std::nullopt;
+    const BoundRowResult result = DeleteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown, {}});
     tx.commit();
-    return true;
+    return result;
+}
+
+QVariantMap UserRules::shownColumns(const Recordset& rows)
+{
+    return {{QStringLiteral("myusername"), rows.value(QStringLiteral("myusername"))},
+            {QStringLiteral("kdagen"), rows.value(QStringLiteral("kdagen"))}};
 }
 
 QString UserRules::storedName(const QVariant& myusername) { return unshifted(myusername); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/boundrow.h"
 #include "common/data/documentcodes.h"
 #include <QString>
 #include <QVariant>
@@ -46,10 +47,16 @@ public:
 
     // Writes a new user; returns its row id. Throws KavError.
     static qint64 addUser(const QString& name, const QString& password, const QString& agentCode);
-    // Replaces a user's password. Throws KavError.
-    static void setPassword(qint64 rowId, const QString& password);
-    // Deletes a user, refusing the last one (false). Throws KavError.
-    static bool deleteUser(qint64 rowId);
+    // Replaces the password of the user the window shows, while his row
+    // still holds the columns shown (name and agent as read): a user deleted
+    // meanwhile, whose row number another user took, is not touched.
+    // Throws KavError.
+    static BoundRowResult setPassword(qint64 rowId, const QVariantMap& shown, const QString& password);
+    // Deletes that user as setPassword finds him; refuses the last user
+    // (no result). Throws KavError.
+    static std::optional<BoundRowResult> deleteUser(qint64 rowId, const QVariantMap& shown = {});
+    // The columns of the shown row that name the user.
+    static QVariantMap shownColumns(const Recordset& rows);
 
     // The plain texts of a stored row; empty when a column cannot be read back.
     static QString storedName(const QVariant& myusername);

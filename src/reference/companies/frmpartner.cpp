@@ -138,15 +138,21 @@ void frmPartner::DeletePartner()
 {
     if (!HasCurrentRow())
         return;
+    BoundRowResult result = BoundRowResult::Written;
+    const qint64 shown = RowidRows::rowid(*m_rows);
     if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Tidak) == MBoxAnswer::Ya) {
         try {
-            RowidRows::remove(*m_rows, QStringLiteral("tblPartner"));
+            // Only the row shown: another window may have replaced it meanwhile.
+            result = RowidRows::remove(*m_rows, QStringLiteral("tblPartner"));
         } catch (const KavError& e) {
             RefUi::error(e);
         }
     }
     OpenRows();
+    const bool found = result != BoundRowResult::Written && RowidRows::findRowid(*m_rows, shown);
     ShowRow();
+    if (result != BoundRowResult::Written)
+        RefUi::info(BoundRowDeleteRefusal(result, found));
 }
 
 void frmPartner::AskSave()

@@ -251,8 +251,11 @@ void frmShipper::Hapus()
     if (MsgBox(QStringLiteral("Delete this record ? "), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    const qint64 shown = RowidRows::rowid(*rs);
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        RowidRows::remove(*rs, kTable);
+        // Only the party shown: another window may have replaced it meanwhile.
+        result = RowidRows::remove(*rs, kTable);
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
@@ -260,6 +263,14 @@ void frmShipper::Hapus()
     const int kind = ui->TabParties->currentIndex();
     OpenRows(kind);
     rs = topRS();
+    if (result != BoundRowResult::Written) {
+        const bool found = RowidRows::findRowid(*rs, shown);
+        if (!found && !rs->isEmpty())
+            rs->MoveLast();
+        ShowFields();
+        RefUi::info(BoundRowDeleteRefusal(result, found));
+        return;
+    }
     if (rs->isEmpty()) {
         emptyNotice();
         ClrTxt();

@@ -55,9 +55,18 @@ BoundRowResult RowidRows::updateShown(Recordset& rs, const QString& table, const
     return result;
 }
 
-int RowidRows::remove(const Recordset& rs, const QString& table)
+BoundRowResult RowidRows::remove(const Recordset& rs, const QString& table)
 {
-    return RefSql::write(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid(rs)});
+    QVariantMap shown;
+    for (const QString& column : rs.fieldNames())
+        if (column.compare(QLatin1String(kColumn), Qt::CaseInsensitive) != 0)
+            shown.insert(column, rs.value(column));
+    return DeleteBoundRow({table, QStringLiteral("rowid = ?"), {rowid(rs)}, shown, {}});
+}
+
+bool RowidRows::findRowid(Recordset& rs, qint64 id)
+{
+    return !rs.isEmpty() && rs.Find([id](const Recordset& r) { return rowid(r) == id; }, true);
 }
 
 qint64 RowidRows::rowid(const Recordset& rs)

@@ -27,7 +27,11 @@ public:
     // was changed meanwhile.
     static BoundRowResult updateShown(Recordset& rs, const QString& table, const QVariantMap& shown,
                                       const QVariantMap& changes);
-    // Deletes the current row from the table (the row set is left as it is).
-    static int remove(const Recordset& rs, const QString& table);
+    // Deletes the current row from the table while it still holds every
+    // column as the row set read it: a row deleted meanwhile, whose row
+    // number another row took, is not touched (the row set is left as it is).
+    static BoundRowResult remove(const Recordset& rs, const QString& table);
+    // Whether the row set still holds a row of that row number; made current.
+    static bool findRowid(Recordset& rs, qint64 rowid);
     static qint64 rowid(const Recordset& rs);
 };
