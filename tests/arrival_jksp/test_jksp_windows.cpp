@@ -1196,6 +1196,13 @@ void TestJkspWindows::allAgentsUser()
     QCOMPARE(ui.cboNmkapal->count(), 1);
     chooseShip(&w, QStringLiteral("[ R002 ] KAPAL LAIN"));
     QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R002"));
+    // The notifier typed after the agent stays when the agent box is
+    // passed again without typing.
+    type(ui.txtNmnahkoda, QStringLiteral("WATI"), true);
+    ui.txtKode->setFocus();
+    leave(ui.txtKode);
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("WATI"));
+    QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("R002"));
 
     // The document carries the chosen agent's number.
     ui.dtpTgaju->setDate(kTgaju);

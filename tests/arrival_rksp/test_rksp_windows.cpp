@@ -324,11 +324,17 @@ void TestRkspWindows::agentTypedInAChangeTakesItsShipAndNotifier()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
     QVERIFY(ui.cboNmkapal->currentText().isEmpty());
     QVERIFY(ui.txtNmnahkoda->text().isEmpty());  // AG2 has no notifier
+    // The notifier typed after the agent stays when the agent box is
+    // passed again without typing.
+    type(ui.txtNmnahkoda, QStringLiteral("WATI"), true);
+    ui.txtKode->setFocus();
+    leave(ui.txtKode);
+    QCOMPARE(ui.txtNmnahkoda->text(), QStringLiteral("WATI"));
     nav(&w, SaveButton)->click();
     QVERIFY(!w.entryMode());
     QCOMPARE(column("kdagen"), QStringLiteral("AG2"));
     QCOMPARE(column("nmkapal"), QString());
-    QCOMPARE(column("nmnahkoda"), QString());
+    QCOMPARE(column("nmnahkoda"), QStringLiteral("WATI"));
 }
 
 // The agent's code typed again over a stored document (the all-agents

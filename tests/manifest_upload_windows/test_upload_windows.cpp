@@ -1035,6 +1035,18 @@ private slots:
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG7"));
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG7"));
+
+        // A typed name brings its register once: the register the clerk
+        // typed after it stays when the name box is passed again by Tab.
+        box(&w, 1)->setText(QStringLiteral("KM SATU"));
+        box(&w, 1)->setModified(true);
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
+        box(&w, 0)->setText(QStringLiteral("REGKETIK"));
+        box(&w, 0)->setModified(true);
+        leave(box(&w, 0));
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), QStringLiteral("REGKETIK"));
     }
 
     // A file without a header record, or a header whose date is not

@@ -86,12 +86,15 @@ void frmJKSP::agentLeft()
 {
     const QString code = ui->txtKode->text();
     // A stored agent passed by Tab keeps its notifier and ship.
-    if (code.isEmpty() || !BoxEdited(ui->txtKode))
+    // An agent whose notifier and ship were brought already, passed again,
+    // keeps what the clerk typed or chose in them since.
+    if (code.isEmpty() || !BoxEdited(ui->txtKode) || FilledFrom(ui->txtKode))
         return;
     ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), code));
     // The notifier follows the agent the clerk typed, and is stored with it.
     ui->txtNmnahkoda->setText(DescribeCode(QStringLiteral("Pemberitahu"), code));
     MarkBoxEdited(ui->txtNmnahkoda);
+    MarkFilledFrom(ui->txtKode);
     if (ui->lblNmagen->text().isEmpty()) {
         ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         ui->txtKode->clear();

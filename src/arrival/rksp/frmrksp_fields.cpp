@@ -203,12 +203,16 @@ void frmRKSP::agentLeft()
 {
     describe(ui->txtKode, "tblshipping", "kodeagen", "namaagen", ui->lblNmAgen);
     // A stored agent passed by Tab keeps its notifier and ship.
-    if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty() || !BoxEdited(ui->txtKode))
+    // An agent whose notifier and ship were brought already, passed again,
+    // keeps what the clerk typed or chose in them since.
+    if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty() || !BoxEdited(ui->txtKode)
+        || FilledFrom(ui->txtKode))
         return;
     try {
         // The notifier follows the agent the clerk typed, and is stored with it.
         ui->txtNmnahkoda->setText(GetData(QStringLiteral("Pemberitahu"), ui->txtKode->text()));
         MarkBoxEdited(ui->txtNmnahkoda);
+        MarkFilledFrom(ui->txtKode);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

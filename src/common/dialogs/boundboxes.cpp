@@ -13,6 +13,8 @@
 
 namespace {
 constexpr char kEditedMark[] = "kavBoxEdited";
+constexpr char kFilledFrom[] = "kavFilledFrom";
+constexpr char kFilledWatched[] = "kavFilledWatched";
 // Knows a typed-into combo box is being left with a text the clerk did not
 // type, until the events of that moment are done: Qt picks the list's entry
 // that text names (in other letters too) as the box is left, and that pick
@@ -43,6 +45,25 @@ private:
 };
 
 QString storedText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+}
+
+void MarkFilledFrom(QLineEdit* box)
+{
+    if (!box)
+        return;
+    if (!box->property(kFilledWatched).toBool()) {
+        box->setProperty(kFilledWatched, true);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setProperty(kFilledFrom, QVariant()); });
+    }
+    box->setProperty(kFilledFrom, box->text());
+}
+
+bool FilledFrom(const QLineEdit* box)
+{
+    if (!box)
+        return false;
+    const QVariant from = box->property(kFilledFrom);
+    return from.isValid() && from.toString() == box->text();
 }
 
 bool BoxEdited(const QWidget* box)

@@ -30,6 +30,14 @@ void MarkBoxEdited(QWidget* box);
 // Forgets the mark (the box shows a stored value again).
 void ClearBoxEdited(QWidget* box);
 
+// A box whose leave rule fills other boxes from the code typed in it (an
+// agent bringing its notifier): MarkFilledFrom records that they were filled
+// from its present text, FilledFrom tells so until that text changes. The
+// box passed again without a new code leaves what the clerk typed in the
+// filled boxes since.
+void MarkFilledFrom(QLineEdit* box);
+bool FilledFrom(const QLineEdit* box);
+
 // Calls `chosen` for an entry the clerk chooses in a combo box (`activated`),
 // but not for Qt's own pick as a typed-into box is left without typing: Qt
 // then picks the entry the box's text names, in other letters too, and that

@@ -720,6 +720,9 @@ void frmDepan::txtNewmanLostFocus(int index)
                 return;
             for (const QVariant& regkapal : ManifestQueries::shipRegisters(b->text()))
                 box(0)->setText(FieldText(regkapal));
+            // The typed name has brought its register: passed again by Tab,
+            // the box leaves the register the clerk may have typed since.
+            b->setModified(false);
         } else if (index == 3) {
             showCodeName(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
                          ui->lblVoyFlagg);
