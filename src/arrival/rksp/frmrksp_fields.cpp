@@ -242,7 +242,7 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     // Read as the save reads it: a comma typed alone is the decimal point
     // (12,5 is 12.5, neither 125 nor 12); the box's own "1,050.00", left
     // again, stays 1050.
-    const double typed = Val(RkspRecord::NumberText(box->text()));
+    const double typed = Val(RkspRecord::BoxNumberText(box->text()));
     if (fore)
         box->setText(Format(typed, QStringLiteral("#,##0.00")));
     const RkspRecord::ShipText st = RkspRecord::ParseShipText(ui->cboNmkapal->currentText());

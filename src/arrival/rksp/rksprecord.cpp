@@ -131,7 +131,7 @@ QString RkspRecord::ShipName(const QString& text, bool trimWhole)
     return text.split(u']').value(1).trimmed();
 }
 
-QString RkspRecord::NumberText(const QString& text)
+QString RkspRecord::BoxNumberText(const QString& text)
 {
     if (!text.contains(u'.'))
         return CommaToDot(text);
@@ -145,7 +145,7 @@ double RkspRecord::BoxNumber(const QString& box)
     const QString t = box.trimmed();
     if (t.isEmpty())
         return 0.0;
-    const QString dotted = NumberText(t);
+    const QString dotted = BoxNumberText(t);
     bool ok = false;
     const double v = dotted.toDouble(&ok);
     if (!ok)
