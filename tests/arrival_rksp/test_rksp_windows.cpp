@@ -192,6 +192,7 @@ private slots:
     void memoWindow();
     void memoRefusals();
     void renumberWindow();
+    void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
     void registration();
     void closedWindowIgnoresLateActivation();
@@ -1355,6 +1356,31 @@ void TestRkspWindows::renumberWindow()
     const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
              QStringLiteral("000060"));
+}
+
+// The fore draft is shown with thousands separators; left again and saved, it
+// is the number typed (judged too long), not 1.05 (judged READY and sent) nor
+// a type error.
+void TestRkspWindows::foreDraftShownWithSeparatorsKeepsItsNumber()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, AddButton)->click();
+    fillComplete(&w);
+    type(ui.txtHaluan, QStringLiteral("1050"), true);
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("1,050.00"));
+    leave(ui.txtHaluan);  // back in the box after the maximum's message, then Tab
+    QCOMPARE(ui.txtHaluan->text(), QStringLiteral("1,050.00"));
+    QCOMPARE(script.prompts().last(), QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : 8"));
+    script.clear();
+    nav(&w, SaveButton)->click();
+    QCOMPARE(statusTexts(script), QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
+                                                             "- Draft depan terlalu besar: 1050 (maksimal 2 digit "
+                                                             "sebelum titik desimal).")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT haluan || '/' || status FROM tblHeaderPKK")).toString(),
+             QStringLiteral("1050.0/00"));
 }
 
 // The all-agents user picks the agent by the agents search: only an agent

@@ -243,10 +243,10 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
     // A stored draft is neither rewritten nor judged again.
     if (!typedIn(box))
         return;
-    // Read as the save reads it: a comma is the decimal point (a draft has
-    // two integer digits, so it is never a thousands separator), 12,5 is
-    // 12.5, neither 125 nor 12.
-    const double typed = Val(CommaToDot(box->text()));
+    // Read as the save reads it: a comma typed alone is the decimal point
+    // (12,5 is 12.5, neither 125 nor 12); the box's own "1,050.00", left
+    // again, stays 1050.
+    const double typed = Val(RkspRecord::BoxNumberText(box->text()));
     if (fore)
         box->setText(Format(typed, QStringLiteral("#,##0.00")));
     const RkspRecord::ShipText st = RkspRecord::ParseShipText(ui->cboNmkapal->currentText());

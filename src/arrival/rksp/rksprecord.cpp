@@ -131,12 +131,21 @@ QString RkspRecord::ShipName(const QString& text, bool trimWhole)
     return text.split(u']').value(1).trimmed();
 }
 
+QString RkspRecord::BoxNumberText(const QString& text)
+{
+    if (!text.contains(u'.'))
+        return CommaToDot(text);
+    QString t = text.trimmed();
+    t.remove(u',');
+    return t;
+}
+
 double RkspRecord::BoxNumber(const QString& box)
 {
     const QString t = box.trimmed();
     if (t.isEmpty())
         return 0.0;
-    const QString dotted = CommaToDot(t);
+    const QString dotted = BoxNumberText(t);
     bool ok = false;
     const double v = dotted.toDouble(&ok);
     if (!ok)

@@ -100,6 +100,10 @@ public:
     // A number box as stored: blanks give 0, a comma is the decimal point.
     // Throws KavError (type mismatch) for a text that is no number.
     static double BoxNumber(const QString& text);
+    // A number box's text with a decimal point: a comma typed alone is the
+    // decimal point ("12,5" is 12.5); beside a point, commas are the
+    // thousands separators the fore draft is shown with ("1,050.00" is 1050).
+    static QString BoxNumberText(const QString& text);
 
     // Whether the ship belongs to the agent. Throws KavError; the window
     // shows it.
