@@ -182,6 +182,7 @@ private slots:
     void hsCodeAddedUnderAPosMovedIsRefused_data();
     void hsCodeAddedUnderAPosMovedIsRefused();
     void lastHsCodeRemovedTakesReadyBackToEdit();
+    void hsLineRemovedOnlyWhileItsRowIsTheOneShown();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
 };
@@ -1581,6 +1582,54 @@ void TestManifestWindows::lastHsCodeRemovedTakesReadyBackToEdit()
         QCOMPARE(f.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?"), {kCarA})
                      .toString(),
                  QLatin1String(c.after));
+        hs->close();
+    }
+}
+
+// An HS line of the list, removed after the question: only while its row
+// is still the line shown. Deleted elsewhere, its key can go to the next row
+// added (another manifest's code); its code changed elsewhere, it is another
+// line. Either way that row stays and the clerk is told.
+void TestManifestWindows::hsLineRemovedOnlyWhileItsRowIsTheOneShown()
+{
+    const struct
+    {
+        const char* name;
+        const char* meanwhile;
+        const char* told;
+    } cases[] = {
+        {"key taken by another manifest's code",
+         "DELETE FROM tblInManHS WHERE hs = '0101'; "
+         "INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES ('%1', '01I', '0001', '8471', 'LAPTOP')",
+         "Kode HS ini sudah tidak ada; tidak dihapus."},
+        {"code changed elsewhere", "UPDATE tblInManHS SET hs = '8471', description = 'LAPTOP' WHERE hs = '0101'",
+         "Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus."},
+    };
+    for (const auto& c : cases) {
+        MdiFixture f;
+        DialogScript script;
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarA});
+        QVERIFY(f.open());
+        const QString nopos = f.w->rsDMan()->text(QStringLiteral("nopos")).trimmed();
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', ?, '00', '00', '0101', 'KUDA')"),
+                    {kCarA, nopos});
+        f.ui().cmd_hs->click();
+        auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hs);
+        auto* list = hs->widgets().lst_hs;
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        script.clear();
+        script.meanwhile([&f, &c] {
+            for (const QString& statement : QString::fromLatin1(c.meanwhile).split(QStringLiteral("; ")))
+                f.home.exec(QString(statement).replace(QStringLiteral("%1"), kCarB));
+        });
+        script.answer(MsgBoxResult::Yes);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &del);
+        QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Hapus HS Code ? 0101"), QLatin1String(c.told)}));
+        QVERIFY2(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE hs = '8471'")).toInt() == 1, c.name);
         hs->close();
     }
 }

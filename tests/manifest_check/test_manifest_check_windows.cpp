@@ -183,6 +183,7 @@ private slots:
     void documentKindsDelivered();
     void documentsOfOwnPos();
     void documentTwinsAreTwoRows();
+    void documentLineActsOnlyOnTheDocumentShown();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
     void documentsKeptWhileHandedToTheGateway();
@@ -438,6 +439,35 @@ void TestManifestCheckWindows::documentDate()
     QCOMPARE(text, after);
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("123")), QStringLiteral("000123"));
     QCOMPARE(ManifestDocuments::documentNumber(QString()), QStringLiteral("000000"));
+}
+
+// A line of the list deleted elsewhere can leave its key to the next
+// document added to the pos. "Hapus" or "Ubah" ... "Simpan" on the line then
+// leaves that other document as it is and says the line is gone.
+void TestManifestCheckWindows::documentLineActsOnlyOnTheDocumentShown()
+{
+    for (const bool changing : {false, true}) {
+        TestHome home;
+        DialogScript script;
+        addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+        addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+        addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+        frmDok dok;
+        dok.setPos(kIn, pos(QStringLiteral("0001")));
+        dok.widgets().lsvDok->setCurrentItem(dok.widgets().lsvDok->topLevelItem(0));
+        if (changing) {
+            dok.cmdNavigasi_Click(DokButton::Edit);
+            typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
+        }
+        // Elsewhere: the document deleted, another added under the same key.
+        home.exec(QStringLiteral("DELETE FROM tblInManDokumen"));
+        addDocument(home, QStringLiteral("0001"), QString(), "1", "000777");
+        script.clear();
+        dok.cmdNavigasi_Click(changing ? DokButton::Save : DokButton::Delete);
+        QCOMPARE(script.prompts(), QStringList{changing ? QStringLiteral("Dokumen yang diubah sudah tidak ada")
+                                                        : QStringLiteral("Dokumen yang dihapus sudah tidak ada")});
+        QCOMPARE(documents(home), QStringList{"0001/ 1 000777"});
+    }
 }
 
 void TestManifestCheckWindows::documentKindsDelivered()

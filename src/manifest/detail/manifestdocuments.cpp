@@ -25,6 +25,11 @@ void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
 
 // One row of the pos, by its key, or nothing: false when the row is gone
 // (or moved to another pos).
+// The document row still the line shown: its kind and number as listed. A
+// line deleted elsewhere can leave its key to the next document added.
+constexpr const char* kAsShown = "ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ?";
+QVariantList shownBinds(const ManifestDocument& d) { return {TextOrEmpty(d.dokkode), TextOrEmpty(d.dokno)}; }
+
 bool oneDocumentRow(const QString& sql, const QVariantList& binds)
 {
     try {
@@ -111,9 +116,10 @@ bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& po
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
-    if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2")
-                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
-                        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)))
+    if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2 AND %3")
+                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
+                        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)
+                            + shownBinds(was)))
         return false;
     tx.commit();
     return true;
@@ -123,8 +129,9 @@ bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& po
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
-    if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2").arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
-                        QVariantList{d.id} + PosKeyMatch::binds(pos)))
+    if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2 AND %3")
+                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
+                        QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d)))
         return false;
     tx.commit();
     return true;

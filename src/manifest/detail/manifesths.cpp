@@ -202,16 +202,25 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
     return ChangeOutcome::Changed;
 }
 
-void ManifestHs::removeRow(const ManifestTables& t, qint64 id)
+BoundRowResult ManifestHs::removeRow(const ManifestTables& t, const ManifestPosKey& pos, const HsLine& line)
 {
     Transaction tx;
-    QSqlQuery owner = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE id = ?").arg(t.tblhs), {id});
-    const QString car = owner.next() ? TextOrNull(owner.value(0)) : QString();
-    owner.finish();
-    OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.tblhs), {id});
+    // The line's row while it is still the line shown: of the pos, with the
+    // code shown. A row deleted elsewhere can leave its key to the next row
+    // added, of another pos or manifest.
+    const ManifestQuery r = reach(pos);
+    BoundRowWrite row;
+    row.table = t.tblhs;
+    row.where = QStringLiteral("id = ? AND ") + r.sql;
+    row.whereBinds = QVariantList{line.id} + r.binds;
+    row.shown = {{QStringLiteral("hs"), line.stored.value(QStringLiteral("hs"))}};
+    const BoundRowResult result = DeleteBoundRow(row);
+    if (result != BoundRowResult::Written)
+        return result;
     // A READY manifest was checked with goods descriptions; without its last
     // HS row it is no longer complete.
-    if (!Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? LIMIT 1").arg(t.tblhs), {car}).next())
-        ManifestChange::BackToEditWhenReady(t.tblHeader, car);
+    if (!Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? LIMIT 1").arg(t.tblhs), {pos.car}).next())
+        ManifestChange::BackToEditWhenReady(t.tblHeader, pos.car);
     tx.commit();
+    return result;
 }

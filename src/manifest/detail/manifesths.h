@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/boundrow.h"
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -64,7 +65,8 @@ SaveOutcome save(const ManifestTables& tables, const ManifestPosKey& pos, const 
 enum class ChangeOutcome { Changed, Gone, ChangedElsewhere, StatusRefused };
 ChangeOutcome changeShown(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& shown,
                           const QString& typedDescription);
-// Removes the one row of the list by its row key; KavError (OneRow) when it
-// is gone.
-void removeRow(const ManifestTables& tables, qint64 id);
+// Removes the row of a line of the pos's list, by its row key, while it is
+// still that line (of the pos, with the code shown): Gone or
+// ChangedElsewhere remove nothing.
+BoundRowResult removeRow(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& line);
 }

@@ -250,7 +250,7 @@ void frmman_hs_cld::removeSelected()
     }
     const QString code = item->text(0).trimmed();
     const int at = ui->lst_hs->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
-    const qint64 id = at >= 0 && at < m_lines.size() ? m_lines.at(at).id : 0;
+    const HsLine line = at >= 0 && at < m_lines.size() ? m_lines.at(at) : HsLine();
     if (MsgBox(QStringLiteral("Hapus HS Code ? ") + code,
                MsgBoxFlag::YesNo | MsgBoxFlag::Critical | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
@@ -266,7 +266,16 @@ void frmman_hs_cld::removeSelected()
             return;
         }
         // The line chosen, one row: its twin in another sub-pos stays.
-        ManifestHs::removeRow(m_tables, id);
+        switch (ManifestHs::removeRow(m_tables, m_pos, line)) {
+        case BoundRowResult::Written:
+            break;
+        case BoundRowResult::Gone:
+            info(QStringLiteral("Kode HS ini sudah tidak ada; tidak dihapus."));
+            break;
+        case BoundRowResult::ChangedElsewhere:
+            info(QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus."));
+            break;
+        }
         tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
