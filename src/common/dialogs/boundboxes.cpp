@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -13,8 +15,6 @@
 
 namespace {
 constexpr char kEditedMark[] = "kavBoxEdited";
-constexpr char kFilledFrom[] = "kavFilledFrom";
-constexpr char kFilledWatched[] = "kavFilledWatched";
 // Knows a typed-into combo box is being left with a text the clerk did not
 // type, until the events of that moment are done: Qt picks the list's entry
 // that text names (in other letters too) as the box is left, and that pick
@@ -47,23 +47,38 @@ private:
 QString storedText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 }
 
+// The text each box filled others from, until the box's text changes or the
+// box goes; the boxes watched for that.
+QHash<const QLineEdit*, QString>& filledFrom()
+{
+    static QHash<const QLineEdit*, QString> texts;
+    return texts;
+}
+QSet<const QLineEdit*>& filledWatched()
+{
+    static QSet<const QLineEdit*> boxes;
+    return boxes;
+}
+
 void MarkFilledFrom(QLineEdit* box)
 {
     if (!box)
         return;
-    if (!box->property(kFilledWatched).toBool()) {
-        box->setProperty(kFilledWatched, true);
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setProperty(kFilledFrom, QVariant()); });
+    if (!filledWatched().contains(box)) {
+        filledWatched().insert(box);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { filledFrom().remove(box); });
+        QObject::connect(box, &QObject::destroyed, [box] {
+            filledFrom().remove(box);
+            filledWatched().remove(box);
+        });
     }
-    box->setProperty(kFilledFrom, box->text());
+    filledFrom().insert(box, box->text());
 }
 
 bool FilledFrom(const QLineEdit* box)
 {
-    if (!box)
-        return false;
-    const QVariant from = box->property(kFilledFrom);
-    return from.isValid() && from.toString() == box->text();
+    const auto it = box ? filledFrom().constFind(box) : filledFrom().constEnd();
+    return it != filledFrom().constEnd() && *it == box->text();
 }
 
 bool BoxEdited(const QWidget* box)
