@@ -258,6 +258,15 @@ bool clickRow(QAbstractItemView* list, int row)
     }
     return false;
 }
+// A press on a label that acts on a click (the manifest window's groups
+// and containers).
+void pressLabel(QLabel* label)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    settle();
+}
+
 // The two outcomes that differ, whole, into the folder KAV_LIST_KEYS_DUMP
 // names (when set), to compare them line by line.
 void dump(const QString& what, const QString& byMouse, const QString& byKeys)
@@ -358,6 +367,8 @@ private:
     std::optional<std::pair<QString, QString>> differs(const Opening& opening, const QString& list,
                                                        const std::optional<QString>& action);
     void restoreDatabase();
+    // Closes the window opened and every window shown since `before`.
+    void closeOpened(QPointer<QWidget>& w, const QSet<QWidget*>& before);
 
     std::unique_ptr<TestHome> home;
     mdiMain* main = nullptr;
@@ -487,6 +498,18 @@ void TestListKeys::cleanupTestCase()
         sqlite3_close(m_snapshot);
 }
 
+void TestListKeys::closeOpened(QPointer<QWidget>& w, const QSet<QWidget*>& before)
+{
+    if (w)
+        w->close();
+    settle();
+    if (w)
+        delete w.data();
+    for (QWidget* left : shownWindows(main) - before)
+        left->close();
+    settle();
+}
+
 void TestListKeys::restoreDatabase()
 {
     QVERIFY(copyDatabase(m_snapshot, handleOf(Database::main())));
@@ -600,18 +623,7 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
         outcome = what.join(QStringLiteral("\n--\n"))
                       .replace(QRegularExpression(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b")), QStringLiteral("hh:mm:ss"));
     }
-    if (w)
-        w->close();
-    settle();
-    if (w)
-        delete w.data();
-    for (QWidget* left : shownWindows(main) - before)
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(left)) {
-            frame->close();
-        } else {
-            left->close();
-        }
-    settle();
+    closeOpened(w, before);
     return outcome;
 }
 
@@ -652,6 +664,7 @@ std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening&
     restoreDatabase();
     DialogScript script;
     UnattendedRun quiet;
+    const QSet<QWidget*> before = shownWindows(main);
     QPointer<QWidget> w = open(opening);
     settle();
     if (w && w->isVisible()) {
@@ -664,14 +677,7 @@ std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening&
                 if (!v->objectName().isEmpty() && !v->objectName().startsWith(QLatin1String("qt_")) && v->model())
                     qInfo().noquote() << "  " << opening.label() << v->objectName() << v->model()->rowCount() << "rows";
     }
-    if (w)
-        w->close();
-    settle();
-    if (w)
-        delete w.data();
-    for (QWidget* left : shownWindows(main))
-        left->close();
-    settle();
+    closeOpened(w, before);
     return {listNames, buttons};
 }
 
@@ -793,14 +799,7 @@ std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Openi
         }
         buttons = actionsOf(w);
     }
-    if (w)
-        w->close();
-    settle();
-    if (w)
-        delete w.data();
-    for (QWidget* left : shownWindows(main) - before)
-        left->close();
-    settle();
+    closeOpened(w, before);
     return {lists, buttons};
 }
 
@@ -854,9 +853,7 @@ frmManifest* TestListKeys::manifestWithGroup(const QString& command, const QStri
     QLabel* label = m->findChild<QLabel*>(groupLabel);
     if (!label)
         return nullptr;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(label, &press);
-    settle();
+    pressLabel(label);
     return m;
 }
 
@@ -880,10 +877,7 @@ QList<Opening> TestListKeys::windowsOverADocument()
              frmManifest* m = manifestA();
              if (!m)
                  return static_cast<QWidget*>(nullptr);
-             QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                               Qt::NoModifier);
-             QCoreApplication::sendEvent(m->widgets().lblEditCont, &press);
-             settle();
+             pressLabel(m->widgets().lblEditCont);
              return shownOf("frmContainerV");
          }},
         {QStringLiteral("frmDok"), QStringLiteral("an outward manifest's first pos of 04E"),
