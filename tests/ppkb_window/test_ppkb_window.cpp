@@ -218,6 +218,8 @@ private slots:
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
+    void dateTheCheckWroteIsSaved_data();
+    void dateTheCheckWroteIsSaved();
     void statedLengthsLimitTyping();
     void windowLooksAsLaidOut();
     void determinationDisplay();
@@ -1345,6 +1347,52 @@ void TestPpkbWindow::cekWhileEnteringWritesNothing()
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
     QCOMPARE(text(ui.lblStatus), QString("EDIT"));
     QVERIFY(w.entering());
+}
+
+void TestPpkbWindow::dateTheCheckWroteIsSaved_data()
+{
+    QTest::addColumn<bool>("beforeEditing");
+    QTest::newRow("Cek while editing") << false;
+    QTest::newRow("Cek before editing, a box still empty") << true;
+}
+
+// A document complete but for an arrival date held without its zeros
+// (6-3-2030): "Cek" shows the date as 06-03-2030, and "Simpan" stores it so
+// and makes the document READY, as a save without "Cek" does. Shown but not
+// stored, the other form stayed and the files refused it: EDIT.
+void TestPpkbWindow::dateTheCheckWroteIsSaved()
+{
+    QFETCH(bool, beforeEditing);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
+                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
+                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
+                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
+                "peltujuan = 'IDBLW', tgtiba = '6-3-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
+                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
+                "jmlmuat = 9");
+    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
+    if (beforeEditing)
+        h.exec("UPDATE tblHeaderPPKB SET pemberitahu = ''");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    if (!beforeEditing)
+        nav(&w, EditButton);
+    ui.cmdCek->click();
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
+    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba FROM tblHeaderPPKB").toString(), QString("00|6-3-2030"));
+    if (beforeEditing) {
+        nav(&w, EditButton);
+        typeAndLeave(ui.txtPemberitahu, "BUDI");
+    }
+    script.clear();
+    script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
+    nav(&w, SaveButton);
+    QVERIFY2(!w.entering(), qPrintable(messages(script).join('|')));
+    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba FROM tblHeaderPPKB").toString(), QString("01|06-03-2030"));
 }
 
 // Every box with a stated length takes no more typed characters; what a

@@ -390,8 +390,17 @@ PpkbForm frmPPKBD::form() const
 
 void frmPPKBD::takeDates(const PpkbForm& f)
 {
-    ui->txtTgBC10->setText(f.txtTgBC10);
-    ui->txtTgrtkop->setText(f.txtTgrtkop);
-    ui->txtTgtiba->setText(f.txtTgtiba);
-    ui->txtTgjalan->setText(f.txtTgjalan);
+    // A date the check wrote in dd-mm-yyyy form is the box's value from
+    // now on: the save stores it as the check gave it. Left unmarked, the
+    // save would see no rewrite in the box and keep the stored other form,
+    // which the files refuse.
+    const std::pair<QLineEdit*, QString> dates[] = {
+        {ui->txtTgBC10, f.txtTgBC10}, {ui->txtTgrtkop, f.txtTgrtkop}, {ui->txtTgtiba, f.txtTgtiba},
+        {ui->txtTgjalan, f.txtTgjalan}};
+    for (const auto& [box, date] : dates) {
+        if (box->text() == date)
+            continue;
+        box->setText(date);
+        MarkBoxEdited(box);
+    }
 }
