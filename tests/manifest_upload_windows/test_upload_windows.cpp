@@ -311,6 +311,34 @@ private slots:
             QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
             QCOMPARE(ui.txtAlmtPguna->text(), QStringLiteral("JL SATU 1"));
             QCOMPARE(ui.cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+
+            // The list opened again on that code and closed without a
+            // choice leaves what the clerk typed in the company since; so
+            // does an empty code. A choice brings the company chosen.
+            env.home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                                         "VALUES ('AG2', 'PT AGEN DUA', 'JL DUA 2', '040300', '654321', '5', '0299')"));
+            ui.txtNamaPguna->setText(QStringLiteral("PT KETIK"));
+            ui.txtNpwpPguna->setText(QStringLiteral("0111"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT KETIK"));
+            QCOMPARE(ui.txtNpwpPguna->text(), QStringLiteral("0111"));
+            agent->clear();
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT KETIK"));
+            QCOMPARE(ui.txtAlmtPguna->text(), QStringLiteral("JL SATU 1"));
+            env.script.act([](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(QStringLiteral("AG2")));
+                list->Keynya = list->currentText(0);
+            });
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(agent->text(), QStringLiteral("AG2"));
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN DUA"));
+            QCOMPARE(ui.txtNpwpPguna->text(), QStringLiteral("0299"));
+            // A code typed anew brings its company at the next F1.
+            agent->setText(QStringLiteral("AG1"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
         }
     }
 

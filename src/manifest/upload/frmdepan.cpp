@@ -677,9 +677,16 @@ void frmDepan::txtKodeAgenF1()
     if (ui->txtKodeAgen->isReadOnly())
         return;
     try {
-        ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
-                          QStringLiteral("namaagen"));
+        const bool chosen = ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"),
+                                              QStringLiteral("kodeagen"), QStringLiteral("namaagen"))
+                                .has_value();
+        // The list closed without a choice brings the company of the code
+        // typed in the box, once: pressed again on that code (or on an empty
+        // box) it leaves the name, number and address the clerk typed since.
+        if (!chosen && (ui->txtKodeAgen->text().trimmed().isEmpty() || FilledFrom(ui->txtKodeAgen)))
+            return;
         agentChosen();
+        MarkFilledFrom(ui->txtKodeAgen);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
