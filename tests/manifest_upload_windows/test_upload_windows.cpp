@@ -1299,6 +1299,59 @@ private slots:
         QVERIFY(isClosed(w));
     }
 
+    // A date stepped with the keys or a code chosen from its F1 list is the
+    // clerk's entry as much as typed text: another method from the chooser
+    // does not drop the window, and its own close asks first. The dates
+    // the window sets itself (load, file, base document) are not.
+    void chosenEntryStaysWithTheWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("arrival date stepped") << QStringLiteral("date");
+        QTest::newRow("port chosen from its list") << QStringLiteral("port");
+        QTest::newRow("office chosen from its list") << QStringLiteral("office");
+    }
+    void chosenEntryStaysWithTheWindow()
+    {
+        QFETCH(QString, entry);
+        Env env;
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && !HoldsTypedInput(w));
+        const Ui::frmDepan& ui = w->widgets();
+        const auto choose = [&](const QString& key) {
+            env.script.act([key](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(key));
+                list->Keynya = list->currentText(0);
+            });
+        };
+        if (entry == QLatin1String("date")) {
+            QTest::keyClick(ui.dt_jm_tb, Qt::Key_Up);
+        } else if (entry == QLatin1String("port")) {
+            choose(QStringLiteral("SGSIN"));
+            QTest::keyClick(box(w, 5), Qt::Key_F1);
+            QCOMPARE(box(w, 5)->text(), QStringLiteral("SGSIN"));
+        } else {
+            choose(QStringLiteral("040300"));
+            QTest::keyClick(ui.txtKodeKPBC, Qt::Key_F1);
+            QCOMPARE(ui.txtKodeKPBC->text(), QStringLiteral("040300"));
+        }
+        QVERIFY(HoldsTypedInput(w));
+        QPointer<frmDepan_bgt> c = env.chooser();
+        c->cmd_addpos_Click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        QCOMPARE(env.upload(), w.data());
+        if (c)
+            c->close();
+        env.script.answer(MBoxAnswer::Tidak);
+        ui.cmdBatal->click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
+        QVERIFY(w && w->isVisible());
+        env.script.answer(MBoxAnswer::Ya);
+        ui.cmdBatal->click();
+        QVERIFY(isClosed(w));
+    }
+
     // The agenda number shown was taken elsewhere while the window was open:
     // "&Transfer" refuses, the box shows the next free number, and the next
     // "&Transfer" stores the manifest under it.
