@@ -311,6 +311,34 @@ private slots:
             QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
             QCOMPARE(ui.txtAlmtPguna->text(), QStringLiteral("JL SATU 1"));
             QCOMPARE(ui.cboIdPguna->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+
+            // The list opened again on that code and closed without a
+            // choice leaves what the clerk typed in the company since; so
+            // does an empty code. A choice brings the company chosen.
+            env.home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                                         "VALUES ('AG2', 'PT AGEN DUA', 'JL DUA 2', '040300', '654321', '5', '0299')"));
+            ui.txtNamaPguna->setText(QStringLiteral("PT KETIK"));
+            ui.txtNpwpPguna->setText(QStringLiteral("0111"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT KETIK"));
+            QCOMPARE(ui.txtNpwpPguna->text(), QStringLiteral("0111"));
+            agent->clear();
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT KETIK"));
+            QCOMPARE(ui.txtAlmtPguna->text(), QStringLiteral("JL SATU 1"));
+            env.script.act([](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(QStringLiteral("AG2")));
+                list->Keynya = list->currentText(0);
+            });
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(agent->text(), QStringLiteral("AG2"));
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN DUA"));
+            QCOMPARE(ui.txtNpwpPguna->text(), QStringLiteral("0299"));
+            // A code typed anew brings its company at the next F1.
+            agent->setText(QStringLiteral("AG1"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(ui.txtNamaPguna->text(), QStringLiteral("PT AGEN SATU"));
         }
     }
 
@@ -1268,6 +1296,59 @@ private slots:
         QVERIFY(w && w->isVisible());
         env.script.answer(MBoxAnswer::Ya);
         w->widgets().cmdBatal->click();
+        QVERIFY(isClosed(w));
+    }
+
+    // A date stepped with the keys or a code chosen from its F1 list is the
+    // clerk's entry as much as typed text: another method from the chooser
+    // does not drop the window, and its own close asks first. The dates
+    // the window sets itself (load, file, base document) are not.
+    void chosenEntryStaysWithTheWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("arrival date stepped") << QStringLiteral("date");
+        QTest::newRow("port chosen from its list") << QStringLiteral("port");
+        QTest::newRow("office chosen from its list") << QStringLiteral("office");
+    }
+    void chosenEntryStaysWithTheWindow()
+    {
+        QFETCH(QString, entry);
+        Env env;
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && !HoldsTypedInput(w));
+        const Ui::frmDepan& ui = w->widgets();
+        const auto choose = [&](const QString& key) {
+            env.script.act([key](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(key));
+                list->Keynya = list->currentText(0);
+            });
+        };
+        if (entry == QLatin1String("date")) {
+            QTest::keyClick(ui.dt_jm_tb, Qt::Key_Up);
+        } else if (entry == QLatin1String("port")) {
+            choose(QStringLiteral("SGSIN"));
+            QTest::keyClick(box(w, 5), Qt::Key_F1);
+            QCOMPARE(box(w, 5)->text(), QStringLiteral("SGSIN"));
+        } else {
+            choose(QStringLiteral("040300"));
+            QTest::keyClick(ui.txtKodeKPBC, Qt::Key_F1);
+            QCOMPARE(ui.txtKodeKPBC->text(), QStringLiteral("040300"));
+        }
+        QVERIFY(HoldsTypedInput(w));
+        QPointer<frmDepan_bgt> c = env.chooser();
+        c->cmd_addpos_Click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        QCOMPARE(env.upload(), w.data());
+        if (c)
+            c->close();
+        env.script.answer(MBoxAnswer::Tidak);
+        ui.cmdBatal->click();
+        QCOMPARE(env.script.prompts().last(), QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
+        QVERIFY(w && w->isVisible());
+        env.script.answer(MBoxAnswer::Ya);
+        ui.cmdBatal->click();
         QVERIFY(isClosed(w));
     }
 

@@ -31,6 +31,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QScopedValueRollback>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -131,12 +133,21 @@ void frmDepan::wireBoxes()
         FilterTypingOnly(box(i), kBoxLength[i], UpperCaseFilter);
         box(i)->installEventFilter(this);
     }
-    // What the clerk types or picks in a list box is the window's typed
-    // input; what the file, the base document or the load writes is not.
+    // What the clerk types, picks in a list box or chooses in an F1 list is
+    // the window's typed input; what the file, the base document or the load
+    // writes is not.
     for (QLineEdit* b : findChildren<QLineEdit*>())
         connect(b, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     for (QComboBox* c : findChildren<QComboBox*>())
         OnEntryChosen(c, this, [this] { m_typed = true; });
+    // A date stepped with the keys or picked from its calendar is typed
+    // input too (typing its digits edits its text box above); the dates the
+    // window sets itself are not.
+    for (QDateEdit* d : findChildren<QDateEdit*>())
+        connect(d, &QDateEdit::dateChanged, this, [this] {
+            if (!m_settingDate)
+                m_typed = true;
+        });
     FilterTypingOnly(ui->txtKodeKPBC, 6, NumericFilter);
     // The other boxes' own limits hold typing only: a stored header is
     // shown (and saved) whole.
@@ -163,9 +174,9 @@ void frmDepan::load()
     }
     m_modes.sts_combine = false;
     m_modes.pickManifestToAddTo = m_opening.method == ManifestUpload::Method::AddPos;
-    ui->dt_jm_tb->setDate(QDate::currentDate());
-    ui->dt_bc->setDate(QDate::currentDate());
-    ui->dtpic_et->setDate(QDate::currentDate());
+    setDateShown(ui->dt_jm_tb, QDate::currentDate());
+    setDateShown(ui->dt_bc, QDate::currentDate());
+    setDateShown(ui->dtpic_et, QDate::currentDate());
     m_modes.namaDetil.clear();
     m_modes.namaContainer.clear();
     m_modes.blnManual = false;
@@ -364,7 +375,7 @@ void frmDepan::ReadFileHeader(const QString& fileName)
     // they were, for the header typed by hand.
     if (h.complete) {
         if (h.date.isValid())
-            ui->dt_jm_tb->setDate(h.date);
+            setDateShown(ui->dt_jm_tb, h.date);
         ui->txt_jm_tb->setText(h.time);
         for (int i = 5; i <= 8; ++i)
             txtNewmanLostFocus(i);
@@ -502,6 +513,12 @@ void frmDepan::look_data()
     }
 }
 
+void frmDepan::setDateShown(QDateEdit* box, const QDate& date)
+{
+    const QScopedValueRollback<bool> settingDate(m_settingDate, true);
+    box->setDate(date);
+}
+
 void frmDepan::setTransport(const QString& text)
 {
     ui->cbomoda->setEditText(text);
@@ -531,10 +548,10 @@ void frmDepan::fillFrom(const DepanRules::BaseHeader& b, bool manifest)
     if (manifest || b.hasArrival) {
         box(2)->setText(b.novoy);
         if (b.tanggal.isValid())
-            ui->dt_jm_tb->setDate(b.tanggal);
+            setDateShown(ui->dt_jm_tb, b.tanggal);
         ui->txt_jm_tb->setText(b.jam);
         box(4)->setText(b.nobc10);
-        ui->dt_bc->setDate(b.tgbc10.isValid() ? b.tgbc10 : QDate::currentDate());
+        setDateShown(ui->dt_bc, b.tgbc10.isValid() ? b.tgbc10 : QDate::currentDate());
     }
     for (int i = 5; i <= 8; ++i)
         txtNewmanLostFocus(i);
@@ -657,15 +674,19 @@ void frmDepan::txtNewmanF1(int index)
                 // name brings the one of its name when the box is left: the
                 // choice is not typing, so leaving the box does not look it up.
                 if (const auto ship = ShowReferenceList(box(1), nullptr, ships.table, ships.keyColumn, ships.descColumn,
-                                                        {ui->txtKodeAgen->text().trimmed()}))
+                                                        {ui->txtKodeAgen->text().trimmed()})) {
                     box(0)->setText(ship->column(3).trimmed());
+                    m_typed = true;
+                }
             } else {
-                ShowReferenceList(box(3), ui->lblVoyFlagg, QStringLiteral("tblCountry"), QStringLiteral("KdCountry"),
-                                  QStringLiteral("nmCountry"));
+                if (ShowReferenceList(box(3), ui->lblVoyFlagg, QStringLiteral("tblCountry"), QStringLiteral("KdCountry"),
+                                      QStringLiteral("nmCountry")))
+                    m_typed = true;
             }
         } else if (index >= 5 && index <= 8) {
-            ShowReferenceList(box(index), portLabel(index - 5), QStringLiteral("tblpelabuhan"),
-                              QStringLiteral("kdport"), QStringLiteral("nmport"));
+            if (ShowReferenceList(box(index), portLabel(index - 5), QStringLiteral("tblpelabuhan"),
+                                  QStringLiteral("kdport"), QStringLiteral("nmport")))
+                m_typed = true;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -677,9 +698,18 @@ void frmDepan::txtKodeAgenF1()
     if (ui->txtKodeAgen->isReadOnly())
         return;
     try {
-        ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
-                          QStringLiteral("namaagen"));
+        const bool chosen = ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"),
+                                              QStringLiteral("kodeagen"), QStringLiteral("namaagen"))
+                                .has_value();
+        // The list closed without a choice brings the company of the code
+        // typed in the box, once: pressed again on that code (or on an empty
+        // box) it leaves the name, number and address the clerk typed since.
+        if (!chosen && (ui->txtKodeAgen->text().trimmed().isEmpty() || FilledFrom(ui->txtKodeAgen)))
+            return;
         agentChosen();
+        MarkFilledFrom(ui->txtKodeAgen);
+        if (chosen)
+            m_typed = true;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -700,8 +730,9 @@ void frmDepan::agentChosen()
 void frmDepan::txtKodeKPBCF1()
 {
     try {
-        ShowReferenceList(ui->txtKodeKPBC, ui->lblKPBC, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
-                          QStringLiteral("URKDKPBC"));
+        if (ShowReferenceList(ui->txtKodeKPBC, ui->lblKPBC, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
+                              QStringLiteral("URKDKPBC")))
+            m_typed = true;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -733,7 +764,7 @@ void frmDepan::txtNewmanLostFocus(int index)
                 return;
             b->setText(DepanRules::Bc10BoxText(b->text()));
             const QDate tgbc = DepanRules::Bc10DateOf(b->text());
-            ui->dt_bc->setDate(tgbc.isValid() ? tgbc : QDate::currentDate());
+            setDateShown(ui->dt_bc, tgbc.isValid() ? tgbc : QDate::currentDate());
         } else if (index >= 5 && index <= 8) {
             showCodeName(QStringLiteral("tblPelabuhan"), QStringLiteral("KdPort"), QStringLiteral("NmPort"), b,
                          portLabel(index - 5));

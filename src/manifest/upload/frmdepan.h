@@ -13,6 +13,7 @@
 #include "shell/entryform.h"
 
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
@@ -176,6 +177,9 @@ private:
     void FillHeaderFromRKSP();
     void fillFrom(const DepanRules::BaseHeader& b, bool manifest);
     void setTransport(const QString& text);
+    // A date the window shows from the file, the base document or the
+    // BC 1.0 number: not the clerk's typing.
+    void setDateShown(QDateEdit* box, const QDate& date);
     void agentChosen();
     // A child window of the main window became the active one: this
     // window's activation runs when it is this window.
@@ -191,6 +195,7 @@ private:
     QString m_colJam;
     bool m_closing = false;
     bool m_typed = false;
+    bool m_settingDate = false;
     UploadWindowModes m_modes;
     const UploadOpening m_opening;
 };
