@@ -172,6 +172,8 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode_data();
     void enterAfterBc10DateGoesToTheAgentCode();
     void pickedBc10NumberBringsItsDate();
+    void bc10DateIsTheNewestArrivalsDay_data();
+    void bc10DateIsTheNewestArrivalsDay();
     void commandsWithoutFocusLeaveTheTypedBox();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
@@ -690,6 +692,37 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));
+}
+
+// A BC 1.0 number found in two arrival rows takes the date of the newer
+// one, by the day each names: the fixture's row holds 2011-03-15 (ISO), the
+// other a date as an older installation or a download stored it.
+void TestManifestHeader::bc10DateIsTheNewestArrivalsDay_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("older, yyyymmdd") << QStringLiteral("20110101") << QStringLiteral("15/03/2011");
+    QTest::newRow("newer, yyyymmdd") << QStringLiteral("20110401") << QStringLiteral("01/04/2011");
+    QTest::newRow("newer, day first") << QStringLiteral("01/02/2012") << QStringLiteral("01/02/2012");
+    QTest::newRow("no day named") << QStringLiteral("X") << QStringLiteral("15/03/2011");
+}
+
+void TestManifestHeader::bc10DateIsTheNewestArrivalsDay()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, shown);
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                               "('040300ABC12320110314000123', '2', '000777', ?)"),
+                {other});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txt_bc10, QStringLiteral("777"));
+    f.leave(f.ui().txt_bc10);
+    QCOMPARE(f.ui().txttglBC10->text(), shown);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
+    QCOMPARE(f.stored(kCarA, "tgbc10").toString(), shown);
 }
 
 // The toolbar's "Simpan" takes no focus, nor does a button pressed by its

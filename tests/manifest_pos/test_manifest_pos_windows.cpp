@@ -201,6 +201,9 @@ private slots:
     void masterBillFrame();
     void customsDocumentFrame();
     void addChangeAndDeletePos();
+    void newPosTakesTheNextNumberAsItIsStored_data();
+    void newPosTakesTheNextNumberAsItIsStored();
+    void posNumbersAreGivenNotTyped();
     void partialBoxesReachTheColumnsTheyFeed_data();
     void partialBoxesReachTheColumnsTheyFeed();
     void failedSaveKeepsEditMode();
@@ -689,6 +692,76 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     QVERIFY(f.script.count() >= 1);
     QCOMPARE(f.script.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(f.posRows().size(), 3);
+}
+
+// "Baru" proposes 0003; before "Simpan" another window adds or deletes a pos
+// of the group: the new pos is stored under the group's next number then,
+// never under a number taken meanwhile or past a gap.
+void TestManifestPosWindows::newPosTakesTheNextNumberAsItIsStored_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing meanwhile") << QString() << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}
+                                       << QStringLiteral("0003");
+    // Pos 0001 (with its part) deleted and 0002 moved down: no gap at 0002.
+    QTest::newRow("pos deleted") << QStringLiteral(
+        "DELETE FROM tblInManDetil WHERE nopos = '0001'; UPDATE tblInManDetil SET nopos = '0001' WHERE nobl = 'BL2'")
+                                 << QStringList{"0001/=BL2", "0002/=BL3"} << QStringLiteral("0002");
+    // Pos 0003 added: the new pos goes after it, not refused under a number
+    // the clerk cannot change.
+    QTest::newRow("pos added") << QStringLiteral(
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+        "VALUES ('04030012345620240301000001', '01I', '0003', '', '', 'BLX')")
+                               << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BLX", "0004/=BL3"}
+                               << QStringLiteral("0004");
+}
+
+void TestManifestPosWindows::newPosTakesTheNextNumberAsItIsStored()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, shown);
+    Fixture f;
+    f.openGroup();
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+    if (!elsewhere.isEmpty())
+        for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+            f.home.exec(statement);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QVERIFY(!f.w->blnAdd);
+    QCOMPARE(f.posRows(), rows);
+    QCOMPARE(f.ui().txtnopos->text(), shown);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
+}
+
+// The pos number and the part numbers are given by the window and the split:
+// keys typed into their boxes change nothing, on a new pos started from a
+// part (whose part box is still shown) as on a pos on show.
+void TestManifestPosWindows::posNumbersAreGivenNotTyped()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(1);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("01"));
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
+    for (QLineEdit* box : {f.ui().txtnopos, f.ui().txtsubpos, f.ui().txtsubsubpos}) {
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("09"));
+        QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    }
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
+    QCOMPARE(f.ui().txtsubpos->text(), QString());
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
+    QCOMPARE(f.home.scalar("SELECT npecah FROM tblInManDetil WHERE nobl = 'BL1'").toInt(), 1);
 }
 
 // Pos 0002 (BL2) on show and being changed while another window moves the

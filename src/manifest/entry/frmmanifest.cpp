@@ -196,6 +196,11 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
         InstallSelectAllOnFocus(box);
     InstallFieldRules();
     ui->txtsts->setReadOnly(true);
+    // The window gives the pos number (the group's next for a new pos) and
+    // the split gives the part numbers: none is typed, in any mode, so a new
+    // pos never lands under a number out of turn or as a part of no pos.
+    for (QLineEdit* box : {ui->txtnopos, ui->txtsubpos, ui->txtsubsubpos})
+        box->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
     // The boxes bound to the columns of the direction Load set.

@@ -705,6 +705,17 @@ bool frmManifest::SavePos()
             exclaim(PosMovedRefusal());
             return false;
         }
+        if (r.adding && r.key.subpos.isEmpty() && r.key.subsubpos.isEmpty()) {
+            // The number proposed at "Baru" is given again as the pos is
+            // stored: a pos added or deleted meanwhile in another window has
+            // moved the group's next number (taken, or leaving a gap).
+            const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_mode.tables, r.key.car, r.key.kdgrup);
+            if (!next.refusal.isEmpty()) {
+                exclaim(next.refusal);
+                return false;
+            }
+            r.key.nopos = next.number;
+        }
         const QString refusal = ManifestPos::SavePos(r);
         if (!refusal.isEmpty()) {
             exclaim(refusal);

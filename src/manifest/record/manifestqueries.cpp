@@ -1,8 +1,10 @@
 #include "manifest/record/manifestqueries.h"
 
 #include "common/data/recordset.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 
+#include <QDate>
 #include <QSqlQuery>
 
 #include "manifest/message/manifestresponseprint.h"
@@ -79,8 +81,20 @@ std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables)
 
 std::optional<QVariant> bc10Date(const QString& nobc)
 {
-    return firstValue(Database::exec(
-        QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC LIMIT 1"), {nobc}));
+    // The dates are compared as the days they name: an arrival row an older
+    // installation left holds yyyymmdd, which sorts after every ISO date as
+    // text. A date no form reads comes only where no row names a day.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC"), {nobc});
+    std::optional<QVariant> latest;
+    QDate latestDay;
+    while (q.next()) {
+        const QDate day = ReadStoredDate(q.value(0));
+        if (!latest || (day.isValid() && (!latestDay.isValid() || day > latestDay))) {
+            latest = q.value(0);
+            latestDay = day;
+        }
+    }
+    return latest;
 }
 
 std::optional<QSqlRecord> entryAgent(const QString& code)

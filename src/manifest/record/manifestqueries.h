@@ -31,7 +31,8 @@ std::unique_ptr<Recordset> headerKeysFromEnd(const ManifestTables& tables);
 std::unique_ptr<Recordset> groupRowsByKey(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 // Every header of the direction by CAR, as a row set.
 std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables);
-// The newest BC 1.0 date of a BC 1.0 number, when any arrival has it.
+// The newest BC 1.0 date of a BC 1.0 number (by the day it names, in any
+// stored form), as stored, when any arrival has it.
 std::optional<QVariant> bc10Date(const QString& nobc);
 // The agent as a new header takes it: kodeagen, kdnpwp, npwp, namaagen, alamat.
 std::optional<QSqlRecord> entryAgent(const QString& code);

@@ -5,6 +5,7 @@
 #include "common/data/lookups.h"
 #include "common/data/sortterm.h"
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -122,11 +123,9 @@ BaseHeader ReadManifestBase(const QString& tblHeader, const QString& car, bool a
 
 QDate Bc10DateOf(const QString& nobc)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY nobc, tgbc DESC"),
-                                 {nobc});
-    if (!q.next())
-        return QDate();
-    return StoredDate(FieldText(q.value(0)));
+    // The newest by the day it names, as the manifest window takes it.
+    const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(nobc);
+    return tgbc ? StoredDate(FieldText(*tgbc)) : QDate();
 }
 
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
