@@ -1018,6 +1018,24 @@ void TestReferenceWindows::berthNameTypedKeptThroughTheCodeBox()
     nav(&w, KadeButton::Save)->click();
     QCOMPARE(nameOf("K1"), QStringLiteral("DERMAGA SATU"));
     QCOMPARE(nameOf("K2"), QStringLiteral("DERMAGA 2"));
+
+    // A berth chosen in "List KADE" from the name box brings its name with
+    // its code: the name typed over it stays when the code box is passed.
+    home.exec(QStringLiteral("UPDATE tblTambat SET nm_tambat = 'Dermaga 2' WHERE kd_tambat = 'K2'"));
+    nav(&w, KadeButton::Add)->click();
+    ui.txtUrKade->setFocus();
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K2"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    QCOMPARE(ui.txtKdKade->text(), QStringLiteral("K2"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 2"));
+    ui.txtUrKade->selectAll();
+    QTest::keyClicks(ui.txtUrKade, QStringLiteral("DERMAGA DUA"));
+    focusOut(ui.txtKdKade, Qt::MouseFocusReason);
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA DUA"));
+    script.clear();
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{"Data Telah Tersimpan"});
+    QCOMPARE(nameOf("K2"), QStringLiteral("DERMAGA DUA"));
 }
 
 void TestReferenceWindows::customsOffices()
