@@ -767,6 +767,16 @@ void TestReferenceWindows::agentPicker()
     script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG1"), &Ui::frmListAgen::cmdPilih));
     nav(&w, ShippingButton::List)->click();
     QCOMPARE(ui.txtNama->text(), QStringLiteral("PT SATU"));
+    // An agent stored elsewhere since the window read its rows is listed,
+    // and chosen, it is shown (not an empty window standing on no agent).
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdnpwp, npwp) VALUES ('AG4','PT EMPAT','3','P4')"));
+    script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG4"), &Ui::frmListAgen::cmdPilih));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT EMPAT"));
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = 'AG4'"));
+    script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG1"), &Ui::frmListAgen::cmdPilih));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT SATU"));
     // "QAV" deletes, after the question.
     script.answer(0);
     nav(&w, ShippingButton::Delete)->click();
@@ -861,6 +871,13 @@ void TestReferenceWindows::stevedoringCompanies()
     frmListPBM codes;
     script.act([](QObject* window) { pickerForm<frmListPBM>(window).cmdKeluar->click(); });
     QCOMPARE(codes.GetMyPBM(), QString());
+
+    // A company stored elsewhere since the window read its rows, chosen
+    // with "Cari", is the one shown (not the last row in its place).
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P5', 'PT LIMA', '3X')"));
+    script.act(choose<frmListPBM>(&Ui::frmListPBM::lvPBM, QStringLiteral("P5"), &Ui::frmListPBM::cmdPilih));
+    nav(&w, PbmButton::Find)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT LIMA"));
 
     // A stored tax number in another form (an older database's) does not
     // stop a change of the name: the identity, left as shown, stays as stored.
