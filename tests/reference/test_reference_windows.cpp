@@ -767,6 +767,16 @@ void TestReferenceWindows::agentPicker()
     script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG1"), &Ui::frmListAgen::cmdPilih));
     nav(&w, ShippingButton::List)->click();
     QCOMPARE(ui.txtNama->text(), QStringLiteral("PT SATU"));
+    // An agent stored elsewhere since the window read its rows is listed,
+    // and chosen, it is shown (not an empty window standing on no agent).
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdnpwp, npwp) VALUES ('AG4','PT EMPAT','3','P4')"));
+    script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG4"), &Ui::frmListAgen::cmdPilih));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT EMPAT"));
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = 'AG4'"));
+    script.act(choose<frmListAgen>(&Ui::frmListAgen::lvAgen, QStringLiteral("AG1"), &Ui::frmListAgen::cmdPilih));
+    nav(&w, ShippingButton::List)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT SATU"));
     // "QAV" deletes, after the question.
     script.answer(0);
     nav(&w, ShippingButton::Delete)->click();
@@ -861,6 +871,13 @@ void TestReferenceWindows::stevedoringCompanies()
     frmListPBM codes;
     script.act([](QObject* window) { pickerForm<frmListPBM>(window).cmdKeluar->click(); });
     QCOMPARE(codes.GetMyPBM(), QString());
+
+    // A company stored elsewhere since the window read its rows, chosen
+    // with "Cari", is the one shown (not the last row in its place).
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P5', 'PT LIMA', '3X')"));
+    script.act(choose<frmListPBM>(&Ui::frmListPBM::lvPBM, QStringLiteral("P5"), &Ui::frmListPBM::cmdPilih));
+    nav(&w, PbmButton::Find)->click();
+    QCOMPARE(ui.txtNama->text(), QStringLiteral("PT LIMA"));
 
     // A stored tax number in another form (an older database's) does not
     // stop a change of the name: the identity, left as shown, stays as stored.
@@ -1018,6 +1035,24 @@ void TestReferenceWindows::berthNameTypedKeptThroughTheCodeBox()
     nav(&w, KadeButton::Save)->click();
     QCOMPARE(nameOf("K1"), QStringLiteral("DERMAGA SATU"));
     QCOMPARE(nameOf("K2"), QStringLiteral("DERMAGA 2"));
+
+    // A berth chosen in "List KADE" from the name box brings its name with
+    // its code: the name typed over it stays when the code box is passed.
+    home.exec(QStringLiteral("UPDATE tblTambat SET nm_tambat = 'Dermaga 2' WHERE kd_tambat = 'K2'"));
+    nav(&w, KadeButton::Add)->click();
+    ui.txtUrKade->setFocus();
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K2"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    QCOMPARE(ui.txtKdKade->text(), QStringLiteral("K2"));
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 2"));
+    ui.txtUrKade->selectAll();
+    QTest::keyClicks(ui.txtUrKade, QStringLiteral("DERMAGA DUA"));
+    focusOut(ui.txtKdKade, Qt::MouseFocusReason);
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA DUA"));
+    script.clear();
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{"Data Telah Tersimpan"});
+    QCOMPARE(nameOf("K2"), QStringLiteral("DERMAGA DUA"));
 }
 
 void TestReferenceWindows::customsOffices()

@@ -250,8 +250,14 @@ void frmPBM::Cari()
 {
     frmListPBM picker(this);
     const QString code = picker.GetMyPBM();
-    if (!code.isEmpty())
-        FindByCode(code);
+    if (code.isEmpty())
+        return;
+    // The picker lists the companies as stored now: one stored elsewhere
+    // since the window read its rows is read anew, so that the company
+    // chosen is the one shown (not the last row in its place).
+    if (!HasCurrentRow() || !adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true))
+        OpenRows();
+    FindByCode(code);
 }
 
 void frmPBM::FindByCode(const QString& code)

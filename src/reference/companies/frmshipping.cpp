@@ -371,8 +371,15 @@ void frmShipping::ChooseAgent()
                 wanted = *chosen;
         }
     }
-    if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != wanted)
-        m_rows->Find([&wanted](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == wanted; }, true);
+    const auto isWanted = [&wanted](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == wanted; };
+    if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != wanted) {
+        // The picker lists the agents as stored now: one added elsewhere
+        // since the rows were read is read anew, as the ship window does.
+        if (!m_rows->Find(isWanted, true)) {
+            OpenRows();
+            m_rows->Find(isWanted, true);
+        }
+    }
     ShowAgent();
 }
 

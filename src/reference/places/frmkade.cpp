@@ -55,7 +55,6 @@ frmKade::~frmKade() = default;
 
 void frmKade::Idle()
 {
-    m_lookedUpCode.clear();
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ui->txtKdKade->setReadOnly(false);
@@ -73,7 +72,6 @@ void frmKade::Tambah()
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ClearBoxEdited(ui->txtUrKade);
-    m_lookedUpCode.clear();
     button(KadeButton::Add)->setEnabled(false);
     button(KadeButton::Delete)->setEnabled(false);
     button(KadeButton::Save)->setEnabled(true);
@@ -89,17 +87,18 @@ void frmKade::LeaveCode()
         return;
     }
     // Passing through the box again (Shift+Tab and Tab, a click in it before
-    // "Simpan") is no new code: the name typed for it is the clerk's rename,
-    // not to be replaced by the stored one.
-    if (code == m_lookedUpCode && BoxEdited(ui->txtUrKade))
+    // "Simpan") is no new code: the name typed since its berth's name was
+    // brought (by this lookup or by the list) is the clerk's rename, not to
+    // be replaced by the stored one.
+    if (FilledFrom(ui->txtKdKade) && BoxEdited(ui->txtUrKade))
         return;
-    m_lookedUpCode = code;
     QString name;
     try {
         if (BerthRules::find(code, &name)) {
             ui->txtUrKade->setText(name);
             ClearBoxEdited(ui->txtUrKade);
         }
+        MarkFilledFrom(ui->txtKdKade);
     } catch (const KavError& e) {
         RefUi::error(e);
     }
@@ -153,6 +152,9 @@ void frmKade::ListKade()
     if (ui->lblKade->text() != untouched) {
         ui->txtUrKade->setText(ui->lblKade->text());
         ClearBoxEdited(ui->txtUrKade);
+        // The name came with the code chosen: a name typed over it is kept
+        // when the code box is passed again.
+        MarkFilledFrom(ui->txtKdKade);
     } else
         ui->lblKade->clear();
 }

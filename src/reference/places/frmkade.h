@@ -44,7 +44,4 @@ private:
 
     std::unique_ptr<Ui::frmKade> ui;
     QList<QPushButton*> cmdNavigasi;  // KadeButton::Add at 0 on
-    // The code whose berth the name box was last looked up for: the box
-    // left again with that code keeps a name typed since.
-    QString m_lookedUpCode;
 };
