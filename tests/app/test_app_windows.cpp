@@ -32,6 +32,11 @@
 #include "shell/mainmenus.h"
 #include "shell/windownames.h"
 #include "edi/comm/frmkom.h"
+#include "edi/exchange/queuejournal.h"
+#include "arrival/exchange/arrivalqueue.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include <QJsonObject>
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/ui_frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"
@@ -204,6 +209,7 @@ private slots:
     void startupShowsLogin();
     void login();
     void loginByAltL();
+    void unfinishedQueueRecordedAtLogin();
     void identityWindowRefusals();
     void identityWithoutKind();
     void identityEnterMovesOn();
@@ -790,6 +796,49 @@ void TestAppWindows::identityEnterMovesOn()
     QCOMPARE(QApplication::focusWidget(), window.widgets().cmdSimpan);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QVERIFY(window.isVisible());
+}
+
+// The program was killed after the translator queued an RKSP and before the
+// answer was recorded. The next start records it at login, before any window
+// can change the document: "Ubah" then finds it queued. Left for the next
+// queue run, the RKSP changed first (still READY) was marked queued under the
+// message that holds it as it was, and the change never went out.
+void TestAppWindows::unfinishedQueueRecordedAtLogin()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addUser(home, QStringLiteral("ANI"), QStringLiteral("RAHASIA"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '004'"));
+    LoadConfigMarks();
+    ArrivalQueue::registerQueueRecorder();
+    const QString car = QStringLiteral("04030012345620240115000123");
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen, moda) "
+                             "VALUES (?, '000123', '2024-01-15', '781', '01', 'AG1', '1')"),
+              {car});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000123', '2024-01-15')"), {car});
+    QueueJournal::Begin(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
+    QVERIFY(QDir().mkpath(home.file(QStringLiteral("TRENVIK"))));
+    const QList<QPair<QString, QByteArray>> left = {
+        {QStringLiteral("TRENVIK/STDQ.STA"), "0\r\n"},
+        {QStringLiteral("TRENVIK/STDQ.LOG"), "20/01/2024 10:15 00000042 DOKRKSP OUT QUEUED\r\n"}};
+    for (const auto& [name, bytes] : left) {
+        QFile f(home.file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recorded the answer of an unfinished queue run")));
+    DialogScript script;
+    frmLogin login;
+    login.show();
+    QTRY_VERIFY(mdiMain::existing());
+    QVERIFY(logIn(login, QStringLiteral("ANI"), QStringLiteral("RAHASIA")));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || snrf || '/' || tgkirim FROM tblHeaderPKK")).toString(),
+             QStringLiteral("02/00000042/20/01/2024"));
+    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+    frmRKSP rksp;
+    rksp.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_5"))->click();
+    QVERIFY(!rksp.entryMode());
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Dokumen sudah tidak dapat diubah lagi.")});
 }
 
 // "&Login" pressed by Alt+L while the focus is still in a box: the texts

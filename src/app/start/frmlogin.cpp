@@ -10,6 +10,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/text/regional.h"
+#include "edi/exchange/queuejournal.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -138,6 +139,7 @@ bool frmLogin::cmdLogin_Click()
             return false;
         }
         QDir::setCurrent(ProgramFolder::path());
+        recordUnfinishedQueue();
         mdiMain* main = mdiMain::instance();
         main->setPanelText(3, ui->txtUsername->text());
         main->setPanelVisible(4, false);
@@ -154,6 +156,23 @@ bool frmLogin::cmdLogin_Click()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;
+    }
+}
+
+void frmLogin::recordUnfinishedQueue()
+{
+    // A program killed after the translator took a message left its answer
+    // unrecorded, and the document as it was then. It is recorded before any
+    // window can change the document: left for the next queue run, a change
+    // made first would be marked queued under the message that holds the
+    // document as it was, or (no longer READY) its message would go out
+    // beside the one queued after the change.
+    try {
+        QueueJournal::RecordLeftover();
+    } catch (const KavError& e) {
+        // The queue log that cannot be read is set aside and named; the
+        // login goes on.
+        ShowErrorMessage(e);
     }
 }
 

@@ -35,6 +35,8 @@ private:
     void styleBox(int index, bool focused);
     // Builds the main window, hidden, unless it is there already.
     static void loadMainWindow();
+    // Records what a queue run killed before it could record its answer left.
+    static void recordUnfinishedQueue();
 
     std::unique_ptr<Ui::frmLogin> ui;
     bool m_mainAsked = false;
