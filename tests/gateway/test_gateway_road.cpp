@@ -21,6 +21,17 @@
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
+#include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
+#include "arrival/rksp/rksprecord.h"
+#include <QPointer>
+#include "common/dialogs/entryrows.h"
+#include "common/dialogs/boundboxes.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "shell/maintoolbar.h"
+#include <QLineEdit>
+#include <QToolBar>
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
@@ -225,6 +236,8 @@ private slots:
     void road();
     void unsentDocumentToldAtClient();
     void clientQueuesNothingWaitingAtTheGateway();
+    void rkspEditWhileGetStatus_data();
+    void rkspEditWhileGetStatus();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -843,3 +856,93 @@ void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
 
 QTEST_MAIN(TestGatewayRoad)
 #include "test_gateway_road.moc"
+
+// An RKSP handed to the gateway stays READY at the client, so the clerk may
+// begin a change; the client's "Get Status" then brings what the gateway
+// made of it. "Simpan" acts on what is stored now: it puts EDIT over no
+// answer the clerk has not seen; "Batal" and the close box write nothing.
+// The window shows the stored document afterwards.
+void TestGatewayRoad::rkspEditWhileGetStatus_data()
+{
+    QTest::addColumn<int>("action");  // SaveButton, CancelButton, or -1: the close box
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("nobc");
+    QTest::addColumn<QString>("told");  // the last message, empty for none
+    QTest::addColumn<QString>("stored");  // status|pelnext|nobc after the action
+    const QString again = QStringLiteral("Status dokumen sudah berubah menjadi %1.\r\nData ditampilkan ulang, silakan ulangi.");
+    QTest::newRow("errors") << int(SaveButton) << "99" << "" << again.arg("ERRORS") << "99|IDJKT|";
+    QTest::newRow("rejected") << int(SaveButton) << "06" << "" << again.arg("REJECT") << "06|IDJKT|";
+    QTest::newRow("delivered") << int(SaveButton) << "03" << "" << "Dokumen sudah tidak dapat diubah lagi." << "03|IDJKT|";
+    QTest::newRow("bc 1.0") << int(SaveButton) << "05" << "000500" << "Dokumen sudah tidak dapat diubah lagi."
+                            << "05|IDJKT|000500";
+    QTest::newRow("ready again: saved") << int(SaveButton) << "01" << "" << "" << "00|IDSUB|";
+    QTest::newRow("errors, Batal") << int(CancelButton) << "99" << "" << "" << "99|IDJKT|";
+    QTest::newRow("errors, closed") << -1 << "99" << "" << "Status Dokumen sedang dalam Editing ! " << "99|IDJKT|";
+}
+
+void TestGatewayRoad::rkspEditWhileGetStatus()
+{
+    QFETCH(int, action);
+    QFETCH(QString, status);
+    QFETCH(QString, nobc);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    Installation gateway;
+    const QString outbox = gateway.outbox();
+    Installation client;
+    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {gateway.path() + QStringLiteral("/kavrindolo")});
+    addClientDocuments(client);
+    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES"
+                               " ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234')"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    TestMainWindow main(false);
+    QToolBar* bar = main.addToolBar(QStringLiteral("Toolbar1"));
+    main.toolbar = bar;
+    MainToolbar::setMainBar(bar);
+    DialogScript script;
+    auto* w = new frmRKSP;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmRKSP> open(w);
+    const auto& ui = w->widgets();
+    auto button = [w](int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); };
+    QCOMPARE(w->currentCar(), kRksp);
+    button(EditButton)->click();
+    QVERIFY(w->entryMode());
+    ui.txtPelnext->setText(QStringLiteral("IDSUB"));
+    ui.txtPelnext->setModified(true);
+    MarkBoxEdited(ui.txtPelnext);
+
+    const QString line = GatewayStatus::RkspLineText(
+        {kRksp, status, nobc, nobc.isEmpty() ? QString() : QStringLiteral("2024-01-22")});
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), (line + QStringLiteral("\r\n")).toLatin1()));
+    GatewayStatus::GetStatus();
+    QCOMPARE(script.last().prompt, QStringLiteral("Response found...."));
+    const QString sql = QStringLiteral("SELECT status || '|' || ifnull(pelnext, '') || '|' || ifnull(nobc, '')"
+                                       " FROM tblHeaderPKK JOIN tblDetilPKK USING (car) WHERE car = ?");
+    QCOMPARE(client.value(sql, {kRksp}), status + QStringLiteral("|IDJKT|") + nobc);
+
+    script.clear();
+    script.answer(0);
+    if (action < 0)
+        w->close();
+    else
+        button(action)->click();
+    QCOMPARE(client.value(sql, {kRksp}), stored);
+    if (!told.isEmpty())
+        QCOMPARE(script.last().prompt, told);
+    QVERIFY(open);
+    if (action < 0) {
+        // Closed while changing: refused, and what was typed stays.
+        QVERIFY(w->entryMode());
+        QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
+    } else {
+        QVERIFY(!w->entryMode());
+        QCOMPARE(ui.txtPelnext->text(), stored.section(u'|', 1, 1));
+        if (action == SaveButton)
+            QCOMPARE(ui.txtStatus->text(), RkspRecord::StatusWord(stored.section(u'|', 0, 0)));
+    }
+    delete w;
+}

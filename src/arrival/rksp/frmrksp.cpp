@@ -327,6 +327,7 @@ RkspForm frmRKSP::form() const
     ReadArrivalForm(ArrivalBoxes::of(ui.get()), f);
     f.isNew = !ui->txtNoaju->isReadOnly();
     f.oldCar = currentCar();
+    f.statusAtEdit = m_statusAtEdit;
     f.modaText = ui->cbomoda->currentText();
     f.kade = ui->txtKade->text();
     f.novoy = ui->txtNovoy->text();
@@ -451,6 +452,7 @@ void frmRKSP::editDocument()
     // The edit starts from the stored document: a carrier the list wrote
     // while browsing only showed, and is not saved.
     ShowFields();
+    m_statusAtEdit = currentText("status");
     setMainBarsEnabled(false);
     blnEntryMode = true;
     SetEntryControls(true);

@@ -155,4 +155,5 @@ private:
     bool blnEntryMode = false;
     bool blnNewDoc = false;
     bool m_inShipRule = false;
+    QString m_statusAtEdit;  // the stored status a change began from
 };

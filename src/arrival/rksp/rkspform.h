@@ -12,6 +12,9 @@ struct RkspForm : ArrivalForm
 {
     bool isNew = false;  // the agenda box is open: a new document
     QString oldCar;      // car of the window's current row; empty for a new row
+    // The stored status the change began from; a save finding another one
+    // (an answer or a status brought in meanwhile) writes nothing.
+    QString statusAtEdit;
 
     QString modaText;    // "1 - Vessel", "2 - Air Craft", "3 - Land Tools" or empty
 

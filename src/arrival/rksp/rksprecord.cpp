@@ -432,6 +432,13 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                 out.stale = StaleRefusal(stored, QString(), gate);
                 return out;
             }
+            // Rejected or in error since the change began: the save would
+            // put EDIT over the answer the clerk has not seen.
+            if (const Refusal changed = StaleRefusal(stored, StatusWord(f.statusAtEdit), gate);
+                !f.statusAtEdit.isEmpty() && changed.refused()) {
+                out.stale = changed;
+                return out;
+            }
             // Handed to the gateway since the edit began.
             if (WaitingAtGateway(*oldCar)) {
                 out.stale = AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
