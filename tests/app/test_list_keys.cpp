@@ -240,8 +240,9 @@ QStringList actionsOf(QWidget* window)
     return out;
 }
 
-// Clicks a row of a list where it shows, as the mouse does.
-bool clickRow(QAbstractItemView* list, int row)
+// Clicks a row of a list where it shows, as the mouse does (with the keys
+// held that are given).
+bool clickRow(QAbstractItemView* list, int row, Qt::KeyboardModifiers held = {})
 {
     // A click brings its window forward, so the keys that follow go to the
     // list as they do for the clerk.
@@ -253,7 +254,7 @@ bool clickRow(QAbstractItemView* list, int row)
             continue;
         list->scrollTo(m->index(row, c));
         const QRect shown = list->visualRect(m->index(row, c));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(shown.center().x(), shown.center().y()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, held, QPoint(shown.center().x(), shown.center().y()));
         return true;
     }
     return false;
@@ -306,6 +307,7 @@ private slots:
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
     void listsOfWindowsOverADocument();
+    void everyListKeepsItsChosenLineWithCtrl();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
@@ -981,6 +983,58 @@ void TestListKeys::listsOfWindowsOverADocument()
     }
     QVERIFY2(lists >= 6, qPrintable(QString::number(lists)));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+
+// Every list, also those of the windows over a document, keeps the line
+// chosen highlighted when the clerk holds Ctrl: a Ctrl+click on the chosen
+// line, or Ctrl+Space, leaves it current and highlighted, so the actions
+// that take the current line take the one shown chosen.
+void TestListKeys::everyListKeepsItsChosenLineWithCtrl()
+{
+    QStringList found;
+    int lists = 0;
+    QList<Opening> all = openings();
+    all += windowsOverADocument();
+    for (const Opening& opening : all) {
+        restoreDatabase();
+        DialogScript script;
+        UnattendedRun quiet;
+        const QSet<QWidget*> before = shownWindows(main);
+        QPointer<QWidget> w = open(opening);
+        settle();
+        for (const QString& name : w && w->isVisible() ? listsOf(w) : QStringList()) {
+            QPointer<QAbstractItemView> list = w ? w->findChild<QAbstractItemView*>(name) : nullptr;
+            if (!list || !list->isVisible() || list->model()->rowCount() < 2)
+                continue;
+            ++lists;
+            const auto chosen = [&list] {
+                return list && list->currentIndex().row() == 1 && list->selectionModel()->isSelected(list->currentIndex());
+            };
+            clickRow(list, 1);
+            settle();
+            if (!chosen())
+                continue;  // a click that does something else (opens a window)
+            if (list) {
+                clickRow(list, 1, Qt::ControlModifier);
+                settle();
+            }
+            if (!chosen())
+                found << opening.label() + u'.' + name + QStringLiteral(": Ctrl+click");
+            if (list) {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+                settle();
+            }
+            if (!chosen())
+                found << opening.label() + u'.' + name + QStringLiteral(": Ctrl+Space");
+        }
+        closeOpened(w, before);
+    }
+    found.removeDuplicates();
+    qInfo().noquote() << lists << "lists";
+    QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("the chosen line loses its highlight:\n") + found.join(u'\n')));
 }
 
 QTEST_MAIN(TestListKeys)

@@ -19,6 +19,7 @@
 #include "common/dialogs/ui_mbox.h"
 
 #include <QApplication>
+#include <QStandardItemModel>
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QCalendarWidget>
@@ -169,6 +170,8 @@ private slots:
     void enterPassesPickerButton();
     void fileDialogInIndonesian();
     void wheelReachesOnlyAFocusedListOrDateBox();
+    void ctrlLeavesTheChosenLineOfAListChosen_data();
+    void ctrlLeavesTheChosenLineOfAListChosen();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -1469,6 +1472,79 @@ void TestCommonGui::wheelReachesOnlyAFocusedListOrDateBox()
     list->setFocus();
     wheel(list);
     QCOMPARE(list->currentIndex(), 2);
+}
+
+
+// The program's keyboard rules: in a list of one choice, Ctrl with a click
+// or with Space chooses the line as without it. Qt would take the highlight
+// off the chosen line and leave it current, and an action on the current
+// line (a document deleted without a question) would take a line the list
+// does not show chosen.
+void TestCommonGui::ctrlLeavesTheChosenLineOfAListChosen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("byKey");
+    for (const char* kind : {"list box", "tree", "table of rows", "list view"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+click").arg(QLatin1String(kind)))) << QString::fromLatin1(kind) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+Space").arg(QLatin1String(kind)))) << QString::fromLatin1(kind) << true;
+    }
+}
+
+void TestCommonGui::ctrlLeavesTheChosenLineOfAListChosen()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, byKey);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const QStringList rows{QStringLiteral("000111"), QStringLiteral("000222"), QStringLiteral("000333")};
+    QAbstractItemView* view = nullptr;
+    QStandardItemModel model;
+    for (const QString& r : rows)
+        model.appendRow(new QStandardItem(r));
+    if (kind == QLatin1String("list box")) {
+        auto* l = new QListWidget;
+        l->addItems(rows);
+        view = l;
+    } else if (kind == QLatin1String("tree")) {
+        auto* t = new QTreeWidget;
+        for (const QString& r : rows)
+            new QTreeWidgetItem(t, {r});
+        view = t;
+    } else {
+        QAbstractItemView* v = kind == QLatin1String("list view") ? static_cast<QAbstractItemView*>(new QListView)
+                                                                 : static_cast<QAbstractItemView*>(new QTableView);
+        v->setModel(&model);
+        v->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view = v;
+    }
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(view);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QModelIndex second = view->model()->index(1, 0);
+    const auto click = [view](const QModelIndex& at, Qt::KeyboardModifiers mods) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, mods, view->visualRect(at).center());
+    };
+    click(second, Qt::NoModifier);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QVERIFY(view->selectionModel()->isSelected(second));
+    if (byKey) {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        click(second, Qt::ControlModifier);
+    }
+    // The line chosen stays current and highlighted.
+    QCOMPARE(view->currentIndex().row(), 1);
+    QVERIFY(view->selectionModel()->isSelected(second));
+    // A Ctrl+click on another line chooses that one, as a click does.
+    const QModelIndex third = view->model()->index(2, 0);
+    click(third, Qt::ControlModifier);
+    QCOMPARE(view->currentIndex().row(), 2);
+    QVERIFY(view->selectionModel()->isSelected(third));
+    QVERIFY(!view->selectionModel()->isSelected(second));
 }
 
 QTEST_MAIN(TestCommonGui)

@@ -787,6 +787,8 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        if (keepChoiceWithCtrl(w, event))
+            return true;
         if (event->type() == QEvent::Show && w->isWindow() && qobject_cast<QDialog*>(w)) {
             // Before Qt picks the dialog's default button, which follows the
             // event.
@@ -965,6 +967,43 @@ protected:
     }
 
 private:
+    // A list of one choice keeps its current line highlighted. Qt takes the
+    // highlight off the current line on a Ctrl+click or Ctrl+Space and leaves
+    // the line current; an action on the current line (a delete that asks
+    // nothing, a change) would then take a line the list does not show
+    // chosen. With Ctrl held, a click or Space in such a list chooses the line
+    // as it does without (a tick it toggles is toggled as without).
+    static bool keepChoiceWithCtrl(QWidget* w, QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                           || type == QEvent::MouseButtonDblClick;
+        if (!mouse && type != QEvent::KeyPress)
+            return false;
+        if (!(static_cast<QInputEvent*>(event)->modifiers() & Qt::ControlModifier))
+            return false;
+        // Clicks reach a list's viewport, keys the list itself.
+        auto* view = qobject_cast<QAbstractItemView*>(mouse ? w->parentWidget() : w);
+        if (!view || (mouse && view->viewport() != w) || view->selectionMode() != QAbstractItemView::SingleSelection)
+            return false;
+        const Qt::KeyboardModifiers plain = static_cast<QInputEvent*>(event)->modifiers() & ~Qt::ControlModifier;
+        if (mouse) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QMouseEvent again(type, m->position(), m->scenePosition(), m->globalPosition(), m->button(), m->buttons(),
+                              plain, m->pointingDevice());
+            QCoreApplication::sendEvent(w, &again);
+            event->setAccepted(again.isAccepted());
+            return true;
+        }
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() != Qt::Key_Space && k->key() != Qt::Key_Select)
+            return false;
+        QKeyEvent again(type, k->key(), plain, k->text(), k->isAutoRepeat(), ushort(k->count()));
+        QCoreApplication::sendEvent(w, &again);
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+
     QPointer<QWidget> m_origin;
     const QKeyEvent* m_originEvent = nullptr;
     quint64 m_originTime = 0;

@@ -147,6 +147,9 @@ void EnableMainMenus(bool enabled);
 // A list box or a date box takes the mouse wheel only while it has the focus,
 // and the wheel gives it none; a wheel over another goes on to the form under
 // it.
+// In a list of one choice a click or Space with Ctrl held chooses the line as
+// without: the current line never loses its highlight, so an action on the
+// current line takes the line the list shows chosen.
 void InstallKeyboardRules();
 
 // Leaves the field holding the focus in `window` as a click elsewhere would:
