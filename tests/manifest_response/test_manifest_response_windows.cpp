@@ -26,6 +26,9 @@
 #include "manifest/message/ui_frmstatusdokumen.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponseregister.h"
+#include "manifest/message/resmanifreader.h"
+#include "manifest/record/manifestchange.h"
+#include "manifest/detail/manifestsplit.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestmode.h"
 #include "manifestfixture.h"
@@ -120,6 +123,21 @@ void buildThroughWindow(TestHome& home, DialogScript& script)
     // Queued: no longer offered for an original message.
     QVERIFY(lines(w.widgets().ListInManhReady).isEmpty());
 }
+// Manifest A's acceptance (BC 1.1 000777) read from the program folder, as
+// the communication run reads a response that arrived.
+void acceptanceOfAArrives(TestHome& home)
+{
+    const QString path = home.file(QStringLiteral("RESMANIF.FLT"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/RESMANIF_accept21.FLT"), path));
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(ResManifReader::ReadFile(path).ok);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 }  // namespace
 
 class TestManifestResponseWindows : public WindowTest
@@ -132,6 +150,7 @@ private slots:
     void statusWindow_cancelRefusedWithoutTranslatorFolder_data();
     void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
+    void statusWindow_responseBeforeTheAnswerCancelsNothing();
     void captions_data();
     void captions();
     void menuItemsOpenTheirMessage_data();
@@ -145,6 +164,8 @@ private slots:
     void perubahan_posRenumberedSinceListedIsRefused();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
+    void flatmanf_answerAfterTheManifestMovedOnBuildsNothing_data();
+    void flatmanf_answerAfterTheManifestMovedOnBuildsNothing();
     void endToEnd_queuedManifestGetsItsBc11();
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
@@ -663,20 +684,31 @@ void TestManifestResponseWindows::perubahan_buildsTheHighlightedManifestAndPos()
 }
 
 // A manifest chosen by the keyboard alone is built, not refused as empty.
-// A pos line chosen, then pos 0001 deleted in the entry window, which
-// renumbers the later pos: the line "0002" now names the B/L that was
-// 0003. The build is refused and the pos list read again; chosen anew,
-// the pos is built.
+// A pos line chosen, then the pos changed in another window: pos 0001
+// deleted, which renumbers the later pos (the line "0002" now names the B/L
+// that was 0003), or the chosen pos split, which a change no longer names.
+// The build is refused and the pos list read again; chosen anew, the pos is
+// built.
 void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused_data()
 {
     QTest::addColumn<bool>("split");
-    QTest::newRow("change of a pos") << false;
-    QTest::newRow("pos split") << true;
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("splitElsewhere");
+    QTest::addColumn<QStringList>("listedAgain");
+    const QString p1 = QStringLiteral("01I 0001 00 00"), p2 = QStringLiteral("01I 0002 00 00");
+    QTest::newRow("change of a pos, renumbered") << false << 1 << false << QStringList{p1, p2};
+    QTest::newRow("pos split, renumbered") << true << 1 << false << QStringList{p1, p2};
+    QTest::newRow("change of a pos, split since")
+        << false << 1 << true
+        << QStringList{p1, QStringLiteral("01I 0002 00 01"), QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")};
 }
 
 void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
 {
     QFETCH(bool, split);
+    QFETCH(int, chosen);
+    QFETCH(bool, splitElsewhere);
+    QFETCH(QStringList, listedAgain);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarB});
@@ -700,24 +732,36 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
     click(ui.ListManhReady, 0);
     QCOMPARE(lines(ui.ListPosDalamManifes),
              QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("01I 0003 00 00")}));
-    click(ui.ListPosDalamManifes, 1);
-    QCOMPARE(ManifestPos::DelPos(ManifestTables::of(ManifestDirection::Inward),
-                                 {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"), QStringLiteral("00")}),
-             ManifestPos::DeleteResult::Deleted);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0002'"), {kCarB}).toString(),
-             QStringLiteral("BL000300"));
+    click(ui.ListPosDalamManifes, chosen);
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    if (splitElsewhere) {
+        // A pos is split once the manifest is answered.
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarB});
+        QCOMPARE(ManifestSplit::split(tables, {kCarB, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"),
+                                               QStringLiteral("00")},
+                                      2),
+                 ManifestSplit::Outcome::Done);
+    } else {
+        QCOMPARE(ManifestPos::DelPos(tables, {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"),
+                                              QStringLiteral("00")}),
+                 ManifestPos::DeleteResult::Deleted);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0002'"), {kCarB})
+                     .toString(),
+                 QStringLiteral("BL000300"));
+    }
     script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
     w.Proses();
     QVERIFY(built.isEmpty());
     QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
              qPrintable(script.prompts().join(u'|')));
-    QCOMPARE(lines(ui.ListPosDalamManifes), QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00")}));
+    QCOMPARE(lines(ui.ListPosDalamManifes), listedAgain);
     // Chosen again from the list read anew: built.
-    click(ui.ListPosDalamManifes, 1);
+    const int again = int(listedAgain.size()) - 1;
+    click(ui.ListPosDalamManifes, again);
     script.answer(MsgBoxResult::OK);
     w.Proses();
     QCOMPARE(built.size(), 1);
-    QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
+    QCOMPARE(built[0].posLine, listedAgain.at(again));
 }
 
 void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()
@@ -1210,6 +1254,96 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
     QVERIFY(!told.last().barUp);
     QVERIFY(!told.last().hourglass);
     QVERIFY(told.last().windowShown);
+}
+
+
+// The cancel asked, and before the answer the manifest's acceptance arrives:
+// the message was sent, its row and the header stay as the response left
+// them.
+void TestManifestResponseWindows::statusWindow_responseBeforeTheAnswerCancelsNothing()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
+    LoadConfigMarks();
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02', lengkap = -1 WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, jamproses, "
+                             "status, kdgrup, nopos) VALUES (?, 'Original', 'IN', '040300', 'SNRF000010', '20240301', "
+                             "'0900', '02', '', '0000')"),
+              {kCarA});
+    DialogScript script;
+    FrmStatusDokumen w;
+    w.open(FrmStatusDokumen::Job::Unqueue);
+    select(w.widgets().ListStatusDokumen, 0);
+    script.meanwhile([&home] { acceptanceOfAArrives(home); }).answer(MsgBoxResult::Yes);
+    w.CancelByButton();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Cancel Manifes Document?"),
+                                            QStringLiteral("Pesan dengan nomor referensi SNRF000010 tidak berstatus "
+                                                           "QUEUED lagi.\r\nPembatalan Edifact tidak dapat diproses.")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(snrf || ' ' || status) FROM tblStatusKom")).toString(),
+             QStringLiteral("SNRF000010 21"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || ' ' || nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("21 000777"));
+}
+
+// Manifest A chosen and the question asked; before the answer a second
+// message window queues A, or (A's first message rejected) its acceptance
+// arrives. The answer builds nothing: the translator's file stays as the
+// other build wrote it, and A has its one status row.
+void TestManifestResponseWindows::flatmanf_answerAfterTheManifestMovedOnBuildsNothing_data()
+{
+    QTest::addColumn<bool>("rejectedThenAccepted");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("queued by another window") << false << QStringLiteral("Status dokumen : QUEUED") << QStringLiteral("02");
+    QTest::newRow("accepted meanwhile") << true << QStringLiteral("Status dokumen : 21 BC 1.1") << QStringLiteral("21");
+}
+
+void TestManifestResponseWindows::flatmanf_answerAfterTheManifestMovedOnBuildsNothing()
+{
+    QFETCH(bool, rejectedThenAccepted);
+    QFETCH(QString, refusal);
+    QFETCH(QString, row);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    if (rejectedThenAccepted)
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, kdgrup, nopos) "
+                                 "VALUES (?, 'Original', 'IN', '05', 'SNRF000009', '', '0000')"),
+                  {kCarA});
+    const ManifestMessageMode mode{ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original,
+                                   false};
+    const QString flat = home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+    DialogScript script;
+    FrmFlatmanf w, other;
+    w.open(mode);
+    other.open(mode);
+    select(w.widgets().ListInManhReady, 0);
+    QByteArray written;
+    script.meanwhile([&] {
+        if (rejectedThenAccepted) {
+            acceptanceOfAArrives(home);
+            return;
+        }
+        select(other.widgets().ListInManhReady, 0);
+        script.answer(MsgBoxResult::Yes);
+        other.Proses();
+        written = bytesOf(flat);
+        QVERIFY(written.startsWith("ENV00101"));
+    });
+    script.answer(MsgBoxResult::Yes);
+    w.Proses();
+    // The question, the other window's build if any, then the refusal.
+    const QStringList told = script.prompts();
+    QVERIFY2(told.size() >= 2 && told.at(rejectedThenAccepted ? 1 : 3).startsWith(refusal), qPrintable(told.join(u'|')));
+    QCOMPARE(bytesOf(flat), written);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status) FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
+             row);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), row);
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

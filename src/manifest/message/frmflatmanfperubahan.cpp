@@ -256,6 +256,10 @@ bool FrmFlatmanfPerubahan::posLinesStillStored() const
         const ManifestPosKey pos{strCarDipilih, key.value(0), key.value(1), key.value(2), key.value(3)};
         if (!ManifestQueries::posRowStillShown(tables, line->data(kRowId), pos, line->data(kRowBl).toString()))
             return false;
+        // A change is built of a pos not split, as the list offers it: one
+        // split since the list was read goes to customs as its parts.
+        if (m_mode.kind == ManifestMessageKind::Perubahan && !ManifestQueries::posRowStillUnsplit(tables, line->data(kRowId)))
+            return false;
     }
     return true;
 }

@@ -225,22 +225,34 @@ QHash<QString, QString> wholeMessageWords(const QString& direction)
         {direction});
 }
 
+namespace {
+// A pos that was not split: its count Null, blank text (which SQLite ranks
+// above every number) or not above 0.
+const char* const kNotSplit = "(npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))";
+}
+
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change)
 {
     // Pos rows only: a recap row has no pos a message could name. A change
-    // names a pos that was not split: its count Null, blank text (which
-    // SQLite ranks above every number) or not above 0.
+    // names a pos that was not split.
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, ''), id, "
                        "ifnull(nobl, '') FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
-            .arg(tblDetil, change ? QStringLiteral(" AND (npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))")
-                                  : QString()),
+            .arg(tblDetil, change ? QStringLiteral(" AND ") + QLatin1String(kNotSplit) : QString()),
         {car});
     QList<QStringList> keys;
     while (q.next())
         keys << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                             q.value(4).toString(), q.value(5).toString()};
     return keys;
+}
+
+bool posRowStillUnsplit(const ManifestTables& tables, const QVariant& rid)
+{
+    return firstValue(Database::exec(
+                          QStringLiteral("SELECT 1 FROM %1 WHERE id = ? AND %2").arg(tables.tblDetil, QLatin1String(kNotSplit)),
+                          {rid}))
+        .has_value();
 }
 
 QList<QSqlRecord> generalResponses()

@@ -74,6 +74,9 @@ QHash<QString, QString> wholeMessageWords(const QString& direction);
 // The pos keys of a manifest (group, pos, sub-pos, sub-sub-pos), each with
 // its row's id and B/L number; a change leaves out the pos rows split off.
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change);
+// Whether the pos row of row key rid is still one a change message is built
+// of (a pos not split): a pos split since the change window listed it is not.
+bool posRowStillUnsplit(const ManifestTables& tables, const QVariant& rid);
 // The general responses (code 90): tgres, keterangan.
 QList<QSqlRecord> generalResponses();
 // The manifests with responses, each once.
