@@ -30,6 +30,8 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
+#include "uploadsetup.h"
+#include "../manifest_upload_windows/uploadwinfixture.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -220,6 +222,8 @@ private slots:
     void containerListShowsOnlyWhatWasStored();
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void containerAddedUnderAPosMovedIsRefused();
+    void containerOfAPosSplitByAnUploadIsNotTaken_data();
+    void containerOfAPosSplitByAnUploadIsNotTaken();
     void containerWindowWithoutPos();
     void containerDeleteTakesTheLineHighlighted();
     void newPosOpensNoWindowOfThePosBefore();
@@ -1047,6 +1051,68 @@ void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManContainer").toInt(), 0);
     QVERIFY(cv->adding());
     QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("3054383"));
+}
+
+// The container window open on pos 0002 (BL2, container MSKU1234565) while
+// an upload splits that pos into the file's B/L, carried in the same
+// container: the file's pos takes the number 0002 and its container row the
+// key the split one had. "Ubah"/"Simpan" or "Hapus" then is refused; the
+// container of the file's B/L stays as loaded.
+void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("seal changed") << false;
+    QTest::newRow("deleted") << true;
+}
+
+void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
+{
+    QFETCH(bool, remove);
+    Fixture f;
+    UploadRules::create(UploadRules::file());
+    UploadWinFixture::addAgent(f.home);
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
+                                          "tblInManContainer");
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.click(f.ui().lblEditCont);
+    QPointer<frmContainerV> cv = f.containers();
+    QVERIFY(cv);
+    QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 1);
+
+    ManifestUpload::UploadRequest r =
+        UploadSetup::newManifest(QFINDTESTDATA("../manifest_upload/data/v31_one_pos.txt"), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
+    r.method = ManifestUpload::Method::SplitPos;
+    r.carManif = kCar;
+    r.posPecah = QStringLiteral("0002");
+    r.posPecahBl = QStringLiteral("BL2");
+    const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || nobl, ',') FROM tblInManDetil WHERE nopos = '0002'").toString(),
+             QStringLiteral("0002=BL1"));
+    const QString loaded = f.home.scalar(stored).toString();
+    QCOMPARE(loaded, QStringLiteral("0002=MSKU1234565|SEAL01"));
+    QVERIFY(cv);
+
+    f.script.clear();
+    if (remove) {
+        f.script.answer(MsgBoxResult::Yes);
+        cv->widgets().cmdHapus->click();
+    } else {
+        cv->widgets().cmdUbah->click();
+        cv->widgets().txtSealNum->selectAll();
+        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("SEAL99"));
+        cv->widgets().cmdUbah->click();  // "Simpan"
+    }
+    QCOMPARE(f.home.scalar(stored).toString(), loaded);
+    QVERIFY2(f.lastPrompt() == QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                              "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi."),
+             qPrintable(f.script.prompts().join(u'|')));
 }
 
 // A container as an upload or an older database brings it (a seal in small
