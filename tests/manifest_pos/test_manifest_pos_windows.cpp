@@ -26,6 +26,8 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
@@ -1060,30 +1062,44 @@ void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
 // container of the file's B/L stays as loaded.
 void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken_data()
 {
-    QTest::addColumn<bool>("remove");
-    QTest::newRow("seal changed") << false;
-    QTest::newRow("deleted") << true;
+    QTest::addColumn<QString>("action");
+    QTest::newRow("seal changed") << QStringLiteral("seal");
+    QTest::newRow("container deleted") << QStringLiteral("container");
+    QTest::newRow("HS code deleted") << QStringLiteral("hs");
 }
 
 void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
 {
-    QFETCH(bool, remove);
+    QFETCH(QString, action);
     Fixture f;
     UploadRules::create(UploadRules::file());
     UploadWinFixture::addAgent(f.home);
     f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
                                "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
                 {kCar});
-    const QString stored = QStringLiteral("SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
-                                          "tblInManContainer");
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0002', "
+                               "'847130', 'LAPTOP')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT (SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
+                                          "tblInManContainer) || ' ' || (SELECT group_concat(pos || '=' || hs, ',') FROM "
+                                          "tblInManHS)");
     f.openGroup();
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
-    f.click(f.ui().lblEditCont);
-    QPointer<frmContainerV> cv = f.containers();
-    QVERIFY(cv);
-    QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 1);
+    QPointer<frmContainerV> cv;
+    QPointer<frmman_hs_cld> hs;
+    if (action == QLatin1String("hs")) {
+        f.ui().cmd_hs->click();
+        hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hs);
+        QCOMPARE(hs->widgets().lst_hs->topLevelItemCount(), 1);
+    } else {
+        f.click(f.ui().lblEditCont);
+        cv = f.containers();
+        QVERIFY(cv);
+        QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 1);
+    }
 
     ManifestUpload::UploadRequest r =
         UploadSetup::newManifest(QFINDTESTDATA("../manifest_upload/data/v31_one_pos.txt"), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
@@ -1096,11 +1112,14 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
     QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || nobl, ',') FROM tblInManDetil WHERE nopos = '0002'").toString(),
              QStringLiteral("0002=BL1"));
     const QString loaded = f.home.scalar(stored).toString();
-    QCOMPARE(loaded, QStringLiteral("0002=MSKU1234565|SEAL01"));
-    QVERIFY(cv);
+    QCOMPARE(loaded, QStringLiteral("0002=MSKU1234565|SEAL01 0002=847130"));
 
     f.script.clear();
-    if (remove) {
+    if (hs) {
+        hs->widgets().lst_hs->setCurrentItem(hs->widgets().lst_hs->topLevelItem(0));
+        f.script.answer(MsgBoxResult::Yes);
+        QTest::keyClick(hs->widgets().lst_hs, Qt::Key_Delete);
+    } else if (action == QLatin1String("container")) {
         f.script.answer(MsgBoxResult::Yes);
         cv->widgets().cmdHapus->click();
     } else {
@@ -1113,6 +1132,8 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
     QVERIFY2(f.lastPrompt() == QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
                                               "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi."),
              qPrintable(f.script.prompts().join(u'|')));
+    if (hs)
+        hs->close();
 }
 
 // A container as an upload or an older database brings it (a seal in small
