@@ -26,10 +26,14 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
+#include "uploadsetup.h"
+#include "../manifest_upload_windows/uploadwinfixture.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -223,6 +227,8 @@ private slots:
     void containerListShowsOnlyWhatWasStored();
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void containerAddedUnderAPosMovedIsRefused();
+    void containerOfAPosSplitByAnUploadIsNotTaken_data();
+    void containerOfAPosSplitByAnUploadIsNotTaken();
     void containerWindowWithoutPos();
     void containerDeleteTakesTheLineHighlighted();
     void newPosOpensNoWindowOfThePosBefore();
@@ -1120,6 +1126,87 @@ void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManContainer").toInt(), 0);
     QVERIFY(cv->adding());
     QCOMPARE(cv->widgets().txtNoCont2->text(), QStringLiteral("3054383"));
+}
+
+// The container window open on pos 0002 (BL2, container MSKU1234565) while
+// an upload splits that pos into the file's B/L, carried in the same
+// container: the file's pos takes the number 0002 and its container row the
+// key the split one had. "Ubah"/"Simpan" or "Hapus" then is refused; the
+// container of the file's B/L stays as loaded.
+void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("seal changed") << QStringLiteral("seal");
+    QTest::newRow("container deleted") << QStringLiteral("container");
+    QTest::newRow("HS code deleted") << QStringLiteral("hs");
+}
+
+void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
+{
+    QFETCH(QString, action);
+    Fixture f;
+    UploadRules::create(UploadRules::file());
+    UploadWinFixture::addAgent(f.home);
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
+                {kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0002', "
+                               "'847130', 'LAPTOP')"),
+                {kCar});
+    const QString stored = QStringLiteral("SELECT (SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
+                                          "tblInManContainer) || ' ' || (SELECT group_concat(pos || '=' || hs, ',') FROM "
+                                          "tblInManHS)");
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QPointer<frmContainerV> cv;
+    QPointer<frmman_hs_cld> hs;
+    if (action == QLatin1String("hs")) {
+        f.ui().cmd_hs->click();
+        hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hs);
+        QCOMPARE(hs->widgets().lst_hs->topLevelItemCount(), 1);
+    } else {
+        f.click(f.ui().lblEditCont);
+        cv = f.containers();
+        QVERIFY(cv);
+        QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 1);
+    }
+
+    ManifestUpload::UploadRequest r =
+        UploadSetup::newManifest(QFINDTESTDATA("../manifest_upload/data/v31_one_pos.txt"), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
+    r.method = ManifestUpload::Method::SplitPos;
+    r.carManif = kCar;
+    r.posPecah = QStringLiteral("0002");
+    r.posPecahBl = QStringLiteral("BL2");
+    const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || nobl, ',') FROM tblInManDetil WHERE nopos = '0002'").toString(),
+             QStringLiteral("0002=BL1"));
+    const QString loaded = f.home.scalar(stored).toString();
+    QCOMPARE(loaded, QStringLiteral("0002=MSKU1234565|SEAL01 0002=847130"));
+
+    f.script.clear();
+    if (hs) {
+        hs->widgets().lst_hs->setCurrentItem(hs->widgets().lst_hs->topLevelItem(0));
+        f.script.answer(MsgBoxResult::Yes);
+        QTest::keyClick(hs->widgets().lst_hs, Qt::Key_Delete);
+    } else if (action == QLatin1String("container")) {
+        f.script.answer(MsgBoxResult::Yes);
+        cv->widgets().cmdHapus->click();
+    } else {
+        cv->widgets().cmdUbah->click();
+        cv->widgets().txtSealNum->selectAll();
+        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("SEAL99"));
+        cv->widgets().cmdUbah->click();  // "Simpan"
+    }
+    QCOMPARE(f.home.scalar(stored).toString(), loaded);
+    QVERIFY2(f.lastPrompt() == QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                              "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi."),
+             qPrintable(f.script.prompts().join(u'|')));
+    if (hs)
+        hs->close();
 }
 
 // A container as an upload or an older database brings it (a seal in small

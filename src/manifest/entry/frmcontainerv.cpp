@@ -318,13 +318,9 @@ void frmContainerV::save()
             info(QStringLiteral("Data Tidak Bisa Diubah"));
             return;
         }
+        if (refusePosMoved())
+            return;
         if (m_adding) {
-            // The pos deleted or renumbered since the window opened: the
-            // container would stand under no pos, or under another B/L.
-            if (!ManifestDocuments::posStillShown(m_ctx.tables, m_ctx.pos, m_ctx.posBl, m_ctx.posRowId)) {
-                exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
-                return;
-            }
             count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &written.id);
         } else {
             count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
@@ -352,6 +348,18 @@ void frmContainerV::save()
         m_ctx.countChanged(count);
 }
 
+bool frmContainerV::refusePosMoved()
+{
+    // The pos deleted, renumbered or split since the window opened: a new
+    // container would stand under no pos or under another B/L, and a row
+    // shown could now be another B/L's container under the same number
+    // (a load can give a new row the key a deleted one had).
+    if (ManifestDocuments::posStillShown(m_ctx.tables, m_ctx.pos, m_ctx.posBl, m_ctx.posRowId))
+        return false;
+    exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
+    return true;
+}
+
 void frmContainerV::remove()
 {
     if (m_rows.isEmpty()) {
@@ -370,6 +378,8 @@ void frmContainerV::remove()
             info(QStringLiteral("Data Tidak Bisa Dihapus"));
             return;
         }
+        if (refusePosMoved())
+            return;
         count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
                                            QDate::currentDate());
         tx.commit();

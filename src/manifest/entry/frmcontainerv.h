@@ -70,6 +70,8 @@ private:
     void startChange();
     void save();
     void remove();
+    // Says so and returns true when the pos is no longer the one shown.
+    bool refusePosMoved();
     void closeAsked();
     QString limitText() const;
     double limit() const;

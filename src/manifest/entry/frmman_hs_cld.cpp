@@ -265,6 +265,12 @@ void frmman_hs_cld::removeSelected()
             info(QStringLiteral("Cek Status !"));
             return;
         }
+        // The pos deleted, renumbered or split since the window opened: the
+        // line's key can now name another B/L's code.
+        if (m_posBl && !ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId)) {
+            info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+            return;
+        }
         // The line chosen, one row: its twin in another sub-pos stays.
         switch (ManifestHs::removeRow(m_tables, m_pos, line)) {
         case BoundRowResult::Written:
