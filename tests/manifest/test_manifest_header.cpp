@@ -464,6 +464,10 @@ void TestManifestHeader::answerWhileChangedStaysAnswered_data()
     QTest::newRow("rejection arrived") << "01" << "47" << "47" << "REJECT" << 1 << 0;
     QTest::newRow("failure arrived") << "01" << "99" << "99" << "ERRORS" << 1 << 0;
     QTest::newRow("changed at ERRORS") << "99" << "" << "00" << "EDIT" << 0 << 0;
+    // Another answer of the same word: a split answer or a second refusal
+    // arriving at a rejected header still stands.
+    QTest::newRow("split answer arrived at REJECT") << "47" << "50" << "50" << "REJECT" << 0 << 0;
+    QTest::newRow("refusal arrived at REJECT") << "05" << "47" << "47" << "REJECT" << 0 << 0;
 }
 
 void TestManifestHeader::answerWhileChangedStaysAnswered()

@@ -53,7 +53,8 @@ void ManifestCheckButton::resetForResend(const QString& direction, const QString
 namespace {
 // The status word of the stored header, read in the caller's transaction;
 // false when the header is gone (refusal then says so).
-bool storedWord(const ManifestCheckContext& context, const QString& car, QString* word, QString* refusal)
+bool storedWord(const ManifestCheckContext& context, const QString& car, QString* word, QString* refusal,
+                QVariant* code = nullptr)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(context.tables.tblHeader), {car});
     if (!q.next()) {
@@ -63,7 +64,20 @@ bool storedWord(const ManifestCheckContext& context, const QString& car, QString
         return false;
     }
     *word = q.value(0).isNull() ? QString() : GetStatusManifest(q.value(0).toString());
+    if (code)
+        *code = q.value(0);
     return true;
+}
+
+// The stored status code is still the one the window showed. Two answers can
+// share a word (a split answer 50 and a refusal 47 both read REJECT), so the
+// word alone does not tell that one arrived; a code not known to the window
+// (none given, or Null) leaves the word to tell.
+bool sameCode(const QVariant& stored, const QVariant& shown)
+{
+    if (!shown.isValid() || shown.isNull())
+        return true;
+    return !stored.isNull() && stored.toString() == shown.toString();
 }
 
 QString statusMoved(const QString& word, const QString& notDone)
@@ -110,16 +124,18 @@ ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckConte
 }
 
 ManifestHeaderCheck ManifestCheckButton::checkAfterSave(const ManifestCheckContext& context, const QString& car,
-                                                        const QString& wordAtEdit, bool* kept)
+                                                        const QString& wordAtEdit, bool* kept,
+                                                        const QVariant& codeAtEdit)
 {
     Transaction tx;
     QString stored;
-    if (!storedWord(context, car, &stored, nullptr))
+    QVariant code;
+    if (!storedWord(context, car, &stored, nullptr, &code))
         return {};
     ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
     const Action answered = actionFor(stored);
     if ((answered == Action::PrintResponse || answered == Action::ResendQuestion)
-        && stored != wordAtEdit.trimmed().toUpper()) {
+        && (stored != wordAtEdit.trimmed().toUpper() || !sameCode(code, codeAtEdit))) {
         // Its status, lengkap and nihil stay as the answer left them: the
         // transaction goes back.
         if (kept)

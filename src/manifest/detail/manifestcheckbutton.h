@@ -2,6 +2,7 @@
 #include "manifest/record/manifestcheck.h"
 
 #include <QString>
+#include <QVariant>
 
 // What the "Cek" button of the manifest entry window does for the status
 // word in its status box.
@@ -42,13 +43,14 @@ ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QS
 // says why; otherwise the completeness check. Throws KavError.
 ManifestHeaderCheck checkWhileCheckable(const ManifestCheckContext& context, const QString& car, QString* refusal);
 // The check that follows a saved header; wordAtEdit is the status word the
-// page showed while the header was being changed. Inside one transaction
-// the stored status is read again. An answer that arrived meanwhile (BC 1.1,
-// REJECT, ERRORS: a word other than wordAtEdit) stays with its message
+// page showed while the header was being changed, codeAtEdit its status code
+// when known. Inside one transaction the stored status is read again. An
+// answer that arrived meanwhile (BC 1.1, REJECT, ERRORS: a word other than
+// wordAtEdit, or a code other than codeAtEdit) stays with its message
 // status and responses: the check's findings are returned but nothing of
 // it is written, and *kept is set. Otherwise the completeness check, whose
 // verdict is the status (a manifest changed at REJECT or ERRORS is offered
 // for sending again). Throws KavError.
 ManifestHeaderCheck checkAfterSave(const ManifestCheckContext& context, const QString& car, const QString& wordAtEdit,
-                                   bool* kept);
+                                   bool* kept, const QVariant& codeAtEdit = QVariant());
 }

@@ -162,8 +162,10 @@ public:
     void AddManifest() override;
     // The header completeness check of the header on show: its status
     // ("00" or "01") and lengkap, with its findings listed.
-    // wordAtEdit: after a save, the status word shown while the header was changed.
-    void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave, const QString& wordAtEdit = QString());
+    // wordAtEdit, codeAtEdit: after a save, the status word and code shown
+    // while the header was changed.
+    void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave, const QString& wordAtEdit = QString(),
+                      const QVariant& codeAtEdit = QVariant());
     // The pos split, and the pos checks.
     void PecahPos() override;
     // The pos page: saves the pos on show (false when refused or failed: the

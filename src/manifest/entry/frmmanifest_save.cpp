@@ -88,6 +88,8 @@ SaveResult frmManifest::SaveForm()
     // The status word the clerk saw while changing: an answer that arrives
     // before the save is not overwritten by the check that follows it.
     const QString wordAtEdit = statusWord();
+    // Its code as well: a split answer and a refusal share the word REJECT.
+    const QVariant codeAtEdit = !isNew && headerHasRow() ? headerValue(QStringLiteral("status")) : QVariant();
     brutoInduk = 0;
     // A header on show without a status gets "00" first, on any page, also
     // when the save stops at a question below.
@@ -145,7 +147,7 @@ SaveResult frmManifest::SaveForm()
     }
     setStatusBox(headerValue(QStringLiteral("status")));
     SetBusyCursor(true, this);
-    CekmanHeader(HeaderCheckRun::AfterSave, wordAtEdit);
+    CekmanHeader(HeaderCheckRun::AfterSave, wordAtEdit, codeAtEdit);
     SetBusyCursor(false, this);
     return SaveResult::Saved;
 }
@@ -200,12 +202,12 @@ bool frmManifest::SaveHeader()
     return true;
 }
 
-void frmManifest::CekmanHeader(HeaderCheckRun run, const QString& wordAtEdit)
+void frmManifest::CekmanHeader(HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit)
 {
     if (!headerHasRow())
         return;
     const QString car = headerValue(QStringLiteral("car")).toString();
-    RunCekmanHeader(this, run, wordAtEdit);
+    RunCekmanHeader(this, run, wordAtEdit, codeAtEdit);
     if (m_watch)
         m_watch->announce({car});
 }

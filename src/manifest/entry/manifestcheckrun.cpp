@@ -26,7 +26,7 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString& wordAtEdit)
+void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit)
 {
     const bool reportOnly = run == HeaderCheckRun::Report;
     QWidget* w = site->checkWindow();
@@ -61,7 +61,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString&
                 result = ManifestCheckButton::checkWhileCheckable(context, car, &refusal);
                 break;
             default:
-                result = ManifestCheckButton::checkAfterSave(context, car, wordAtEdit, &kept);
+                result = ManifestCheckButton::checkAfterSave(context, car, wordAtEdit, &kept, codeAtEdit);
                 break;
             }
             header->Requery();

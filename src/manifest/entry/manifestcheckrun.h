@@ -55,10 +55,10 @@ enum class HeaderCheckRun {
 // list window. A manifest without a header row on show is left alone.
 // A Report judges the stored rows and lists the findings; nothing is
 // written or shown as the status.
-// After a save, wordAtEdit is the status word shown while the header was
-// being changed (ManifestCheckButton::checkAfterSave).
+// After a save, wordAtEdit and codeAtEdit are the status word and code
+// shown while the header was being changed (ManifestCheckButton::checkAfterSave).
 void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave,
-                     const QString& wordAtEdit = QString());
+                     const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant());
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.
