@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -349,10 +350,19 @@ void TestListsCore::bc10Picker()
             {"000003", QVariant(), QVariant(), "V3", QVariant(), QVariant()}});
     addDoc(home.db(), {car("20110317", "700002"), "957", "700002", "2011-03-17", "AG2", "01", "KM LAIN", "r0002"},
            {{"000001", QVariant(), QVariant(), QVariant(), "654321", QVariant()}});
+    // A date copied from an older installation as its regional setting wrote it.
+    addDoc(home.db(), {car("20110319", "000103"), "781", "000103", "2011-03-19", "AG1", "05", "KM TIGA", "R0003"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "333333", "2011/03/19"}});
     // ALL: every arrival with a number, RKSP and JKSP, any agent or status.
     QList<Bc10PickerRow> all = Bc10PickerQuery::rows(home.db(), QStringLiteral("ALL"));
-    QCOMPARE(all.size(), 2);
-    const Bc10PickerRow r = all.at(0).car.endsWith(QLatin1String("000101")) ? all.at(0) : all.at(1);
+    QCOMPARE(all.size(), 3);
+    const Bc10PickerRow r = *std::find_if(all.cbegin(), all.cend(), [](const Bc10PickerRow& row) {
+        return row.car.endsWith(QLatin1String("000101"));
+    });
+    const Bc10PickerRow older = *std::find_if(all.cbegin(), all.cend(), [](const Bc10PickerRow& row) {
+        return row.car.endsWith(QLatin1String("000103"));
+    });
+    QCOMPARE(older.tgbc, QStringLiteral("19-03-2011"));
     QCOMPARE(r.columns(), (QStringList{"123456", "18-03-2011", "KM SINAR", "R0001", "20-03-2011", "22-03-2011",
                                        car("20110314", "000101")}));
     QCOMPARE(r.value(), QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
