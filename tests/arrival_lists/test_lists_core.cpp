@@ -353,9 +353,12 @@ void TestListsCore::bc10Picker()
     // A date copied from an older installation as its regional setting wrote it.
     addDoc(home.db(), {car("20110319", "000103"), "781", "000103", "2011-03-19", "AG1", "05", "KM TIGA", "R0003"},
            {{"000001", QVariant(), QVariant(), QVariant(), "333333", "2011/03/19"}});
+    // A date no reader takes (no such day) is shown as stored.
+    addDoc(home.db(), {car("20110320", "000104"), "781", "000104", "2011-03-20", "AG1", "05", "KM EMPAT", "R0004"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "444444", "2011-02-30"}});
     // ALL: every arrival with a number, RKSP and JKSP, any agent or status.
     QList<Bc10PickerRow> all = Bc10PickerQuery::rows(home.db(), QStringLiteral("ALL"));
-    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.size(), 4);
     const Bc10PickerRow r = *std::find_if(all.cbegin(), all.cend(), [](const Bc10PickerRow& row) {
         return row.car.endsWith(QLatin1String("000101"));
     });
@@ -371,9 +374,12 @@ void TestListsCore::bc10Picker()
     // arrival without a BC 1.0 date, and a number typed shorter at the RKSP.
     Bc10PickerRow shortNumber = r;
     shortNumber.nobc = QStringLiteral("77");
+    // A date shown as stored is not handed on: number and car still come
+    // back whole, and the date is left to the clerk.
     for (const Bc10PickerRow& row : all + QList<Bc10PickerRow>{shortNumber}) {
         const Bc10Choice c = Bc10Choice::split(row.value());
-        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, row.tgbc}));
+        const QString date = row.tgbc == QLatin1String("2011-02-30") ? QString() : row.tgbc;
+        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, date}));
     }
     // One ship: its register number exactly, case and blanks counted.
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001")).size(), 1);
