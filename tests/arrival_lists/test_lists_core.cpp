@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -349,10 +350,22 @@ void TestListsCore::bc10Picker()
             {"000003", QVariant(), QVariant(), "V3", QVariant(), QVariant()}});
     addDoc(home.db(), {car("20110317", "700002"), "957", "700002", "2011-03-17", "AG2", "01", "KM LAIN", "r0002"},
            {{"000001", QVariant(), QVariant(), QVariant(), "654321", QVariant()}});
+    // A date copied from an older installation as its regional setting wrote it.
+    addDoc(home.db(), {car("20110319", "000103"), "781", "000103", "2011-03-19", "AG1", "05", "KM TIGA", "R0003"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "333333", "2011/03/19"}});
+    // A date no reader takes (no such day) is shown as stored.
+    addDoc(home.db(), {car("20110320", "000104"), "781", "000104", "2011-03-20", "AG1", "05", "KM EMPAT", "R0004"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "444444", "2011-02-30"}});
     // ALL: every arrival with a number, RKSP and JKSP, any agent or status.
     QList<Bc10PickerRow> all = Bc10PickerQuery::rows(home.db(), QStringLiteral("ALL"));
-    QCOMPARE(all.size(), 2);
-    const Bc10PickerRow r = all.at(0).car.endsWith(QLatin1String("000101")) ? all.at(0) : all.at(1);
+    QCOMPARE(all.size(), 4);
+    const Bc10PickerRow r = *std::find_if(all.cbegin(), all.cend(), [](const Bc10PickerRow& row) {
+        return row.car.endsWith(QLatin1String("000101"));
+    });
+    const Bc10PickerRow older = *std::find_if(all.cbegin(), all.cend(), [](const Bc10PickerRow& row) {
+        return row.car.endsWith(QLatin1String("000103"));
+    });
+    QCOMPARE(older.tgbc, QStringLiteral("19-03-2011"));
     QCOMPARE(r.columns(), (QStringList{"123456", "18-03-2011", "KM SINAR", "R0001", "20-03-2011", "22-03-2011",
                                        car("20110314", "000101")}));
     QCOMPARE(r.value(), QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
@@ -361,9 +374,12 @@ void TestListsCore::bc10Picker()
     // arrival without a BC 1.0 date, and a number typed shorter at the RKSP.
     Bc10PickerRow shortNumber = r;
     shortNumber.nobc = QStringLiteral("77");
+    // A date shown as stored is not handed on: number and car still come
+    // back whole, and the date is left to the clerk.
     for (const Bc10PickerRow& row : all + QList<Bc10PickerRow>{shortNumber}) {
         const Bc10Choice c = Bc10Choice::split(row.value());
-        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, row.tgbc}));
+        const QString date = row.tgbc == QLatin1String("2011-02-30") ? QString() : row.tgbc;
+        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, date}));
     }
     // One ship: its register number exactly, case and blanks counted.
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001")).size(), 1);

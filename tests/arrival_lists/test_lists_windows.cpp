@@ -499,6 +499,10 @@ void TestListsWindows::bc10Picker()
         QTest::keyClick(lv, Qt::Key_Return);
     });
     QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")).size(), 42);
+    // A date shown as stored (no such day) is not handed on with the number.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '2011-02-30' WHERE nobc = '654321'"));
+    script.act(pickRow(QStringLiteral("654321")));
+    QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")), QStringLiteral("654321") + car("20110317", "700002"));
     // Another ship's register number (or a case that differs) lists nothing;
     // "&Pilih" then gives nothing either.
     script.act(pickRow(QStringLiteral("123456")));

@@ -261,6 +261,10 @@ void TestVbFormat::isDate_data()
     QTest::newRow("dashed") << "15-03-2011" << true << d;
     QTest::newRow("slashed short") << "15/3/11" << true << d;
     QTest::newRow("ISO") << "2011-03-15" << true << d;
+    // Year first as another installation's regional setting writes it.
+    QTest::newRow("year first, slashed") << "2011/03/15" << true << d;
+    QTest::newRow("year first, points") << "2011.3.15" << true << d;
+    QTest::newRow("year first, mixed separators") << "2011/03-15" << false << QDateTime();
     QTest::newRow("month name") << "15Mar11" << true << d;
     QTest::newRow("long month name") << "15 March 2011" << true << d;
     QTest::newRow("with time") << "15-03-2011 14:05" << true << QDateTime(d.date(), QTime(14, 5), Qt::UTC);
@@ -337,7 +341,7 @@ void TestVbFormat::cstr()
 void TestVbFormat::storedDates()
 {
     const QDate day(2011, 3, 20);
-    for (const char* text : {"2011-03-20", "20/03/2011", "20-03-2011", "20110320", " 20110320 "})
+    for (const char* text : {"2011-03-20", "20/03/2011", "20-03-2011", "20110320", " 20110320 ", "2011/03/20"})
         QCOMPARE(ReadStoredDate(QString::fromLatin1(text)), day);
     QCOMPARE(ReadStoredDate(QVariant(day)), day);
     for (const char* text : {"", "20110230", "2011032", "201103200", "abcdefgh"})

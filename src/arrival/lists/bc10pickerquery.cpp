@@ -6,18 +6,34 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace {
+constexpr int kCar = 26;
+constexpr int kDate = 10;
+
+// A date as the picker shows one it could read: dd-MM-yyyy.
+bool isDate(QStringView t)
+{
+    if (t.size() != kDate || t[2] != u'-' || t[5] != u'-')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    return true;
+}
+}
+
+QString Bc10PickerRow::value() const
+{
+    return Bc10Choice::join(nobc, car, tgbc);
+}
+
+QString Bc10Choice::join(const QString& nobc, const QString& car, const QString& tgbc)
+{
+    return nobc + car + (isDate(tgbc) ? tgbc : QString());
+}
+
 Bc10Choice Bc10Choice::split(const QString& value)
 {
-    constexpr int kCar = 26;
-    constexpr int kDate = 10;
-    auto isDate = [](QStringView t) {
-        if (t.size() != kDate || t[2] != u'-' || t[5] != u'-')
-            return false;
-        for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-            if (t[i] < u'0' || t[i] > u'9')
-                return false;
-        return true;
-    };
     Bc10Choice c;
     QStringView rest(value);
     if (rest.size() > kCar && isDate(rest.right(kDate))) {

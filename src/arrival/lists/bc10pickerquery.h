@@ -22,7 +22,7 @@ struct Bc10PickerRow
     // BC 1.0 date joined without separators (6 + 26 + 10 characters for the
     // 6-character numbers the response reader writes; a number typed at the
     // RKSP may be shorter).
-    QString value() const { return nobc + car + tgbc; }
+    QString value() const;
 };
 
 // The parts of a picker's value, taken from its end, so that a number of
@@ -36,6 +36,10 @@ struct Bc10Choice
     QString car;
     QString tgbc;
     static Bc10Choice split(const QString& value);
+    // The value the picker hands on: a date shown as stored (no form the
+    // date reader knows) is left out, so that the number and the car still
+    // come back whole and the date is asked of the clerk.
+    static QString join(const QString& nobc, const QString& car, const QString& tgbc);
 };
 
 // The arrival rows (RKSP and JKSP, every agent) whose BC 1.0 number is

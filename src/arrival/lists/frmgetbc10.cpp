@@ -65,6 +65,7 @@ void frmGetBC10::pilih()
     mClick = true;
     const QModelIndex current = ui->lvBC10->currentIndex();
     if (m_model->rowCount() > 0 && current.isValid())
-        myBC10 = m_model->text(current.row(), 0) + m_model->text(current.row(), 6) + m_model->text(current.row(), 1);
+        myBC10 = Bc10Choice::join(m_model->text(current.row(), 0), m_model->text(current.row(), 6),
+                                  m_model->text(current.row(), 1));
     accept();
 }

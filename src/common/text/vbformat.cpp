@@ -832,8 +832,10 @@ std::optional<DateParts> readDateText(const QString& raw)
     const QString text = raw.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    // Year first, with dashes or (as another installation's regional
+    // setting writes it) slashes or points.
     static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]+(\\S.*))?$"));
+        QStringLiteral("^(\\d{4})([-/.])(\\d{1,2})\\2(\\d{1,2})(?:[ T]+(\\S.*))?$"));
     static const QRegularExpression numeric(
         QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?:\\s+(\\S.*))?$"));
     static const QRegularExpression named(
@@ -842,9 +844,9 @@ std::optional<DateParts> readDateText(const QString& raw)
     QString timeText;
     if (auto m = iso.match(text); m.hasMatch()) {
         y = m.captured(1).toInt();
-        mo = m.captured(2).toInt();
-        dd = m.captured(3).toInt();
-        timeText = m.captured(4);
+        mo = m.captured(3).toInt();
+        dd = m.captured(4).toInt();
+        timeText = m.captured(5);
     } else if (auto m2 = numeric.match(text); m2.hasMatch()) {
         const int a = m2.captured(1).toInt();
         const int b = m2.captured(2).toInt();
