@@ -49,6 +49,7 @@ private Q_SLOTS:
     void restoreKeepsADocumentWholeInTheBackup();
     void backupRefusesAnRkspAnsweredSinceItWasTicked();
     void datesShowAsTheDayTheyName();
+    void paddedKeyIsTheRowBackedUpAndRestored();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -467,6 +468,67 @@ void TestBackupWindows::backupRefusesAnRkspAnsweredSinceItWasTicked()
     QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
     QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 0);
     QCOMPARE(w.panel()->countChecked(), 1);
+}
+
+// An older installation's RKSP whose car and arrival number carry blanks,
+// beside one whose key is the same without them: each window takes the row
+// ticked by its stored key, so the row shown is the row moved, byte for byte,
+// and the other stays where it was.
+void TestBackupWindows::paddedKeyIsTheRowBackedUpAndRestored()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR2 ", "000002", "781", "05", "000002 ");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL BERSPASI' WHERE car = 'CAR2 '");
+    const auto padded = [](QSqlDatabase db) {
+        QStringList out;
+        for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
+            for (const QString& r : rows(db, table))
+                if (r.startsWith(QLatin1String("CAR2 |")))
+                    out << r;
+        return out;
+    };
+    const auto tickCar = [](SqlListModel* list, const QString& car) {
+        for (int i = 0; i < list->rowCount(); ++i)
+            list->setChecked(i, list->text(i, 7) == car);
+    };
+    const QStringList moved = padded(home.db());
+    QCOMPARE(moved.size(), 2);
+    DialogScript script;
+    {
+        frmExtImptPKK w;
+        tickCar(w.panel()->model(), "CAR2 ");
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+        QCOMPARE(script.last().prompt, QString("Proses backup selesai ... "));
+    }
+    QCOMPARE(padded(backup()), moved);
+    QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 1);
+    QCOMPARE(padded(home.db()), QStringList());
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR2' AND nodatang = '000002'").toInt(), 1);
+    {
+        // The other one goes to the backup too: both are there for the restore.
+        frmExtImptPKK w;
+        tickCar(w.panel()->model(), "CAR2");
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    script.clear();
+    frmExtImptPKKImp r;
+    SqlListModel* list = r.panel()->model();
+    QCOMPARE(list->rowCount(), 2);
+    tickCar(list, "CAR2 ");
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
+    QCOMPARE(padded(home.db()), moved);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+    QCOMPARE(padded(backup()), QStringList());
+    QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 1);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 7), QString("CAR2"));
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void filtersKeepKindReachEveryAgent();
     void pagedListChecksFindsAndSortsEveryRow();
     void everyColumnInView();
+    void paddedArrivalNumberIsTheRowBackedUp();
 };
 
 void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
@@ -305,6 +306,32 @@ void TestJkspBackupWindow::everyColumnInView()
         QVERIFY(w.rect().contains(b->geometry()));
     QCOMPARE(ui.cmdKeluar->geometry().right(), list->geometry().right() - 8);
     QCOMPARE(ui.bar_bkup->geometry().right(), list->geometry().right());
+}
+
+// An older installation's arrival number with a blank, beside the same
+// number without it: the row ticked is the row the file holds and the row
+// deleted, by its stored key; the other stays.
+void TestJkspBackupWindow::paddedArrivalNumberIsTheRowBackedUp()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1 ");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('JK1', 'ARR1', 'V09')");
+    const QStringList before = rows(home.db(), "tblDetilPKK");
+    DialogScript script;
+    frmExtImptJKSP w;
+    SqlListModel* m = w.panel()->model();
+    QCOMPARE(column(m, 8), QStringList({"ARR1", "ARR1 "}));
+    check(m, 1);
+    script.answer(home.file("b")).answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang || '/' || novoy) FROM tblDetilPKK").toString(), QString("ARR1/V09"));
+    // The file brings back the row that left, as it stood.
+    script.clear();
+    script.answer(home.file("b_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), before);
 }
 
 QTEST_MAIN(TestJkspBackupWindow)

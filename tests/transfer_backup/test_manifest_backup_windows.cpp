@@ -56,6 +56,7 @@ private Q_SLOTS:
     void agendaDateFilterTakesBothEnds();
     void openingWithoutItsListSaysError();
     void backupRefusesAManifestQueuedSinceItWasTicked();
+    void paddedCarIsTheManifestBackedUpAndRestored();
 };
 
 void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
@@ -215,6 +216,68 @@ void TestManifestBackupWindows::backupRefusesAManifestQueuedSinceItWasTicked()
     QVERIFY2(script.last().prompt.contains("berubah dari BC 1.1 menjadi QUEUED"), qPrintable(script.last().prompt));
     QCOMPARE(all(home.db()), before);
     QCOMPARE(count(backup(), "tblInManHeader", c), 0);
+}
+
+// An older installation's manifest whose car carries a blank, beside one
+// whose car is the same without it: each window takes the manifest ticked
+// by its stored car, so the one shown is the one moved, whole and byte for
+// byte, and the other stays where it was.
+void TestManifestBackupWindows::paddedCarIsTheManifestBackedUpAndRestored()
+{
+    TestHome home;
+    const QString c = car("20240305", 1), padded = c + u' ';
+    addManifest(home, padded, "21");
+    addManifest(home, c, "21");
+    home.exec("UPDATE tblInManHeader SET namapguna = 'PT BERSPASI' WHERE car = ?", {padded});
+    const QRegularExpression ofPadded(QStringLiteral("(^|\\|)") + QRegularExpression::escape(padded) + QStringLiteral("(\\||$)"));
+    const auto rowsOf = [&ofPadded](QSqlDatabase db) {
+        QStringList out;
+        for (const QString& r : all(db))
+            if (!r.startsWith(QLatin1String("tbl")) && r.contains(ofPadded))
+                out << r;
+        return out;
+    };
+    const auto tick = [](SqlListModel* m, const QString& chosen) {
+        for (int i = 0; i < m->rowCount(); ++i)
+            m->setChecked(i, m->key(i).section(u'\t', 0, 0) == chosen);
+    };
+    const QStringList moved = rowsOf(home.db());
+    QCOMPARE(moved.size(), 9);
+    DialogScript script;
+    for (const QString& chosen : {padded, c}) {
+        frmExtImptManifest w;
+        w.open(ManifestDirection::Inward);
+        tick(w.panel()->model(), chosen);
+        script.clear();
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+        QCOMPARE(script.prompts().value(1), QString("Proses backup selesai ... "));
+        if (chosen == padded) {
+            // The padded one alone left; the other is still here.
+            QCOMPARE(count(backup(), "tblInManHeader", padded), 1);
+            QCOMPARE(count(backup(), "tblInManHeader", c), 0);
+            QCOMPARE(count(home.db(), "tblInManHeader", padded), 0);
+            QCOMPARE(count(home.db(), "tblInManDetil", c), 2);
+        }
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    frmExtImptManifestimp r;
+    r.openedAs(ManifestDirection::Inward);
+    SqlListModel* m = r.panel()->model();
+    QCOMPARE(keys(m), QStringList({c, padded}));
+    tick(m, padded);
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.prompts().value(1), QString("Proses Restore selesai ... "));
+    // Every row of it back as it was (the message statuses never left).
+    QCOMPARE(rowsOf(home.db()), moved);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 1);
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManHS", "tblInManDokumen"}) {
+        QCOMPARE(count(backup(), table, padded), 0);
+        QVERIFY(count(backup(), table, c) > 0);
+    }
+    QCOMPARE(keys(m), QStringList({c}));
 }
 
 QTEST_MAIN(TestManifestBackupWindows)

@@ -197,10 +197,11 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
     // Read in one transaction: the file holds the rows as they stood together.
     Transaction t;
     for (const JkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
+        // The keys as stored, blanks and all: the statements compare them exactly.
+        const QString& car = c.car;
         QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
         if (!h.next())
-            throw chosenGone(car, c.nodatang.trimmed());
+            throw chosenGone(car, c.nodatang);
         const QString status = h.value(QStringLiteral("status")).isNull() ? QString() : h.value(QStringLiteral("status")).toString();
         if (c.status && status != *c.status)
             throw KavError(-1,
@@ -214,8 +215,8 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
             documentDone();
     }
     for (const JkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
-        const QString nodatang = c.nodatang.trimmed();
+        const QString& car = c.car;
+        const QString& nodatang = c.nodatang;
         QSqlQuery d = nodatang.isEmpty()
                           ? Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {car})
                           : Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
@@ -251,8 +252,8 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupCont
     Transaction t;
     int touched = 0;
     for (const JkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
-        const QString nodatang = c.nodatang.trimmed();
+        const QString& car = c.car;
+        const QString& nodatang = c.nodatang;
         // The stored status decides, read in the transaction that deletes.
         if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
             continue;

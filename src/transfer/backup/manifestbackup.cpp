@@ -41,7 +41,7 @@ void copy(const QString& table, const QString& from, const QString& to, const QS
 // the run is refused, naming the manifest.
 void checkChosenManifest(const QString& schema, const QString& header, const ManifestBackup::Choice& c)
 {
-    const QString car = c.car.trimmed();
+    const QString& car = c.car;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(status, '') FROM %1.%2 WHERE car = ?").arg(schema, header), {car});
     const QString refresh = QStringLiteral("\r\nTekan Re&fresh, lalu pilih manifes lagi.");
     if (!q.next())
@@ -109,7 +109,8 @@ QList<ManifestBackup::Choice> ManifestBackup::choicesOf(const QStringList& rowKe
     QList<Choice> out;
     for (const QString& key : rowKeys) {
         const qsizetype tab = key.indexOf(u'\t');
-        out << Choice{(tab < 0 ? key : key.left(tab)).trimmed(),
+        // The car as stored, blanks and all: the runs compare it exactly.
+        out << Choice{tab < 0 ? key : key.left(tab),
                       tab < 0 ? std::nullopt : std::optional<QString>(key.mid(tab + 1))};
     }
     return out;
@@ -147,7 +148,7 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QL
             if (manifestDone && std::uncaught_exceptions() == 0)
                 manifestDone();
         });
-        const QString car = c.car.trimmed();
+        const QString& car = c.car;
         cars << car;
         // A manifest backed up again replaces its earlier copy in every table.
         for (const QString& table : all)
@@ -192,7 +193,7 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
             if (manifestDone && std::uncaught_exceptions() == 0)
                 manifestDone();
         });
-        const QString car = c.car.trimmed();
+        const QString& car = c.car;
         // A manifest the working database holds, whole or in part, is its
         // own: none of the backup's rows are put into it, and the backup
         // keeps its copy whole.

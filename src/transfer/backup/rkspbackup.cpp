@@ -21,15 +21,16 @@ bool exists(const QString& sql, const QVariantList& binds)
 }
 
 // The chosen rows by document, in the order chosen: a document with several
-// chosen rows is copied once, with all of them.
+// chosen rows is copied once, with all of them. The keys stay as stored (an
+// older installation's may carry blanks): the statements compare them exactly.
 void groupByDocument(const QList<RkspChoice>& chosen, QStringList& cars, QHash<QString, QList<RkspChoice>>& arrivals)
 {
     for (const RkspChoice& c : chosen) {
-        const QString car = c.car.trimmed();
+        const QString& car = c.car;
         if (!arrivals.contains(car))
             cars << car;
         QList<RkspChoice>& rows = arrivals[car];
-        const QString nodatang = c.nodatang.trimmed();
+        const QString& nodatang = c.nodatang;
         bool twice = false;
         for (const RkspChoice& r : rows)
             twice = twice || r.nodatang == nodatang;

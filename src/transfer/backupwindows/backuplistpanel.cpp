@@ -203,9 +203,9 @@ QList<BackupList::Chosen> BackupListPanel::chosen() const
     QList<BackupList::Chosen> out;
     for (const QString& key : m_model->checkedKeys()) {
         BackupList::Chosen c;
+        // The car and arrival number as stored, blanks and all: the run
+        // finds the row by them, so the row restored is the row shown.
         BackupList::splitRowKey(key, c.car, c.nodatang, &c.status);
-        c.car = c.car.trimmed();
-        c.nodatang = c.nodatang.trimmed();
         out.append(c);
     }
     return out;
