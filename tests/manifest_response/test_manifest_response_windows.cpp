@@ -27,6 +27,7 @@
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponseregister.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/detail/manifestsplit.h"
 #include "manifest/record/manifestmode.h"
 #include "manifestfixture.h"
 #include "platform/database.h"
@@ -141,8 +142,8 @@ private slots:
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
-    void perubahan_posRenumberedSinceListedIsRefused_data();
-    void perubahan_posRenumberedSinceListedIsRefused();
+    void perubahan_posChangedSinceListedIsRefused_data();
+    void perubahan_posChangedSinceListedIsRefused();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void endToEnd_queuedManifestGetsItsBc11();
@@ -663,20 +664,31 @@ void TestManifestResponseWindows::perubahan_buildsTheHighlightedManifestAndPos()
 }
 
 // A manifest chosen by the keyboard alone is built, not refused as empty.
-// A pos line chosen, then pos 0001 deleted in the entry window, which
-// renumbers the later pos: the line "0002" now names the B/L that was
-// 0003. The build is refused and the pos list read again; chosen anew,
-// the pos is built.
-void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused_data()
+// A pos line chosen, then changed by another window before "&Proses": pos
+// 0001 deleted in the entry window, which renumbers the later pos (the line
+// "0002" now names the B/L that was 0003), or pos 0002 itself split into
+// parts. The build is refused and the pos list read again; chosen anew, the
+// pos is built. A split message is of a split pos: splitting it refuses
+// nothing.
+void TestManifestResponseWindows::perubahan_posChangedSinceListedIsRefused_data()
 {
     QTest::addColumn<bool>("split");
-    QTest::newRow("change of a pos") << false;
-    QTest::newRow("pos split") << true;
+    QTest::addColumn<bool>("splitMeanwhile");
+    QTest::addColumn<QStringList>("listedAgain");  // after a refusal; empty: built at once
+    const QString p1 = QStringLiteral("01I 0001 00 00"), p2 = QStringLiteral("01I 0002 00 00");
+    QTest::newRow("change of a pos, renumbered") << false << false << QStringList{p1, p2};
+    QTest::newRow("pos split message, renumbered") << true << false << QStringList{p1, p2};
+    QTest::newRow("change of a pos, split") << false << true
+                                            << QStringList{p1, QStringLiteral("01I 0002 00 01"),
+                                                           QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")};
+    QTest::newRow("pos split message, split") << true << true << QStringList{};
 }
 
-void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
+void TestManifestResponseWindows::perubahan_posChangedSinceListedIsRefused()
 {
     QFETCH(bool, split);
+    QFETCH(bool, splitMeanwhile);
+    QFETCH(QStringList, listedAgain);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarB});
@@ -701,23 +713,34 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
     QCOMPARE(lines(ui.ListPosDalamManifes),
              QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("01I 0003 00 00")}));
     click(ui.ListPosDalamManifes, 1);
-    QCOMPARE(ManifestPos::DelPos(ManifestTables::of(ManifestDirection::Inward),
-                                 {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"), QStringLiteral("00")}),
-             ManifestPos::DeleteResult::Deleted);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0002'"), {kCarB}).toString(),
-             QStringLiteral("BL000300"));
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    if (splitMeanwhile) {
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarB});
+        QCOMPARE(ManifestSplit::split(tables, {kCarB, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"),
+                                               QStringLiteral("00")}, 2),
+                 ManifestSplit::Outcome::Done);
+    } else {
+        QCOMPARE(ManifestPos::DelPos(tables, {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"),
+                                              QStringLiteral("00")}),
+                 ManifestPos::DeleteResult::Deleted);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0002'"), {kCarB})
+                     .toString(),
+                 QStringLiteral("BL000300"));
+    }
     script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
     w.Proses();
-    QVERIFY(built.isEmpty());
-    QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
-             qPrintable(script.prompts().join(u'|')));
-    QCOMPARE(lines(ui.ListPosDalamManifes), QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00")}));
-    // Chosen again from the list read anew: built.
-    click(ui.ListPosDalamManifes, 1);
-    script.answer(MsgBoxResult::OK);
-    w.Proses();
+    if (!listedAgain.isEmpty()) {
+        QVERIFY(built.isEmpty());
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
+                 qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(lines(ui.ListPosDalamManifes), listedAgain);
+        // Chosen again from the list read anew: built.
+        click(ui.ListPosDalamManifes, 1);
+        script.answer(MsgBoxResult::OK);
+        w.Proses();
+    }
     QCOMPARE(built.size(), 1);
-    QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
+    QCOMPARE(built[0].posLine, listedAgain.value(1, QStringLiteral("01I 0002 00 00")));
 }
 
 void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()

@@ -254,7 +254,10 @@ bool FrmFlatmanfPerubahan::posLinesStillStored() const
             continue;
         const QStringList key = line->data(kRowKey).toStringList();
         const ManifestPosKey pos{strCarDipilih, key.value(0), key.value(1), key.value(2), key.value(3)};
-        if (!ManifestQueries::posRowStillShown(tables, line->data(kRowId), pos, line->data(kRowBl).toString()))
+        // A change names a pos that was not split (as the list offered it):
+        // one split meanwhile is refused, not built as a change of the whole.
+        if (!ManifestQueries::posRowStillShown(tables, line->data(kRowId), pos, line->data(kRowBl).toString(),
+                                               m_mode.kind == ManifestMessageKind::Perubahan))
             return false;
     }
     return true;

@@ -47,7 +47,7 @@ private:
     void setPosLayout(bool pos, int widthTwips);
     bool posLevel() const;
     // Whether the highlighted and the selected pos lines still name the rows
-    // they showed (the same key and B/L).
+    // they showed (the same key and B/L) and, for a change, were not split.
     bool posLinesStillStored() const;
 
     std::unique_ptr<Ui::FrmFlatmanfPerubahan> ui;

@@ -8,6 +8,10 @@
 #include "manifest/message/manifestresponseprint.h"
 
 namespace {
+// A pos row that was not split: its count Null, blank text (which SQLite
+// ranks above every number) or not above 0.
+const QString kNotSplit = QStringLiteral(" AND (npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))");
+
 QList<QSqlRecord> allRows(QSqlQuery q)
 {
     QList<QSqlRecord> rows;
@@ -114,7 +118,7 @@ std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestP
 }
 
 bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
-                      const QString& nobl)
+                      const QString& nobl, bool unsplit)
 {
     if (!rid.isValid() || rid.isNull())
         return false;
@@ -123,8 +127,8 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
                                          "AND trim(ifnull(nopos, '')) = ifnull(?, '') "
                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
                                          "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') "
-                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '')")
-                              .arg(tables.tblDetil),
+                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '')%2")
+                              .arg(tables.tblDetil, unsplit ? kNotSplit : QString()),
                           {rid, key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(),
                            key.subsubpos.trimmed(), nobl.trimmed()}))
         .has_value();
@@ -214,13 +218,11 @@ QHash<QString, QString> wholeMessageWords(const QString& direction)
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change)
 {
     // Pos rows only: a recap row has no pos a message could name. A change
-    // names a pos that was not split: its count Null, blank text (which
-    // SQLite ranks above every number) or not above 0.
+    // names a pos that was not split.
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, ''), id, "
                        "ifnull(nobl, '') FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
-            .arg(tblDetil, change ? QStringLiteral(" AND (npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))")
-                                  : QString()),
+            .arg(tblDetil, change ? kNotSplit : QString()),
         {car});
     QList<QStringList> keys;
     while (q.next())

@@ -46,9 +46,11 @@ std::optional<QVariant> groupRowId(const ManifestTables& tables, const ManifestP
 // Whether the pos row of row key rid (its id; the pos page holds it as
 // "rid") still stands under key with the B/L nobl (blanks
 // around the texts aside): a row renumbered, split, replaced or deleted since
-// a window showed it does not. Read inside the save's transaction.
+// a window showed it does not. With unsplit, only while the row itself was
+// not split into parts either, as the list of a change message offers it
+// (posKeys). Read inside the save's transaction.
 bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const ManifestPosKey& key,
-                      const QString& nobl);
+                      const QString& nobl, bool unsplit = false);
 // The row key (id) of the pos row under key whose B/L is nobl (blanks around the
 // texts aside): the row a list showed, when it is still stored so.
 std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestPosKey& key, const QString& nobl,
