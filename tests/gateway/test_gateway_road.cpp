@@ -766,6 +766,21 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     // Once the agent is there, the next run sends it and leaves no note.
     gateway.use();
     gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    // Registered meanwhile with no status row of its sending (its BC 1.1
+    // number stored another way): not sent again, and the log says why.
+    gateway.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000555' WHERE car = ?"), {kManifest});
+    {
+        DialogScript script;
+        QVERIFY(GatewayRun::FullRun(outbox, true).manifestsSent.isEmpty());
+    }
+    QVERIFY2(GatewayRun::LogLines().last().contains(QStringLiteral("Manifest %1 tidak masuk antrian translator: Nomor BC 1.1 : "
+                                                                   "000555 Manifest ini sudah terdaftar").arg(kManifest)),
+             qPrintable(GatewayRun::LogLines().last()));
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status || '|' || (SELECT count(*) FROM tblStatusKom) FROM tblInManHeader "
+                                          "WHERE car = ?"),
+                           {kManifest}),
+             QStringLiteral("21|0"));
+    gateway.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = NULL WHERE car = ?"), {kManifest});
     QVERIFY(writeBytes(outbox + QStringLiteral("0.Catatan"), (kManifest + QStringLiteral("old\r\n")).toLatin1()));
     {
         DialogScript script;

@@ -170,6 +170,13 @@ void addManifests(TestHome& h)
            {kOut});
 }
 
+// The fixture's outward manifest before its registration (no BC 1.1 number
+// yet): a first sending of it may be built.
+void unregisterOutward(TestHome& h)
+{
+    h.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '01', nobc11 = NULL, tgbc11 = NULL"));
+}
+
 // Twenty more pos of the inward manifest in group 03I, each with a
 // container, an HS row and a document, some with a sub-pos or a recap row.
 void addManyPos(TestHome& h)
@@ -1140,6 +1147,7 @@ void TestManifestMessage::refusedBuildKeepsEarlierFile()
              (QStringList{"Data Shipping Agent XX9 belum direkam", "No BC 1.0 belum di rekam", kNotReady}));
     QCOMPARE(readBytes(flatPath(h)), before);
     // An outward manifest needs no BC 1.0 number.
+    unregisterOutward(h);
     h.exec(QStringLiteral("UPDATE tblOutManHeader SET nobc10 = NULL"));
     QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
 }
@@ -1242,6 +1250,7 @@ void TestManifestMessage::statusRowsOfEachKind()
     QCOMPARE(row, (QStringList{kIn, "", "0000", "", "02", "10/03/2024", "0905", "040300", "IN", "Original"}));
 
     // The outward twin, a change and a pos split each add a row.
+    unregisterOutward(h);
     QVERIFY(build(request(kOut, QStringLiteral("OUT"))));
     ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
     change.kdmsg = QStringLiteral("33");
@@ -1336,6 +1345,31 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
                  QStringLiteral("00000100 ") + QLatin1String(status));
         QCOMPARE(value(h, QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kIn}), QStringLiteral("01"));
     }
+
+    // Registered without a status row of its sending (the fixture's outward
+    // manifest: its BC 1.1 number stored, at 21): refused, told to the
+    // gateway's run too, for its log; the header keeps its 21. Its change is
+    // built; a number of blanks is no number.
+    const QString registered = QStringLiteral("Nomor BC 1.1 : 000777\r\nManifest ini sudah terdaftar; perubahannya dikirim "
+                                              "dengan pesan Perubahan.\r\nBentuk EDIFACT dibatalkan.");
+    h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    QFile::remove(flatPath(h));
+    for (const bool quiet : {false, true}) {
+        ManifestMessage::Request original = request(kOut, QStringLiteral("OUT"));
+        original.unattended = quiet;
+        const ManifestMessage::Result refused = ManifestMessage::Build(original);
+        QVERIFY(!refused.written && !refused.handedOn);
+        QCOMPARE(texts(refused.notices), QStringList{registered});
+    }
+    QVERIFY(!QFileInfo::exists(flatPath(h)));
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("21"));
+    ManifestMessage::Request change = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    change.kdmsg = QStringLiteral("33");
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    h.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '01', nobc11 = '   '"));
+    QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
 }
 
 void TestManifestMessage::queueFailures_data()
@@ -1557,6 +1591,7 @@ void TestManifestMessage::communicationRun()
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
     DialogScript script;
+    unregisterOutward(h);
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
     script.clear();

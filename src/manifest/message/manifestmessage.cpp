@@ -465,6 +465,17 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();
         const QSqlRecord header = found ? hq.record() : QSqlRecord();
+        // Nor one registered since (its BC 1.1 number stored, by a response
+        // whose status row went or another way): customs has it, and its
+        // header status would go back to QUEUED. Its changes go as a change
+        // message. Told also to the gateway's run, whose log names it.
+        const QString nobc11 = found ? columnText(header, "nobc11").trimmed() : QString();
+        if (!diskette && request.kind == QLatin1String("Original") && !nobc11.isEmpty()) {
+            result.notices << information(QStringLiteral("Nomor BC 1.1 : %1\r\nManifest ini sudah terdaftar; perubahannya "
+                                                         "dikirim dengan pesan Perubahan.\r\nBentuk EDIFACT dibatalkan.")
+                                              .arg(nobc11));
+            return result;
+        }
         const Readiness ready = CheckFlatFileReady(request, header, found);
         result.notices << ready.notices;
         if (!ready.ready) {
