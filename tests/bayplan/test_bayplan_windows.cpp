@@ -994,6 +994,45 @@ private slots:
         }
     }
 
+    // A header save judges the header as stored after its write, not this
+    // window's boxes: a box not typed here keeps what a second program on
+    // the same database stored meanwhile (before the save or while its
+    // question is open), and a header so left incomplete stays EDIT.
+    void headerSaveJudgesTheHeaderStoredNow()
+    {
+        for (const bool duringQuestion : {false, true}) {
+            TestHome home;
+            addReference(home);
+            BayplanRecord::Insert(completeHeader("0000000001"), "00");
+            BayplanCargoForm c;
+            c.kind = "Container";
+            c.cell = "0010203";
+            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+            DialogScript script;
+            frmBkrBayplan a;
+            nav(&a, EditButton)->click();
+            QVERIFY(a.isEditing());
+            type(a.widgets().txtNovoy, "V99");
+            // The second program's save of the same header, its ship name emptied.
+            const auto emptyNameInB = [] {
+                QVERIFY(BayplanRecord::UpdateColumnsIfEditable("0000000001", "05-03-2026",
+                                                               {{QStringLiteral("nmkapal"), QString("")}}, "00")
+                            .done);
+            };
+            if (!duringQuestion)
+                emptyNameInB();
+            else
+                script.meanwhile(emptyNameInB);
+            script.answer(0);
+            script.answer(QVariant());
+            nav(&a, SaveButton)->click();
+            QCOMPARE(home.scalar("SELECT status || '|' || nmkapal || '|' || novoy FROM tblHeaderBayplanBkr").toString(),
+                     QString("00||V99"));
+            QCOMPARE(status(&a), QString("EDIT"));
+            QVERIFY2(script.last().prompt.contains("- Nama kapal belum diisi."), qPrintable(script.last().prompt));
+        }
+    }
+
     // READY means the message file can be built: a cargo row the file
     // cannot hold takes a READY bay plan back to EDIT, and "Cek" names it;
     // a row it can hold leaves it READY.

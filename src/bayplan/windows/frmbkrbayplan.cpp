@@ -517,23 +517,35 @@ void frmBkrBayplan::SaveBayplan()
     }
     // What the stored bay plan's files cannot hold keeps it in EDIT.
     QString shownWord = word;
+    Notices storedLookups;
     try {
         if (word == u"READY") {
+            // The header as stored now: only the boxes typed here are
+            // written, and a box left alone keeps what a second program on
+            // the same database stored since the edit began (a name emptied
+            // there leaves the bay plan incomplete).
+            QStringList problems =
+                BayplanRecord::CheckBayplan(storedHeader(BayplanRecord::StoredRow(h.noaju, h.tgaju)), storedLookups);
             // The last cell deleted while the question was open leaves no
             // cargo: EDIT, as a save without cargo stores it. (A cell deleted
             // after this write takes READY back to EDIT itself.)
             const QString problem = !BayplanRecord::HasCargo(h.noaju, h.tgaju)
                 ? noCargo
                 : BayplanFlatFile::Problem(h.noaju, h.tgaju);
-            if (!problem.isEmpty()) {
+            if (!problem.isEmpty())
+                problems << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
+            if (!problems.isEmpty()) {
                 BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
                 shownWord = QStringLiteral("EDIT");
-                missing << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
+                missing << problems;
             }
         }
     } catch (const KavError& e) {
+        ShowNotices(storedLookups);
+        storedLookups.clear();
         ShowErrorMessage(e);
     }
+    ShowNotices(storedLookups);
     LockFields(true);
     ui->lblStatus->setText(shownWord);
     if (shownWord == u"EDIT")
