@@ -11,6 +11,7 @@
 #include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
 #include "arrival/rksp/rksprecord.h"
+#include "arrival/exchange/responsereader.h"
 #include "arrival/lists/frmlistjksp.h"
 #include "arrival/lists/ui_frmlistjksp.h"
 #include "arrival/lists/registerlists.h"
@@ -177,6 +178,8 @@ private slots:
     void listChoiceShownInTheWindow();
     void staleStatusRefusals_data();
     void staleStatusRefusals();
+    void editWhileAnAnswerArrives_data();
+    void editWhileAnAnswerArrives();
     void selectionWaitsForTheEdit();
     // Last: they install the program-wide keys.
     void arrivalRowKeepsWhatWasTyped();
@@ -1439,6 +1442,75 @@ void TestJkspWindows::staleStatusRefusals()
     } else {
         QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     }
+}
+
+// A change in "Ubah" while a response reaches the same document (a
+// rejection of the whole document, a BC 1.0 of its arrival row): the save
+// writes neither EDIT nor the typed port over the answer, "Batal" and the
+// close box write nothing.
+void TestJkspWindows::editWhileAnAnswerArrives_data()
+{
+    QTest::addColumn<int>("action");  // SaveButton, CancelButton, or -1: the close box
+    QTest::addColumn<QString>("kind");  // ArrivalResponse kind
+    QTest::addColumn<QString>("stored");  // status|pelnext|nobc after the action
+    QTest::newRow("rejected, Simpan") << int(SaveButton) << ArrivalResponse::kRejection << "06|IDSUB|";
+    QTest::newRow("bc 1.0, Simpan") << int(SaveButton) << ArrivalResponse::kBc10 << "05|IDSUB|000777";
+    QTest::newRow("rejected, Batal") << int(CancelButton) << ArrivalResponse::kRejection << "06|IDSUB|";
+    QTest::newRow("bc 1.0, closed") << -1 << ArrivalResponse::kBc10 << "05|IDSUB|000777";
+}
+
+void TestJkspWindows::editWhileAnAnswerArrives()
+{
+    QFETCH(int, action);
+    QFETCH(QString, kind);
+    QFETCH(QString, stored);
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString sql = QStringLiteral("SELECT status || '|' || ifnull(pelnext, '') || '|' || ifnull(nobc, '')"
+                                       " FROM tblHeaderPKK JOIN tblDetilPKK USING (car) WHERE car = ?");
+    DialogScript script;
+    auto* w = new frmJKSP;
+    const auto& ui = w->widgets();
+    QCOMPARE(w->currentCar(), car);
+    nav(w, EditButton)->click();
+    QVERIFY(w->entryFlag());
+    type(ui.txtPelnext, QStringLiteral("IDSRG"), true);
+
+    ArrivalResponse r;
+    r.kind = kind;
+    r.nodatang = QStringLiteral("000001");
+    r.number = kind == QLatin1String(ArrivalResponse::kRejection) ? car : kOffice + kNoreg + QStringLiteral("20210304000001");
+    r.nobc = QStringLiteral("000777");
+    r.bcDate = QDate(2021, 3, 5);
+    QVERIFY(ResponseReader::Apply(r, false, QDate(2021, 3, 5)));
+    QCOMPARE(home.scalar(sql, {car}).toString().section(u'|', 0, 0), stored.section(u'|', 0, 0));
+
+    script.clear();
+    script.answer(0);
+    script.answer(0);
+    if (action < 0)
+        w->close();
+    else
+        navAt(w, action)->click();
+    QCOMPARE(home.scalar(sql, {car}).toString(), stored);
+    QVERIFY(!w->entryFlag());
+    if (action == SaveButton)
+        QCOMPARE(mboxPrompts(script), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
+                                                   QStringLiteral("Dokumen sudah tidak dapat diubah lagi.")}));
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
+    if (action != SaveButton) {
+        // Shown as it was before the answer: "Ubah" again reads the store.
+        script.clear();
+        script.answer(0);
+        nav(w, EditButton)->click();
+        QCOMPARE(mboxPrompts(script), QStringList{QStringLiteral("Dokumen sudah tidak dapat diubah lagi.")});
+        QVERIFY(!w->entryFlag());
+    }
+    QCOMPARE(ui.txtStatus->text(), RkspRecord::StatusWord(stored.section(u'|', 0, 0)));
+    QCOMPARE(home.scalar(sql, {car}).toString(), stored);
+    delete w;
 }
 
 // The list's choice while a document is edited is refused with a message;

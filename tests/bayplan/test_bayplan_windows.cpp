@@ -4,6 +4,8 @@
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanqueue.h"
+#include "bayplan/record/bayplanstatus.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "bayplan/windows/frmbkrbayplan.h"
@@ -356,6 +358,66 @@ private slots:
         ui.cmdCek->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("02"));
         QCOMPARE(status(&w), QString("QUEUED"));
+    }
+
+    // "Ubah" with a voyage typed while the bay plan is queued elsewhere and
+    // the communication log brings its status: "Simpan" keeps the stored
+    // status and voyage, "Batal" writes nothing, the close box is refused.
+    void editWhileTheStatusRoadMovesOn_data()
+    {
+        QTest::addColumn<int>("action");  // SaveButton, CancelButton, or -1: the close box
+        QTest::addColumn<QString>("word");  // the communication log's word; empty: queued only
+        QTest::addColumn<QString>("stored");  // status and voyage afterwards
+        QTest::newRow("queued, Simpan") << int(SaveButton) << QString() << "02V12";
+        QTest::newRow("delivered, Simpan") << int(SaveButton) << "DELIVERED" << "03V12";
+        QTest::newRow("completed, Simpan") << int(SaveButton) << "COMPLETED" << "04V12";
+        QTest::newRow("errors, Simpan") << int(SaveButton) << "ERRORS" << "99V12";
+        QTest::newRow("errors, Batal") << int(CancelButton) << "ERRORS" << "99V12";
+        QTest::newRow("errors, closed") << -1 << "ERRORS" << "99V12";
+    }
+
+    void editWhileTheStatusRoadMovesOn()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, word);
+        QFETCH(QString, stored);
+        TestHome home;
+        addReference(home);
+        const BayplanHeader h = completeHeader("0000000001");
+        BayplanRecord::Insert(h, "01");
+        const QString sql("SELECT status || novoy FROM tblHeaderBayplanBkr");
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        type(ui.txtNovoy, "V99");
+        QCOMPARE(home.scalar(sql).toString(), QString("01V12"));
+        TranslatorRun::QueueLog log;
+        log.found = true;
+        log.snrf = "B10";
+        log.word = "QUEUED";
+        QVERIFY(BayplanQueue::StoreQueued(h.noaju, h.tgaju, log));
+        if (!word.isEmpty())
+            BayplanQueue::UpdateBayplanStatus("B10", word, "11/12/2026", "10:15:30");
+        QCOMPARE(home.scalar(sql).toString(), stored);
+        script.clear();
+        script.answer(0);
+        script.answer(QVariant());
+        if (action < 0)
+            w.close();
+        else
+            nav(&w, EntryButton(action))->click();
+        QCOMPARE(home.scalar(sql).toString(), stored);
+        if (action == SaveButton) {
+            QVERIFY(script.prompts().contains("Dokumen ini tidak dapat diedit."));
+            QVERIFY(!w.isEditing());
+            QCOMPARE(status(&w), GetStatusBayplan(stored.left(2)));
+            QCOMPARE(ui.txtNovoy->text(), QString("V12"));
+        } else if (action < 0) {
+            QCOMPARE(script.last().prompt, QString("Status Dokumen sedang dalam Editing ! "));
+            QVERIFY(w.isEditing());
+        }
     }
 
     void queueAndCancelRefuseStaleLines()

@@ -22,6 +22,9 @@
 #include "ppkb/entry/frmppkbd.h"
 #include "ppkb/entry/ui_frmppkbd.h"
 #include "ppkb/entry/registerppkb.h"
+#include "ppkb/message/ppkbcomm.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "ppkb/record/ppkbcodes.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/regional.h"
 
@@ -217,6 +220,8 @@ private slots:
     void noDocumentOpensCleared();
     void incompleteSaveIsAsked_data();
     void incompleteSaveIsAsked();
+    void editWhileTheStatusRoadMovesOn_data();
+    void editWhileTheStatusRoadMovesOn();
     void cekWhileEnteringWritesNothing();
     void dateTheCheckWroteIsSaved_data();
     void dateTheCheckWroteIsSaved();
@@ -1331,6 +1336,60 @@ void TestPpkbWindow::incompleteSaveIsAsked()
         QVERIFY2(said.last().startsWith(told), qPrintable(said.last()));
     QCOMPARE(h.scalar("SELECT haluan || '|' || status FROM tblHeaderPPKB").toString(), stored);
     QCOMPARE(w.entering(), entering);
+}
+
+void TestPpkbWindow::editWhileTheStatusRoadMovesOn_data()
+{
+    QTest::addColumn<int>("action");  // SaveButton, CancelButton, or -1: the close box
+    QTest::addColumn<QString>("word");  // the communication log's word; empty: queued only
+    QTest::addColumn<QString>("stored");  // status afterwards
+    QTest::newRow("queued, Simpan") << int(SaveButton) << QString() << "02";
+    QTest::newRow("delivered, Simpan") << int(SaveButton) << "DELIVERED" << "03";
+    QTest::newRow("completed, Simpan") << int(SaveButton) << "COMPLETED" << "04";
+    QTest::newRow("decided, Simpan") << int(SaveButton) << "BC 1.0" << "05";
+    QTest::newRow("refused, Simpan") << int(SaveButton) << "TRANSLATED" << "06";
+    QTest::newRow("errors, Simpan") << int(SaveButton) << "ERRORS" << "99";
+    QTest::newRow("errors, Batal") << int(CancelButton) << "ERRORS" << "99";
+    QTest::newRow("refused, closed") << -1 << "TRANSLATED" << "06";
+}
+
+// "Ubah" with a draft typed while the document is queued in another window
+// and the communication log brings its status: the save keeps the stored
+// status and draft, "Batal" and the close box write nothing.
+void TestPpkbWindow::editWhileTheStatusRoadMovesOn()
+{
+    QFETCH(int, action);
+    QFETCH(QString, word);
+    QFETCH(QString, stored);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "01");
+    const QString sql = QStringLiteral("SELECT status || '|' || ifnull(haluan, '') FROM tblHeaderPPKB");
+    const QString before = h.scalar(sql).toString();
+    auto* w = new frmPPKBD;
+    const auto& ui = w->widgets();
+    DialogScript script;
+    nav(w, EditButton);
+    QVERIFY(w->entering());
+    typeAndLeave(ui.txtDraftDpn, "6.25");
+    QCOMPARE(h.scalar(sql).toString(), before);
+    QVERIFY(PpkbQueue::UpdateStatusPPKB(QStringLiteral("AG1-000010"), QStringLiteral("QUEUED"), QStringLiteral("P10")));
+    if (!word.isEmpty())
+        PpkbComm::UpdateStatusPPKBKom(QStringLiteral("P10"), word, QStringLiteral("11/12/2026"), QStringLiteral("10:15:30"));
+    QCOMPARE(h.scalar(sql).toString(), stored + before.mid(2));
+    script.clear();
+    script.answer(0).answer(0);
+    if (action < 0)
+        w->close();
+    else
+        navAt(w, action);
+    QCOMPARE(h.scalar(sql).toString(), stored + before.mid(2));
+    if (action == SaveButton) {
+        QCOMPARE(messages(script).last(), QString("Dokumen ini tidak dapat diubah lagi."));
+        QVERIFY(!w->entering());
+        QCOMPARE(text(ui.lblStatus), PpkbCodes::GetStatusPPKB(stored));
+    }
+    delete w;
 }
 
 void TestPpkbWindow::cekWhileEnteringWritesNothing()
