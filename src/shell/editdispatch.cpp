@@ -6,10 +6,13 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/shownchecks.h"
+#include "common/data/documentevents.h"
 #include "common/data/recordset.h"
 #include "platform/kaverror.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <exception>
 #include <typeinfo>
@@ -106,6 +109,9 @@ void EditDispatch::EditingButtonClick(EditingButton button)
     giveFocus(w);
     if (!isEntryWindow(w))
         return;
+    // A notice that came while the window's document was entered is shown
+    // once the button ended the entry.
+    const auto caughtUp = qScopeGuard([window = QPointer<QObject>(w)] { DocumentWatch::editEnded(window); });
     // A toolbar button takes no focus: the field being typed in is left
     // first, so that "Simpan" stores what its leave rules make of it.
     if (button == EditingButton::Save)

@@ -13,7 +13,9 @@
 
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
+#include "common/data/documentevents.h"
 #include "common/data/settings.h"
+#include "common/dialogs/entryrows.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
 #include "platform/database.h"
@@ -151,6 +153,8 @@ private slots:
     void savesKeepWhatWasNotEdited();
     void childWindowsHoldTheirOpenersRow_data();
     void childWindowsHoldTheirOpenersRow();
+    void noticeWhileChangingShownAfterCancel_data();
+    void noticeWhileChangingShownAfterCancel();
 
 private:
     std::unique_ptr<TestHome> home;
@@ -306,6 +310,75 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
             opener->close();
     settle();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestBoundBoxes::noticeWhileChangingShownAfterCancel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("column");  // a header column the window shows in a box
+    QTest::newRow("rksp") << "rksp header" << "nmnahkoda";
+    QTest::newRow("jksp") << "jksp header" << "nmnahkoda";
+    QTest::newRow("ppkb") << "PPKB header" << "pemberitahu";
+    QTest::newRow("manifest") << "manifest header" << "novoy";
+}
+
+// A run changes the document an entry window is changing and tells the
+// open windows: the entry keeps what it shows, and "Batal" shows the
+// document as stored now, not as it was read before the run.
+void TestBoundBoxes::noticeWhileChangingShownAfterCancel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, column);
+    int index = -1;
+    for (int i = 0; i < BoundCases().size() && index < 0; ++i)
+        if (BoundCases().at(i).name == name)
+            index = i;
+    QVERIFY2(index >= 0, qPrintable(name + QStringLiteral(": no such case")));
+    const BoundCase& c = BoundCases().at(index);
+    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+
+    DialogScript script;
+    QPointer<QWidget> w = WindowRegistry::instance().show(c.window, true);
+    settle();
+    QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
+    if (c.showRow)
+        c.showRow(w, script);
+    if (c.edit)
+        c.edit(w, script);
+    else
+        press(w, EditingButton::Edit, QStringLiteral("Ubah"));
+    settle();
+    const QString changed = QStringLiteral("LAIN");
+    auto shown = [&w, &changed] {
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            if (box->text().trimmed() == changed)
+                return true;
+        return false;
+    };
+    QVERIFY(!shown());
+    home->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(c.table, column, c.where), {changed});
+    DocumentEvents::notify(DocumentEvents::all());
+    settle();
+    const bool shownWhileChanging = shown();
+    if (EntryForm::of(w))
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+    else if (auto* cancel = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_%1").arg(CancelButton)))
+        cancel->click();
+    settle();
+    const bool shownAfterCancel = w && shown();
+    const QStringList prompts = script.prompts();
+    if (w) {
+        w->close();
+        settle();
+        delete w.data();
+    }
+    settle();
+    QVERIFY2(!shownWhileChanging, "the entry lost what it showed");
+    QVERIFY2(shownAfterCancel, qPrintable(QStringLiteral("\"Batal\" showed the row read before | shown: ")
+                                          + prompts.join(u'|')));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -1654,7 +1654,8 @@ void TestRkspWindows::selectionWaitsForTheEdit()
 }
 
 // A run that changed documents tells the open windows; a window shown again
-// (activated) reads its document as stored, but never while it edits.
+// (activated) reads its document as stored, but never while it edits: a
+// notice that came meanwhile is shown when the edit ends.
 void TestRkspWindows::changedDocumentsShownAgain()
 {
     Fixture fx;
@@ -1691,7 +1692,10 @@ void TestRkspWindows::changedDocumentsShownAgain()
     QCoreApplication::sendEvent(&w, &activate);
     QVERIFY(w.entryMode());
     QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
+    // "Batal" shows the document as stored now, not as read before the notice.
     nav(&w, CancelButton)->click();
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("SGSIN"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("REJECT"));
 }
 
 #include "test_rksp_windows.moc"

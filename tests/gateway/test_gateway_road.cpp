@@ -956,8 +956,7 @@ void TestGatewayRoad::rkspEditWhileGetStatus()
     } else {
         QVERIFY(!w->entryMode());
         QCOMPARE(ui.txtPelnext->text(), stored.section(u'|', 1, 1));
-        if (action == SaveButton)
-            QCOMPARE(ui.txtStatus->text(), RkspRecord::StatusWord(stored.section(u'|', 0, 0)));
+        QCOMPARE(ui.txtStatus->text(), RkspRecord::StatusWord(stored.section(u'|', 0, 0)));
     }
     delete w;
 }

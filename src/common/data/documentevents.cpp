@@ -65,14 +65,37 @@ bool DocumentWatch::eventFilter(QObject* watched, QEvent* event)
 
 void DocumentWatch::changed(const QString& family, const QStringList& keys)
 {
-    if (!m_announcing && DocumentEvents::concerns(family, keys, m_family, m_hooks.currentKey()))
+    if (m_announcing || !DocumentEvents::concerns(family, keys, m_family, m_hooks.currentKey()))
+        return;
+    // The entry keeps what is typed; the stored document is shown once it ends.
+    if (editing())
+        m_missed = true;
+    else
         refresh();
 }
 
 void DocumentWatch::refresh()
 {
-    if (!m_hooks.editing() && !m_hooks.currentKey().isEmpty())
+    if (editing())
+        return;
+    m_missed = false;
+    if (!m_hooks.currentKey().isEmpty())
         m_hooks.showStored();
+}
+
+void DocumentWatch::editEnded()
+{
+    if (m_missed)
+        refresh();
+}
+
+void DocumentWatch::editEnded(QObject* window)
+{
+    if (!window)
+        return;
+    for (QObject* child : window->children())
+        if (auto* watch = dynamic_cast<DocumentWatch*>(child))
+            watch->editEnded();
 }
 
 ListWatch::ListWatch(QObject* window, const QStringList& families, std::function<void()> reread)

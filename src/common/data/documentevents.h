@@ -20,8 +20,8 @@ struct ActionRefusal
 // Tells the open entry windows that documents changed behind them: a
 // generation and queue, a cancel, a communication run or a response changed
 // stored rows that a window may still show. A window connects to
-// documentsChanged and reads its current row again (unless it is editing,
-// when its save reads the stored state anyway).
+// documentsChanged and reads its current row again (when it is editing,
+// once the entry ends: its save reads the stored state anyway).
 //
 // family names the table the documents live in ("arrival" for
 // tblHeaderPKK, the RKSP and JKSP documents; "*" for every family); cars
@@ -55,7 +55,9 @@ private:
 // Keeps an entry window on the stored state of its current document: the
 // window shows it again (showStored) when a notice concerns it and when the
 // window is activated, never while it edits; and the window's own changes
-// are announced to the other windows (not read back by itself).
+// are announced to the other windows (not read back by itself). A notice
+// that comes while the window edits is kept until the edit ends (editEnded):
+// "Batal" then shows the document as stored, not as it was read before.
 class DocumentWatch : public QObject
 {
 public:
@@ -75,6 +77,12 @@ public:
     void refresh();
     // The window's own answer whether an entry is open (its editing hook).
     bool editing() const { return m_hooks.editing && m_hooks.editing(); }
+    // After a button that may have ended the window's entry ("Simpan",
+    // "Batal"): a notice kept while it edited shows the stored document now;
+    // nothing while the entry is still open or when no notice came.
+    void editEnded();
+    // The same for the watch of window (none: nothing).
+    static void editEnded(QObject* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +94,7 @@ private:
     QString m_family;
     Hooks m_hooks;
     bool m_announcing = false;
+    bool m_missed = false;  // a notice concerning the document came while editing
 };
 
 // Keeps a list window on the stored documents: when a notice concerns one of

@@ -59,6 +59,10 @@ QList<QPushButton*> SetUpButtonBar(QWidget* window, int count, EntryRows* rows, 
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
+        // A notice that came while the document was entered is shown once
+        // the button ended the entry.
+        if (i >= AddButton && i != last)
+            DocumentWatch::editEnded(window);
     };
     QList<QPushButton*> bar;
     for (int i = 0; i < count; ++i) {
