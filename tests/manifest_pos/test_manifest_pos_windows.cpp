@@ -452,6 +452,8 @@ void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
 // A READY manifest whose pos or containers change goes back to EDIT until
 // "Cek" has seen them: the message window builds only checked manifests. A
 // save that writes nothing, and a manifest in another state, keep theirs.
+// The header page's status box, which the pos page's actions ask, shows the
+// stored status at once, also after an answer that arrived meanwhile.
 void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
 {
     const QString header = QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader");
@@ -460,9 +462,11 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
         const char* status;
         const char* step;
         const char* after;
-    } cases[] = {{"01", "pos changed", "00|0"},   {"01", "pos added", "00|0"}, {"01", "container added", "00|0"},
-                 {"01", "pos deleted", "00|0"},
-                 {"01", "nothing edited", "01|-1"}, {"00", "pos changed", "00|-1"}};
+        const char* word;
+    } cases[] = {{"01", "pos changed", "00|0", "EDIT"},     {"01", "pos added", "00|0", "EDIT"},
+                 {"01", "container added", "00|0", "EDIT"}, {"01", "pos deleted", "00|0", "EDIT"},
+                 {"01", "nothing edited", "01|-1", "READY"}, {"00", "pos changed", "00|-1", "EDIT"},
+                 {"01", "answer arrived", "21|-1", "BC 1.1"}};
     for (const auto& c : cases) {
         Fixture f(QLatin1String(c.status));
         f.home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
@@ -482,6 +486,10 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
             typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
             f.press(EditingButton::Save);
             QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nobl = 'BL3'")).toInt(), 1);
+        } else if (step == "answer arrived") {
+            f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21'"));
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(f.w, &activate);
         } else {
             f.click(f.ui().lblEditCont);
             frmContainerV* cv = f.containers();
@@ -494,6 +502,7 @@ void TestManifestPosWindows::readyManifestWhoseRowsChangeIsCheckedAgain()
         }
         QVERIFY2(!f.w->blnEdit && !f.w->blnAdd, step);
         QCOMPARE(f.home.scalar(header).toString(), QLatin1String(c.after));
+        QCOMPARE(f.ui().txtsts->text().trimmed(), QLatin1String(c.word));
     }
 }
 

@@ -681,10 +681,14 @@ void frmManifest::refreshOnActivation()
         LogError(QStringLiteral("frmManifest.refreshOnActivation"), e);
         return;
     }
-    if (IndexMan != 0)
+    if (IndexMan != 0) {
+        // The status box lies on the header page; the pos page's actions ask it.
+        if (headerHasRow())
+            setStatusBox(headerValue(QStringLiteral("status")));
         ShowFieldsDetilD();
-    else
+    } else {
         ShowFieldsHeader();
+    }
 }
 
 bool frmManifest::event(QEvent* e)

@@ -557,7 +557,15 @@ void frmManifest::rereadHeader()
         m_header->FindValue(QStringLiteral("car"), car, true);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    // The header page's status box follows the stored status (a pos write
+    // takes READY back to EDIT, an answer may have arrived): the pos page's
+    // actions ask it too. Not while the header itself is being changed: its
+    // save compares the stored status with the word shown when the change
+    // began.
+    if (!(IndexMan == 0 && holdsTypedInput()) && headerHasRow())
+        setStatusBox(headerValue(QStringLiteral("status")));
 }
 
 void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition, const QVariant& rowId)
