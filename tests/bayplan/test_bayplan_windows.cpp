@@ -1021,78 +1021,69 @@ private slots:
         QCOMPARE(statusCode(), QString("02"));
     }
 
-    // A header save counts the cargo stored when it writes, not the lines
-    // its window listed when the edit began: the last cell deleted in a
-    // second window meanwhile (before or during the question) leaves the
-    // bay plan EDIT, as a save without cargo stores it.
-    void headerSaveCountsTheCargoStoredNow()
+    // A header save judges the bay plan as stored after its write, not this
+    // window's boxes nor the lines it listed when the edit began: a second
+    // program on the same database that deleted the last cell, or saved the
+    // header with its ship name emptied (a box not typed here keeps it),
+    // before the save or while its question is open, leaves the bay plan
+    // EDIT, the missing item named.
+    void headerSaveJudgesTheBayplanStoredNow_data()
     {
-        for (const bool duringQuestion : {false, true}) {
-            TestHome home;
-            addReference(home);
-            BayplanRecord::Insert(completeHeader("0000000001"), "01");
-            BayplanCargoForm c;
-            c.kind = "Container";
-            c.cell = "0010203";
-            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
-            DialogScript script;
-            frmBkrBayplan a;
-            nav(&a, EditButton)->click();
-            QVERIFY(a.isEditing());
-            type(a.widgets().txtNovoy, "V99");
-            // The second window's "Hapus Detil" on the one line.
-            const auto deleteInB = [] { BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0010203"); };
-            if (!duringQuestion)
-                deleteInB();
-            else
-                script.meanwhile(deleteInB);
-            script.answer(0);
-            script.answer(QVariant());
-            nav(&a, SaveButton)->click();
-            QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
-            QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("00V99"));
-            QCOMPARE(status(&a), QString("EDIT"));
-            QVERIFY(script.prompts().join('\n').contains("- Belum ada detil barang."));
+        QTest::addColumn<QString>("storedStatus");
+        QTest::addColumn<bool>("emptyName");
+        QTest::addColumn<bool>("duringQuestion");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("named");
+        for (const bool during : {false, true}) {
+            const char* when = during ? "during the question" : "before the save";
+            QTest::addRow("last cell deleted, %s", when)
+                << "01" << false << during << "00|KAPAL CONTOH|V99|0" << "- Belum ada detil barang.";
+            QTest::addRow("ship name emptied, %s", when)
+                << "00" << true << during << "00||V99|1" << "- Nama kapal belum diisi.";
         }
     }
-
-    // A header save judges the header as stored after its write, not this
-    // window's boxes: a box not typed here keeps what a second program on
-    // the same database stored meanwhile (before the save or while its
-    // question is open), and a header so left incomplete stays EDIT.
-    void headerSaveJudgesTheHeaderStoredNow()
+    void headerSaveJudgesTheBayplanStoredNow()
     {
-        for (const bool duringQuestion : {false, true}) {
-            TestHome home;
-            addReference(home);
-            BayplanRecord::Insert(completeHeader("0000000001"), "00");
-            BayplanCargoForm c;
-            c.kind = "Container";
-            c.cell = "0010203";
-            BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
-            DialogScript script;
-            frmBkrBayplan a;
-            nav(&a, EditButton)->click();
-            QVERIFY(a.isEditing());
-            type(a.widgets().txtNovoy, "V99");
-            // The second program's save of the same header, its ship name emptied.
-            const auto emptyNameInB = [] {
+        QFETCH(QString, storedStatus);
+        QFETCH(QString, stored);
+        QFETCH(QString, named);
+        QFETCH(bool, emptyName);
+        QFETCH(bool, duringQuestion);
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), storedStatus);
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        DialogScript script;
+        frmBkrBayplan a;
+        nav(&a, EditButton)->click();
+        QVERIFY(a.isEditing());
+        type(a.widgets().txtNovoy, "V99");
+        // The second window's "Hapus Detil" on the one line, or the second
+        // program's save of the same header.
+        const auto inB = [emptyName] {
+            if (!emptyName)
+                BayplanRecord::DeleteCell("0000000001", "05-03-2026", "0010203");
+            else
                 QVERIFY(BayplanRecord::UpdateColumnsIfEditable("0000000001", "05-03-2026",
                                                                {{QStringLiteral("nmkapal"), QString("")}}, "00")
                             .done);
-            };
-            if (!duringQuestion)
-                emptyNameInB();
-            else
-                script.meanwhile(emptyNameInB);
-            script.answer(0);
-            script.answer(QVariant());
-            nav(&a, SaveButton)->click();
-            QCOMPARE(home.scalar("SELECT status || '|' || nmkapal || '|' || novoy FROM tblHeaderBayplanBkr").toString(),
-                     QString("00||V99"));
-            QCOMPARE(status(&a), QString("EDIT"));
-            QVERIFY2(script.last().prompt.contains("- Nama kapal belum diisi."), qPrintable(script.last().prompt));
-        }
+        };
+        if (!duringQuestion)
+            inB();
+        else
+            script.meanwhile(inB);
+        script.answer(0);
+        script.answer(QVariant());
+        nav(&a, SaveButton)->click();
+        QCOMPARE(home.scalar("SELECT status || '|' || nmkapal || '|' || novoy || '|' || "
+                             "(SELECT count(*) FROM tblDetilBayplanBkr) FROM tblHeaderBayplanBkr")
+                     .toString(),
+                 stored);
+        QCOMPARE(status(&a), QString("EDIT"));
+        QVERIFY2(script.prompts().join('\n').contains(named), qPrintable(script.prompts().join('\n')));
     }
 
     // READY means the message file can be built: a cargo row the file
