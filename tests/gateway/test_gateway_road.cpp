@@ -341,6 +341,17 @@ bool installTranslator(const Installation& i)
     return p.waitForFinished(20000) && p.exitCode() == 0;
 }
 
+// A client installation of the gateway: its settings and documents, its
+// configuration naming the gateway's shared folder.
+void makeClientOf(Installation& client, const Installation& gateway)
+{
+    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {gateway.path() + QStringLiteral("/kavrindolo")});
+    addClientDocuments(client);
+}
+
 void TestGatewayRoad::windowStates()
 {
     Installation gw;
@@ -599,11 +610,7 @@ void TestGatewayRoad::road()
     const QString outbox = gateway.outbox();
 
     Installation client;
-    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
-                {gateway.path() + QStringLiteral("/kavrindolo")});
-    addClientDocuments(client);
+    makeClientOf(client, gateway);
     const QStringList rkspHeader = client.rows(kRkspHeader, {kRksp});
     const QStringList rkspRows = client.rows(kRkspRows, {kRksp});
     const QStringList manifestHeader = client.rows(kManifestHeader, {kManifest});
@@ -716,11 +723,7 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
     const QString outbox = gateway.outbox();
 
     Installation client;
-    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
-                {gateway.path() + QStringLiteral("/kavrindolo")});
-    addClientDocuments(client);
+    makeClientOf(client, gateway);
     {
         DialogScript script;
         script.answer(MsgBoxResult::Yes);
@@ -825,12 +828,8 @@ void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
     const QString outbox = gateway.outbox();
 
     Installation client;
-    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    makeClientOf(client, gateway);
     QVERIFY(installTranslator(client));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
-                {gateway.path() + QStringLiteral("/kavrindolo")});
-    addClientDocuments(client);
     client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
     {
         DialogScript script;
@@ -905,11 +904,7 @@ void TestGatewayRoad::rkspEditWhileGetStatus()
     Installation gateway;
     const QString outbox = gateway.outbox();
     Installation client;
-    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
-    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
-                {gateway.path() + QStringLiteral("/kavrindolo")});
-    addClientDocuments(client);
+    makeClientOf(client, gateway);
     client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES"
                                " ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234')"));
     WriteSetting(17, QStringLiteral("AG1"));
