@@ -180,14 +180,23 @@ private slots:
     void buildShowsProgressAndRestores();
 };
 
+namespace {
+// The manifests, the settings and the customs office's partner row a cancel
+// in the status window needs, with no translator run.
+void addCancelHome(TestHome& home)
+{
+    ManifestFixture::addManifests(home);
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));
+    LoadConfigMarks();
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+}
+}  // namespace
+
 void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHeader()
 {
     TestHome home;
-    ManifestFixture::addManifests(home);
-    home.addSettingsRow();
-    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
-    LoadConfigMarks();
-    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    addCancelHome(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarA});
     const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
                                        "jamproses, status, kdgrup, nopos) VALUES (?, ?, ?, '040300', ?, ?, ?, ?, '', '0000')");
@@ -241,11 +250,7 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
 void TestManifestResponseWindows::statusWindow_cancelTakesTheChosenRowOfASharedReference()
 {
     TestHome home;
-    ManifestFixture::addManifests(home);
-    home.addSettingsRow();
-    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
-    LoadConfigMarks();
-    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    addCancelHome(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
     home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '02' WHERE car = ?"), {kCarC});
     const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
@@ -1263,11 +1268,7 @@ void TestManifestResponseWindows::buildShowsProgressAndRestores()
 void TestManifestResponseWindows::statusWindow_responseBeforeTheAnswerCancelsNothing()
 {
     TestHome home;
-    ManifestFixture::addManifests(home);
-    home.addSettingsRow();
-    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
-    LoadConfigMarks();
-    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    addCancelHome(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02', lengkap = -1 WHERE car = ?"), {kCarA});
     home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, jamproses, "
                              "status, kdgrup, nopos) VALUES (?, 'Original', 'IN', '040300', 'SNRF000010', '20240301', "
