@@ -178,6 +178,16 @@ struct Fixture
             out << q.value(0).toString();
         return out;
     }
+    // The containers window of pos 0002 of the first group, opened as the
+    // clerk opens it from the pos page.
+    frmContainerV* containersOfSecondPos()
+    {
+        openGroup();
+        w->rsDMan()->setAbsolutePosition(2);
+        w->ShowFields();
+        click(ui().lblEditCont);
+        return containers();
+    }
     frmContainerV* containers() const
     {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -418,11 +428,7 @@ void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
         f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
                                    "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
                     {kCar});
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
-        f.click(f.ui().lblEditCont);
-        frmContainerV* cv = f.containers();
+        frmContainerV* cv = f.containersOfSecondPos();
         QVERIFY(cv);
         cv->widgets().cmdTambah->click();
         cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
@@ -1230,11 +1236,7 @@ void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
                 {kCar});
     const QString stored = QStringLiteral("SELECT nocont || '|' || ukcont || '|' || tipecont || '|' || sealnum "
                                           "FROM tblInManContainer");
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     auto* list = cv->widgets().lsvCon;
     QCOMPARE(list->topLevelItemCount(), 1);
@@ -1291,11 +1293,7 @@ void TestManifestPosWindows::containerListShowsOnlyWhatWasStored()
                 {kCar});
     const QString stored = QStringLiteral("SELECT group_concat(nocont || '/' || sealnum) FROM "
                                           "(SELECT * FROM tblInManContainer ORDER BY nocont, id)");
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     auto* list = cv->widgets().lsvCon;
     if (adding) {
@@ -1684,11 +1682,7 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
 void TestManifestPosWindows::containerTypedAsksBeforeClosing()
 {
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     cv->widgets().cmdTambah->click();
     cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
@@ -1897,11 +1891,7 @@ void TestManifestPosWindows::containerDeleteTakesTheLineHighlighted()
                                "(?, '01I', '0002', '', '', 'AAAU1'), (?, '01I', '0002', '', '', 'BBBU2'), "
                                "(?, '01I', '0002', '', '', 'CCCU3'), (?, '01I', '0002', '', '', 'DDDU4')"),
                 {kCar, kCar, kCar, kCar});
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     auto* list = cv->widgets().lsvCon;
     const auto highlighted = [list] {
@@ -2041,11 +2031,7 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
 {
     InstallKeyboardRules();
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     cv->show();
     QApplication::setActiveWindow(cv->window());
@@ -2077,11 +2063,7 @@ void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
 {
     InstallKeyboardRules();
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
-    f.click(f.ui().lblEditCont);
-    frmContainerV* cv = f.containers();
+    frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     cv->show();
     QApplication::setActiveWindow(cv->window());
