@@ -371,6 +371,19 @@ private:
     void restoreDatabase();
     // Closes the window opened and every window shown since `before`.
     void closeOpened(QPointer<QWidget>& w, const QSet<QWidget*>& before);
+    // A window a sweep opens on the database as it was, its questions
+    // answered and no run asking; closed with every window it opened when
+    // this goes.
+    struct Swept
+    {
+        Swept(TestListKeys& test, const Opening& opening);
+        ~Swept() { test.closeOpened(w, before); }
+        TestListKeys& test;
+        DialogScript script;
+        UnattendedRun quiet;
+        QSet<QWidget*> before;
+        QPointer<QWidget> w;
+    };
 
     std::unique_ptr<TestHome> home;
     mdiMain* main = nullptr;
@@ -498,6 +511,14 @@ void TestListKeys::cleanupTestCase()
 {
     if (m_snapshot)
         sqlite3_close(m_snapshot);
+}
+
+TestListKeys::Swept::Swept(TestListKeys& t, const Opening& opening) : test(t)
+{
+    test.restoreDatabase();
+    before = shownWindows(test.main);
+    w = test.open(opening);
+    settle();
 }
 
 void TestListKeys::closeOpened(QPointer<QWidget>& w, const QSet<QWidget*>& before)
@@ -663,12 +684,8 @@ QList<Opening> TestListKeys::openings() const
 std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening& opening)
 {
     QStringList listNames, buttons;
-    restoreDatabase();
-    DialogScript script;
-    UnattendedRun quiet;
-    const QSet<QWidget*> before = shownWindows(main);
-    QPointer<QWidget> w = open(opening);
-    settle();
+    Swept swept(*this, opening);
+    QPointer<QWidget>& w = swept.w;
     if (w && w->isVisible()) {
         listNames = listsOf(w);
         buttons = actionsOf(w);
@@ -679,7 +696,6 @@ std::pair<QStringList, QStringList> TestListKeys::listsAndActions(const Opening&
                 if (!v->objectName().isEmpty() && !v->objectName().startsWith(QLatin1String("qt_")) && v->model())
                     qInfo().noquote() << "  " << opening.label() << v->objectName() << v->model()->rowCount() << "rows";
     }
-    closeOpened(w, before);
     return {listNames, buttons};
 }
 
@@ -783,12 +799,8 @@ void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
 std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Opening& opening, const QString& chosen)
 {
     QStringList lists, buttons;
-    restoreDatabase();
-    DialogScript script;
-    UnattendedRun quiet;
-    const QSet<QWidget*> before = shownWindows(main);
-    QPointer<QWidget> w = open(opening);
-    settle();
+    Swept swept(*this, opening);
+    QPointer<QWidget>& w = swept.w;
     if (w && w->isVisible()) {
         if (!chosen.isEmpty())
             if (QAbstractItemView* first = w->findChild<QAbstractItemView*>(chosen); first && first->model())
@@ -801,7 +813,6 @@ std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Openi
         }
         buttons = actionsOf(w);
     }
-    closeOpened(w, before);
     return {lists, buttons};
 }
 
@@ -997,12 +1008,8 @@ void TestListKeys::everyListKeepsItsChosenLineWithCtrl()
     QList<Opening> all = openings();
     all += windowsOverADocument();
     for (const Opening& opening : all) {
-        restoreDatabase();
-        DialogScript script;
-        UnattendedRun quiet;
-        const QSet<QWidget*> before = shownWindows(main);
-        QPointer<QWidget> w = open(opening);
-        settle();
+        Swept swept(*this, opening);
+        QPointer<QWidget>& w = swept.w;
         for (const QString& name : w && w->isVisible() ? listsOf(w) : QStringList()) {
             QPointer<QAbstractItemView> list = w ? w->findChild<QAbstractItemView*>(name) : nullptr;
             if (!list || !list->isVisible() || list->model()->rowCount() < 2)
@@ -1029,7 +1036,6 @@ void TestListKeys::everyListKeepsItsChosenLineWithCtrl()
             if (!chosen())
                 found << opening.label() + u'.' + name + QStringLiteral(": Ctrl+Space");
         }
-        closeOpened(w, before);
     }
     found.removeDuplicates();
     qInfo().noquote() << lists << "lists";
