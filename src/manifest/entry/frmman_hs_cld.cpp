@@ -149,12 +149,8 @@ void frmman_hs_cld::cmd_isi_Click()
         Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
-        // The pos deleted or renumbered since the window opened: the codes
-        // would go to no pos, or to another B/L.
-        if (m_posBl && !ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId)) {
-            info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+        if (refusePosMoved())
             return;
-        }
         if (shownRow) {
             switch (ManifestHs::changeShown(m_tables, m_pos, m_shown, ui->txt_hs_m->toPlainText())) {
             case ManifestHs::ChangeOutcome::Changed:
@@ -230,6 +226,17 @@ void frmman_hs_cld::copySelected()
     m_descriptionFilled = true;
 }
 
+bool frmman_hs_cld::refusePosMoved()
+{
+    // The pos deleted, renumbered or split since the window opened: new
+    // codes would go to no pos or to another B/L, and a line's key can now
+    // name another B/L's code.
+    if (!m_posBl || ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId))
+        return false;
+    info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+    return true;
+}
+
 void frmman_hs_cld::removeSelected()
 {
     QString word;
@@ -265,12 +272,8 @@ void frmman_hs_cld::removeSelected()
             info(QStringLiteral("Cek Status !"));
             return;
         }
-        // The pos deleted, renumbered or split since the window opened: the
-        // line's key can now name another B/L's code.
-        if (m_posBl && !ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId)) {
-            info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+        if (refusePosMoved())
             return;
-        }
         // The line chosen, one row: its twin in another sub-pos stays.
         switch (ManifestHs::removeRow(m_tables, m_pos, line)) {
         case BoundRowResult::Written:

@@ -62,6 +62,8 @@ private:
     bool refuseAtGateway(const QString& firstLine) const;
     void codeLeft();
     void removeSelected();
+    // Says so and tells true when the pos shown is no longer stored so.
+    bool refusePosMoved();
     void copySelected();
     void releaseEntryWindow();
 
