@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -1309,6 +1310,7 @@ private slots:
         QTest::newRow("arrival date stepped") << QStringLiteral("date");
         QTest::newRow("port chosen from its list") << QStringLiteral("port");
         QTest::newRow("office chosen from its list") << QStringLiteral("office");
+        QTest::newRow("agenda date picked from its calendar") << QStringLiteral("calendar");
     }
     void chosenEntryStaysWithTheWindow()
     {
@@ -1327,6 +1329,18 @@ private slots:
         };
         if (entry == QLatin1String("date")) {
             QTest::keyClick(ui.dt_jm_tb, Qt::Key_Up);
+        } else if (entry == QLatin1String("calendar")) {
+            // The calendar opened by its arrow, a day moved to, Enter.
+            const QDate before = ui.dtpic_et->date();
+            ui.dtpic_et->setFocus();
+            QTest::mouseClick(ui.dtpic_et, Qt::LeftButton, {}, QPoint(ui.dtpic_et->width() - 5, ui.dtpic_et->height() / 2));
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            QWidget* calendar = ui.dtpic_et->calendarWidget();
+            QWidget* days = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+            QTest::keyClick(days, Qt::Key_Right);
+            QTest::keyClick(days, Qt::Key_Return);
+            QCOMPARE(ui.dtpic_et->date(), before.addDays(1));
         } else if (entry == QLatin1String("port")) {
             choose(QStringLiteral("SGSIN"));
             QTest::keyClick(box(w, 5), Qt::Key_F1);
