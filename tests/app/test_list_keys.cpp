@@ -25,6 +25,7 @@
 
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
+#include "common/data/diskservices.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -47,6 +48,10 @@
 #include "reports/reporttextwriter.h"
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
+#include "transfer/diskette/frmangkattransfer.h"
+#include "transfer/diskette/transferload.h"
+#include "transfer/diskette/transfermanifest.h"
+#include "transfer/diskette/ui_frmangkattransfer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -388,6 +393,8 @@ private:
     std::unique_ptr<TestHome> home;
     mdiMain* main = nullptr;
     sqlite3* m_snapshot = nullptr;
+    // A manifest transfer file holding both inward manifests.
+    QString m_transferFile;
 };
 
 void TestListKeys::initTestCase()
@@ -498,6 +505,37 @@ void TestListKeys::initTestCase()
     home->exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, nmbarang, brbarang) VALUES "
                               "('0000000041', '05-03-2026', '1', '010102', 'BARANG SATU', 10), "
                               "('0000000041', '05-03-2026', '1', '010104', 'BARANG DUA', 20)"));
+    // Two transfer letters, each beside its flat file, in the diskette
+    // folder, for the restore window's list of letters.
+    const QDir diskette(DiskServices::defaultFolder());
+    QVERIFY(diskette.mkpath(QStringLiteral(".")));
+    for (const char* name : {"satu", "dua"}) {
+        QFile letter(diskette.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")));
+        QFile flat(diskette.filePath(QString::fromLatin1(name) + QStringLiteral(".flt")));
+        QVERIFY(letter.open(QIODevice::WriteOnly) && flat.open(QIODevice::WriteOnly));
+        letter.write(QByteArray("SURAT PENGANTAR ") + QByteArray(name).toUpper() + "\r\n");
+    }
+    // A manifest transfer file holding both inward manifests: the file of A
+    // with B's rows copied in from B's file.
+    {
+        const TransferManifest::Tables inward = TransferManifest::TablesOf(true);
+        m_transferFile = home->file(QStringLiteral("Dua.TRF"));
+        const QString fileOfB = home->file(QStringLiteral("B.TRF"));
+        TransferManifest::BuildWorkFile(inward, ManifestFixture::kCarA);
+        QVERIFY(QFile::rename(TransferManifest::WorkFile(), m_transferFile));
+        TransferManifest::BuildWorkFile(inward, ManifestFixture::kCarB);
+        QVERIFY(QFile::rename(TransferManifest::WorkFile(), fileOfB));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("two-manifests"));
+            db.setDatabaseName(m_transferFile);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("ATTACH DATABASE '%1' AS b").arg(fileOfB)));
+            for (const QString& table : inward.all())
+                QVERIFY2(q.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM b.%1").arg(table)), qPrintable(table));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("two-manifests"));
+    }
     // The database every way starts from.
     QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
     QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
@@ -924,6 +962,23 @@ QList<Opening> TestListKeys::windowsOverADocument()
                  return static_cast<QWidget*>(nullptr);
              settle();
              return static_cast<QWidget*>(b);
+         }},
+        {QStringLiteral("frmAngkatTransfer"), QStringLiteral("a transfer file of two manifests, loaded"),
+         [this] {
+             MainMenus::trigger(main, QStringLiteral("mnuAngkatDiskAP"));
+             settle();
+             auto* a = qobject_cast<frmAngkatTransfer*>(WindowRegistry::instance().window(QStringLiteral("frmAngkatTransfer")));
+             if (!a)
+                 return static_cast<QWidget*>(nullptr);
+             // As "Load" leaves it (its question is not answered while a
+             // sweep looks at the window): the file's manifests listed, the
+             // first chosen.
+             a->widgets().txtAsal->setText(m_transferFile);
+             a->widgets().ListKiri->clear();
+             a->widgets().ListKiri->addItems(TransferLoad::FileCars(m_transferFile, TransferManifest::TablesOf(true)));
+             a->widgets().ListKiri->setCurrentRow(0);
+             settle();
+             return static_cast<QWidget*>(a);
          }},
         {QStringLiteral("frmman_hs_cld"), QStringLiteral("manifest A's first pos"),
          [this, shownOf] {

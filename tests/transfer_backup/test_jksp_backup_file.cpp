@@ -252,6 +252,10 @@ void TestJkspBackupFile::badFileRestoresNothing_data()
     QTest::newRow("too many fields") << QByteArray(good + "<->\r\nJK5|A|" + QByteArray(40 * 2, '|') + "\r\n")
                                      << "tblDetilPKK";
     QTest::newRow("last line cut") << QByteArray(good + "<->\r\nJK5|000050|06/03/20") << "baris 3: baris terpotong";
+    // Cut where a line ends: every line whole, but the arrival rows gone
+    // with the separator line the writer always writes.
+    QTest::newRow("cut before the separator") << good << "\"<->\"";
+    QTest::newRow("empty") << QByteArray() << "\"<->\"";
     QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
 }
 

@@ -90,5 +90,13 @@ JkspBackupContent JkspBackupFile::read(const QByteArray& bytes, const QString& f
         line.lineNumber = n + 1;
         (detail ? content.details : content.headers) << line;
     }
+    // The writer always writes the separator line: a file without it was cut
+    // where a line ends (its arrival rows gone) or is no backup file, and
+    // its headers would come back without their arrival rows.
+    if (!detail)
+        throw KavError(-1,
+                       QStringLiteral("File %1 tidak lengkap (terpotong) atau bukan file backup: baris \"%2\" tidak ada.")
+                           .arg(name, QLatin1String(kSeparator)),
+                       QStringLiteral("Restore"));
     return content;
 }

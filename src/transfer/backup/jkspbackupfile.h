@@ -44,6 +44,7 @@ QByteArray write(const JkspBackupContent& content);
 // Reads a file's bytes. The fields of a line are the pieces before its last
 // "|" (a piece after it is not a value). An empty line, any line without
 // "|", and a last line without its line end (a copy cut short) are refused
-// with a message naming the file and line (KavError).
+// with a message naming the file and line (KavError); so is a file without
+// the separator line (cut where a line ends, or empty).
 JkspBackupContent read(const QByteArray& bytes, const QString& fileName);
 }
