@@ -36,6 +36,10 @@
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/ui_frmlistmanif.h"
+#include "manifest/split/frmmanifestpecah.h"
+#include "manifest/split/ui_frmmanifestpecah.h"
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
@@ -979,6 +983,36 @@ QList<Opening> TestListKeys::windowsOverADocument()
              a->widgets().ListKiri->setCurrentRow(0);
              settle();
              return static_cast<QWidget*>(a);
+         }},
+        {QStringLiteral("frmListmanifDtl"), QStringLiteral("manifest A chosen in the browse list"),
+         [this] {
+             // The browse list a "&Lihat" of the last run closed goes, as the
+             // program's event loop deletes it.
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             MainMenus::trigger(main, QStringLiteral("bs_mnf_in"));
+             settle();
+             auto* l = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+             if (!l)
+                 return static_cast<QWidget*>(nullptr);
+             QAbstractItemView* manifests = l->widgets().lvRKSP;
+             for (int row = 0; row < manifests->model()->rowCount(); ++row)
+                 if (manifests->model()->index(row, 0).data(SqlListModel::KeyRole).toString() == ManifestFixture::kCarA)
+                     clickRow(manifests, row);
+             l->widgets().cmd_detil->click();
+             settle();
+             return WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
+         }},
+        {QStringLiteral("frmManifestPecah"), QStringLiteral("manifest A chosen in its manifest list"),
+         [this] {
+             auto* p = qobject_cast<frmManifestPecah*>(WindowRegistry::instance().show(QStringLiteral("frmManifestPecah"), true));
+             if (!p)
+                 return static_cast<QWidget*>(nullptr);
+             QAbstractItemView* manifests = p->widgets().lst_hdr;
+             for (int row = 0; row < manifests->model()->rowCount(); ++row)
+                 if (manifests->model()->index(row, 0).data(SqlListModel::KeyRole).toString() == ManifestFixture::kCarA)
+                     clickRow(manifests, row);
+             settle();
+             return static_cast<QWidget*>(p);
          }},
         {QStringLiteral("frmman_hs_cld"), QStringLiteral("manifest A's first pos"),
          [this, shownOf] {
