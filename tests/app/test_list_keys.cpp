@@ -34,6 +34,7 @@
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
 #include "bayplan/windows/frmbkrbayplan.h"
+#include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/lists/frmlistmanif.h"
@@ -540,6 +541,12 @@ void TestListKeys::initTestCase()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("two-manifests"));
     }
+    // A breakbulk of bay plan 43 (READY) over three cells: the cargo window
+    // lists the two further cells of its first cell.
+    home->exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nmbarang, "
+                              "brbarang) VALUES ('0000000043', '07-03-2026', '', '030102', '030102', 'PIPA', 30), "
+                              "('0000000043', '07-03-2026', '', '030104', '030102', 'PIPA', 30), "
+                              "('0000000043', '07-03-2026', '', '030106', '030102', 'PIPA', 30)"));
     // The database every way starts from.
     QVERIFY(sqlite3_open(":memory:", &m_snapshot) == SQLITE_OK);
     QVERIFY(copyDatabase(handleOf(Database::main()), m_snapshot));
@@ -1013,6 +1020,20 @@ QList<Opening> TestListKeys::windowsOverADocument()
                      clickRow(manifests, row);
              settle();
              return static_cast<QWidget*>(p);
+         }},
+        {QStringLiteral("frmDetilBayplan"), QStringLiteral("bay plan 43, cell 030102"),
+         [this] {
+             // Shown as the entry window shows it for a line, but not
+             // modally, so that the sweep reaches its lists.
+             auto* cargo = new frmDetilBayplan(main);
+             cargo->setAttribute(Qt::WA_DeleteOnClose);
+             cargo->strnoaju = QStringLiteral("0000000043");
+             cargo->strtgaju = QStringLiteral("07-03-2026");
+             cargo->strFirstSel = QStringLiteral("030102");
+             cargo->LoadDetil(cargo->strnoaju, cargo->strtgaju, cargo->strFirstSel);
+             cargo->show();
+             settle();
+             return static_cast<QWidget*>(cargo);
          }},
         {QStringLiteral("frmman_hs_cld"), QStringLiteral("manifest A's first pos"),
          [this, shownOf] {

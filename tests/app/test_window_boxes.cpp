@@ -19,6 +19,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
+#include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
@@ -368,6 +369,7 @@ class TestWindowBoxes : public WindowTest
 private slots:
     void initTestCase();
     void everyBoxTakesTyping();
+    void documentBoxesTakeTypingOnAPos_data();
     void documentBoxesTakeTypingOnAPos();
     void agentBoxesOpenForTheAllAgentsUser();
     void everyEllipsisButtonOpensSomething();
@@ -505,20 +507,42 @@ void TestWindowBoxes::everyBoxTakesTyping()
 // The customs documents of a pos of a manifest being entered (EDIT): the
 // window opened alone has no pos and stays locked; given one, "Tambah"
 // unlocks every box.
+// The windows another window opens over the document it shows, which the
+// registry does not open alone: the customs documents of a pos, and the
+// cargo of one cell of a bay plan (a new cell: every box open until a kind
+// is chosen).
+void TestWindowBoxes::documentBoxesTakeTypingOnAPos_data()
+{
+    QTest::addColumn<int>("typed");
+    QTest::newRow("frmDok") << 3;
+    QTest::newRow("frmDetilBayplan") << 24;
+}
+
 void TestWindowBoxes::documentBoxesTakeTypingOnAPos()
 {
+    QFETCH(int, typed);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     DialogScript script;
-    frmDok documents;
-    documents.setPos(ManifestTables::of(ManifestDirection::Inward),
-                     {ManifestFixture::kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
-    documents.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&documents));
+    std::unique_ptr<QWidget> window;
+    if (name == u"frmDok") {
+        auto documents = std::make_unique<frmDok>();
+        documents->setPos(ManifestTables::of(ManifestDirection::Inward),
+                          {ManifestFixture::kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+        window = std::move(documents);
+    } else {
+        auto cargo = std::make_unique<frmDetilBayplan>();
+        cargo->strnoaju = QStringLiteral("0000000041");
+        cargo->strtgaju = QStringLiteral("05-03-2026");
+        window = std::move(cargo);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     BoxSweep sweep;
-    typeIntoBoxes(QStringLiteral("frmDok"), &documents, script, sweep);
+    typeIntoBoxes(name, window.get(), script, sweep);
     QCOMPARE(sweep.readOnlyFound, QStringList());
     QCOMPARE(sweep.byRuleFound, QStringList());
     QCOMPARE(sweep.deaf, QStringList());
-    QCOMPARE(sweep.typed, 3);
+    QCOMPARE(sweep.typed, typed);
 }
 
 // The agent boxes that a user of one agent may not change are typed by the
