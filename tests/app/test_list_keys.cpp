@@ -944,6 +944,10 @@ QList<Opening> TestListKeys::windowsOverADocument()
         {QStringLiteral("frmListmanifDtl"), QStringLiteral("manifest B, handed over by the browse list"),
          [] {
              WindowRegistry& registry = WindowRegistry::instance();
+             // The entry window its "Lihat" opens is opened afresh, so that
+             // the sweep sees the pos it shows.
+             if (!registry.unload(QStringLiteral("frmManifest")))
+                 return static_cast<QWidget*>(nullptr);
              auto* list = qobject_cast<frmListmanifDtl*>(registry.load(QStringLiteral("frmListmanifDtl")));
              if (!list)
                  return static_cast<QWidget*>(nullptr);
