@@ -37,10 +37,7 @@
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
-#include "manifest/lists/frmlistmanif.h"
-#include "manifest/lists/ui_frmlistmanif.h"
-#include "manifest/split/frmmanifestpecah.h"
-#include "manifest/split/ui_frmmanifestpecah.h"
+#include "manifest/lists/frmlistmanifdtl.h"
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
@@ -351,6 +348,9 @@ private:
     }
     // The windows a window opens over the document it shows.
     QList<Opening> windowsOverADocument();
+    // A window opened by the command (by its name when none), an option
+    // clicked when named, and manifest B clicked in its list.
+    QWidget* clickedManifestB(const QString& command, const QString& window, const char* list, const char* option);
     // A list whose row 2 each run clicks first (a list that fills others).
     QString m_chosenFirst;
     // When set, each run presses its action a second time after this
@@ -991,36 +991,6 @@ QList<Opening> TestListKeys::windowsOverADocument()
              settle();
              return static_cast<QWidget*>(a);
          }},
-        {QStringLiteral("frmListmanifDtl"), QStringLiteral("manifest A chosen in the browse list"),
-         [this] {
-             // The browse list a "&Lihat" of the last run closed goes, as the
-             // program's event loop deletes it.
-             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-             MainMenus::trigger(main, QStringLiteral("bs_mnf_in"));
-             settle();
-             auto* l = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
-             if (!l)
-                 return static_cast<QWidget*>(nullptr);
-             QAbstractItemView* manifests = l->widgets().lvRKSP;
-             for (int row = 0; row < manifests->model()->rowCount(); ++row)
-                 if (manifests->model()->index(row, 0).data(SqlListModel::KeyRole).toString() == ManifestFixture::kCarA)
-                     clickRow(manifests, row);
-             l->widgets().cmd_detil->click();
-             settle();
-             return WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
-         }},
-        {QStringLiteral("frmManifestPecah"), QStringLiteral("manifest A chosen in its manifest list"),
-         [this] {
-             auto* p = qobject_cast<frmManifestPecah*>(WindowRegistry::instance().show(QStringLiteral("frmManifestPecah"), true));
-             if (!p)
-                 return static_cast<QWidget*>(nullptr);
-             QAbstractItemView* manifests = p->widgets().lst_hdr;
-             for (int row = 0; row < manifests->model()->rowCount(); ++row)
-                 if (manifests->model()->index(row, 0).data(SqlListModel::KeyRole).toString() == ManifestFixture::kCarA)
-                     clickRow(manifests, row);
-             settle();
-             return static_cast<QWidget*>(p);
-         }},
         {QStringLiteral("frmDetilBayplan"), QStringLiteral("bay plan 43, cell 030102"),
          [this] {
              // Shown as the entry window shows it for a line, but not
@@ -1044,7 +1014,60 @@ QList<Opening> TestListKeys::windowsOverADocument()
              settle();
              return shownOf("frmman_hs_cld");
          }},
+        // The pos lists a manifest chosen in another list fills: the pos
+        // of manifest B, as the browse list hands it over, and as a click
+        // on B in the message and split windows lists them.
+        {QStringLiteral("frmListmanifDtl"), QStringLiteral("manifest B, handed over by the browse list"),
+         [] {
+             WindowRegistry& registry = WindowRegistry::instance();
+             // The entry window its "Lihat" opens is opened afresh, so that
+             // the sweep sees the pos it shows.
+             if (!registry.unload(QStringLiteral("frmManifest")))
+                 return static_cast<QWidget*>(nullptr);
+             auto* list = qobject_cast<frmListmanifDtl*>(registry.load(QStringLiteral("frmListmanifDtl")));
+             if (!list)
+                 return static_cast<QWidget*>(nullptr);
+             list->set_trans = QStringLiteral("In");
+             list->to_detil = ManifestFixture::kCarB;
+             registry.showLoaded(list);
+             settle();
+             return static_cast<QWidget*>(list);
+         }},
+        {QStringLiteral("FrmFlatmanfPerubahan"), QStringLiteral("pos split message, manifest B clicked"),
+         [this] { return clickedManifestB(QStringLiteral("mnkipecah"), QStringLiteral("FrmFlatmanfPerubahan"),
+                                          "ListManhReady", nullptr); }},
+        {QStringLiteral("FrmFlatmanfPerubahan"), QStringLiteral("change message with its pos, manifest B clicked"),
+         [this] { return clickedManifestB(QStringLiteral("mnkiperubahan"), QStringLiteral("FrmFlatmanfPerubahan"),
+                                          "ListManhReady", "OptPos"); }},
+        {QStringLiteral("frmManifestPecah"), QStringLiteral("manifest B clicked"),
+         [this] { return clickedManifestB(QString(), QStringLiteral("frmManifestPecah"), "lst_hdr", nullptr); }},
     };
+}
+
+QWidget* TestListKeys::clickedManifestB(const QString& command, const QString& window, const char* list, const char* option)
+{
+    QWidget* w = nullptr;
+    if (command.isEmpty()) {
+        w = WindowRegistry::instance().show(window, true);
+    } else {
+        MainMenus::trigger(main, command);
+        w = WindowRegistry::instance().window(window);
+    }
+    settle();
+    if (!w)
+        return nullptr;
+    if (option)
+        if (auto* b = w->findChild<QAbstractButton*>(QLatin1String(option)))
+            b->click();
+    QAbstractItemView* manifests = w->findChild<QAbstractItemView*>(QLatin1String(list));
+    const QString agenda = ManifestFixture::kCarB.right(6);
+    for (int r = 0; manifests && manifests->model() && r < manifests->model()->rowCount(); ++r)
+        if (rowText(manifests->model(), r).contains(agenda)) {
+            clickRow(manifests, r);
+            settle();
+            return w;
+        }
+    return nullptr;
 }
 
 // The lists of the windows a window opens over the document it shows (the

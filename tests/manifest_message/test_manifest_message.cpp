@@ -301,6 +301,8 @@ private Q_SLOTS:
     void unattendedQueueRecordsNamedMessage();
     void killedQueueRunQueuesOnce();
     void killedQueueRunThenCommunicationRun();
+    void unrecordedQueueRunHoldsBackOnlyItsOwnMessage_data();
+    void unrecordedQueueRunHoldsBackOnlyItsOwnMessage();
     void cancel();
     void cancelToldEveryFailedCheck();
     void communicationRun();
@@ -1502,6 +1504,67 @@ void TestManifestMessage::killedQueueRunThenCommunicationRun()
         });
     QVERIFY(killed > 3);
     QVERIFY(afterTranslator > 0);
+}
+
+// A queue run whose answer could not be recorded (the database refused
+// the status row after the translator took the message) leaves its note;
+// the next build records that answer first and does not build the same
+// message again. A change of another pos, or of the header alone, is
+// another message: it is built and queued beside the one recorded.
+void TestManifestMessage::unrecordedQueueRunHoldsBackOnlyItsOwnMessage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("pos");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("the same change again") << "Perubahan" << "01I 0001  " << false;
+    QTest::newRow("a change of another pos") << "Perubahan" << "01I 0002  " << true;
+    QTest::newRow("a change of the header alone") << "Perubahan" << "" << true;
+    QTest::newRow("a pos split") << "PecahPos" << "01I 0003 01 " << true;
+}
+
+void TestManifestMessage::unrecordedQueueRunHoldsBackOnlyItsOwnMessage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, pos);
+    QFETCH(bool, built);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    const auto message = [](const QString& kind, const QString& line) {
+        ManifestMessage::Request r = request(kIn, QStringLiteral("IN"), kind);
+        r.withPos = !line.isEmpty();
+        if (r.withPos) {
+            r.posList = {{line, true}};
+            r.currentEntry = 0;
+            r.posDipilih = line.trimmed();
+        }
+        return r;
+    };
+    h.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_status BEFORE INSERT ON tblStatusKom "
+                          "BEGIN SELECT RAISE(ABORT, 'database is locked'); END"));
+    const ManifestMessage::Result first = ManifestMessage::Build(message(QStringLiteral("Perubahan"), QStringLiteral("01I 0001  ")));
+    QVERIFY(!first.handedOn);
+    QVERIFY2(texts(first.notices).join(u'|').contains(QStringLiteral("tetapi status manifest tidak tercatat")),
+             qPrintable(texts(first.notices).join(u'|')));
+    QCOMPARE(statusRows(h), 0);
+    h.exec(QStringLiteral("DROP TRIGGER refuse_status"));
+
+    const ManifestMessage::Result next = ManifestMessage::Build(message(kind, pos));
+    const QStringList told = texts(next.notices);
+    // The first change is recorded under the reference its run was given.
+    QCOMPARE(value(h, QStringLiteral("SELECT kodekirim || ' ' || status FROM tblStatusKom ORDER BY rowid LIMIT 1")),
+             QStringLiteral("Perubahan 02"));
+    if (built) {
+        QCOMPARE(told, QStringList{kQueued});
+        QCOMPARE(statusRows(h), 2);
+        QCOMPARE(value(h, QStringLiteral("SELECT kodekirim FROM tblStatusKom ORDER BY rowid DESC LIMIT 1")), kind);
+    } else {
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("pada proses sebelumnya yang terhenti")), qPrintable(told[0]));
+        QCOMPARE(statusRows(h), 1);
+    }
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }
 
 void TestManifestMessage::cancel()

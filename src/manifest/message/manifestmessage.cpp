@@ -231,6 +231,32 @@ bool carriesPos(const ManifestMessage::Request& r)
         || (r.kind == QLatin1String("Perubahan") && r.withPos);
 }
 
+// The message function of a change: as the caller gives it, else "33"
+// for the header alone and "36" with its pos.
+QString messageFunction(const ManifestMessage::Request& r)
+{
+    return r.kdmsg.isEmpty() ? (r.withPos ? QStringLiteral("36") : QStringLiteral("33")) : r.kdmsg;
+}
+
+// Which part of the manifest a message carries: nothing for a first sending
+// (the whole manifest); for a change or a pos split its function and the pos
+// lines chosen (the entry built of and the entries selected).
+QString messagePart(const ManifestMessage::Request& r)
+{
+    if (r.kind == QLatin1String("Original"))
+        return QString();
+    QStringList part{messageFunction(r)};
+    if (carriesPos(r)) {
+        part << r.posDipilih.trimmed();
+        if (r.currentEntry >= 0 && r.currentEntry < r.posList.size())
+            part << r.posList[r.currentEntry].text.trimmed();
+        for (const ManifestMessageSelection::PosEntry& e : r.posList)
+            if (e.selected)
+                part << e.text.trimmed();
+    }
+    return part.join(u'|');
+}
+
 ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
 {
     ManifestMessageSelection::Choice c;
@@ -402,16 +428,21 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
     if (request.progress)
         request.progress();
     const QDateTime now = request.now.isValid() ? request.now : QDateTime::currentDateTime();
+    const QString part = messagePart(request);
     try {
         // What a killed queue run left is recorded before the header is read.
         // A manifest may be queued again by choice, but not by the rerun of
         // a run that was cut short after the translator took its message:
-        // customs would get it twice.
+        // customs would get it twice. A change of another pos (or of the
+        // header alone) is another message and goes on; a note written
+        // before the part was noted counts as this message.
         for (const QJsonObject& job : QueueJournal::RecordLeftover()) {
             if (job.value(QStringLiteral("message")).toString() == QLatin1String("DOKMANIF")
                 && job.value(QStringLiteral("car")).toString() == request.car
                 && job.value(QStringLiteral("direction")).toString() == request.direction.trimmed()
-                && job.value(QStringLiteral("manifestKind")).toString() == request.kind) {
+                && job.value(QStringLiteral("manifestKind")).toString() == request.kind
+                && (!job.contains(QStringLiteral("messagePart"))
+                    || job.value(QStringLiteral("messagePart")).toString() == part)) {
                 if (!request.unattended)
                     result.notices << information(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor "
                                                             "referensi %1\r\n"
@@ -502,7 +533,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.kind = request.kind;
         // The change window's rule when the caller leaves the function out:
         // "33" for the header alone, "36" with its pos.
-        o.kdmsg = request.kdmsg.isEmpty() ? (request.withPos ? QStringLiteral("36") : QStringLiteral("33")) : request.kdmsg;
+        o.kdmsg = messageFunction(request);
         o.outward = outward(request.direction);
         o.body = carriesPos(request);
         o.diskette = diskette;
@@ -539,6 +570,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.time = now.time().toString(QStringLiteral("HHmm"));
         m.direction = request.direction.trimmed();
         m.kind = request.kind;
+        m.part = part;
         m.group09i = request.group09i;
         m.unattended = request.unattended;
         if (request.progress)

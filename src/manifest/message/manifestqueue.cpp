@@ -160,6 +160,7 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& m)
                                        {QStringLiteral("time"), m.time},
                                        {QStringLiteral("direction"), m.direction},
                                        {QStringLiteral("manifestKind"), m.kind},
+                                       {QStringLiteral("messagePart"), m.part},
                                        {QStringLiteral("group09i"), m.group09i}});
     } catch (const KavError& e) {
         qCWarning(lcManifestQueue) << "queue not started:" << e.description();

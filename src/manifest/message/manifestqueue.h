@@ -49,6 +49,11 @@ public:
         QString time;         // build time "HHmm"
         QString direction;    // "IN" or "OUT"
         QString kind;         // "Original", "Perubahan" or "PecahPos"
+        // Which part of the manifest a change or pos split carries (its
+        // function and the pos lines chosen); empty for a first sending.
+        // Noted with the run, so that the message a run cut short queued
+        // is told from another message of the same manifest.
+        QString part;
         bool group09i = false;
         bool unattended = false;  // the gateway's unattended run: no box told
     };
