@@ -228,10 +228,13 @@ void frmDok::DeleteCurrentRecord()
         return;
     }
     try {
-        if (!ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line)))
+        if (!ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line)))
             info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
-        if (e.number() == ManifestDocuments::kErrRefused)
+        // The pos gone or renumbered since it was shown: said as it is.
+        if (e.number() == OneRow::kErrNotOneRow)
+            exclaim(e.description(), kTitle32);
+        else if (e.number() == ManifestDocuments::kErrRefused)
             info(e.description(), kTitle32);
         else
             ShowErrorMessage(e);
@@ -300,7 +303,7 @@ void frmDok::SaveCurrentEditing()
         const ManifestDocument doc = documentFromBoxes();
         if (stat == QLatin1String("Baru"))
             ManifestDocuments::add(m_tables, m_pos, m_posBl, doc, m_posRowId);
-        else if (!ManifestDocuments::change(m_tables, m_pos, m_changing, doc))
+        else if (!ManifestDocuments::change(m_tables, m_pos, m_posBl, m_posRowId, m_changing, doc))
             info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
         // The pos gone or renumbered since it was shown: said as it is.
