@@ -490,6 +490,8 @@ void TestListKeys::initTestCase()
                               "SELECT car, kdgrup, nopos, subpos, subsubpos, '8471300' || n, 'BARANG ' || n FROM "
                               "tblInManDetil, (SELECT 1 AS n UNION SELECT 2) WHERE car = ? AND kdgrup = '01I'"),
                {ManifestFixture::kCarA});
+    // Two codes of the HS code master list.
+    home->exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('01011000', 'KUDA'), ('01012000', 'KELEDAI')"));
     // Two arrival rows of JKSP 700001 and two cargo rows of bay plan 41.
     home->exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) VALUES "
                               "(?, '000001', '2011-03-16', 'V1', '10:00', '12:00'), "
@@ -925,6 +927,20 @@ QList<Opening> TestListKeys::windowsOverADocument()
              settle();
              return static_cast<QWidget*>(b);
          }},
+        // The pos of a registered manifest for a pos-split message: the
+        // pos list fills once a manifest is chosen.
+        {QStringLiteral("FrmFlatmanfPerubahan"), QStringLiteral("the pos of the second manifest for a split message"),
+         [this] {
+             MainMenus::trigger(main, QStringLiteral("mnkipecah"));
+             settle();
+             QWidget* w = WindowRegistry::instance().window(QStringLiteral("FrmFlatmanfPerubahan"));
+             auto* manifests = w ? w->findChild<QAbstractItemView*>(QStringLiteral("ListManhReady")) : nullptr;
+             if (!manifests || !manifests->model() || manifests->model()->rowCount() < 2)
+                 return static_cast<QWidget*>(nullptr);
+             clickRow(manifests, 1);
+             settle();
+             return w;
+         }},
         {QStringLiteral("frmman_hs_cld"), QStringLiteral("manifest A's first pos"),
          [this, shownOf] {
              frmManifest* m = manifestA();
@@ -992,7 +1008,7 @@ void TestListKeys::listsOfWindowsOverADocument()
             }
         }
     }
-    QVERIFY2(lists >= 6, qPrintable(QString::number(lists)));
+    QVERIFY2(lists >= 7, qPrintable(QString::number(lists)));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
