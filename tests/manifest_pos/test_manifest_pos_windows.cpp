@@ -249,6 +249,7 @@ private slots:
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
+    void documentChangedWhileItsPosBlIsChangedIsSaved();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -1603,6 +1604,33 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
         QCOMPARE(f.script.count(), 0);
         QCOMPARE(stored, 1);
     }
+    dok->close();
+}
+
+// A document being changed while the entry window changes and saves the
+// B/L of the same pos row: the pos is the one shown, and the document's
+// change is stored with it.
+void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    dok->cmdNavigasi_Click(DokButton::Edit);
+    typeInto(dok->widgets().txtNoDok, QStringLiteral("000556"));
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL1X"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT nobl FROM tblOutManDetil WHERE nopos = '0001'").toString(), QStringLiteral("BL1X"));
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000556"));
     dok->close();
 }
 

@@ -119,6 +119,13 @@ bool frmDok::openedAgain()
     if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos) && manifest->posBlOnShow() == m_posBl
                  && manifest->posRowIdOnShow() == m_posRowId))
         return false;
+    // The same pos row whose B/L was changed and saved: its documents are
+    // still the ones listed, and a document being entered stays its own.
+    const QVariant rowId = manifest->posRowIdOnShow();
+    if (m_hasPos && samePosOfDocuments(*pos, m_pos) && rowId.isValid() && !rowId.isNull() && rowId == m_posRowId) {
+        m_posBl = manifest->posBlOnShow();
+        return false;
+    }
     // A document of the earlier pos being entered stays with it.
     if (RefuseHandOverWhileTyping(this, m_editing))
         return false;
