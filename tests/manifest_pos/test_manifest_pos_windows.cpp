@@ -250,6 +250,7 @@ private slots:
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
     void documentChangedWhileItsPosBlIsChangedIsSaved();
+    void documentsWaitWhileANewPosIsTyped();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -1631,6 +1632,44 @@ void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
     QCOMPARE(f.script.prompts(), QStringList());
     QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
              QStringLiteral("0001=000556"));
+    dok->close();
+}
+
+// The documents window open on pos 0001 while the entry window types a new
+// pos: "Tambah", "Hapus" and "Ubah" go to no pos the entry window no longer
+// shows; once the new pos is saved, a document goes to it.
+void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    for (const DokButton b : {DokButton::Add, DokButton::Delete, DokButton::Edit}) {
+        f.script.clear();
+        dok->cmdNavigasi_Click(b);
+        QCOMPARE(f.script.prompts(), QStringList{"Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi."});
+        QVERIFY(!dok->button(DokButton::Save)->isEnabled());
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL2"));
+    f.press(EditingButton::Save);
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    typeInto(dok->widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
+    typeInto(dok->widgets().txtTgDok, QStringLiteral("02/03/2024"));
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555,0002=000777"));
     dok->close();
 }
 

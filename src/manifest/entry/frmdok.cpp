@@ -139,7 +139,15 @@ bool frmDok::openedAgain()
 // shows now. A line chosen in the list of another pos is chosen again.
 bool frmDok::followEntryWindowBeforeAction(int index)
 {
-    if (m_editing || (index != 0 && index != 1 && index != 4) || !openedAgain())
+    if (m_editing || (index != 0 && index != 1 && index != 4))
+        return true;
+    // The entry window types a new pos: the pos listed here is no longer
+    // the one on show there, and the new one has no key yet.
+    if (const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>(); manifest && manifest->newPosOnShow()) {
+        exclaim(newPosRefusal());
+        return false;
+    }
+    if (!openedAgain())
         return true;
     if (index == 0)
         return true;
