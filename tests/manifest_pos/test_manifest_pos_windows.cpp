@@ -1636,11 +1636,19 @@ void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
 }
 
 // The documents window open on pos 0001 while the entry window types a new
-// pos: "Tambah", "Hapus" and "Ubah" go to no pos the entry window no longer
-// shows; once the new pos is saved, a document goes to it.
+// pos, or shows its header page and then another manifest: "Tambah", "Hapus"
+// and "Ubah" go to no pos the entry window no longer shows; once the new pos
+// is saved and shown, a document goes to it.
 void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
 {
+    const QString kOtherCar = QStringLiteral("04030012345620240301000009");
     Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, g04e, nihil, kodeagen) "
+                               "VALUES (?, '00', '1', 'KM DUA', -1, 0, 'AG1')"),
+                {kOtherCar});
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.w->ShowFields();
     f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
                                "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
                 {kCar});
@@ -1660,6 +1668,20 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
              QStringLiteral("0001=000555"));
     typeInto(f.ui().txtNoBL, QStringLiteral("BL2"));
     f.press(EditingButton::Save);
+    // Back on the header page, and on to another manifest: no pos is on show.
+    f.w->cmdGoToHeaderr_Click();
+    NavDispatch::NavigationButtonClick(NavigationButton::Next);
+    QCOMPARE(f.w->rsHMan()->text(QStringLiteral("car")), kOtherCar);
+    for (const DokButton b : {DokButton::Add, DokButton::Delete, DokButton::Edit}) {
+        f.script.clear();
+        dok->cmdNavigasi_Click(b);
+        QCOMPARE(f.script.prompts(), QStringList{"Isikan data detil dahulu"});
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555"));
+    NavDispatch::NavigationButtonClick(NavigationButton::Previous);
+    f.click(f.ui().lblO09E);
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
     f.script.clear();
     dok->cmdNavigasi_Click(DokButton::Add);
     dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));

@@ -141,10 +141,14 @@ bool frmDok::followEntryWindowBeforeAction(int index)
 {
     if (m_editing || (index != 0 && index != 1 && index != 4))
         return true;
-    // The entry window types a new pos: the pos listed here is no longer
-    // the one on show there, and the new one has no key yet.
-    if (const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>(); manifest && manifest->newPosOnShow()) {
-        exclaim(newPosRefusal());
+    // The entry window shows no pos now (a new pos without a key yet, its
+    // header page, another manifest): the pos listed here is no longer the
+    // one on show there. Refused as its documents button refuses then.
+    if (const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>(); manifest && !manifest->posOnShow()) {
+        if (manifest->newPosOnShow())
+            exclaim(newPosRefusal());
+        else
+            info(QStringLiteral("Isikan data detil dahulu"));
         return false;
     }
     if (!openedAgain())
