@@ -288,6 +288,23 @@ const BoundCaseFile manifestCases{
          if (auto* save = window->findChild<QPushButton*>(QStringLiteral("cmd_isi")))
              save->click();
      }},
+    // A description longer than the box takes (another installation's):
+    // shown, passed through and saved, it stays whole.
+    {QStringLiteral("HS code master, description longer than its box"), QStringLiteral("frmman_hs"),
+     {QStringLiteral("DELETE FROM tbl_hs"),
+      QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', '%1')").arg(QString(2100, u'k'))},
+     QStringLiteral("tbl_hs"), QStringLiteral("1 = 1"), {}, {},
+     [](QWidget* window, DialogScript&) {
+         auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lst_hs"));
+         if (!list || !list->model() || list->model()->rowCount() == 0)
+             return;
+         list->setCurrentIndex(list->model()->index(0, 0));
+         emit list->doubleClicked(list->model()->index(0, 0));
+     },
+     [](QWidget* window, DialogScript&) {
+         if (auto* save = window->findChild<QPushButton*>(QStringLiteral("cmd_isi")))
+             save->click();
+     }},
     // The notes of the manifest (the entry window shows them modally; here
     // the window is shown on its own over the same header).
     {QStringLiteral("manifest notes"), QStringLiteral("frmManifest_memo"), notesFixture(),

@@ -502,6 +502,8 @@ void TestListKeys::initTestCase()
                               "SELECT car, kdgrup, nopos, subpos, subsubpos, '8471300' || n, 'BARANG ' || n FROM "
                               "tblInManDetil, (SELECT 1 AS n UNION SELECT 2) WHERE car = ? AND kdgrup = '01I'"),
                {ManifestFixture::kCarA});
+    // Two codes of the HS code master list.
+    home->exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('01011000', 'KUDA'), ('01012000', 'KELEDAI')"));
     // Two arrival rows of JKSP 700001 and two cargo rows of bay plan 41.
     home->exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) VALUES "
                               "(?, '000001', '2011-03-16', 'V1', '10:00', '12:00'), "
@@ -1125,7 +1127,7 @@ void TestListKeys::listsOfWindowsOverADocument()
             }
         }
     }
-    QVERIFY2(lists >= 6, qPrintable(QString::number(lists)));
+    QVERIFY2(lists >= 7, qPrintable(QString::number(lists)));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

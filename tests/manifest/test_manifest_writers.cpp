@@ -116,10 +116,10 @@ const QMap<QString, Writer>& writers()
          }},
         {QStringLiteral("document changed"),
          [](TestHome& home) {
-             return documentCall([&] { return ManifestDocuments::change(in(), pos(), storedDocument(home), typedDocument()); });
+             return documentCall([&] { return ManifestDocuments::change(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home), typedDocument()); });
          }},
         {QStringLiteral("document deleted"),
-         [](TestHome& home) { return documentCall([&] { return ManifestDocuments::remove(in(), pos(), storedDocument(home)); }); }},
+         [](TestHome& home) { return documentCall([&] { return ManifestDocuments::remove(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home)); }); }},
         {QStringLiteral("pos split"),
          [](TestHome&) { return ManifestSplit::split(in(), pos(), 2) == ManifestSplit::Outcome::Done; }},
         {QStringLiteral("pos split from a file"),

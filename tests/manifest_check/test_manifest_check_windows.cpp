@@ -184,6 +184,7 @@ private slots:
     void documentsOfOwnPos();
     void documentTwinsAreTwoRows();
     void documentLineActsOnlyOnTheDocumentShown();
+    void documentLineOfAPosWrittenAnewIsLeftAlone();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
     void documentsKeptWhileHandedToTheGateway();
@@ -470,6 +471,37 @@ void TestManifestCheckWindows::documentLineActsOnlyOnTheDocumentShown()
     }
 }
 
+// The pos shown is deleted elsewhere and written anew under its number with
+// another B/L, and the new pos gets a document of the same kind and number,
+// which takes the freed key. "Hapus" or "Ubah" ... "Simpan" on the line
+// shown leaves the new pos's document as it is and says the pos moved.
+void TestManifestCheckWindows::documentLineOfAPosWrittenAnewIsLeftAlone()
+{
+    for (const bool changing : {false, true}) {
+        TestHome home;
+        DialogScript script;
+        addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+        addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+        addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+        frmDok dok;
+        dok.setPos(kIn, pos(QStringLiteral("0001")));
+        if (changing) {
+            dok.cmdNavigasi_Click(DokButton::Edit);
+            typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
+        }
+        home.exec(QStringLiteral("DELETE FROM tblInManDokumen"));
+        home.exec(QStringLiteral("DELETE FROM tblInManDetil"));
+        addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+        home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL9'"));
+        addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+        script.clear();
+        dok.cmdNavigasi_Click(changing ? DokButton::Save : DokButton::Delete);
+        QCOMPARE(script.prompts(), QStringList{ManifestDocuments::posGoneText(pos(QStringLiteral("0001")),
+                                                                              QStringLiteral("BL1"))});
+        QCOMPARE(documents(home), QStringList{"0001/ 3 000555"});
+    }
+}
+
 void TestManifestCheckWindows::documentKindsDelivered()
 {
     // A fresh database offers the customs document kinds, and names a
@@ -572,6 +604,7 @@ void TestManifestCheckWindows::documentTwinsAreTwoRows()
     TestHome home;
     DialogScript script;
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
     for (int i = 0; i < 3; ++i)
         addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
     frmDok dok;
@@ -623,6 +656,7 @@ void TestManifestCheckWindows::documentNumberKeptWhole()
     TestHome home;
     DialogScript script;
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
     addDocument(home, QStringLiteral("0001"), QString(), "3", "0005551234");
     frmDok dok;
     dok.setPos(kIn, pos(QStringLiteral("0001")));

@@ -249,6 +249,8 @@ private slots:
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
+    void documentChangedWhileItsPosBlIsChangedIsSaved();
+    void documentsWaitWhileANewPosIsTyped();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -1603,6 +1605,93 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
         QCOMPARE(f.script.count(), 0);
         QCOMPARE(stored, 1);
     }
+    dok->close();
+}
+
+// A document being changed while the entry window changes and saves the
+// B/L of the same pos row: the pos is the one shown, and the document's
+// change is stored with it.
+void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
+{
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    dok->cmdNavigasi_Click(DokButton::Edit);
+    typeInto(dok->widgets().txtNoDok, QStringLiteral("000556"));
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL1X"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT nobl FROM tblOutManDetil WHERE nopos = '0001'").toString(), QStringLiteral("BL1X"));
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000556"));
+    dok->close();
+}
+
+// The documents window open on pos 0001 while the entry window types a new
+// pos, or shows its header page and then another manifest: "Tambah", "Hapus"
+// and "Ubah" go to no pos the entry window no longer shows; once the new pos
+// is saved and shown, a document goes to it.
+void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
+{
+    const QString kOtherCar = QStringLiteral("04030012345620240301000009");
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, g04e, nihil, kodeagen) "
+                               "VALUES (?, '00', '1', 'KM DUA', -1, 0, 'AG1')"),
+                {kOtherCar});
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.w->ShowFields();
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    f.ui().CmdDok->click();
+    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QVERIFY(dok);
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    for (const DokButton b : {DokButton::Add, DokButton::Delete, DokButton::Edit}) {
+        f.script.clear();
+        dok->cmdNavigasi_Click(b);
+        QCOMPARE(f.script.prompts(), QStringList{"Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi."});
+        QVERIFY(!dok->button(DokButton::Save)->isEnabled());
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL2"));
+    f.press(EditingButton::Save);
+    // Back on the header page, and on to another manifest: no pos is on show.
+    f.w->cmdGoToHeaderr_Click();
+    NavDispatch::NavigationButtonClick(NavigationButton::Next);
+    QCOMPARE(f.w->rsHMan()->text(QStringLiteral("car")), kOtherCar);
+    for (const DokButton b : {DokButton::Add, DokButton::Delete, DokButton::Edit}) {
+        f.script.clear();
+        dok->cmdNavigasi_Click(b);
+        QCOMPARE(f.script.prompts(), QStringList{"Isikan data detil dahulu"});
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555"));
+    NavDispatch::NavigationButtonClick(NavigationButton::Previous);
+    f.click(f.ui().lblO09E);
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    typeInto(dok->widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
+    typeInto(dok->widgets().txtTgDok, QStringLiteral("02/03/2024"));
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+             QStringLiteral("0001=000555,0002=000777"));
     dok->close();
 }
 

@@ -30,6 +30,15 @@ void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
 constexpr const char* kAsShown = "ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ?";
 QVariantList shownBinds(const ManifestDocument& d) { return {TextOrEmpty(d.dokkode), TextOrEmpty(d.dokno)}; }
 
+// Throws OneRow::kErrNotOneRow (posGoneText) unless the pos shown still
+// stands as shown; called inside the write's transaction.
+void refuseUnlessPosShown(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId)
+{
+    if (!ManifestDocuments::posStillShown(t, pos, bl, rowId))
+        throw KavError(OneRow::kErrNotOneRow, ManifestDocuments::posGoneText(pos, bl.trimmed()),
+                       QStringLiteral("ManifestDocuments"));
+}
+
 bool oneDocumentRow(const QString& sql, const QVariantList& binds)
 {
     try {
@@ -102,8 +111,7 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     refuseUnlessChangeable(t, pos.car);
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
-    if (!posStillShown(t, pos, bl, rowId))
-        throw KavError(OneRow::kErrNotOneRow, posGoneText(pos, bl.trimmed()), QStringLiteral("ManifestDocuments"));
+    refuseUnlessPosShown(t, pos, bl, rowId);
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(t.tblDokumen),
@@ -111,11 +119,12 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     tx.commit();
 }
 
-bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& was,
-                               const ManifestDocument& d)
+bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                               const QVariant& rowId, const ManifestDocument& was, const ManifestDocument& d)
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
+    refuseUnlessPosShown(t, pos, bl, rowId);
     if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2 AND %3")
                             .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
                         QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)
@@ -125,10 +134,12 @@ bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& po
     return true;
 }
 
-bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)
+bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                               const QVariant& rowId, const ManifestDocument& d)
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
+    refuseUnlessPosShown(t, pos, bl, rowId);
     if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2 AND %3")
                             .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
                         QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d)))

@@ -57,12 +57,16 @@ bool posStillShown(const ManifestTables& tables, const ManifestPosKey& pos, cons
 void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc,
          const QVariant& rowId = {});
 // Rewrites the stored document "was" (by its row key) of the pos; false when
-// the pos no longer has that row (nothing changed).
-bool change(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& was,
-            const ManifestDocument& doc);
+// the pos no longer has that row (nothing changed). The pos is read again
+// first, as add does: unless it still stands as shown (bl, rowId), KavError
+// OneRow::kErrNotOneRow (posGoneText): a pos deleted and written anew under
+// its number can hold a document that took the shown one's freed key.
+bool change(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
+            const ManifestDocument& was, const ManifestDocument& doc);
 // Deletes the stored document (by its row key) of the pos; false when the
-// pos no longer has that row.
-bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
+// pos no longer has that row. The pos is read again first, as for change.
+bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
+            const ManifestDocument& doc);
 
 // The document kinds for the kind box: (kind, description) in the table's order.
 QList<QPair<QString, QString>> kinds();

@@ -119,6 +119,13 @@ bool frmDok::openedAgain()
     if (!pos || (m_hasPos && samePosOfDocuments(*pos, m_pos) && manifest->posBlOnShow() == m_posBl
                  && manifest->posRowIdOnShow() == m_posRowId))
         return false;
+    // The same pos row whose B/L was changed and saved: its documents are
+    // still the ones listed, and a document being entered stays its own.
+    const QVariant rowId = manifest->posRowIdOnShow();
+    if (m_hasPos && samePosOfDocuments(*pos, m_pos) && rowId.isValid() && !rowId.isNull() && rowId == m_posRowId) {
+        m_posBl = manifest->posBlOnShow();
+        return false;
+    }
     // A document of the earlier pos being entered stays with it.
     if (RefuseHandOverWhileTyping(this, m_editing))
         return false;
@@ -132,7 +139,19 @@ bool frmDok::openedAgain()
 // shows now. A line chosen in the list of another pos is chosen again.
 bool frmDok::followEntryWindowBeforeAction(int index)
 {
-    if (m_editing || (index != 0 && index != 1 && index != 4) || !openedAgain())
+    if (m_editing || (index != 0 && index != 1 && index != 4))
+        return true;
+    // The entry window shows no pos now (a new pos without a key yet, its
+    // header page, another manifest): the pos listed here is no longer the
+    // one on show there. Refused as its documents button refuses then.
+    if (const ManifestPosSource* manifest = FindOpenWindow<ManifestPosSource>(); manifest && !manifest->posOnShow()) {
+        if (manifest->newPosOnShow())
+            exclaim(newPosRefusal());
+        else
+            info(QStringLiteral("Isikan data detil dahulu"));
+        return false;
+    }
+    if (!openedAgain())
         return true;
     if (index == 0)
         return true;
@@ -228,10 +247,13 @@ void frmDok::DeleteCurrentRecord()
         return;
     }
     try {
-        if (!ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line)))
+        if (!ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line)))
             info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
-        if (e.number() == ManifestDocuments::kErrRefused)
+        // The pos gone or renumbered since it was shown: said as it is.
+        if (e.number() == OneRow::kErrNotOneRow)
+            exclaim(e.description(), kTitle32);
+        else if (e.number() == ManifestDocuments::kErrRefused)
             info(e.description(), kTitle32);
         else
             ShowErrorMessage(e);
@@ -300,7 +322,7 @@ void frmDok::SaveCurrentEditing()
         const ManifestDocument doc = documentFromBoxes();
         if (stat == QLatin1String("Baru"))
             ManifestDocuments::add(m_tables, m_pos, m_posBl, doc, m_posRowId);
-        else if (!ManifestDocuments::change(m_tables, m_pos, m_changing, doc))
+        else if (!ManifestDocuments::change(m_tables, m_pos, m_posBl, m_posRowId, m_changing, doc))
             info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
     } catch (const KavError& e) {
         // The pos gone or renumbered since it was shown: said as it is.

@@ -20,7 +20,9 @@ enum class DokButton { Add = 0, Delete = 1, Save = 2, Cancel = 3, Edit = 4, Clos
 // opened again, when the entry window moves to another pos and before
 // each action, and every document it adds, changes
 // or deletes belongs to that pos. While a document is being entered it
-// keeps its pos and asks to save or cancel first. Changes are allowed while the manifest's stored status is EDIT or
+// keeps its pos and asks to save or cancel first; while the entry window
+// shows no pos (a new pos typed, its header page) no document is added,
+// changed or deleted. Changes are allowed while the manifest's stored status is EDIT or
 // READY; a change or deletion touches the one document row chosen.
 class frmDok : public QWidget, public TypedInputHolder
 {

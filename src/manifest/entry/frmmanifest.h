@@ -222,6 +222,7 @@ private:
     std::optional<ManifestPosKey> posOnShow() const override;
     QString posBlOnShow() const override;
     QVariant posRowIdOnShow() const override;
+    bool newPosOnShow() const override { return blnAdd && IndexMan == 1; }
     QWidget* posWindow() override { return this; }
 
     // What the checks and the pos split read and show.

@@ -31,6 +31,13 @@ inline void exclaim(const QString& text, const QString& title = MsgTitle())
     MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, title);
 }
 
+// The refusal of a window over the pos shown while a new pos, not saved
+// yet, is typed on the pos page.
+inline QString newPosRefusal()
+{
+    return QStringLiteral("Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi.");
+}
+
 inline QAction* editButton(EditingButton which) { return EditMode::instance().button(which); }
 
 inline void enableButton(EditingButton which, bool on)

@@ -836,9 +836,9 @@ void frmManifest::SumHeaderTotals()
 
 bool frmManifest::refuseWhileNewPos()
 {
-    if (!(blnAdd && IndexMan == 1))
+    if (!newPosOnShow())
         return false;
-    exclaim(QStringLiteral("Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi."));
+    exclaim(newPosRefusal());
     return true;
 }
 

@@ -26,6 +26,9 @@ public:
     // two rows alike in the pos key and B/L (a pos renumbered into the number
     // of one deleted, parts of split pos without a B/L) it names the one shown.
     virtual QVariant posRowIdOnShow() const = 0;
+    // A new pos being typed on the pos page: it has no key yet, and the pos
+    // shown before it is no longer the one on show.
+    virtual bool newPosOnShow() const = 0;
     // The entry window itself, which waits while the HS codes are kept.
     virtual QWidget* posWindow() = 0;
 };
