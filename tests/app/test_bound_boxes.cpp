@@ -2,7 +2,8 @@
 // clerk cannot type (lower case, longer than the box, more decimals than it
 // shows, codes missing from their tables, characters the files refuse, Null
 // and empty values, padding blanks): "Ubah", Tab and Shift+Tab through every
-// box, "Simpan" leaves every column as it was, but for those a save sets or
+// box (reading and copying each text box with the arrows, Home, End and
+// Ctrl+C on the way back), "Simpan" leaves every column as it was, but for those a save sets or
 // rewrites by its rules (each case names them with the reason). Again with
 // Tab through every box while the row is only shown, then "Ubah", "Simpan".
 // The cases live in the boundcases_<room>.cpp files beside this one.
@@ -104,9 +105,37 @@ bool isBox(const QWidget* w)
            || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
+// Keys a clerk presses in a text box to read or copy what it holds: they
+// type nothing, so whatever the box holds stays.
+void readAndCopy(QWidget* box)
+{
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    if (!edit || qobject_cast<QComboBox*>(edit->parentWidget()))
+        return;
+    // Ctrl+C carries the control character a keyboard gives it, not "c".
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {{Qt::Key_End, Qt::NoModifier, {}},
+                {Qt::Key_Left, Qt::NoModifier, {}},
+                {Qt::Key_Home, Qt::NoModifier, {}},
+                {Qt::Key_Right, Qt::NoModifier, {}},
+                {Qt::Key_C, Qt::ControlModifier, QString(QChar(3))}};
+    for (const auto& k : keys) {
+        if (QApplication::focusWidget() != box)
+            return;
+        QTest::sendKeyEvent(QTest::Press, box, k.key, k.text, k.modifiers);
+        QTest::sendKeyEvent(QTest::Release, box, k.key, k.text, k.modifiers);
+        settle();
+    }
+}
+
 // Tab from the first box of the window's tab order through every box, and
-// Shift+Tab back, as a clerk passes them. The keys go to the box that has
-// the focus, so a leave rule that sends the focus back is met too.
+// Shift+Tab back, as a clerk passes them, reading and copying what each
+// text box holds on the way back. The keys go to the box that has the
+// focus, so a leave rule that sends the focus back is met too.
 void tabThrough(QWidget* window)
 {
     QWidget* top = window->window();
@@ -138,6 +167,7 @@ void tabThrough(QWidget* window)
         QWidget* f = QApplication::focusWidget();
         if (!f || !window->isAncestorOf(f))
             break;
+        readAndCopy(f);
         QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
         settle();
     }

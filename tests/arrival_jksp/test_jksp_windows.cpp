@@ -970,6 +970,27 @@ void TestJkspWindows::browseDeleteAndSelection()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {second}).toInt(), 0);
     QCOMPARE(w.currentCar(), first);
 
+    // The document asked about goes while the question is open and the
+    // window, told, stands on another one: "Ya" deletes nothing the clerk
+    // was not asked about, and says why.
+    addDocument(home, second, QStringLiteral("700002"), QStringLiteral("00"));
+    {
+        frmJKSP again;
+        QCOMPARE(again.currentCar(), second);
+        script.clear();
+        script.meanwhile([&home, second] {
+            home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {second});
+            home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {second});
+            DocumentEvents::notify(DocumentEvents::arrival(), {second});
+            QCoreApplication::processEvents();
+        });
+        script.answer(0);
+        nav(&again, DeleteButton)->click();
+        QCOMPARE(script.count(), 2);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {first}).toInt(), 1);
+        QCOMPARE(again.currentCar(), first);
+    }
+
     // A car that no row has: empty fields, the navigation does nothing.
     w.strCar = QStringLiteral("X");
     w.get_selection();

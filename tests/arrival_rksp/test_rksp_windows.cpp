@@ -801,6 +801,26 @@ void TestRkspWindows::deleteAsksAndRemoves()
                  .toInt(),
              0);
     QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
+
+    // The document asked about goes while the question is open and the
+    // window, told, stands on another one: "Ya" deletes nothing the clerk
+    // was not asked about, and says why.
+    const QString third = carOf(QStringLiteral("000003"));
+    addDocument(fx.home, third, QStringLiteral("000003"), QStringLiteral("00"));
+    frmRKSP again;
+    QCOMPARE(again.widgets().txtNoaju->text(), QStringLiteral("000003"));
+    script.clear();
+    script.meanwhile([&fx, third] {
+        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {third});
+        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {third});
+        DocumentEvents::notify(DocumentEvents::arrival(), {third});
+        QCoreApplication::processEvents();
+    });
+    script.answer(0);
+    nav(&again, DeleteButton)->click();
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Dokumen ini sudah tidak ada lagi")), qPrintable(script.last().prompt));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(noaju) FROM tblHeaderPKK")).toString(), QStringLiteral("000001"));
+    QCOMPARE(again.widgets().txtNoaju->text(), QStringLiteral("000001"));
 }
 
 // Handed to the gateway and not yet taken: the document still says READY,

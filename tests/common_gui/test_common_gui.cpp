@@ -580,6 +580,16 @@ void TestCommonGui::dateBox()
     QCOMPARE(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_F1);
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    // Reading or copying the date types nothing: the arrows, Home, End, a
+    // function key and Ctrl+C (released after its Ctrl as well) keep it.
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Down, Qt::Key_F5})
+        QTest::keyClick(&box, key);
+    QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_C, QStringLiteral("c"), Qt::NoModifier);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), QString());
+    QTest::keyClick(&box, Qt::Key_F1);
     // A key pressed elsewhere and released here (a picker's button chosen
     // by Alt and its letter, the picker closed on the press) keeps the date.
     QTest::keyRelease(&box, Qt::Key_P, Qt::AltModifier);

@@ -22,6 +22,7 @@
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
+#include "common/data/documentevents.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/frmmanifest_memo.h"
@@ -1275,6 +1276,30 @@ void TestManifestWindows::deleteFromToolbar()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
     QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
+
+    // The manifest asked about goes while the question is open and the
+    // window, told, stands on another one: "Ya" deletes nothing the clerk
+    // was not asked about.
+    const QString other = f.home.scalar(QStringLiteral("SELECT car FROM tblInManHeader")).toString();
+    const QString third = other.left(other.size() - 6) + QStringLiteral("000003");
+    f.home.exec(QStringLiteral("CREATE TEMP TABLE copiedHeader AS SELECT * FROM tblInManHeader"));
+    f.home.exec(QStringLiteral("UPDATE copiedHeader SET car = ?"), {third});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHeader SELECT * FROM copiedHeader"));
+    f.activate();
+    f.show(third);
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000003"));
+    f.script.clear();
+    f.script.meanwhile([&f, third] {
+        f.home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car = ?"), {third});
+        DocumentEvents::notify(ManifestFamily(), {third});
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    });
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {other}).toInt(), 1);
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
 }
 
 void TestManifestWindows::newFromRkspAndUsedQuestion()

@@ -12,6 +12,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/entryrows.h"
+#include "common/data/documentevents.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/ui_frmaddppkb.h"
@@ -652,6 +653,30 @@ void TestPpkbWindow::followUpGoesByTheStoredDocument()
     nav(&w, AddButton);
     QVERIFY(!offered);
     QCOMPARE(messages(script), QStringList());
+
+    // The document shown goes while the kind is chosen and the window, told,
+    // stands on another one: no follow-up of that other one is made with the
+    // kind offered for the first.
+    addDocument(h, "AG1-000006", "01");
+    addDocument(h, "AG1-000008", "01");
+    frmPPKBD two;
+    QCOMPARE(text(two.widgets().txtNoaju), QString("000008"));
+    script.clear();
+    script.act([&h](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        h.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000008'");
+        h.exec("DELETE FROM tblDetilPPKB WHERE noaju = 'AG1-000008'");
+        DocumentEvents::notify(QStringLiteral("ppkb"), {QStringLiteral("AG1-000008")});
+        QCoreApplication::processEvents();
+        d->widgets().optPPKB_1->setChecked(true);
+        d->widgets().cboJnsPPKB->setCurrentIndex(0);
+        d->widgets().cmdTambah->click();
+    });
+    nav(&two, AddButton);
+    QCOMPARE(messages(script), QStringList{"Dokumen PPKB AG1-000008 sudah tidak ada (dihapus).\r\nPilih dokumen lain, lalu ulangi."});
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || followup) FROM tblHeaderPPKB").toString(), QString("AG1-0000060"));
+    QCOMPARE(ReadSetting(11), QString("000050"));
 }
 
 // A new document saved under a number another document holds: told in
@@ -1657,6 +1682,25 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
                                             "Dokumen ini sudah mempunyai dokumen lanjutan AG1-000002.\r\n"
                                             "Hapus dokumen lanjutan itu lebih dulu."}));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
+
+    // The document asked about goes while the question is open and the
+    // window, told, stands on another one: "Ya" deletes nothing the clerk
+    // was not asked about, and says so.
+    navAt(&followed, 3);
+    QCOMPARE(text(followed.widgets().txtNoaju), QString("000002"));
+    script.clear();
+    script.meanwhile([&h] {
+        h.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000002'");
+        h.exec("DELETE FROM tblDetilPPKB WHERE noaju = 'AG1-000002'");
+        DocumentEvents::notify(QStringLiteral("ppkb"), {QStringLiteral("AG1-000002")});
+        QCoreApplication::processEvents();
+    });
+    script.answer(0);
+    nav(&followed, DeleteButton);
+    QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?", "Tidak ada dokumen siap dihapus."}));
+    QCOMPARE(h.scalar("SELECT group_concat(noaju) FROM tblHeaderPPKB").toString(), QString("AG1-000001"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(followed.widgets().txtNoaju), QString("000001"));
 }
 

@@ -483,11 +483,14 @@ void frmJKSP::deleteClicked()
     if (m_rows->refuseAction(JkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status")),
                              storedGate(&JkspRecord::DeleteRefusal)))
         return;
+    // The document asked about is the one deleted: the window may read its
+    // rows again while the question is open (a notice) and stand on another.
+    const QString car = currentCar();
+    const QString shownWord = ui->txtStatus->text();
     if (!ConfirmDelete())
         return;
     try {
-        const QString car = currentCar();
-        if (m_rows->refuse(JkspRecord::DeleteDocument(car, ui->txtStatus->text())))
+        if (m_rows->refuse(JkspRecord::DeleteDocument(car, shownWord)))
             return;
         m_rows->announce({car});
         m_rows->showLast();

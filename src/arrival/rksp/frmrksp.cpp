@@ -478,10 +478,13 @@ void frmRKSP::deleteDocument()
     if (m_rows->refuseAction(RkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status")),
                              storedGate(&RkspRecord::DeleteRefusal, QStringLiteral("Data Tidak Bisa Dihapus"))))
         return;
+    // The document asked about is the one deleted: the window may read its
+    // rows again while the question is open (a notice) and stand on another.
+    const QString car = currentCar();
+    const QString shownWord = ui->txtStatus->text();
     if (!ConfirmDelete())
         return;
-    const QString car = currentCar();
-    if (m_rows->refuse(RkspRecord::DeleteRksp(car, ui->txtStatus->text())))
+    if (m_rows->refuse(RkspRecord::DeleteRksp(car, shownWord)))
         return;
     m_rows->announce({car});
     m_rows->showLast();

@@ -353,16 +353,35 @@ void DateBoxKeyUp(QLineEdit* box, int key)
     }
     // The keys that bring the focus into the box or move it on, and the
     // release of the Enter that chose a date in the picker (or of the Escape
-    // that closed it without one), keep the date; so do modifier keys alone.
+    // that closed it without one), keep the date; so do the keys that only
+    // move in the box or type nothing.
+    if (KeyLeavesText(key))
+        return;
+    box->clear();
+    MarkBoxEdited(box);
+}
+
+bool KeyLeavesText(int key)
+{
     switch (key) {
     case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
     case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
-        return;
+    case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_Menu:
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
+    case Qt::Key_Print: case Qt::Key_SysReq: case Qt::Key_Pause:
+        return true;
     default:
-        break;
+        // The function keys but F1, which opens the box's picker.
+        return key >= Qt::Key_F2 && key <= Qt::Key_F35;
     }
-    box->clear();
-    MarkBoxEdited(box);
+}
+
+bool KeyLeavesText(const QKeyEvent* key)
+{
+    return key && (KeyLeavesText(key->key()) || key->matches(QKeySequence::Copy)
+                   || key->matches(QKeySequence::SelectAll));
 }
 
 namespace {
@@ -454,7 +473,10 @@ public:
             return false;
         switch (e->type()) {
         case QEvent::KeyPress:
-            it->insert(static_cast<QKeyEvent*>(e)->key());
+            // A key that leaves the text as it is (an arrow, Ctrl+C) is
+            // not typed, whichever key of it is released last.
+            if (const auto* k = static_cast<QKeyEvent*>(e); !KeyLeavesText(k))
+                it->insert(k->key());
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:

@@ -75,19 +75,27 @@ void LimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
 void FilterNumericText(QLineEdit* box, int maxLength);
 // Keeps digits and '-' only, cut to 10 characters.
 void FilterDigitDashText(QLineEdit* box);
+// Whether a key leaves a box's text as it is: Tab, Enter and Escape (the
+// keys that bring the focus in or move it on, and the release of the one
+// that closed a picker), modifier keys alone, the keys that move the caret
+// or the selection (arrows, Home, End, the page keys), the lock keys and the
+// function keys but F1. With the event, copying the text and selecting all
+// of it too. A box filled from its picker only keeps its value on these
+// keys: the clerk reads or copies it, and nothing is typed.
+bool KeyLeavesText(int key);
+bool KeyLeavesText(const QKeyEvent* key);
 // A box filled from the date picker only: F1 (Qt::Key_F1) sets the picker's
 // date (a picker closed without one leaves the box as it was), any other
-// released key clears it, but for Tab, Enter (the release of the Enter that
-// chose the date, or one that moves on), Escape (the release of the one that
-// closed the picker) and modifier keys alone, which keep it. A locked box is
-// left alone.
+// released key clears it, but for the keys that leave its text as it is
+// (KeyLeavesText), which keep it. A locked box is left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
 // Whether a released key was typed in the box: its press reached the box,
-// which has kept the focus since. A key's release reaches the control that
-// has the focus when it comes, which need not be where it was pressed: the
-// Tab that moved the focus in, or the letter of a picker's "&Pilih" chosen
-// by Alt and that letter, released once the picker has closed and the focus
-// is back in the box. WatchKeyPresses starts noting the box's presses; call
+// which has kept the focus since, and could change its text (a key that
+// leaves the text as it is, KeyLeavesText, is never counted). A key's
+// release reaches the control that has the focus when it comes, which need
+// not be where it was pressed: the Tab that moved the focus in, or the
+// letter of a picker's "&Pilih" chosen by Alt and that letter, released once
+// the picker has closed and the focus is back in the box. WatchKeyPresses starts noting the box's presses; call
 // it after the box's other key filters are installed, so it sees a press
 // before one of them takes it.
 void WatchKeyPresses(QObject* box);

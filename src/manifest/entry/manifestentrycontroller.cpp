@@ -318,8 +318,8 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
     }
     // Handed to the gateway and not yet taken: refused before the question
     // (the deletion itself looks again).
-    if (const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
-        car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
+    const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+    if (car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
         EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
         return;
     }
@@ -327,6 +327,13 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
                MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    // The manifest asked about is the one deleted: the window may read its
+    // rows again while the question is open (a notice) and stand on another.
+    if (const auto now = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+        car && (!now || now->toString() != car->toString())) {
+        EntryCtl::info(QStringLiteral("Data Tidak Bisa Dihapus"));
+        return;
+    }
 
     auto* widget = qobject_cast<QWidget*>(w);
     if (widget)

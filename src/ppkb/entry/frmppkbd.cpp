@@ -207,9 +207,12 @@ void frmPPKBD::NewPPKB()
 {
     // Follow-ups are offered of the document shown, as it is stored now:
     // none when no document is shown (the last one deleted) or it is gone.
+    // The follow-up is made of that document: the window may read its rows
+    // again while the kind is chosen (a notice), and stand on another one.
+    const QString predecessor = hasCurrent() ? currentNoaju() : QString();
     std::optional<PpkbQueries::FollowUpState> shown;
-    if (hasCurrent())
-        shown = PpkbQueries::followUpState(currentNoaju());
+    if (!predecessor.isEmpty())
+        shown = PpkbQueries::followUpState(predecessor);
     qint64 shipRow = -1;
     const QString choice = frmAddPPKB::GetTypePPKB(shown ? shown->allop : QStringLiteral("0"),
                                                    shown ? shown->followup : false, this, &shipRow);
@@ -255,7 +258,6 @@ void frmPPKBD::NewPPKB()
     // counter advanced in the same transaction, then opened for editing.
     if (!shown)
         return;
-    const QString predecessor = currentNoaju();
     const QString newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
     // The counter may name a stored document (set back by hand, or a
     // document loaded from elsewhere), and the document shown may have been
@@ -514,9 +516,13 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                      MBoxIcon::Information);
                 return;
             }
+            // The document asked about is the one deleted: the window may
+            // read its rows again while the question is open (a notice), and
+            // then stand on another document. One gone meanwhile is refused.
+            const QString asked = hasCurrent() ? currentNoaju() : QString();
             const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-            if (answer == MBoxAnswer::Ya && hasCurrent())
-                DeletePPKB(currentNoaju());
+            if (answer == MBoxAnswer::Ya && !asked.isEmpty())
+                DeletePPKB(asked);
             return;
         }
         case SaveButton: {

@@ -182,15 +182,11 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
     if (b->isReadOnly())
         return;
     const bool f1 = key == Qt::Key_F1;
-    // Keys that type nothing (moving between fields, modifiers) are not
-    // entries: they neither clear a picker-only box nor open a list.
-    switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
+    // Keys that type nothing (moving between fields or in the box,
+    // modifiers, function keys) are not entries: they neither clear a
+    // picker-only box nor open a list.
+    if (!f1 && KeyLeavesText(key))
         return;
-    default:
-        break;
-    }
     if (b == ui->txtNoBC10 || b == ui->txtTgBC10) {
         if (!f1) {
             b->clear();
