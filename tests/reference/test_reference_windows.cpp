@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 #include <memory>
 
 #include <QClipboard>
@@ -591,6 +592,51 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties IN ('PT A', 'PT B', 'PT C')")).toInt(), 2);
         QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties = 'PT C'")).toInt(), 1);
         QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT C"));
+    }
+    {
+        // The aircraft window: the aircraft shown deleted and another of the
+        // agent and number entered under its row; then one renamed by a ship
+        // window while the question is open.
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                                 "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG1','PK2','LION','JAS','ID')"));
+        const QString aircraft = QStringLiteral("SELECT group_concat(regkapal || ' ' || nmkapal, ',') FROM "
+                                                "(SELECT * FROM tblKapal WHERE regkapal LIKE 'PK%' ORDER BY rowid)");
+        frmPesawat w;
+        const auto& ui = w.widgets();
+        const auto find = [&](const QString& reg) {
+            script.clear();
+            script.act([reg](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(reg));
+                list->Keynya = list->currentText(0);
+            });
+            nav(&w, PesawatButton::Find)->click();
+        };
+        for (const auto& [reg, elsewhere, after, shown] :
+             {std::tuple{"PK2", "DELETE FROM tblKapal WHERE regkapal = 'PK2'; INSERT INTO tblKapal (kdagen, regkapal, "
+                                "nmkapal, pemilikkapal, flag) VALUES ('AG1','PK2','CITILINK','JAS','MY')",
+                         "PK1 GARUDA,PK2 CITILINK", "CITILINK"},
+              std::tuple{"PK1", "UPDATE tblKapal SET nmkapal = 'GARUDA BARU' WHERE regkapal = 'PK1'",
+                         "PK1 GARUDA BARU,PK2 CITILINK", "GARUDA BARU"}}) {
+            find(QString::fromLatin1(reg));
+            script.clear();
+            const QStringList statements = QString::fromLatin1(elsewhere).split(QStringLiteral("; "));
+            script.answer(int(MBoxAnswer::Ya)).meanwhile([&] {
+                for (const QString& sql : statements)
+                    home.exec(sql);
+            });
+            nav(&w, PesawatButton::Delete)->click();
+            QCOMPARE(script.prompts(), (QStringList{"Anda yakin menghapus data kapal ini ?", refused}));
+            QCOMPARE(home.scalar(aircraft).toString(), QString::fromLatin1(after));
+            QCOMPARE(ui.txtNmPesawat->text(), QString::fromLatin1(shown));
+        }
+        // As stored now, it is deleted.
+        script.clear();
+        script.answer(int(MBoxAnswer::Ya));
+        nav(&w, PesawatButton::Delete)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin menghapus data kapal ini ?"});
+        QCOMPARE(home.scalar(aircraft).toString(), QStringLiteral("PK2 CITILINK"));
     }
 }
 
@@ -2251,6 +2297,7 @@ void TestReferenceWindows::customsOfficeChangedElsewhere()
     QVERIFY(!w.SaveForm());
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini sudah tidak ada")));
 }
+
 
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"
