@@ -1708,6 +1708,47 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
     script.act([](QObject*) {});
     nav(&w, PesawatButton::Find)->click();
     QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
+
+    // A line whose aircraft another program deleted while the list was
+    // open: its line is shown, with nothing of the aircraft shown before,
+    // and neither "Hapus" nor "Edit" reaches that one.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdagen || regkapal || nmkapal || pemilikkapal || flag, ',') "
+                                        "FROM (SELECT * FROM tblKapal ORDER BY rowid)");
+    const auto pickGone = [&](const QString& reg) {
+        script.act([&home, reg](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(reg));
+            home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = ?"), {reg});
+            list->Keynya = list->currentText(0);
+        });
+        nav(&w, PesawatButton::Find)->click();
+        QCOMPARE(ui.txtRegPesawat->text(), reg);
+        QCOMPARE(ui.txtHanPesawat->text(), QString());
+    };
+    pickGone(QStringLiteral("PK1"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Delete)->click();
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG2PK2LIONJASSG"));
+    // LION shown again, then the line of an aircraft gone meanwhile.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK3','BATIK','GAPURA','ID')"));
+    pickGone(QStringLiteral("PK3"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG2"));
+    type(ui.txtHanPesawat, QStringLiteral("GAPURA"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG2PK2LIONJASSG"));
 }
 
 // Two aircraft of one agent share a register number, and two agents one

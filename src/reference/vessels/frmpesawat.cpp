@@ -267,9 +267,13 @@ void frmPesawat::Cari()
     ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
                       QStringLiteral("nmkapal"), {}, [this, &stored](const ReferenceChoice& choice) {
                           // A stored aircraft is shown; the one chosen may
-                          // have gone meanwhile: then its line is shown.
+                          // have gone meanwhile: then its line is shown, and
+                          // nothing of the aircraft shown before stays for
+                          // "Edit" or "Hapus" to act on.
                           stored = ShowAircraft(choice.key, choice.column(1));
                           if (!stored) {
+                              ClearFields();
+                              ShowAgentName();
                               SetPickedText(ui->txtRegPesawat, choice.key);
                               SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
                           }
