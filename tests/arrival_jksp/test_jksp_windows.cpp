@@ -581,6 +581,15 @@ void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || '/' || jamtiba || '/' || jamjalan || '/' || tgtiba FROM tblDetilPKK "
                                         "WHERE car = ?"), {car}).toString(),
              QStringLiteral("V2/0815/2230/2011-03-20"));
+
+    // The row deleted by the other program while its line is listed: the
+    // double click says so and opens nothing to save.
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+    script.clear();
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(script.prompts(), QStringList{"Data kedatangan 000001 sudah tidak ada."});
+    QVERIFY(!d->button(DetJkspButton::Save)->isEnabled());
+    QCOMPARE(list->topLevelItemCount(), 0);
 }
 
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()
