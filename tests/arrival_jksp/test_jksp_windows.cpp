@@ -567,6 +567,29 @@ void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
     d->button(DetJkspButton::Save)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT jamtiba || '/' || novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("1000/v\u00e901"));
+
+    // Another program changes the row's times while the clerk types its
+    // voyage: the save writes the voyage and leaves their times.
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '0815', jamjalan = '2230', tgtiba = '2011-03-20' WHERE car = ?"),
+              {car});
+    d->widgets().txtNovoy->clear();
+    QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("v2"));
+    script.clear();
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || '/' || jamtiba || '/' || jamjalan || '/' || tgtiba FROM tblDetilPKK "
+                                        "WHERE car = ?"), {car}).toString(),
+             QStringLiteral("V2/0815/2230/2011-03-20"));
+
+    // The row deleted by the other program while its line is listed: the
+    // double click says so and opens nothing to save.
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+    script.clear();
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(script.prompts(), QStringList{"Data kedatangan 000001 sudah tidak ada."});
+    QVERIFY(!d->button(DetJkspButton::Save)->isEnabled());
+    QCOMPARE(list->topLevelItemCount(), 0);
 }
 
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()

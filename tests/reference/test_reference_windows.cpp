@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 #include <memory>
 
 #include <QClipboard>
@@ -591,6 +592,51 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties IN ('PT A', 'PT B', 'PT C')")).toInt(), 2);
         QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblParties WHERE NamaParties = 'PT C'")).toInt(), 1);
         QCOMPARE(ui.txtNamaParties->text(), QStringLiteral("PT C"));
+    }
+    {
+        // The aircraft window: the aircraft shown deleted and another of the
+        // agent and number entered under its row; then one renamed by a ship
+        // window while the question is open.
+        home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                                 "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG1','PK2','LION','JAS','ID')"));
+        const QString aircraft = QStringLiteral("SELECT group_concat(regkapal || ' ' || nmkapal, ',') FROM "
+                                                "(SELECT * FROM tblKapal WHERE regkapal LIKE 'PK%' ORDER BY rowid)");
+        frmPesawat w;
+        const auto& ui = w.widgets();
+        const auto find = [&](const QString& reg) {
+            script.clear();
+            script.act([reg](QObject* window) {
+                auto* list = qobject_cast<frmListView*>(window);
+                QVERIFY(list && list->selectKey(reg));
+                list->Keynya = list->currentText(0);
+            });
+            nav(&w, PesawatButton::Find)->click();
+        };
+        for (const auto& [reg, elsewhere, after, shown] :
+             {std::tuple{"PK2", "DELETE FROM tblKapal WHERE regkapal = 'PK2'; INSERT INTO tblKapal (kdagen, regkapal, "
+                                "nmkapal, pemilikkapal, flag) VALUES ('AG1','PK2','CITILINK','JAS','MY')",
+                         "PK1 GARUDA,PK2 CITILINK", "CITILINK"},
+              std::tuple{"PK1", "UPDATE tblKapal SET nmkapal = 'GARUDA BARU' WHERE regkapal = 'PK1'",
+                         "PK1 GARUDA BARU,PK2 CITILINK", "GARUDA BARU"}}) {
+            find(QString::fromLatin1(reg));
+            script.clear();
+            const QStringList statements = QString::fromLatin1(elsewhere).split(QStringLiteral("; "));
+            script.answer(int(MBoxAnswer::Ya)).meanwhile([&] {
+                for (const QString& sql : statements)
+                    home.exec(sql);
+            });
+            nav(&w, PesawatButton::Delete)->click();
+            QCOMPARE(script.prompts(), (QStringList{"Anda yakin menghapus data kapal ini ?", refused}));
+            QCOMPARE(home.scalar(aircraft).toString(), QString::fromLatin1(after));
+            QCOMPARE(ui.txtNmPesawat->text(), QString::fromLatin1(shown));
+        }
+        // As stored now, it is deleted.
+        script.clear();
+        script.answer(int(MBoxAnswer::Ya));
+        nav(&w, PesawatButton::Delete)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin menghapus data kapal ini ?"});
+        QCOMPARE(home.scalar(aircraft).toString(), QStringLiteral("PK2 CITILINK"));
     }
 }
 
@@ -1662,6 +1708,47 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
     script.act([](QObject*) {});
     nav(&w, PesawatButton::Find)->click();
     QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
+
+    // A line whose aircraft another program deleted while the list was
+    // open: its line is shown, with nothing of the aircraft shown before,
+    // and neither "Hapus" nor "Edit" reaches that one.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdagen || regkapal || nmkapal || pemilikkapal || flag, ',') "
+                                        "FROM (SELECT * FROM tblKapal ORDER BY rowid)");
+    const auto pickGone = [&](const QString& reg) {
+        script.act([&home, reg](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(reg));
+            home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = ?"), {reg});
+            list->Keynya = list->currentText(0);
+        });
+        nav(&w, PesawatButton::Find)->click();
+        QCOMPARE(ui.txtRegPesawat->text(), reg);
+        QCOMPARE(ui.txtHanPesawat->text(), QString());
+    };
+    pickGone(QStringLiteral("PK1"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Delete)->click();
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG2PK2LIONJASSG"));
+    // LION shown again, then the line of an aircraft gone meanwhile.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK3','BATIK','GAPURA','ID')"));
+    pickGone(QStringLiteral("PK3"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtKdAgen, QStringLiteral("AG2"));
+    type(ui.txtHanPesawat, QStringLiteral("GAPURA"));
+    script.clear();
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG2PK2LIONJASSG"));
 }
 
 // Two aircraft of one agent share a register number, and two agents one
@@ -2251,6 +2338,7 @@ void TestReferenceWindows::customsOfficeChangedElsewhere()
     QVERIFY(!w.SaveForm());
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini sudah tidak ada")));
 }
+
 
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"

@@ -256,10 +256,19 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     if (!item)
         return;
     std::optional<QSqlRecord> row;
+    const QString number = item->text(0);
     try {
-        row = JkspDetailRecord::ReadRow(headerCar(), item->text(0));
+        row = JkspDetailRecord::ReadRow(headerCar(), number);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
+    }
+    if (!row) {
+        // Deleted since the list was filled (another program): there is no
+        // row to change, and a save would store one without its number.
+        ShowMBox(QStringLiteral("Data kedatangan %1 sudah tidak ada.").arg(number.trimmed()), MBoxStyle::System,
+                 MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
+        FillDetailList();
         return;
     }
     const auto value = [&row](const char* name) {

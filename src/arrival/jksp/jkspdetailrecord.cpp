@@ -2,6 +2,7 @@
 #include "common/text/storedtext.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include "arrival/jksp/jksprecord.h"
@@ -142,17 +143,29 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         insertRow(r);
         WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
     } else if (rowExists(r.car, r.nodatang)) {
-        // Only the columns the window shows; the BC 1.0 number and the rest stay.
-        const auto value = [&r](const char* column, const QVariant& typed) {
+        // Only the columns of the boxes the clerk edited; the others, the
+        // BC 1.0 number and the rest stay as they are stored now.
+        const std::pair<const char*, QVariant> typed[] = {
+            {"tgdatang", RkspRecord::DbDateValue(r.tgdatang)}, {"novoy", TextOrEmpty(r.novoy)},
+            {"tgvoy", RkspRecord::DbDateValue(r.tgvoy)},       {"tgtiba", RkspRecord::DbDateValue(r.tgtiba)},
+            {"jamtiba", TextOrEmpty(r.jamtiba)},               {"tgjalan", RkspRecord::DbDateValue(r.tgjalan)},
+            {"jamjalan", TextOrEmpty(r.jamjalan)}};
+        QStringList sets;
+        QVariantList binds;
+        for (const auto& [column, value] : typed) {
             const QString name = QString::fromLatin1(column);
-            return r.stored.contains(name) ? r.stored.value(name) : typed;
-        };
-        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, "
-                                      "jamtiba = ?, tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
-                       {value("tgdatang", RkspRecord::DbDateValue(r.tgdatang)), value("novoy", TextOrEmpty(r.novoy)),
-                        value("tgvoy", RkspRecord::DbDateValue(r.tgvoy)), value("tgtiba", RkspRecord::DbDateValue(r.tgtiba)),
-                        value("jamtiba", TextOrEmpty(r.jamtiba)), value("tgjalan", RkspRecord::DbDateValue(r.tgjalan)),
-                        value("jamjalan", TextOrEmpty(r.jamjalan)), TextOrEmpty(r.car), TextOrEmpty(r.nodatang)});
+            if (r.stored.contains(name))
+                continue;
+            sets << name + QStringLiteral(" = ?");
+            binds << value;
+        }
+        if (!sets.isEmpty()) {
+            // Column names come from the list above; the values are bound.
+            binds << TextOrEmpty(r.car) << TextOrEmpty(r.nodatang);
+            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET ") + sets.join(QStringLiteral(", "))
+                               + QStringLiteral(" WHERE car = ? AND nodatang = ?"),
+                           binds);
+        }
     } else {
         insertRow(r);
     }

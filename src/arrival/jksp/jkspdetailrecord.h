@@ -27,8 +27,9 @@ public:
         QString jamtiba;
         QDate tgjalan;
         QString jamjalan;
-        // A change of a stored row writes these columns back exactly as
-        // stored (the clerk did not edit their boxes), not from the fields.
+        // The columns of a stored row the clerk did not edit, as the window
+        // read them: a change leaves them as they are stored now (another
+        // program may have changed them since), and writes only the others.
         QVariantMap stored;
     };
 

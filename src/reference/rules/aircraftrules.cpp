@@ -1,6 +1,5 @@
 #include "reference/rules/aircraftrules.h"
 
-#include "platform/onerow.h"
 #include "reference/rules/refsql.h"
 
 #include <QSqlRecord>
@@ -61,10 +60,20 @@ int AircraftRules::remove(const QString& kdagen, const QString& regkapal)
     return RefSql::write(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
 }
 
-void AircraftRules::removeShown(qint64 row, const QString& kdagen, const QString& regkapal)
+BoundRowResult AircraftRules::removeShown(qint64 row, const QVariantMap& shown)
 {
-    OneRow::exec(QStringLiteral("DELETE FROM tblKapal WHERE rowid = ? AND kdagen = ? AND regkapal = ?"),
-                 {row, kdagen, regkapal});
+    return DeleteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {row}, shown, {}});
+}
+
+QVariantMap AircraftRules::rowAt(qint64 row)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag FROM tblKapal WHERE rowid = ?"),
+                               {row});
+    QVariantMap out;
+    if (q.next())
+        for (int i = 0; i < 5; ++i)
+            out.insert(q.record().fieldName(i), q.value(i));
+    return out;
 }
 
 QVariantMap AircraftRules::row(const QString& regkapal, const QString& nmkapal, qint64* rowId)

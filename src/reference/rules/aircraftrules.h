@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "common/data/boundrow.h"
+
 // What the aircraft window holds for one aircraft.
 struct AircraftEntry
 {
@@ -28,9 +30,13 @@ public:
     // was opened for editing; returns the rows changed.
     static int update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e);
     static int remove(const QString& kdagen, const QString& regkapal);
-    // Deletes the row shown, while it still holds the agent and registration
-    // shown; KavError OneRow::kErrNotOneRow when it does not.
-    static void removeShown(qint64 row, const QString& kdagen, const QString& regkapal);
+    // Deletes the row shown, only while it still holds every column the
+    // window showed (`shown`): an aircraft entered again under the freed row
+    // by another window, or rewritten by a vessel download, stays.
+    static BoundRowResult removeShown(qint64 row, const QVariantMap& shown);
+    // The stored aircraft columns of one row (as row() gives them), empty
+    // when the row is gone.
+    static QVariantMap rowAt(qint64 row);
     // The stored aircraft columns (kdagen, regkapal, nmkapal, pemilikkapal,
     // flag; Null kept) of the row a search line names: the registration's
     // last row of that name, else its last row; empty when there is none.

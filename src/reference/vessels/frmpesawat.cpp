@@ -10,7 +10,6 @@
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
-#include "platform/onerow.h"
 #include "reference/rules/aircraftrules.h"
 #include "reference/rules/referencenames.h"
 #include "common/dialogs/dialogseam.h"
@@ -168,17 +167,29 @@ void frmPesawat::Hapus()
     if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
-        // The aircraft shown, alone; an agent's second aircraft of the
-        // number (an older database's) stays.
-        if (m_shownRow != 0)
-            AircraftRules::removeShown(m_shownRow, ui->txtKdAgen->text(), ui->txtRegPesawat->text());
-        else
+        // The aircraft shown, alone, and only while it is stored as shown: an
+        // agent's second aircraft of the number (an older database's), one
+        // entered again under its freed row, or one a vessel download
+        // rewrote since stays.
+        if (m_shownRow != 0) {
+            const qint64 shown = m_shownRow;
+            const BoundRowResult result = AircraftRules::removeShown(shown, m_bound->stored());
+            if (result == BoundRowResult::Gone) {
+                RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
+                return;
+            }
+            if (result == BoundRowResult::ChangedElsewhere) {
+                // The aircraft as stored now is shown, to be looked at again.
+                m_bound->show(AircraftRules::rowAt(shown));
+                m_shownRow = shown;
+                ShowAgentName();
+                RefUi::info(BoundRowDeleteRefusal(result));
+                return;
+            }
+        } else {
             AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
-    } catch (const KavError& e) {
-        if (e.number() == OneRow::kErrNotOneRow) {
-            RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
-            return;
         }
+    } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
@@ -256,9 +267,13 @@ void frmPesawat::Cari()
     ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
                       QStringLiteral("nmkapal"), {}, [this, &stored](const ReferenceChoice& choice) {
                           // A stored aircraft is shown; the one chosen may
-                          // have gone meanwhile: then its line is shown.
+                          // have gone meanwhile: then its line is shown, and
+                          // nothing of the aircraft shown before stays for
+                          // "Edit" or "Hapus" to act on.
                           stored = ShowAircraft(choice.key, choice.column(1));
                           if (!stored) {
+                              ClearFields();
+                              ShowAgentName();
                               SetPickedText(ui->txtRegPesawat, choice.key);
                               SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
                           }
