@@ -18,7 +18,9 @@
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "platform/database.h"
+#include "shell/documentbrowselist.h"
 #include "shell/editdispatch.h"
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
@@ -261,8 +263,9 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 
 // A window opened from an entry window over its row (a pos's containers or
 // HS codes, a JKSP's arrival rows) writes under that row: the entry window
-// waits until it closes, so that neither a move to another row nor its
-// close box leaves the child writing under a row nobody shows.
+// waits until it closes, so that neither a move to another row (a list's
+// choice handed to it too) nor its close box leaves the child writing under
+// a row nobody shows.
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
 {
     QFETCH(int, index);
@@ -286,10 +289,28 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         settle();
         QSKIP("no opener open beside it");
     }
+    // The document of the case's rows, as a browse list hands it over.
+    QSqlQuery carQuery(Database::main());
+    const QString car = carQuery.exec(QStringLiteral("SELECT car FROM %1 WHERE %2").arg(c.table, c.where))
+                                && carQuery.next()
+                            ? carQuery.value(0).toString()
+                            : QString();
+    carQuery.finish();
     QStringList faults;
     for (const QPointer<QWidget>& opener : openers) {
         if (opener->isEnabled())
             faults << opener->objectName() + QStringLiteral(" takes input");
+        const int told = script.count();
+        bool handedOver = false;
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(opener)) {
+            handedOver = target->showChosenManifest(target->inward(), car);
+        } else if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(opener)) {
+            target->ShowChosenDocument(car);
+            handedOver = script.count() == told;
+        }
+        settle();
+        if (handedOver || (!car.isEmpty() && script.count() == told))
+            faults << opener->objectName() + QStringLiteral(" took a list's choice of ") + car;
         if (QMdiSubWindow* frame = ChildFormFrame(opener))
             frame->close();
         else

@@ -430,9 +430,14 @@ void frmManifest::cmdGoToHeaderr_Click()
     SetBusyCursor(false, this);
 }
 
+bool frmManifest::refuseHandOver()
+{
+    return RefuseHandOverWhileTyping(this, holdsTypedInput() || (m_posWindow && m_posWindow->isVisible()));
+}
+
 void frmManifest::get_car()
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput())) {
+    if (refuseHandOver()) {
         car_find.clear();
         return;
     }
@@ -446,7 +451,7 @@ void frmManifest::get_car()
 
 void frmManifest::showManifest(const QString& car)
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+    if (refuseHandOver())
         return;
     if (m_top)
         m_top->MoveFirst();
@@ -456,7 +461,7 @@ void frmManifest::showManifest(const QString& car)
 
 bool frmManifest::refuseChoice(bool inwardList, const QString& car)
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+    if (refuseHandOver())
         return true;
     if (inwardList != inward()) {
         exclaim(QStringLiteral("Jendela Manifest sedang terbuka untuk %1.\nTutup jendela itu dahulu, lalu pilih lagi "
@@ -874,6 +879,7 @@ void frmManifest::openContainerWindow()
     ctx.entryWindow = this;
     auto* w = new frmContainerV(std::move(ctx));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    m_posWindow = w;
     AdoptChildForm(w);
     PlaceChildForm(w);
     ShowAndActivate(w);
