@@ -231,6 +231,28 @@ const BoundCaseFile manifestCases{
              registry.showLoaded(w);
          return w;
      }},
+    // An outward header: its departure boxes and ports, with what a clerk
+    // cannot type (small letters, a port and a berth missing from their
+    // tables, a time and a date in other forms, padding blanks).
+    {QStringLiteral("manifest outward header"), QStringLiteral("frmManifest"),
+     outwardPosFixture() << QStringLiteral("UPDATE tblOutManHeader SET nmangk = 'kapal luar ', voyflag = 'qq', "
+                                           "novoy = 'v01 ', pelmuat = 'xxabc', pelbkr = 'xxdef', pelnext = 'xxghi', "
+                                           "pelakhir = 'xxjkl', kade = 'zz9', tgjalan = '2030-01-10', jamjalan = '10.30', "
+                                           "idpguna = '0', namapguna = 'pt agen kecil', npwppguna = '012345678901234', "
+                                           "almtpguna = ' jl satu ', regkapal = 'R9001', nobc10 = '000777 ', "
+                                           "tgbc10 = '1-3-2030', tgvoy = '20300101' WHERE car = '%1'")
+                                .arg(kOutwardCar),
+     QStringLiteral("tblOutManHeader"), QStringLiteral("car = '%1'").arg(kOutwardCar), kHeaderChecked, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::Outward));
+         if (w) {
+             registry.showLoaded(w);
+             if (auto* m = qobject_cast<frmManifest*>(w))
+                 m->showManifest(kOutwardCar);
+         }
+         return w;
+     }},
     // Opened by the pos page's "Container" label over the pos shown.
     {QStringLiteral("manifest containers"), QStringLiteral("frmContainerV"), containerFixture(),
      QStringLiteral("tblInManContainer"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
