@@ -311,13 +311,15 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         settle();
         if (handedOver || (!car.isEmpty() && script.count() == told))
             faults << opener->objectName() + QStringLiteral(" took a list's choice of ") + car;
+        const QString name = opener->objectName();
         if (QMdiSubWindow* frame = ChildFormFrame(opener))
             frame->close();
         else
             opener->close();
         settle();
-        if (opener && opener->isVisible() != (w && w->isVisible()))
-            faults << opener->objectName() + QStringLiteral(" closed apart from its child");
+        // An opener deleted as it closed is closed too.
+        if ((opener && opener->isVisible()) != (w && w->isVisible()))
+            faults << name + QStringLiteral(" closed apart from its child");
     }
     if (w) {
         w->close();
