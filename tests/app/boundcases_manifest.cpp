@@ -215,6 +215,36 @@ const BoundCaseFile manifestCases{
              NavDispatch::NavigationButtonClick(NavigationButton::Next);
          }
      }},
+    // A part of a split pos of a registered manifest, in the pos split
+    // window (a part is amended after the registration), with what a clerk
+    // cannot type and counts left Null.
+    {QStringLiteral("manifest split part"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000123', tgbc11 = '01/02/2030' "
+                                         "WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("UPDATE tblInManDetil SET npecah = 1 WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, "
+                                         "nmshipper, nmconsg, dpelmuat, jnkemas, jmlkemas, jmlcont, bruto, volume, urbrg, "
+                                         "merkkemas, npecah, gjmbl) VALUES ('%1', '01I', '0001', '01', NULL, 'bl-é01a', "
+                                         "'1-3-2030', 'pt kirim a', ' pt terima ', 'xxabc', 'zz', NULL, 1, 0.123456, "
+                                         "NULL, ' barang a ', NULL, 0, NULL)")
+                              .arg(kManifestCar),
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND subpos = '01'").arg(kManifestCar),
+     {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* m = qobject_cast<frmManifest*>(window)) {
+             m->showManifest(kManifestCar);
+             m->ToDetil(QStringLiteral("01I"), QString());
+             NavDispatch::NavigationButtonClick(NavigationButton::Next);
+         }
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::PosSplit));
+         if (w)
+             registry.showLoaded(w);
+         return w;
+     }},
     {QStringLiteral("manifest outward pos"), QStringLiteral("frmManifest"), outwardPosFixture(),
      QStringLiteral("tblOutManDetil"), QStringLiteral("car = '%1'").arg(kOutwardCar), {},
      [](QWidget* window, DialogScript&) {
