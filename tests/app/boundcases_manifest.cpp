@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -156,10 +157,22 @@ QStringList notesFixture()
                   .arg(kManifestCar);
 }
 
+// The entry window as the menu opens it for inward manifests (its groups
+// in its choosers).
+QWidget* shownInward()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::Inward));
+    if (w)
+        registry.showLoaded(w);
+    return w;
+}
+QWidget* openInward(DialogScript&) { return shownInward(); }
+
 // The entry window on the fixture's pos, browsing.
 frmManifest* posOnShow()
 {
-    auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
+    auto* m = qobject_cast<frmManifest*>(shownInward());
     if (!m)
         return nullptr;
     m->showManifest(kManifestCar);
@@ -194,18 +207,21 @@ const QStringList kHeaderChecked = {
 
 const BoundCaseFile manifestCases{
     {QStringLiteral("manifest header"), QStringLiteral("frmManifest"), manifestFixture(),
-     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest pos"), QStringLiteral("frmManifest"), manifestFixture(), QStringLiteral("tblInManDetil"),
-     QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
+     QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos, {}, {}, {}, openInward},
     // Dates the stored rows lack or hold in no calendar's form: saved
     // untouched, each stays as stored (none becomes today's).
     {QStringLiteral("manifest header without its dates"), QStringLiteral("frmManifest"),
      manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET tgtiba = NULL, tgbc10 = '31/02/2030' WHERE car = '%1'")
                               .arg(kManifestCar),
-     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest pos without its dates"), QStringLiteral("frmManifest"),
      manifestFixture() << QStringLiteral("UPDATE tblInManDetil SET tgbl = NULL WHERE car = '%1'").arg(kManifestCar),
-     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest partial pos"), QStringLiteral("frmManifest"), partialPosFixture(),
      QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND nopos = '0002'").arg(kManifestCar), {},
      [](QWidget* window, DialogScript&) {
@@ -214,7 +230,8 @@ const BoundCaseFile manifestCases{
              m->ToDetil(QStringLiteral("01I"), QString());
              NavDispatch::NavigationButtonClick(NavigationButton::Next);
          }
-     }},
+     },
+     {}, {}, {}, openInward},
     // A part of a split pos of a registered manifest, in the pos split
     // window (a part is amended after the registration), with what a clerk
     // cannot type and counts left Null.
@@ -282,6 +299,26 @@ const BoundCaseFile manifestCases{
                  m->showManifest(kOutwardCar);
          }
          return w;
+     }},
+    // A pos of the empty-container group, whose type box offers only
+    // "Empty": a container stored with another type letter keeps it.
+    {QStringLiteral("manifest containers of the empty-container group"), QStringLiteral("frmContainerV"),
+     containerFixture() << QStringLiteral("UPDATE tblInManDetil SET kdgrup = '08X' WHERE car = '%1'").arg(kManifestCar)
+                        << QStringLiteral("UPDATE tblInManContainer SET kdgrup = '08X' WHERE car = '%1'").arg(kManifestCar)
+                        << QStringLiteral("UPDATE tblInManHeader SET g01i = 0, g06i = -1 WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManContainer"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* m = qobject_cast<frmManifest*>(shownInward());
+         if (!m)
+             return nullptr;
+         m->showManifest(kManifestCar);
+         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         // The group's label, as the clerk opens it (its chooser then reads
+         // the group's short name).
+         QCoreApplication::sendEvent(m->widgets().lblI08I, &click);
+         QCoreApplication::sendEvent(m->widgets().lblEditCont, &click);
+         return shownWindow<frmContainerV>();
      }},
     // Opened by the pos page's "Container" label over the pos shown.
     {QStringLiteral("manifest containers"), QStringLiteral("frmContainerV"), containerFixture(),
