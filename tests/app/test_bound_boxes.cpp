@@ -14,6 +14,7 @@
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
 #include "common/data/documentevents.h"
+#include "common/data/recordset.h"
 #include "common/data/settings.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/dialogseam.h"
@@ -22,6 +23,8 @@
 #include "platform/database.h"
 #include "shell/documentbrowselist.h"
 #include "shell/editdispatch.h"
+#include "shell/editmode.h"
+#include "shell/navdispatch.h"
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
 
@@ -300,6 +303,21 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
     for (const QPointer<QWidget>& opener : openers) {
         if (opener->isEnabled())
             faults << opener->objectName() + QStringLiteral(" takes input");
+        // The toolbars' keys, as when the child lives outside the main
+        // window's area and the area's current window is still the opener.
+        if (EntryForm* form = EntryForm::of(opener)) {
+            Recordset* rows = form->topRS();
+            const int at = rows ? rows->AbsolutePosition() : -1;
+            EditMode::instance().setActiveWindowProvider([opener] { return static_cast<QObject*>(opener.data()); });
+            NavDispatch::NavigationButtonClick(NavigationButton::Next);
+            EditDispatch::EditingButtonClick(EditingButton::Edit);
+            settle();
+            EditMode::instance().setActiveWindowProvider({});
+            if (opener && (form->editing() || form->adding() || (rows && rows->AbsolutePosition() != at)))
+                faults << opener->objectName() + QStringLiteral(" took the toolbar's keys");
+            if (opener && (form->editing() || form->adding()))
+                EditDispatch::cancelEntry(form);
+        }
         const int told = script.count();
         bool handedOver = false;
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(opener)) {

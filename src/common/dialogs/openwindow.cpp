@@ -358,6 +358,8 @@ void HoldOpener(QWidget* opener, QWidget* child)
     new OpenerHold(opener, child);
 }
 
+QWidget* HoldingChild(const QWidget* opener) { return opener ? holderOf(opener) : nullptr; }
+
 void GiveBackOpener(QWidget* opener)
 {
     if (!opener)

@@ -49,6 +49,8 @@ void ShowAndActivate(QWidget* window);
 // child, or, when the child was the window left, to the next window that
 // takes the keyboard. GiveBackOpener ends the hold.
 void HoldOpener(QWidget* opener, QWidget* child);
+// The open child window that keeps the opener disabled; null when none does.
+QWidget* HoldingChild(const QWidget* opener);
 // Enables again the window a child window kept disabled while it was open,
 // and, once the child has closed, brings it back to the front: the child
 // area would otherwise activate whichever window was active before it
