@@ -877,10 +877,13 @@ void frmManifest::openContainerWindow()
         self->rereadHeader();
     };
     ctx.entryWindow = this;
-    auto* w = new frmContainerV(std::move(ctx));
+    // A child window of the main window, in its area as the entry window is
+    // (a window of its own where the main window has no area).
+    auto* w = new frmContainerV(std::move(ctx), MainWindowWidget());
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_posWindow = w;
-    AdoptChildForm(w);
+    if (!AdoptChildForm(w) && !w->isWindow())
+        w->setWindowFlag(Qt::Window);
     PlaceChildForm(w);
     ShowAndActivate(w);
     SetBusyCursor(false, this);
