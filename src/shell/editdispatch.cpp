@@ -101,11 +101,25 @@ bool EditDispatch::refuseWhileHolding(QObject* w)
     return widget && RefuseHandOverWhileTyping(widget, HoldsTypedInput(w));
 }
 
+bool EditDispatch::refuseWhileHeld(QObject* w)
+{
+    auto* widget = qobject_cast<QWidget*>(w);
+    if (!widget || widget->isEnabled())
+        return false;
+    // A child window outside the main window's area (one of its own) leaves
+    // the area's current window where it was: the keys would act under it.
+    if (QWidget* child = HoldingChild(widget))
+        ShowAndActivate(child);
+    return true;
+}
+
 void EditDispatch::focusActiveWindow() { giveFocus(EditMode::instance().activeWindow()); }
 
 void EditDispatch::EditingButtonClick(EditingButton button)
 {
     QObject* w = EditMode::instance().activeWindow();
+    if (refuseWhileHeld(w))
+        return;
     giveFocus(w);
     if (!isEntryWindow(w))
         return;

@@ -46,6 +46,10 @@ public:
     // holding typed input is refused: the window comes to the front and
     // "Simpan atau batalkan dahulu ..." is shown. True when refused.
     static bool refuseWhileHolding(QObject* window);
+    // A window that a child window it opened keeps disabled (the containers
+    // of the pos it shows, a list) takes no toolbar key: the child comes to
+    // the front instead. True when refused.
+    static bool refuseWhileHeld(QObject* window);
 
     // Gives the active window the focus again (a child window becomes the
     // active sub-window).

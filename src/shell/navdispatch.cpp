@@ -67,6 +67,8 @@ void NavDispatch::NavigationButtonClick(const QString& key)
 void NavDispatch::NavigationButtonClick(NavigationButton button)
 {
     QObject* w = EditMode::instance().activeWindow();
+    if (EditDispatch::refuseWhileHeld(w))
+        return;
     if (!EditDispatch::isEntryWindow(w)) {
         // Another window only gets the focus back.
         EditDispatch::focusActiveWindow();

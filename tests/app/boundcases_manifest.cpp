@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -156,10 +157,22 @@ QStringList notesFixture()
                   .arg(kManifestCar);
 }
 
+// The entry window as the menu opens it for inward manifests (its groups
+// in its choosers).
+QWidget* shownInward()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::Inward));
+    if (w)
+        registry.showLoaded(w);
+    return w;
+}
+QWidget* openInward(DialogScript&) { return shownInward(); }
+
 // The entry window on the fixture's pos, browsing.
 frmManifest* posOnShow()
 {
-    auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
+    auto* m = qobject_cast<frmManifest*>(shownInward());
     if (!m)
         return nullptr;
     m->showManifest(kManifestCar);
@@ -194,18 +207,21 @@ const QStringList kHeaderChecked = {
 
 const BoundCaseFile manifestCases{
     {QStringLiteral("manifest header"), QStringLiteral("frmManifest"), manifestFixture(),
-     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest pos"), QStringLiteral("frmManifest"), manifestFixture(), QStringLiteral("tblInManDetil"),
-     QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
+     QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos, {}, {}, {}, openInward},
     // Dates the stored rows lack or hold in no calendar's form: saved
     // untouched, each stays as stored (none becomes today's).
     {QStringLiteral("manifest header without its dates"), QStringLiteral("frmManifest"),
      manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET tgtiba = NULL, tgbc10 = '31/02/2030' WHERE car = '%1'")
                               .arg(kManifestCar),
-     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked},
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest pos without its dates"), QStringLiteral("frmManifest"),
      manifestFixture() << QStringLiteral("UPDATE tblInManDetil SET tgbl = NULL WHERE car = '%1'").arg(kManifestCar),
-     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos},
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest partial pos"), QStringLiteral("frmManifest"), partialPosFixture(),
      QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND nopos = '0002'").arg(kManifestCar), {},
      [](QWidget* window, DialogScript&) {
@@ -214,6 +230,37 @@ const BoundCaseFile manifestCases{
              m->ToDetil(QStringLiteral("01I"), QString());
              NavDispatch::NavigationButtonClick(NavigationButton::Next);
          }
+     },
+     {}, {}, {}, openInward},
+    // A part of a split pos of a registered manifest, in the pos split
+    // window (a part is amended after the registration), with what a clerk
+    // cannot type and counts left Null.
+    {QStringLiteral("manifest split part"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000123', tgbc11 = '01/02/2030' "
+                                         "WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("UPDATE tblInManDetil SET npecah = 1 WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, "
+                                         "nmshipper, nmconsg, dpelmuat, jnkemas, jmlkemas, jmlcont, bruto, volume, urbrg, "
+                                         "merkkemas, npecah, gjmbl) VALUES ('%1', '01I', '0001', '01', NULL, 'bl-é01a', "
+                                         "'1-3-2030', 'pt kirim a', ' pt terima ', 'xxabc', 'zz', NULL, 1, 0.123456, "
+                                         "NULL, ' barang a ', NULL, 0, NULL)")
+                              .arg(kManifestCar),
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1' AND subpos = '01'").arg(kManifestCar),
+     {},
+     [](QWidget* window, DialogScript&) {
+         if (auto* m = qobject_cast<frmManifest*>(window)) {
+             m->showManifest(kManifestCar);
+             m->ToDetil(QStringLiteral("01I"), QString());
+             NavDispatch::NavigationButtonClick(NavigationButton::Next);
+         }
+     },
+     {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::PosSplit));
+         if (w)
+             registry.showLoaded(w);
+         return w;
      }},
     {QStringLiteral("manifest outward pos"), QStringLiteral("frmManifest"), outwardPosFixture(),
      QStringLiteral("tblOutManDetil"), QStringLiteral("car = '%1'").arg(kOutwardCar), {},
@@ -230,6 +277,48 @@ const BoundCaseFile manifestCases{
          if (w)
              registry.showLoaded(w);
          return w;
+     }},
+    // An outward header: its departure boxes and ports, with what a clerk
+    // cannot type (small letters, a port and a berth missing from their
+    // tables, a time and a date in other forms, padding blanks).
+    {QStringLiteral("manifest outward header"), QStringLiteral("frmManifest"),
+     outwardPosFixture() << QStringLiteral("UPDATE tblOutManHeader SET nmangk = 'kapal luar ', voyflag = 'qq', "
+                                           "novoy = 'v01 ', pelmuat = 'xxabc', pelbkr = 'xxdef', pelnext = 'xxghi', "
+                                           "pelakhir = 'xxjkl', kade = 'zz9', tgjalan = '2030-01-10', jamjalan = '10.30', "
+                                           "idpguna = '0', namapguna = 'pt agen kecil', npwppguna = '012345678901234', "
+                                           "almtpguna = ' jl satu ', regkapal = 'R9001', nobc10 = '000777 ', "
+                                           "tgbc10 = '1-3-2030', tgvoy = '20300101' WHERE car = '%1'")
+                                .arg(kOutwardCar),
+     QStringLiteral("tblOutManHeader"), QStringLiteral("car = '%1'").arg(kOutwardCar), kHeaderChecked, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         QWidget* w = registry.load(WindowNames::frmManifest, QVariant::fromValue(ManifestEntryMode::Outward));
+         if (w) {
+             registry.showLoaded(w);
+             if (auto* m = qobject_cast<frmManifest*>(w))
+                 m->showManifest(kOutwardCar);
+         }
+         return w;
+     }},
+    // A pos of the empty-container group, whose type box offers only
+    // "Empty": a container stored with another type letter keeps it.
+    {QStringLiteral("manifest containers of the empty-container group"), QStringLiteral("frmContainerV"),
+     containerFixture() << QStringLiteral("UPDATE tblInManDetil SET kdgrup = '08X' WHERE car = '%1'").arg(kManifestCar)
+                        << QStringLiteral("UPDATE tblInManContainer SET kdgrup = '08X' WHERE car = '%1'").arg(kManifestCar)
+                        << QStringLiteral("UPDATE tblInManHeader SET g01i = 0, g06i = -1 WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManContainer"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         auto* m = qobject_cast<frmManifest*>(shownInward());
+         if (!m)
+             return nullptr;
+         m->showManifest(kManifestCar);
+         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         // The group's label, as the clerk opens it (its chooser then reads
+         // the group's short name).
+         QCoreApplication::sendEvent(m->widgets().lblI08I, &click);
+         QCoreApplication::sendEvent(m->widgets().lblEditCont, &click);
+         return shownWindow<frmContainerV>();
      }},
     // Opened by the pos page's "Container" label over the pos shown.
     {QStringLiteral("manifest containers"), QStringLiteral("frmContainerV"), containerFixture(),

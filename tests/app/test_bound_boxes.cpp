@@ -15,12 +15,17 @@
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
 #include "common/data/documentevents.h"
+#include "common/data/recordset.h"
 #include "common/data/settings.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "platform/database.h"
+#include "shell/documentbrowselist.h"
 #include "shell/editdispatch.h"
+#include "shell/editmode.h"
+#include "shell/navdispatch.h"
 #include "shell/entryform.h"
 #include "shell/windowregistry.h"
 
@@ -291,8 +296,9 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 
 // A window opened from an entry window over its row (a pos's containers or
 // HS codes, a JKSP's arrival rows) writes under that row: the entry window
-// waits until it closes, so that neither a move to another row nor its
-// close box leaves the child writing under a row nobody shows.
+// waits until it closes, so that neither a move to another row (a list's
+// choice handed to it too) nor its close box leaves the child writing under
+// a row nobody shows.
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
 {
     QFETCH(int, index);
@@ -316,17 +322,52 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         settle();
         QSKIP("no opener open beside it");
     }
+    // The document of the case's rows, as a browse list hands it over.
+    QSqlQuery carQuery(Database::main());
+    const QString car = carQuery.exec(QStringLiteral("SELECT car FROM %1 WHERE %2").arg(c.table, c.where))
+                                && carQuery.next()
+                            ? carQuery.value(0).toString()
+                            : QString();
+    carQuery.finish();
     QStringList faults;
     for (const QPointer<QWidget>& opener : openers) {
         if (opener->isEnabled())
             faults << opener->objectName() + QStringLiteral(" takes input");
+        // The toolbars' keys, as when the child lives outside the main
+        // window's area and the area's current window is still the opener.
+        if (EntryForm* form = EntryForm::of(opener)) {
+            Recordset* rows = form->topRS();
+            const int at = rows ? rows->AbsolutePosition() : -1;
+            EditMode::instance().setActiveWindowProvider([opener] { return static_cast<QObject*>(opener.data()); });
+            NavDispatch::NavigationButtonClick(NavigationButton::Next);
+            EditDispatch::EditingButtonClick(EditingButton::Edit);
+            settle();
+            EditMode::instance().setActiveWindowProvider({});
+            if (opener && (form->editing() || form->adding() || (rows && rows->AbsolutePosition() != at)))
+                faults << opener->objectName() + QStringLiteral(" took the toolbar's keys");
+            if (opener && (form->editing() || form->adding()))
+                EditDispatch::cancelEntry(form);
+        }
+        const int told = script.count();
+        bool handedOver = false;
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(opener)) {
+            handedOver = target->showChosenManifest(target->inward(), car);
+        } else if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(opener)) {
+            target->ShowChosenDocument(car);
+            handedOver = script.count() == told;
+        }
+        settle();
+        if (handedOver || (!car.isEmpty() && script.count() == told))
+            faults << opener->objectName() + QStringLiteral(" took a list's choice of ") + car;
+        const QString name = opener->objectName();
         if (QMdiSubWindow* frame = ChildFormFrame(opener))
             frame->close();
         else
             opener->close();
         settle();
-        if (opener && opener->isVisible() != (w && w->isVisible()))
-            faults << opener->objectName() + QStringLiteral(" closed apart from its child");
+        // An opener deleted as it closed is closed too.
+        if ((opener && opener->isVisible()) != (w && w->isVisible()))
+            faults << name + QStringLiteral(" closed apart from its child");
     }
     if (w) {
         w->close();

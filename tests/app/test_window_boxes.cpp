@@ -117,6 +117,28 @@ const QStringList kReadOnlyByRule = {
     QStringLiteral("frmManifest.txtNamaPguna: the agent of a user of one agent"),
     QStringLiteral("frmManifest.txtAlmtPguna: always locked; from the agent"),
     QStringLiteral("frmManifest.txtjenis: shows the transport mode's kind; the header keeps nothing of it"),
+    // The pos split window: as the header's, and its first key splits a pos
+    // (it starts no new header), so the header boxes stay locked.
+    QStringLiteral("frmManifest (pos split).txtsts: the status word"),
+    QStringLiteral("frmManifest (pos split).txtKodeAgen: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtNpwpPguna: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtNamaPguna: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtAlmtPguna: always locked; from the agent"),
+    QStringLiteral("frmManifest (pos split).txtjenis: shows the transport mode's kind; the header keeps nothing of it"),
+    QStringLiteral("frmManifest (pos split).txtKdkpbc: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txt_bc10: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txttglBC10: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtNmAngk: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtNovoy: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtTgvoy: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtVoyFlag: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtTgTibaJalan: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtJamTibaJalan: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtKade: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtPelasal: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtPelbkr: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtPelnext: the pos split window adds no header"),
+    QStringLiteral("frmManifest (pos split).txtPelakhir: the pos split window adds no header"),
     // The RKSP.
     QStringLiteral("frmRKSP.txtStatus: the status word"),
     QStringLiteral("frmRKSP.txtKode: the agent of a user of one agent"),
@@ -411,9 +433,35 @@ void TestWindowBoxes::eachWindow(const std::function<void(const QString&, QWidge
     WindowRegistry& registry = WindowRegistry::instance();
     QStringList names = registry.registeredNames();
     names.sort();
+    // The manifest entry window also as its menu items open it, in each of
+    // its modes (its group choosers, the outward boxes and the pos split).
+    // An opening is named by its window; the pos split, whose boxes follow
+    // rules of their own, by its mode too.
+    struct Opening
+    {
+        QString window;
+        QVariant given;
+        QString name;
+    };
+    QList<Opening> openings;
     for (const QString& name : names) {
+        openings.append({name, QVariant(), name});
+        if (name == QLatin1String(WindowNames::frmManifest))
+            for (const auto& [mode, word] : {std::pair{ManifestEntryMode::Inward, ""},
+                                             std::pair{ManifestEntryMode::Outward, ""},
+                                             std::pair{ManifestEntryMode::PosSplit, " (pos split)"}})
+                openings.append({name, QVariant::fromValue(mode), name + QLatin1String(word)});
+    }
+    for (const auto& [window, given, name] : openings) {
         DialogScript script;
-        QPointer<QWidget> w = registry.show(name, true);
+        QPointer<QWidget> w;
+        if (given.isValid()) {
+            w = registry.load(window, given);
+            if (w)
+                registry.showLoaded(w);
+        } else {
+            w = registry.show(window, true);
+        }
         settle();
         if (w && w->isVisible()) {
             ++m_opened;

@@ -148,6 +148,7 @@ class TestJkspWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
+    void arrivalRowsKeepTheirDocumentThroughAList();
     void tambahOffersTheCounter_data();
     void tambahOffersTheCounter();
     void newDocumentThroughArrivalRowsToReady();
@@ -1438,6 +1439,50 @@ void TestJkspWindows::listChoiceShownInTheWindow()
     QCOMPARE(w->currentCar(), first);
     QVERIFY(w->isEnabled());
     delete list;
+    delete w;
+    registry.reset();
+}
+
+// The list opened from the menu while the arrival rows window holds the JKSP
+// window, then closed: the JKSP window stays held, moves to no other
+// document, and a row added is stored under the document the rows window shows.
+void TestJkspWindows::arrivalRowsKeepTheirDocumentThroughAList()
+{
+    TestHome home;
+    setUp(home);
+    const QString first = carOf(QStringLiteral("700001"));
+    const QString second = carOf(QStringLiteral("700002"));
+    addDocument(home, first, QStringLiteral("700001"), QStringLiteral("00"));
+    addDocument(home, second, QStringLiteral("700002"), QStringLiteral("00"));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalJkspWindows();
+    registerArrivalListWindows();
+    DialogScript script;
+    auto* w = qobject_cast<frmJKSP*>(registry.load(QStringLiteral("frmJKSP")));
+    QVERIFY(w);
+    w->show();
+    nav(w, FirstRow)->click();
+    QCOMPARE(w->currentCar(), first);
+    frmDetJKSP* d = w->openDetail();
+    QVERIFY(d);
+    auto* list = qobject_cast<frmListJKSP*>(registry.load(QStringLiteral("frmListJKSP")));
+    QVERIFY(list);
+    list->GetMyCar(QStringLiteral("957"), QStringLiteral("AG1"));
+    list->close();
+    QCoreApplication::processEvents();
+    QVERIFY(!w->isEnabled());
+    nav(w, NextRow)->click();
+    QCOMPARE(w->currentCar(), first);
+    d->button(DetJkspButton::Add)->click();
+    type(d->widgets().txtNovoy, QStringLiteral("VX"));
+    type(d->widgets().txtJamtiba, QStringLiteral("10:00"), true);
+    type(d->widgets().txtJamjalan, QStringLiteral("11:00"), true);
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblDetilPKK WHERE novoy = 'VX'")).toString(), first);
+    d->close();
+    QVERIFY(w->isEnabled());
     delete w;
     registry.reset();
 }

@@ -33,7 +33,7 @@ private slots:
         opener->setEnabled(false);
 
         childFrame->close();
-        GiveBackOpener(opener);
+        GiveBackOpener(opener, child);
         QCoreApplication::processEvents();
         QVERIFY(opener->isEnabled());
         QCOMPARE(main.area->activeSubWindow(), openerFrame);
@@ -41,11 +41,40 @@ private slots:
         // A hidden opener stays hidden.
         opener->setEnabled(false);
         openerFrame->hide();
-        GiveBackOpener(opener);
+        GiveBackOpener(opener, child);
         QCoreApplication::processEvents();
         QVERIFY(opener->isEnabled());
         QVERIFY(openerFrame->isHidden());
         Q_UNUSED(other);
+    }
+
+    // Two windows hold one opener (a list opened over a window its arrival
+    // rows window holds): the one closed first gives back only its own hold.
+    void openerWaitsForEveryChild()
+    {
+        TestMainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto make = [&main] {
+            auto* w = new QWidget(&main);
+            AdoptChildForm(w);
+            ShowAndActivate(w);
+            return w;
+        };
+        QWidget* opener = make();
+        QWidget* rows = make();
+        QWidget* list = make();
+        HoldOpener(opener, rows);
+        HoldOpener(opener, list);
+        QCOMPARE(HoldingChild(opener), list);
+        list->close();
+        GiveBackOpener(opener, list);
+        QVERIFY(!opener->isEnabled());
+        QCOMPARE(HoldingChild(opener), rows);
+        rows->close();
+        GiveBackOpener(opener, rows);
+        QVERIFY(opener->isEnabled());
+        QCOMPARE(HoldingChild(opener), nullptr);
     }
 };
 

@@ -122,7 +122,7 @@ void frmDetJKSP::releaseHeader()
     if (m_released)
         return;
     m_released = true;
-    GiveBackOpener(m_header);
+    GiveBackOpener(m_header, this);
 }
 
 void frmDetJKSP::closeEvent(QCloseEvent* event)

@@ -70,7 +70,7 @@ void BrowseListWindow::disableWhileOpen(QWidget* entry)
 
 void BrowseListWindow::releaseDisabled()
 {
-    GiveBackOpener(m_disabled);
+    GiveBackOpener(m_disabled, this);
     m_disabled = nullptr;
 }
 

@@ -353,16 +353,33 @@ void HoldOpener(QWidget* opener, QWidget* child)
 {
     if (!opener)
         return;
-    qDeleteAll(OpenerHold::of(opener));
+    // The hold of another child that is still open stays: the opener waits
+    // for every child that holds it (a list opened over a window its arrival
+    // rows window already holds gives it back only to that window).
+    for (OpenerHold* hold : OpenerHold::of(opener))
+        if (!hold->child || hold->child == child)
+            delete hold;
     opener->setEnabled(false);
     new OpenerHold(opener, child);
 }
 
-void GiveBackOpener(QWidget* opener)
+QWidget* HoldingChild(const QWidget* opener) { return opener ? holderOf(opener) : nullptr; }
+
+void GiveBackOpener(QWidget* opener, const QWidget* child)
 {
     if (!opener)
         return;
-    qDeleteAll(OpenerHold::of(opener));
+    // The child's own hold goes, and a hold whose child is gone or hidden;
+    // another child still open keeps the opener disabled.
+    bool heldByAnother = false;
+    for (OpenerHold* hold : OpenerHold::of(opener)) {
+        if (!hold->child || hold->child == child || !hold->child->isVisible())
+            delete hold;
+        else
+            heldByAnother = true;
+    }
+    if (heldByAnother)
+        return;
     opener->setEnabled(true);
     QTimer::singleShot(0, opener, [opener] {
         if (opener->isVisible() && opener->isEnabled())

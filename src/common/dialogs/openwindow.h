@@ -47,10 +47,14 @@ void ShowAndActivate(QWidget* window);
 // Disables a window while a child window it opened is open: a disabled
 // window that comes to the front (a click, Ctrl+Tab) hands the front to that
 // child, or, when the child was the window left, to the next window that
-// takes the keyboard. GiveBackOpener ends the hold.
+// takes the keyboard. GiveBackOpener ends the hold. Several children can
+// hold one opener at once.
 void HoldOpener(QWidget* opener, QWidget* child);
-// Enables again the window a child window kept disabled while it was open,
-// and, once the child has closed, brings it back to the front: the child
-// area would otherwise activate whichever window was active before it
-// (a disabled window cannot be activated). A hidden opener stays hidden.
-void GiveBackOpener(QWidget* opener);
+// The open child window that keeps the opener disabled; null when none does.
+QWidget* HoldingChild(const QWidget* opener);
+// Ends the hold of a child window (the one closing) on its opener; when no
+// other child still holds it, enables the opener again and, once the child
+// has closed, brings it back to the front: the child area would otherwise
+// activate whichever window was active before it (a disabled window cannot
+// be activated). A hidden opener stays hidden.
+void GiveBackOpener(QWidget* opener, const QWidget* child);

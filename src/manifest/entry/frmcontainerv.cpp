@@ -120,8 +120,8 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
 
 frmContainerV::~frmContainerV()
 {
-    if (m_entry)
-        m_entry->setEnabled(true);
+    // Gone without closing (its opener closed it with itself): the hold ends too.
+    GiveBackOpener(m_entry, this);
 }
 
 void frmContainerV::VisibleText(bool visible)
@@ -465,6 +465,6 @@ void frmContainerV::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    GiveBackOpener(m_entry);
+    GiveBackOpener(m_entry, this);
     QWidget::closeEvent(event);
 }

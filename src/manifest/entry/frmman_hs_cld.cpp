@@ -86,7 +86,7 @@ frmman_hs_cld::~frmman_hs_cld() { releaseEntryWindow(); }
 
 void frmman_hs_cld::releaseEntryWindow()
 {
-    GiveBackOpener(m_entryWindow);
+    GiveBackOpener(m_entryWindow, this);
     m_entryWindow = nullptr;
 }
 

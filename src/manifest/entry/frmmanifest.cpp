@@ -755,6 +755,14 @@ void frmManifest::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // So do the containers or HS codes window of the pos shown (a container
+    // or code being typed there is asked about first): left open they would
+    // write under a pos no window shows, or one the window opened again
+    // shows another pos beside.
+    if (m_posWindow && m_posWindow->isVisible() && !m_posWindow->close()) {
+        e->ignore();
+        return;
+    }
     if (!m_unloaded) {
         m_unloaded = true;
         m_detail.reset();

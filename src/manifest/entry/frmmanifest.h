@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -283,6 +284,10 @@ private:
     // A list's choice the window cannot show: told, and true. The header on
     // show stays the current one.
     bool refuseChoice(bool inwardList, const QString& car);
+    // A choice handed over from outside (a list, a find) while a header or
+    // pos is typed, or while the window of the pos shown (its containers or
+    // HS codes) is open: told, the window in front, and true.
+    bool refuseHandOver();
     // A new pos is being entered: the windows kept under the pos on show
     // (containers, documents, HS codes) refuse to open until it is saved.
     bool refuseWhileNewPos();
@@ -305,6 +310,9 @@ private:
     std::unique_ptr<Recordset> m_detail;
     Recordset* m_top = nullptr;
     SqlListModel* m_posList = nullptr;
+    // The containers or HS codes window opened over the pos shown: it writes
+    // under that pos, so the window moves to no other row while it is open.
+    QPointer<QWidget> m_posWindow;
     std::unique_ptr<DocumentWatch> m_watch;
     bool m_unloaded = false;
     bool m_groupFromLabel = false;

@@ -444,10 +444,12 @@ void frmManifest::showHsWindow()
     auto* codes = qobject_cast<frmman_hs_cld*>(hs);
     if (codes)
         codes->showCar(m_detail->text(QStringLiteral("car")).trimmed());
-    if (codes && codes->posFailed())
+    if (codes && codes->posFailed()) {
         hs->close();
-    else
+    } else {
+        m_posWindow = hs;
         registry.showLoaded(hs);
+    }
 }
 
 void frmManifest::showDocuments()

@@ -430,9 +430,14 @@ void frmManifest::cmdGoToHeaderr_Click()
     SetBusyCursor(false, this);
 }
 
+bool frmManifest::refuseHandOver()
+{
+    return RefuseHandOverWhileTyping(this, holdsTypedInput() || (m_posWindow && m_posWindow->isVisible()));
+}
+
 void frmManifest::get_car()
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput())) {
+    if (refuseHandOver()) {
         car_find.clear();
         return;
     }
@@ -446,7 +451,7 @@ void frmManifest::get_car()
 
 void frmManifest::showManifest(const QString& car)
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+    if (refuseHandOver())
         return;
     if (m_top)
         m_top->MoveFirst();
@@ -456,7 +461,7 @@ void frmManifest::showManifest(const QString& car)
 
 bool frmManifest::refuseChoice(bool inwardList, const QString& car)
 {
-    if (RefuseHandOverWhileTyping(this, holdsTypedInput()))
+    if (refuseHandOver())
         return true;
     if (inwardList != inward()) {
         exclaim(QStringLiteral("Jendela Manifest sedang terbuka untuk %1.\nTutup jendela itu dahulu, lalu pilih lagi "
@@ -872,9 +877,13 @@ void frmManifest::openContainerWindow()
         self->rereadHeader();
     };
     ctx.entryWindow = this;
-    auto* w = new frmContainerV(std::move(ctx));
+    // A child window of the main window, in its area as the entry window is
+    // (a window of its own where the main window has no area).
+    auto* w = new frmContainerV(std::move(ctx), MainWindowWidget());
     w->setAttribute(Qt::WA_DeleteOnClose);
-    AdoptChildForm(w);
+    m_posWindow = w;
+    if (!AdoptChildForm(w) && !w->isWindow())
+        w->setWindowFlag(Qt::Window);
     PlaceChildForm(w);
     ShowAndActivate(w);
     SetBusyCursor(false, this);

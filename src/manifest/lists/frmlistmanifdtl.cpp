@@ -218,7 +218,7 @@ void frmListmanifDtl::closeEvent(QCloseEvent* event)
     if (!m_toEntry)
         if (QWidget* browse = m_opener) {
             browse->show();
-            GiveBackOpener(browse);
+            GiveBackOpener(browse, this);
         }
     m_model->clear();
     QWidget::closeEvent(event);
