@@ -26,6 +26,7 @@
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
 #include "common/data/diskservices.h"
+#include "common/data/documentevents.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -315,6 +316,7 @@ private slots:
     void noListActsOnARowItDoesNotShowHighlighted();
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
+    void queueListsForgetALineThatLeftThem();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
@@ -1176,6 +1178,88 @@ void TestListKeys::everyListKeepsItsChosenLineWithCtrl()
     qInfo().noquote() << lists << "lists";
     QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("the chosen line loses its highlight:\n") + found.join(u'\n')));
+}
+
+
+// The message windows' lists (generation, cancel, status) read themselves
+// again when documents change elsewhere or when the window comes back to
+// the front. Line 2 chosen, then taken out of the list's condition by
+// another window: once the list is read again no line takes its place, and
+// "Proses" acts on nothing (it asks for a new choice), so the document left
+// in line 1 is neither asked about nor sent or cancelled.
+void TestListKeys::queueListsForgetALineThatLeftThem()
+{
+    struct Case
+    {
+        const char* window;
+        const char* list;
+        const char* table;      // the documents' table, keyed by noaju
+        const char* outStatus;  // the status that takes a document out of the list
+        int noajuColumn = 0;    // the list's column showing noaju
+    };
+    const Case cases[] = {
+        {"frmGenBayplanBkr", "lvBayplan", "tblHeaderBayplanBkr", "02"},  // queued elsewhere
+        {"frmUnqBayplanBkr", "lvBayplan", "tblHeaderBayplanBkr", "01"},  // cancelled elsewhere
+        {"frmGenEdiPPKB", "lvPPKB", "tblHeaderPPKB", "02"},
+        {"frmPPKBunq", "lvQueued", "tblHeaderPPKB", "01"},
+        {"frmPPKBStatus", "lvPPKB", "tblHeaderPPKB", nullptr},           // deleted elsewhere
+        {"frmDokunq", "lvQueued", "tblHeaderPKK", "01", 1},
+    };
+    QStringList found;
+    for (const Case& c : cases) {
+        const QString where = QString::fromLatin1(c.window) + u'.' + QString::fromLatin1(c.list);
+        // Questions answered "Ya": a run on line 1 would go through.
+        restoreDatabase();
+        const QSet<QString> files = filesUnder(home->path());
+        DialogScript script;
+        const QSet<QWidget*> before = shownWindows(main);
+        QPointer<QWidget> w = open(Opening{QString::fromLatin1(c.window), QString()});
+        settle();
+        const auto cleanUp = qScopeGuard([&] {
+            closeOpened(w, before);
+            for (const QString& f : filesUnder(home->path()) - files)
+                if (!QFileInfo(f).fileName().startsWith(QLatin1String("zov.mdb"), Qt::CaseInsensitive))
+                    QFile::remove(f);
+        });
+        QVERIFY2(w, qPrintable(where + QStringLiteral(": not opened")));
+        QPointer<QAbstractItemView> list = w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list));
+        QVERIFY2(list && list->model() && list->model()->rowCount() >= 2, qPrintable(where + QStringLiteral(": two rows")));
+        const QString first = list->model()->index(0, c.noajuColumn).data().toString().trimmed();
+        const QString second = list->model()->index(1, c.noajuColumn).data().toString().trimmed();
+        clickRow(list, 1);
+        settle();
+        QSqlQuery out(Database::main());
+        if (c.outStatus) {
+            out.prepare(QStringLiteral("UPDATE %1 SET status = ? WHERE noaju = ?").arg(QLatin1String(c.table)));
+            out.addBindValue(QString::fromLatin1(c.outStatus));
+        } else {
+            out.prepare(QStringLiteral("DELETE FROM %1 WHERE noaju = ?").arg(QLatin1String(c.table)));
+        }
+        out.addBindValue(second);
+        QVERIFY2(out.exec() && out.numRowsAffected() == 1, qPrintable(where + QStringLiteral(": line 2 ") + second));
+        // Told by the other window, and come back to.
+        DocumentEvents::notify(DocumentEvents::all());
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
+        settle();
+        const QString stored = databaseText();
+        const bool highlighted = list && list->selectionModel() && list->selectionModel()->hasSelection()
+                                 && list->currentIndex().isValid()
+                                 && list->model()->index(list->currentIndex().row(), c.noajuColumn).data().toString().trimmed()
+                                        == first;
+        if (highlighted)
+            found << where + QStringLiteral(": line 1 highlighted in place of line 2");
+        script.clear();
+        if (QPushButton* proses = w->findChild<QPushButton*>(QStringLiteral("cmdProses")))
+            proses->click();
+        settle();
+        for (const DialogRequest& r : script.shown())
+            if (r.prompt.contains(first))
+                found << where + QStringLiteral(": \"Proses\" asks about line 1: ") + r.prompt;
+        if (databaseText() != stored)
+            found << where + QStringLiteral(": \"Proses\" changed the database");
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestListKeys)

@@ -294,10 +294,11 @@ void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
     QCoreApplication::sendEvent(&g, &activate);
     QCOMPARE(list->currentIndex().row(), 119);
     QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("0000000120"));
-    // A chosen row no longer listed gives the first.
+    // A chosen row no longer listed leaves none chosen: no other bay plan
+    // takes its place.
     home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000120'"));
     QCoreApplication::sendEvent(&g, &activate);
-    QCOMPARE(list->currentIndex().row(), 0);
+    QCOMPARE(list->currentIndex().row(), -1);
 }
 
 void TestWindowListPlans::ticksAreKeptByKeyInListOrder()

@@ -10,13 +10,18 @@
 void ListChoice::rereadKeeping(QAbstractItemView* view, SqlListModel* model)
 {
     const int before = chosenRow(view, model);
-    const QString car = before < 0 ? QString() : model->key(before);
-    model->refresh();
+    const QString key = before < 0 ? QString() : model->key(before);
+    try {
+        model->refresh();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     int row = -1;
-    if (!car.isEmpty()) {
+    if (!key.isEmpty() && !model->keyColumn().isEmpty()) {
         try {
-            // Found wherever it stands, also below the rows read so far.
-            row = model->findRow(QStringLiteral("car = ?"), {car}, 0);
+            // Found wherever it stands, also below the rows read so far. The
+            // key column is the model's own name, never typed text.
+            row = model->findRow(model->keyColumn() + QStringLiteral(" = ?"), {key}, 0);
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
@@ -42,7 +47,12 @@ bool ListChoice::refuseWithoutChoice(const QAbstractItemView* view, const SqlLis
 {
     if (model->rowCount() == 0 || chosenRow(view, model) >= 0)
         return false;
+    tellChooseAgain();
+    return true;
+}
+
+void ListChoice::tellChooseAgain()
+{
     ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),
              MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-    return true;
 }

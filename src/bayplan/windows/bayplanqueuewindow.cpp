@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "arrival/lists/listchoice.h"
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/windows/bayplanlistwidths.h"
 #include "common/dialogs/askandrun.h"
@@ -28,17 +29,17 @@ void BayplanQueueWindow::SetUpList(QTreeView* list, QPushButton* proses, QPushBu
     connect(proses, &QPushButton::clicked, this, &BayplanQueueWindow::cmdProses_Click);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     mKdagen = ReadSetting(17);
-    RefreshList();
-    BayplanActivation::install(this, [this] { RefreshList(); });
+    FillList();
+    // Queued, cancelled or answered elsewhere meanwhile: the chosen line
+    // stays chosen while it is still listed, and none takes its place when
+    // it has gone.
+    BayplanActivation::install(this, [this] { ListChoice::rereadKeeping(m_list, m_model); });
 }
 
-void BayplanQueueWindow::RefreshList()
+void BayplanQueueWindow::FillList(const QString& keep)
 {
-    // The chosen line stays chosen while it is still listed.
-    const QModelIndex chosen = m_list->currentIndex();
-    const QString key = chosen.isValid() ? m_model->key(chosen.row()) : QString();
     try {
-        const int row = BayplanList::reload(m_model, m_kind, mKdagen, key);
+        const int row = BayplanList::reload(m_model, m_kind, mKdagen, keep);
         if (row >= 0)
             m_list->setCurrentIndex(m_model->index(row, 0));
     } catch (const KavError& e) {
@@ -53,14 +54,15 @@ void BayplanQueueWindow::cmdProses_Click()
                  MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    // Without a chosen row the first one is meant, as the list shows it selected.
-    const QModelIndex current = m_list->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
+    if (ListChoice::refuseWithoutChoice(m_list, m_model))
+        return;
+    const int row = ListChoice::chosenRow(m_list, m_model);
+    const QString key = m_model->key(row);
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
-                        [&] { return Act(noaju, tgaju, snrf); }, [this] { RefreshList(); });
+                        [&] { return Act(noaju, tgaju, snrf); }, [this, key] { FillList(key); });
 }

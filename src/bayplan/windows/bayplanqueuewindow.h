@@ -24,7 +24,9 @@ protected:
     // the list read.
     void SetUpList(QTreeView* list, QPushButton* proses, QPushButton* keluar);
 
-    void RefreshList();
+    // Reads the list afresh with the line of keep chosen, else the first
+    // (on opening, and after the window's own run on the line it ran on).
+    void FillList(const QString& keep = QString());
     void cmdProses_Click();
 
     // The end of the question (" akan dikirim."), the name of the run, and

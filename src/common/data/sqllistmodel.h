@@ -55,6 +55,8 @@ public:
     ~SqlListModel() override;
 
     void setColumns(const QList<Column>& columns, Cells cells, const QString& keyColumn = QString());
+    // The statement's column that key() reads; empty when none was named.
+    const QString& keyColumn() const { return m_keyColumn; }
     // Runs the statement from its first page: its own order (empty: as the
     // statement gives), its tie-break (the terms that make every row's place
     // unique) and its row groups, when it has them. Throws KavError (the

@@ -13,6 +13,7 @@
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "common/dialogs/askandrun.h"
+#include "arrival/lists/listchoice.h"
 
 frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenEdiPPKB>())
 {
@@ -25,7 +26,7 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
     // A queue or cancel elsewhere changes what is READY.
     connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
         if (family == PpkbQueue::Family() || family == DocumentEvents::all())
-            FillReadyList();
+            FillReadyList(PpkbListView::Gone::NoRow);
     });
     PlaceChildForm(this);
     FillReadyList();
@@ -33,10 +34,10 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
 
 frmGenEdiPPKB::~frmGenEdiPPKB() = default;
 
-void frmGenEdiPPKB::FillReadyList()
+void frmGenEdiPPKB::FillReadyList(PpkbListView::Gone gone)
 {
     try {
-        PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready());
+        PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready(), false, gone);
         PpkbListView::FitWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800},
                                 {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}, {0, 2, 3, 4, 5});
     } catch (const KavError& e) {
@@ -50,8 +51,13 @@ void frmGenEdiPPKB::cmdProses_Click()
         ShowMBox(QStringLiteral("Tidak ada dokumen siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    // Without a chosen row the first one is meant, as the list shows it current.
-    const QTreeWidgetItem* item = ui->lvPPKB->currentItem() ? ui->lvPPKB->currentItem() : ui->lvPPKB->topLevelItem(0);
+    // The chosen line went from the list meanwhile (queued elsewhere):
+    // the clerk chooses again.
+    const QTreeWidgetItem* item = ui->lvPPKB->currentItem();
+    if (!item) {
+        ListChoice::tellChooseAgain();
+        return;
+    }
     const QString noaju = item->text(0);
     AskAndRunOnDocument(QStringLiteral("Dokumen PPKB"), noaju, item->text(1), QStringLiteral(" akan dikirim."),
                         QStringLiteral("Pembentukan EDIFACT"), [&] { return PpkbMessage::MakePpkbFlatFile(noaju); },

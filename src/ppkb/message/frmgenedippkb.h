@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "ppkb/message/ppkblistview.h"
+
 namespace Ui { class frmGenEdiPPKB; }
 
 // "Bentuk EDIFACT Dokumen PPKB": the READY documents of every agent;
@@ -19,7 +21,9 @@ public:
     const Ui::frmGenEdiPPKB& widgets() const { return *ui; }
 
 private:
-    void FillReadyList();
+    // Reads the list again; the current row stays while listed, else as
+    // gone says (a notice from elsewhere leaves none).
+    void FillReadyList(PpkbListView::Gone gone = PpkbListView::Gone::FirstRow);
     void cmdProses_Click();
 
     std::unique_ptr<Ui::frmGenEdiPPKB> ui;

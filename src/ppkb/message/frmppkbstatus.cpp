@@ -1,4 +1,5 @@
 #include "ppkb/message/frmppkbstatus.h"
+#include "arrival/lists/listchoice.h"
 #include "ui_frmppkbstatus.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -45,18 +46,7 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
 
 void frmPPKBStatus::RereadStatusList()
 {
-    const QModelIndex current = ui->lvPPKB->currentIndex();
-    const QString noaju = current.isValid() && m_model->rowCount() > 0 ? m_model->key(current.row()) : QString();
-    try {
-        m_model->refresh();
-        const int row = noaju.isEmpty() ? -1 : m_model->findRow(QStringLiteral("noaju = ?"), {noaju}, 0);
-        if (row >= 0 && m_model->fetchTo(row))
-            ui->lvPPKB->setCurrentIndex(m_model->index(row, 0));
-        else if (m_model->rowCount() > 0)
-            ui->lvPPKB->setCurrentIndex(m_model->index(0, 0));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    ListChoice::rereadKeeping(ui->lvPPKB, m_model);
 }
 
 frmPPKBStatus::~frmPPKBStatus() = default;

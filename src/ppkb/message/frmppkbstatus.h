@@ -29,7 +29,7 @@ protected:
 
 private:
     void FillStatusList();
-    // Reads the rows again, the current document kept current.
+    // Reads the rows again, the current document kept current (none when it has gone).
     void RereadStatusList();
 
     std::unique_ptr<Ui::frmPPKBStatus> ui;

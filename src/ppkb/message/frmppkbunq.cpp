@@ -12,6 +12,7 @@
 #include <QLabel>
 #include "ppkb/message/ppkbmessagelist.h"
 #include "common/dialogs/askandrun.h"
+#include "arrival/lists/listchoice.h"
 
 frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBunq>())
 {
@@ -23,7 +24,7 @@ frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
         if (family == PpkbQueue::Family() || family == DocumentEvents::all())
-            FillQueuedList();
+            FillQueuedList(PpkbListView::Gone::NoRow);
     });
     PlaceChildForm(this);
     FillQueuedList();
@@ -31,10 +32,10 @@ frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
 frmPPKBunq::~frmPPKBunq() = default;
 
-void frmPPKBunq::FillQueuedList()
+void frmPPKBunq::FillQueuedList(PpkbListView::Gone gone)
 {
     try {
-        PpkbListView::Fill(ui->lvQueued, PpkbMessageList::Queued());
+        PpkbListView::Fill(ui->lvQueued, PpkbMessageList::Queued(), false, gone);
         PpkbListView::FitWidths(ui->lvQueued, {1000, 1100, 2500, 1200, 800, 700, 1000},
                                 {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6},
                                 {0, 2, 3, 4, 5, 6});
@@ -49,8 +50,13 @@ void frmPPKBunq::cmdProses_Click()
         ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    const QTreeWidgetItem* item =
-        ui->lvQueued->currentItem() ? ui->lvQueued->currentItem() : ui->lvQueued->topLevelItem(0);
+    // The chosen line went from the list meanwhile (cancelled or answered
+    // elsewhere): the clerk chooses again.
+    const QTreeWidgetItem* item = ui->lvQueued->currentItem();
+    if (!item) {
+        ListChoice::tellChooseAgain();
+        return;
+    }
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.
     const QString snrf = item->text(5);

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "ppkb/message/ppkblistview.h"
+
 namespace Ui { class frmPPKBunq; }
 
 // "Batal EDIFACT": the QUEUED PPKB documents of every agent with their
@@ -19,7 +21,9 @@ public:
     const Ui::frmPPKBunq& widgets() const { return *ui; }
 
 private:
-    void FillQueuedList();
+    // Reads the list again; the current row stays while listed, else as
+    // gone says (a notice from elsewhere leaves none).
+    void FillQueuedList(PpkbListView::Gone gone = PpkbListView::Gone::FirstRow);
     void cmdProses_Click();
 
     std::unique_ptr<Ui::frmPPKBunq> ui;

@@ -11,9 +11,15 @@
 
 // Filling the list views of the PPKB message windows.
 namespace PpkbListView {
+// What a refill does when the row that was current has gone from the list.
+enum class Gone {
+    FirstRow,  // the first row becomes current (a list read afresh, or after the window's own run)
+    NoRow,     // none is current, so no action takes a row the clerk did not choose
+};
+
 // Refills a list with rows; the row whose first cell was current stays
-// current, else the first row becomes current.
-inline void Fill(QTreeWidget* list, const QList<QStringList>& rows, bool checkable = false)
+// current, else as gone says.
+inline void Fill(QTreeWidget* list, const QList<QStringList>& rows, bool checkable = false, Gone gone = Gone::FirstRow)
 {
     const QString current = list->currentItem() ? list->currentItem()->text(0) : QString();
     list->clear();
@@ -25,10 +31,14 @@ inline void Fill(QTreeWidget* list, const QList<QStringList>& rows, bool checkab
         if (!current.isEmpty() && r.value(0) == current)
             chosen = item;
     }
-    if (!chosen)
+    if (!chosen && gone == Gone::FirstRow)
         chosen = list->topLevelItem(0);
-    if (chosen)
+    if (chosen) {
         list->setCurrentItem(chosen);
+    } else {
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+    }
 }
 
 inline void SetWidths(QTreeWidget* list, const QList<int>& twips)
