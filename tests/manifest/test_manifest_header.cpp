@@ -174,6 +174,8 @@ private slots:
     void pickedBc10NumberBringsItsDate();
     void bc10DateIsTheNewestArrivalsDay_data();
     void bc10DateIsTheNewestArrivalsDay();
+    void newHeaderNamesTheArrivalOfItsBc10Date_data();
+    void newHeaderNamesTheArrivalOfItsBc10Date();
     void commandsWithoutFocusLeaveTheTypedBox();
     void pickedCodesKeptWhole();
     void shipPickFillsFlagAndRegister();
@@ -727,6 +729,51 @@ void TestManifestHeader::bc10DateIsTheNewestArrivalsDay()
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(kCarA, "tgbc10").toString(), shown);
+}
+
+// A BC 1.0 number carried by two RKSPs: a new header names one arrival by
+// its RKSP car and its BC 1.0 date, the arrival with the newest day (of two
+// alike, the first stored), whatever form each date is stored in. The
+// fixture's RKSP was stored first, its date 2011-03-15.
+void TestManifestHeader::newHeaderNamesTheArrivalOfItsBc10Date_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("otherNamed");
+    QTest::addColumn<QString>("tgbc10");
+    QTest::newRow("newer, ISO") << QStringLiteral("2011-04-01") << true << QStringLiteral("01/04/2011");
+    QTest::newRow("newer, yyyymmdd") << QStringLiteral("20110401") << true << QStringLiteral("01/04/2011");
+    QTest::newRow("newer, day first") << QStringLiteral("01/04/2011") << true << QStringLiteral("01/04/2011");
+    QTest::newRow("older, yyyymmdd") << QStringLiteral("20110101") << false << QStringLiteral("15/03/2011");
+    QTest::newRow("same day, yyyymmdd") << QStringLiteral("20110315") << false << QStringLiteral("15/03/2011");
+    QTest::newRow("no day named") << QStringLiteral("X") << false << QStringLiteral("15/03/2011");
+}
+
+void TestManifestHeader::newHeaderNamesTheArrivalOfItsBc10Date()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, otherNamed);
+    QFETCH(QString, tgbc10);
+    const QString rksp = QStringLiteral("040300ABC12320110314000123"), otherRksp = QStringLiteral("040300ABC12320110320000124");
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES (?, '781')"), {otherRksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', ?)"),
+                {otherRksp, other});
+    WriteSetting(8, QStringLiteral("000041"));
+    f.press(EditingButton::New);
+    typeInto(f.ui().txtKdkpbc, QStringLiteral("040300"));
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("777"));
+    f.leave(f.ui().txt_bc10);
+    QCOMPARE(f.ui().txttglBC10->text(), tgbc10);
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("0830"));
+    f.press(EditingButton::Save);
+
+    const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.stored(car, "nobc10").toString(), QStringLiteral("000777"));
+    QCOMPARE(f.stored(car, "tgbc10").toString(), tgbc10);
+    QCOMPARE(f.stored(car, "carrksp").toString(), otherNamed ? otherRksp : rksp);
 }
 
 // The toolbar's "Simpan" takes no focus, nor does a button pressed by its

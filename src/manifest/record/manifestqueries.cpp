@@ -79,22 +79,31 @@ std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables)
         Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(tables.tblHeader), QVariantList{});
 }
 
-std::optional<QVariant> bc10Date(const QString& nobc)
+std::optional<Bc10Arrival> bc10Arrival(const QString& nobc)
 {
     // The dates are compared as the days they name: an arrival row an older
     // installation left holds yyyymmdd, which sorts after every ISO date as
-    // text. A date no form reads comes only where no row names a day.
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC"), {nobc});
-    std::optional<QVariant> latest;
+    // text. A date no form reads comes only where no row names a day. Rows
+    // are read as stored, so that of rows alike the first stored is taken.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY rowid"),
+                                 {nobc});
+    std::optional<Bc10Arrival> latest;
     QDate latestDay;
     while (q.next()) {
-        const QDate day = ReadStoredDate(q.value(0));
+        const QDate day = ReadStoredDate(q.value(1));
         if (!latest || (day.isValid() && (!latestDay.isValid() || day > latestDay))) {
-            latest = q.value(0);
+            latest = Bc10Arrival{q.value(0), q.value(1)};
             latestDay = day;
         }
     }
     return latest;
+}
+
+std::optional<QVariant> bc10Date(const QString& nobc)
+{
+    if (const std::optional<Bc10Arrival> a = bc10Arrival(nobc))
+        return a->tgbc;
+    return std::nullopt;
 }
 
 std::optional<QSqlRecord> entryAgent(const QString& code)

@@ -31,8 +31,16 @@ std::unique_ptr<Recordset> headerKeysFromEnd(const ManifestTables& tables);
 std::unique_ptr<Recordset> groupRowsByKey(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 // Every header of the direction by CAR, as a row set.
 std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables);
-// The newest BC 1.0 date of a BC 1.0 number (by the day it names, in any
-// stored form), as stored, when any arrival has it.
+// The arrival a BC 1.0 number names: of the arrival rows carrying it, the
+// one with the newest BC 1.0 date (by the day it names, in any stored form;
+// of rows alike, the first stored). Its RKSP's car and its date, as stored.
+// A new header takes both from this one row.
+struct Bc10Arrival {
+    QVariant car;
+    QVariant tgbc;
+};
+std::optional<Bc10Arrival> bc10Arrival(const QString& nobc);
+// The BC 1.0 date of the arrival bc10Arrival names, as stored.
 std::optional<QVariant> bc10Date(const QString& nobc);
 // The agent as a new header takes it: kodeagen, kdnpwp, npwp, namaagen, alamat.
 std::optional<QSqlRecord> entryAgent(const QString& code);

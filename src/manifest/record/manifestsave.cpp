@@ -6,6 +6,7 @@
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 
 #include <QRegularExpression>
@@ -108,8 +109,10 @@ QString ManifestSave::carrkspFor(const QString& nobc10)
     const QString number = nobc10.trimmed();
     if (blankBc10(number))
         return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nobc = ? ORDER BY rowid LIMIT 1"), {number});
-    return q.next() ? TextOrNull(q.value(0)) : QString();
+    // The arrival whose date the BC 1.0 date box brought: the header names
+    // one arrival by both.
+    const std::optional<ManifestQueries::Bc10Arrival> arrival = ManifestQueries::bc10Arrival(number);
+    return arrival ? TextOrNull(arrival->car) : QString();
 }
 
 bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nobc10, const QString& exceptCar)

@@ -61,8 +61,9 @@ QString EmptyAgentMessage();  // "ID Kavrindolo Tidak Boleh Kosong...!"
 // A BC 1.0 number that names no arrival: blank, or only zeros (an emptied
 // number box shows "000000").
 bool blankBc10(const QString& nobc10);
-// The car of the first RKSP arrival row carrying the BC 1.0 number; empty for
-// a blank number or when no arrival row has it.
+// The car of the RKSP arrival carrying the BC 1.0 number whose date a new
+// header takes (ManifestQueries::bc10Arrival); empty for a blank number or
+// when no arrival row has it.
 QString carrkspFor(const QString& nobc10);
 // Whether a header of the direction other than exceptCar carries the BC 1.0
 // number; false for a blank number.
