@@ -167,7 +167,8 @@ public:
     }
 
     void AddManifest() override { log << QStringLiteral("AddManifest"); }
-    void DelManifest() override
+    QVariant rowAskedToDelete() const override { return {}; }
+    void DelManifest(const QVariant&) override
     {
         log << QStringLiteral("DelManifest");
         if (delThrows)

@@ -22,6 +22,7 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
+#include "common/data/documentevents.h"
 #include "manifest/detail/manifestdocuments.h"
 #include "manifest/record/manifestchange.h"
 #include "common/text/typeddate.h"
@@ -176,6 +177,8 @@ private slots:
     void splitInWindow();
     void splitRefusedWhenItsPosMoved_data();
     void splitRefusedWhenItsPosMoved();
+    void splitRefusedWhenItsPosMovedDuringTheQuestion_data() { splitRefusedWhenItsPosMoved_data(); }
+    void splitRefusedWhenItsPosMovedDuringTheQuestion();
     void splitOnHeaderPage();
 
     void documentDate_data();
@@ -401,6 +404,33 @@ void TestManifestCheckWindows::splitRefusedWhenItsPosMoved()
     QVERIFY(f.script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), stored);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE npecah > 0")).toInt(), 0);
+}
+
+// The same, the rows moved while the number of parts is asked and the page,
+// told, reading its rows again: the pos the question named is split or none.
+void TestManifestCheckWindows::splitRefusedWhenItsPosMovedDuringTheQuestion()
+{
+    QFETCH(QString, elsewhere);
+    ManifestWindow f(ManifestEntryMode::PosSplit, QStringLiteral("21"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.openGroup(&Ui::frmManifest::lblI01I);
+    int stored = 0;
+    f.script.clear();
+    f.script.meanwhile([&f, &stored, elsewhere] {
+        for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+            f.home.exec(statement);
+        stored = f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt();
+        DocumentEvents::notify(QStringLiteral("manifest"), {});
+    });
+    f.script.answer(QVariant(QStringLiteral("2")));
+    RunPecahPos(f.w);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), stored);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE npecah > 0")).toInt(), 0);
+    QCOMPARE(f.script.prompts().size(), 2);
+    QVERIFY(f.script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
 }
 
 void TestManifestCheckWindows::splitOnHeaderPage()

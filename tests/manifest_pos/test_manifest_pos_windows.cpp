@@ -225,6 +225,8 @@ private slots:
     void changedPosRefusedWhenItsRowMoved();
     void deletedPosRefusedWhenItsRowMoved_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void deletedPosRefusedWhenItsRowMoved();
+    void deletedPosRefusedWhenItsRowMovedDuringTheQuestion_data() { changedPosRefusedWhenItsRowMoved_data(); }
+    void deletedPosRefusedWhenItsRowMovedDuringTheQuestion();
     void twinPosRowsAreChangedAndDeletedOneByOne();
     void deleteSplitParentFromToolbar();
     void recapRowsStayOffThePosPage();
@@ -261,6 +263,7 @@ private slots:
     void posPageFollowsItsRowWhenRowsChangeElsewhere();
     void checkButton_data();
     void checkButton();
+    void resendTakesTheManifestAndWordAskedAbout();
     // Last: it installs the program-wide keys.
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
@@ -859,6 +862,33 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMoved()
     f.press(EditingButton::Delete);
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
     QCOMPARE(f.posRows(), rows);
+}
+
+// The same, the rows moved while "Yakin akan menghapus data ?" is open and
+// the page, told, reading its rows again: "Yes" deletes no other pos than the
+// one asked about, and not that one under another number.
+void TestManifestPosWindows::deletedPosRefusedWhenItsRowMovedDuringTheQuestion()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.script.clear();
+    f.script.meanwhile([&f, elsewhere] {
+        for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+            f.home.exec(statement);
+        DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    });
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.posRows(), rows);
+    QCOMPARE(f.script.count(), 2);
+    QCOMPARE(f.script.shown().first().prompt, QStringLiteral("Yakin akan menghapus data ?"));
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // Two rows alike in the pos key (pos 0002 twice, from an older database):
@@ -2112,6 +2142,59 @@ void TestManifestPosWindows::checkButton()
     // A refused resend shows the stored word again.
     if (!arrived.isEmpty())
         QCOMPARE(f.ui().txtsts->text(), GetStatusManifest(arrived));
+}
+
+// "Ya" to the resend question, answered after the window read its rows again
+// (a notice while the question was open): the manifest and the status word
+// the question named are the ones resent, or nothing is.
+void TestManifestPosWindows::resendTakesTheManifestAndWordAskedAbout()
+{
+    Fixture f(QStringLiteral("04"));
+    const QString second = kCar.left(kCar.size() - 6) + QStringLiteral("000002");
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil, kodeagen) "
+                               "VALUES (?, '04', '1', 'KM DUA', 0, 0, 'AG1')"),
+                {second});
+    for (const QString& car : {kCar, second})
+        f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, car, status, jndokumen) VALUES ('S1', ?, '04', 'IN')"),
+                    {car});
+    auto resend = [&f](const std::function<void()>& meanwhile) {
+        f.script.clear();
+        f.script.meanwhile(meanwhile);
+        f.script.answer(int(MsgBoxResult::Yes));
+        f.ui().cmdCek->setEnabled(true);
+        f.ui().cmdCek->click();
+    };
+    auto stored = [&f](const QString& car) {
+        return f.home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {car}).toString() + u'/'
+            + f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {car}).toString();
+    };
+
+    // Asked about the second one, which goes meanwhile: the window then
+    // stands on the first, also COMPLETED; it is not resent.
+    DocumentEvents::notify(QStringLiteral("manifest"), {});
+    f.w->showManifest(second);
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
+    resend([&f, second] {
+        f.home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car = ?"), {second});
+        DocumentEvents::notify(QStringLiteral("manifest"), {second});
+    });
+    QCOMPARE(stored(kCar), QStringLiteral("04/1"));
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000001"));
+    QCOMPARE(f.script.prompts(),
+             (QStringList{"Status Dokumen Completed,anda ingin kirim ulang dokumen?",
+                          "Dokumen yang ditanyakan sudah tidak tampil lagi (dihapus atau berubah di jendela lain).\r\n"
+                          "Dokumen tidak dikirim ulang; data ditampilkan ulang, silakan ulangi."}));
+
+    // Asked about COMPLETED, shown ERRORS by the answer: not resent either.
+    resend([&f] {
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '99' WHERE car = ?"), {kCar});
+        DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+    });
+    QCOMPARE(stored(kCar), QStringLiteral("99/1"));
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("Status dokumen sudah berubah menjadi ERRORS.\r\nDokumen tidak dikirim ulang; data "
+                            "ditampilkan ulang, silakan ulangi."));
+    QCOMPARE(f.ui().txtsts->text(), QStringLiteral("ERRORS"));
 }
 
 // The owner code box moves on by itself after four letters; the Enter a

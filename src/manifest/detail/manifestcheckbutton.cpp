@@ -42,6 +42,12 @@ QString ManifestCheckButton::editRefusal()
     return SaveOrCancelFirstMessage();
 }
 
+QString ManifestCheckButton::otherManifestShownRefusal()
+{
+    return QStringLiteral("Dokumen yang ditanyakan sudah tidak tampil lagi (dihapus atau berubah di jendela lain).\r\n"
+                          "Dokumen tidak dikirim ulang; data ditampilkan ulang, silakan ulangi.");
+}
+
 void ManifestCheckButton::resetForResend(const QString& direction, const QString& car)
 {
     const bool inward = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;

@@ -19,6 +19,9 @@ Action actionFor(const QString& statusWord);
 QString resendQuestion(const QString& statusWord);
 // The refusal while a record is being added or edited.
 QString editRefusal();
+// The refusal when the window stands on another manifest after the resend
+// question than the one it asked about.
+QString otherManifestShownRefusal();
 // Removes the message status and the customs responses of a manifest of one
 // direction ("IN" or "OUT"), so the message windows take it for not yet
 // sent, in one transaction. An inward and an outward manifest may share a

@@ -577,10 +577,20 @@ void frmManifest::NewFromRKSP()
     }
 }
 
-void frmManifest::DelManifest()
+QVariant frmManifest::rowAskedToDelete() const
+{
+    if (IndexMan == 0)
+        return {};
+    const ManifestPosKey key = shownPosKey();
+    if (key.nopos.isEmpty() && key.car.isEmpty())
+        return {};
+    return QVariantList{m_shownPos->rid, key.car, key.kdgrup, key.nopos, key.subpos, key.subsubpos, m_shownPos->nobl};
+}
+
+void frmManifest::DelManifest(const QVariant& asked)
 {
     if (IndexMan != 0) {
-        DelPos();
+        DelPos(asked);
         return;
     }
     if (!headerHasRow())

@@ -152,7 +152,8 @@ public:
     // On the header page: deletes the manifest on show with every row that
     // hangs from it, when its stored status still allows it, and opens the
     // headers again on the last one.
-    void DelManifest() override;
+    QVariant rowAskedToDelete() const override;
+    void DelManifest(const QVariant& asked) override;
     // Saves the page on show: on the header page the header (a new one gets
     // its car and advances the counter), then the header check. False when
     // the save stopped without saving (blnSaveBatal): the edit goes on with
@@ -177,7 +178,7 @@ public:
     bool SaveformDetil();
     bool SavePos();
     void GetNextNoPos();
-    void DelPos();
+    void DelPos(const QVariant& asked);
     // Recomputes and stores the header totals of the manifest on show.
     void SumHeaderTotals();
     // The customs response of an answered manifest, printed by the responses.

@@ -473,6 +473,11 @@ void frmManifest::checkClicked()
         PrintManifestResponse();
         break;
     case ManifestCheckButton::Action::ResendQuestion:
+    {
+        // The manifest and the word the question names are the ones resent:
+        // the window may read its rows again while the question is open (a
+        // notice) and stand on another manifest or show another word.
+        const QString asked = headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString();
         // No hourglass while the question waits for the clerk.
         SetBusyCursor(false, this);
         if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle()) != MsgBoxResult::Yes)
@@ -482,13 +487,18 @@ void frmManifest::checkClicked()
             exclaim(ManifestCheckButton::editRefusal());
             break;
         }
-        if (headerHasRow()) {
-            const QString car = text(headerValue(QStringLiteral("car")));
-            RunCekmanHeader(this, HeaderCheckRun::Resend);
-            if (m_watch)
-                m_watch->announce({car});
+        if (asked.isEmpty())
+            break;
+        if (!headerHasRow() || text(headerValue(QStringLiteral("car"))) != asked) {
+            SetBusyCursor(false, this);
+            exclaim(ManifestCheckButton::otherManifestShownRefusal());
+            break;
         }
+        RunCekmanHeader(this, HeaderCheckRun::Resend, word);
+        if (m_watch)
+            m_watch->announce({asked});
         break;
+    }
     case ManifestCheckButton::Action::Check:
         // While a header or pos is being changed the check only reports on
         // the stored manifest: the save decides its status.

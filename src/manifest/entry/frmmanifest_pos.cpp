@@ -767,8 +767,18 @@ void frmManifest::GetNextNoPos()
     }
 }
 
-void frmManifest::DelPos()
+void frmManifest::DelPos(const QVariant& asked)
 {
+    // The pos asked about is the one deleted: the page may read its rows
+    // again while the question is open (a notice) and show another pos, or
+    // none. Nothing is deleted then, and the toolbar's move comes back to
+    // the row the page shows.
+    if (rowAskedToDelete() != asked) {
+        exclaim(PosMovedDeleteRefusal());
+        if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
+            m_detail->MovePrevious();
+        return;
+    }
     const ManifestPosKey key = shownPosKey();
     if (key.nopos.isEmpty() && key.car.isEmpty())
         return;

@@ -55,7 +55,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString&
         } else {
             switch (run) {
             case HeaderCheckRun::Resend:
-                result = ManifestCheckButton::checkForResend(context, car, site->statusBox(), &refusal);
+                result = ManifestCheckButton::checkForResend(context, car, wordAtEdit, &refusal);
                 break;
             case HeaderCheckRun::Shown:
                 result = ManifestCheckButton::checkWhileCheckable(context, car, &refusal);
@@ -160,6 +160,16 @@ void RunPecahPos(ManifestCheckSite* site)
         return;
     }
     const QString nopos = site->posNumberBox();
+    // The pos the question names is the one split: the page may read its
+    // rows again while the question is open (a notice) and show another.
+    const auto shownPos = [rows] {
+        return std::make_pair(ManifestPosKey{rows->text(QStringLiteral("car")), rows->text(QStringLiteral("kdgrup")),
+                                             rows->text(QStringLiteral("nopos")), rows->text(QStringLiteral("subpos")),
+                                             rows->text(QStringLiteral("subsubpos"))},
+                              QVariantList{rows->value(QStringLiteral("rid")), rows->text(QStringLiteral("nobl"))});
+    };
+    const ManifestPosKey key = shownPos().first;
+    const QVariantList asked = shownPos().second;
     const QString answer = InputBox(QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos ") + nopos
                                         + QStringLiteral(" ini"),
                                     QStringLiteral("Pecah Pos manifest"));
@@ -173,17 +183,22 @@ void RunPecahPos(ManifestCheckSite* site)
     case ManifestSplit::Answer::Valid:
         break;
     }
-    const ManifestPosKey key{rows->text(QStringLiteral("car")), rows->text(QStringLiteral("kdgrup")),
-                             rows->text(QStringLiteral("nopos")), rows->text(QStringLiteral("subpos")),
-                             rows->text(QStringLiteral("subsubpos"))};
+    const bool stillShown = [&] {
+        if (!hasRow(rows))
+            return false;
+        const auto [nowKey, now] = shownPos();
+        return now == asked && nowKey.car == key.car && nowKey.kdgrup == key.kdgrup && nowKey.nopos == key.nopos
+            && nowKey.subpos == key.subpos && nowKey.subsubpos == key.subsubpos;
+    }();
     ManifestSplit::Outcome outcome;
     try {
         // The pos is split only while its stored row is the one the page
         // shows: a deletion or an upload split elsewhere can have moved
         // another B/L under its number since it was shown.
         Transaction tx;
-        if (!ManifestQueries::posRowStillShown(site->checkedMode().tables, rows->value(QStringLiteral("rid")), key,
-                                               rows->text(QStringLiteral("nobl")))) {
+        if (!stillShown
+            || !ManifestQueries::posRowStillShown(site->checkedMode().tables, asked.at(0), key,
+                                                  asked.at(1).toString())) {
             exclaim(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau "
                                    "dihapus di jendela lain); pos tidak dipecah.\nData Pos ditampilkan ulang: "
                                    "periksa lalu pecah lagi."));

@@ -56,7 +56,8 @@ enum class HeaderCheckRun {
 // A Report judges the stored rows and lists the findings; nothing is
 // written or shown as the status.
 // After a save, wordAtEdit and codeAtEdit are the status word and code
-// shown while the header was being changed (ManifestCheckButton::checkAfterSave).
+// shown while the header was being changed (ManifestCheckButton::checkAfterSave);
+// for a resend, wordAtEdit is the status word its question named.
 void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave,
                      const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant());
 

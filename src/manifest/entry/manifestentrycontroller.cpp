@@ -319,6 +319,7 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
     // Handed to the gateway and not yet taken: refused before the question
     // (the deletion itself looks again).
     const auto car = EntryCtl::field(m->rsHMan(), QStringLiteral("car"));
+    const QVariant asked = m->rowAskedToDelete();
     if (car && ManifestChange::WaitingAtGateway(car->toString().trimmed(), m->inward())) {
         EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
         return;
@@ -341,7 +342,7 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
     bool deleted = false;
     std::optional<KavError> failed;
     try {
-        m->DelManifest();
+        m->DelManifest(asked);
         deleted = true;
     } catch (const KavError& e) {
         failed = e;

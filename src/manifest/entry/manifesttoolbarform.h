@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -60,9 +61,14 @@ public:
     virtual void PecahPos() = 0;
     // A new manifest from a chosen RKSP (header page), or a new pos.
     virtual void AddManifest() = 0;
-    // Deletes the manifest or the pos on show. Throws KavError; nothing is
-    // deleted then.
-    virtual void DelManifest() = 0;
+    // What a delete asks about, taken before its question: on the detail
+    // page the pos on show (its stored row, key and B/L), else nothing.
+    virtual QVariant rowAskedToDelete() const = 0;
+    // Deletes the manifest or the pos on show; on the detail page only the
+    // pos asked about (rowAskedToDelete before the question), refused in
+    // words when the page shows another pos by the answer. Throws KavError;
+    // nothing is deleted then.
+    virtual void DelManifest(const QVariant& asked) = 0;
 
     // The header being added is a new one (isNew).
     virtual bool newHeader() const = 0;
