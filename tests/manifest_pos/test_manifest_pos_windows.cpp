@@ -188,6 +188,12 @@ struct Fixture
         click(ui().lblEditCont);
         return containers();
     }
+    // The documents window of the pos on show, as its button opens it.
+    frmDok* documents()
+    {
+        ui().CmdDok->click();
+        return qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    }
     frmContainerV* containers() const
     {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -1409,8 +1415,7 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     f.click(f.ui().lblO09E);
     QCOMPARE(f.w->currentGroup(), QStringLiteral("04E"));
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     QCOMPARE(dok->pos().nopos, QStringLiteral("0001"));
     QCOMPARE(dok->pos().subpos, QString());
@@ -1453,8 +1458,7 @@ void TestManifestPosWindows::documentDeleteTakesTheLineHighlighted()
                 {kCar, kCar, kCar, kCar});
     f.click(f.ui().lblO09E);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     auto* list = dok->widgets().lsvDok;
     const auto highlighted = [list] {
@@ -1486,8 +1490,7 @@ void TestManifestPosWindows::documentsWindowClosesWithTheEntryWindow()
 {
     Fixture f(QStringLiteral("00"), true);
     f.click(f.ui().lblO09E);
-    f.ui().CmdDok->click();
-    QPointer<frmDok> dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QPointer<frmDok> dok = f.documents();
     QVERIFY(dok);
     dok->cmdNavigasi_Click(DokButton::Add);
     dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
@@ -1530,8 +1533,7 @@ void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow()
                 {kCar});
     f.click(f.ui().lblO09E);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
     dok->widgets().lsvDok->setCurrentItem(dok->widgets().lsvDok->topLevelItem(0));
@@ -1611,8 +1613,7 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
     f.click(f.ui().lblO09E);
     Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
 
@@ -1648,8 +1649,7 @@ void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
                                "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
                 {kCar});
     f.click(f.ui().lblO09E);
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     dok->cmdNavigasi_Click(DokButton::Edit);
     typeInto(dok->widgets().txtNoDok, QStringLiteral("000556"));
@@ -1683,8 +1683,7 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
                                "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
                 {kCar});
     f.click(f.ui().lblO09E);
-    f.ui().CmdDok->click();
-    auto* dok = qobject_cast<frmDok*>(WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    frmDok* dok = f.documents();
     QVERIFY(dok);
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
