@@ -605,14 +605,14 @@ void TestWindowBoxes::agentBoxesOpenForTheAllAgentsUser()
             windows << agentBoxes.last().section(u'.', 0, 0);
         }
     QVERIFY(agentBoxes.size() >= 10);
-    WriteSetting(17, QStringLiteral("QAV"));
+    LogInAs(QStringLiteral("QAV"));
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
     BoxSweep sweep;
     eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
         if (windows.contains(name))
             typeIntoBoxes(name, window, script, sweep);
     });
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1'"));
     QStringList shut;
     for (const QString& box : agentBoxes)
