@@ -714,6 +714,7 @@ const QStringList kReadsNothingOnOpen = {
     QStringLiteral("frmListPBM: a picker"),
     QStringLiteral("frmListPelabuhan: a picker"),
     QStringLiteral("frmListmanifDtl: the pos rows of the manifest its list hands it"),
+    QStringLiteral("frmPesawat: reads the aircraft searched for (the agent is the login's own)"),
     QStringLiteral("frmPindah2: reads the older database chosen"),
     QStringLiteral("frmPindahBC10: reads the older database chosen"),
     QStringLiteral("frmTransferFlat: picks text files"),
