@@ -308,7 +308,7 @@ void runCommand(QMainWindow* main, const Command& c)
             return;
         // The list shows itself and returns at once; its answer is not used.
         list->setOpenedByEntry(false);
-        list->GetMyCar(QString(DocumentCode::Rksp), SessionCarryOver::instance().var_mKdagen);
+        list->GetMyCar(QString(DocumentCode::Rksp), LoggedInAgent());
         return;
     }
     case Kind::ShowThenSet: {

@@ -17,7 +17,7 @@ inline std::unique_ptr<TestHome> homeOfAgentOne()
 {
     auto home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                               "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
     return home;

@@ -218,7 +218,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     QFETCH(int, index);
     QFETCH(bool, tabWhileBrowsing);
     const BoundCase& c = BoundCases().at(index);
-    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
     for (const QString& sql : c.fixture)
         home->exec(sql);
@@ -303,7 +303,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
 {
     QFETCH(int, index);
     const BoundCase& c = BoundCases().at(index);
-    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
     for (const QString& sql : c.fixture)
         home->exec(sql);
@@ -406,7 +406,7 @@ void TestBoundBoxes::noticeWhileChangingShownAfterCancel()
             index = i;
     QVERIFY2(index >= 0, qPrintable(name + QStringLiteral(": no such case")));
     const BoundCase& c = BoundCases().at(index);
-    WriteSetting(17, c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
     for (const QString& sql : c.fixture)
         home->exec(sql);

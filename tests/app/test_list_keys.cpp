@@ -27,6 +27,7 @@
 #include "app/start/mdimain.h"
 #include "common/data/diskservices.h"
 #include "common/data/documentevents.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -317,6 +318,7 @@ private slots:
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
+    void everyWindowGoesByThisProgramsLogin();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
@@ -355,6 +357,9 @@ private:
     QWidget* clickedManifestB(const QString& command, const QString& window, const char* list, const char* option);
     // A list whose row 2 each run clicks first (a list that fills others).
     QString m_chosenFirst;
+    // When set, each sweep writes it as setting 17 once the database is
+    // back: the agent of a login in another program on the database.
+    QString m_otherProgramsLogin;
     // When set, each run presses its action a second time after this
     // choice, on the list as the first press left it; whether that list
     // then showed no line highlighted.
@@ -569,6 +574,8 @@ void TestListKeys::cleanupTestCase()
 TestListKeys::Swept::Swept(TestListKeys& t, const Opening& opening) : test(t)
 {
     test.restoreDatabase();
+    if (!test.m_otherProgramsLogin.isEmpty())
+        WriteSetting(17, test.m_otherProgramsLogin);
     before = shownWindows(test.main);
     w = test.open(opening);
     settle();
@@ -1260,6 +1267,41 @@ void TestListKeys::queueListsForgetALineThatLeftThem()
             found << where + QStringLiteral(": \"Proses\" changed the database");
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Setting 17 holds the agent of the last login in any program on the
+// database. A window goes by the login of its own program: with the
+// all-agents user "QAV" logged in elsewhere since, every window of an agent's
+// clerk shows what it shows without that login (the lists of the agent's
+// own rows, the agent's own boxes).
+void TestListKeys::everyWindowGoesByThisProgramsLogin()
+{
+    const auto shown = [this](const Opening& opening) {
+        Swept swept(*this, opening);
+        return swept.w && swept.w->isVisible() ? describe(swept.w) : QString();
+    };
+    const auto guard = qScopeGuard([this] {
+        m_otherProgramsLogin.clear();
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+    });
+    QStringList followed, byAgent;
+    for (const Opening& opening : openings()) {
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+        m_otherProgramsLogin.clear();
+        const QString own = shown(opening);
+        m_otherProgramsLogin = QStringLiteral("QAV");
+        if (shown(opening) != own)
+            followed << opening.label();
+        // The windows that show something else to the all-agents user: the
+        // ones the check above has teeth for.
+        m_otherProgramsLogin.clear();
+        SessionCarryOver::instance().var_mKdagen = QStringLiteral("QAV");
+        if (shown(opening) != own)
+            byAgent << opening.label();
+    }
+    qInfo().noquote() << "windows that go by the agent:" << byAgent.join(QStringLiteral(", "));
+    QVERIFY2(followed.isEmpty(), qPrintable(followed.join(u'\n')));
+    QVERIFY2(byAgent.size() >= 3, qPrintable(byAgent.join(u' ')));
 }
 
 QTEST_MAIN(TestListKeys)

@@ -605,14 +605,14 @@ void TestWindowBoxes::agentBoxesOpenForTheAllAgentsUser()
             windows << agentBoxes.last().section(u'.', 0, 0);
         }
     QVERIFY(agentBoxes.size() >= 10);
-    WriteSetting(17, QStringLiteral("QAV"));
+    LogInAs(QStringLiteral("QAV"));
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
     BoxSweep sweep;
     eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
         if (windows.contains(name))
             typeIntoBoxes(name, window, script, sweep);
     });
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1'"));
     QStringList shut;
     for (const QString& box : agentBoxes)
@@ -714,6 +714,7 @@ const QStringList kReadsNothingOnOpen = {
     QStringLiteral("frmListPBM: a picker"),
     QStringLiteral("frmListPelabuhan: a picker"),
     QStringLiteral("frmListmanifDtl: the pos rows of the manifest its list hands it"),
+    QStringLiteral("frmPesawat: reads the aircraft searched for (the agent is the login's own)"),
     QStringLiteral("frmPindah2: reads the older database chosen"),
     QStringLiteral("frmPindahBC10: reads the older database chosen"),
     QStringLiteral("frmTransferFlat: picks text files"),

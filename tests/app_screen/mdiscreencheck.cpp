@@ -7,6 +7,7 @@
 #include "app/start/appwiring.h"
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/openwindow.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
         out << "cannot open the program folder: " << e.description() << '\n';
         return 2;
     }
+    // As the login leaves it: this program's own logged-in agent.
+    SessionCarryOver::instance().var_mKdagen = ReadSetting(17);
     main->showAfterLogin();
     wait(1500);
     MainMenus::trigger(main, QStringLiteral("mnuKPBC"));

@@ -11,6 +11,7 @@
 // what was typed.
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
+#include "common/data/sessioncarryover.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
 #include "shell/windowregistry.h"
@@ -233,6 +234,8 @@ int main(int argc, char** argv)
     }
     BoxWatch watch;
     app.installEventFilter(&watch);
+    // As the login leaves it: this program's own logged-in agent.
+    SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
     main->showAfterLogin();
     QStringList failures;
     WindowRegistry& registry = WindowRegistry::instance();

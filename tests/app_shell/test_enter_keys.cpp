@@ -62,7 +62,7 @@ void TestEnterKeys::everyRegisteredWindow()
 {
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
     TestMainWindow main;
     MainToolbar::install(&main);
@@ -114,7 +114,7 @@ void TestEnterKeys::tabLeavesEveryMemo()
 {
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     TestMainWindow main;
     MainToolbar::install(&main);
     main.resize(1280, 1000);
@@ -187,7 +187,7 @@ void TestEnterKeys::noSharedAccessKeys()
 {
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     TestMainWindow main;
     MainToolbar::install(&main);
     main.resize(1280, 1000);

@@ -58,7 +58,7 @@ private:
     }
     void login(const QString& code, const QString& user)
     {
-        WriteSetting(17, code);
+        LogInAs(code);
         SessionCarryOver::instance().userName = user;
     }
     QLineEdit* box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); }

@@ -21,7 +21,7 @@ inline const QDate kTgaju(2021, 3, 3);
 inline void setUp(TestHome& home, const QString& user = QStringLiteral("AG1"))
 {
     home.addSettingsRow(QStringLiteral("AG0"));
-    WriteSetting(17, user);
+    LogInAs(user);
     WriteSetting(9, QStringLiteral("700041"));
     WriteSetting(10, QStringLiteral("000041"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, pemberitahu, kdkpbc, noreg, kdnpwp, npwp) "

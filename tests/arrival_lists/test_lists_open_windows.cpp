@@ -48,7 +48,7 @@ QPushButton* bar(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStri
 void agentWithDocuments(TestHome& home)
 {
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
                              "'040300', '123456')"));
     addStandardDocs(home.db());

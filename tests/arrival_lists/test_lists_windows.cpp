@@ -406,7 +406,7 @@ void TestListsWindows::jkspList()
 {
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     addStandardDocs(home.db());
     WindowRegistry& reg = registryWith("frmJKSP");
     QWidget* entry = reg.load(QStringLiteral("frmJKSP"));
@@ -688,7 +688,7 @@ void TestListsWindows::browseListsShareTheirWays()
         const QString name = QString::fromLatin1(l.list);
         TestHome home;
         home.addSettingsRow(QStringLiteral("QAV"));
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
         addStandardDocs(home.db());
         const QString kind = QString::fromLatin1(l.kind);
         addDoc(home.db(), {car("20110319", "700009"), kind, "700009", "2011-03-19", "AG1", "00", "KM ZZZ", "R0008"},

@@ -275,7 +275,7 @@ void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
 {
     TestHome home;
     home.addSettingsRow();
-    WriteSetting(17, QStringLiteral("QAV"));
+    LogInAs(QStringLiteral("QAV"));
     for (int i = 0; i < 150; ++i)
         home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, kdagen, status) VALUES (?, '01-02-2026', "
                                  "'AG1', '01')"),

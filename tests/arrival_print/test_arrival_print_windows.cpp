@@ -130,7 +130,7 @@ void TestArrivalPrintWindows::rkspPrintWindow()
 {
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     addRksp(home, QStringLiteral("02"));
     // Listed after the first: the list is in agenda order.
     addHeader(home, QStringLiteral("04010065432120110314000124"), QStringLiteral("781"), QStringLiteral("06"),
@@ -177,7 +177,7 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
 {
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG02"));  // another agent sees only its own documents
+    LogInAs(QStringLiteral("AG02"));  // another agent sees only its own documents
     addRksp(home);
     DialogScript script;
     auto* w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
@@ -190,7 +190,7 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A listed document deleted before the print.
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     w = qobject_cast<frmPrintRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true));
     home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     script.clear();
@@ -207,7 +207,7 @@ void TestArrivalPrintWindows::rkspPrintWindowPrintsANumberStoredWithABlank()
 {
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     addRksp(home, QStringLiteral("02"));
     for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
         home.exec(QStringLiteral("UPDATE %1 SET car = car || ' '").arg(QLatin1String(table)));
@@ -262,7 +262,7 @@ void TestArrivalPrintWindows::jkspPrintWindow()
 {
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
     addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
     addArrival(home, kJkspCar, QStringLiteral("700003"));
@@ -322,7 +322,7 @@ void TestArrivalPrintWindows::printWindowsCarrierColumn()
     QFETCH(bool, widens);
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     addRksp(home, QStringLiteral("02"));
     addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'MV MEGHNA WWWWWWWWWW MMMMMMMMMM EXPRESS'"));
@@ -355,7 +355,7 @@ void TestArrivalPrintWindows::jkspPrintWindowEmpty()
 {
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG02"));
+    LogInAs(QStringLiteral("AG02"));
     addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
     DialogScript script;
     auto* w = qobject_cast<frmPrintJKSP*>(WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true));
@@ -618,7 +618,7 @@ void TestArrivalPrintWindows::printWindowsFollowChanges()
     QFETCH(QString, kddok);
     TestHome home;
     addAgent(home);
-    WriteSetting(17, QStringLiteral("AG01"));
+    LogInAs(QStringLiteral("AG01"));
     const QString first = QStringLiteral("040300ABC12320110314000123");
     const QString second = QStringLiteral("040300ABC12320110315000124");
     for (const QString& car : {first, second}) {

@@ -64,7 +64,7 @@ struct Fixture
     explicit Fixture(const QString& user = QStringLiteral("AG1"))
     {
         home.addSettingsRow();
-        WriteSetting(17, user);
+        LogInAs(user);
         WriteSetting(10, QStringLiteral("000123"));
         addReference(home);
         toolbar = main.addToolBar(QStringLiteral("Toolbar1"));
@@ -352,7 +352,7 @@ void TestRkspWindows::agentRetypedInAChangeKeepsTheStoredShip()
         nav(&w, SaveButton)->click();
         QCOMPARE(w.widgets().txtStatus->text(), QStringLiteral("READY"));
     }
-    WriteSetting(17, QStringLiteral("QAV"));
+    LogInAs(QStringLiteral("QAV"));
     frmRKSP w;
     const auto& ui = w.widgets();
     QCOMPARE(ui.cboNmkapal->currentText(), QStringLiteral("KAPAL CONTOH"));
@@ -1342,10 +1342,10 @@ void TestRkspWindows::renumberWindow()
     DialogScript script;
     {
         // The user's agent code is shown whole, however long.
-        WriteSetting(17, QStringLiteral("AGEN01"));
+        LogInAs(QStringLiteral("AGEN01"));
         frmUpdate other;
         QCOMPARE(other.widgets().txtKode->text(), QStringLiteral("AGEN01"));
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
     }
     auto w = std::make_unique<frmUpdate>();
     const Ui::frmUpdate& ui = w->widgets();

@@ -9,6 +9,7 @@ inline void addReference(TestHome& home)
 {
     home.addSettingsRow(QStringLiteral("AG1"));
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    LogInAs(QStringLiteral("AG1"));
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblPartner (kdkpbc, edinumber, nmlokal) VALUES ('TO001', 'EDITO001', 'TERMINAL SATU')"));
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblCountry (kdcountry, nmcountry) VALUES ('ID', 'INDONESIA')"));
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblPelabuhan (kdport, nmport) VALUES ('IDTPP', 'TANJUNG PRIOK')"));

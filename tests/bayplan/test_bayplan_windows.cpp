@@ -669,7 +669,7 @@ private slots:
             const auto& ui = w.widgets();
             QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         }
-        WriteSetting(17, "QAV");
+        LogInAs("QAV");
         frmBkrBayplan w;
         const auto& ui = w.widgets();
         QVERIFY(ui.txtNoaju->text().isEmpty());
@@ -1281,7 +1281,7 @@ private slots:
             QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000003'").toString(),
                      QString("02"));
         }
-        WriteSetting(17, "QAV");
+        LogInAs("QAV");
         frmGenBayplanBkr g;
         QCOMPARE(count(g.widgets().lvBayplan), 2);
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");

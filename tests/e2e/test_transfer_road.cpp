@@ -160,6 +160,7 @@ void setUpInstallation(TestHome& home)
 {
     home.addSettingsRow(QStringLiteral("AG1"));
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    LogInAs(QStringLiteral("AG1"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                              "VALUES ('AG1', 'PT AGEN SATU', 'JL PELABUHAN 1', '040300', 'ABC123', '0', "
                              "'012345678901234')"));

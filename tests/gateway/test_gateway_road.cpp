@@ -5,6 +5,7 @@
 // status files, and the client's "Get Status" takes the BC 1.0 and BC 1.1
 // numbers home. Also the gateway window's schedule and states.
 #include "guitest.h"
+#include "testhome.h"
 #include "common/dialogs/workguard.h"
 
 #include "app/start/appwiring.h"
@@ -907,7 +908,7 @@ void TestGatewayRoad::rkspEditWhileGetStatus()
     makeClientOf(client, gateway);
     client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES"
                                " ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234')"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     TestMainWindow main(false);
     QToolBar* bar = main.addToolBar(QStringLiteral("Toolbar1"));
     main.toolbar = bar;

@@ -56,6 +56,7 @@ inline void setUser(TestHome& home, const QString& agent, const QString& install
 {
     home.addSettingsRow(installation);
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = ?"), {agent});
+    LogInAs(agent);
 }
 
 }  // namespace InvoiceFixture

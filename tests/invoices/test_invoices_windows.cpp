@@ -297,6 +297,7 @@ void TestInvoicesWindows::printNotaEmptyAndMissing()
         QCOMPARE(script.last().title, QStringLiteral("Informasi"));
     }
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    LogInAs(QStringLiteral("AG1"));
     frmPrintNota w;
     const auto& ui = w.widgets();
     // Deleted after the list was filled: told in words, and the list is

@@ -102,7 +102,7 @@ struct Fixture
     explicit Fixture(const QString& user = QStringLiteral("AG1"), ManifestEntryMode mode = ManifestEntryMode::Inward)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
-        WriteSetting(17, user);
+        LogInAs(user);
         SessionCarryOver::instance().var_mKdagen = user;
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));

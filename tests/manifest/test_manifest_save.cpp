@@ -41,7 +41,7 @@ const QDate kDay(2011, 3, 20);
 void addReferences(TestHome& home)
 {
     home.addSettingsRow();
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES "
                              "('AG1', 'PT AGEN SATU', '040300', '654321'), ('AG2', 'PT DUA', '', '111111')"));
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('040300XYZ78920110301000001', '781'), (?, '781')"),
@@ -337,6 +337,9 @@ void TestManifestSave::historyRule()
     addReferences(home);
     addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nmangk = 'KM LAMA' WHERE car = ?"), {status, kCarA});
+    // A login in another program on the database rewrites setting 17; the
+    // copy names the user this program logged in.
+    WriteSetting(17, QStringLiteral("AG2"));
     QVERIFY(ManifestSave::updateHeader(inward(), kCarA, typed(), kDay).saved());
     QCOMPARE(count(home, QStringLiteral("tblhisInmanHeader"), kCarA), copies);
     if (copies) {

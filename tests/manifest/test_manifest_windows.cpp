@@ -92,7 +92,7 @@ struct Fixture
     explicit Fixture(ManifestEntryMode mode, const QString& installation = QStringLiteral("AG1"), bool manifests = true)
     {
         home.addSettingsRow(installation);
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
@@ -538,7 +538,7 @@ void TestManifestWindows::handOversRefusedWhileEntering()
     TestHome home;
     DialogScript script;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
     addManifests(home);
     auto main = std::make_unique<QMainWindow>();
@@ -649,7 +649,7 @@ void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
     TestHome home;
     DialogScript script;
     home.addSettingsRow(QStringLiteral("AG1"));
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
     addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1, kodeagen = 'AG1' WHERE car = ?"), {kCarB});

@@ -62,7 +62,7 @@ struct ManifestWindow
     explicit ManifestWindow(ManifestEntryMode mode, const QString& status)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         addHeader(home, mode == ManifestEntryMode::Outward ? QStringLiteral("tblOutManHeader") : QStringLiteral("tblInManHeader"),
                   QString(), status);

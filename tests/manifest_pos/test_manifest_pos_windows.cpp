@@ -119,7 +119,7 @@ struct Fixture
     explicit Fixture(const QString& status = QStringLiteral("00"), bool outward = false)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         if (outward) {
             // An outward manifest with one pos of group 04E carrying its origin document.

@@ -87,7 +87,7 @@ struct PrintFixture
     PrintFixture()
     {
         home.addSettingsRow(QStringLiteral("AG1"));
-        WriteSetting(17, QStringLiteral("AG1"));
+        LogInAs(QStringLiteral("AG1"));
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));

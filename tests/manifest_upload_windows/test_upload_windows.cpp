@@ -70,7 +70,7 @@ struct Env
     explicit Env(const QString& user = QStringLiteral("AG1"))
     {
         home.addSettingsRow(user);
-        WriteSetting(17, user);
+        LogInAs(user);
         addAgent(home);
         frmDepanPos::nextSortDescending() = false;
         registerManifestWindows();

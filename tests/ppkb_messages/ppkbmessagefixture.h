@@ -14,6 +14,7 @@ inline void addReference(TestHome& home)
 {
     home.addSettingsRow(QStringLiteral("ABC"));
     home.exec(QStringLiteral("UPDATE tblSetting SET portedinum = 'PORTEDI01', nmuser = 'ABC'"));
+    LogInAs(QStringLiteral("ABC"));
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblTambat (kd_tambat, nm_tambat) VALUES ('JICT01', 'DERMAGA JICT')"));
     home.exec(QStringLiteral("INSERT OR REPLACE INTO tblTambat (kd_tambat, nm_tambat) VALUES ('KOJA02', 'DERMAGA KOJA')"));
 }

@@ -148,6 +148,7 @@ private slots:
         moving["jnsgerak"] = QStringLiteral("Dalam Pelabuhan");
         insert(home, moving);
         home.exec("UPDATE tblSetting SET nmuser = 'AGK'");
+        LogInAs(QStringLiteral("AGK"));
         const QColor panel(239, 239, 255), band(192, 192, 255), caption(0, 0, 192);
         frmGenEdiPPKB gen;
         gen.resize(gen.size());
@@ -223,6 +224,7 @@ private slots:
             }
         }
         home.exec("UPDATE tblSetting SET nmuser = 'AGK'");
+        LogInAs(QStringLiteral("AGK"));
         const auto fits = [](QWidget* window, QTreeWidget* list, QWidget* band, const QList<QLabel*>& captions) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));

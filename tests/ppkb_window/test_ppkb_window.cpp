@@ -126,6 +126,7 @@ void fixture(TestHome& h, const QString& counter = QStringLiteral("000123"))
 {
     h.addSettingsRow(QStringLiteral("AG1"));
     h.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1', noppkb = ?"), {counter});
+    LogInAs(QStringLiteral("AG1"));
     h.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, pemilikkapal, grtkapal, dwtkapal, loakapal, "
                           "stskapal, jnskapal, jnsplyr, stsplyr, isfree) VALUES ('YB4321', 'NUSA INDAH', 'ID', "
                           "'PT LAUT', 1234.5, 2000, 120, '1', '1', '2', '1', '00')"));
@@ -1791,6 +1792,7 @@ void TestPpkbWindow::findList()
     // lists every agent's: one chosen outside the window's documents is
     // told, and the document on show stays; "Hapus" then acts on it.
     h.exec("UPDATE tblSetting SET nmuser = 'QAV'");
+    LogInAs(QStringLiteral("QAV"));
     addDocument(h, "QAV-000004", "00", "kdagen = 'QAV'");
     addDocument(h, "QAV-000005", "00", "kdagen = 'QAV'");
     frmPPKBD q;

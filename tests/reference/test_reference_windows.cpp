@@ -106,6 +106,7 @@ void login(TestHome& home, const QString& installation, const QString& user)
 {
     home.addSettingsRow(installation);
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = ?"), {user});
+    LogInAs(user);
 }
 
 // A window closed while a row is entered asks before it drops the entry:
@@ -514,6 +515,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
     DialogScript script;
     {
         home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+        LogInAs(QStringLiteral("AG1"));
         frmKapal w;
         const auto& ui = w.widgets();
         QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K2"));
@@ -535,6 +537,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
     }
     {
         home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        LogInAs(QStringLiteral("QAV"));
         frmShipping w;
         const auto& ui = w.widgets();
         QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
@@ -558,6 +561,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
                                            "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
     {
         home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+        LogInAs(QStringLiteral("AG1"));
         home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
         frmPartner w;
         const auto& ui = w.widgets();
@@ -598,6 +602,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         // agent and number entered under its row; then one renamed by a ship
         // window while the question is open.
         home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'QAV'"));
+        LogInAs(QStringLiteral("QAV"));
         home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
                                  "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG1','PK2','LION','JAS','ID')"));
         const QString aircraft = QStringLiteral("SELECT group_concat(regkapal || ' ' || nmkapal, ',') FROM "
@@ -1552,6 +1557,7 @@ void TestReferenceWindows::businessPartners()
         QVERIFY(!nav(&w, PartnerButton::Save)->isEnabled());
     }
     home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    LogInAs(QStringLiteral("AG1"));
     home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
     frmPartner w;
     const auto& ui = w.widgets();
@@ -1832,6 +1838,7 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
     // An ordinary clerk of the all-agents installation: the agent box of an
     // aircraft shown, or of a new one, is locked, and F1 there lists nothing.
     home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV', nmuser = 'AG1'"));
+    LogInAs(QStringLiteral("AG1"));
     {
         frmPesawat clerk;
         const auto& boxes = clerk.widgets();
@@ -1892,6 +1899,7 @@ void TestReferenceWindows::aircraftActsOnTheLineChosen()
     }
     QCOMPARE(rows(), QStringLiteral("AG1PK7CITILINKMY,AG1PK1GARUDAID,AG2PK1GARUDA MY"));
     home.exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1', nmuser = 'QAV'"));
+    LogInAs(QStringLiteral("QAV"));
 
     // A new aircraft of an agent and number already stored, another name.
     nav(&w, PesawatButton::Add)->click();

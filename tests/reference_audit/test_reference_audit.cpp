@@ -188,7 +188,7 @@ void TestReferenceAudit::f1Lookups()
     TestHome home;
     home.addSettingsRow(QStringLiteral("AG0"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'PT SATU'), ('AG2', 'PT DUA')"));
-    WriteSetting(17, QStringLiteral("QAV"));
+    LogInAs(QStringLiteral("QAV"));
     QWidget mainWindow;  // the lookups act only beside the main window
     DialogScript script;
     // F1 acts on the field that has the focus.
@@ -222,7 +222,7 @@ void TestReferenceAudit::f1Lookups()
         QCOMPARE(script.prompts(), QStringList{"Tidak ada tabel bantuan"});
         nav(&w, KapalButton::Cancel)->click();
     }
-    WriteSetting(17, QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
     {
         frmKapal w;
         const auto& ui = w.widgets();

@@ -1,5 +1,7 @@
 #include "testhome.h"
 
+#include "common/data/sessioncarryover.h"
+#include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
@@ -61,4 +63,10 @@ QVariant TestHome::scalar(const QString& sql, const QVariantList& binds)
         return QVariant();
     }
     return q.next() ? q.value(0) : QVariant();
+}
+
+void LogInAs(const QString& agent)
+{
+    WriteSetting(17, agent);
+    SessionCarryOver::instance().var_mKdagen = agent;
 }

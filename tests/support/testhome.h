@@ -25,3 +25,7 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// As a login in this program leaves it: the agent written as setting 17 and
+// kept as this program's logged-in agent.
+void LogInAs(const QString& agent);

@@ -15,6 +15,7 @@ inline void setUp(TestHome& home, const QString& user = QStringLiteral("QAV"))
 {
     home.addSettingsRow("AG1");
     home.exec("UPDATE tblSetting SET nmuser = ?", {user});
+    LogInAs(user);
     home.exec("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
               "VALUES ('AG1', 'PT AGEN SATU', 'JL PELABUHAN 1', '040300', 'REG001', '0', '012345678901234')");
 }

@@ -64,7 +64,7 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     });
 
     try {
-        m_loggedCode = ReadSetting(17);
+        m_loggedCode = LoggedInAgent();
         SetUserLocks(true);
         ReadRows();
         ShowUserRow();

@@ -1,5 +1,6 @@
 #include "app/start/logincheck.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/text/shifttext.h"
 #include "platform/database.h"
@@ -22,8 +23,12 @@ bool LoginCheck::checkUser(const QString& userName, const QString& password)
         matched = true;
     }
     q.finish();
-    if (matched)
+    if (matched) {
         WriteSetting(17, agent);
+        // This program's own record of who logged in: setting 17 is rewritten
+        // by a login in any other program on the database.
+        SessionCarryOver::instance().var_mKdagen = agent;
+    }
     return matched;
 }
 

@@ -5,8 +5,9 @@
 // and agent codes are kept shifted (ShiftText); passwords as salted hashes.
 namespace LoginCheck {
 // True when a row holds exactly this user name and password (case, blanks and
-// length count). Every matching row writes its agent code into setting 17, so
-// the last one in table order stays; no match changes nothing.
+// length count). The agent code of a matching row (the last one in table
+// order) is written into setting 17 and kept as this program's logged-in
+// agent (LoggedInAgent); no match changes nothing.
 // Throws KavError (database error, a stored name that cannot be shifted back).
 bool checkUser(const QString& userName, const QString& password);
 // The values of a new user row: the shifted name, the password's hash and

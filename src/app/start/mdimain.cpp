@@ -153,8 +153,6 @@ void mdiMain::load()
 
 void mdiMain::showAfterLogin()
 {
-    // Read after the login wrote it, so it is the agent of the user now logged in.
-    SessionCarryOver::instance().var_mKdagen = ReadSetting(17);
     showMaximized();
     raise();
     activateWindow();

@@ -37,8 +37,8 @@ public:
     // The load steps: cnMain open, the menu items chosen by configuration
     // codes 003 and 001, flg_media. Throws KavError.
     void load();
-    // After a successful login: the agent code of the logged-in user
-    // (setting 17) becomes var_mKdagen, and the window is shown.
+    // After a successful login (which set the agent of the logged-in user):
+    // the window is shown.
     void showAfterLogin();
 
     // The client area: the child windows are its sub-windows.

@@ -1,4 +1,5 @@
 #include "arrival/jksp/frmjksp.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "shell/windownames.h"
 #include "ui_frmjksp.h"
@@ -141,7 +142,7 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->pic_Udara->hide();
     setMode(Mode::Browse);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         openRowSet();
         ui->cboModa->clear();
         // The configured kind shows its panel while no document is shown.

@@ -1,4 +1,5 @@
 #include "arrival/lists/frmlistjksp.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/windownames.h"
 #include "ui_frmlistjksp.h"
 
@@ -53,7 +54,7 @@ void frmListJKSP::load()
 {
     QString user;
     try {
-        user = ReadSetting(17);
+        user = LoggedInAgent();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -91,7 +92,7 @@ void frmListJKSP::FillDocumentList(const QString& kddok, const QString& agent)
 {
     QString user;
     try {
-        user = ReadSetting(17);
+        user = LoggedInAgent();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -2,6 +2,7 @@
 
 #include "arrival/lists/listchoice.h"
 #include "common/data/documentevents.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -52,7 +53,7 @@ void PrintListWindow::setUpList(const Parts& parts, const Layout& layout)
 
     PlaceChildForm(this);
     try {
-        m_agent = ReadSetting(17);
+        m_agent = LoggedInAgent();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

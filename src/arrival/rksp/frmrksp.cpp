@@ -1,4 +1,5 @@
 #include "arrival/rksp/frmrksp.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "shell/windownames.h"
 #include "common/data/documentcodes.h"
@@ -179,7 +180,7 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ShowAirPanel(false);
     SetEntryControls(false);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         openList();
         {
             QSignalBlocker block(ui->cbomoda);

@@ -8,6 +8,7 @@
 
 #include "arrival/rksp/agendarenumber.h"
 #include "common/data/caridata.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "common/dialogs/shownchecks.h"
@@ -39,7 +40,7 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 
     PlaceChildForm(this);
     try {
-        m_user = ReadSetting(17);
+        m_user = LoggedInAgent();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

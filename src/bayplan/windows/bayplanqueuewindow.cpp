@@ -6,6 +6,7 @@
 #include "arrival/lists/listchoice.h"
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/windows/bayplanlistwidths.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/askandrun.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -28,7 +29,7 @@ void BayplanQueueWindow::SetUpList(QTreeView* list, QPushButton* proses, QPushBu
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(proses, &QPushButton::clicked, this, &BayplanQueueWindow::cmdProses_Click);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     FillList();
     // Queued, cancelled or answered elsewhere meanwhile: the chosen line
     // stays chosen while it is still listed, and none takes its place when

@@ -17,6 +17,7 @@
 #include "bayplan/record/bayplanstatus.h"
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "common/data/caridata.h"
+#include "common/data/sessioncarryover.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
@@ -143,7 +144,7 @@ void frmBkrBayplan::openRecordset()
     m_rows.clear();
     m_pos = -1;
     try {
-        m_agent = ReadSetting(17);
+        m_agent = LoggedInAgent();
         m_rows = BayplanRecord::BrowseRows(m_agent, ReadSetting(0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -4,6 +4,7 @@
 #include "bayplan/windows/bayplanlistwidths.h"
 
 
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplanprint.h"
@@ -25,7 +26,7 @@ frmPrintBayplanBkr::frmPrintBayplanBkr(QWidget* parent) : QWidget(parent), ui(st
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintBayplanBkr::cmdCetak_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     FillBayplanList();
 }
 

@@ -4,6 +4,7 @@
 #include "bayplan/windows/bayplanlistwidths.h"
 
 #include "bayplan/record/bayplanlist.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -20,7 +21,7 @@ frmStatusBayplanBkr::frmStatusBayplanBkr(QWidget* parent)
     SetBayplanListWidths(ui->lvBayplan, true, false);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     RefreshList();
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplantransfer.h"
@@ -36,7 +37,7 @@ frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskBayplanBkr::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     fillList();
 }
 

@@ -19,9 +19,16 @@ TransportMedia TransportMediaOfMark(const QString& mark003);
 struct SessionCarryOver
 {
     QString userName;     // the name typed at login; the users window lets that user change his own password
-    QString var_mKdagen;  // agent code of the logged-in user (setting 17, read at start)
+    QString var_mKdagen;  // agent code of the user this program logged in (set by the login)
     TransportMedia flg_media = TransportMedia::Sea;  // code 003, read at start and changed by the settings
 
 
     static SessionCarryOver& instance();
 };
+
+// The agent code of the user this program logged in: the rights ("QAV" sees
+// every agent) and the user recorded on rows. The login also writes it as
+// setting 17, but that one row is shared by every program on the database,
+// so a login in another program rewrites it; the windows of this program go
+// by its own login.
+inline QString LoggedInAgent() { return SessionCarryOver::instance().var_mKdagen; }

@@ -1,5 +1,6 @@
 #include "invoices/calcnotes/calcnotelist.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/listcolumns.h"
 #include "common/data/settings.h"
@@ -47,7 +48,7 @@ void CalcNoteList::init(QTreeView* notes, QPushButton* print, QPushButton* close
     connect(print, &QPushButton::clicked, this, &CalcNoteList::cmdCetak_Click);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         FillNotaList();
     } catch (const KavError& e) {
         ShowErrorMessage(e);

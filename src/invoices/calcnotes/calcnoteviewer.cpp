@@ -1,5 +1,6 @@
 #include "invoices/calcnotes/calcnoteviewer.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
@@ -22,7 +23,7 @@ void CalcNoteViewer::init(const QList<QPushButton*>& buttons)
                              CalcNoteButton::Print, CalcNoteButton::Close})
         connect(button(b), &QPushButton::clicked, this, [this, b] { cmdNavigasi_Click(b); });
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         const CalcNote::Statement st = CalcNote::viewerStatement(m_kind, mKdagen);
         m_rs = Recordset(Database::main(), st.sql, st.binds);
         ShowNota();

@@ -1,6 +1,7 @@
 #include "invoices/nota/frmnota.h"
 #include "ui_frmnota.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "invoices/nota/frmlistnota.h"
@@ -47,7 +48,7 @@ frmNota::~frmNota() = default;
 void frmNota::load()
 {
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         const InvoiceRecord::Statement st = InvoiceRecord::viewerStatement(mKdagen);
         m_rs = Recordset(Database::main(), st.sql, st.binds);
         m_rs.setTable(QStringLiteral("tblHeaderInv"), {QStringLiteral("NoNota")});

@@ -1,6 +1,7 @@
 #include "invoices/nota/frmprintnota.h"
 #include "ui_frmprintnota.h"
 
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -26,7 +27,7 @@ frmPrintNota::frmPrintNota(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintNota::cmdCetak_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         FillNotaList();
     } catch (const KavError& e) {
         ShowErrorMessage(e);

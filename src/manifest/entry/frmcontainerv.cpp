@@ -1,4 +1,5 @@
 #include "manifest/entry/frmcontainerv.h"
+#include "common/data/sessioncarryover.h"
 #include "common/text/datetimehelpers.h"
 #include "ui_frmcontainerv.h"
 #include "manifest/entry/columnwidths.h"
@@ -32,7 +33,7 @@ namespace {
 QString currentUser()
 {
     try {
-        return ReadSetting(17);
+        return LoggedInAgent();
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmContainerV: setting 17"), e);
         return QString();

@@ -557,7 +557,7 @@ void frmManifest::NewFromRKSP()
             return;
         }
         const ManifestNew::Result made = ManifestNew::create(m_mode, rkspCar, used,
-                                                             SessionCarryOver::instance().var_mKdagen.trimmed(),
+                                                             LoggedInAgent().trimmed(),
                                                              QDate::currentDate());
         if (made.car.isEmpty()) {
             exclaim(made.refusal);

@@ -209,7 +209,7 @@ void frmManifest::ClrTxtHeader()
     for (QLabel* label : {ui->lblDesKPBC, ui->lblNobc11, ui->lblTgbc11})
         label->clear();
 
-    const QString agent = SessionCarryOver::instance().var_mKdagen.trimmed();
+    const QString agent = LoggedInAgent().trimmed();
     if (agent == kAllAgents) {
         ui->txtKodeAgen->setReadOnly(false);
         ui->txtKodeAgen->clear();

@@ -705,7 +705,7 @@ bool frmManifest::SavePos()
         // history); the save still counts the pos in the header.
     }
     try {
-        r.user = ReadSetting(17);
+        r.user = LoggedInAgent();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

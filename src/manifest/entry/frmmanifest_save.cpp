@@ -120,7 +120,7 @@ SaveResult frmManifest::SaveForm()
             blnSaveBatal = true;
             return SaveResult::Kept;
         }
-        if (SessionCarryOver::instance().var_mKdagen.trimmed() == kAllAgents) {
+        if (LoggedInAgent().trimmed() == kAllAgents) {
             // The all-agents user types the agent code and saves again.
             blnAdd = true;
             m_agentOpen = true;
@@ -176,7 +176,7 @@ bool frmManifest::SaveHeader()
             return false;
         }
         const ManifestSave::Result result =
-            isNew ? ManifestSave::insertHeader(m_mode, input, SessionCarryOver::instance().var_mKdagen, QDate::currentDate())
+            isNew ? ManifestSave::insertHeader(m_mode, input, LoggedInAgent(), QDate::currentDate())
                   : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
         if (!result.saved()) {
             MsgBox(result.refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());

@@ -1,6 +1,7 @@
 #include "manifest/record/manifestsave.h"
 
 #include "common/data/documentcodes.h"
+#include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
 #include "manifest/record/manifestchange.h"
@@ -90,7 +91,7 @@ void copyToHistory(const ManifestTables& t, const QString& car, const QDate& tod
     const QString list = columns.join(QStringLiteral(", "));
     Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %2, ?, ? FROM %3 WHERE car = ?")
                        .arg(t.v_tblhisHeader, list, t.tblHeader),
-                   {today.toString(QStringLiteral("ddMMyyyy")), ReadSetting(17), car});
+                   {today.toString(QStringLiteral("ddMMyyyy")), LoggedInAgent(), car});
 }
 }
 

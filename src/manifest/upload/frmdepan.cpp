@@ -3,6 +3,7 @@
 
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/rksp/rkspgetdata.h"
@@ -188,7 +189,7 @@ void frmDepan::load()
         ui->cboIdPguna->clear();
         for (const QSqlRecord& kind : ManifestQueries::uploadIdentityKinds())
             ui->cboIdPguna->addItem(FieldText(kind.value(0)) + u'-' + kind.value(1).toString());
-        const QString code = ReadSetting(17);
+        const QString code = LoggedInAgent();
         QString nama, alamat, kdnpwp, npwp;
         if (const std::optional<QSqlRecord> agent = ManifestQueries::uploadAgent(code)) {
             nama = FieldText(agent->value(0));

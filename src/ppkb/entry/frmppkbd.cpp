@@ -21,6 +21,7 @@
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/listcelltext.h"
 #include "common/data/caridata.h"
+#include "common/data/sessioncarryover.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
@@ -155,7 +156,7 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     PlaceChildForm(this);
     LockFields(true);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
         openRecordset();
         m_rows->move(LastRow);
         // No document: the window opens cleared, as a display without a row.

@@ -1,6 +1,7 @@
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ui_frmtrans2diskppkb.h"
 
+#include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
@@ -57,7 +58,7 @@ frmTrans2DiskPPKB::frmTrans2DiskPPKB(QWidget* parent) : QWidget(parent), ui(std:
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     FillReadyPPKB();
 }
 

@@ -1,6 +1,7 @@
 #include "reference/companies/frmpartner.h"
 #include "ui_frmpartner.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -62,7 +63,7 @@ frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
     PlaceChildForm(this);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
     } catch (const KavError& e) {
         RefUi::error(e);
     }

@@ -2,6 +2,7 @@
 #include "ui_frmshipping.h"
 
 #include "common/data/boundrow.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/errorlog.h"
@@ -76,7 +77,7 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
     // Loading: a failing step is skipped and the next one runs.
     PlaceChildForm(this);
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmShipping: setting 17"), e);
     }

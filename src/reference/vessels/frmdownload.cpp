@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/workguard.h"
@@ -85,7 +86,7 @@ void frmDownload::StartRequest()
 {
     QString agent, url;
     try {
-        agent = ReadSetting(17);
+        agent = LoggedInAgent();
         url = ReadSetting(19);
     } catch (const KavError& e) {
         RefUi::error(e);

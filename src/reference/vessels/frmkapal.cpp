@@ -1,6 +1,7 @@
 #include "reference/vessels/frmkapal.h"
 #include "ui_frmkapal.h"
 
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/boundrow.h"
@@ -68,7 +69,7 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     PlaceChildForm(this);
     bolNew = false;
     try {
-        mKdagen = ReadSetting(17);
+        mKdagen = LoggedInAgent();
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmKapal: setting 17"), e);
     }

@@ -4,6 +4,7 @@
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
 #include "common/data/boundrow.h"
+#include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -49,7 +50,7 @@ frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     PlaceChildForm(this);
     lockFild();
     try {
-        m_userAgent = ReadSetting(17);
+        m_userAgent = LoggedInAgent();
     } catch (const KavError& e) {
         RefUi::error(e);
     }

@@ -1,6 +1,7 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "ui_frmtran2disc.h"
 
+#include "common/data/sessioncarryover.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -36,7 +37,7 @@ frmTran2Disc::frmTran2Disc(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     connect(ui->cmd_get, &QPushButton::clicked, this, &frmTran2Disc::cmd_get_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
-    mKdagen = ReadSetting(17);
+    mKdagen = LoggedInAgent();
     FillTransferList();
 }
 
