@@ -52,13 +52,7 @@ frmListJKSP::~frmListJKSP() = default;
 
 void frmListJKSP::load()
 {
-    QString user;
-    try {
-        user = LoggedInAgent();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
-    }
+    const QString user = LoggedInAgent();
     if (!fill(JkspListQuery::full(QString(DocumentCode::Jksp), myAgen, user), false))
         return;
     m_chosenCar.clear();
@@ -90,13 +84,7 @@ bool frmListJKSP::fill(const ListStatement& statement, bool filtered)
 
 void frmListJKSP::FillDocumentList(const QString& kddok, const QString& agent)
 {
-    QString user;
-    try {
-        user = LoggedInAgent();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
-    }
+    const QString user = LoggedInAgent();
     fill(JkspListQuery::full(kddok, agent, user), false);
 }
 

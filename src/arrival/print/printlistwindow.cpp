@@ -52,11 +52,7 @@ void PrintListWindow::setUpList(const Parts& parts, const Layout& layout)
     addAction(escape);
 
     PlaceChildForm(this);
-    try {
-        m_agent = LoggedInAgent();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    m_agent = LoggedInAgent();
     fillList();
     // A document queued, answered, renumbered or deleted elsewhere shows at
     // once, and a print acts on the document chosen or on none.

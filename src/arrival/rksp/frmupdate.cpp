@@ -39,11 +39,7 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->txtKode->installEventFilter(this);
 
     PlaceChildForm(this);
-    try {
-        m_user = LoggedInAgent();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    m_user = LoggedInAgent();
     if (m_user.trimmed() == kAllAgents) {
         ui->txtKode->setReadOnly(false);
         ui->txtKode->clear();

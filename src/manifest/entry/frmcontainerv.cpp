@@ -32,12 +32,7 @@
 namespace {
 QString currentUser()
 {
-    try {
-        return LoggedInAgent();
-    } catch (const KavError& e) {
-        LogError(QStringLiteral("frmContainerV: setting 17"), e);
-        return QString();
-    }
+    return LoggedInAgent();
 }
 
 // The second number box takes 25 characters on an installation with long

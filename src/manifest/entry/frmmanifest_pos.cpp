@@ -704,11 +704,7 @@ bool frmManifest::SavePos()
         // Nothing edited: nothing is written to the row (nor copied to the
         // history); the save still counts the pos in the header.
     }
-    try {
-        r.user = LoggedInAgent();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    r.user = LoggedInAgent();
     try {
         // A changed pos is written only while its stored row is the one the
         // page shows: an upload split or a deletion elsewhere can have moved

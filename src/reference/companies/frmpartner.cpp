@@ -62,11 +62,7 @@ frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(button(PartnerButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
-    try {
-        mKdagen = LoggedInAgent();
-    } catch (const KavError& e) {
-        RefUi::error(e);
-    }
+    mKdagen = LoggedInAgent();
     OpenRows();
     LockFields(true);
     ShowRow();

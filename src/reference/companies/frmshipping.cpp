@@ -76,11 +76,7 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
     // Loading: a failing step is skipped and the next one runs.
     PlaceChildForm(this);
-    try {
-        mKdagen = LoggedInAgent();
-    } catch (const KavError& e) {
-        LogError(QStringLiteral("frmShipping: setting 17"), e);
-    }
+    mKdagen = LoggedInAgent();
     OpenRows();
     LockAgentFields(true);
     ShowAgent();

@@ -68,11 +68,7 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // Loading: each step goes on after a failure of its own.
     PlaceChildForm(this);
     bolNew = false;
-    try {
-        mKdagen = LoggedInAgent();
-    } catch (const KavError& e) {
-        LogError(QStringLiteral("frmKapal: setting 17"), e);
-    }
+    mKdagen = LoggedInAgent();
     OpenRows();
     const struct { QComboBox* box; const QStringList& entries; } lists[] = {
         {ui->cboJnsKapal, ShipRules::shipTypes()},

@@ -49,11 +49,7 @@ frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
     PlaceChildForm(this);
     lockFild();
-    try {
-        m_userAgent = LoggedInAgent();
-    } catch (const KavError& e) {
-        RefUi::error(e);
-    }
+    m_userAgent = LoggedInAgent();
     for (PesawatButton b : {PesawatButton::Add, PesawatButton::Edit, PesawatButton::Delete, PesawatButton::Find,
                             PesawatButton::Close})
         button(b)->setEnabled(true);
