@@ -109,6 +109,17 @@ const QString kCar = QStringLiteral("04030012345620240301000001");
 
 // An inward manifest in EDIT with group 01I: pos 0001 split into one part,
 // and pos 0002 with two containers allowed; the manifest window open on it.
+// "Tambah" in the documents window, and document 1-PEB 000777 of
+// 02/03/2024 typed in it.
+void typeNewDocument(frmDok* dok)
+{
+    dok->cmdNavigasi_Click(DokButton::Add);
+    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
+    typeInto(dok->widgets().txtKdKantor, QStringLiteral("040300"));
+    typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
+    typeInto(dok->widgets().txtTgDok, QStringLiteral("02/03/2024"));
+}
+
 struct Fixture
 {
     TestHome home;
@@ -187,6 +198,19 @@ struct Fixture
         w->ShowFields();
         click(ui().lblEditCont);
         return containers();
+    }
+    // A document of the outward manifest's pos 0001, stored as another
+    // program leaves it.
+    void storeDocumentOfPos1(const QString& dokno)
+    {
+        home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                                 "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', ?, '01/03/2024', '040300')"),
+                  {kCar, dokno});
+    }
+    // The outward manifest's documents, "pos=number" in stored order.
+    QString documentsByPos()
+    {
+        return home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString();
     }
     // The documents window of the pos on show, as its button opens it.
     frmDok* documents()
@@ -1427,11 +1451,7 @@ void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
     QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
 
     f.script.clear();
-    dok->cmdNavigasi_Click(DokButton::Add);
-    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
-    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
-    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeNewDocument(dok);
     // The entry window moved to pos 0001 and the window opened again for it
     // while the document is typed: refused both times.
     Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(0, 0));
@@ -1528,9 +1548,7 @@ void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow()
     f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
                                "VALUES (?, '04E', '0002', '', '', 'BL2')"),
                 {kCar});
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
-                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000111', '01/03/2024', '040300')"),
-                {kCar});
+    f.storeDocumentOfPos1(QStringLiteral("000111"));
     f.click(f.ui().lblO09E);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
     frmDok* dok = f.documents();
@@ -1561,11 +1579,7 @@ void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow()
         "SELECT d.nopos || ' ' || p.nobl FROM tblOutManDokumen d JOIN tblOutManDetil p ON p.car = d.car "
         "AND p.kdgrup = d.kdgrup AND p.nopos = d.nopos AND p.subpos = d.subpos AND p.subsubpos = d.subsubpos "
         "WHERE d.dokno = '000777'");
-    dok->cmdNavigasi_Click(DokButton::Add);
-    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
-    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
-    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeNewDocument(dok);
     dok->cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(f.home.scalar(stored).toString(), followedPos);
     QCOMPARE(f.script.count(), 0);
@@ -1618,11 +1632,7 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
     QCOMPARE(dok->pos().nopos, QStringLiteral("0002"));
 
     f.script.clear();
-    dok->cmdNavigasi_Click(DokButton::Add);
-    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
-    dok->widgets().txtKdKantor->setText(QStringLiteral("040300"));
-    dok->widgets().txtNoDok->setText(QStringLiteral("000777"));
-    dok->widgets().txtTgDok->setText(QStringLiteral("02/03/2024"));
+    typeNewDocument(dok);
     for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
         f.home.exec(statement, {kCar});
     dok->cmdNavigasi_Click(DokButton::Save);
@@ -1645,9 +1655,7 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
 void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
 {
     Fixture f(QStringLiteral("00"), true);
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
-                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
-                {kCar});
+    f.storeDocumentOfPos1(QStringLiteral("000555"));
     f.click(f.ui().lblO09E);
     frmDok* dok = f.documents();
     QVERIFY(dok);
@@ -1660,7 +1668,7 @@ void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
     f.script.clear();
     dok->cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(f.script.prompts(), QStringList());
-    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+    QCOMPARE(f.documentsByPos(),
              QStringLiteral("0001=000556"));
     dok->close();
 }
@@ -1679,9 +1687,7 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
     f.w->rsHMan()->Requery();
     f.w->rsHMan()->MoveFirst();
     f.w->ShowFields();
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
-                               "doktg, dokkpbc) VALUES (?, '04E', '0001', '', '', '1', '000555', '01/03/2024', '040300')"),
-                {kCar});
+    f.storeDocumentOfPos1(QStringLiteral("000555"));
     f.click(f.ui().lblO09E);
     frmDok* dok = f.documents();
     QVERIFY(dok);
@@ -1693,7 +1699,7 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
         QCOMPARE(f.script.prompts(), QStringList{"Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi."});
         QVERIFY(!dok->button(DokButton::Save)->isEnabled());
     }
-    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+    QCOMPARE(f.documentsByPos(),
              QStringLiteral("0001=000555"));
     typeInto(f.ui().txtNoBL, QStringLiteral("BL2"));
     f.press(EditingButton::Save);
@@ -1706,20 +1712,16 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
         dok->cmdNavigasi_Click(b);
         QCOMPARE(f.script.prompts(), QStringList{"Isikan data detil dahulu"});
     }
-    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+    QCOMPARE(f.documentsByPos(),
              QStringLiteral("0001=000555"));
     NavDispatch::NavigationButtonClick(NavigationButton::Previous);
     f.click(f.ui().lblO09E);
     Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
     f.script.clear();
-    dok->cmdNavigasi_Click(DokButton::Add);
-    dok->widgets().cboJnDok->setEditText(QStringLiteral("1-PEB"));
-    typeInto(dok->widgets().txtKdKantor, QStringLiteral("040300"));
-    typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
-    typeInto(dok->widgets().txtTgDok, QStringLiteral("02/03/2024"));
+    typeNewDocument(dok);
     dok->cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(f.script.prompts(), QStringList());
-    QCOMPARE(f.home.scalar("SELECT group_concat(nopos || '=' || dokno) FROM tblOutManDokumen").toString(),
+    QCOMPARE(f.documentsByPos(),
              QStringLiteral("0001=000555,0002=000777"));
     dok->close();
 }
