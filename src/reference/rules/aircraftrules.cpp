@@ -2,7 +2,6 @@
 
 #include "reference/rules/refsql.h"
 
-#include <QSqlRecord>
 
 QString AircraftRules::check(const AircraftEntry& e, bool isNew)
 {
@@ -67,27 +66,18 @@ BoundRowResult AircraftRules::removeShown(qint64 row, const QVariantMap& shown)
 
 QVariantMap AircraftRules::rowAt(qint64 row)
 {
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag FROM tblKapal WHERE rowid = ?"),
-                               {row});
-    QVariantMap out;
-    if (q.next())
-        for (int i = 0; i < 5; ++i)
-            out.insert(q.record().fieldName(i), q.value(i));
-    return out;
+    return RefSql::firstRow(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag FROM tblKapal WHERE rowid = ?"),
+                            {row});
 }
 
 QVariantMap AircraftRules::row(const QString& regkapal, const QString& nmkapal, qint64* rowId)
 {
     // The list shows the name without its padding blanks.
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag, rowid FROM tblKapal "
-                                              "WHERE regkapal = ? ORDER BY trim(nmkapal) = ? DESC, rowid DESC LIMIT 1"),
-                               {regkapal, nmkapal.trimmed()});
-    QVariantMap out;
-    if (q.next()) {
-        for (int i = 0; i < 5; ++i)
-            out.insert(q.record().fieldName(i), q.value(i));
-        if (rowId)
-            *rowId = q.value(5).toLongLong();
-    }
+    QVariantMap out = RefSql::firstRow(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag, rowid FROM tblKapal "
+                                                      "WHERE regkapal = ? ORDER BY trim(nmkapal) = ? DESC, rowid DESC LIMIT 1"),
+                                       {regkapal, nmkapal.trimmed()});
+    const QVariant id = out.take(QStringLiteral("rowid"));
+    if (rowId && id.isValid())
+        *rowId = id.toLongLong();
     return out;
 }

@@ -15,6 +15,8 @@ public:
     static int write(const QString& sql, const QVariantList& binds = {});
     // First column of the first row, or a null QVariant when there is none.
     static QVariant scalar(const QString& sql, const QVariantList& binds = {});
+    // The columns of the first row by name; empty when there is none.
+    static QVariantMap firstRow(const QString& sql, const QVariantList& binds = {});
     // Whether the query gives at least one row.
     static bool exists(const QString& sql, const QVariantList& binds = {});
     // The rowid of the last insert on the working connection.

@@ -2,7 +2,6 @@
 
 #include "reference/rules/refsql.h"
 
-#include <QSqlRecord>
 
 QList<QStringList> ShippingPartnerRules::all()
 {
@@ -37,11 +36,6 @@ int ShippingPartnerRules::remove(const QString& kode)
 
 QVariantMap ShippingPartnerRules::row(const QString& kode)
 {
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping WHERE kode = ?"),
-                               {kode});
-    QVariantMap out;
-    if (q.next())
-        for (int i = 0; i < 5; ++i)
-            out.insert(q.record().fieldName(i), q.value(i));
-    return out;
+    return RefSql::firstRow(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping WHERE kode = ?"),
+                            {kode});
 }
