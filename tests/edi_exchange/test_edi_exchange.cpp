@@ -17,6 +17,7 @@
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -173,6 +175,7 @@ private Q_SLOTS:
     void queueFailureLeavesDocumentReady();
     void killedQueueRunQueuesOnce();
     void leftoverAnswerGoesToItsFamily();
+    void leftoverIsReadInTheTranslatorFolderOfItsRun();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -692,6 +695,46 @@ void TestEdiExchange::leftoverAnswerGoesToItsFamily()
     QCOMPARE(seen->size(), 1);
     QCOMPARE(seen->first().first.value(QStringLiteral("message")).toString(), QStringLiteral("TESTDOC"));
     QCOMPARE(seen->first().second, QStringList{QStringLiteral("20/01/2024 10:15 00000042 TESTDOC QUEUED")});
+}
+
+// Two copies of the program, each in its own program folder with its own
+// translator folder, on one database. The other copy's run is killed after
+// its translator answered 00000042; this copy's folder still holds the
+// answer of its own last run (00000007, recorded then). The note is read in
+// the translator folder of its run: the other copy's document gets its own
+// reference, not the one of a message of this copy (a cancel of it would
+// take that message out of the queue).
+void TestEdiExchange::leftoverIsReadInTheTranslatorFolderOfItsRun()
+{
+    TestHome h;
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    auto seen = std::make_shared<QList<QStringList>>();
+    QueueJournal::RegisterRecorder(QStringLiteral("TESTDOC"), [seen](const QJsonObject&, const QStringList& lines) {
+        seen->append(lines);
+        return lines.isEmpty() ? QString() : lines.last().section(u' ', 2, 2);
+    });
+    const QByteArray own = "20/01/2024 10:15 00000007 TESTDOC QUEUED\r\n";
+    const QByteArray theirs = "20/01/2024 10:16 00000042 TESTDOC QUEUED\r\n";
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), own));
+
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    ProgramFolder::setOverride(other.path());
+    QueueJournal::Begin(QStringLiteral("TESTDOC"), QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000002")}});
+    const bool written = writeBytes(other.filePath(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n")
+        && writeBytes(other.filePath(QStringLiteral("TRENVIK/STDQ.LOG")), theirs);
+    ProgramFolder::setOverride(h.path());
+    QVERIFY(written);
+
+    const QList<QJsonObject> recorded = QueueJournal::RecordLeftover();
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded[0].value(QStringLiteral("snrf")).toString(), QStringLiteral("00000042"));
+    QCOMPARE(recorded[0].value(QStringLiteral("noaju")).toString(), QStringLiteral("000002"));
+    QCOMPARE(*seen, QList<QStringList>{QStringList{QStringLiteral("20/01/2024 10:16 00000042 TESTDOC QUEUED")}});
+    // Neither copy's files were touched; the note is gone.
+    QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG"))), own);
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

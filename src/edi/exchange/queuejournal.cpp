@@ -6,6 +6,7 @@
 #include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,8 @@ const QString kAside = QStringLiteral("aside");
 const QString kKept = QStringLiteral("kept");
 // In the note of a log set aside: the mark of the warning thrown for it.
 const QString kTold = QStringLiteral("told");
+// In every note: the translator folder of the run.
+const QString kFolder = QStringLiteral("translatorFolder");
 
 // The mark of the warning this program threw last, kept in the working
 // connection's own temporary schema, which a killed program takes with it:
@@ -81,6 +84,19 @@ void removeFile(const QString& name)
         throw KavError(75, error, QStringLiteral("Antrian"));
 }
 
+// Where the noted run's translator wrote its answer: the translator folder
+// the note names. A note written in another program folder on this database
+// (its own translator folder beside it) is read there, never from this
+// program's folder, whose files answer this program's own earlier run. A
+// note without the folder, or naming one that is gone, reads this program's.
+QString noteFile(const QJsonObject& job, const char* name)
+{
+    const QString folder = job.value(kFolder).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return Paths::findNoCase(folder, QString::fromLatin1(name));
+    return TranslatorRun::FolderFile(QString::fromLatin1(name));
+}
+
 QHash<QString, QueueJournal::Recorder>& recorders()
 {
     static QHash<QString, QueueJournal::Recorder> r;
@@ -132,10 +148,10 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
         SetAside(job, job.value(kAside).toString());
     TranslatorRun::Outcome left;
     bool ok = false;
-    const QStringList status = TranslatorRun::ReadLines(TranslatorRun::FolderFile(QString::fromLatin1(kStatusFile)), &ok);
+    const QStringList status = TranslatorRun::ReadLines(noteFile(job, kStatusFile), &ok);
     left.hasStatus = ok;
     left.status = status.value(0);
-    left.lines = TranslatorRun::ReadLines(TranslatorRun::FolderFile(QString::fromLatin1(kLogFile)), &left.hasLog);
+    left.lines = TranslatorRun::ReadLines(noteFile(job, kLogFile), &left.hasLog);
     QList<QJsonObject> recorded;
     QString unreadable;  // why the log cannot be read, when it cannot
     {
@@ -182,7 +198,7 @@ QString QueueJournal::DocumentOf(const QJsonObject& job)
 void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
 {
     const QString document = DocumentOf(job);
-    const QString log = TranslatorRun::FolderFile(QString::fromLatin1(kLogFile));
+    const QString log = noteFile(job, kLogFile);
     // The note says first that the log goes aside, and where: a run killed
     // from here until the note goes leaves it for the next run, which
     // finishes the move and tells the clerk (the log gone from the
@@ -235,6 +251,7 @@ void QueueJournal::Begin(const QString& message, const QJsonObject& job)
     removeFile(QString::fromLatin1(kLogFile));
     QJsonObject noted = job;
     noted.insert(QStringLiteral("message"), message);
+    noted.insert(kFolder, TranslatorRun::Folder());
     Transaction t;
     Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(noted).toJson(QJsonDocument::Compact)));
     t.commit();
@@ -250,6 +267,7 @@ QueueJournal::Job::Job(const QString& message, const QJsonObject& job) : m_excep
     Begin(message, job);
     m_job = job;
     m_job.insert(QStringLiteral("message"), message);
+    m_job.insert(kFolder, TranslatorRun::Folder());
 }
 
 QueueJournal::Job::~Job()

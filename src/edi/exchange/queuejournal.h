@@ -14,6 +14,9 @@
 // translator's answer. A program killed in between leaves the note and the
 // translator's STDQ.STA and STDQ.LOG: the next queue run reads them first
 // and records that answer, so the document is not queued a second time.
+// The note names the translator folder of its run, and the answer is read
+// there: a copy of the program in another program folder on the same
+// database has its own translator folder, whose files answer its own runs.
 namespace QueueJournal {
 
 // The translator's queue files, shared by every family.
