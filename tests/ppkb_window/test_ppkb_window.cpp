@@ -1766,13 +1766,21 @@ void TestPpkbWindow::findList()
     QCOMPARE(text(ui.txtNoaju), QString("000001"));
 
     // "QAV" lists every agent; "&Tutup" picks nothing and the window stays.
+    // The entry day shows as day-month-year, also one another installation
+    // stored in another form.
+    h.exec("UPDATE tblHeaderPPKB SET tgentry = CASE noaju WHEN 'AG1-000001' THEN '05-03-2024' "
+           "WHEN 'AG1-000002' THEN '2024-03-06' ELSE '20240307' END");
+    QStringList days;
     script.act([&](QObject* o) {
         auto* list = static_cast<frmListPPKB*>(o);
         rows = list->model()->rowCount();
+        for (int r = 0; r < rows; ++r)
+            days << list->model()->text(r, 1);
         list->widgets().cmdKeluar->click();
     });
     QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
     QCOMPARE(rows, 3);
+    QCOMPARE(days, QStringList({"05-03-2024", "06-03-2024", "07-03-2024"}));
 
     // A document stored since the window opened (restored from a diskette
     // file) is the one shown when it is picked, not the window's last one.

@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QSqlRecord>
 
+#include "arrival/lists/listcelltext.h"
 #include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -32,7 +33,10 @@ frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
                                 const QVariant v = r.value(QLatin1String(c));
                                 return v.isNull() ? QString() : v.toString();
                             };
-                            return QStringList{t("noaju"), t("tgentry"),  t("nmkapal"),
+                            // The entry day as day-month-year, also one another
+                            // installation stored as yyyy-mm-dd or yyyymmdd.
+                            return QStringList{t("noaju"), ListCellText::dayMonthYear(r.value(QStringLiteral("tgentry"))),
+                                               t("nmkapal"),
                                                t("jnsgerak"), t("kdagen"),
                                                PpkbDisplay::ListStatusWord(r.value(QStringLiteral("status")))};
                         },
