@@ -203,6 +203,15 @@ void frmPBM::SaveRecord()
                 WriteBoundRow({QStringLiteral("tblPBM"), QStringLiteral("kode = ?"), {e.kode}, shown, changes});
             if (result != BoundRowResult::Written) {
                 RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                // The rows are read again, standing on the company as stored
+                // now, so that "Batal" shows what is really there (and the
+                // next change compares with it); the typed boxes stay.
+                OpenRows();
+                const QString code = e.kode;
+                if (HasCurrentRow()
+                    && !adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true)
+                    && !adoPBM->isEmpty())
+                    adoPBM->MoveLast();
                 return;
             }
         } else {
