@@ -297,6 +297,22 @@ void TestJkspWindows::carrierFlagOfTheLineChosen()
         QCOMPARE(ui.txtcariereg->text(), QStringLiteral("PK9"));
         QCOMPARE(ui.txt_flag->text(), QString::fromLatin1(flag));
     }
+    // The aircraft of the line chosen deleted elsewhere while the list was
+    // open: no flag is found for it, and the flag of the carrier chosen
+    // before does not stay beside the new one.
+    script.act([&home](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QAbstractItemView* view = list->widgets().lsvData;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 1), Qt::DisplayRole,
+                                                           QStringLiteral("ELANG"), 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = 'PK9'"));
+        list->widgets().cmdOK->click();
+    });
+    QTest::keyClick(ui.txtcarier, Qt::Key_A);
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("ELANG"));
+    QCOMPARE(ui.txt_flag->text(), QString());
 }
 
 // The arrival rows list is read again after every save, delete and "Tambah":
