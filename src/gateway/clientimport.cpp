@@ -124,6 +124,16 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
             o.cars = import(outbox + name);
             o.imported = true;
         } catch (const KavError& e) {
+            // The database held by another copy of the program, or its own
+            // file in trouble: no fault of the client's file. It stays, with
+            // the files after it, for the next run.
+            if (Database::isLocked(e) || Database::isFileTrouble(e.number())) {
+                o.kept = true;
+                o.reason = QStringLiteral("File %1 tetap di outbox dan dicoba lagi pada jalan berikutnya: %2")
+                               .arg(name, e.description());
+                out << o;
+                break;
+            }
             o.reason = setAside(outbox, name, log, readableReason(e, name));
             out << o;
             continue;

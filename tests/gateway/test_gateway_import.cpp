@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -133,6 +134,7 @@ private slots:
     void manifestRefused_data();
     void manifestRefused();
     void nilManifest();
+    void lockedDatabaseLeavesFiles();
     void rkspArrivalForm();
     void rkspRoundTrip();
     void rkspTagForm();
@@ -330,6 +332,43 @@ void TestGatewayImport::nilManifest()
              QStringLiteral("KM SINAR BAHARI|0.0|0.0|0.0|0.0|0.0|-1|-1"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
     QCOMPARE(readBytes(home.file(QStringLiteral("GetManif.log"))).count(" CAR      : " + kCar.toLatin1()), 1);
+}
+
+// Another copy of the program holding the database while the run imports:
+// the client files are no fault of their own, so they stay in the outbox for
+// the next run instead of being set aside as refused; once the database is
+// free they come in.
+void TestGatewayImport::lockedDatabaseLeavesFiles()
+{
+    TestHome home;
+    const QString outbox = outboxOf(home);
+    const QByteArray inward = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    const QStringList names{kCar + QStringLiteral(".0.I.mcln"), kCar2 + QStringLiteral(".0.I.mcln")};
+    for (const QString& name : names)
+        QVERIFY(writeBytes(outbox + name, inward));
+    const QString other = QStringLiteral("other_copy");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(Database::main().databaseName());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(db.open());
+        QSqlQuery hold(db);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const QList<ClientImport::Outcome> out = ClientImport::ImportManifestFiles(outbox);
+        QVERIFY(!out.isEmpty());
+        QVERIFY(!out.first().imported);
+        QVERIFY2(out.first().kept, qPrintable(out.first().reason));
+        QVERIFY2(out.first().reason.contains(QStringLiteral("dicoba lagi")), qPrintable(out.first().reason));
+        QCOMPARE(entries(outbox), names);
+        QVERIFY(entries(ClientImport::SetAsideFolder(outbox)).isEmpty());
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(other);
+    const QList<ClientImport::Outcome> again = ClientImport::ImportManifestFiles(outbox);
+    QCOMPARE(again.size(), 2);
+    QVERIFY(again.at(0).imported && again.at(1).imported);
+    QVERIFY(entries(outbox).isEmpty());
 }
 
 void TestGatewayImport::rkspArrivalForm()
