@@ -160,6 +160,21 @@ void addDocument(TestHome& h, const QString& noaju, const QString& status, const
                {noaju, id});
 }
 
+// AG1-000010 complete but for what a test changes: READY once checked, its
+// arrival date as given, its loading total 9 in the barge hatch.
+void addCompleteDocument(TestHome& h, const QString& status, const QString& tgtiba)
+{
+    addDocument(h, "AG1-000010", status,
+                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
+                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
+                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
+                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
+                "peltujuan = 'IDBLW', tgtiba = '" + tgtiba + "', jamtiba = '06:00', tgjalan = '09-03-2030', "
+                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
+                "jmlmuat = 9, catatan = ''");
+    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
+}
+
 // The kind dialog answered with an initial document for the ship.
 DialogSeam::Action initialDocument(int movement)
 {
@@ -252,6 +267,7 @@ private slots:
     void saveRefusedWhenChangedInAnotherWindow_data();
     void saveRefusedWhenChangedInAnotherWindow();
     void editAfterTheCheckStoredReadyIsSaved();
+    void checkRefusedWhenChangedElsewhere();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2235,15 +2251,7 @@ void TestPpkbWindow::saveRefusedWhenChangedInAnotherWindow()
     QFETCH(QString, stored);
     TestHome h;
     fixture(h);
-    addDocument(h, "AG1-000010", "01",
-                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
-                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
-                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
-                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
-                "peltujuan = 'IDBLW', tgtiba = '06-03-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
-                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
-                "jmlmuat = 9, catatan = ''");
-    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
+    addCompleteDocument(h, "01", "06-03-2030");
     const QString sql = QStringLiteral("SELECT status || '|' || pbm || '|' || catatan || "
                                        "(SELECT lapangan FROM tblDetilPPKB WHERE id_rec = 10) FROM tblHeaderPPKB");
     frmPPKBD first, other;
@@ -2275,16 +2283,8 @@ void TestPpkbWindow::editAfterTheCheckStoredReadyIsSaved()
 {
     TestHome h;
     fixture(h);
-    addDocument(h, "AG1-000010", "00",
-                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
-                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
-                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
-                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
-                "peltujuan = 'IDBLW', tgtiba = '6-3-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
-                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
-                "jmlmuat = 9");
-    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
-    const QString sql = QStringLiteral("SELECT status || '|' || tgtiba || '|' || ifnull(catatan, '') FROM tblHeaderPPKB");
+    addCompleteDocument(h, "00", "6-3-2030");
+    const QString sql = QStringLiteral("SELECT status || '|' || tgtiba || '|' || catatan FROM tblHeaderPPKB");
     frmPPKBD w;
     DialogScript script;
     w.widgets().cmdCek->click();
@@ -2296,6 +2296,25 @@ void TestPpkbWindow::editAfterTheCheckStoredReadyIsSaved()
     nav(&w, SaveButton);
     QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(h.scalar(sql).toString(), QString("01|06-03-2030|CATATAN"));
+}
+
+// Another copy of the program empties the company of an EDIT document this
+// window shows (no notice reaches it): "Cek" judged what the window showed
+// and stored READY over the empty company. It refuses and shows the
+// document as stored.
+void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    h.exec("UPDATE tblHeaderPPKB SET pbm = ''");
+    w.widgets().cmdCek->click();
+    QCOMPARE(messages(script), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QCOMPARE(h.scalar("SELECT status || '|' || pbm FROM tblHeaderPPKB").toString(), QString("00|"));
+    QCOMPARE(text(w.widgets().txtPBM), QString());
+    QCOMPARE(text(w.widgets().lblStatus), QString("EDIT"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

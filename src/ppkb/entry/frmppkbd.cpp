@@ -592,10 +592,11 @@ void frmPPKBD::cmdCek_Click()
         takeDates(f);
         if (!entering()) {
             m_rows->announce({currentNoaju()});
-            // The check stored READY and the dates it rewrote: the window
-            // shows the document as stored now, so a later edit is judged
-            // on it (a save refuses a document changed since it was shown).
-            if (before != f.lblStatus && hasCurrent()) {
+            // The check stored READY and the dates it rewrote, or refused a
+            // document changed elsewhere since it was shown: the window shows
+            // the document as stored now, so a later edit is judged on it (a
+            // save refuses a document changed since it was shown).
+            if (hasCurrent() && (before != f.lblStatus || !PpkbSave::StillAsShown(currentNoaju(), m_shownRow))) {
                 const QString noaju = currentNoaju();
                 openRecordset();
                 if (!rs.isEmpty()) {
