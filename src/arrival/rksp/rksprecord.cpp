@@ -386,6 +386,13 @@ BoundRowResult changeRow(const QString& table, const Assignments& values, const 
 BoundRowResult shownStill(const RkspForm& f, const QString& car)
 {
     for (const bool arrivalRow : {false, true}) {
+        // Arrival rows of an older database, more than one for the car: the
+        // window shows one of them; the header decides.
+        if (arrivalRow) {
+            QSqlQuery rows = Database::exec(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car});
+            if (!rows.next() || rows.value(0).toInt() != 1)
+                continue;
+        }
         QVariantMap shown;
         for (auto it = f.shown.cbegin(); it != f.shown.cend(); ++it)
             if (kArrivalColumns.contains(it.key()) == arrivalRow)
