@@ -18,6 +18,7 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
@@ -168,6 +169,7 @@ private slots:
     void emptyWindow();
     void browseDeleteAndSelection();
     void editAndSaveComplete();
+    void cekRefusedWhenChangedElsewhere();
     void editKeepsStoredCase();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
@@ -1087,6 +1089,27 @@ void TestJkspWindows::editAndSaveComplete()
     for (const auto& [column, stored] : {std::pair{"idagen", "0012345678901234"}, std::pair{"nmagen", "PT AGEN SATU"},
                                          std::pair{"almagen", "JL SATU 1"}})
         QCOMPARE(headerColumn(home, column, car), QString::fromLatin1(stored));
+}
+
+// Another copy of the program empties the port of unloading of an EDIT
+// document this window shows (no notice reaches it): "Cek" judged the
+// window's boxes and stored READY over the empty port. It refuses and shows
+// the stored document.
+void TestJkspWindows::cekRefusedWhenChangedElsewhere()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    QVERIFY(!ui.txtPelbkr->text().isEmpty());
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelbkr = '' WHERE car = ?"), {car});
+    ui.cmdCek->click();
+    QCOMPARE(script.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(ui.txtPelbkr->text(), QString());
 }
 
 // Tabbing through a stored value in small letters changes nothing: "Simpan"
