@@ -29,6 +29,15 @@ void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
 // line deleted elsewhere can leave its key to the next document added.
 constexpr const char* kAsShown = "ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ?";
 QVariantList shownBinds(const ManifestDocument& d) { return {TextOrEmpty(d.dokkode), TextOrEmpty(d.dokno)}; }
+// A change also finds the date and office as listed: it writes all four
+// columns, and those the clerk left would otherwise put back what the list
+// showed over a change made elsewhere since.
+constexpr const char* kWholeAsShown =
+    "ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ? AND ifnull(doktg, '') = ? AND ifnull(dokkpbc, '') = ?";
+QVariantList wholeShownBinds(const ManifestDocument& d)
+{
+    return shownBinds(d) << TextOrEmpty(d.doktg) << TextOrEmpty(d.dokkpbc);
+}
 
 // Throws OneRow::kErrNotOneRow (posGoneText) unless the pos shown still
 // stands as shown; called inside the write's transaction.
@@ -126,9 +135,9 @@ bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& po
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
     if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2 AND %3")
-                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
+                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kWholeAsShown)),
                         QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)
-                            + shownBinds(was)))
+                            + wholeShownBinds(was)))
         return false;
     tx.commit();
     return true;
