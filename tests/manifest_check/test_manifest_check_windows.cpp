@@ -566,7 +566,8 @@ void TestManifestCheckWindows::documentChangedElsewhereIsNotWrittenBack()
     script.clear();
     dok.cmdNavigasi_Click(DokButton::Save);
     QCOMPARE(stored(), theirs);
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Dokumen yang diubah sudah tidak ada")});
+    QCOMPARE(script.prompts(),
+             QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain)});
 }
 
 void TestManifestCheckWindows::documentKindsDelivered()
