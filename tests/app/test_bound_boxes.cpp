@@ -372,8 +372,16 @@ void TestBoundBoxes::savesKeepWhatChangedElsewhere_data()
     QTest::addColumn<QString>("column");
     for (int i = 0; i < BoundCases().size(); ++i) {
         const BoundCase& c = BoundCases().at(i);
-        for (const QString& column : columnsChangedElsewhere(c))
-            QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
+        // A row for each column that holds text in the case's rows.
+        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+        for (const QString& sql : c.fixture)
+            home->exec(sql);
+        for (const QString& column : columnsChangedElsewhere(c)) {
+            QSqlQuery text(Database::main());
+            if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                && text.next())
+                QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
+        }
     }
 }
 
@@ -391,13 +399,6 @@ void TestBoundBoxes::savesKeepWhatChangedElsewhere()
     for (const QString& sql : c.fixture)
         home->exec(sql);
     QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
-    // Only a column that holds text in the fixture's row.
-    QSqlQuery text(Database::main());
-    QVERIFY(text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column)));
-    const bool holdsText = text.next();
-    text.finish();
-    if (!holdsText)
-        QSKIP("no text in the column");
 
     QList<QStringList> theirs;
     const CaseRun run = runCase(c, Tab::None, [&] {
