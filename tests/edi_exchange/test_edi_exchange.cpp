@@ -788,6 +788,20 @@ void TestEdiExchange::twoCopiesQueueingAtOnceKeepTheirOwnNotes()
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
     QVERIFY(!QFileInfo::exists(other.filePath(QString::fromLatin1(FolderLock::kFileName))));
 
+    // A copy whose program folder is gone (its translator folder with it):
+    // its note can be answered by nothing, least of all by this copy's files.
+    {
+        QTemporaryDir gone;
+        QVERIFY(gone.isValid());
+        ProgramFolder::setOverride(gone.path());
+        QueueJournal::Begin(QStringLiteral("TESTDOC"), QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000004")}});
+        ProgramFolder::setOverride(h.path());
+    }
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:17 00000099 TESTDOC QUEUED\r\n"));
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QCOMPARE(*seen, QStringList{QStringLiteral("000002")});
+
     // An older program's note names no folder: this copy's translator answers it.
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:17 00000043 TESTDOC QUEUED\r\n"));
