@@ -6,7 +6,10 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "shell/windowregistry.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -39,13 +42,17 @@ QStringList rkspFixture()
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kRkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '999001', '2030-01-01', 'kp0403 ', 'budi nahkoda ', '781', "
+                       "pelbkr, pelnext, kade, callsign, pelmuat, tgdok, jamdok, snrf, tgkirim, jamkirim, description) "
+                       "VALUES ('%1', '999001', '2030-01-01', 'kp0403 ', 'budi nahkoda ', '781', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
-                       "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
+                       "'xxdef', 'xxghi', 'xxjkl', 'zz9', 'cs1 ', 'xxmua', '15/01/2024', '9:30', 's-old', '11/12/26', "
+                       "'10:15:30', 'catatan lama ')")
             .arg(kRkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '10/01/2030', '1000', "
-                       "'2030-01-12', '18:30')")
+                       "jamjalan, tgvoy, jamvoy, kdkpbc, tgrespon, jamrespon, carrespon, note1, note2, tgdepvoy) "
+                       "VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', '2030/01/01', '9:05', 'kp0403', '19/03/2011', '10:00', 'x ', "
+                       "'catatan satu ', 'dua', '01-01-2030')")
             .arg(kRkspCar),
     };
 }
@@ -78,13 +85,17 @@ QStringList jkspFixture()
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kJkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '799001', '2030-01-02', 'kp0403 ', 'budi nahkoda ', '957', "
+                       "pelbkr, pelnext, kade, callsign, pelmuat, tgdok, jamdok, snrf, tgkirim, jamkirim, description) "
+                       "VALUES ('%1', '799001', '2030-01-02', 'kp0403 ', 'budi nahkoda ', '957', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
-                       "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
+                       "'xxdef', 'xxghi', 'xxjkl', 'zz9', 'cs1 ', 'xxmua', '15/01/2024', '9:30', 's-old', '11/12/26', "
+                       "'10:15:30', 'catatan lama ')")
             .arg(kJkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan, tgvoy) VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
-                       "'2030-01-12', '18:30', NULL)")
+                       "jamjalan, tgvoy, jamvoy, kdkpbc, tgrespon, jamrespon, carrespon, note1, note2, tgdepvoy) "
+                       "VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', NULL, '9:05', 'kp0403', '19/03/2011', '10:00', 'x ', 'catatan satu ', "
+                       "'dua', '01-01-2030')")
             .arg(kJkspCar),
     };
 }
@@ -137,6 +148,37 @@ void saveJkspArrivalRow(QWidget* w, DialogScript&)
     }
 }
 
+// "Ubah", then one box typed over (its whole text selected first): the
+// save writes that column and leaves every other as stored.
+std::function<void(QWidget*, DialogScript&)> changeOnly(const char* box, const char* text)
+{
+    return [box, text](QWidget* w, DialogScript&) {
+        // The window's own "Ubah" (its bar's button, known by its tip).
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if ((QString(b->text()).remove(u'&').trimmed() == QLatin1String("Ubah")
+                 || b->toolTip().trimmed() == QLatin1String("Ubah"))
+                && b->isEnabled() && b->isVisibleTo(w)) {
+                b->click();
+                break;
+            }
+        if (auto* b = w->findChild<QLineEdit*>(QString::fromLatin1(box))) {
+            b->setFocus(Qt::TabFocusReason);
+            b->selectAll();
+            QTest::keyClicks(b, QString::fromLatin1(text));
+        }
+    };
+}
+
+// The arrival rows window: the row opened, then its voyage typed over.
+void typeJkspVoyage(QWidget* w, DialogScript&)
+{
+    if (auto* b = w->findChild<QLineEdit*>(QStringLiteral("txtNovoy"))) {
+        b->setFocus(Qt::TabFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, QStringLiteral("V77"));
+    }
+}
+
 // What a save of either document writes from the agents table.
 const QStringList kAgentColumns = {
     QStringLiteral("idagen: the save writes the agent's identity from the agents table"),
@@ -179,6 +221,19 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    // One box typed: only its column changes.
+    {QStringLiteral("rksp arrival row, voyage typed"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
+     {QStringLiteral("novoy: typed")}, {}, changeOnly("txtNovoy", "V77")},
+    {QStringLiteral("rksp header, master typed"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
+     kAgentColumns + QStringList{QStringLiteral("nmnahkoda: typed")}, {}, changeOnly("txtNmnahkoda", "NAHKODA BARU")},
+    {QStringLiteral("jksp header, master typed"), QStringLiteral("frmJKSP"), jkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar),
+     kAgentColumns + QStringList{QStringLiteral("nmnahkoda: typed")}, {}, changeOnly("txtNmnahkoda", "NAHKODA BARU")},
+    {QStringLiteral("jksp arrival row, voyage typed"), QStringLiteral("frmDetJKSP"), jkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {QStringLiteral("novoy: typed")},
+     showFirstJkspArrivalRow, typeJkspVoyage, saveJkspArrivalRow, {}, openJkspArrivalRows},
     // The note of the RKSP, written by another installation with Windows
     // line ends and blanks at its end (the entry window shows it modally;
     // here the window is shown on its own over the same header).
