@@ -221,6 +221,22 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    // Values longer than their boxes take (the berth box shows four
+    // characters of a longer code): shown cut, stored whole.
+    {QStringLiteral("rksp header, values longer than their boxes"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET kade = 'abcde', regkapal = 'r9001234567', flagvoy = 'qqq', "
+                                     "nmnahkoda = 'nahkoda dengan nama yang lebih panjang', pelasal = 'xxabcd', "
+                                     "kdkpbc = 'kp04030' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("rksp arrival row, values longer than their boxes"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET novoy = 'voyage1234', novoydep = 'dep123456', "
+                                     "jamtiba = '10:00:59', jamjalan = '7:5' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    {QStringLiteral("jksp arrival row, values longer than their boxes"), QStringLiteral("frmDetJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET novoy = 'voyage1234', jamtiba = '10:00:59', "
+                                     "jamjalan = '7:5' WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {}, {}, showFirstJkspArrivalRow,
+     saveJkspArrivalRow, {}, openJkspArrivalRows},
     // One box typed: only its column changes.
     {QStringLiteral("rksp arrival row, voyage typed"), QStringLiteral("frmRKSP"), rkspFixture(),
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
