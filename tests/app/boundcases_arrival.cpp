@@ -7,6 +7,9 @@
 #include "shell/windowregistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -161,12 +164,39 @@ std::function<void(QWidget*, DialogScript&)> changeOnly(const char* box, const c
                 b->click();
                 break;
             }
-        if (auto* b = w->findChild<QLineEdit*>(QString::fromLatin1(box))) {
+        if (auto* b = *box ? w->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr) {
             b->setFocus(Qt::TabFocusReason);
             b->selectAll();
             QTest::keyClicks(b, QString::fromLatin1(text));
         }
     };
+}
+
+// "Ubah", then in every box the keys that type nothing, each sent where the
+// keyboard sends it (the focused control): F1 (its picker closed without a
+// choice), Home, End, Insert, F2 and Enter, and in a text box the arrows too
+// (in a list box an arrow chooses the next line).
+void keysThatTypeNothing(QWidget* w, DialogScript& script)
+{
+    changeOnly("", "")(w, script);
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* b : w->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(b) || qobject_cast<QComboBox*>(b)) && b->isVisibleTo(w) && b->isEnabled()
+            && (b->focusPolicy() & Qt::TabFocus))
+            boxes << b;
+    for (const QPointer<QWidget>& b : boxes) {
+        QList<Qt::Key> keys{Qt::Key_F1, Qt::Key_Home, Qt::Key_End, Qt::Key_Insert, Qt::Key_F2, Qt::Key_Return};
+        if (qobject_cast<QLineEdit*>(b.data()) && !qobject_cast<QComboBox*>(b->parentWidget()))
+            keys << Qt::Key_Up << Qt::Key_Down;
+        for (const Qt::Key key : keys) {
+            if (!b || !b->isVisible() || !b->isEnabled())
+                break;
+            b->setFocus(Qt::TabFocusReason);
+            if (QWidget* focus = QApplication::focusWidget())
+                QTest::keyClick(focus, key);
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 // The arrival rows window: the row opened, then its voyage typed over.
@@ -250,6 +280,16 @@ const BoundCaseFile arrivalCases{
     {QStringLiteral("jksp header without a mode"), QStringLiteral("frmJKSP"),
      jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kJkspCar),
      QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    // Keys that type nothing, in every box.
+    {QStringLiteral("rksp header, keys that type nothing"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns, {}, keysThatTypeNothing},
+    {QStringLiteral("rksp arrival row, keys that type nothing"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}, {}, keysThatTypeNothing},
+    {QStringLiteral("rksp aircraft header, keys that type nothing"), QStringLiteral("frmRKSP"), rkspAirFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspAirCar), kAgentColumns, {},
+     keysThatTypeNothing},
+    {QStringLiteral("jksp header, keys that type nothing"), QStringLiteral("frmJKSP"), jkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns, {}, keysThatTypeNothing},
     // One box typed: only its column changes.
     {QStringLiteral("rksp arrival row, voyage typed"), QStringLiteral("frmRKSP"), rkspFixture(),
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
