@@ -6,7 +6,13 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "shell/windowregistry.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -39,13 +45,17 @@ QStringList rkspFixture()
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kRkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '999001', '2030-01-01', 'kp0403 ', 'budi nahkoda ', '781', "
+                       "pelbkr, pelnext, kade, callsign, pelmuat, tgdok, jamdok, snrf, tgkirim, jamkirim, description) "
+                       "VALUES ('%1', '999001', '2030-01-01', 'kp0403 ', 'budi nahkoda ', '781', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
-                       "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
+                       "'xxdef', 'xxghi', 'xxjkl', 'zz9', 'cs1 ', 'xxmua', '15/01/2024', '9:30', 's-old', '11/12/26', "
+                       "'10:15:30', 'catatan lama ')")
             .arg(kRkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '10/01/2030', '1000', "
-                       "'2030-01-12', '18:30')")
+                       "jamjalan, tgvoy, jamvoy, kdkpbc, tgrespon, jamrespon, carrespon, note1, note2, tgdepvoy) "
+                       "VALUES ('%1', '999001', '2030-01-01', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', '2030/01/01', '9:05', 'kp0403', '19/03/2011', '10:00', 'x ', "
+                       "'catatan satu ', 'dua', '01-01-2030')")
             .arg(kRkspCar),
     };
 }
@@ -78,13 +88,17 @@ QStringList jkspFixture()
         QStringLiteral("DELETE FROM tblDetilPKK WHERE car = '%1'").arg(kJkspCar),
         QStringLiteral("INSERT OR REPLACE INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, moda, status, "
                        "nmkapal, regkapal, grtkapal, loakapal, haluan, buritan, kdagen, flagvoy, pelasal, pelakhir, "
-                       "pelbkr, pelnext, kade) VALUES ('%1', '799001', '2030-01-02', 'kp0403 ', 'budi nahkoda ', '957', "
+                       "pelbkr, pelnext, kade, callsign, pelmuat, tgdok, jamdok, snrf, tgkirim, jamkirim, description) "
+                       "VALUES ('%1', '799001', '2030-01-02', 'kp0403 ', 'budi nahkoda ', '957', "
                        "'1', '00', 'kapal contoh', 'R9001', 1000.555, 120.125, 7.123, 8.987, 'AG1', 'qq', 'xxabc', "
-                       "'xxdef', 'xxghi', 'xxjkl', 'zz9')")
+                       "'xxdef', 'xxghi', 'xxjkl', 'zz9', 'cs1 ', 'xxmua', '15/01/2024', '9:30', 's-old', '11/12/26', "
+                       "'10:15:30', 'catatan lama ')")
             .arg(kJkspCar),
         QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan, tgvoy) VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
-                       "'2030-01-12', '18:30', NULL)")
+                       "jamjalan, tgvoy, jamvoy, kdkpbc, tgrespon, jamrespon, carrespon, note1, note2, tgdepvoy) "
+                       "VALUES ('%1', '799001', '02/01/2030', 'VÉ01', ' v02', '10/01/2030', '1000', "
+                       "'2030-01-12', '18:30', NULL, '9:05', 'kp0403', '19/03/2011', '10:00', 'x ', 'catatan satu ', "
+                       "'dua', '01-01-2030')")
             .arg(kJkspCar),
     };
 }
@@ -137,6 +151,64 @@ void saveJkspArrivalRow(QWidget* w, DialogScript&)
     }
 }
 
+// "Ubah", then one box typed over (its whole text selected first): the
+// save writes that column and leaves every other as stored.
+std::function<void(QWidget*, DialogScript&)> changeOnly(const char* box, const char* text)
+{
+    return [box, text](QWidget* w, DialogScript&) {
+        // The window's own "Ubah" (its bar's button, known by its tip).
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if ((QString(b->text()).remove(u'&').trimmed() == QLatin1String("Ubah")
+                 || b->toolTip().trimmed() == QLatin1String("Ubah"))
+                && b->isEnabled() && b->isVisibleTo(w)) {
+                b->click();
+                break;
+            }
+        if (auto* b = *box ? w->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr) {
+            b->setFocus(Qt::TabFocusReason);
+            b->selectAll();
+            QTest::keyClicks(b, QString::fromLatin1(text));
+        }
+    };
+}
+
+// "Ubah", then in every box the keys that type nothing, each sent where the
+// keyboard sends it (the focused control): F1 (its picker closed without a
+// choice), Home, End, Insert, F2 and Enter, and in a text box the arrows too
+// (in a list box an arrow chooses the next line).
+void keysThatTypeNothing(QWidget* w, DialogScript& script)
+{
+    changeOnly("", "")(w, script);
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* b : w->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(b) || qobject_cast<QComboBox*>(b)) && b->isVisibleTo(w) && b->isEnabled()
+            && (b->focusPolicy() & Qt::TabFocus))
+            boxes << b;
+    for (const QPointer<QWidget>& b : boxes) {
+        QList<Qt::Key> keys{Qt::Key_F1, Qt::Key_Home, Qt::Key_End, Qt::Key_Insert, Qt::Key_F2, Qt::Key_Return};
+        if (qobject_cast<QLineEdit*>(b.data()) && !qobject_cast<QComboBox*>(b->parentWidget()))
+            keys << Qt::Key_Up << Qt::Key_Down;
+        for (const Qt::Key key : keys) {
+            if (!b || !b->isVisible() || !b->isEnabled())
+                break;
+            b->setFocus(Qt::TabFocusReason);
+            if (QWidget* focus = QApplication::focusWidget())
+                QTest::keyClick(focus, key);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// The arrival rows window: the row opened, then its voyage typed over.
+void typeJkspVoyage(QWidget* w, DialogScript&)
+{
+    if (auto* b = w->findChild<QLineEdit*>(QStringLiteral("txtNovoy"))) {
+        b->setFocus(Qt::TabFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, QStringLiteral("V77"));
+    }
+}
+
 // What a save of either document writes from the agents table.
 const QStringList kAgentColumns = {
     QStringLiteral("idagen: the save writes the agent's identity from the agents table"),
@@ -179,6 +251,58 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
     {QStringLiteral("rksp arrival row"), QStringLiteral("frmRKSP"), rkspFixture(), QStringLiteral("tblDetilPKK"),
      QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    // Values longer than their boxes take (the berth box shows four
+    // characters of a longer code): shown cut, stored whole.
+    {QStringLiteral("rksp header, values longer than their boxes"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET kade = 'abcde', regkapal = 'r9001234567', flagvoy = 'qqq', "
+                                     "nmnahkoda = 'nahkoda dengan nama yang lebih panjang', pelasal = 'xxabcd', "
+                                     "kdkpbc = 'kp04030' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("rksp arrival row, values longer than their boxes"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET novoy = 'voyage1234', novoydep = 'dep123456', "
+                                     "jamtiba = '10:00:59', jamjalan = '7:5' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    {QStringLiteral("jksp arrival row, values longer than their boxes"), QStringLiteral("frmDetJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET novoy = 'voyage1234', jamtiba = '10:00:59', "
+                                     "jamjalan = '7:5' WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {}, {}, showFirstJkspArrivalRow,
+     saveJkspArrivalRow, {}, openJkspArrivalRows},
+    // A mode written with a blank, and none at all (no carrier panel shown).
+    {QStringLiteral("rksp header, mode with a blank"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = ' 1' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("rksp header without a mode"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("rksp arrival row without a mode"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}},
+    {QStringLiteral("jksp header without a mode"), QStringLiteral("frmJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    // Keys that type nothing, in every box.
+    {QStringLiteral("rksp header, keys that type nothing"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns, {}, keysThatTypeNothing},
+    {QStringLiteral("rksp arrival row, keys that type nothing"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), {}, {}, keysThatTypeNothing},
+    {QStringLiteral("rksp aircraft header, keys that type nothing"), QStringLiteral("frmRKSP"), rkspAirFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspAirCar), kAgentColumns, {},
+     keysThatTypeNothing},
+    {QStringLiteral("jksp header, keys that type nothing"), QStringLiteral("frmJKSP"), jkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns, {}, keysThatTypeNothing},
+    // One box typed: only its column changes.
+    {QStringLiteral("rksp arrival row, voyage typed"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
+     {QStringLiteral("novoy: typed")}, {}, changeOnly("txtNovoy", "V77")},
+    {QStringLiteral("rksp header, master typed"), QStringLiteral("frmRKSP"), rkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar),
+     kAgentColumns + QStringList{QStringLiteral("nmnahkoda: typed")}, {}, changeOnly("txtNmnahkoda", "NAHKODA BARU")},
+    {QStringLiteral("jksp header, master typed"), QStringLiteral("frmJKSP"), jkspFixture(),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar),
+     kAgentColumns + QStringList{QStringLiteral("nmnahkoda: typed")}, {}, changeOnly("txtNmnahkoda", "NAHKODA BARU")},
+    {QStringLiteral("jksp arrival row, voyage typed"), QStringLiteral("frmDetJKSP"), jkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {QStringLiteral("novoy: typed")},
+     showFirstJkspArrivalRow, typeJkspVoyage, saveJkspArrivalRow, {}, openJkspArrivalRows},
     // The note of the RKSP, written by another installation with Windows
     // line ends and blanks at its end (the entry window shows it modally;
     // here the window is shown on its own over the same header).

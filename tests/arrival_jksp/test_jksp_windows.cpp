@@ -609,6 +609,29 @@ void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
     QCOMPARE(script.prompts(), QStringList{"Data kedatangan 000001 sudah tidak ada."});
     QVERIFY(!d->button(DetJkspButton::Save)->isEnabled());
     QCOMPARE(list->topLevelItemCount(), 0);
+
+    // Deleted by the other program after the clerk opened it: the save says
+    // so and stores nothing, so the delete stays done; what was typed stays
+    // in view.
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
+                             "VALUES (?, '000001', '2011-03-16', 'V3', '10:00', '11:00')"),
+              {car});
+    d->close();
+    d = w.openDetail();
+    QVERIFY(d);
+    list = d->widgets().lst_detjksp;
+    QCOMPARE(list->topLevelItemCount(), 1);
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+    d->widgets().txtNovoy->clear();
+    QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("v4"));
+    script.clear();
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList({"Apakah data akan disimpan ?", "Data kedatangan 000001 sudah tidak ada."}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 0);
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V4"));
+    QCOMPARE(list->topLevelItemCount(), 0);
 }
 
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()

@@ -366,6 +366,11 @@ void frmDetJKSP::SaveDetail()
         case JkspDetailRecord::SaveResult::Settled:
             showSettled();
             return;
+        case JkspDetailRecord::SaveResult::Gone:
+            // What was typed stays in view; "Tambah" stores it as a new row.
+            ShowMBox(QStringLiteral("Data kedatangan %1 sudah tidak ada.").arg(row.nodatang.trimmed()), MBoxStyle::System,
+                     MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
+            return;
         case JkspDetailRecord::SaveResult::Renumbered: {
             // The row takes the counter's number now; the clerk saves again.
             const QString next = ReadSetting(10);

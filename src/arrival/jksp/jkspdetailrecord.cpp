@@ -142,7 +142,11 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         }
         insertRow(r);
         WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
-    } else if (rowExists(r.car, r.nodatang)) {
+    } else if (!rowExists(r.car, r.nodatang)) {
+        // Deleted since it was opened: the row the clerk changed is no longer
+        // there to change, and storing it anew would undo that delete.
+        return SaveResult::Gone;
+    } else {
         // Only the columns of the boxes the clerk edited; the others, the
         // BC 1.0 number and the rest stay as they are stored now.
         const std::pair<const char*, QVariant> typed[] = {
@@ -166,8 +170,6 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
                                + QStringLiteral(" WHERE car = ? AND nodatang = ?"),
                            binds);
         }
-    } else {
-        insertRow(r);
     }
     t.commit();
     return SaveResult::Stored;

@@ -37,6 +37,7 @@ public:
         Stored,
         Duplicate,  // a new row whose number the document already holds: nothing written
         Settled,    // the document is no longer EDIT or READY (or is gone): nothing written
+        Gone,       // a changed row deleted since it was opened (another program): nothing written
         Renumbered, // a new row whose number the counter gave away meanwhile, or another document
                     // holds: nothing written, the counter stands at the next free number
     };
@@ -69,8 +70,9 @@ public:
     static bool Changeable(const QString& car);
     // Stores the row: a new row (newRow) is inserted and the counter set after
     // its number, in one transaction, unless the document already holds the
-    // number; a changed row is rewritten in the columns the window shows, or
-    // inserted when it has gone. Nothing is written unless the document is
+    // number; a changed row is rewritten in the columns the clerk edited, and
+    // not stored again when it has gone since it was opened (a delete made
+    // elsewhere stays done). Nothing is written unless the document is
     // Changeable, read in the same transaction. Throws KavError.
     static SaveResult SaveRow(const Row& row, bool newRow);
     // Deletes the row when the document is Changeable (read in the same
