@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include "common/data/settings.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "reports/reportformat.h"
 
@@ -20,9 +21,7 @@ inline const QDateTime kNow(QDate(2011, 3, 15), QTime(14, 5, 9));
 // The program's format module, as the application installs it for reports.
 inline void installFormatter()
 {
-    ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {
-        return picture.isEmpty() ? (value.isNull() ? QString() : value.toString()) : Format(value, picture);
-    });
+    ReportFormat::setFormatter(&ReportFieldText);
 }
 
 inline void addAgent(TestHome& home)

@@ -120,6 +120,7 @@ private slots:
 
     void statusSheet();
     void olderFlatDatesPrintAsTheirDay();
+    void timesWithoutColonPrintAsTheirTime();
 };
 
 void TestArrivalPrint::lookups_data()
@@ -720,4 +721,31 @@ void TestArrivalPrint::olderFlatDatesPrintAsTheirDay()
     const QString text = r.report.toText();
     QVERIFY2(text.contains(QStringLiteral("Tanggal/Jam Kedatangan      : 18-03-2011  Jam : 08:30")), qPrintable(text));
     QCOMPARE(Bc10Response::arrivals(kRkspCar, QStringLiteral("BC 1.0")).at(0).tgbc, QStringLiteral("20-03-2011"));
+}
+
+// Times kept as "0830" (the form the arrival window and the flat file read
+// as 08:30) print as that time, not as a number of days ("00:00"): on the
+// JKSP lines, in the BC 1.0 response and on the RKSP.
+void TestArrivalPrint::timesWithoutColonPrintAsTheirTime()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("02"));
+    addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '0830', jamjalan = '17:45:00'"));
+    JkspPrint::print(jkspRequest(), kNow);
+    QCOMPARE(tableRows(home, QStringLiteral("SELECT * FROM tblPrintJKSP")),
+             QStringList({QStringLiteral("1|18-03-2011|08:30|19-03-2011|17:45|V001|16-03-2011|700002/14-03-2011|ABC123/20-03-2011")}));
+
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '0830', kdkpbc = '040300', "
+                             "carrespon = '040300ABC12320110320999888' WHERE car = ?"),
+              {kRkspCar});
+    std::optional<Report> n = responseNotice(kRkspCar, QStringLiteral("000123"));
+    QVERIFY(n);
+    QCOMPARE(caption(*n, "Detil", "lblKedatangan"), QStringLiteral("18-03-2011 Jam 08:30"));
+    // The RKSP's own bound time fields, under the program's formatter.
+    const QString text = RkspPrint::fromListRow(listRow(), kNow).report.toText();
+    QVERIFY2(text.contains(QStringLiteral("Tanggal/Jam Kedatangan      : 18-03-2011  Jam : 08:30")), qPrintable(text));
 }

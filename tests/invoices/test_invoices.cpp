@@ -37,6 +37,8 @@ private Q_SLOTS:
     void bentuk3ALine_data();
     void bentuk3ALine();
     void bentuk3ATaxTexts();
+    void bentuk3AVisitTimes_data();
+    void bentuk3AVisitTimes();
     void bentuk3AReport();
 };
 
@@ -318,6 +320,33 @@ void TestInvoices::bentuk3ATaxTexts()
     QCOMPARE(Bentuk3APrint::taxAmountText(1235.5), QStringLiteral("1,236.00"));
     QCOMPARE(Bentuk3APrint::taxAmountText(1234.51), QStringLiteral("1,235.00"));
     QVERIFY_THROWS_EXCEPTION(KavError, Bentuk3APrint::taxAmountText(3e9));
+}
+
+void TestInvoices::bentuk3AVisitTimes_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("hh:mm") << QVariant(QStringLiteral("14:30")) << QStringLiteral("14:30");
+    QTest::newRow("one-digit hour") << QVariant(QStringLiteral("9:05")) << QStringLiteral("09:05");
+    QTest::newRow("with seconds") << QVariant(QStringLiteral("09:30:15")) << QStringLiteral("09:30");
+    QTest::newRow("without colon") << QVariant(QStringLiteral("0930")) << QStringLiteral("09:30");
+    QTest::newRow("date and time") << QVariant(QStringLiteral("2026-03-05 14:30:00")) << QStringLiteral("14:30");
+    QTest::newRow("null") << QVariant() << QString();
+}
+
+void TestInvoices::bentuk3AVisitTimes()
+{
+    // The visit period's times as an older installation may have kept them:
+    // each prints as the time it names, beside its date.
+    QFETCH(QVariant, stored);
+    QFETCH(QString, printed);
+    TestHome home;
+    addThree(home);
+    home.exec(QStringLiteral("UPDATE tblHeaderInv SET WaktuKunj1 = ?, WaktuKunj2 = ? WHERE NoNota = 'N-001'"), {stored, stored});
+    auto lookup = [](const QString&, const QString&) { return QString(); };
+    Report r = Bentuk3APrint::build(home.db(), QStringLiteral("N-001"), lookup);
+    QCOMPARE(r.control(QStringLiteral("Section4"), QStringLiteral("Label36")).caption, QStringLiteral("01-03-2026 ") + printed);
+    QCOMPARE(r.control(QStringLiteral("Section4"), QStringLiteral("Label75")).caption, QStringLiteral("04-03-2026 ") + printed);
 }
 
 void TestInvoices::bentuk3AReport()

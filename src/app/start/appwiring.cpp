@@ -14,6 +14,7 @@
 #include "common/windows/frmsetting.h"
 #include "common/dialogs/filetroublenotice.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/registeredi.h"
 #include "gateway/registergateway.h"
@@ -54,7 +55,5 @@ void AppWiring::install()
     registerGatewayWindows();
 
     SetBoxDatePicker([](const QString& shown) { return frmGetDate::GetDate(nullptr, shown); });
-    ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {
-        return picture.isEmpty() ? (value.isNull() ? QString() : value.toString()) : Format(value, picture);
-    });
+    ReportFormat::setFormatter(&ReportFieldText);
 }

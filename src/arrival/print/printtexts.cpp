@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "arrival/print/printlookups.h"
 #include "common/data/settings.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 
 QString PrintTexts::printStamp(const QDateTime& now)
@@ -82,7 +83,7 @@ QString PrintTexts::time(const QVariant& value)
 {
     if (value.isNull() || value.toString().isEmpty())
         return QString();
-    return Format(value, QStringLiteral("HH:mm"));
+    return StoredTimeText(value);
 }
 
 QString PrintTexts::text(const QVariant& value)

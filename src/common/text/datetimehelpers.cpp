@@ -173,6 +173,24 @@ std::optional<QTime> StoredTimeValue(const QString& text)
     return std::nullopt;
 }
 
+QString StoredTimeText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    if (const std::optional<QTime> t = StoredTimeValue(value.toString()))
+        return t->toString(QStringLiteral("HH:mm"));
+    return Format(value, QStringLiteral("HH:mm"));
+}
+
+QString ReportFieldText(const QVariant& value, const QString& picture)
+{
+    if (picture.isEmpty())
+        return value.isNull() ? QString() : value.toString();
+    if (picture.compare(QLatin1String("HH:mm"), Qt::CaseInsensitive) == 0)
+        return StoredTimeText(value);
+    return Format(value, picture);
+}
+
 bool ValidateTimeText(QString& text, Notices& notices)
 {
     text.remove(u':');

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 #include <optional>
 
@@ -51,6 +52,13 @@ bool IsDigitsExcept(const QString& text, QChar separator);
 // around it ignored): the one reading of stored times that the flat files
 // and the arrival windows share. Nothing for any other text.
 std::optional<QTime> StoredTimeValue(const QString& text);
+// A stored time printed as "HH:mm": a form StoredTimeValue reads ("0930"
+// is 09:30, not 930 days), else as Format reads it (a date and time, a time
+// value); empty text for Null.
+QString StoredTimeText(const QVariant& value);
+// A report field's text under its picture: the value as stored when there is
+// none, a stored time through StoredTimeText under "HH:mm", else Format.
+QString ReportFieldText(const QVariant& value, const QString& picture);
 
 // A time box: "0930" and "09:30" become "09:30"; hours 0 to 24, minutes 0 to
 // 59. Returns true when the box may be left (a valid time, or empty text).

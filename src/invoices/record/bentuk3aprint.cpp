@@ -1,5 +1,6 @@
 #include "invoices/record/bentuk3aprint.h"
 
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "invoices/record/invoicerecord.h"
 #include "platform/database.h"
@@ -132,8 +133,8 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
         {QStringLiteral("Label23"), getData(QStringLiteral("Country"), t("BenderaKapal"))},
         {QStringLiteral("Label24"), t("JenisPel").trimmed() + QStringLiteral(" / ") + t("JenisKapal")},
         {QStringLiteral("Label40"), t("KunjKe")},
-        {QStringLiteral("Label36"), InvoiceRecord::dateText(v("MasaKunj1")) + QLatin1Char(' ') + Format(v("WaktuKunj1"), QStringLiteral("HH:mm"))},
-        {QStringLiteral("Label75"), InvoiceRecord::dateText(v("MasaKunj2")) + QLatin1Char(' ') + Format(v("WaktuKunj2"), QStringLiteral("HH:mm"))},
+        {QStringLiteral("Label36"), InvoiceRecord::dateText(v("MasaKunj1")) + QLatin1Char(' ') + StoredTimeText(v("WaktuKunj1"))},
+        {QStringLiteral("Label75"), InvoiceRecord::dateText(v("MasaKunj2")) + QLatin1Char(' ') + StoredTimeText(v("WaktuKunj2"))},
         {QStringLiteral("Label37"), fmt(v("BrutoKapal"), "#,##0.00")},
         {QStringLiteral("Label43"), fmt(v("PanjKapal"), "#,##0.00")},
         {QStringLiteral("Label38"), getData(QStringLiteral("Port"), t("PelAsal"))},
