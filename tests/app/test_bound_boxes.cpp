@@ -289,9 +289,12 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("minimised");
     for (int i = 0; i < BoundCases().size(); ++i)
-        if (BoundCases().at(i).open)
-            QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+        if (BoundCases().at(i).open) {
+            QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i << false;
+            QTest::addRow("%s, minimised", qPrintable(BoundCases().at(i).name)) << i << true;
+        }
 }
 
 // A window opened from an entry window over its row (a pos's containers or
@@ -302,6 +305,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
 {
     QFETCH(int, index);
+    QFETCH(bool, minimised);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -322,6 +326,24 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         settle();
         QSKIP("no opener open beside it");
     }
+    // The child put out of the way (its frame minimised, which hides the
+    // window inside it) is still open and still writes under the row.
+    QPointer<QMdiSubWindow> childFrame = ChildFormFrame(w);
+    if (minimised) {
+        if (!childFrame) {
+            w->close();
+            settle();
+            QSKIP("a window of its own");
+        }
+    }
+    // Before each road (one that brings the child forward restores it).
+    const auto putAside = [&] {
+        if (minimised && childFrame) {
+            childFrame->showMinimized();
+            settle();
+        }
+    };
+    const auto childOpen = [&] { return w && (w->isVisible() || (minimised && childFrame && childFrame->isMinimized())); };
     // The document of the case's rows, as a browse list hands it over.
     QSqlQuery carQuery(Database::main());
     const QString car = carQuery.exec(QStringLiteral("SELECT car FROM %1 WHERE %2").arg(c.table, c.where))
@@ -335,6 +357,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
             faults << opener->objectName() + QStringLiteral(" takes input");
         // The toolbars' keys, as when the child lives outside the main
         // window's area and the area's current window is still the opener.
+        putAside();
         if (EntryForm* form = EntryForm::of(opener)) {
             Recordset* rows = form->topRS();
             const int at = rows ? rows->AbsolutePosition() : -1;
@@ -348,6 +371,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
             if (opener && (form->editing() || form->adding()))
                 EditDispatch::cancelEntry(form);
         }
+        putAside();
         const int told = script.count();
         bool handedOver = false;
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(opener)) {
@@ -360,13 +384,14 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         if (handedOver || (!car.isEmpty() && script.count() == told))
             faults << opener->objectName() + QStringLiteral(" took a list's choice of ") + car;
         const QString name = opener->objectName();
+        putAside();
         if (QMdiSubWindow* frame = ChildFormFrame(opener))
             frame->close();
         else
             opener->close();
         settle();
         // An opener deleted as it closed is closed too.
-        if ((opener && opener->isVisible()) != (w && w->isVisible()))
+        if ((opener && opener->isVisible()) != childOpen())
             faults << name + QStringLiteral(" closed apart from its child");
     }
     if (w) {
