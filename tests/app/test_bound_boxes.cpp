@@ -141,7 +141,7 @@ void readAndCopy(QWidget* box)
 // Shift+Tab back, as a clerk passes them, reading and copying what each
 // text box holds on the way back. The keys go to the box that has the
 // focus, so a leave rule that sends the focus back is met too.
-void tabThrough(QWidget* window)
+void tabThrough(QWidget* window, Qt::Key forward = Qt::Key_Tab)
 {
     QWidget* top = window->window();
     top->activateWindow();
@@ -165,7 +165,11 @@ void tabThrough(QWidget* window)
         QWidget* f = QApplication::focusWidget();
         if (!f || !window->isAncestorOf(f))
             break;
-        QTest::keyClick(f, Qt::Key_Tab);
+        // Enter in a box of several lines types a line break over what the
+        // focus selected, and on a button presses it: the clerk passes those
+        // by Tab.
+        const bool lines = qobject_cast<QPlainTextEdit*>(f) || qobject_cast<QTextEdit*>(f);
+        QTest::keyClick(f, lines || !isBox(f) ? Qt::Key_Tab : forward);
         settle();
     }
     for (int i = 0; i < 2 * boxes; ++i) {
@@ -206,10 +210,13 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("tabWhileBrowsing");
+    QTest::addColumn<int>("forwardKey");
     for (int i = 0; i < BoundCases().size(); ++i) {
         const BoundCase& c = BoundCases().at(i);
-        QTest::addRow("%s: tab while changing", qPrintable(c.name)) << i << false;
-        QTest::addRow("%s: tab while browsing", qPrintable(c.name)) << i << true;
+        QTest::addRow("%s: tab while changing", qPrintable(c.name)) << i << false << int(Qt::Key_Tab);
+        QTest::addRow("%s: tab while browsing", qPrintable(c.name)) << i << true << int(Qt::Key_Tab);
+        // Enter moves on from a field as Tab does, through its own handlers.
+        QTest::addRow("%s: enter while changing", qPrintable(c.name)) << i << false << int(Qt::Key_Return);
     }
 }
 
@@ -217,6 +224,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
 {
     QFETCH(int, index);
     QFETCH(bool, tabWhileBrowsing);
+    QFETCH(int, forwardKey);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -240,7 +248,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
         press(w, EditingButton::Edit, QStringLiteral("Ubah"));
     settle();
     if (!tabWhileBrowsing)
-        tabThrough(w);
+        tabThrough(w, Qt::Key(forwardKey));
     if (c.save)
         c.save(w, script);
     else
