@@ -337,12 +337,10 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
     // The child put out of the way (its frame minimised, which hides the
     // window inside it) is still open and still writes under the row.
     QPointer<QMdiSubWindow> childFrame = ChildFormFrame(w);
-    if (minimised) {
-        if (!childFrame) {
-            w->close();
-            settle();
-            QSKIP("a window of its own");
-        }
+    if (minimised && !childFrame) {
+        w->close();
+        settle();
+        QSKIP("a window of its own");
     }
     // Before each road (one that brings the child forward restores it).
     const auto putAside = [&] {
