@@ -218,6 +218,19 @@ const BoundCaseFile manifestCases{
                               .arg(kManifestCar),
      QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
      openInward},
+    // What an older installation or another copy stored in the boxes a clerk
+    // types through: a BC 1.0 number not zero-filled with its date in the
+    // older yyyymmdd form (no arrival row names it), a voyage date and an
+    // arrival date in that form, an identity number longer than the box,
+    // the identity kind left Null, an agent code and customs office in
+    // small letters, a flag code longer than its box.
+    {QStringLiteral("manifest header as an older installation stored it"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET nobc10 = '777', tgbc10 = '20110101', "
+                                         "tgvoy = '20300109', tgtiba = '20300110', npwppguna = '0123456789012345678', "
+                                         "idpguna = NULL, kodeagen = 'ag1', kdkpbc = 'abc123', voyflag = 'qqq' "
+                                         "WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar), kHeaderChecked, {}, {}, {}, {},
+     openInward},
     {QStringLiteral("manifest pos without its dates"), QStringLiteral("frmManifest"),
      manifestFixture() << QStringLiteral("UPDATE tblInManDetil SET tgbl = NULL WHERE car = '%1'").arg(kManifestCar),
      QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, showFixturePos, {}, {}, {},

@@ -144,7 +144,7 @@ void readAndCopy(QWidget* box)
 // Shift+Tab back, as a clerk passes them, reading and copying what each
 // text box holds on the way back. The keys go to the box that has the
 // focus, so a leave rule that sends the focus back is met too.
-void tabThrough(QWidget* window)
+void tabThrough(QWidget* window, Qt::Key forward = Qt::Key_Tab)
 {
     QWidget* top = window->window();
     top->activateWindow();
@@ -168,7 +168,11 @@ void tabThrough(QWidget* window)
         QWidget* f = QApplication::focusWidget();
         if (!f || !window->isAncestorOf(f))
             break;
-        QTest::keyClick(f, Qt::Key_Tab);
+        // Enter in a box of several lines types a line break over what the
+        // focus selected, and on a button presses it: the clerk passes those
+        // by Tab.
+        const bool lines = qobject_cast<QPlainTextEdit*>(f) || qobject_cast<QTextEdit*>(f);
+        QTest::keyClick(f, lines || !isBox(f) ? Qt::Key_Tab : forward);
         settle();
     }
     for (int i = 0; i < 2 * boxes; ++i) {
@@ -205,7 +209,8 @@ private:
         QList<QStringList> after;  // the case's rows after the save
     };
     enum class Tab { WhileChanging, WhileBrowsing, None };
-    CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile);
+    CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
+                    Qt::Key forwardKey = Qt::Key_Tab);
     static QStringList columnsChangedElsewhere(const BoundCase& c);
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
@@ -224,17 +229,21 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("tabWhileBrowsing");
+    QTest::addColumn<int>("forwardKey");
     for (int i = 0; i < BoundCases().size(); ++i) {
         const BoundCase& c = BoundCases().at(i);
-        QTest::addRow("%s: tab while changing", qPrintable(c.name)) << i << false;
-        QTest::addRow("%s: tab while browsing", qPrintable(c.name)) << i << true;
+        QTest::addRow("%s: tab while changing", qPrintable(c.name)) << i << false << int(Qt::Key_Tab);
+        QTest::addRow("%s: tab while browsing", qPrintable(c.name)) << i << true << int(Qt::Key_Tab);
+        // Enter moves on from a field as Tab does, through its own handlers.
+        QTest::addRow("%s: enter while changing", qPrintable(c.name)) << i << false << int(Qt::Key_Return);
     }
 }
 
 // Opens the case's window on its row, "Ubah", Tab through (while browsing,
 // while changing or not at all), runs `meanwhile` (another program at work)
 // and "Simpan"; closes what is left open.
-TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile)
+TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
+                                                 Qt::Key forwardKey)
 {
     CaseRun run;
     DialogScript script;
@@ -255,7 +264,7 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
         press(w, EditingButton::Edit, QStringLiteral("Ubah"));
     settle();
     if (tab == Tab::WhileChanging)
-        tabThrough(w);
+        tabThrough(w, forwardKey);
     if (meanwhile)
         meanwhile();
     if (c.save)
@@ -325,6 +334,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
 {
     QFETCH(int, index);
     QFETCH(bool, tabWhileBrowsing);
+    QFETCH(int, forwardKey);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -333,7 +343,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     const QList<QStringList> before = snapshot(c);
     QVERIFY2(!before.isEmpty(), "the fixture holds no row to compare");
 
-    const CaseRun run = runCase(c, tabWhileBrowsing ? Tab::WhileBrowsing : Tab::WhileChanging, {});
+    const CaseRun run = runCase(c, tabWhileBrowsing ? Tab::WhileBrowsing : Tab::WhileChanging, {}, Qt::Key(forwardKey));
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
     QVERIFY2(!run.stillEntering, qPrintable(QStringLiteral("the save did not end the entry | shown: ") + run.prompts.join(u'|')));
     const QStringList changed = changedColumns(c, before, run.after);
@@ -415,9 +425,12 @@ void TestBoundBoxes::savesKeepWhatChangedElsewhere()
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("minimised");
     for (int i = 0; i < BoundCases().size(); ++i)
-        if (BoundCases().at(i).open)
-            QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+        if (BoundCases().at(i).open) {
+            QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i << false;
+            QTest::addRow("%s, minimised", qPrintable(BoundCases().at(i).name)) << i << true;
+        }
 }
 
 // A window opened from an entry window over its row (a pos's containers or
@@ -428,6 +441,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
 {
     QFETCH(int, index);
+    QFETCH(bool, minimised);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -448,6 +462,22 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         settle();
         QSKIP("no opener open beside it");
     }
+    // The child put out of the way (its frame minimised, which hides the
+    // window inside it) is still open and still writes under the row.
+    QPointer<QMdiSubWindow> childFrame = ChildFormFrame(w);
+    if (minimised && !childFrame) {
+        w->close();
+        settle();
+        QSKIP("a window of its own");
+    }
+    // Before each road (one that brings the child forward restores it).
+    const auto putAside = [&] {
+        if (minimised && childFrame) {
+            childFrame->showMinimized();
+            settle();
+        }
+    };
+    const auto childOpen = [&] { return w && (w->isVisible() || (minimised && childFrame && childFrame->isMinimized())); };
     // The document of the case's rows, as a browse list hands it over.
     QSqlQuery carQuery(Database::main());
     const QString car = carQuery.exec(QStringLiteral("SELECT car FROM %1 WHERE %2").arg(c.table, c.where))
@@ -461,6 +491,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
             faults << opener->objectName() + QStringLiteral(" takes input");
         // The toolbars' keys, as when the child lives outside the main
         // window's area and the area's current window is still the opener.
+        putAside();
         if (EntryForm* form = EntryForm::of(opener)) {
             Recordset* rows = form->topRS();
             const int at = rows ? rows->AbsolutePosition() : -1;
@@ -474,6 +505,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
             if (opener && (form->editing() || form->adding()))
                 EditDispatch::cancelEntry(form);
         }
+        putAside();
         const int told = script.count();
         bool handedOver = false;
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(opener)) {
@@ -486,13 +518,14 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
         if (handedOver || (!car.isEmpty() && script.count() == told))
             faults << opener->objectName() + QStringLiteral(" took a list's choice of ") + car;
         const QString name = opener->objectName();
+        putAside();
         if (QMdiSubWindow* frame = ChildFormFrame(opener))
             frame->close();
         else
             opener->close();
         settle();
         // An opener deleted as it closed is closed too.
-        if ((opener && opener->isVisible()) != (w && w->isVisible()))
+        if ((opener && opener->isVisible()) != childOpen())
             faults << name + QStringLiteral(" closed apart from its child");
     }
     if (w) {

@@ -1144,9 +1144,10 @@ void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
 
 
 // A typed-into list box holding what the program wrote (a stored value, here
-// an entry of its list in other letters), passed by Tab: Qt picks the entry
-// that text names as the box is left, and no window may take that pick as
-// the clerk's input, nor ask or tell anything about it.
+// an entry of its list in other letters), passed by Tab or by Enter (the key
+// that moves on from a field): Qt picks the entry that text names as the box
+// is left or Enter is pressed in it, and no window may take that pick as the
+// clerk's input, nor ask or tell anything about it.
 void TestWindowBoxes::leavingAListBoxChoosesNothing()
 {
     QStringList claimed;
@@ -1166,19 +1167,24 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
             if (other.isEmpty())
                 continue;
             ++tried;
-            const int shown = script.count();
-            box->setFocus();
-            settle();
-            box->setCurrentIndex(-1);
-            box->setEditText(other);
-            QTest::keyClick(box, Qt::Key_Tab);
-            settle();
-            if (HoldsTypedInput(window) || script.count() != shown)
-                claimed << keyOf(name, box) + QStringLiteral(": ") + script.prompts().join(u'|');
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                if (!box || !window->isVisible() || HoldsTypedInput(window))
+                    break;
+                const int shown = script.count();
+                box->setFocus();
+                settle();
+                box->setCurrentIndex(-1);
+                box->setEditText(other);
+                QTest::keyClick(box, key);
+                settle();
+                if (HoldsTypedInput(window) || script.count() != shown)
+                    claimed << keyOf(name, box) + (key == Qt::Key_Tab ? QStringLiteral(" (Tab): ") : QStringLiteral(" (Enter): "))
+                                   + script.prompts().join(u'|');
+            }
         }
     });
     QVERIFY2(tried > 5, qPrintable(QStringLiteral("%1 list boxes tried").arg(tried)));
-    QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab out of a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
+    QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab or Enter in a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestWindowBoxes)

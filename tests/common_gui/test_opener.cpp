@@ -76,6 +76,39 @@ private slots:
         QVERIFY(opener->isEnabled());
         QCOMPARE(HoldingChild(opener), nullptr);
     }
+
+    // A child whose frame is minimised (Qt hides the window inside it) is
+    // still open: another child giving the opener back leaves it held, and
+    // the opener's holder is that child, brought back by ShowAndActivate.
+    void minimisedChildStillHolds()
+    {
+        TestMainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto make = [&main] {
+            auto* w = new QWidget(&main);
+            AdoptChildForm(w);
+            ShowAndActivate(w);
+            return w;
+        };
+        QWidget* opener = make();
+        QWidget* rows = make();
+        QWidget* list = make();
+        HoldOpener(opener, rows);
+        HoldOpener(opener, list);
+        ChildFormFrame(rows)->showMinimized();
+        QVERIFY(IsOpenWindow(rows));
+        list->close();
+        GiveBackOpener(opener, list);
+        QVERIFY(!opener->isEnabled());
+        QCOMPARE(HoldingChild(opener), rows);
+        ShowAndActivate(rows);
+        QVERIFY(rows->isVisible());
+        rows->close();
+        QVERIFY(!IsOpenWindow(rows));
+        GiveBackOpener(opener, rows);
+        QVERIFY(opener->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestOpener)

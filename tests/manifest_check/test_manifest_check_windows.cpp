@@ -202,6 +202,7 @@ private slots:
 
     void hsOfPosAndSubPos();
     void hsRowShownSavesOnlyWhatWasEdited();
+    void hsLineWhoseKeyWentToAnotherPosIsLeftAlone();
     void hsDescriptionFromMaster();
     void hsCodeFromTheListKeptWhole();
     void escapeClosesTheSmallWindows();
@@ -1124,6 +1125,34 @@ void TestManifestCheckWindows::hsRowShownSavesOnlyWhatWasEdited()
                                   before.at(1).section(u'|', 0, 1) + QStringLiteral("|KUDA")}));
     QCOMPARE(description->toPlainText(), QStringLiteral("SAPI"));
     hs.widgets().Command2->click();
+}
+
+// A line shown is deleted elsewhere and its code, with the same description
+// (the master's), added to another pos, taking the freed key: "Simpan" of a
+// description typed over the line shown leaves that other pos's row as it
+// is and says the line is gone.
+void TestManifestCheckWindows::hsLineWhoseKeyWentToAnotherPosIsLeftAlone()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addHs(home, QStringLiteral("0001"), QString(), "0101", "KUDA HIDUP");
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = hs.widgets().lst_hs;
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    // Elsewhere: moved to pos 0002 under the same key.
+    home.exec(QStringLiteral("DELETE FROM tblInManHS"));
+    addHs(home, QStringLiteral("0002"), QString(), "0101", "KUDA HIDUP");
+    QCOMPARE(Database::exec(QStringLiteral("SELECT count(*) FROM tblInManHS WHERE id = 1")).next(), true);
+    hs.widgets().txt_hs_m->setPlainText(QStringLiteral("SAPI"));
+    MarkBoxEdited(hs.widgets().txt_hs_m);
+    script.clear();
+    hs.widgets().cmd_isi->click();
+    const QStringList told = script.prompts();
+    QCOMPARE(hsRows(home), QStringList{QStringLiteral("0002/ 0101 KUDA HIDUP")});
+    QCOMPARE(told, QStringList{QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan.")});
 }
 
 void TestManifestCheckWindows::hsDescriptionFromMaster()

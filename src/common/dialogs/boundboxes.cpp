@@ -12,13 +12,16 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace {
 constexpr char kEditedMark[] = "kavBoxEdited";
 // Knows a typed-into combo box is being left with a text the clerk did not
 // type, until the events of that moment are done: Qt picks the list's entry
-// that text names (in other letters too) as the box is left, and that pick
-// is no choice of the clerk's. Text the clerk typed and then left is one.
+// that text names (in other letters too) as the box is left, and so it does
+// for Enter pressed in the box with its list closed (the key that moves on
+// from a field); that pick is no choice of the clerk's. Text the clerk typed
+// and then left is one.
 class LeavingMark : public QObject
 {
 public:
@@ -31,7 +34,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusOut) {
+        const bool enter = e->type() == QEvent::KeyPress
+                           && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return
+                               || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+        if (e->type() == QEvent::FocusOut || enter) {
             const QLineEdit* edit = m_box->lineEdit();
             m_leaving = !edit || !edit->isModified();
             QTimer::singleShot(0, this, [this] { m_leaving = false; });

@@ -178,7 +178,7 @@ QWidget* holderOf(const QWidget* opener)
 {
     const QList<OpenerHold*> holds = OpenerHold::of(opener);
     const OpenerHold* hold = holds.isEmpty() ? nullptr : holds.constLast();
-    return hold && hold->child && hold->child->isVisible() ? hold->child.data() : nullptr;
+    return hold && hold->child && IsOpenWindow(hold->child) ? hold->child.data() : nullptr;
 }
 
 // The next frame after a frame in the area's order that can take the keyboard
@@ -363,6 +363,16 @@ void HoldOpener(QWidget* opener, QWidget* child)
     new OpenerHold(opener, child);
 }
 
+bool IsOpenWindow(const QWidget* window)
+{
+    if (!window)
+        return false;
+    if (window->isVisible())
+        return true;
+    const QMdiSubWindow* frame = ChildFormFrame(window);
+    return frame && frame->isMinimized() && !frame->isHidden();
+}
+
 QWidget* HoldingChild(const QWidget* opener) { return opener ? holderOf(opener) : nullptr; }
 
 void GiveBackOpener(QWidget* opener, const QWidget* child)
@@ -373,7 +383,7 @@ void GiveBackOpener(QWidget* opener, const QWidget* child)
     // another child still open keeps the opener disabled.
     bool heldByAnother = false;
     for (OpenerHold* hold : OpenerHold::of(opener)) {
-        if (!hold->child || hold->child == child || !hold->child->isVisible())
+        if (!hold->child || hold->child == child || !IsOpenWindow(hold->child))
             delete hold;
         else
             heldByAnother = true;

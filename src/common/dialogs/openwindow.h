@@ -50,6 +50,10 @@ void ShowAndActivate(QWidget* window);
 // takes the keyboard. GiveBackOpener ends the hold. Several children can
 // hold one opener at once.
 void HoldOpener(QWidget* opener, QWidget* child);
+// Whether a window is open on screen: shown, or in a frame of the main
+// window's area that is minimised (Qt hides the window inside a minimised
+// frame, but it is open and keeps what it holds).
+bool IsOpenWindow(const QWidget* window);
 // The open child window that keeps the opener disabled; null when none does.
 QWidget* HoldingChild(const QWidget* opener);
 // Ends the hold of a child window (the one closing) on its opener; when no

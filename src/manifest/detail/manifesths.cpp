@@ -183,10 +183,14 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
     Transaction tx;
     if (ManifestChange::MessageOnItsWay(t.tblHeader, pos.car))
         return ChangeOutcome::StatusRefused;
+    // The line's row while it is still a row of the pos: a row deleted
+    // elsewhere can leave its key to the next row added, of another pos or
+    // manifest, with the same code and the master's description.
+    const ManifestQuery r = reach(pos);
     BoundRowWrite write;
     write.table = t.tblhs;
-    write.where = QStringLiteral("id = ?");
-    write.whereBinds = {shown.id};
+    write.where = QStringLiteral("id = ? AND ") + r.sql;
+    write.whereBinds = QVariantList{shown.id} + r.binds;
     write.shown = shown.stored;
     write.changes = {{QStringLiteral("description"), description}};
     switch (WriteBoundRow(write)) {

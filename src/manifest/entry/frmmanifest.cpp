@@ -761,7 +761,7 @@ void frmManifest::closeEvent(QCloseEvent* e)
     // The documents window of the pos shown closes with it: left open it
     // would file documents under a pos no window shows. A document being
     // typed there keeps both open.
-    if (frmDok* documents = FindOpenWindow<frmDok>(); documents && documents->isVisible() && !documents->close()) {
+    if (frmDok* documents = FindOpenWindow<frmDok>(); IsOpenWindow(documents) && !documents->close()) {
         e->ignore();
         return;
     }
@@ -769,7 +769,7 @@ void frmManifest::closeEvent(QCloseEvent* e)
     // or code being typed there is asked about first): left open they would
     // write under a pos no window shows, or one the window opened again
     // shows another pos beside.
-    if (m_posWindow && m_posWindow->isVisible() && !m_posWindow->close()) {
+    if (IsOpenWindow(m_posWindow) && !m_posWindow->close()) {
         e->ignore();
         return;
     }

@@ -432,7 +432,7 @@ void frmManifest::cmdGoToHeaderr_Click()
 
 bool frmManifest::refuseHandOver()
 {
-    return RefuseHandOverWhileTyping(this, holdsTypedInput() || (m_posWindow && m_posWindow->isVisible()));
+    return RefuseHandOverWhileTyping(this, holdsTypedInput() || IsOpenWindow(m_posWindow));
 }
 
 void frmManifest::get_car()
