@@ -8,6 +8,7 @@
 #include "manifest/message/resmaniffile.h"
 #include "manifest/message/resmanifreader.h"
 #include "manifestfixture.h"
+#include "platform/database.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -84,6 +85,7 @@ private slots:
     void print_golden();
     void print_olderStoredDates();
     void print_missingHeaderAndCodesWithoutLayout();
+    void print_splitResultsAtGatewayClient();
     void print_pieces();
 };
 
@@ -695,6 +697,50 @@ void TestManifestResponse::print_missingHeaderAndCodesWithoutLayout()
     QCOMPARE(request->kdres, QStringLiteral("48"));
     QCOMPARE(request->tgres, QDate(2024, 3, 7));
     QVERIFY(!ManifestResponsePrint::FromManifest(QStringLiteral("04030012345620240301009999")).has_value());
+}
+
+// At a gateway client the responses are the gateway's: the split results
+// of an approved split are read from the same database as the response.
+void TestManifestResponse::print_splitResultsAtGatewayClient()
+{
+    TestHome home;
+    preparePrint(home);
+    const QString folder = home.file(QStringLiteral("gateway"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gatewayDb = QDir(folder).filePath(QStringLiteral("zov.mdb"));
+    Database::createFromSchema(gatewayDb, Database::passwordFor(gatewayDb));
+    {
+        QSqlDatabase g = Database::openFile(gatewayDb, QStringLiteral("gwfill"));
+        QSqlQuery q(g);
+        q.prepare(QStringLiteral("INSERT INTO tblResponMan (car, kdgrup, kdres, kdkpbc, tgres, wkres, nopos, subpos, "
+                                 "keterangan) VALUES (?, '01I', '23', '040300', '2024-03-08', '1010', '0002', '0000', 'OK')"));
+        q.addBindValue(kCarA);
+        QVERIFY(q.exec());
+        for (const char* part : {"0002A", "0002B"}) {
+            q.prepare(QStringLiteral("INSERT INTO tblResponManDetil (car, kdgrup, kdres, nopos, subpos, pecahan) "
+                                     "VALUES (?, '01I', '23', '0002', '0000', ?)"));
+            q.addBindValue(kCarA);
+            q.addBindValue(QString::fromLatin1(part));
+            QVERIFY(q.exec());
+        }
+        g.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gwfill"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
+    {
+        Notices told;
+        const std::optional<Report> report = ManifestResponsePrint::Prepare(
+            {kCarA, QStringLiteral("23"), QStringLiteral("1010"), QDate(2024, 3, 8)}, told,
+            QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
+        QVERIFY(report.has_value());
+        QVERIFY2(report->toText().contains(QStringLiteral("0002A, 0002B,")), qPrintable(report->toText()));
+    }
+    if (QSqlDatabase::contains(QStringLiteral("cnGatewayRespon"))) {
+        QSqlDatabase::database(QStringLiteral("cnGatewayRespon"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("cnGatewayRespon"));
+    }
 }
 
 void TestManifestResponse::print_pieces()

@@ -161,7 +161,9 @@ void fillResponseDates(Report* report, const Current& c, Notices& notices)
     if (ResManifFile::CodeIsOneOf(c.code, {"22", "32", "24", "26", "23", "25"}))
         put(*report, QStringLiteral("lblTglPengiriman"), sending);
     if (c.code == QLatin1String("23")) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
+        // The split results lie beside the response they belong to (the gateway's at a client).
+        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices)),
+                                     QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
                                                     "AND nopos = ? AND subpos = ?"),
                                      {c.request.car, c.kdgrup, c.nopos, c.subpos});
         QStringList values;
