@@ -5,6 +5,7 @@
 #include "manifest/lists/manifesttext.h"
 #include "manifest/detail/manifestcontainers.h"
 #include "manifest/detail/manifestdocuments.h"
+#include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifesths.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/upload/uploadfile.h"
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void recordsBeforeTheFirstPos();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
+    void splitTakesThePartsOfThePosOutOfTheTotals();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -766,6 +768,43 @@ void TestManifestUpload::splitPosBeforeSending()
                                                QCOMPARE(FailingFiles::contentOf(home.file(QStringLiteral("pecah.log"))), std::optional<QByteArray>("older\r\n"));
                                            }),
              2);
+}
+
+// Pos 0003 has a part (a row under its number with a sub-pos), counted in
+// the header as the entry window counts every row. The split takes the part
+// out with the pos, and what it held leaves the totals with the pos's own:
+// the header then holds what its rows hold, as a recount gives.
+void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, bruto, volume, jmlcont, "
+                             "jmlkemas) VALUES (?, '01I', '0003', '0001', '', 'BL3', 7.25, 0.5, 0, 40)"),
+              {kTarget});
+    const ManifestTables t = ManifestTables::of(ManifestDirection::Inward);
+    HeaderTotals::SumHeaderTotals(t, kTarget);
+    const QString totals = QStringLiteral("SELECT hjmlbl || '|' || hbruto || '|' || hvolume || '|' || hjmlkemas "
+                                          "FROM tblInManHeader WHERE car = ?");
+    QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|157.25|15.5|1540.0"});
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || '/' || ifnull(subpos, '') FROM tblInManDetil WHERE car = ? ORDER BY nopos, subpos"),
+                    {kTarget}),
+             QStringList({"0001/", "0002/", "0003/", "0004/", "0005/", "0006/"}));
+    // 6 - 2 + 2 B/L; 157.25 - 30 - 7.25 + 25 kg; 15.5 - 3 - 0.5 + 6 m3;
+    // 1540 - 300 - 40 + 20 packages.
+    QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
+    HeaderTotals::SumHeaderTotals(t, kTarget);
+    QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1

@@ -71,7 +71,9 @@ struct HsItem
 struct SplitPos
 {
     QString nobl, jmlcont, jmlkemas, nopos;
+    // What the rows taken out with the pos (the pos and its parts) held.
     qint64 bruto = 0, volume = 0, kemas = 0;
+    int rows = 1;
 };
 
 // The detail columns of a stored number: a count or amount as written.
@@ -292,6 +294,21 @@ QString Import::prepareSplit()
                               "pos tidak dipecah.")
                    .arg(p, m_car, shown(s.nobl))
             + again;
+    // The parts of the pos (rows under its number with a sub-pos) go with
+    // it: what they held leaves the totals too.
+    KeptStatement parts(QStringLiteral("SELECT jmlkemas, bruto, volume, subpos, subsubpos FROM tblInManDetil "
+                                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND id <> ?"));
+    QSqlQuery& part = parts.run({m_car, p, id});
+    while (part.next()) {
+        const QString partWhat = QStringLiteral("Pos %1/%2/%3 manifest %4: %5")
+                                     .arg(p, part.value(3).toString().trimmed(), part.value(4).toString().trimmed(), m_car,
+                                          QStringLiteral("%1"));
+        s.kemas += tt(part.value(0), partWhat.arg(QStringLiteral("jumlah kemasan")));
+        s.bruto += tt(part.value(1), partWhat.arg(QStringLiteral("bruto")));
+        s.volume += tt(part.value(2), partWhat.arg(QStringLiteral("volume")));
+        ++s.rows;
+    }
+    part.finish();
     // The split pos goes with every row of it, and the pos after it close up.
     const int number = LeadingTenThousandths(p) / 10000;
     // The statements of each table: the DELETE of the pos and the UPDATE of
@@ -700,8 +717,9 @@ void Import::updateHeader()
     qint64 newKemas = kemas + m_totKemas, newBruto = bruto + m_totBruto, newVolume = volume + m_totVolume;
     if (m_split) {
         // The split pos is gone: its B/L, packages, weight and volume leave
-        // the totals as the file's pos come in.
-        newBl -= 10000;
+        // the totals as the file's pos come in, with those of its parts
+        // (each row one line of the B/L count).
+        newBl -= qint64(m_split->rows) * 10000;
         newKemas -= m_split->kemas;
         newBruto -= m_split->bruto;
         newVolume -= m_split->volume;
