@@ -318,6 +318,7 @@ private slots:
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
+    void queueListsReadAgainAfterARefusal();
     void everyWindowGoesByThisProgramsLogin();
 
 private:
@@ -1265,6 +1266,89 @@ void TestListKeys::queueListsForgetALineThatLeftThem()
                 found << where + QStringLiteral(": \"Proses\" asks about line 1: ") + r.prompt;
         if (databaseText() != stored)
             found << where + QStringLiteral(": \"Proses\" changed the database");
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Another copy of the program on the database tells this one nothing: the
+// line chosen is sent or cancelled there while the question is open, the
+// action here is refused, and the list then shows what stands now (line 2
+// gone, no other line chosen in its place), so that the clerk sees the
+// stale line no more and a second press acts on nothing.
+void TestListKeys::queueListsReadAgainAfterARefusal()
+{
+    struct Case
+    {
+        const char* window;
+        const char* command;  // nullptr: by its name
+        const char* list;
+        const char* button;
+        const char* takeOut;  // the other copy's change; ? is line 2's text
+        int answer;           // "yes" to the question
+        int textColumn = 0;
+        // The list read after the window's own run chooses its first line
+        // (the next question names that document); else none is chosen.
+        bool firstAfterRun = false;
+    };
+    const Case cases[] = {
+        {"FrmStatusDokumen", "mnuUnqueuedManifes", "ListStatusDokumen", "cmdbataledi",
+         "UPDATE tblStatusKom SET status = '03' WHERE instr(?, snrf) > 0", MsgBoxResult::Yes},
+        {"frmUnqBayplanBkr", nullptr, "lvBayplan", "cmdProses",
+         "UPDATE tblHeaderBayplanBkr SET status = '03' WHERE noaju = ?", MBoxAnswer::Ya, 0, true},
+        {"frmPPKBunq", nullptr, "lvQueued", "cmdProses", "UPDATE tblHeaderPPKB SET status = '03' WHERE noaju = ?",
+         MBoxAnswer::Ya, 0, true},
+        {"frmDokunq", nullptr, "lvQueued", "cmdProses", "UPDATE tblHeaderPKK SET status = '03' WHERE noaju = ?",
+         MBoxAnswer::Ya, 1, true},
+    };
+    QStringList found;
+    for (const Case& c : cases) {
+        const QString where = QString::fromLatin1(c.window) + u'.' + QString::fromLatin1(c.list);
+        restoreDatabase();
+        const QSet<QString> files = filesUnder(home->path());
+        DialogScript script;
+        const QSet<QWidget*> before = shownWindows(main);
+        QPointer<QWidget> w = open(Opening{QString::fromLatin1(c.window),
+                                           c.command ? QString::fromLatin1(c.command) : QString()});
+        settle();
+        const auto cleanUp = qScopeGuard([&] {
+            closeOpened(w, before);
+            for (const QString& f : filesUnder(home->path()) - files)
+                if (!QFileInfo(f).fileName().startsWith(QLatin1String("zov.mdb"), Qt::CaseInsensitive))
+                    QFile::remove(f);
+        });
+        QVERIFY2(w, qPrintable(where + QStringLiteral(": not opened")));
+        QPointer<QAbstractItemView> list = w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list));
+        QVERIFY2(list && list->model() && list->model()->rowCount() >= 2, qPrintable(where + QStringLiteral(": two rows")));
+        const auto lineText = [&](int row) { return list->model()->index(row, c.textColumn).data().toString().trimmed(); };
+        const QString second = lineText(1);
+        clickRow(list, 1);
+        settle();
+        QString stored;
+        script.clear();
+        script.meanwhile([&] {
+                  QSqlQuery out(Database::main());
+                  out.prepare(QString::fromLatin1(c.takeOut));
+                  out.addBindValue(second);
+                  if (!out.exec() || out.numRowsAffected() < 1)
+                      found << where + QStringLiteral(": line 2 not taken out: ") + second;
+                  stored = databaseText();
+              })
+            .answer(c.answer);
+        QPushButton* button = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        QVERIFY2(button, qPrintable(where + QStringLiteral(": no button")));
+        button->click();
+        settle();
+        if (script.count() < 2)
+            found << where + QStringLiteral(": no refusal told: ") + script.prompts().join(u'|');
+        if (databaseText() != stored)
+            found << where + QStringLiteral(": the refused action changed the database");
+        QVERIFY2(list, qPrintable(where + QStringLiteral(": list gone")));
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (lineText(r) == second)
+                found << where + QStringLiteral(": line 2 still shown after the refusal");
+        if (list->currentIndex().isValid() && list->selectionModel()->isSelected(list->currentIndex())
+            && !(c.firstAfterRun && list->currentIndex().row() == 0))
+            found << where + QStringLiteral(": a line chosen in place of line 2: ") + lineText(list->currentIndex().row());
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }

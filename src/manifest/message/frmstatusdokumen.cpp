@@ -19,6 +19,7 @@
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
 #include "common/dialogs/workguard.h"
+#include "arrival/lists/listchoice.h"
 
 FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
 {
@@ -36,7 +37,7 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
                                                     cell("jamproses"), cell("status"),    cell("uraian")};
         return QStringList{ManifestResponseCancel::Line(row), row.snrf,     row.car,       row.kodekirim, row.jndokumen,
                            row.kdkpbc,                       row.tgproses, row.jamproses, row.status,    row.uraian};
-    });
+    }, QStringLiteral("rid"));
     ui->ListStatusDokumen->setModel(m_model);
     ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ui->cmdbataledi, &QPushButton::clicked, this, &FrmStatusDokumen::CancelByButton);
@@ -140,6 +141,12 @@ void FrmStatusDokumen::CancelSelectedMessage()
         closeProgress();
     }
     ShowNotices(cancelled.notices);
-    if (cancelled.done)
+    if (cancelled.done) {
         LoadStatusList();
+        return;
+    }
+    // Refused: the line was sent, answered or cancelled meanwhile (by another
+    // copy of the program too). The list shows what is queued now; the line
+    // chosen stays chosen only while it is still listed.
+    ListChoice::rereadKeeping(ui->ListStatusDokumen, m_model);
 }
