@@ -345,6 +345,34 @@ const BoundCaseFile manifestCases{
          QCoreApplication::sendEvent(m->widgets().lblEditCont, &click);
          return shownWindow<frmContainerV>();
      }},
+    // Opened by the "Container" label of the pos split window over a part of
+    // a split pos: the split window is held as the entry window is.
+    {QStringLiteral("manifest containers of a split part"), QStringLiteral("frmContainerV"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000123', tgbc11 = '01/02/2030' "
+                                         "WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("UPDATE tblInManDetil SET npecah = 1 WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlcont) "
+                                         "VALUES ('%1', '01I', '0001', '01', '', 'BL-01A', 1)").arg(kManifestCar)
+                       << QStringLiteral("DELETE FROM tblInManContainer WHERE car = '%1'").arg(kManifestCar)
+                       << QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nourut, nocont, "
+                                         "ukcont, tipecont, sealnum) VALUES ('%1', '01I', '0001', '01', '', 1, "
+                                         "'csqu305438312345678', '20 ', 'f', ' seal é1 ')").arg(kManifestCar),
+     QStringLiteral("tblInManContainer"), QStringLiteral("car = '%1'").arg(kManifestCar), {}, {}, {}, {}, {},
+     [](DialogScript&) -> QWidget* {
+         WindowRegistry& registry = WindowRegistry::instance();
+         auto* m = qobject_cast<frmManifest*>(registry.load(WindowNames::frmManifest,
+                                                            QVariant::fromValue(ManifestEntryMode::PosSplit)));
+         if (!m)
+             return nullptr;
+         registry.showLoaded(m);
+         m->showManifest(kManifestCar);
+         m->ToDetil(QStringLiteral("01I"), QString());
+         NavDispatch::NavigationButtonClick(NavigationButton::Next);
+         QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         QCoreApplication::sendEvent(m->widgets().lblEditCont, &click);
+         return shownWindow<frmContainerV>();
+     }},
     // Opened by the pos page's "URAIAN BARANG"; a line double-clicked is
     // the row shown for a change.
     {QStringLiteral("manifest HS codes"), QStringLiteral("frmman_hs_cld"), hsFixture(), QStringLiteral("tblInManHS"),

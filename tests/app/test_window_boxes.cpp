@@ -401,6 +401,7 @@ private slots:
     void f1BoxesOpenTheListsTheyOpenedByName();
     void f1InALockedBoxOpensNothing();
     void leavingAListBoxChoosesNothing();
+    void enterLeavesAMemoThatSelectedItsText();
 
 private:
     // What typing into the boxes of windows found.
@@ -1185,6 +1186,72 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
     });
     QVERIFY2(tried > 5, qPrintable(QStringLiteral("%1 list boxes tried").arg(tried)));
     QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab or Enter in a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
+}
+
+// A box of several lines that selects its whole text when the focus enters
+// it would lose that text to a line break typed by Enter: every such box of
+// every window is left by Enter with its text as it was, and Shift+Enter
+// still types a line break into it.
+void TestWindowBoxes::enterLeavesAMemoThatSelectedItsText()
+{
+    InstallKeyboardRules();
+    QStringList lost;
+    QStringList tried;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        QList<QPointer<QPlainTextEdit>> memos;
+        bool locked = false;
+        for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
+            if (memo->isVisibleTo(window)) {
+                memos << memo;
+                locked = locked || memo->isReadOnly();
+            }
+        if (memos.isEmpty())
+            return;
+        // The focus, and with it the selection, goes to a box of the active window.
+        QApplication::setActiveWindow(window->window());
+        if (!QTest::qWaitForWindowActive(window->window()))
+            return;
+        if (locked && startNewRecord(window, script)) {
+            settle();
+            script.clear();
+        }
+        for (const QPointer<QPlainTextEdit>& memo : memos) {
+            if (!memo || !window->isVisible() || !memo->isEnabled() || memo->isReadOnly())
+                continue;
+            memo->setFocus();
+            settle();
+            QTest::keyClicks(memo, QStringLiteral("abc"));
+            memo->clearFocus();
+            settle();
+            if (!memo || !window->isVisible())
+                continue;
+            memo->setFocus();
+            settle();
+            const QString text = memo->toPlainText();
+            if (text.isEmpty() || memo->textCursor().selectedText() != text)
+                continue;  // a box that keeps the caret takes Enter as a line break
+            const QString key = name + u'.' + memo->objectName();
+            tried << key;
+            QTest::keyClick(memo, Qt::Key_Return);
+            settle();
+            if (!memo)
+                continue;
+            if (memo->toPlainText() != text || QApplication::focusWidget() == memo.data())
+                lost << key + QStringLiteral(": Enter typed over the text");
+            memo->setFocus();
+            settle();
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+            settle();
+            if (memo && memo->toPlainText() != text + u'\n')
+                lost << key + QStringLiteral(": Shift+Enter typed no line break");
+        }
+    });
+    // The sweep reached the boxes that select their text: a PPKB's remarks
+    // and a shipping agent's address (the parties of a pos, on a page of
+    // their own, are run by the manifest pos windows' test).
+    QVERIFY2(tried.size() >= 2, qPrintable(tried.join(u' ')));
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
 }
 
 QTEST_MAIN(TestWindowBoxes)

@@ -2333,12 +2333,25 @@ void TestManifestPosWindows::pagesAsTheyRead()
 
     f.openGroup();
     f.press(EditingButton::Edit);
-    // Enter in a party's box is a line break; the text is upper case.
+    // A party's box selects its text on focus: Enter moves on and keeps the
+    // name (a line break typed there would replace it); Shift+Enter types
+    // the line break; the text is upper case.
     auto* shipper = f.ui().txtNmShipper;
     shipper->setFocus();
     QCoreApplication::processEvents();
     QTest::keyClicks(shipper, QStringLiteral("pt satu"));
+    QTest::keyClick(shipper, Qt::Key_Tab);
+    shipper->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(shipper->textCursor().selectedText(), QStringLiteral("PT SATU"));
     QTest::keyClick(shipper, Qt::Key_Return);
+    QCOMPARE(shipper->toPlainText(), QStringLiteral("PT SATU"));
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtAlShipper);
+    QCOMPARE(f.ui().txtAlShipper->textCursor().selectedText(), f.ui().txtAlShipper->toPlainText());
+    shipper->setFocus();
+    QCoreApplication::processEvents();
+    shipper->moveCursor(QTextCursor::End);
+    QTest::keyClick(shipper, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(shipper, QStringLiteral("cabang dua"));
     QCOMPARE(QApplication::focusWidget(), shipper);
     QCOMPARE(shipper->toPlainText(), QStringLiteral("PT SATU\nCABANG DUA"));

@@ -12,3 +12,10 @@ class QWidget;
 // message dialogs, which answer Enter with their default button. A focused
 // button is pressed and a list picks its row, as those rules say.
 bool EnterMovesOn(const QWidget* field);
+
+// A multi-line box that selects its whole text when the focus enters it is
+// left on Enter like a single-line field: Enter typed as a line break would
+// replace the selected text (a name or a remark passed by a keyboard clerk).
+// Shift+Enter, the key Qt's own text box takes as a line break, still types
+// one there.
+void SetEnterMovesOn(QWidget* memo);

@@ -44,6 +44,7 @@
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
+const char* const kMemoEnterMovesOn = "kavMemoEnterMovesOn";
 
 // Runs a function on the events of one object (an event filter owned by it).
 class EventHook : public QObject
@@ -911,6 +912,13 @@ protected:
                     moveToNextField(combo);
                 return true;
             }
+            // A multi-line box that selected its text on focus is left as a
+            // single-line field is; Shift+Enter reaches it as a line break.
+            if (qobject_cast<QPlainTextEdit*>(w) && EnterMovesOn(w)) {
+                if (!k->isAutoRepeat())
+                    moveToNextField(w);
+                return true;
+            }
             auto* button = qobject_cast<QAbstractButton*>(w);
             if (button && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && button->isEnabled()) {
                 if (!k->isAutoRepeat())
@@ -1060,10 +1068,16 @@ bool EnterMovesOn(const QWidget* field)
     // A multi-line box takes Enter as a line break while it can be typed
     // into; a read-only one (a list of findings) is passed like any field.
     if (auto* p = qobject_cast<const QPlainTextEdit*>(field))
-        return p->isReadOnly();
+        return p->isReadOnly() || p->property(kMemoEnterMovesOn).toBool();
     if (auto* t = qobject_cast<const QTextEdit*>(field))
         return t->isReadOnly();
     return false;
+}
+
+void SetEnterMovesOn(QWidget* memo)
+{
+    if (memo)
+        memo->setProperty(kMemoEnterMovesOn, true);
 }
 
 bool IsListDialog(const QWidget* window)

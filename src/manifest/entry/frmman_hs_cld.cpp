@@ -15,6 +15,7 @@
 
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/enterkey.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
@@ -39,6 +40,9 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     // Tab leaves the description as it leaves every field: a tab character
     // is never stored in it.
     ui->txt_hs_m->setTabChangesFocus(true);
+    // A description filled from the master shows selected: Enter moves on
+    // rather than typing a line break over it (Shift+Enter types one).
+    SetEnterMovesOn(ui->txt_hs_m);
     m_bound = new BoundBoxes(this);
     const auto trimmed = [](const QVariant& stored) { return stored.isNull() ? QString() : stored.toString().trimmed(); };
     m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);

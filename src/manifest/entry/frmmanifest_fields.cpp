@@ -42,6 +42,7 @@
 #include "manifest/message/manifestresponseshow.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "common/dialogs/enterkey.h"
 #include "manifest/entry/frmmanifest_local.h"
 #include "manifest/entry/columnwidths.h"
 
@@ -63,13 +64,15 @@ private:
 
 void onEvent(QWidget* box, std::function<bool(QEvent*)> f) { box->installEventFilter(new Hook(box, std::move(f))); }
 
-// Enter typed into an open box of several lines is a line break there: the
-// window's key rule, which moves on from every other field, does not see it
-// (this filter, installed after it, runs first).
-class LineBreakOnEnter : public QObject
+// The window's key rule moves on from a party's box on Enter as from every
+// field (the box selects its whole text on focus, so a line break typed
+// there would replace the name). Shift+Enter, the key Qt's own text box
+// takes as a line break, types one: the rule, which takes every Enter, does
+// not see it (this filter, installed after it, runs first).
+class LineBreakOnShiftEnter : public QObject
 {
 public:
-    explicit LineBreakOnEnter(QPlainTextEdit* box) : QObject(box), m_box(box) {}
+    explicit LineBreakOnShiftEnter(QPlainTextEdit* box) : QObject(box), m_box(box) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -78,7 +81,7 @@ protected:
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-            || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
             return false;
         m_box->insertPlainText(QStringLiteral("\n"));
         return true;
@@ -233,7 +236,8 @@ void upperMemo(QPlainTextEdit* box, int limit, std::function<bool()> showing)
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     });
-    qApp->installEventFilter(new LineBreakOnEnter(box));
+    SetEnterMovesOn(box);
+    qApp->installEventFilter(new LineBreakOnShiftEnter(box));
 }
 
 void cleanMemoOnLeave(QPlainTextEdit* box)

@@ -25,6 +25,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/enterkey.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
@@ -143,6 +144,9 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     // The remarks take several lines: Enter breaks the line there, Tab moves on.
     ui->txtKeterangan->setReadOnly(true);
     ui->txtKeterangan->installEventFilter(this);
+    // The remarks show selected on focus: Enter moves on rather than typing
+    // a line break over them (Shift+Enter types one).
+    SetEnterMovesOn(ui->txtKeterangan);
     for (QWidget* w : {static_cast<QWidget*>(ui->cboKepil), static_cast<QWidget*>(ui->cboSatair),
                        static_cast<QWidget*>(ui->optBahaya_0), static_cast<QWidget*>(ui->optBahaya_1)})
         w->installEventFilter(this);

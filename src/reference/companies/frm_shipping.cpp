@@ -3,6 +3,7 @@
 
 #include "common/data/boundrow.h"
 #include "common/dialogs/boundboxes.h"
+#include "common/dialogs/enterkey.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -21,6 +22,9 @@ frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     for (QLineEdit* box : {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3})
         InstallSelectAllOnFocus(box);
     ui->txt_shipp_4->installEventFilter(this);
+    // The address shows selected on focus: Enter moves on rather than typing
+    // a line break over it (Shift+Enter types one).
+    SetEnterMovesOn(ui->txt_shipp_4);
     m_bound = new BoundBoxes(this);
     m_bound->bind(ui->txt_shipp_0, QStringLiteral("kode"));
     m_bound->bind(ui->txt_shipp_1, QStringLiteral("partner"));
