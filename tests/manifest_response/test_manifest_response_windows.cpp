@@ -3,6 +3,7 @@
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/dialogs/letevents.h"
 #include "common/dialogs/workguard.h"
 #include "guitest.h"
@@ -1063,6 +1064,32 @@ void TestManifestResponseWindows::generalResponses()
     QCOMPARE(w.textList()->lstData()->item(0)->text(), QStringLiteral("PENGUMUMAN SATU"));
     QCOMPARE(script.count(), 0);
     w.textList()->close();
+
+    // At a gateway client the list is still read from the installation's own
+    // database: a general response stored only in the gateway's is not shown.
+    const QString folder = home.file(QStringLiteral("gateway"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gatewayDb = QDir(folder).filePath(QStringLiteral("zov.mdb"));
+    Database::createFromSchema(gatewayDb, Database::passwordFor(gatewayDb));
+    {
+        QSqlDatabase g = Database::openFile(gatewayDb, QStringLiteral("gwfill"));
+        QSqlQuery q(g);
+        q.prepare(QStringLiteral("INSERT INTO tblResponMan (car, kdres, tgres, keterangan) "
+                                 "VALUES (?, '90', '2024-03-10', 'DARI GATEWAY')"));
+        q.addBindValue(kCarA);
+        QVERIFY(q.exec());
+        g.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gwfill"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
+    QVERIFY(GatewayClientFlag());
+    frmResUmum atClient;
+    QTreeWidget* clientList = atClient.widgets().lstRes;
+    QCOMPARE(clientList->topLevelItemCount(), 4);
+    for (int i = 0; i < clientList->topLevelItemCount(); ++i)
+        QVERIFY(clientList->topLevelItem(i)->text(1) != QLatin1String("DARI GATEWAY"));
 }
 
 // Each message window names "&Tutup" its cancel button: Escape closes it,
