@@ -701,12 +701,17 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused_da
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("splitElsewhere");
     QTest::addColumn<QStringList>("listedAgain");
+    QTest::addColumn<bool>("whileAsked");
     const QString p1 = QStringLiteral("01I 0001 00 00"), p2 = QStringLiteral("01I 0002 00 00");
-    QTest::newRow("change of a pos, renumbered") << false << 1 << false << QStringList{p1, p2};
-    QTest::newRow("pos split, renumbered") << true << 1 << false << QStringList{p1, p2};
+    QTest::newRow("change of a pos, renumbered") << false << 1 << false << QStringList{p1, p2} << false;
+    QTest::newRow("pos split, renumbered") << true << 1 << false << QStringList{p1, p2} << false;
     QTest::newRow("change of a pos, split since")
         << false << 1 << true
-        << QStringList{p1, QStringLiteral("01I 0002 00 01"), QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")};
+        << QStringList{p1, QStringLiteral("01I 0002 00 01"), QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")}
+        << false;
+    // The entry window's delete made while the question is open.
+    QTest::newRow("change of a pos, renumbered while asked") << false << 1 << false << QStringList{p1, p2} << true;
+    QTest::newRow("pos split, renumbered while asked") << true << 1 << false << QStringList{p1, p2} << true;
 }
 
 void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
@@ -715,6 +720,7 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
     QFETCH(int, chosen);
     QFETCH(bool, splitElsewhere);
     QFETCH(QStringList, listedAgain);
+    QFETCH(bool, whileAsked);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarB});
@@ -740,6 +746,7 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
              QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("01I 0003 00 00")}));
     click(ui.ListPosDalamManifes, chosen);
     const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    const auto elsewhere = [&] {
     if (splitElsewhere) {
         // A pos is split once the manifest is answered.
         home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarB});
@@ -755,6 +762,11 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
                      .toString(),
                  QStringLiteral("BL000300"));
     }
+    };
+    if (whileAsked)
+        script.meanwhile(elsewhere);
+    else
+        elsewhere();
     script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
     w.Proses();
     QVERIFY(built.isEmpty());
