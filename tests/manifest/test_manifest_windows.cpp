@@ -1,5 +1,6 @@
 #include "common/dialogs/boundboxes.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/detail/manifestpos.h"
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
@@ -176,6 +177,7 @@ private slots:
     void notesSavedOnlyWhenTyped();
     void notesWithoutManifest();
     void deleteFromToolbar();
+    void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
@@ -1300,6 +1302,30 @@ void TestManifestWindows::deleteFromToolbar()
     QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {other}).toInt(), 1);
     QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
+}
+
+// A second entry window removes a pos of the manifest shown here: the header
+// totals it recounted stay when this window's header is saved untouched.
+void TestManifestWindows::headerSaveKeepsTotalsRecountedElsewhere()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.show(kCarA);
+    const QString totals = QStringLiteral("SELECT hjmlbl || '/' || hjmlkemas || '/' || hbruto || '/' || hvolume || '/' || hjmlcont "
+                                          "FROM tblInManHeader WHERE car = ?");
+    const QString before = f.home.scalar(totals, {kCarA}).toString();
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestPos::DelPos(tables, {kCarA, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"),
+                                          QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    const QString recounted = f.home.scalar(totals, {kCarA}).toString();
+    QVERIFY2(recounted != before, qPrintable(before + u' ' + recounted));
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->holdsTypedInput());
+    f.script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->holdsTypedInput(), qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.home.scalar(totals, {kCarA}).toString(), recounted);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 5);
 }
 
 void TestManifestWindows::newFromRkspAndUsedQuestion()
