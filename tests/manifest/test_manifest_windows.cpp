@@ -188,6 +188,7 @@ private slots:
     void hsLineRemovedOnlyWhileItsRowIsTheOneShown();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
+    void posSavedUntouchedAfterRenumberingElsewhere();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -1746,6 +1747,39 @@ void TestManifestWindows::arrowsInThePosListChooseThePos()
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     EditDispatch::EditingButtonClick(EditingButton::Cancel);
+}
+
+// The pos shown here is renumbered by a second entry window (the pos before
+// it removed): "Simpan" with nothing typed writes none of the rows.
+void TestManifestWindows::posSavedUntouchedAfterRenumberingElsewhere()
+{
+    MdiFixture f;
+    InstallKeyboardRules();
+    DialogScript script;
+    QVERIFY(f.open());
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    auto* list = f.ui().lvPos;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    const QString rows = QStringLiteral("SELECT group_concat(id || ':' || nopos || ':' || subpos || ':' || nobl || ':' || "
+                                        "ifnull(jmlkemas, '') || ':' || ifnull(bruto, ''), '|') FROM "
+                                        "(SELECT * FROM tblInManDetil WHERE car = ? ORDER BY id)");
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestPos::DelPos(tables, {kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"),
+                                          QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    const QString stored = f.home.scalar(rows, {kCarA}).toString();
+    for (int i = 0; i < 4; ++i)
+        script.answer(MsgBoxResult::OK);
+    EditDispatch::EditingButtonClick(EditingButton::Save);
+    QCOMPARE(f.home.scalar(rows, {kCarA}).toString(), stored);
+    QVERIFY2(!script.prompts().isEmpty() && script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah")),
+             qPrintable(script.prompts().join(u'|')));
+    if (f.w->blnEdit)
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
 }
 
 QTEST_MAIN(TestManifestWindows)
