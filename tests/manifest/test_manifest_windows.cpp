@@ -1,5 +1,6 @@
 #include "common/dialogs/boundboxes.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/detail/manifestpos.h"
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
@@ -176,6 +177,7 @@ private slots:
     void notesSavedOnlyWhenTyped();
     void notesWithoutManifest();
     void deleteFromToolbar();
+    void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
@@ -186,6 +188,7 @@ private slots:
     void hsLineRemovedOnlyWhileItsRowIsTheOneShown();
     void enterOnThePosPage();
     void arrowsInThePosListChooseThePos();
+    void posSavedUntouchedAfterRenumberingElsewhere();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -1302,6 +1305,30 @@ void TestManifestWindows::deleteFromToolbar()
     QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
 }
 
+// A second entry window removes a pos of the manifest shown here: the header
+// totals it recounted stay when this window's header is saved untouched.
+void TestManifestWindows::headerSaveKeepsTotalsRecountedElsewhere()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    f.show(kCarA);
+    const QString totals = QStringLiteral("SELECT hjmlbl || '/' || hjmlkemas || '/' || hbruto || '/' || hvolume || '/' || hjmlcont "
+                                          "FROM tblInManHeader WHERE car = ?");
+    const QString before = f.home.scalar(totals, {kCarA}).toString();
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestPos::DelPos(tables, {kCarA, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"),
+                                          QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    const QString recounted = f.home.scalar(totals, {kCarA}).toString();
+    QVERIFY2(recounted != before, qPrintable(before + u' ' + recounted));
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->holdsTypedInput());
+    f.script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->holdsTypedInput(), qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.home.scalar(totals, {kCarA}).toString(), recounted);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 5);
+}
+
 void TestManifestWindows::newFromRkspAndUsedQuestion()
 {
     Fixture f(ManifestEntryMode::Inward);
@@ -1720,6 +1747,39 @@ void TestManifestWindows::arrowsInThePosListChooseThePos()
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     EditDispatch::EditingButtonClick(EditingButton::Cancel);
+}
+
+// The pos shown here is renumbered by a second entry window (the pos before
+// it removed): "Simpan" with nothing typed writes none of the rows.
+void TestManifestWindows::posSavedUntouchedAfterRenumberingElsewhere()
+{
+    MdiFixture f;
+    InstallKeyboardRules();
+    DialogScript script;
+    QVERIFY(f.open());
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    auto* list = f.ui().lvPos;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
+    const QString rows = QStringLiteral("SELECT group_concat(id || ':' || nopos || ':' || subpos || ':' || nobl || ':' || "
+                                        "ifnull(jmlkemas, '') || ':' || ifnull(bruto, ''), '|') FROM "
+                                        "(SELECT * FROM tblInManDetil WHERE car = ? ORDER BY id)");
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestPos::DelPos(tables, {kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"),
+                                          QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    const QString stored = f.home.scalar(rows, {kCarA}).toString();
+    for (int i = 0; i < 4; ++i)
+        script.answer(MsgBoxResult::OK);
+    EditDispatch::EditingButtonClick(EditingButton::Save);
+    QCOMPARE(f.home.scalar(rows, {kCarA}).toString(), stored);
+    QVERIFY2(!script.prompts().isEmpty() && script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah")),
+             qPrintable(script.prompts().join(u'|')));
+    if (f.w->blnEdit)
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
 }
 
 QTEST_MAIN(TestManifestWindows)

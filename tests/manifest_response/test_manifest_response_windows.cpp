@@ -3,6 +3,7 @@
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/dialogs/letevents.h"
 #include "common/dialogs/workguard.h"
 #include "guitest.h"
@@ -700,12 +701,17 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused_da
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("splitElsewhere");
     QTest::addColumn<QStringList>("listedAgain");
+    QTest::addColumn<bool>("whileAsked");
     const QString p1 = QStringLiteral("01I 0001 00 00"), p2 = QStringLiteral("01I 0002 00 00");
-    QTest::newRow("change of a pos, renumbered") << false << 1 << false << QStringList{p1, p2};
-    QTest::newRow("pos split, renumbered") << true << 1 << false << QStringList{p1, p2};
+    QTest::newRow("change of a pos, renumbered") << false << 1 << false << QStringList{p1, p2} << false;
+    QTest::newRow("pos split, renumbered") << true << 1 << false << QStringList{p1, p2} << false;
     QTest::newRow("change of a pos, split since")
         << false << 1 << true
-        << QStringList{p1, QStringLiteral("01I 0002 00 01"), QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")};
+        << QStringList{p1, QStringLiteral("01I 0002 00 01"), QStringLiteral("01I 0002 00 02"), QStringLiteral("01I 0003 00 00")}
+        << false;
+    // The entry window's delete made while the question is open.
+    QTest::newRow("change of a pos, renumbered while asked") << false << 1 << false << QStringList{p1, p2} << true;
+    QTest::newRow("pos split, renumbered while asked") << true << 1 << false << QStringList{p1, p2} << true;
 }
 
 void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
@@ -714,6 +720,7 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
     QFETCH(int, chosen);
     QFETCH(bool, splitElsewhere);
     QFETCH(QStringList, listedAgain);
+    QFETCH(bool, whileAsked);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarB});
@@ -739,6 +746,7 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
              QStringList({QStringLiteral("01I 0001 00 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("01I 0003 00 00")}));
     click(ui.ListPosDalamManifes, chosen);
     const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    const auto elsewhere = [&] {
     if (splitElsewhere) {
         // A pos is split once the manifest is answered.
         home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarB});
@@ -754,6 +762,11 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
                      .toString(),
                  QStringLiteral("BL000300"));
     }
+    };
+    if (whileAsked)
+        script.meanwhile(elsewhere);
+    else
+        elsewhere();
     script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
     w.Proses();
     QVERIFY(built.isEmpty());
@@ -1063,6 +1076,32 @@ void TestManifestResponseWindows::generalResponses()
     QCOMPARE(w.textList()->lstData()->item(0)->text(), QStringLiteral("PENGUMUMAN SATU"));
     QCOMPARE(script.count(), 0);
     w.textList()->close();
+
+    // At a gateway client the list is still read from the installation's own
+    // database: a general response stored only in the gateway's is not shown.
+    const QString folder = home.file(QStringLiteral("gateway"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gatewayDb = QDir(folder).filePath(QStringLiteral("zov.mdb"));
+    Database::createFromSchema(gatewayDb, Database::passwordFor(gatewayDb));
+    {
+        QSqlDatabase g = Database::openFile(gatewayDb, QStringLiteral("gwfill"));
+        QSqlQuery q(g);
+        q.prepare(QStringLiteral("INSERT INTO tblResponMan (car, kdres, tgres, keterangan) "
+                                 "VALUES (?, '90', '2024-03-10', 'DARI GATEWAY')"));
+        q.addBindValue(kCarA);
+        QVERIFY(q.exec());
+        g.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gwfill"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
+    QVERIFY(GatewayClientFlag());
+    frmResUmum atClient;
+    QTreeWidget* clientList = atClient.widgets().lstRes;
+    QCOMPARE(clientList->topLevelItemCount(), 4);
+    for (int i = 0; i < clientList->topLevelItemCount(); ++i)
+        QVERIFY(clientList->topLevelItem(i)->text(1) != QLatin1String("DARI GATEWAY"));
 }
 
 // Each message window names "&Tutup" its cancel button: Escape closes it,
