@@ -39,13 +39,22 @@ void giveFocus(QObject* w)
 void setEditMode(bool flag) { EditMode::instance().SetEditMode(flag); }
 
 // Drops the changes made to the current row in memory: the rows are read
-// again and the window stays on its row.
+// again and the window stays on its row, found by its key (rows added or
+// deleted elsewhere move the others); a row gone meanwhile gives the last
+// row, as after a delete. A set without a key keeps the position.
 void cancelUpdate(Recordset* rs)
 {
     if (!rs)
         return;
+    const bool onRow = !rs->BOF() && !rs->EOF_();
     const int pos = rs->AbsolutePosition();
-    rs->Requery();
+    if (rs->Requery())
+        return;
+    if (onRow && rs->keepsRowsByKey()) {
+        if (!rs->isEmpty())
+            rs->MoveLast();
+        return;
+    }
     if (rs->AbsolutePosition() == 0 && pos > 0 && pos < rs->RecordCount())
         rs->setAbsolutePosition(pos);
 }

@@ -342,6 +342,21 @@ void TestUsers::duplicateName()
     QCOMPARE(script.prompts().last(), QStringLiteral("Nama user ini sudah ada."));
     QCOMPARE(UserRules::userCount(), 1);
     QVERIFY(enabled(w, UserButton::Save));
+
+    // The name taken in a second user window while the save's question is open.
+    frmUser other;
+    ui.txtUser->setText(QStringLiteral("KASIR01"));
+    script.clear();
+    script.meanwhile([&] {
+        click(other, UserButton::Add);
+        other.widgets().txtUser->setText(QStringLiteral("KASIR01"));
+        other.widgets().txtPassword->setText(QStringLiteral("KASIR11"));
+        click(other, UserButton::Save);
+    });
+    click(w, UserButton::Save);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Nama user ini sudah ada."));
+    QCOMPARE(UserRules::userCount(), 2);
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11")));
 }
 
 // Two users of one name (an older database held them): "Ubah" changes the

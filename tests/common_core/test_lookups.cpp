@@ -34,6 +34,7 @@ private slots:
     void referenceTables();
     void stripLineBreaksStoresEmptyText();
     void recordsetNavigationStaysOnTheRows();
+    void requeryKeepsTheRowByItsKey();
     void boundRowWritesOnlyEditedColumnsOfTheRowShown();
 
 private:
@@ -296,6 +297,39 @@ void TestLookups::recordsetNavigationStaysOnTheRows()
     for (int button : {0, 1, 2, 3}) {
         none.Navigate(button);
         QVERIFY(none.BOF() && none.EOF_());
+    }
+}
+
+// Read again, a set stands on the row it stood on, found by its key (key
+// columns, a keyed set's keys, or a row identity), whatever was added or
+// deleted before it, and tells whether it found it; a set without any key
+// cannot tell.
+void TestLookups::requeryKeepsTheRowByItsKey()
+{
+    enum Kind { WriteKey, Identity, Keyed, None };
+    for (const Kind kind : {WriteKey, Identity, Keyed, None}) {
+        Database::exec(QStringLiteral("DELETE FROM tblParties"));
+        for (const char* name : {"A", "B", "C"})
+            Database::exec(QStringLiteral("INSERT INTO tblParties (NamaParties, KodeParties) VALUES (?, '1')"),
+                           {QString::fromLatin1(name)});
+        const QString sql = QStringLiteral("SELECT rowid AS id, NamaParties FROM tblParties ORDER BY NamaParties");
+        Recordset rs = kind == Keyed
+            ? Recordset::keyed(Database::main(), QStringLiteral("SELECT NamaParties FROM tblParties ORDER BY NamaParties"),
+                               {}, QStringLiteral("SELECT rowid AS id, NamaParties FROM tblParties WHERE NamaParties = ?"))
+            : Recordset(Database::main(), sql);
+        if (kind == WriteKey)
+            rs.setTable(QStringLiteral("tblParties"), {QStringLiteral("NamaParties")});
+        if (kind == Identity)
+            rs.setRowIdentity(QStringLiteral("id"));
+        QCOMPARE(rs.keepsRowsByKey(), kind != None);
+        rs.MoveNext();
+        QCOMPARE(rs.text(QStringLiteral("NamaParties")), QStringLiteral("B"));
+        Database::exec(QStringLiteral("DELETE FROM tblParties WHERE NamaParties = 'A'"));
+        Database::exec(QStringLiteral("INSERT INTO tblParties (NamaParties, KodeParties) VALUES ('0', '1'), ('1', '1')"));
+        QCOMPARE(rs.Requery(), kind != None);
+        QCOMPARE(rs.text(QStringLiteral("NamaParties")), kind == None ? QStringLiteral("0") : QStringLiteral("B"));
+        Database::exec(QStringLiteral("DELETE FROM tblParties WHERE NamaParties = 'B'"));
+        QVERIFY(!rs.Requery());
     }
 }
 

@@ -168,6 +168,7 @@ private slots:
     void advancedDeletesTheLineChosen_data();
     void advancedDeletesTheLineChosen();
     void advancedSaveAfterDeletingTheShownRow();
+    void advancedSaveRefusesARowChangedMeanwhile();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -821,6 +822,63 @@ void TestCommonWindows::advancedSaveAfterDeletingTheShownRow()
                      .toString(),
                  edit ? QStringLiteral("y/a") : QStringLiteral("x/a"));
     }
+}
+
+// A row taken from the list and changed by another program before "Simpan"
+// (a column the clerk did not touch too): nothing is written, the clerk is
+// told, and the list shows the row as stored; taken again, it saves.
+void TestCommonWindows::advancedSaveRefusesARowChangedMeanwhile()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a')"));
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    const auto take = [&] {
+        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0);
+        QVERIFY(line);
+        ui.lst_adv->setCurrentItem(line);
+        emit ui.lst_adv->itemDoubleClicked(line, 0);
+    };
+    const auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(ifnull(mark, 'NULL') || '/' || description, ',') "
+                                          "FROM tblconfigurasi WHERE code = '009'"))
+            .toString();
+    };
+    take();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = 'z' WHERE code = '009'"));
+    ui.txt_ad_2->setPlainText(QStringLiteral("b"));
+    MarkBoxEdited(ui.txt_ad_2);
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                        "Pilih data ini lagi dari daftar, lalu ubah lagi.")));
+    QCOMPARE(stored(), QStringLiteral("z/a"));
+    QCOMPARE(ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0)->text(1), QStringLiteral("z"));
+    // Pressed again, still refused: the boxes still hold the row read before.
+    script.clear();
+    ui.cmdSave->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(stored(), QStringLiteral("z/a"));
+
+    // Taken again: the stored mark is shown and the change is saved.
+    take();
+    QCOMPARE(ui.txt_ad_1->toPlainText(), QStringLiteral("z"));
+    ui.txt_ad_2->setPlainText(QStringLiteral("b"));
+    MarkBoxEdited(ui.txt_ad_2);
+    script.clear();
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(stored(), QStringLiteral("z/b"));
+
+    // A mark emptied to Null elsewhere, "Simpan" with nothing typed: refused,
+    // the Null kept.
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = NULL WHERE code = '009'"));
+    script.clear();
+    ui.cmdSave->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(stored(), QStringLiteral("NULL/b"));
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()

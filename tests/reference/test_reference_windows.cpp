@@ -229,6 +229,7 @@ private slots:
     void customsOfficeChangedElsewhere();
     void newFromToolbarEmptiesBoxes();
     void toolbarSaveShowsTheRowItActsOn();
+    void toolbarCancelStaysOnTheRowShown();
     void edifactTables();
     void storedLongValuesShownAndSavedWhole();
     void shippersToolbarAndOwnButtons();
@@ -1315,6 +1316,80 @@ void TestReferenceWindows::toolbarSaveShowsTheRowItActsOn()
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties || '/' || AlmtParties, ',') FROM "
                                         "(SELECT * FROM tblParties ORDER BY NamaParties)")).toString(),
              QStringLiteral("91/92X,PT A/JL A BARU,PT B/JL B"));
+}
+
+// The editing toolbar's "Batal" reads the rows again and shows the row the
+// clerk was changing, whatever another program added or deleted before it
+// meanwhile; a row deleted meanwhile gives the last row. Nothing is written.
+void TestReferenceWindows::toolbarCancelStaysOnTheRowShown()
+{
+    struct Case
+    {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* box;         // shows the key column
+        QString table, key;      // rows A, B and C in the window's order
+    };
+    const Case cases[] = {
+        {"customs office", [] { return new frmKpbc; }, "txtKdKpbc", QStringLiteral("tblKpbc"), QStringLiteral("kdKpbc")},
+        {"port",
+         [] {
+             auto* w = new frmEdiFact;
+             w->openedAs(EdiFactOpening::Ports);
+             return w;
+         },
+         "txtkdEDI", QStringLiteral("tblPelabuhan"), QStringLiteral("kdPort")},
+        {"party", [] { return new frmShipper; }, "txtNamaParties", QStringLiteral("tblParties"),
+         QStringLiteral("NamaParties")},
+    };
+    for (const Case& c : cases) {
+        TestHome home;
+        home.exec(QStringLiteral("DELETE FROM ") + c.table);
+        for (const char* k : {"A", "B", "C"})
+            home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(c.table, c.key, QLatin1String(k)));
+        if (c.table == QStringLiteral("tblParties"))
+            home.exec(QStringLiteral("UPDATE tblParties SET KodeParties = '1'"));
+        const auto stored = [&] {
+            return home.scalar(QStringLiteral("SELECT group_concat(%1 || '/' || ifnull(%2, ''), ',') FROM (SELECT * FROM %3 ORDER BY %1)")
+                                   .arg(c.key,
+                                        c.key == QStringLiteral("NamaParties") ? QStringLiteral("AlmtParties") : c.key,
+                                        c.table))
+                .toString();
+        };
+        DialogScript script;
+        std::unique_ptr<QWidget> w(c.make());
+        QWidget* shown = w.get();
+        EditMode::instance().setActiveWindowProvider([shown]() -> QObject* { return shown; });
+        auto* box = w->findChild<QLineEdit*>(QLatin1String(c.box));
+        NavDispatch::NavigationButtonClick(NavigationButton::Top);
+        NavDispatch::NavigationButtonClick(NavigationButton::Next);
+        QCOMPARE(box->text(), QStringLiteral("B"));
+
+        // A row before it deleted elsewhere while B is being changed.
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        home.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 'A'").arg(c.table, c.key));
+        const QString before = stored();
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        QVERIFY2(box->text() == QStringLiteral("B"), qPrintable(QLatin1String(c.name) + u' ' + box->text()));
+        // A row put before it elsewhere: still B.
+        // (A's row number, first in a window without an order.)
+        home.exec(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (1, '0')").arg(c.table, c.key));
+        if (c.table == QStringLiteral("tblParties"))
+            home.exec(QStringLiteral("UPDATE tblParties SET KodeParties = '1'"));
+        const QString added = stored();
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        QVERIFY2(box->text() == QStringLiteral("B"), qPrintable(QLatin1String(c.name) + u' ' + box->text()));
+        // B itself deleted elsewhere: the last row.
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        home.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 'B'").arg(c.table, c.key));
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        QVERIFY2(box->text() == QStringLiteral("C"), qPrintable(QLatin1String(c.name) + u' ' + box->text()));
+        EditMode::instance().setActiveWindowProvider({});
+        QVERIFY2(script.prompts().isEmpty(), qPrintable(QLatin1String(c.name) + u' ' + script.prompts().join(u'|')));
+        QCOMPARE(before, c.key == QStringLiteral("NamaParties") ? QStringLiteral("B/,C/") : QStringLiteral("B/B,C/C"));
+        QCOMPARE(stored(), c.key == QStringLiteral("NamaParties") ? QStringLiteral("0/,C/") : QStringLiteral("0/0,C/C"));
+    }
 }
 
 // A stored value longer than a box's typing limit (or not as the box's

@@ -253,27 +253,30 @@ void Recordset::setTable(const QString& table, const QStringList& keyColumns)
     m_writeKeys = keyColumns;
 }
 
-void Recordset::Requery()
+bool Recordset::Requery()
 {
     // An empty set made without a query (a window whose first read failed)
     // has nothing to read again, and no connection to read it on.
     if (m_sql.isEmpty())
-        return;
-    const QStringList& keys = m_keyed ? m_keyColumns : m_writeKeys;
+        return false;
+    const QStringList keys = m_keyed                  ? m_keyColumns
+                             : !m_writeKeys.isEmpty() ? m_writeKeys
+                             : !m_identity.isEmpty()  ? QStringList{m_identity}
+                                                      : QStringList();
     QVariantList key;
     if (!BOF() && !EOF_())
         for (const QString& k : keys)
             key << value(k);
     load();
     if (key.isEmpty())
-        return;
+        return false;
     if (m_keyed) {
         for (int i = 0; i < count(); ++i)
             if (keyAt(i) == key) {
                 m_pos = i;
-                return;
+                return true;
             }
-        return;
+        return false;
     }
     for (int i = 0; i < m_rows.size(); ++i) {
         bool same = true;
@@ -281,9 +284,10 @@ void Recordset::Requery()
             same = m_rows[i].now.value(fieldIndex(keys[k])) == key[k];
         if (same) {
             m_pos = i;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 bool Recordset::RereadCurrent(const QStringList& orderColumns)

@@ -50,9 +50,17 @@ public:
 
     // Declares the table and key columns used by Update/Delete/AddNew.
     void setTable(const QString& table, const QStringList& keyColumns);
+    // Names the column that tells the rows of a plain set apart when it
+    // declares no key columns (a row id read with the rows), by which
+    // Requery keeps the current row.
+    void setRowIdentity(const QString& column) { m_identity = column; }
+    // Whether Requery can keep the current row by a key: a keyed set, key
+    // columns declared, or a row identity.
+    bool keepsRowsByKey() const { return m_keyed || !m_writeKeys.isEmpty() || !m_identity.isEmpty(); }
     // Runs the query again, keeping the position by key when it can; a set
-    // made without a query has nothing to read again.
-    void Requery();
+    // made without a query has nothing to read again. True when the row
+    // current before is found by its key and current again.
+    bool Requery();
 
     // Reads the current row of a keyed set again as stored, after the
     // window wrote it, and tells whether it still stands at its place: its
@@ -150,6 +158,7 @@ private:
     QVariantList m_binds;
     QString m_table;
     QStringList m_writeKeys;
+    QString m_identity;
     QSqlRecord m_shape;
     int m_pos = -1;
 

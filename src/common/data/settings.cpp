@@ -199,22 +199,13 @@ QList<QVariantMap> StoredConfigRows()
     return rows;
 }
 
-void UpdateConfigRow(const QString& storedCode, const QVariantMap& columns)
+BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& shown, const QVariantMap& columns)
 {
-    QStringList sets;
-    QVariantList binds;
-    for (const QString& column : {QStringLiteral("mark"), QStringLiteral("description")}) {
-        if (!columns.contains(column))
-            continue;
-        sets << column + QStringLiteral(" = ?");
-        binds << columns.value(column);
-    }
-    if (sets.isEmpty())
-        return;
-    binds << storedCode;
-    OneRow::exec(QStringLiteral("update tblconfigurasi set ") + sets.join(QStringLiteral(", "))
-                     + QStringLiteral(" where code = ?"),
-                 binds);
+    QVariantMap changes;
+    for (const QString& column : {QStringLiteral("mark"), QStringLiteral("description")})
+        if (columns.contains(column))
+            changes.insert(column, columns.value(column));
+    return WriteBoundRow({QStringLiteral("tblconfigurasi"), QStringLiteral("code = ?"), {storedCode}, shown, changes});
 }
 
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/data/boundrow.h"
 #include "common/data/notice.h"
 
 // The installation settings (tblSetting, one row, by number 0..22) and the
@@ -72,10 +73,11 @@ void SaveConfigRow(const QString& code, const QString& mark, const QString& desc
 // code order. Throws KavError.
 QList<QVariantMap> StoredConfigRows();
 // Writes the columns given (mark, description) into the one row whose code
-// is exactly storedCode; the other columns keep their stored values. A row
-// gone meanwhile is refused (KavError OneRow::kErrNotOneRow) and nothing is
-// written. Throws KavError.
-void UpdateConfigRow(const QString& storedCode, const QVariantMap& columns);
+// is exactly storedCode, while it still holds the shown columns as they were
+// read (code, mark, description); the other columns keep their stored
+// values. A row gone or changed meanwhile is refused and nothing is written.
+// Throws KavError.
+BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& shown, const QVariantMap& columns);
 
 // Creates (true) or deletes (false) the hand-over flag "<folder><number>.cln.flg"
 // holding "put file" CR LF. Throws KavError on a file error.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include "common/data/boundrow.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/dialogs/boundboxes.h"
@@ -232,24 +233,35 @@ void frmSetAdv::cmdSave_Click()
     // values exactly. A typed code names its row as before.
     const bool shownRow = m_bound->hasStored() && !m_bound->edited(ui->txt_ad_0);
     const QString code = shownRow ? m_bound->stored(QStringLiteral("code")).toString() : texts[0].trimmed();
+    const auto refuseGone = [this, &code] {
+        MsgBox(QStringLiteral("Setting kode ") + code.trimmed()
+                   + QStringLiteral(" sudah dihapus atau diubah di tempat lain. Pilih lagi dari daftar."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        FillList();
+    };
     try {
         if (shownRow) {
             QVariantMap changes = m_bound->changes();
             changes.remove(QStringLiteral("code"));
-            UpdateConfigRow(code, changes);
+            // Written only while the row still holds what the list showed:
+            // another program may have changed it since.
+            const BoundRowResult result = UpdateConfigRow(code, m_bound->stored(), changes);
+            if (result == BoundRowResult::ChangedElsewhere) {
+                MsgBox(BoundRowRefusal(result, BoundRowNext::ChooseAgain), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+                       MsgTitle());
+                FillList();
+                return;
+            }
+            if (result == BoundRowResult::Gone) {
+                refuseGone();
+                return;
+            }
         } else {
             const QVariantMap values = m_bound->values();
             SaveConfigRow(code, values.value(QStringLiteral("mark")).toString(),
                           values.value(QStringLiteral("description")).toString());
         }
     } catch (const KavError& e) {
-        if (e.number() == OneRow::kErrNotOneRow) {
-            MsgBox(QStringLiteral("Setting kode ") + code.trimmed()
-                       + QStringLiteral(" sudah dihapus atau diubah di tempat lain. Pilih lagi dari daftar."),
-                   MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
-            FillList();
-            return;
-        }
         ShowErrorMessage(e);
         return;
     }

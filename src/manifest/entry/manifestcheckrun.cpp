@@ -121,9 +121,11 @@ void RunRowCheck(ManifestCheckSite* site, bool recap)
         else
             ManifestCheck::CekmanDetil(site->checkedMode().tables, row, true, lines);
         tx.commit();
+        // The row checked, by its key; a set that cannot find it again
+        // stands at the same place.
         const int at = rows->AbsolutePosition();
-        rows->Requery();
-        rows->setAbsolutePosition(at);
+        if (!rows->Requery())
+            rows->setAbsolutePosition(at);
     } catch (const KavError& e) {
         SetBusyCursor(false, w);
         ShowErrorMessage(e);

@@ -148,9 +148,10 @@ void ManifestEntryController::markReadyWithoutStatus(ManifestToolbarForm* m)
         if (header->isKeyed()) {
             header->RereadCurrent({});
         } else {
+            // Kept by its key; only a row not found again is looked for
+            // at its place.
             const int pos = header->AbsolutePosition();
-            header->Requery();
-            if (header->AbsolutePosition() == 0 && pos > 0 && pos < header->RecordCount())
+            if (!header->Requery() && header->AbsolutePosition() == 0 && pos > 0 && pos < header->RecordCount())
                 header->setAbsolutePosition(pos);
         }
     } catch (const KavError& e) {

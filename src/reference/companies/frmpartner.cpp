@@ -73,7 +73,7 @@ frmPartner::~frmPartner() = default;
 void frmPartner::OpenRows()
 {
     try {
-        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(QStringLiteral("tblPartner")));
+        m_rows = RowidRows::open(RowidRows::select(QStringLiteral("tblPartner")));
     } catch (const KavError& e) {
         m_rows = std::make_unique<Recordset>();
         RefUi::error(e);

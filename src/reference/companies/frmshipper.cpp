@@ -71,9 +71,7 @@ frmShipper::~frmShipper() = default;
 void frmShipper::OpenRows(int kind)
 {
     try {
-        m_sets[kind] = std::make_unique<Recordset>(
-            Database::main(), ReferenceQueries::partyRowsOfKind(),
-            QVariantList{QString::number(kind + 1)});
+        m_sets[kind] = RowidRows::open(ReferenceQueries::partyRowsOfKind(), {QString::number(kind + 1)});
     } catch (const KavError& e) {
         m_sets[kind] = std::make_unique<Recordset>();
         RefUi::error(e);

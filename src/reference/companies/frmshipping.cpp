@@ -89,11 +89,9 @@ void frmShipping::OpenRows()
 {
     try {
         if (isAllAgents(mKdagen))
-            m_rows = std::make_unique<Recordset>(Database::main(), ReferenceQueries::shippingRows(true));
+            m_rows = RowidRows::open(ReferenceQueries::shippingRows(true));
         else
-            m_rows = std::make_unique<Recordset>(Database::main(),
-                                                 ReferenceQueries::shippingRows(false),
-                                                 QVariantList{mKdagen});
+            m_rows = RowidRows::open(ReferenceQueries::shippingRows(false), {mKdagen});
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmShipping.OpenRows"), e);
         m_rows = std::make_unique<Recordset>();

@@ -68,7 +68,7 @@ void frmEdiFact::open(Table table)
     if (QAction* loadRksp = mode.button(EditingButton::LoadRksp))
         loadRksp->setVisible(false);
     try {
-        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(m_table));
+        m_rows = RowidRows::open(RowidRows::select(m_table));
     } catch (const KavError& e) {
         m_rows = std::make_unique<Recordset>();
         RefUi::error(e);

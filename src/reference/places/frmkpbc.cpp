@@ -38,7 +38,7 @@ frmKpbc::frmKpbc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     blnEdit = false;
     EditMode::instance().holdBands(this);
     try {
-        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(kTable));
+        m_rows = RowidRows::open(RowidRows::select(kTable));
     } catch (const KavError& e) {
         m_rows = std::make_unique<Recordset>();
         RefUi::error(e);

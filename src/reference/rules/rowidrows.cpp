@@ -1,6 +1,7 @@
 #include "reference/rules/rowidrows.h"
 
 #include "common/data/recordset.h"
+#include "platform/database.h"
 #include "reference/rules/refsql.h"
 
 #include <QSqlRecord>
@@ -8,6 +9,13 @@
 QString RowidRows::select(const QString& table, const QString& tail)
 {
     return QStringLiteral("SELECT rowid AS kav_rowid, * FROM ") + table + tail;
+}
+
+std::unique_ptr<Recordset> RowidRows::open(const QString& sql, const QVariantList& binds)
+{
+    auto rs = std::make_unique<Recordset>(Database::main(), sql, binds);
+    rs->setRowIdentity(QString::fromLatin1(kColumn));
+    return rs;
 }
 
 void RowidRows::append(Recordset& rs, const QString& table, const QVariantMap& values)

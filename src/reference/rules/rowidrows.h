@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
+#include <memory>
 
 #include "common/data/boundrow.h"
 
@@ -16,6 +18,9 @@ public:
     static constexpr const char* kColumn = "kav_rowid";
     // "SELECT rowid AS kav_rowid, * FROM <table><tail>".
     static QString select(const QString& table, const QString& tail = QString());
+    // The rows of a select() statement on the working database; read again,
+    // the set keeps its current row by the row id. Throws KavError.
+    static std::unique_ptr<Recordset> open(const QString& sql, const QVariantList& binds = {});
     // Inserts the values as a new row, appends it to the row set and makes it current.
     static void append(Recordset& rs, const QString& table, const QVariantMap& values);
     // Writes the values into the current row, in the table and in the row set.

@@ -94,11 +94,9 @@ void frmKapal::OpenRows()
 {
     try {
         if (mKdagen == kAllAgents)
-            adoKapal = std::make_unique<Recordset>(Database::main(), ReferenceQueries::shipRows(true));
+            adoKapal = RowidRows::open(ReferenceQueries::shipRows(true));
         else
-            adoKapal = std::make_unique<Recordset>(Database::main(),
-                                                   ReferenceQueries::shipRows(false),
-                                                   QVariantList{mKdagen});
+            adoKapal = RowidRows::open(ReferenceQueries::shipRows(false), {mKdagen});
     } catch (const KavError& e) {
         LogError(QStringLiteral("frmKapal.OpenRows"), e);
         adoKapal = std::make_unique<Recordset>();
