@@ -35,6 +35,7 @@ public:
         QString keptAs;      // the errlog/ file holding the refused responses
         bool consumed = false;  // every response is applied or kept: the file may go
         int repeated = 0;       // copies of a response the file gave before, passed over
+        QString waiting;        // the database could not be had: why, and that the responses not applied wait in the file
         QString error() const { return errors.join(QStringLiteral("\r\n")); }
     };
 
