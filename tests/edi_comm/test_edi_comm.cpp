@@ -185,6 +185,8 @@ private Q_SLOTS:
     void leftoverLogWaitsWhileTheDatabaseIsHeld();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
+    void runWhileTheDatabaseIsHeld_data();
+    void runWhileTheDatabaseIsHeld();
     void manifestResponsesGoToTheirReader_data();
     void manifestResponsesGoToTheirReader();
     void unreadableResponseIsReported();
@@ -1333,6 +1335,58 @@ void TestEdiComm::kind1RunWithBc10Response()
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(), QStringLiteral("11/12/2026"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000001"));
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.FLT"))));
+}
+
+void TestEdiComm::runWhileTheDatabaseIsHeld_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("kind 1") << 1;
+    QTest::newRow("kind 2") << 2;
+}
+
+// A whole run while another copy of the program holds the database: the
+// translator's status lines and its answer (taken from it once) cannot be
+// applied; they wait, and the next run applies each of them once.
+void TestEdiComm::runWhileTheDatabaseIsHeld()
+{
+    QFETCH(int, kind);
+    TestHome home;
+    QVERIFY(install(home));
+    QString snrf;
+    if (kind == 1) {
+        home.addSettingsRow();
+        home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
+        setKind(home, QStringLiteral("1"));
+        snrf = queueFixture(home, 1);
+    } else {
+        addPartner(home);
+        snrf = queueFixture(home, 2);
+        writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
+    }
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString answers = translatorFile(home, kind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT"));
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+        QVERIFY2(runs.prompts().join(u'|').contains(QStringLiteral("komunikasi berikutnya")),
+                 qPrintable(runs.prompts().join(u'|')));
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QVERIFY(QFileInfo::exists(answers));
+    QVERIFY(QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("RESRKSP*")}, QDir::Files).isEmpty());
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+        QCOMPARE(runs.prompts(), QStringList());
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(),
+             kind == 1 ? QStringLiteral("000001") : QStringLiteral("000500"));
+    QVERIFY(!QFileInfo::exists(answers));
+    QCOMPARE(logLines(home).size(), 2);
 }
 
 void TestEdiComm::manifestResponsesGoToTheirReader_data()
