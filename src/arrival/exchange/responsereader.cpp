@@ -266,7 +266,7 @@ Notice responseFailure(const ResponseReader::Result& r, const QString& path)
 {
     const QString crlf = QStringLiteral("\r\n");
     if (!r.waiting.isEmpty()) {
-        // Nothing refused for its own sake but what errors names before it.
+        // The answers wait; errors names those refused before them for their own sake.
         QString text = QStringLiteral("Respon RKSP/JKSP belum dapat diproses.") + crlf + r.error;
         if (!r.keptAs.isEmpty())
             text += crlf + QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';

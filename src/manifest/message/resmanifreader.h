@@ -21,7 +21,10 @@
 // is listed in the result. A file without any response is copied whole to
 // errlog/ and reported. The same transaction that applies a response records how far the
 // file has been applied, so a file read again after a crash applies nothing
-// twice. The reader shows nothing: the caller tells the user.
+// twice. When the database itself cannot be had (another copy of the program
+// holds it), the responses from that one on stay in the file for the next
+// run and the file is not consumed. The reader shows nothing: the caller
+// tells the user.
 class ResManifReader
 {
 public:
