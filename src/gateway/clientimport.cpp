@@ -127,7 +127,7 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
             // The database held by another copy of the program, or its own
             // file in trouble: no fault of the client's file. It stays, with
             // the files after it, for the next run.
-            if (Database::isLocked(e) || Database::isFileTrouble(e.number())) {
+            if (Database::isUnavailable(e)) {
                 o.kept = true;
                 o.reason = QStringLiteral("File %1 tetap di outbox dan dicoba lagi pada jalan berikutnya: %2")
                                .arg(name, e.description());

@@ -505,6 +505,11 @@ bool Database::isLocked(const KavError& error)
         && error.source().startsWith(QLatin1String("Database"));
 }
 
+bool Database::isUnavailable(const KavError& error)
+{
+    return isLocked(error) || isFileTrouble(error.number());
+}
+
 bool Database::isFileTrouble(int number)
 {
     return number == kErrReadOnly || number == kErrDiskFull || number == kErrDamagedFile;

@@ -36,6 +36,11 @@ bool isFileTrouble(int number);
 // Whether an error is the database held by another connection (another copy
 // of the program writing): the statement can run once it is free.
 bool isLocked(const KavError& error);
+// Whether a failure is the database's own rather than the data's: held by
+// another copy of the program, or its file in one of the troubles above. A
+// file from outside that met it is no fault of its own and waits for the
+// next run.
+bool isUnavailable(const KavError& error);
 
 // Name of the working database file in the program folder.
 QString workingFile();

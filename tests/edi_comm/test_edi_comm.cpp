@@ -11,6 +11,7 @@
 
 #include "commfixture.h"
 #include "failingfiles.h"
+#include "heldbyanother.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void cutOrUnreadableFileAppliesNothing();
     void databaseFailureLeavesNoHalfResponse();
     void badAnswerDoesNotStopTheOthers();
+    void answersWaitWhileTheDatabaseIsHeld();
     void responseFileReadAgainAfterAKill_data();
     void responseFileReadAgainAfterAKill();
     void noResponseFile();
@@ -184,8 +186,11 @@ private Q_SLOTS:
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
     void unappliedLineWithoutAnErrorLogIsToldSo();
     void statusLinesThatCannotBeReadAreKeptAndTold();
+    void leftoverLogWaitsWhileTheDatabaseIsHeld();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
+    void runWhileTheDatabaseIsHeld_data();
+    void runWhileTheDatabaseIsHeld();
     void manifestResponsesGoToTheirReader_data();
     void manifestResponsesGoToTheirReader();
     void unreadableResponseIsReported();
@@ -654,6 +659,46 @@ void TestEdiComm::badAnswerDoesNotStopTheOthers()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bad);
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 2);
+}
+
+// Another copy of the program holds the database from the middle of the file
+// on: the answers it meets then are no refusal. They stay in the file (the
+// translator adds later answers after them), nothing goes to errlog/ but the
+// answer refused for its own sake, the user is told they wait; the next
+// reading applies them, and the one applied before not again.
+void TestEdiComm::answersWaitWhileTheDatabaseIsHeld()
+{
+    TestHome home;
+    for (const QString& car : {kA, kB, kC})
+        addDocument(home, car, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QByteArray bad = response(kB, QStringLiteral("000202"), QStringLiteral("20241340"));
+    const QByteArray rest = response(kC, QStringLiteral("000203")) + response(kB, QStringLiteral("000204"));
+    const QString file = placeBytes(home, response(kA, QStringLiteral("000201")) + bad + rest);
+    HeldByAnother other;
+    other.takeAt("response.applied");
+    const CommRun::ArrivalResponses run = ResponseReader::ReadForRun(file);
+    QVERIFY(other.held());
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kC), QStringLiteral("03"));
+    QCOMPARE(readAll(file), rest);
+    QCOMPARE(run.notices.size(), 1);
+    const QString told = run.notices.first().text;
+    QVERIFY2(told.contains(QStringLiteral("belum dapat diproses")) && told.contains(QStringLiteral("terkunci"))
+                 && told.contains(QStringLiteral("komunikasi berikutnya")) && told.contains(QStringLiteral("baris 8")),
+             qPrintable(told));
+    const QStringList errlog = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
+    QCOMPARE(errlog.size(), 1);
+    QCOMPARE(readAll(home.file(QStringLiteral("errlog/")) + errlog.first()), bad);
+
+    other.release();
+    const ResponseReader::Result again = ResponseReader::ReadFile(file, true);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.applied, 2);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(status(home, kB), QStringLiteral("05"));
+    QCOMPARE(status(home, kC), QStringLiteral("05"));
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 3);
 }
 
 void TestEdiComm::responseFileReadAgainAfterAKill_data()
@@ -1132,6 +1177,40 @@ void TestEdiComm::statusLinesThatCannotBeReadAreKeptAndTold()
     QVERIFY(!QFileInfo::exists(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
 }
 
+// A log a run could not apply (another copy of the program held the
+// database) is left for the next run; if that one finds the database held
+// too, the log still waits, not set aside in errlog/, and the translator is
+// not started (it would delete the log); the run after applies it.
+void TestEdiComm::leftoverLogWaitsWhileTheDatabaseIsHeld()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    const QByteArray line = "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;DELIVERED\r\n";
+    const QString log = translatorFile(home, QStringLiteral("STDCOM.LOG"));
+    writeFile(log, line);
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        Told runs;
+        runs.add(CommRun::RunCommunication());
+        QCOMPARE(runs.prompts().size(), 1);
+        const QString told = runs.prompts().first();
+        QVERIFY2(told.contains(QStringLiteral("terkunci")) && told.contains(QStringLiteral("komunikasi berikutnya"))
+                     && told.contains(QStringLiteral("Komunikasi tidak dijalankan.")),
+                 qPrintable(told));
+    }
+    QCOMPARE(readAll(log), line);
+    QVERIFY(QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDCOM*")}, QDir::Files).isEmpty());
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(status(home, kA), QStringLiteral("03"));
+}
+
 // The PPKB lines follow the same rule: a word outside the table is kept and
 // told, a reference no PPKB carries yet waits for the next run.
 void TestEdiComm::ppkbStatusLinesKeptAndToldAsEveryFamily()
@@ -1280,6 +1359,58 @@ void TestEdiComm::kind1RunWithBc10Response()
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(), QStringLiteral("11/12/2026"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000001"));
     QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.FLT"))));
+}
+
+void TestEdiComm::runWhileTheDatabaseIsHeld_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("kind 1") << 1;
+    QTest::newRow("kind 2") << 2;
+}
+
+// A whole run while another copy of the program holds the database: the
+// translator's status lines and its answer (taken from it once) cannot be
+// applied; they wait, and the next run applies each of them once.
+void TestEdiComm::runWhileTheDatabaseIsHeld()
+{
+    QFETCH(int, kind);
+    TestHome home;
+    QVERIFY(install(home));
+    QString snrf;
+    if (kind == 1) {
+        home.addSettingsRow();
+        home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
+        setKind(home, QStringLiteral("1"));
+        snrf = queueFixture(home, 1);
+    } else {
+        addPartner(home);
+        snrf = queueFixture(home, 2);
+        writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
+    }
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString answers = translatorFile(home, kind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT"));
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+        QVERIFY2(runs.prompts().join(u'|').contains(QStringLiteral("komunikasi berikutnya")),
+                 qPrintable(runs.prompts().join(u'|')));
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QVERIFY(QFileInfo::exists(answers));
+    QVERIFY(QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("RESRKSP*")}, QDir::Files).isEmpty());
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+        QCOMPARE(runs.prompts(), QStringList());
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(),
+             kind == 1 ? QStringLiteral("000001") : QStringLiteral("000500"));
+    QVERIFY(!QFileInfo::exists(answers));
+    QCOMPARE(logLines(home).size(), 2);
 }
 
 void TestEdiComm::manifestResponsesGoToTheirReader_data()

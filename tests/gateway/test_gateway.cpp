@@ -1,5 +1,6 @@
 // The gateway outbox: the markers that keep client and gateway apart, the
 // gateway manifest file, the client sends and the status files.
+#include "heldbyanother.h"
 #include "arrival/rksp/agendarenumber.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/documentevents.h"
@@ -872,6 +873,20 @@ void TestGateway::statusFiles()
              QStringLiteral("SENT"));  // no BC 1.1 number: the header keeps its status
     QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {carB}).toString(),
              QStringLiteral("04"));
+
+    // Another copy of the program holding the database: told so, nothing
+    // applied, the file kept for the next Get Status.
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
+    client.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("terkunci")), qPrintable(script.last().prompt));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0);
 
     // A malformed file: an error box, nothing applied, the file kept.
     QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0 + "SHORT\r\n"));

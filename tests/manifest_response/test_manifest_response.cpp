@@ -7,6 +7,7 @@
 #include "manifest/message/manifestresponsestatus.h"
 #include "manifest/message/resmaniffile.h"
 #include "manifest/message/resmanifreader.h"
+#include "heldbyanother.h"
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
@@ -77,6 +78,7 @@ private slots:
     void groupWithoutTotals_applied();
     void secondResponse_extendsTextOnly();
     void repeatedResponse_appliedOnce();
+    void heldDatabase_responsesWait();
     void code33_withoutOutwardHeader();
     void statusWords_data();
     void statusWords();
@@ -472,6 +474,50 @@ void TestManifestResponse::repeatedResponse_appliedOnce()
     QVERIFY(!told.isEmpty());
     QCOMPARE(told.first(), qMakePair(0, 7));
     QCOMPARE(told.last(), qMakePair(7, 7));
+}
+
+// Another copy of the program holds the database from the middle of the file
+// on: the responses it meets then are no refusal. They stay in the file for
+// the next run (a copy of one applied before left out), the damaged one
+// alone goes to errlog/, the run is told they wait and keeps the file; the
+// next reading applies them once.
+void TestManifestResponse::heldDatabase_responsesWait()
+{
+    TestHome home;
+    prepare(home);
+    const QByteArray accept = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
+    const QByteArray split = readBytes(QFINDTESTDATA("data/RESMANIF_split23.FLT"));
+    QByteArray damaged = accept;
+    damaged.replace("RES0020113720240305", "RES0020113720241305");
+    const QString path = home.file(QStringLiteral("RESMANIF.FLT"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(accept + accept + damaged + split + accept);
+    }
+    HeldByAnother other;
+    other.takeAt("resmanif.applied");
+    const ResManifReader::RunOutcome run = ResManifReader::ReadForRun(path);
+    QVERIFY(other.held());
+    QVERIFY(!run.consumed);
+    QCOMPARE(readBytes(path), split);
+    QCOMPARE(run.notices.size(), 1);
+    const QString told = run.notices.first().text;
+    QVERIFY2(told.contains(QStringLiteral("belum dapat diproses")) && told.contains(QStringLiteral("terkunci"))
+                 && told.contains(QStringLiteral("komunikasi berikutnya")),
+             qPrintable(told));
+    const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readBytes(QDir(home.file(QStringLiteral("errlog"))).filePath(kept.first())), damaged);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 1);
+
+    other.release();
+    const ResManifReader::Result again = ResManifReader::ReadFile(path, kToday);
+    QVERIFY2(again.ok, qPrintable(again.error()));
+    QCOMPARE(again.applied, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tblResponMan")).toString(),
+             QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
 }
 
 void TestManifestResponse::code33_withoutOutwardHeader()

@@ -1,4 +1,5 @@
 #include "failingfiles.h"
+#include "heldbyanother.h"
 #include "testhome.h"
 #include "uploadsetup.h"
 
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void headerReader();
     void newInwardManifestFromV31();
     void addPosAfterTheLast();
+    void heldDatabaseIsNoFaultOfTheFile();
     void groupFlagsAndDocuments_data();
     void groupFlagsAndDocuments();
     void rejectedFileStoresNothing();
@@ -425,6 +427,32 @@ void TestManifestUpload::addPosAfterTheLast()
              QStringList({"-"}));
     // The counter moves only with a new manifest.
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+// Another copy of the program holding the database while a file is loaded:
+// the clerk is told the database is held, to try again, not that the file
+// has a fault at a segment and line; nothing is stored, and the same file
+// loads once the database is free.
+void TestManifestUpload::heldDatabaseIsNoFaultOfTheFile()
+{
+    TestHome home;
+    prepare(home);
+    const UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    QVERIFY(CheckTransfer(r).proceed());
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        const UploadResult held = ImportFlatFile(r);
+        QVERIFY(!held.ok);
+        QVERIFY2(held.message.text.contains(QStringLiteral("terkunci")) && !held.message.text.contains(QStringLiteral("segmen")),
+                 qPrintable(held.message.text));
+        QVERIFY(held.message.warning);
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kNewCar}).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kNewCar}).toInt(), 1);
 }
 
 void TestManifestUpload::groupFlagsAndDocuments_data()

@@ -1,5 +1,6 @@
 #include "httpstub.h"
 #include "failingfiles.h"
+#include "heldbyanother.h"
 #include "testhome.h"
 
 #include "platform/kaverror.h"
@@ -22,6 +23,7 @@ private slots:
     void toRecord_data();
     void toRecord();
     void mergeExample();
+    void mergeWhileTheDatabaseIsHeld();
     void mergeOtherAgentsSkipped();
     void mergeCountsOverWideRecordsInvalid();
     void parseMasterKapalDeletesFile();
@@ -129,6 +131,26 @@ void TestVesselList::toRecord()
     QCOMPARE(r.kdagen, agent);
     QCOMPARE(r.jnskapal, jnskapal);
     QCOMPARE(r.draft, draft);
+}
+
+// Another copy of the program holding the database: the merge fails as a
+// whole with that reason, not every ship counted as invalid data; nothing is
+// changed, and the same list merges once the database is free.
+void TestVesselList::mergeWhileTheDatabaseIsHeld()
+{
+    TestHome home;
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        try {
+            const VesselMergeResult r = VesselList::merge(example(), QStringLiteral("QAV"));
+            QFAIL(qPrintable(QStringLiteral("merged: %1 refused").arg(r.refused)));
+        } catch (const KavError& e) {
+            QVERIFY2(Database::isLocked(e), qPrintable(e.description()));
+        }
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+    QCOMPARE(VesselList::merge(example(), QStringLiteral("QAV")).inserted, 3);
 }
 
 void TestVesselList::mergeExample()

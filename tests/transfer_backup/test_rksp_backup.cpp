@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "heldbyanother.h"
 #include "testhome.h"
 
 #include "common/data/documentevents.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void failingCopyKeepsBothDatabases_data();
     void failingCopyKeepsBothDatabases();
     void restoreSkipsExistingKeysAndCountsThem();
+    void heldWorkingDatabase();
     void runRefusesADocumentChangedSinceTheList_data();
     void runRefusesADocumentChangedSinceTheList();
     void laterBackupKeepsRowsOfEarlierRuns();
@@ -155,6 +157,42 @@ void TestRkspBackup::failingCopyKeepsBothDatabases()
     QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), bkpBefore);
     // The connection is usable afterwards and the backup is detached.
     QCOMPARE(home.scalar("SELECT count(*) FROM pragma_database_list").toInt(), 1);
+}
+
+// Another copy of the program holding the working database: a backup that
+// deletes and a restore fail with that reason and leave the working database
+// as it was (the backup's copy with its note of the move aside); once the
+// database is free, the next run finishes the move first and then does its
+// own work.
+void TestRkspBackup::heldWorkingDatabase()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    RkspBackup::backup({{"CAR2", "000002"}}, true);
+    const QStringList after = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    for (const bool restoring : {false, true}) {
+        {
+            HeldByAnother other;
+            QVERIFY(other.take());
+            try {
+                if (restoring)
+                    RkspBackup::restore({{"CAR2", "000002"}}, true);
+                else
+                    RkspBackup::backup({{"CAR1", "000001"}}, true);
+                QFAIL("moved while the database was held");
+            } catch (const KavError& e) {
+                QVERIFY2(Database::isLocked(e), qPrintable(e.description()));
+            }
+        }
+        QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), after);
+    }
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}, {"CAR2", "000002"}}, true);
+    QCOMPARE(r.copied, 2);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 0);
 }
 
 void TestRkspBackup::restoreSkipsExistingKeysAndCountsThem()

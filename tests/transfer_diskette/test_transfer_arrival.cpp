@@ -1,5 +1,6 @@
 #include "failingfiles.h"
 #include "guitest.h"
+#include "heldbyanother.h"
 #include "testhome.h"
 #include "transferfixture.h"
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void restoreWithoutFlatFileLoadsNothing();
     void restoreRefusesACutLastLine_data();
     void restoreRefusesACutLastLine();
+    void restoreWhileTheDatabaseIsHeld();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void menuShowsTheRestoreWindowInItsOwnForm();
     void coverLetterKeepsColumnsApart();
@@ -489,6 +491,26 @@ void TestTransferArrival::restoreRefusesACutLastLine()
                  QStringLiteral("Data dengan nomor pengajuan = '04030012345620240115000123' tidak dapat dimuat: ")
                      + QFileInfo(path).fileName() + QStringLiteral(", baris 19: baris terpotong, file tidak lengkap."));
     }
+}
+
+// Another copy of the program holding the database: the document is told
+// as not loaded with that reason (not as a fault of the file), nothing is
+// stored, and the same file loads once the database is free.
+void TestTransferArrival::restoreWhileTheDatabaseIsHeld()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = QFINDTESTDATA("data/rksp_whole.flt");
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+        QCOMPARE(r.inserted, 0);
+        QVERIFY(!r.notices.isEmpty());
+        QVERIFY2(r.notices.first().text.contains(QStringLiteral("terkunci")), qPrintable(r.notices.first().text));
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(ArrivalLoader::LoadPKK(path).inserted, 1);
 }
 
 void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "heldbyanother.h"
 #include "testhome.h"
 #include "transferfixture.h"
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void pathStepCarRefused();
     void sameManifestMergedOnce();
     void damagedPageRefusedWhole();
+    void heldDatabaseIsNoFaultOfTheFile();
     void choiceGoneSinceTheListRefused();
 };
 
@@ -522,6 +524,42 @@ void TestTransferLoad::damagedPageRefusedWhole()
     }
     QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
     QCOMPARE(fileBytes(path), bytes);
+}
+
+// Another copy of the program holding the database while a manifest is
+// loaded: the clerk is told the database is held (to try again), not that
+// the file does not fit this program's tables; nothing is stored, and the
+// same file loads once the database is free.
+void TestTransferLoad::heldDatabaseIsNoFaultOfTheFile()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    // The arrival the file's CAR was made from: 040300XYZ987, 2024-03-01, 000042.
+    addDocument(home, QStringLiteral("040300XYZ98720240229000042"), "000042", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-01'");
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    const QByteArray bytes = fileBytes(path);
+    {
+        HeldByAnother other;
+        QVERIFY(other.take());
+        for (const bool asNew : {true, false}) {
+            try {
+                if (asNew)
+                    TransferLoad::LoadAsNew(path, t, kFileCar, kFileCar);
+                else
+                    TransferLoad::Merge(path, t, kFileCar, kInCar);
+                QFAIL("stored while the database was held");
+            } catch (const KavError& e) {
+                QVERIFY2(Database::isLocked(e), qPrintable(e.description()));
+            }
+        }
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 0);
+    QCOMPARE(fileBytes(path), bytes);
+    QVERIFY(TransferLoad::LoadAsNew(path, t, kFileCar, kFileCar));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kFileCar}).toInt(), 6);
 }
 
 QTEST_MAIN(TestTransferLoad)

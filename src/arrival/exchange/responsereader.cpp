@@ -198,6 +198,7 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
     // Every good answer is applied in its own transaction; a bad one is
     // refused alone and kept for the user.
     QList<const ArrivalResponse*> refused;
+    const QList<QByteArray> lines = bytes.split('\n');
     for (int i = 0; i < parsed.responses.size(); ++i) {
         const ArrivalResponse& r = parsed.responses[i];
         QString error = r.error;
@@ -205,7 +206,19 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
             continue;
         if (error.isEmpty()) {
             bool found = false;
-            error = mark.ApplyOne(i, name, r.line, "response.applied", [&] { found = Apply(r, logBc10, today); });
+            try {
+                error = mark.ApplyOne(i, name, r.line, "response.applied", [&] { found = Apply(r, logBc10, today); });
+            } catch (const KavError& e) {
+                // The database held by another copy of the program (or its
+                // file in trouble): this answer and those after it wait in
+                // the file for the next run; those refused before it go to
+                // errlog/ as always.
+                qsizetype from = 0;
+                for (int n = 1; n < r.line && n - 1 < lines.size(); ++n)
+                    from += lines[n - 1].size() + 1;
+                result.waiting = ResponseFile::KeepRest(path, bytes.mid(from), e.description());
+                break;
+            }
             if (error.isEmpty()) {
                 result.applied += found ? 1 : 0;
                 continue;
@@ -217,15 +230,21 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
         refused << &r;
     }
 
+    if (!result.waiting.isEmpty()) {
+        result.ok = false;
+        result.errors << result.waiting;
+    }
     if (refused.isEmpty()) {
         // A file that cannot be deleted is read again by the next run, which
         // applies none of it twice.
-        QFile::remove(path);
+        if (result.waiting.isEmpty())
+            QFile::remove(path);
+        else
+            result.error = result.errors.join(QStringLiteral("\r\n"));
         return result;
     }
     result.ok = false;
     result.error = result.errors.join(QStringLiteral("\r\n"));
-    const QList<QByteArray> lines = bytes.split('\n');
     QByteArray kept;
     for (const ArrivalResponse* r : refused) {
         QByteArray part = rawLines(lines, r->line, r->endLine);
@@ -235,7 +254,7 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
     }
     result.keptAs = ResponseFile::WriteToErrlog(path, kept);
     // Without its copy of the refused answers the file stays where it is.
-    if (!result.keptAs.isEmpty())
+    if (!result.keptAs.isEmpty() && result.waiting.isEmpty())
         QFile::remove(path);
     return result;
 }
@@ -246,6 +265,13 @@ namespace {
 Notice responseFailure(const ResponseReader::Result& r, const QString& path)
 {
     const QString crlf = QStringLiteral("\r\n");
+    if (!r.waiting.isEmpty()) {
+        // The answers wait; errors names those refused before them for their own sake.
+        QString text = QStringLiteral("Respon RKSP/JKSP belum dapat diproses.") + crlf + r.error;
+        if (!r.keptAs.isEmpty())
+            text += crlf + QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
+        return Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
+    }
     QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + crlf + r.error + crlf;
     if (r.applied > 0 || r.responses > r.errors.size())
         text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;

@@ -21,7 +21,9 @@
 // refuses, is refused alone: its lines are written to a file in errlog/ of
 // the program folder and its error is listed in the result (naming the file,
 // the line and the response's number). The file itself is deleted once its
-// good responses are applied and its bad ones kept. The reader shows
+// good responses are applied and its bad ones kept. When the database
+// itself cannot be had (another copy of the program holds it), the answers
+// from that one on stay in the file for the next run. The reader shows
 // nothing: the caller tells the user.
 class ResponseReader
 {
@@ -36,6 +38,7 @@ public:
         QStringList errors;  // the same, one entry per refused response
         QString keptAs;      // the errlog/ file holding the refused responses
         bool wholeFile = false;  // the file was refused whole (cut short or unreadable)
+        QString waiting;     // the database could not be had: why, and that the answers not applied wait in the file
         Notices notices;     // ReadResRksp: the translator kind could not be read
     };
 

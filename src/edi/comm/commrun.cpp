@@ -797,6 +797,20 @@ Notices CommRun::RunCommunication(Prompts prompts)
     try {
         unapplied.add(applyLeftoverLog(kind, statusName, logName));
     } catch (const KavError& e) {
+        if (Database::isUnavailable(e)) {
+            // The database held by another copy of the program (or its file
+            // in trouble): the log is no fault of its own. It stays for the
+            // next run, and this one does not start the translator, which
+            // would delete it.
+            qCWarning(lcCommRun) << "log of an unfinished run waits:" << e.description();
+            reportUnapplied(unapplied, out);
+            inform(out,
+                   QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
+                       + QStringLiteral("Log tetap di folder translator dan diproses pada komunikasi berikutnya.")
+                       + kCrLf + QStringLiteral("Komunikasi tidak dijalankan."),
+                   MBoxIcon::Warning);
+            return out;
+        }
         // Not applied: the log is kept aside rather than deleted by the run.
         const QString kept = ResponseFile::KeepInErrlog(TranslatorRun::FolderFile(logName));
         qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;

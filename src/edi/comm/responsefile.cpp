@@ -75,10 +75,23 @@ QString ResponseFile::AppliedMark::ApplyOne(int index, const QString& fileName, 
         set(index + 1);
         t.commit();
     } catch (const KavError& e) {
+        if (Database::isUnavailable(e))
+            throw;
         return fileName + QStringLiteral(", baris ") + QString::number(line) + QStringLiteral(": ") + e.description();
     }
     FaultPoint::hit(faultPoint);
     return QString();
+}
+
+QString ResponseFile::KeepRest(const QString& path, const QByteArray& rest, const QString& why)
+{
+    // A rest that cannot be written leaves the whole file: the responses
+    // applied before are then passed over by their mark.
+    const bool written = SafeFileWrite(path).writeWhole(rest);
+    const QString stays = written ? QStringLiteral("Respon yang belum diproses tetap di %1")
+                                  : QStringLiteral("File respon tetap di %1");
+    return why + QStringLiteral("\r\n") + stays.arg(QDir::toNativeSeparators(path))
+        + QStringLiteral(" dan diproses pada komunikasi berikutnya.");
 }
 
 QString ResponseFile::KeepInErrlog(const QString& path)

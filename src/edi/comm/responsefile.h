@@ -37,7 +37,10 @@ public:
     // Applies response number index (from 0) in a transaction of its own,
     // which also sets the mark past it, then passes the fault point. Returns
     // empty text when it was applied; when apply throws KavError, nothing of
-    // it is written and the refusal "<file>, baris <line>: <error>".
+    // it is written and the refusal "<file>, baris <line>: <error>". A
+    // failure of the database itself (Database::isUnavailable) is no refusal
+    // of the response: it is thrown on, and the reader keeps the responses
+    // from this one on for the next run (KeepRest).
     QString ApplyOne(int index, const QString& fileName, int line, const char* faultPoint,
                      const std::function<void()>& apply) const;
 
@@ -46,6 +49,13 @@ private:
     QString m_fingerprint;
     int m_done = 0;
 };
+
+// Puts the responses not applied yet (`rest`, their lines as the file has
+// them) in place of the file, which then waits for the next run: the
+// translator adds the answers it takes later after them, and the next
+// reading applies them all. Returns the text that tells the user why and
+// where they wait.
+QString KeepRest(const QString& path, const QByteArray& rest, const QString& why);
 
 // Moves a file into errlog/ of the program folder under a name not used
 // yet; returns the new path, empty when it could not be moved.

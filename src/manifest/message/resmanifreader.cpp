@@ -255,7 +255,30 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         if (error.isEmpty() && i < done)
             continue;
         if (error.isEmpty()) {
-            error = mark.ApplyOne(i, name, r.line, "resmanif.applied", [&] { Apply(r, today); });
+            try {
+                error = mark.ApplyOne(i, name, r.line, "resmanif.applied", [&] { Apply(r, today); });
+            } catch (const KavError& e) {
+                // The database held by another copy of the program (or its
+                // file in trouble): this response and those after it wait in
+                // the file for the next run; those refused before it go to
+                // errlog/ as always.
+                // A copy of a response applied before is left out, as the
+                // reading would pass it over.
+                QByteArray rest;
+                for (int j = i; j < total; ++j) {
+                    const ManifestResponse& w = parsed.responses[j];
+                    const qsizetype at = offsetOf(w.line);
+                    const QByteArray hash = QCryptographicHash::hash(
+                        QByteArrayView(bytes).sliced(at, offsetOf(w.endLine) - at), QCryptographicHash::Sha1);
+                    if (j > i && seen.contains(hash))
+                        continue;
+                    seen.insert(hash);
+                    const qsizetype first = offsetOf(w.firstLine);
+                    rest += bytes.mid(first, offsetOf(w.endLine) - first);
+                }
+                result.waiting = ResponseFile::KeepRest(path, rest, e.description());
+                break;
+            }
             if (error.isEmpty()) {
                 ++result.applied;
                 continue;
@@ -269,8 +292,12 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
 
     if (progress)
         progress(total, total);
+    if (!result.waiting.isEmpty()) {
+        result.ok = false;
+        result.errors << result.waiting;
+    }
     if (refused.isEmpty()) {
-        result.consumed = true;
+        result.consumed = result.waiting.isEmpty();
         return result;
     }
     result.ok = false;
@@ -286,7 +313,7 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
     }
     result.keptAs = ResponseFile::WriteToErrlog(path, kept);
     // Without its copy of the refused responses the file stays where it is.
-    result.consumed = !result.keptAs.isEmpty();
+    result.consumed = !result.keptAs.isEmpty() && result.waiting.isEmpty();
     return result;
 }
 
@@ -298,6 +325,13 @@ ResManifReader::RunOutcome ResManifReader::ReadForRun(const QString& path, const
         // Shown in the unattended cycle too: the refused responses wait in
         // errlog/ for someone to look at them.
         const QString crlf = QStringLiteral("\r\n");
+        if (!r.waiting.isEmpty()) {
+            QString text = QStringLiteral("Respon manifes belum dapat diproses.") + crlf + r.error();
+            if (!r.keptAs.isEmpty())
+                text += crlf + QStringLiteral("Respon yang tidak dapat diproses disimpan di ") + r.keptAs + u'.';
+            outcome.notices << Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
+            return outcome;
+        }
         QString text = QStringLiteral("Respon manifes tidak dapat diproses.") + crlf + r.error() + crlf;
         if (r.applied > 0 || r.responses - r.repeated > r.errors.size())
             text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;

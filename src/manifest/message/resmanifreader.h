@@ -21,7 +21,10 @@
 // is listed in the result. A file without any response is copied whole to
 // errlog/ and reported. The same transaction that applies a response records how far the
 // file has been applied, so a file read again after a crash applies nothing
-// twice. The reader shows nothing: the caller tells the user.
+// twice. When the database itself cannot be had (another copy of the program
+// holds it), the responses from that one on stay in the file for the next
+// run and the file is not consumed. The reader shows nothing: the caller
+// tells the user.
 class ResManifReader
 {
 public:
@@ -35,6 +38,7 @@ public:
         QString keptAs;      // the errlog/ file holding the refused responses
         bool consumed = false;  // every response is applied or kept: the file may go
         int repeated = 0;       // copies of a response the file gave before, passed over
+        QString waiting;        // the database could not be had: why, and that the responses not applied wait in the file
         QString error() const { return errors.join(QStringLiteral("\r\n")); }
     };
 

@@ -906,8 +906,15 @@ UploadResult Import::run()
         out.message = Message{refused.text, refused.title.isEmpty() ? MsgTitle() : refused.title, true, UploadField::None};
         return out;
     } catch (const KavError& e) {
-        // Told in the upload's own words, naming the segment and the line.
         out.findings.clear();
+        if (Database::isUnavailable(e)) {
+            // The database held by another copy of the program (or its file
+            // in trouble): no fault of the file, which loads once it is free.
+            out.message = Message{e.description() + QStringLiteral("\r\nFile tidak di-load."), MsgTitle(), true,
+                                  UploadField::None};
+            return out;
+        }
+        // Told in the upload's own words, naming the segment and the line.
         out.message = Message{QStringLiteral("Ditemukan kesalahan pada segmen : ") + m_tag + u' ' + QStringLiteral("baris ke : ")
                                   + QString::number(m_counter) + u' ' + QStringLiteral("BL Number : ") + m_rec.nobl,
                               MsgTitle(), false, UploadField::None};

@@ -167,6 +167,11 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
                 ++result.inserted;
             }
         } catch (const KavError& e) {
+            // The database held by another copy of the program (or its file
+            // in trouble) is no fault of the ship's row: the merge stops
+            // whole, nothing changed, and says why.
+            if (Database::isUnavailable(e))
+                throw;
             // Counted and told as refused; why is kept in the log.
             LogError(QStringLiteral("vessel list: ") + r.regkapal, e);
             ++result.refused;
