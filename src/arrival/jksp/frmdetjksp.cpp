@@ -367,7 +367,8 @@ void frmDetJKSP::SaveDetail()
             showSettled();
             return;
         case JkspDetailRecord::SaveResult::Gone:
-            // What was typed stays in view; "Tambah" stores it as a new row.
+            // No row is left to store it in: what was typed stays in view
+            // until "Batal", as after any refused save.
             ShowMBox(QStringLiteral("Data kedatangan %1 sudah tidak ada.").arg(row.nodatang.trimmed()), MBoxStyle::System,
                      MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
             return;
