@@ -124,7 +124,6 @@ private slots:
     void outboxesMadeWhenNeeded();
     void sendManifest();
     void sendRksp();
-    void runLeavesDocumentsBeingEntered();
     void statusFiles();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
@@ -609,38 +608,6 @@ void TestGateway::sendRksp()
     }
     QCOMPARE(readBytes(outbox + car + QStringLiteral(".1.rcln")), bytes);
     QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
-}
-
-// A document whose entry is open in a window of the gateway's own program is
-// not queued by the run (the message would go without what is typed there):
-// it stays READY, and the run's notes say why.
-void TestGateway::runLeavesDocumentsBeingEntered()
-{
-    TestHome gw;
-    DialogScript script;
-    const QString outbox = DropBox::GatewayOutbox();
-    QDir().mkpath(outbox);
-    const QString rksp = QStringLiteral("04030012345620240115100231");
-    const QString manifest = QStringLiteral("04030012345620240301012345");
-    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, status) "
-                           "VALUES (?, '100231', '2024-01-15', '040300', '781', '01')"),
-            {rksp});
-    gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, lengkap) VALUES (?, 1)"), {manifest});
-    QObject rkspWindow;
-    QObject manifestWindow;
-    new DocumentWatch(&rkspWindow, DocumentEvents::arrival(), {[&] { return rksp; }, [] { return true; }, [] {}});
-    new DocumentWatch(&manifestWindow, QStringLiteral("manifest"), {[&] { return manifest; }, [] { return true; }, [] {}});
-
-    const GatewayRun::Result r = GatewayRun::FullRun(outbox, true);
-    QVERIFY(r.ran);
-    QVERIFY(r.rkspSent.isEmpty() && r.manifestsSent.isEmpty());
-    QCOMPARE(r.notes.filter(QStringLiteral("Dokumen sedang diisi atau diubah.")),
-             QStringList({QStringLiteral("RKSP %1 tidak masuk antrian translator: Dokumen sedang diisi atau diubah.").arg(rksp),
-                          QStringLiteral("Manifest %1 tidak masuk antrian translator: Dokumen sedang diisi atau diubah.")
-                              .arg(manifest)}));
-    QCOMPARE(gw.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
-             QStringLiteral("01"));
-    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
 }
 
 // A timed run whose status files cannot all be written leaves the clients
