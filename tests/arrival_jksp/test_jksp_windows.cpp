@@ -350,12 +350,35 @@ void TestJkspWindows::arrivalRowDeleteTakesTheLineHighlighted()
     script.answer(int(MsgBoxResult::Yes));
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(rows(), QStringLiteral("000001,000003"));
-    // Its row gone, the first line is the highlighted one, and Delete takes it.
-    QVERIFY(list->currentItem() && list->currentItem()->isSelected());
-    QCOMPARE(list->currentItem()->text(0), QStringLiteral("000001"));
+    // Its row gone, no other line takes its place: Delete asks for a choice
+    // and deletes nothing.
+    QVERIFY(!list->currentItem() && list->selectedItems().isEmpty());
+    script.clear();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000001,000003"));
+    QCOMPARE(script.shown().size(), 1);
+    QVERIFY(script.shown().first().prompt.contains(QStringLiteral("Pilih dokumen lagi")));
+    // The line chosen is the one deleted.
+    list->setCurrentItem(list->topLevelItem(1));
     script.answer(int(MsgBoxResult::Yes));
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(rows(), QStringLiteral("000003"));
+    QCOMPARE(rows(), QStringLiteral("000001"));
+    // A line opened whose row another program deleted: told, and no line is
+    // highlighted after, so Delete takes nothing.
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
+                             "VALUES (?, '000004', '2021-03-07', 'V4', '10:00', '12:00')"),
+              {car});
+    d->button(DetJkspButton::Add)->click();
+    d->button(DetJkspButton::Cancel)->click();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(1));
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = '000004'"), {car});
+    script.clear();
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+    QVERIFY(!list->currentItem());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rows(), QStringLiteral("000001"));
+    QCOMPARE(script.shown().size(), 2);
     d->close();
 }
 

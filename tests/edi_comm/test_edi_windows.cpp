@@ -23,6 +23,10 @@
 #include "arrival/exchange/frmgenjksp.h"
 #include "arrival/exchange/ui_frmgenjksp.h"
 #include "arrival/exchange/frmgenrksp.h"
+#include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/ui_frmrksp.h"
+#include "common/dialogs/entryrows.h"
+#include "shell/entryform.h"
 #include "arrival/exchange/ui_frmgenrksp.h"
 #include "edi/comm/frmkom.h"
 #include "edi/comm/ui_frmkom.h"
@@ -69,6 +73,7 @@ private Q_SLOTS:
     void consoleListsEveryFamily();
     void consoleAnswerNoChangesNothing();
     void wholeRoadFromReadyToBc10();
+    void queueWaitsForTheEntryWindowsTyping();
 };
 
 void TestEdiWindows::initTestCase()
@@ -301,6 +306,53 @@ void TestEdiWindows::consoleAnswerNoChangesNothing()
     QCOMPARE(script.last().buttonSet, 4);
     QVERIFY(!QFileInfo::exists(CommFixture::translatorFile(home, QStringLiteral("STDCOM.STA"))));
     QVERIFY(w.isEnabled());
+}
+
+// A document an open entry window holds with typed input is not queued from
+// the generation window beside it: what is queued would not carry the
+// typing, and the entry window's save would then be refused by the stored
+// status. The clerk saves or cancels there first.
+void TestEdiWindows::queueWaitsForTheEntryWindowsTyping()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    RkspFixture::addReference(home);
+    DialogScript script;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
+                             "VALUES ('AG1', 'R001', 'KAPAL EMPAT', 1000, 120, 8, 9, 'ID')"));
+    RkspForm form = RkspFixture::completeSeaForm();
+    form.shipText = QStringLiteral("[ R001 ] KAPAL EMPAT");
+    form.regkapal = QStringLiteral("R001");
+    const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
+    QVERIFY(saved.stored);
+    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form).word, QStringLiteral("READY"));
+
+    frmRKSP entry;
+    entry.ShowChosenDocument(saved.car);
+    QCOMPARE(entry.currentCar(), saved.car);
+    frmGenRKSP gen;
+    QCOMPARE(count(gen.widgets().lvRKSP), 1);
+    const QString stored = home.scalar(QStringLiteral("SELECT nmnahkoda || '|' || status || '|' || COALESCE(snrf, '') "
+                                                      "FROM tblHeaderPKK WHERE car = ?"), {saved.car}).toString();
+    entry.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(int(EditButton)))->click();
+    entry.widgets().txtNmnahkoda->setText(QStringLiteral("NAHKODA BARU"));
+    entry.widgets().txtNmnahkoda->setModified(true);
+    script.clear();
+    script.answer(0);
+    gen.widgets().cmdProses->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmnahkoda || '|' || status || '|' || COALESCE(snrf, '') "
+                                        "FROM tblHeaderPKK WHERE car = ?"), {saved.car}).toString(), stored);
+    QCOMPARE(count(gen.widgets().lvRKSP), 1);
+
+    // Cancelled there, the document is queued.
+    entry.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(int(CancelButton)))->click();
+    script.clear();
+    script.answer(0);
+    gen.widgets().cmdProses->click();
+    QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
+    QCOMPARE(status(home, saved.car), QStringLiteral("02"));
 }
 
 void TestEdiWindows::wholeRoadFromReadyToBc10()

@@ -163,6 +163,7 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void queueWaitsForTheEntryWindowsTyping();
     void answerWhileChangedStaysAnswered_data();
     void answerWhileChangedStaysAnswered();
     void storedTimeNotTypedKeptOnAChange_data();
@@ -545,6 +546,35 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
     QVERIFY(!f.w->blnEdit);
     QVERIFY(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")));
     QCOMPARE(offered(), 1);
+}
+
+// A manifest whose entry is open with typed input is not queued from the
+// message window: the message would go without what is typed, and the
+// entry's save would then be refused by the stored status.
+void TestManifestHeader::queueWaitsForTheEntryWindowsTyping()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1 WHERE car = ?"), {kCarA});
+    FrmFlatmanf list;
+    list.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+    QListWidget* lines = list.widgets().ListInManhReady;
+    const QList<QListWidgetItem*> found = lines->findItems(kCarA, Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("1015"));
+    const QString stored = f.home.scalar(QStringLiteral("SELECT count(*) || '|' || (SELECT status FROM tblInManHeader "
+                                                        "WHERE car = ?) FROM tblStatusKom"), {kCarA}).toString();
+    lines->setCurrentItem(found.first());
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    list.widgets().cmdproses->click();
+    QCOMPARE(f.script.prompts(),
+             QStringList{QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")});
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) || '|' || (SELECT status FROM tblInManHeader "
+                                          "WHERE car = ?) FROM tblStatusKom"), {kCarA}).toString(), stored);
+    QVERIFY(f.w->blnEdit);
 }
 
 void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()

@@ -96,6 +96,21 @@ private slots:
                  QStringList{"Dokumen PPKB no/tgl aju : ABC-000123/05-03-2024 akan dikirim.\r\nAnda yakin ?"});
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
 
+        // The document's entry open in a window, what is typed there not yet
+        // stored: not queued (the message would go without it); the clerk
+        // saves or cancels there first.
+        {
+            QWidget entry;
+            new DocumentWatch(&entry, PpkbQueue::Family(),
+                              {[] { return QStringLiteral("ABC-000123"); }, [] { return true; }, [] {}});
+            script.clear();
+            script.answer(0);
+            gen.widgets().cmdProses->click();
+            QCOMPARE(script.prompts(),
+                     QStringList{"Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"});
+            QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
+        }
+
         // Without the port's EDI number the message is refused, saying
         // where the number is set; nothing is queued.
         home.exec("UPDATE tblSetting SET portedinum = ' '");

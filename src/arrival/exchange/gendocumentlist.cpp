@@ -13,6 +13,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "common/dialogs/askandrun.h"
+#include "common/dialogs/shownchecks.h"
+#include "common/data/documentevents.h"
 
 GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window)
     : QObject(window), m_family(family), m_list(list), m_window(window), m_model(new SqlListModel(this))
@@ -74,6 +76,8 @@ void GenDocumentList::Proses()
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
     const QString car = m_model->key(row);
+    if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), car))
+        return;
     AskAndRunOnDocument(
         QStringLiteral("Dokumen ") + label(), noaju, tgaju, QStringLiteral(" akan dikirim."), QStringLiteral("Pembentukan EDIFACT"),
         [&] {

@@ -17,6 +17,7 @@
 
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/lists/listchoice.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"
@@ -157,7 +158,10 @@ bool frmDetJKSP::holdsTypedInput() const
 void frmDetJKSP::FillDetailList()
 {
     // The Delete key takes the highlighted line: the line highlighted before
-    // stays so while its row is there, else the first line is.
+    // stays so while its row is there. When its row has gone (deleted here or
+    // elsewhere) no other line takes its place, so that Delete never takes a
+    // row the clerk did not choose; a list filled with nothing chosen yet
+    // highlights its first line.
     const QTreeWidgetItem* before = ui->lst_detjksp->currentItem();
     const QString kept = before ? before->text(0) : QString();
     ui->lst_detjksp->clear();
@@ -167,12 +171,16 @@ void frmDetJKSP::FillDetailList()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    QTreeWidgetItem* current = ui->lst_detjksp->topLevelItem(0);
+    QTreeWidgetItem* current = before ? nullptr : ui->lst_detjksp->topLevelItem(0);
     for (int i = 0; before && i < ui->lst_detjksp->topLevelItemCount(); ++i)
         if (ui->lst_detjksp->topLevelItem(i)->text(0) == kept)
             current = ui->lst_detjksp->topLevelItem(i);
-    if (current)
+    if (current) {
         ui->lst_detjksp->setCurrentItem(current);
+    } else {
+        ui->lst_detjksp->setCurrentItem(nullptr);
+        ui->lst_detjksp->clearSelection();
+    }
 }
 
 void frmDetJKSP::LockDetailEntry(bool locked)
@@ -367,7 +375,8 @@ void frmDetJKSP::SaveDetail()
             showSettled();
             return;
         case JkspDetailRecord::SaveResult::Gone:
-            // What was typed stays in view; "Tambah" stores it as a new row.
+            // No row is left to store it in: what was typed stays in view
+            // until "Batal", as after any refused save.
             ShowMBox(QStringLiteral("Data kedatangan %1 sudah tidak ada.").arg(row.nodatang.trimmed()), MBoxStyle::System,
                      MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
             return;
@@ -418,10 +427,12 @@ void frmDetJKSP::closeEntry()
 void frmDetJKSP::deleteSelected()
 {
     QTreeWidgetItem* item = ui->lst_detjksp->currentItem();
-    if (!item)
-        item = ui->lst_detjksp->topLevelItem(0);
-    if (!item)
+    if (!item) {
+        // Rows listed but none chosen: the clerk chooses the row to delete.
+        if (ui->lst_detjksp->topLevelItemCount() > 0)
+            ListChoice::tellChooseAgain();
         return;
+    }
     if (refusedAsSettled())
         return;
     if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle())

@@ -40,11 +40,34 @@ bool DocumentEvents::concerns(const QString& family, const QStringList& cars, co
     return false;
 }
 
+namespace {
+// The watches of the open windows, for the question which window edits a
+// document.
+QList<DocumentWatch*>& openWatches()
+{
+    static QList<DocumentWatch*> watches;
+    return watches;
+}
+}
+
 DocumentWatch::DocumentWatch(QObject* window, const QString& family, Hooks hooks)
     : QObject(window), m_window(window), m_family(family), m_hooks(std::move(hooks))
 {
     window->installEventFilter(this);
     connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, &DocumentWatch::changed);
+    openWatches().append(this);
+}
+
+DocumentWatch::~DocumentWatch() { openWatches().removeAll(this); }
+
+QObject* DocumentWatch::editingWindow(const QString& family, const QString& key)
+{
+    if (key.trimmed().isEmpty())
+        return nullptr;
+    for (DocumentWatch* watch : openWatches())
+        if (watch->editing() && DocumentEvents::concerns(family, {key}, watch->m_family, watch->m_hooks.currentKey()))
+            return watch->m_window;
+    return nullptr;
 }
 
 void DocumentWatch::announce(const QStringList& keys)

@@ -69,6 +69,10 @@ public:
     };
     // Watches window (its activation) and the notices of family.
     DocumentWatch(QObject* window, const QString& family, Hooks hooks);
+    ~DocumentWatch() override;
+    // The open window whose entry is open on the document key of family
+    // (what is typed there is not stored yet); none when no window edits it.
+    static QObject* editingWindow(const QString& family, const QString& key);
     // Tells the other open windows that this window changed documents.
     void announce(const QStringList& keys);
     // Shows the stored document again unless the window is editing or shows

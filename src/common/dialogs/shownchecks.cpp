@@ -91,6 +91,12 @@ bool RefuseWhileEditing(bool editing)
     return editing;
 }
 
+bool RefuseWhileEnteredElsewhere(const QString& family, const QString& key)
+{
+    QObject* editing = DocumentWatch::editingWindow(family, key);
+    return RefuseHandOverWhileTyping(qobject_cast<QWidget*>(editing), editing != nullptr);
+}
+
 bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput)
 {
     if (!holdsInput)

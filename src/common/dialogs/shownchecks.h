@@ -40,6 +40,12 @@ bool RefuseWhileEditing(bool editing);
 // is refused while holdsInput. The window comes to the front and
 // "Simpan atau batalkan dahulu ..." is shown; returns holdsInput.
 bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput);
+// A document whose entry is open in a window of this program (family and key
+// as its window watches it) is not queued from another window: the message
+// would go without what is typed there, and that window's save would then be
+// refused by the stored status. That window comes to the front,
+// "Simpan atau batalkan dahulu ..." is shown and true returned.
+bool RefuseWhileEnteredElsewhere(const QString& family, const QString& key);
 // A window's own close (its close box, Escape, its closing button) while it
 // holds typed input asks "Data belum disimpan. Tutup tanpa menyimpan ?",
 // Enter answering "Tidak": on "Tidak" the close event is ignored and true

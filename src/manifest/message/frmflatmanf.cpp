@@ -12,6 +12,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownotice.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/text/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -238,6 +239,8 @@ void FrmFlatmanf::Proses()
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
         return;
     }
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strCarDipilih))
+        return;
     if (MsgBox(QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + strCarDipilih + QStringLiteral("\r\n"),
                MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle())
         != MsgBoxResult::Yes)

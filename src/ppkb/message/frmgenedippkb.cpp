@@ -13,6 +13,7 @@
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "common/dialogs/askandrun.h"
+#include "common/dialogs/shownchecks.h"
 #include "arrival/lists/listchoice.h"
 
 frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenEdiPPKB>())
@@ -59,6 +60,8 @@ void frmGenEdiPPKB::cmdProses_Click()
         return;
     }
     const QString noaju = item->text(0);
+    if (RefuseWhileEnteredElsewhere(PpkbQueue::Family(), noaju))
+        return;
     AskAndRunOnDocument(QStringLiteral("Dokumen PPKB"), noaju, item->text(1), QStringLiteral(" akan dikirim."),
                         QStringLiteral("Pembentukan EDIFACT"), [&] { return PpkbMessage::MakePpkbFlatFile(noaju); },
                         [this] { FillReadyList(); });
