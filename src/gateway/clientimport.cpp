@@ -124,6 +124,16 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
             o.cars = import(outbox + name);
             o.imported = true;
         } catch (const KavError& e) {
+            // The database held by another copy of the program, or its own
+            // file in trouble: no fault of the client's file. It stays, with
+            // the files after it, for the next run.
+            if (Database::isLocked(e) || Database::isFileTrouble(e.number())) {
+                o.kept = true;
+                o.reason = QStringLiteral("File %1 tetap di outbox dan dicoba lagi pada jalan berikutnya: %2")
+                               .arg(name, e.description());
+                out << o;
+                break;
+            }
             o.reason = setAside(outbox, name, log, readableReason(e, name));
             out << o;
             continue;
@@ -392,7 +402,7 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
         } else {
             Insert d;
             const QString nodatang = lineField(line, D::nodatang, 6);
-            if (copy.arrivals.contains(nodatang))
+            if (copy.arrivals.contains(nodatang, Qt::CaseInsensitive))
                 refuse(fileName, QStringLiteral("baris %1: data kedatangan %2 RKSP %3 tertulis dua kali")
                                      .arg(n)
                                      .arg(nodatang, car));
@@ -593,8 +603,17 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         return group + u'|' + nopos.trimmed() + u'|' + subpos.trimmed() + u'|' + subsubpos.trimmed();
     };
     QSet<QString> rowsInFile;
-    for (const GatewayManifest::Pos& p : m.pos)
-        rowsInFile.insert(rowKey(groupOf(p), p.nopos, p.subpos, p.subsubpos));
+    for (const GatewayManifest::Pos& p : m.pos) {
+        // A row the tables here would hold twice (a blank group taken as the
+        // direction's first group, a group in small letters: the tables
+        // compare without case) is refused, not stored as two rows of one
+        // pos whose second loses its HS codes and containers.
+        const QString key = rowKey(groupOf(p), p.nopos, p.subpos, p.subsubpos);
+        if (rowsInFile.contains(key.toUpper()))
+            refuse(name, QStringLiteral("pos %1 grup %2 tertulis dua kali")
+                             .arg((p.nopos + p.subpos + p.subsubpos).trimmed(), groupOf(p)));
+        rowsInFile.insert(key.toUpper());
+    }
     QSet<QString> posSeen;
     QSet<QString> flags;
     Statements rows;
@@ -635,13 +654,13 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         if (!flag.isEmpty())
             flags.insert(flag);
 
-        const QString key = group + u'|' + p.nopos;
+        const QString key = (group + u'|' + p.nopos).toUpper();  // one pos, as the tables compare it
         if (posSeen.contains(key))
             continue;
         posSeen.insert(key);
         // The row a line's marks name, when the file holds it; else this row.
         const auto owner = [&](const QString& subpos, const QString& subsubpos) -> std::pair<QString, QString> {
-            if (rowsInFile.contains(rowKey(group, p.nopos, subpos, subsubpos)))
+            if (rowsInFile.contains(rowKey(group, p.nopos, subpos, subsubpos).toUpper()))
                 return {subpos.trimmed(), subsubpos.trimmed()};
             return {p.subpos, p.subsubpos};
         };

@@ -16,7 +16,10 @@ struct GatewayManifest;
 // manifest header without pos, which a file cut short can be) brings
 // nothing in: it is set aside into the folder "ditolak" of the outbox with
 // the reason in the log, and the other files go on. So no file is ever
-// deleted without its rows, and no bad file blocks the ones after it.
+// deleted without its rows, and no bad file blocks the ones after it. When
+// the database itself cannot be had (another copy of the program holds it,
+// its file is full, damaged or read-only), the file is no fault of the
+// client's: it and the files after it stay in the outbox for the next run.
 //
 // An imported manifest is complete (the client sends only READY ones) and
 // has no status yet. An RKSP file is read in either of its forms: the
@@ -36,7 +39,8 @@ struct Outcome
     QString name;         // file name in the outbox
     bool imported = false;
     QStringList cars;     // the documents it brought in
-    QString reason;       // why it was set aside
+    QString reason;       // why it was set aside, or left in the outbox
+    bool kept = false;    // left in the outbox for the next run (the database was not to be had)
 };
 
 // The names of the client document files of a kind in the outbox, in name

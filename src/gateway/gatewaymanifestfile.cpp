@@ -52,19 +52,17 @@ QString text(const QSqlQuery& q, const char* column)
     return v.isNull() ? QString() : v.toString();
 }
 
-// A stored date (ISO, or the text forms day first) as "yyyyMMdd".
+// A stored date, in any form the program reads as a date (as the EDI
+// message reads it), as "yyyyMMdd".
 QString fileDate(const QVariant& value, const QString& car, const char* column)
 {
     const QString t = value.toString().trimmed();
     if (t.isEmpty())
         return QString();
-    for (const char* format : {"yyyy-MM-dd", "dd/MM/yyyy", "dd-MM-yyyy", "yyyyMMdd"}) {
-        // form: a stored ISO, dd/MM/yyyy, dd-MM-yyyy or yyyymmdd date (a time after it left off)
-        const QDate d = QDate::fromString(t.left(QString::fromLatin1(format).size()), QLatin1String(format));
-        if (d.isValid())
-            return d.toString(QStringLiteral("yyyyMMdd"));
-    }
-    RefuseFlatField(QStringLiteral("Manifest %1, %2 bukan tanggal: %3").arg(car, QLatin1String(column), t));
+    const QDate d = ReadStoredDate(value);
+    if (!d.isValid())
+        RefuseFlatField(QStringLiteral("Manifest %1, %2 bukan tanggal: %3").arg(car, QLatin1String(column), t));
+    return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
 QString fileTime(const QVariant& value, const QString& car, const char* column)

@@ -200,7 +200,7 @@ Result FullRun(const QString& outbox, bool automatic)
         // file cut short) leaves its client's document unsent too: its car
         // leads the file's name.
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
-            if (!o.imported)
+            if (!o.imported && !o.kept)
                 r.unsent << GatewayStatus::Unsent{o.name.section(u'.', 0, 0),
                                                   QStringLiteral("File kiriman tidak diterima gateway: ") + o.reason};
         const QStringList ready = ReadyRksp();

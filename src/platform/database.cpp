@@ -121,6 +121,11 @@ std::optional<KavError> fileTrouble(const QString& file, const QSqlError& error,
     }
 }
 
+QString lockedText()
+{
+    return QStringLiteral("Database sedang dipakai dan terkunci. Tunggu sebentar, lalu ulangi.");
+}
+
 // A statement the database refuses for its rows, or cannot run while
 // another connection holds the file locked, in the program's words; the table and
 // column SQLite names follow. Nothing for any other error.
@@ -140,7 +145,7 @@ std::optional<QString> refusalText(const QSqlError& error)
     switch (primaryCode(error)) {
     case kSqliteBusy:
     case kSqliteLocked:
-        return QStringLiteral("Database sedang dipakai dan terkunci. Tunggu sebentar, lalu ulangi.");
+        return lockedText();
     case kSqliteConstraint:
         // A trigger's RAISE says its own words.
         if (ok && extended == 1811)
@@ -491,6 +496,13 @@ void Database::detachFile(QSqlDatabase db, const QString& schema)
     list.finish();
     if (attached)
         exec(db, QStringLiteral("DETACH DATABASE ") + schema).finish();
+}
+
+bool Database::isLocked(const KavError& error)
+{
+    const int code = error.number() & 0xff;
+    return (code == 5 || code == 6) && error.description() == lockedText()
+        && error.source().startsWith(QLatin1String("Database"));
 }
 
 bool Database::isFileTrouble(int number)

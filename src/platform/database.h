@@ -33,6 +33,9 @@ constexpr int kErrReadOnly = 3027;
 // failing disk, damaged file, read-only file): their text names the file and
 // what to do, and is shown as it is, never as a statement's raw error.
 bool isFileTrouble(int number);
+// Whether an error is the database held by another connection (another copy
+// of the program writing): the statement can run once it is free.
+bool isLocked(const KavError& error);
 
 // Name of the working database file in the program folder.
 QString workingFile();

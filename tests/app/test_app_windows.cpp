@@ -834,7 +834,7 @@ void TestAppWindows::unfinishedQueueRecordedAtLogin()
     QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || snrf || '/' || tgkirim FROM tblHeaderPKK")).toString(),
              QStringLiteral("02/00000042/20/01/2024"));
-    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+    QVERIFY(Database::metaValue(QueueJournal::NoteKey()).isEmpty());
     frmRKSP rksp;
     rksp.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_5"))->click();
     QVERIFY(!rksp.entryMode());

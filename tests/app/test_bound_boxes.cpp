@@ -40,10 +40,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSqlError>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace {
 void settle()
@@ -186,12 +189,27 @@ private slots:
     void initTestCase();
     void savesKeepWhatWasNotEdited_data();
     void savesKeepWhatWasNotEdited();
+    void savesKeepWhatChangedElsewhere_data();
+    void savesKeepWhatChangedElsewhere();
     void childWindowsHoldTheirOpenersRow_data();
     void childWindowsHoldTheirOpenersRow();
     void noticeWhileChangingShownAfterCancel_data();
     void noticeWhileChangingShownAfterCancel();
 
 private:
+    struct CaseRun
+    {
+        bool opened = false;
+        bool stillEntering = false;
+        QStringList prompts;
+        QList<QStringList> after;  // the case's rows after the save
+    };
+    enum class Tab { WhileChanging, WhileBrowsing, None };
+    CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile);
+    static QStringList columnsChangedElsewhere(const BoundCase& c);
+    static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
+                                      const QList<QStringList>& after);
+
     std::unique_ptr<TestHome> home;
 };
 
@@ -213,6 +231,96 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited_data()
     }
 }
 
+// Opens the case's window on its row, "Ubah", Tab through (while browsing,
+// while changing or not at all), runs `meanwhile` (another program at work)
+// and "Simpan"; closes what is left open.
+TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile)
+{
+    CaseRun run;
+    DialogScript script;
+    const QList<QWidget*> earlier = OpenWindows();
+    QPointer<QWidget> w = c.open ? c.open(script) : WindowRegistry::instance().show(c.window, true);
+    settle();
+    run.opened = w && w->isVisible();
+    if (!run.opened)
+        return run;
+    if (c.showRow)
+        c.showRow(w, script);
+    settle();
+    if (tab == Tab::WhileBrowsing)
+        tabThrough(w);
+    if (c.edit)
+        c.edit(w, script);
+    else
+        press(w, EditingButton::Edit, QStringLiteral("Ubah"));
+    settle();
+    if (tab == Tab::WhileChanging)
+        tabThrough(w);
+    if (meanwhile)
+        meanwhile();
+    if (c.save)
+        c.save(w, script);
+    else
+        press(w, EditingButton::Save, QStringLiteral("Simpan"));
+    settle();
+    run.prompts = script.prompts();
+    // A refused save would pass the comparison on nothing: the entry must
+    // have ended ("Simpan" disabled again) for a window with its own bar.
+    if (w && !EntryForm::of(w)) {
+        QAbstractButton* saveButton = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_7"));
+        run.stillEntering = saveButton && saveButton->isEnabled() && saveButton->isVisibleTo(w);
+    }
+    qInfo().noquote() << c.window << "shown:" << run.prompts.join(u'|');
+    run.after = snapshot(c);
+
+    // Whatever is still open goes (a refused save leaves the entry: the
+    // close question is answered "Ya", dropping it).
+    if (w) {
+        w->close();
+        settle();
+        delete w.data();
+    }
+    for (QWidget* left : QApplication::topLevelWidgets())
+        if (left != mdiMain::instance() && left->isVisible() && !qobject_cast<QMdiSubWindow*>(left))
+            left->close();
+    // So does the window the case opened it from (the entry window on the
+    // pos page): the next case opens its window on its own row.
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* x : OpenWindows())
+        if (!earlier.contains(x))
+            opened << x;
+    for (const QPointer<QWidget>& x : opened) {
+        if (!x)
+            continue;
+        if (QMdiSubWindow* frame = ChildFormFrame(x))
+            frame->close();
+        else
+            x->close();
+    }
+    settle();
+    return run;
+}
+
+// The columns that differ between two snapshots of a case, but for those
+// its save sets or rewrites by its rules.
+QStringList TestBoundBoxes::changedColumns(const BoundCase& c, const QList<QStringList>& before,
+                                          const QList<QStringList>& after)
+{
+    QStringList rewritten;
+    for (const QString& r : c.rewritten)
+        rewritten << r.section(QStringLiteral(": "), 0, 0);
+    QStringList changed;
+    if (after.size() != before.size())
+        return {QStringLiteral("rows %1 -> %2").arg(before.size()).arg(after.size())};
+    for (int r = 0; r < before.size(); ++r)
+        for (int i = 0; i < before.at(r).size() && i < after.at(r).size(); ++i) {
+            const QString column = before.at(r).at(i).section(u'=', 0, 0);
+            if (before.at(r).at(i) != after.at(r).at(i) && !rewritten.contains(column, Qt::CaseInsensitive))
+                changed << before.at(r).at(i) + QStringLiteral(" -> ") + after.at(r).at(i).section(u'=', 1);
+        }
+    return changed;
+}
+
 void TestBoundBoxes::savesKeepWhatWasNotEdited()
 {
     QFETCH(int, index);
@@ -225,65 +333,83 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     const QList<QStringList> before = snapshot(c);
     QVERIFY2(!before.isEmpty(), "the fixture holds no row to compare");
 
-    DialogScript script;
-    QPointer<QWidget> w = c.open ? c.open(script) : WindowRegistry::instance().show(c.window, true);
-    settle();
-    QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
-    if (c.showRow)
-        c.showRow(w, script);
-    settle();
-    if (tabWhileBrowsing)
-        tabThrough(w);
-    if (c.edit)
-        c.edit(w, script);
-    else
-        press(w, EditingButton::Edit, QStringLiteral("Ubah"));
-    settle();
-    if (!tabWhileBrowsing)
-        tabThrough(w);
-    if (c.save)
-        c.save(w, script);
-    else
-        press(w, EditingButton::Save, QStringLiteral("Simpan"));
-    settle();
-    const QStringList prompts = script.prompts();
-    // A refused save would pass the comparison on nothing: the entry must
-    // have ended ("Simpan" disabled again) for a window with its own bar.
-    bool stillEntering = false;
-    if (w && !EntryForm::of(w)) {
-        QAbstractButton* saveButton = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_7"));
-        stillEntering = saveButton && saveButton->isEnabled() && saveButton->isVisibleTo(w);
-    }
-    qInfo().noquote() << c.window << "shown:" << prompts.join(u'|');
-    const QList<QStringList> after = snapshot(c);
-
-    // Whatever is still open goes (a refused save leaves the entry: the
-    // close question is answered "Ya", dropping it).
-    if (w) {
-        w->close();
-        settle();
-        delete w.data();
-    }
-    for (QWidget* left : QApplication::topLevelWidgets())
-        if (left != mdiMain::instance() && left->isVisible() && !qobject_cast<QMdiSubWindow*>(left))
-            left->close();
-    settle();
-
-    QVERIFY2(!stillEntering, qPrintable(QStringLiteral("the save did not end the entry | shown: ") + prompts.join(u'|')));
-    QStringList rewritten;
-    for (const QString& r : c.rewritten)
-        rewritten << r.section(QStringLiteral(": "), 0, 0);
-    QStringList changed;
-    QVERIFY2(after.size() == before.size(), qPrintable(QStringLiteral("rows %1 -> %2 | shown: %3")
-                                                           .arg(before.size()).arg(after.size()).arg(prompts.join(u'|'))));
-    for (int r = 0; r < before.size(); ++r)
-        for (int i = 0; i < before.at(r).size() && i < after.at(r).size(); ++i) {
-            const QString column = before.at(r).at(i).section(u'=', 0, 0);
-            if (before.at(r).at(i) != after.at(r).at(i) && !rewritten.contains(column, Qt::CaseInsensitive))
-                changed << before.at(r).at(i) + QStringLiteral(" -> ") + after.at(r).at(i).section(u'=', 1);
-        }
+    const CaseRun run = runCase(c, tabWhileBrowsing ? Tab::WhileBrowsing : Tab::WhileChanging, {});
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    QVERIFY2(!run.stillEntering, qPrintable(QStringLiteral("the save did not end the entry | shown: ") + run.prompts.join(u'|')));
+    const QStringList changed = changedColumns(c, before, run.after);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
-                                           prompts.join(u'|')));
+                                           run.prompts.join(u'|')));
+}
+
+// The columns of a case's table that another program may change under a
+// window: all but the row's key (its table's key, what the case names it
+// by, the document and pos numbers) and the columns its save sets by rule.
+QStringList TestBoundBoxes::columnsChangedElsewhere(const BoundCase& c)
+{
+    // The status too: a save sets it by its check (a document queued or
+    // sent meanwhile is refused, which the windows' own tests hold).
+    QStringList kept{QStringLiteral("car"),    QStringLiteral("kdgrup"),    QStringLiteral("nopos"),
+                     QStringLiteral("pos"),    QStringLiteral("subpos"),    QStringLiteral("subsubpos"),
+                     QStringLiteral("status")};
+    const QSqlIndex key = Database::main().primaryIndex(c.table);
+    for (int i = 0; i < key.count(); ++i)
+        kept << key.fieldName(i);
+    for (const QString& r : c.rewritten)
+        kept << r.section(QStringLiteral(": "), 0, 0);
+    QStringList columns;
+    const QSqlRecord record = Database::main().record(c.table);
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        if (!kept.contains(name, Qt::CaseInsensitive) && !c.where.contains(name, Qt::CaseInsensitive))
+            columns << name;
+    }
+    return columns;
+}
+
+void TestBoundBoxes::savesKeepWhatChangedElsewhere_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        // A row for each column that holds text in the case's rows.
+        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+        for (const QString& sql : c.fixture)
+            home->exec(sql);
+        for (const QString& column : columnsChangedElsewhere(c)) {
+            QSqlQuery text(Database::main());
+            if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                && text.next())
+                QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
+        }
+    }
+}
+
+// Another program on the database changes one column of the row while
+// this window is changing it; "Simpan" with nothing edited does not write
+// it back as the window read it: the column keeps the other program's
+// value, or the save is refused and the row stays theirs.
+void TestBoundBoxes::savesKeepWhatChangedElsewhere()
+{
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+    QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+
+    QList<QStringList> theirs;
+    const CaseRun run = runCase(c, Tab::None, [&] {
+        home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
+                       .arg(c.table, column, c.where));
+        theirs = snapshot(c);
+    });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    const QStringList changed = changedColumns(c, theirs, run.after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           run.prompts.join(u'|')));
 }
 
 void TestBoundBoxes::childWindowsHoldTheirOpenersRow_data()

@@ -20,7 +20,9 @@
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "bayplan/windows/frmdetilbayplan.h"
+#include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "ppkb/entry/frmaddppkb.h"
@@ -556,13 +558,14 @@ void TestWindowBoxes::everyBoxTakesTyping()
 // window opened alone has no pos and stays locked; given one, "Tambah"
 // unlocks every box.
 // The windows another window opens over the document it shows, which the
-// registry does not open alone: the customs documents of a pos, and the
-// cargo of one cell of a bay plan (a new cell: every box open until a kind
-// is chosen).
+// registry does not open alone: the customs documents of a pos, the
+// containers of a pos (their boxes shown by "Tambah"), and the cargo of one
+// cell of a bay plan (a new cell: every box open until a kind is chosen).
 void TestWindowBoxes::documentBoxesTakeTypingOnAPos_data()
 {
     QTest::addColumn<int>("typed");
     QTest::newRow("frmDok") << 3;
+    QTest::newRow("frmContainerV") << 3;
     QTest::newRow("frmDetilBayplan") << 24;
 }
 
@@ -577,6 +580,15 @@ void TestWindowBoxes::documentBoxesTakeTypingOnAPos()
         documents->setPos(ManifestTables::of(ManifestDirection::Inward),
                           {ManifestFixture::kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
         window = std::move(documents);
+    } else if (name == u"frmContainerV") {
+        ContainerWindowContext ctx;
+        ctx.tables = ManifestTables::of(ManifestDirection::Inward);
+        ctx.pos = {ManifestFixture::kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()};
+        ctx.kdmoang = QStringLiteral("1");
+        ctx.limitText = [] { return QStringLiteral("5"); };
+        auto containers = std::make_unique<frmContainerV>(std::move(ctx));
+        containers->widgets().cmdTambah->click();
+        window = std::move(containers);
     } else {
         auto cargo = std::make_unique<frmDetilBayplan>();
         cargo->strnoaju = QStringLiteral("0000000041");

@@ -18,6 +18,7 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
@@ -168,6 +169,7 @@ private slots:
     void emptyWindow();
     void browseDeleteAndSelection();
     void editAndSaveComplete();
+    void cekRefusedWhenChangedElsewhere();
     void editKeepsStoredCase();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
@@ -297,6 +299,22 @@ void TestJkspWindows::carrierFlagOfTheLineChosen()
         QCOMPARE(ui.txtcariereg->text(), QStringLiteral("PK9"));
         QCOMPARE(ui.txt_flag->text(), QString::fromLatin1(flag));
     }
+    // The aircraft of the line chosen deleted elsewhere while the list was
+    // open: no flag is found for it, and the flag of the carrier chosen
+    // before does not stay beside the new one.
+    script.act([&home](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QAbstractItemView* view = list->widgets().lsvData;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 1), Qt::DisplayRole,
+                                                           QStringLiteral("ELANG"), 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        view->setCurrentIndex(found.first());
+        home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = 'PK9'"));
+        list->widgets().cmdOK->click();
+    });
+    QTest::keyClick(ui.txtcarier, Qt::Key_A);
+    QCOMPARE(ui.txtcarier->text(), QStringLiteral("ELANG"));
+    QCOMPARE(ui.txt_flag->text(), QString());
 }
 
 // The arrival rows list is read again after every save, delete and "Tambah":
@@ -1071,6 +1089,27 @@ void TestJkspWindows::editAndSaveComplete()
     for (const auto& [column, stored] : {std::pair{"idagen", "0012345678901234"}, std::pair{"nmagen", "PT AGEN SATU"},
                                          std::pair{"almagen", "JL SATU 1"}})
         QCOMPARE(headerColumn(home, column, car), QString::fromLatin1(stored));
+}
+
+// Another copy of the program empties the port of unloading of an EDIT
+// document this window shows (no notice reaches it): "Cek" judged the
+// window's boxes and stored READY over the empty port. It refuses and shows
+// the stored document.
+void TestJkspWindows::cekRefusedWhenChangedElsewhere()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    QVERIFY(!ui.txtPelbkr->text().isEmpty());
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelbkr = '' WHERE car = ?"), {car});
+    ui.cmdCek->click();
+    QCOMPARE(script.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(ui.txtPelbkr->text(), QString());
 }
 
 // Tabbing through a stored value in small letters changes nothing: "Simpan"

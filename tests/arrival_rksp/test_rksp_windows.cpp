@@ -16,6 +16,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
@@ -182,6 +183,7 @@ private slots:
     void bc10Entry();
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
+    void cekRefusedWhenChangedElsewhere();
     void storedDocumentWithoutItsDatesIsNotReady();
     void departureRulesLeaveADateTheRowLacks();
     void getSelection();
@@ -967,6 +969,31 @@ void TestRkspWindows::cekButton()
     // Shown again from the database, the ship text has no register: the ownership test is by name.
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
+}
+
+// Another copy of the program empties the berth of an EDIT document this
+// window shows (no notice reaches it): "Cek" judged the window's boxes and
+// stored READY over the empty berth. It refuses and shows the stored one.
+void TestRkspWindows::cekRefusedWhenChangedElsewhere()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    QVERIFY(!ui.txtKade->text().isEmpty());
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = ''"));
+    script.clear();
+    ui.cmdCek->click();
+    QCOMPARE(script.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || '|' || kade FROM tblHeaderPKK")).toString(), QStringLiteral("00|"));
+    QCOMPARE(ui.txtKade->text(), QString());
 }
 
 // An arrival and a departure date the stored row lacks (another

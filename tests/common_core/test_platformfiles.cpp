@@ -2,6 +2,9 @@
 #include "testhome.h"
 
 #include "common/data/errorlog.h"
+#include "common/data/filewithrows.h"
+#include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "reports/reportdocument.h"
 #include "platform/leftovertemporaries.h"
@@ -17,8 +20,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 Q_LOGGING_CATEGORY(lcTestLog, "kav.test.log")
+
+// The other copy's file, finished right after this copy's rows commit.
+QString g_otherCopysFile;
+void finishOtherCopysFile(const char* name)
+{
+    if (g_otherCopysFile.isEmpty() || qstrcmp(name, "db.committed") != 0)
+        return;
+    const QString file = std::exchange(g_otherCopysFile, QString());
+    FileWithRows::Finish(file);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
 
 void writeFile(const QString& path, const QByteArray& bytes, int ageSeconds)
 {
@@ -41,6 +62,7 @@ private slots:
     void killedWriteLeavesNoStrayFile();
     void qtWarningsReachTheErrorLog();
     void errorLogThatCannotBeWrittenSaysSo();
+    void fileWithRowsOfTwoProgramFoldersAtOnce();
 };
 
 void TestPlatformFiles::shortPathIsForExistingFilesOnly()
@@ -125,6 +147,32 @@ void TestPlatformFiles::errorLogThatCannotBeWrittenSaysSo()
     QFile log(ErrorLogFile());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Test: 1 - tercatat"));
+}
+
+// Two copies of the program, each in its own program folder, write their
+// own TEMP.FLT with rows in one database. The other copy finishes its file
+// right after this copy's rows commit: this copy's new file still takes its
+// place, and the other copy's half-written file (its rows never committed)
+// does not.
+void TestPlatformFiles::fileWithRowsOfTwoProgramFoldersAtOnce()
+{
+    TestHome home;
+    QTemporaryDir mine, other;
+    QVERIFY(mine.isValid() && other.isValid());
+    const QString file = mine.filePath(QStringLiteral("TEMP.FLT"));
+    const QString otherFile = other.filePath(QStringLiteral("TEMP.FLT"));
+    writeFile(file, "old", 0);
+    writeFile(otherFile, "other old", 0);
+    writeFile(otherFile + QStringLiteral(".new"), "other, rows never stored", 0);
+    g_otherCopysFile = otherFile;
+    FaultPoint::install(&finishOtherCopysFile);
+    FileWithRows::Replace(file, "new", [] {});
+    FaultPoint::install(nullptr);
+    QVERIFY(g_otherCopysFile.isEmpty());
+    QCOMPARE(readAll(file), QByteArray("new"));
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral(".new")));
+    QCOMPARE(readAll(otherFile), QByteArray("other old"));
+    QVERIFY(!QFileInfo::exists(otherFile + QStringLiteral(".new")));
 }
 
 QObject* newPlatformFilesTest() { return new TestPlatformFiles; }

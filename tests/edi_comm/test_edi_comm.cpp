@@ -1,6 +1,7 @@
 // The communication run, the communication log and the arrival response
 // reader: the run against the stand-in translator, started as the program
 // starts it; the response files as fixtures.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,9 @@
 #include "ppkb/message/ppkbcomm.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QTemporaryDir>
 
 using namespace CommFixture;
 
@@ -195,6 +199,7 @@ private Q_SLOTS:
     void silentFailure();
     void killedRunLosesNoStatus_data();
     void killedRunLosesNoStatus();
+    void twoCopiesApplyEachTheirOwnLogOnce();
 };
 
 void TestEdiComm::initTestCase()
@@ -654,14 +659,19 @@ void TestEdiComm::badAnswerDoesNotStopTheOthers()
 void TestEdiComm::responseFileReadAgainAfterAKill_data()
 {
     QTest::addColumn<int>("killedAfter");  // responses applied before the kill
-    QTest::newRow("after the first") << 1;
-    QTest::newRow("after the second") << 2;
-    QTest::newRow("after the last") << 3;
+    // Another copy of the program (its own program folder, on this database)
+    // reads its own response file before this one's is read again.
+    QTest::addColumn<bool>("otherCopyMeanwhile");
+    QTest::newRow("after the first") << 1 << false;
+    QTest::newRow("after the second") << 2 << false;
+    QTest::newRow("after the last") << 3 << false;
+    QTest::newRow("after the first, another copy's file read meanwhile") << 1 << true;
 }
 
 void TestEdiComm::responseFileReadAgainAfterAKill()
 {
     QFETCH(int, killedAfter);
+    QFETCH(bool, otherCopyMeanwhile);
     TestHome home;
     addDocument(home, kA, QStringLiteral("03"));
     addDocument(home, kB, QStringLiteral("03"));
@@ -673,6 +683,20 @@ void TestEdiComm::responseFileReadAgainAfterAKill()
     QVERIFY2(killed.crashed, qPrintable(killed.out));
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), killedAfter);
+    QStringList expectedWords{QStringLiteral("REJECT"), QStringLiteral("TRANSLATED"), QStringLiteral("TRANSLATED")};
+    if (otherCopyMeanwhile) {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        addDocument(home, kC, QStringLiteral("03"));
+        const QString otherFile = QDir(other.path()).filePath(QStringLiteral("TRENVIK/RESRKSP.DAT"));
+        QVERIFY(QDir().mkpath(QFileInfo(otherFile).path()));
+        writeFile(otherFile, response(kC));
+        ProgramFolder::setOverride(other.path());
+        const ResponseReader::Result theirs = ResponseReader::ReadFile(otherFile, true);
+        ProgramFolder::setOverride(home.path());
+        QCOMPARE(theirs.applied, 1);
+        expectedWords.insert(killedAfter, QStringLiteral("REJECT"));
+    }
 
     // The next run reads the file again: what was applied is not applied
     // twice, its log lines included.
@@ -683,7 +707,7 @@ void TestEdiComm::responseFileReadAgainAfterAKill()
     QStringList words;
     for (const QString& line : logLines(home))
         words << line.section(u'|', 4);
-    QCOMPARE(words, (QStringList{QStringLiteral("REJECT"), QStringLiteral("TRANSLATED"), QStringLiteral("TRANSLATED")}));
+    QCOMPARE(words, expectedWords);
     QCOMPARE(status(home, kA), QStringLiteral("05"));
     QCOMPARE(status(home, kB), QStringLiteral("05"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000202"));
@@ -1405,10 +1429,20 @@ void TestEdiComm::responseFileMarkAndErrlog()
 {
     TestHome home;
     const QString key = QStringLiteral("test.applied");
-    QCOMPARE(ResponseFile::AppliedMark(key, "A\r\n").done(), 0);
-    ResponseFile::AppliedMark(key, "A\r\n").set(2);
-    QCOMPARE(ResponseFile::AppliedMark(key, "A\r\n").done(), 2);
-    QCOMPARE(ResponseFile::AppliedMark(key, "B\r\n").done(), 0);
+    const QString file = home.file(QStringLiteral("TRENVIK/RESX.DAT"));
+    const QString othersFile = QStringLiteral("/elsewhere/TRENVIK/RESX.DAT");
+    QCOMPARE(ResponseFile::AppliedMark(key, file, "A\r\n").done(), 0);
+    ResponseFile::AppliedMark(key, file, "A\r\n").set(2);
+    QCOMPARE(ResponseFile::AppliedMark(key, file, "A\r\n").done(), 2);
+    QCOMPARE(ResponseFile::AppliedMark(key, file, "B\r\n").done(), 0);
+    // Another program folder's file of the same name keeps its own mark.
+    ResponseFile::AppliedMark(key, othersFile, "C\r\n").set(1);
+    QCOMPARE(ResponseFile::AppliedMark(key, file, "A\r\n").done(), 2);
+    // A mark an older program kept under the key alone.
+    home.exec(QStringLiteral("INSERT INTO kav_meta (key, value) VALUES (?, ?)"),
+              {key, QString::fromLatin1(QCryptographicHash::hash("D\r\n", QCryptographicHash::Sha256).toHex())
+                       + QStringLiteral(":3")});
+    QCOMPARE(ResponseFile::AppliedMark(key, home.file(QStringLiteral("RESY.DAT")), "D\r\n").done(), 3);
 
     const QString path = home.file(QStringLiteral("RESX.DAT"));
     QVERIFY(!ResponseFile::Read(path).found);
@@ -1519,6 +1553,45 @@ void TestEdiComm::killedRunLosesNoStatus()
     QCOMPARE(status(home, kCar), QStringLiteral("03"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 2);
+}
+
+// Two copies of the program, each in its own program folder with its own
+// translator, on one database. This copy's run applied its log, which stays
+// in its translator folder until its next run; the other copy's run applies
+// its own log meanwhile. This copy's next run does not take its own log,
+// applied already, for the log of an unfinished run: no status line is
+// applied twice, no communication entry is added for it.
+void TestEdiComm::twoCopiesApplyEachTheirOwnLogOnce()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(status(home, kCar), QStringLiteral("03"));
+    const QStringList sent{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")};
+    QCOMPARE(logLines(home), sent);
+
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), other.path()});
+    QVERIFY(p.waitForFinished(20000) && p.exitCode() == 0);
+    writeFile(QDir(other.path()).filePath(QStringLiteral("TRENVIK/authorities.ini")), "[answer]\nRKSP = none\n");
+    ProgramFolder::setOverride(other.path());
+    runs.add(CommRun::RunCommunication());
+    ProgramFolder::setOverride(home.path());
+    const int entries = count(home, QStringLiteral("tblHeaderKom"));
+
+    runs.clear();
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QCOMPARE(logLines(home), sent);
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), entries + 1);
 }
 
 QTEST_GUILESS_MAIN(TestEdiComm)

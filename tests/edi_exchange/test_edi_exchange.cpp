@@ -16,6 +16,7 @@
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
+#include "platform/folderlock.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 #include "killpoints.h"
@@ -176,6 +177,7 @@ private Q_SLOTS:
     void killedQueueRunQueuesOnce();
     void leftoverAnswerGoesToItsFamily();
     void leftoverIsReadInTheTranslatorFolderOfItsRun();
+    void twoCopiesQueueingAtOnceKeepTheirOwnNotes();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -737,6 +739,84 @@ void TestEdiExchange::leftoverIsReadInTheTranslatorFolderOfItsRun()
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
 }
 
+// Two copies of the program, each in its own program folder, queue on one
+// database at once. The other copy's run is going (its folder held) when
+// this copy starts a run; its translator answers 00000042, then it is
+// killed. This copy's run neither reads the other's note while that copy
+// runs nor clears it when it ends, and its next run records the answer of
+// the killed copy: the document is not left queued without its status,
+// to be built and sent a second time. A note an older program left (no
+// program folder named) is read as it always was.
+void TestEdiExchange::twoCopiesQueueingAtOnceKeepTheirOwnNotes()
+{
+    TestHome h;
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    auto seen = std::make_shared<QStringList>();
+    QueueJournal::RegisterRecorder(QStringLiteral("TESTDOC"), [seen](const QJsonObject& job, const QStringList& lines) {
+        seen->append(job.value(QStringLiteral("noaju")).toString());
+        return lines.isEmpty() ? QString() : lines.last().section(u' ', 2, 2);
+    });
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    auto running = std::make_unique<FolderLock>(other.path());
+    QCOMPARE(running->state(), FolderLock::State::Held);
+    ProgramFolder::setOverride(other.path());
+    QueueJournal::Begin(QStringLiteral("TESTDOC"), QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000002")}});
+    const bool answered = writeBytes(other.filePath(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n")
+        && writeBytes(other.filePath(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:16 00000042 TESTDOC QUEUED\r\n");
+    ProgramFolder::setOverride(h.path());
+    QVERIFY(answered);
+
+    // This copy's run, while the other one's goes on: its answer is recorded
+    // and its note ends with it.
+    QueueJournal::Begin(QStringLiteral("TESTDOC"), QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000001")}});
+    QCOMPARE(*seen, QStringList());
+    {
+        Transaction t;
+        QueueJournal::Done();
+        t.commit();
+    }
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QCOMPARE(*seen, QStringList());
+
+    // The other copy is killed: its answer is recorded here, once.
+    running.reset();
+    const QList<QJsonObject> recorded = QueueJournal::RecordLeftover();
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded[0].value(QStringLiteral("snrf")).toString(), QStringLiteral("00000042"));
+    QCOMPARE(*seen, QStringList{QStringLiteral("000002")});
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QVERIFY(!QFileInfo::exists(other.filePath(QString::fromLatin1(FolderLock::kFileName))));
+
+    // A copy whose program folder is gone (its translator folder with it):
+    // its note can be answered by nothing, least of all by this copy's files.
+    {
+        QTemporaryDir gone;
+        QVERIFY(gone.isValid());
+        ProgramFolder::setOverride(gone.path());
+        QueueJournal::Begin(QStringLiteral("TESTDOC"), QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000004")}});
+        ProgramFolder::setOverride(h.path());
+    }
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:17 00000099 TESTDOC QUEUED\r\n"));
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    QCOMPARE(*seen, QStringList{QStringLiteral("000002")});
+
+    // An older program's note names no folder: this copy's translator answers it.
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:17 00000043 TESTDOC QUEUED\r\n"));
+    {
+        Transaction t;
+        Database::setMetaValue(QStringLiteral("queue.pending"),
+                               QStringLiteral("{\"message\":\"TESTDOC\",\"noaju\":\"000003\"}"));
+        t.commit();
+    }
+    const QList<QJsonObject> older = QueueJournal::RecordLeftover();
+    QCOMPARE(older.size(), 1);
+    QCOMPARE(older[0].value(QStringLiteral("snrf")).toString(), QStringLiteral("00000043"));
+    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+}
+
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()
 {
     QTest::addColumn<QString>("kind");
@@ -871,9 +951,9 @@ void TestEdiExchange::unreadableQueueLogSetAside()
     QVERIFY(readBytes(kept + QStringLiteral(".txt")).contains("tidak lengkap"));
     // The note outlives the warning until this program's next run, which
     // goes on without telling it again.
-    QVERIFY(!Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+    QVERIFY(!Database::metaValue(QueueJournal::NoteKey()).isEmpty());
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
-    QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+    QVERIFY(Database::metaValue(QueueJournal::NoteKey()).isEmpty());
 
     // A leftover of a killed run: set aside once, then the way is free.
     QueueJournal::Begin(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), kRksp}, {QStringLiteral("kind"), 1}});

@@ -120,6 +120,8 @@ private slots:
     void manifestFileRefused_data();
     void manifestFileRefused();
     void longValuesCut();
+    void storedDateForms_data();
+    void storedDateForms();
     void sendRefused();
     void outboxesMadeWhenNeeded();
     void sendManifest();
@@ -290,6 +292,35 @@ void TestGateway::manifestFileRefused()
         QCOMPARE(e.number(), 13);
         QVERIFY2(e.description().startsWith(QStringLiteral("File x.0.I.mcln baris ")), qPrintable(e.description()));
     }
+}
+
+// A date stored in any form the program reads as a date (an older
+// installation's) goes into the file as the day it names, as in the
+// manifest's EDI message; the check passes such a manifest.
+void TestGateway::storedDateForms_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("ISO") << QStringLiteral("2024-03-05");
+    QTest::newRow("day first") << QStringLiteral("05/03/2024");
+    QTest::newRow("day first, short numbers") << QStringLiteral("5/3/2024");
+    QTest::newRow("with its time") << QStringLiteral("2024-03-05 00:00:00");
+    QTest::newRow("month as a word") << QStringLiteral("05-Mar-2024");
+    QTest::newRow("yyyymmdd") << QStringLiteral("20240305");
+}
+
+void TestGateway::storedDateForms()
+{
+    QFETCH(QString, stored);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET tgtiba = ? WHERE car = ?"), {stored, kCar});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = ? WHERE car = ? AND subpos = '00'"), {stored, kCar});
+    const QString path = home.file(QStringLiteral("outbox/") + GatewayManifestFile::FileName(kCar, 0, true));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+    const QStringList lines = splitCrLf(readBytes(path));
+    QCOMPARE(lines.at(0).mid(94, 8), QStringLiteral("20240305"));
+    QCOMPARE(lines.at(1).mid(109, 8), QStringLiteral("20240305"));
 }
 
 void TestGateway::longValuesCut()

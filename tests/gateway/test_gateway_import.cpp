@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -133,6 +134,7 @@ private slots:
     void manifestRefused_data();
     void manifestRefused();
     void nilManifest();
+    void lockedDatabaseLeavesFiles();
     void rkspArrivalForm();
     void rkspRoundTrip();
     void rkspTagForm();
@@ -259,6 +261,15 @@ void TestGatewayImport::manifestRefused_data()
                                     << QByteArray() << QStringLiteral("berisi karakter selain huruf dan angka");
     QTest::newRow("pos twice") << name << QByteArray("DTL0101000010100") << QByteArray("DTL0101000010000")
                                << QStringLiteral("sudah ada di baris 2");
+    // Two rows the gateway's tables hold as one pos: a blank group is the
+    // direction's first group, and groups compare without their case.
+    // ("&&" joins replacements made one after the other.)
+    QTest::newRow("pos twice, group blank")
+        << name << QByteArray("DTL0101000010000&&DTL0101000010100") << QByteArray("DTL01   00010000&&DTL0101I00010000")
+        << QStringLiteral("pos 00010000 grup 01I tertulis dua kali");
+    QTest::newRow("pos twice, group in small letters")
+        << name << QByteArray("DTL0101000010000&&DTL0101000010100") << QByteArray("DTL0101I00010000&&DTL0101i00010000")
+        << QStringLiteral("pos 00010000 grup 01i tertulis dua kali");
     QTest::newRow("control character") << name << QByteArray("SINGAPORE") << QByteArray("SING\x01PORE")
                                        << QStringLiteral("karakter kendali U+0001");
     // A line cut inside its sub number, its line end kept.
@@ -281,7 +292,8 @@ void TestGatewayImport::manifestRefused()
     else if (QTest::currentDataTag() == QLatin1String("cut short"))
         bytes.truncate(bytes.indexOf(" BARIS B"));  // inside the first pos's consignee address
     else if (!from.isEmpty())
-        bytes.replace(from, to);
+        for (qsizetype i = 0; i < from.split('&').size(); i += 2)
+            bytes.replace(from.split('&').at(i), to.split('&').at(i));
     QVERIFY(writeBytes(outbox + name, bytes));
     // A good file after the bad one is imported all the same.
     const QString good = kCar2 + QStringLiteral(".0.I.mcln");
@@ -320,6 +332,43 @@ void TestGatewayImport::nilManifest()
              QStringLiteral("KM SINAR BAHARI|0.0|0.0|0.0|0.0|0.0|-1|-1"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
     QCOMPARE(readBytes(home.file(QStringLiteral("GetManif.log"))).count(" CAR      : " + kCar.toLatin1()), 1);
+}
+
+// Another copy of the program holding the database while the run imports:
+// the client files are no fault of their own, so they stay in the outbox for
+// the next run instead of being set aside as refused; once the database is
+// free they come in.
+void TestGatewayImport::lockedDatabaseLeavesFiles()
+{
+    TestHome home;
+    const QString outbox = outboxOf(home);
+    const QByteArray inward = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    const QStringList names{kCar + QStringLiteral(".0.I.mcln"), kCar2 + QStringLiteral(".0.I.mcln")};
+    for (const QString& name : names)
+        QVERIFY(writeBytes(outbox + name, inward));
+    const QString other = QStringLiteral("other_copy");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(Database::main().databaseName());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(db.open());
+        QSqlQuery hold(db);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const QList<ClientImport::Outcome> out = ClientImport::ImportManifestFiles(outbox);
+        QVERIFY(!out.isEmpty());
+        QVERIFY(!out.first().imported);
+        QVERIFY2(out.first().kept, qPrintable(out.first().reason));
+        QVERIFY2(out.first().reason.contains(QStringLiteral("dicoba lagi")), qPrintable(out.first().reason));
+        QCOMPARE(entries(outbox), names);
+        QVERIFY(entries(ClientImport::SetAsideFolder(outbox)).isEmpty());
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(other);
+    const QList<ClientImport::Outcome> again = ClientImport::ImportManifestFiles(outbox);
+    QCOMPARE(again.size(), 2);
+    QVERIFY(again.at(0).imported && again.at(1).imported);
+    QVERIFY(entries(outbox).isEmpty());
 }
 
 void TestGatewayImport::rkspArrivalForm()
@@ -615,7 +664,8 @@ void TestGatewayImport::rkspRefused()
     const QString outbox = outboxOf(gw);
     const QString bad = QStringLiteral("04030012345620240115100233");
     const QString good = QStringLiteral("04030012345620240115100234");
-    // A month of 13, a file of nothing the gateway knows, an empty file.
+    // A month of 13, a file of nothing the gateway knows, an empty file, an
+    // arrival row twice.
     QVERIFY(writeBytes(outbox + bad + QStringLiteral(".1.rcln"),
                        (rkspHeaderLine(bad, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
                         + rkspArrivalLine(bad, QStringLiteral("000001"), QStringLiteral("20/13/2024"), QString())
@@ -623,25 +673,34 @@ void TestGatewayImport::rkspRefused()
                            .toLatin1()));
     QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), "ANY OTHER LINE\r\n"));
     QVERIFY(writeBytes(outbox + QStringLiteral("b.1.rcln"), ""));
+    // One arrival row twice, its numbers told apart only by their case.
+    const QString twice = QStringLiteral("04030012345620240115100235");
+    QVERIFY(writeBytes(outbox + QStringLiteral("c.1.rcln"),
+                       (rkspHeaderLine(twice, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
+                        + rkspArrivalLine(twice, QStringLiteral("00000a"), QString(), QString()) + QStringLiteral("\r\n")
+                        + rkspArrivalLine(twice, QStringLiteral("00000A"), QString(), QString()) + QStringLiteral("\r\n"))
+                           .toLatin1()));
     QVERIFY(writeBytes(outbox + good + QStringLiteral(".1.rcln"),
                        (rkspHeaderLine(good, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
                         + rkspArrivalLine(good, QStringLiteral("000001"), QString(), QString()) + QStringLiteral("\r\n"))
                            .toLatin1()));
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
-    QCOMPARE(out.size(), 4);
+    QCOMPARE(out.size(), 5);
     QStringList reasons;
     for (const ClientImport::Outcome& o : out)
         reasons << (o.imported ? QStringLiteral("imported") : o.reason);
-    QCOMPARE(reasons.size(), 4);
+    QCOMPARE(reasons.size(), 5);
     QVERIFY2(reasons.at(0).contains(QStringLiteral("\"20/13/2024\" bukan tanggal")), qPrintable(reasons.at(0)));
     QCOMPARE(reasons.at(1), QStringLiteral("imported"));  // the files in name order
     QVERIFY2(reasons.at(2).contains(QStringLiteral("tidak berisi dokumen RKSP")), qPrintable(reasons.at(2)));
     QVERIFY2(reasons.at(3).contains(QStringLiteral("tidak berisi dokumen RKSP")), qPrintable(reasons.at(3)));
+    QVERIFY2(reasons.at(4).contains(QStringLiteral("baris 3: data kedatangan 00000A RKSP %1 tertulis dua kali").arg(twice)),
+             qPrintable(reasons.at(4)));
     QCOMPARE(gw.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), good);
     QVERIFY(entries(outbox).isEmpty());
-    QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 3);
+    QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 4);
     const QByteArray log = readBytes(gw.file(QStringLiteral("GetRPSP.log")));
-    QCOMPARE(log.count("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak"), 3);
+    QCOMPARE(log.count("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak"), 4);
     QCOMPARE(log.count("Dilakukan translasi dokument RKSP client"), 1);
 }
 

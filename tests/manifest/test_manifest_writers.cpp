@@ -116,7 +116,11 @@ const QMap<QString, Writer>& writers()
          }},
         {QStringLiteral("document changed"),
          [](TestHome& home) {
-             return documentCall([&] { return ManifestDocuments::change(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home), typedDocument()); });
+             return documentCall([&] {
+                 return ManifestDocuments::change(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home),
+                                                  typedDocument())
+                        == BoundRowResult::Written;
+             });
          }},
         {QStringLiteral("document deleted"),
          [](TestHome& home) { return documentCall([&] { return ManifestDocuments::remove(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home)); }); }},

@@ -188,6 +188,8 @@ private slots:
     void documentTwinsAreTwoRows();
     void documentLineActsOnlyOnTheDocumentShown();
     void documentLineOfAPosWrittenAnewIsLeftAlone();
+    void documentChangedElsewhereIsNotWrittenBack_data();
+    void documentChangedElsewhereIsNotWrittenBack();
     void documentsRefusedByStatus();
     void documentNumberKeptWhole();
     void documentsKeptWhileHandedToTheGateway();
@@ -530,6 +532,42 @@ void TestManifestCheckWindows::documentLineOfAPosWrittenAnewIsLeftAlone()
                                                                               QStringLiteral("BL1"))});
         QCOMPARE(documents(home), QStringList{"0001/ 3 000555"});
     }
+}
+
+// Another installation changes the document's date or office while this
+// window shows it; "Ubah", the number typed, "Simpan": the date or office
+// shown earlier is not written back over theirs.
+void TestManifestCheckWindows::documentChangedElsewhereIsNotWrittenBack_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("date") << QStringLiteral("UPDATE tblInManDokumen SET doktg = '05/03/2024'");
+    QTest::newRow("office") << QStringLiteral("UPDATE tblInManDokumen SET dokkpbc = '050100'");
+    QTest::newRow("date emptied") << QStringLiteral("UPDATE tblInManDokumen SET doktg = NULL");
+}
+
+void TestManifestCheckWindows::documentChangedElsewhereIsNotWrittenBack()
+{
+    QFETCH(QString, elsewhere);
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
+    addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    home.exec(elsewhere);
+    const auto stored = [&home] {
+        return home.scalar(QStringLiteral("SELECT dokkode || ' ' || dokno || ' ' || ifnull(doktg, '<null>') || ' ' || "
+                                          "dokkpbc FROM tblInManDokumen")).toString();
+    };
+    const QString theirs = stored();
+    dok.cmdNavigasi_Click(DokButton::Edit);
+    typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
+    script.clear();
+    dok.cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(stored(), theirs);
+    QCOMPARE(script.prompts(),
+             QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain)});
 }
 
 void TestManifestCheckWindows::documentKindsDelivered()

@@ -593,6 +593,42 @@ private slots:
         r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts(), QStringList{"Tidak ada file hasil transfer."});
     }
+
+    // The message asked about is cancelled in a second cancel window while
+    // the question is open, and the document queued again under a new
+    // reference: "Ya" cancels nothing and says the message left the queue,
+    // not that the document is gone; the new message stays queued.
+    void cancelOfAMessageCancelledMeanwhile()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header("ABC-000001"));
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        frmGenEdiPPKB gen;
+        script.answer(0);
+        gen.widgets().cmdProses->click();
+        const QString first = home.scalar("SELECT snrf FROM tblHeaderPPKB").toString();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("02"));
+        frmPPKBunq unq;
+        frmPPKBunq other;
+        script.clear();
+        script.answer(0).meanwhile([&] {
+            script.answer(0);
+            other.widgets().cmdProses->click();
+            QTreeWidget* ready = gen.widgets().lvPPKB;
+            ready->setCurrentItem(ready->topLevelItem(0));
+            script.answer(0);
+            gen.widgets().cmdProses->click();
+        });
+        unq.widgets().cmdProses->click();
+        const QString again = home.scalar("SELECT status || '/' || snrf FROM tblHeaderPPKB").toString();
+        QVERIFY2(again.startsWith("02/") && again != "02/" + first, qPrintable(again));
+        QCOMPARE(script.prompts().last(),
+                 QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
+                                "dikirim).\r\nPembatalan dokumen EDIFACT tidak dapat diproses.")
+                     .arg(first));
+    }
 };
 
 QTEST_MAIN(TestPpkbMessageWindows)

@@ -9,6 +9,7 @@
 #include "reference/places/ui_frmgettambat.h"
 #include <QAbstractItemView>
 #include "common/dialogs/boundboxes.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/entryrows.h"
@@ -159,6 +160,21 @@ void addDocument(TestHome& h, const QString& noaju, const QString& status, const
                {noaju, id});
 }
 
+// AG1-000010 complete but for what a test changes: READY once checked, its
+// arrival date as given, its loading total 9 in the barge hatch.
+void addCompleteDocument(TestHome& h, const QString& status, const QString& tgtiba)
+{
+    addDocument(h, "AG1-000010", status,
+                "norksp = '000777', tgrksp = '05-03-2010', nortkop = 'RPK12345678', tgrtkop = '01-03-2030', "
+                "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
+                "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
+                "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
+                "peltujuan = 'IDBLW', tgtiba = '" + tgtiba + "', jamtiba = '06:00', tgjalan = '09-03-2030', "
+                "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
+                "jmlmuat = 9, catatan = ''");
+    h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
+}
+
 // The kind dialog answered with an initial document for the ship.
 DialogSeam::Action initialDocument(int movement)
 {
@@ -248,6 +264,10 @@ private slots:
     void saveBesideAMomentOfAnotherForm();
     void requestBesideAMomentOfAnotherForm_data();
     void requestBesideAMomentOfAnotherForm();
+    void saveRefusedWhenChangedInAnotherWindow_data();
+    void saveRefusedWhenChangedInAnotherWindow();
+    void editAfterTheCheckStoredReadyIsSaved();
+    void checkRefusedWhenChangedElsewhere();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2216,6 +2236,93 @@ void TestPpkbWindow::wheelPassingOverAListKeepsItsEntry()
     QVERIFY(ui.cboKepil->hasFocus());
     wheel(ui.cboKepil, 1);
     QCOMPARE(ui.cboKepil->currentIndex(), 4);
+}
+
+void TestPpkbWindow::saveRefusedWhenChangedInAnotherWindow_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("stored");
+    // Saved incomplete there: EDIT, the company gone.
+    QTest::newRow("a box emptied") << "pbm" << "00||0";
+    // A loading hatch changed there: the sum no longer meets the total, EDIT.
+    QTest::newRow("a hatch changed") << "hatch" << "00|PT BONGKAR|5";
+}
+
+// Two windows (two copies of the program) edit one complete READY document.
+// The second stores its change first; the first, still showing what it read
+// before, saves another box. That save judged the status on what it showed:
+// READY over a company emptied elsewhere, sent incomplete. It is refused and
+// the stored document is shown again.
+void TestPpkbWindow::saveRefusedWhenChangedInAnotherWindow()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, stored);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    const QString sql = QStringLiteral("SELECT status || '|' || pbm || '|' || catatan || "
+                                       "(SELECT lapangan FROM tblDetilPPKB WHERE id_rec = 10) FROM tblHeaderPPKB");
+    frmPPKBD first, other;
+    DialogScript script;
+    nav(&first, EditButton);
+    nav(&other, EditButton);
+    if (elsewhere == "pbm")
+        typeAndLeave(other.widgets().txtPBM, "");
+    else
+        typeAndLeave(other.widgets().txtJmlMuat1, "5");
+    script.answer(0).answer(0);  // "Simpan": "Ya"; incomplete, keep it: "Ya"
+    nav(&other, SaveButton);
+    QCOMPARE(h.scalar(sql).toString(), stored);
+    typeAndLeave(first.widgets().txtCatatan, "CATATAN");
+    script.clear();
+    script.answer(0);
+    nav(&first, SaveButton);
+    QCOMPARE(messages(script).last(), BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain));
+    QCOMPARE(h.scalar(sql).toString(), stored);
+    QVERIFY(!first.entering());
+    QCOMPARE(text(first.widgets().txtPBM), elsewhere == "pbm" ? QString() : QString("PT BONGKAR"));
+}
+
+
+// "Cek" on a complete EDIT document stores READY and the date it rewrote
+// (6-3-2030 as 06-03-2030); an edit begun after it is saved, not refused as
+// changed elsewhere: the window shows the document as the check stored it.
+void TestPpkbWindow::editAfterTheCheckStoredReadyIsSaved()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "6-3-2030");
+    const QString sql = QStringLiteral("SELECT status || '|' || tgtiba || '|' || catatan FROM tblHeaderPPKB");
+    frmPPKBD w;
+    DialogScript script;
+    w.widgets().cmdCek->click();
+    QCOMPARE(h.scalar(sql).toString(), QString("01|06-03-2030|"));
+    nav(&w, EditButton);
+    typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(h.scalar(sql).toString(), QString("01|06-03-2030|CATATAN"));
+}
+
+// Another copy of the program empties the company of an EDIT document this
+// window shows (no notice reaches it): "Cek" judged what the window showed
+// and stored READY over the empty company. It refuses and shows the
+// document as stored.
+void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    h.exec("UPDATE tblHeaderPPKB SET pbm = ''");
+    w.widgets().cmdCek->click();
+    QCOMPARE(messages(script), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QCOMPARE(h.scalar("SELECT status || '|' || pbm FROM tblHeaderPPKB").toString(), QString("00|"));
+    QCOMPARE(text(w.widgets().txtPBM), QString());
+    QCOMPARE(text(w.widgets().lblStatus), QString("EDIT"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

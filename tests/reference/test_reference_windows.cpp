@@ -945,6 +945,46 @@ void TestReferenceWindows::stevedoringCompanies()
     QVERIFY2(!nav(&older, PbmButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nama || '/' || npwp FROM tblPBM WHERE kode = 'P9'")).toString(),
              QStringLiteral("PT BARU/0123"));
+
+    // Changed elsewhere while being changed here: refused, and "Batal" (as
+    // the refusal says) shows the company as stored, which the next change
+    // then writes over only where typed.
+    home.exec(QStringLiteral("UPDATE tblPBM SET phone = '021-555' WHERE kode = 'P9'"));
+    nav(&older, PbmButton::Edit)->click();
+    type(o.txtNama, QStringLiteral("PT BARU LAGI"));
+    script.clear();
+    script.answer(0);
+    nav(&older, PbmButton::Save)->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(o.txtNama->text(), QStringLiteral("PT BARU LAGI"));
+    nav(&older, PbmButton::Cancel)->click();
+    QCOMPARE(o.txtPhone->text(), QStringLiteral("021-555"));
+    nav(&older, PbmButton::Edit)->click();
+    type(o.txtNama, QStringLiteral("PT BARU LAGI"));
+    script.clear();
+    script.answer(0);
+    nav(&older, PbmButton::Save)->click();
+    QVERIFY2(!nav(&older, PbmButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nama || '/' || phone FROM tblPBM WHERE kode = 'P9'")).toString(),
+             QStringLiteral("PT BARU LAGI/021-555"));
+
+    // A company chosen with "Cari" that another program deleted while the
+    // list was open: no row matches, and the window shows the last company
+    // (as "Data terakhir" does) with its moves working, never the company
+    // shown before over a row set standing on no row.
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P7', 'PT TUJUH', '3X')"));
+    nav(&older, PbmButton::First)->click();
+    const QString first = o.txtKode->text();
+    script.act([&home](QObject* window) {
+        const auto& picker = pickerForm<frmListPBM>(window);
+        chooseLine(picker.lvPBM, QStringLiteral("P7"));
+        home.exec(QStringLiteral("DELETE FROM tblPBM WHERE kode = 'P7'"));
+        picker.cmdPilih->click();
+    });
+    nav(&older, PbmButton::Find)->click();
+    QCOMPARE(o.txtKode->text(), home.scalar(QStringLiteral("SELECT kode FROM tblPBM ORDER BY rowid DESC")).toString());
+    nav(&older, PbmButton::First)->click();
+    QCOMPARE(o.txtKode->text(), first);
 }
 
 void TestReferenceWindows::berths()

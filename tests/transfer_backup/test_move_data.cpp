@@ -295,6 +295,15 @@ void TestMoveData::windowAsksThenReports()
     versi->setCurrentIndex(4);
     w.cboVersi_Click();
     QCOMPARE(data->count(), 4);
+    // A version offers its data; none is chosen for the clerk ("All" would
+    // move every table), and "Ya" without a choice moves nothing.
+    QCOMPARE(data->currentIndex(), -1);
+    script.clear();
+    script.answer(0);  // "Ya"
+    w.cmdPindah_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblShipping").toInt() + home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(),
+             0);
     data->setCurrentIndex(1);  // "Data RKSP"
 
     script.clear();

@@ -192,7 +192,7 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
         return result;
     }
     result.responses = parsed.envelopes;
-    const ResponseFile::AppliedMark mark(kAppliedKey, bytes);
+    const ResponseFile::AppliedMark mark(kAppliedKey, path, bytes);
     const int done = mark.done();
 
     // Every good answer is applied in its own transaction; a bad one is

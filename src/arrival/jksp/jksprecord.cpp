@@ -486,6 +486,17 @@ JkspRecord::CekOutcome JkspRecord::Cek(const JkspForm& form, const QString& stat
                 out.word = stored ? StatusWord(*stored) : QString();
                 return out;
             }
+            // Changed elsewhere since the window showed it (another copy
+            // of the program): the status would be judged on what is no
+            // longer stored.
+            if (const BoundRowResult shown = CheckBoundRow(
+                    {QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {storedCar}, form.shown, {}}, Database::main());
+                shown != BoundRowResult::Written) {
+                out.stale = {BoundRowRefusal(shown, BoundRowNext::ShownAgain), MBoxIcon::Information};
+                out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
+                out.word = stored ? StatusWord(*stored) : QString();
+                return out;
+            }
             missing = CheckDocument(form, storedCar) + RkspRecord::FlatFileProblems(storedCar);
             if (!missing.isEmpty()) {
                 SetStatus(storedCar, QString(DocStatus::Edit));

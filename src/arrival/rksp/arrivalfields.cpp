@@ -117,9 +117,11 @@ void OpenCarrierList(QLineEdit* nameBox, QLineEdit* registerBox, QLineEdit* flag
                               SetPickedText(registerBox, choice.key);
                               SetPickedText(nameBox, choice.column(1).trimmed());
                               if (flagBox) {
+                                  // A carrier no longer stored (deleted while the list
+                                  // was open) has no flag: the previous carrier's
+                                  // flag does not stay beside it.
                                   const CarrierRow row = CarrierByRegister(choice.key, choice.column(1));
-                                  if (row.found)
-                                      SetPickedText(flagBox, row.flag);
+                                  SetPickedText(flagBox, row.found ? row.flag : QString());
                               }
                               return true;
                           });

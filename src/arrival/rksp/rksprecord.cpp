@@ -381,6 +381,30 @@ BoundRowResult changeRow(const QString& table, const Assignments& values, const 
             shown.insert(it.key(), it.value());
     return WriteBoundRow({table, QStringLiteral("car = ?"), {oldCar}, shown, changes});
 }
+// Whether the header and arrival rows of car still hold what the window
+// showed (f.shown), read in the caller's transaction.
+BoundRowResult shownStill(const RkspForm& f, const QString& car)
+{
+    for (const bool arrivalRow : {false, true}) {
+        // Arrival rows of an older database, more than one for the car: the
+        // window shows one of them; the header decides.
+        if (arrivalRow) {
+            QSqlQuery rows = Database::exec(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car});
+            if (!rows.next() || rows.value(0).toInt() != 1)
+                continue;
+        }
+        QVariantMap shown;
+        for (auto it = f.shown.cbegin(); it != f.shown.cend(); ++it)
+            if (kArrivalColumns.contains(it.key()) == arrivalRow)
+                shown.insert(it.key(), it.value());
+        const BoundRowResult r = CheckBoundRow(
+            {arrivalRow ? QStringLiteral("tblDetilPKK") : QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {car}, shown, {}},
+            Database::main());
+        if (r != BoundRowResult::Written)
+            return r;
+    }
+    return BoundRowResult::Written;
+}
 }
 
 RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
@@ -564,6 +588,15 @@ RkspRecord::CekOutcome RkspRecord::Cek(const QString& car, const QString& status
             if (refusal.refused()) {
                 out.stale = refusal;
                 out.notices << Notice::mbox(refusal.message, refusal.icon, kInfo);
+                out.word = stored ? StatusWord(*stored) : QString();
+                return out;
+            }
+            // Changed elsewhere since the window showed it (another copy
+            // of the program): the status would be judged on what is no
+            // longer stored.
+            if (const BoundRowResult shown = shownStill(form, car); shown != BoundRowResult::Written) {
+                out.stale = {BoundRowRefusal(shown, BoundRowNext::ShownAgain), MBoxIcon::Information};
+                out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 out.word = stored ? StatusWord(*stored) : QString();
                 return out;
             }

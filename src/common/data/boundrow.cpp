@@ -71,6 +71,11 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
     return BoundRowResult::Written;
 }
 
+BoundRowResult CheckBoundRow(const BoundRowWrite& row, QSqlDatabase db)
+{
+    return stillAsShown(row, db, "diperiksa");
+}
+
 BoundRowResult DeleteBoundRow(const BoundRowWrite& row)
 {
     QSqlDatabase db = Database::main();

@@ -30,6 +30,12 @@ enum class BoundRowResult
 BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db);
 BoundRowResult WriteBoundRow(const BoundRowWrite& write);
 
+// Whether the row still holds what the window showed (changes is not used),
+// read in the caller's transaction: Written when it does; nothing is
+// written. For an action judged on what the window shows (a check that
+// stores a status). Throws KavError when the database refuses the read.
+BoundRowResult CheckBoundRow(const BoundRowWrite& row, QSqlDatabase db);
+
 // The delete of a stored row a window showed: only while the row still holds
 // what the window showed (changes is not used). The check and the delete
 // share one transaction. Throws KavError when the database refuses it.

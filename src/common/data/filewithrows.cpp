@@ -17,7 +17,16 @@ QString pendingName(const QString& target)
     return target + QStringLiteral(".new");
 }
 
+// The note of a file is the file's own, by its whole path: another copy of
+// the program on the same database (its own program folder) writes a file
+// of the same name there, and neither finishes nor removes this one's.
 QString noteKey(const QString& target)
+{
+    return QStringLiteral("pending-file:") + QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+}
+
+// The note an older program kept by the file's name alone.
+QString olderNoteKey(const QString& target)
 {
     return QStringLiteral("pending-file:") + QFileInfo(target).fileName();
 }
@@ -28,10 +37,12 @@ QString noteKey(const QString& target)
                    QStringLiteral("FileWithRows"));
 }
 
-void setNote(const QString& target, const QString& value)
+void clearNotes(const QString& target)
 {
     Transaction t;
-    Database::setMetaValue(noteKey(target), value);
+    Database::setMetaValue(noteKey(target), QString());
+    if (!Database::metaValue(olderNoteKey(target)).isEmpty())
+        Database::setMetaValue(olderNoteKey(target), QString());
     t.commit();
 }
 }
@@ -39,7 +50,8 @@ void setNote(const QString& target, const QString& value)
 void FileWithRows::Finish(const QString& target)
 {
     const QString pending = pendingName(target);
-    const bool committed = !Database::metaValue(noteKey(target)).isEmpty();
+    const bool committed =
+        !Database::metaValue(noteKey(target)).isEmpty() || !Database::metaValue(olderNoteKey(target)).isEmpty();
     if (QFileInfo::exists(pending)) {
         if (committed) {
             if (::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target).constData()) != 0)
@@ -49,7 +61,7 @@ void FileWithRows::Finish(const QString& target)
         }
     }
     if (committed)
-        setNote(target, QString());
+        clearNotes(target);
 }
 
 void FileWithRows::Replace(const QString& target, const QByteArray& bytes, const std::function<void()>& writeRows)

@@ -294,8 +294,24 @@ void extractKind2(const QString& script, bool quiet, Notices& out)
 // applies. (Earlier the mark was "<fingerprint>:<line numbers>" and those
 // lines were tried again only while the log was still there: such a mark is
 // still honoured.)
+// The mark is the translator folder's own: another copy of the program on
+// the same database (its own program and translator folder) keeps its own
+// log and mark, and this one's log, applied, is never applied again after
+// that copy's run. A mark an older program kept for the whole database is
+// read where this folder has none.
 const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
 const QString kKeptLinesKey = QStringLiteral("commrun.kept-lines");
+
+QString appliedLogKey()
+{
+    return kAppliedLogKey + u':' + QDir::cleanPath(TranslatorRun::Folder());
+}
+
+QString appliedLogMark()
+{
+    const QString own = Database::metaValue(appliedLogKey());
+    return own.isEmpty() ? Database::metaValue(kAppliedLogKey) : own;
+}
 
 QString logFingerprint(const QStringList& lines)
 {
@@ -528,7 +544,7 @@ UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lin
     }
     if (kept.size() != before)
         setKeptLines(kept);
-    Database::setMetaValue(kAppliedLogKey, appliedMark(logFingerprint(lines), {}));
+    Database::setMetaValue(appliedLogKey(), appliedMark(logFingerprint(lines), {}));
     all.commit();
     FaultPoint::hit("commrun.applied");
     QStringList notShown;
@@ -583,7 +599,7 @@ UnappliedLines applyLeftoverLog(int kind, const QString& statusName, const QStri
     if (!ok)
         return {};
     const QString fingerprint = logFingerprint(lines);
-    const QString mark = Database::metaValue(kAppliedLogKey);
+    const QString mark = appliedLogMark();
     if (mark == fingerprint)
         return {};
     if (mark.section(u':', 0, 0) == fingerprint) {

@@ -50,11 +50,13 @@ ResponseFile::Content ResponseFile::Read(const QString& path)
     return c;
 }
 
-ResponseFile::AppliedMark::AppliedMark(const QString& key, const QByteArray& bytes)
-    : m_key(key),
+ResponseFile::AppliedMark::AppliedMark(const QString& key, const QString& path, const QByteArray& bytes)
+    : m_key(key + u':' + QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
       m_fingerprint(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
 {
-    const QString mark = Database::metaValue(m_key);
+    QString mark = Database::metaValue(m_key);
+    if (mark.isEmpty())
+        mark = Database::metaValue(key);
     if (mark.section(u':', 0, 0) == m_fingerprint)
         m_done = mark.section(u':', 1, 1).toInt();
 }

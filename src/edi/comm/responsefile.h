@@ -22,11 +22,14 @@ Content Read(const QString& path);
 // How many responses of a file are applied: the fingerprint of the file and
 // the count done, kept under a key of the database's own. A file read again
 // after a crash (or extracted again byte for byte) thus applies only what was
-// not applied yet.
+// not applied yet. The key names the file's path: another copy of the
+// program on the same database reads its own response file (its own
+// translator folder), and its mark does not take this file's place. A mark
+// an older program kept under the key alone is read where the file has none.
 class AppliedMark
 {
 public:
-    AppliedMark(const QString& key, const QByteArray& bytes);
+    AppliedMark(const QString& key, const QString& path, const QByteArray& bytes);
     // Responses of this file applied before; 0 for another file.
     int done() const { return m_done; }
     // In the transaction that applies response number count - 1.

@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/safefilewrite.h"
 #include "platform/database.h"
+#include "platform/folderlock.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -16,13 +17,17 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <exception>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcQueueJournal, "kavrindolo.edi.queuejournal")
 
 namespace {
+// The note of a program that named no program folder (an older build): one
+// for the whole database, read by whichever copy runs next.
 const QString kKey = QStringLiteral("queue.pending");
 // In the note of a log being set aside: why, and the name it takes in errlog/.
 const QString kAside = QStringLiteral("aside");
@@ -31,6 +36,54 @@ const QString kKept = QStringLiteral("kept");
 const QString kTold = QStringLiteral("told");
 // In every note: the translator folder of the run.
 const QString kFolder = QStringLiteral("translatorFolder");
+// In every note: the program folder of the copy that ran it, and its computer.
+const QString kProgram = QStringLiteral("programFolder");
+const QString kHost = QStringLiteral("host");
+
+QString thisProgramFolder()
+{
+    return QDir::cleanPath(ProgramFolder::path());
+}
+
+// Each copy of the program (one per program folder) keeps its own note: two
+// copies queueing at once on one database neither overwrite nor clear each
+// other's.
+QString noteKey(const QJsonObject& job)
+{
+    const QString folder = job.value(kProgram).toString();
+    if (folder.isEmpty())
+        return kKey;
+    return kKey + u':' + job.value(kHost).toString() + u':' + folder;
+}
+
+QString ownKey()
+{
+    return noteKey(QJsonObject{{kProgram, thisProgramFolder()}, {kHost, QSysInfo::machineHostName()}});
+}
+
+// A note of another copy of the program (another program folder).
+bool othersNote(const QJsonObject& job)
+{
+    const QString key = noteKey(job);
+    return key != kKey && key != ownKey();
+}
+
+// The note as the run writes it: the job, its message, where its translator
+// answers and which copy ran it.
+QJsonObject noteOf(const QString& message, const QJsonObject& job)
+{
+    QJsonObject noted = job;
+    noted.insert(QStringLiteral("message"), message);
+    noted.insert(kFolder, TranslatorRun::Folder());
+    noted.insert(kProgram, thisProgramFolder());
+    noted.insert(kHost, QSysInfo::machineHostName());
+    return noted;
+}
+
+void writeNote(const QJsonObject& job)
+{
+    Database::setMetaValue(noteKey(job), QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)));
+}
 
 // The mark of the warning this program threw last, kept in the working
 // connection's own temporary schema, which a killed program takes with it:
@@ -52,25 +105,30 @@ bool toldHere(const QJsonObject& job)
     return q.next();
 }
 
-void dropNote()
+void clearNote(const QString& key)
+{
+    Database::setMetaValue(key, QString());
+}
+
+void dropNote(const QString& key)
 {
     Transaction t;
-    QueueJournal::Done();
+    clearNote(key);
     t.commit();
 }
 
 // The note of a warning this program has told goes when the program ends
 // normally; a program killed before leaves it, and the next one tells again.
 // (Each warning connects once more: the later ones find the note gone.)
-void dropToldNoteAtQuit()
+void dropToldNoteAtQuit(const QString& key)
 {
     if (!QCoreApplication::instance())
         return;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [key] {
         try {
-            const QJsonObject job = QJsonDocument::fromJson(Database::metaValue(kKey).toUtf8()).object();
+            const QJsonObject job = QJsonDocument::fromJson(Database::metaValue(key).toUtf8()).object();
             if (toldHere(job))
-                dropNote();
+                dropNote(key);
         } catch (const KavError& e) {
             qCWarning(lcQueueJournal) << "queue note not cleared:" << e.description();
         }
@@ -88,12 +146,15 @@ void removeFile(const QString& name)
 // the note names. A note written in another program folder on this database
 // (its own translator folder beside it) is read there, never from this
 // program's folder, whose files answer this program's own earlier run. A
-// note without the folder, or naming one that is gone, reads this program's.
+// note of this copy or of an older program without the folder, or naming one
+// that is gone, reads this program's; another copy's then has none.
 QString noteFile(const QJsonObject& job, const char* name)
 {
     const QString folder = job.value(kFolder).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return Paths::findNoCase(folder, QString::fromLatin1(name));
+    if (othersNote(job))
+        return QString();
     return TranslatorRun::FolderFile(QString::fromLatin1(name));
 }
 
@@ -129,29 +190,27 @@ bool QueueJournal::HasRecorder(const QString& message)
     return recorders().contains(message);
 }
 
-QList<QJsonObject> QueueJournal::RecordLeftover()
+namespace {
+// Records what the noted run left (see RecordLeftover).
+QList<QJsonObject> recordNote(const QString& key, const QJsonObject& job)
 {
-    const QString noted = Database::metaValue(kKey);
-    if (noted.isEmpty())
-        return {};
-    const QJsonObject job = QJsonDocument::fromJson(noted.toUtf8()).object();
     // A log set aside whose warning this program has told (and its window
     // shown): the note has done its work.
     if (toldHere(job)) {
-        dropNote();
+        dropNote(key);
         return {};
     }
     // A log set aside by a run killed before it could tell the clerk, or
     // before its window had shown the warning: the setting aside is finished
     // and told now.
     if (job.contains(kAside))
-        SetAside(job, job.value(kAside).toString());
+        QueueJournal::SetAside(job, job.value(kAside).toString());
     TranslatorRun::Outcome left;
     bool ok = false;
-    const QStringList status = TranslatorRun::ReadLines(noteFile(job, kStatusFile), &ok);
+    const QStringList status = TranslatorRun::ReadLines(noteFile(job, QueueJournal::kStatusFile), &ok);
     left.hasStatus = ok;
     left.status = status.value(0);
-    left.lines = TranslatorRun::ReadLines(noteFile(job, kLogFile), &left.hasLog);
+    left.lines = TranslatorRun::ReadLines(noteFile(job, QueueJournal::kLogFile), &left.hasLog);
     QList<QJsonObject> recorded;
     QString unreadable;  // why the log cannot be read, when it cannot
     {
@@ -174,13 +233,62 @@ QList<QJsonObject> QueueJournal::RecordLeftover()
             }
         }
         if (unreadable.isEmpty()) {
-            Done();
+            clearNote(key);
             t.commit();
         }
     }
     // Whatever the recorder began is rolled back; the log goes aside.
     if (!unreadable.isEmpty())
-        SetAside(job, unreadable);
+        QueueJournal::SetAside(job, unreadable);
+    return recorded;
+}
+
+// The notes to read: this copy's, one an older program left, then those of
+// the other copies on this computer.
+QList<QPair<QString, QJsonObject>> notes()
+{
+    QList<QPair<QString, QJsonObject>> found;
+    const QString own = ownKey();
+    for (const QString& key : {own, kKey}) {
+        const QString noted = Database::metaValue(key);
+        if (!noted.isEmpty())
+            found.append({key, QJsonDocument::fromJson(noted.toUtf8()).object()});
+    }
+    const QString prefix = kKey + u':' + QSysInfo::machineHostName() + u':';
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT key, value FROM kav_meta WHERE substr(key, 1, ?) = ? AND key <> ? "
+                                                "AND ifnull(value, '') <> '' ORDER BY key"),
+                                 {prefix.size(), prefix, own});
+    while (q.next()) {
+        const QJsonObject job = QJsonDocument::fromJson(q.value(1).toString().toUtf8()).object();
+        // Only a note that is what its key says is written back under it.
+        if (noteKey(job) == q.value(0).toString())
+            found.append({q.value(0).toString(), job});
+    }
+    return found;
+}
+}
+
+QList<QJsonObject> QueueJournal::RecordLeftover()
+{
+    QList<QJsonObject> recorded;
+    for (const auto& [key, job] : notes()) {
+        // Another copy's run is its own while that copy runs (it holds its
+        // program folder): it records its answer itself, and a run still
+        // going has left no answer yet. A copy that no longer runs (killed,
+        // or not started again) has its answer recorded here, its folder held
+        // meanwhile so that it does not start and record it too. A folder
+        // that is gone holds no running copy.
+        std::unique_ptr<FolderLock> held;
+        if (othersNote(job)) {
+            const QString folder = job.value(kProgram).toString();
+            if (QFileInfo(folder).isDir()) {
+                held = std::make_unique<FolderLock>(folder);
+                if (held->state() != FolderLock::State::Held)
+                    continue;
+            }
+        }
+        recorded << recordNote(key, job);
+    }
     return recorded;
 }
 
@@ -210,7 +318,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
         aside.insert(kAside, reason);
         aside.insert(kKept, kept);
         Transaction t;
-        Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(aside).toJson(QJsonDocument::Compact)));
+        writeNote(aside);
         t.commit();
     }
     if (!kept.isEmpty() && !QFileInfo::exists(kept)
@@ -231,11 +339,11 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
     told.insert(kTold, QUuid::createUuid().toString(QUuid::WithoutBraces));
     {
         Transaction t;
-        Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(told).toJson(QJsonDocument::Compact)));
+        writeNote(told);
         t.commit();
     }
     rememberTold(told.value(kTold).toString());
-    dropToldNoteAtQuit();
+    dropToldNoteAtQuit(noteKey(told));
     qCWarning(lcQueueJournal) << "queue log set aside:" << reason << "document" << document << "kept as" << kept;
     QString text = QStringLiteral("Log antrian translator %1 tidak dapat dibaca: %2").arg(QLatin1String(kLogFile), reason);
     text += kept.isEmpty() ? QStringLiteral("\r\nFile log tidak dapat disimpan di folder errlog.")
@@ -249,25 +357,25 @@ void QueueJournal::Begin(const QString& message, const QJsonObject& job)
     RecordLeftover();
     removeFile(QString::fromLatin1(kStatusFile));
     removeFile(QString::fromLatin1(kLogFile));
-    QJsonObject noted = job;
-    noted.insert(QStringLiteral("message"), message);
-    noted.insert(kFolder, TranslatorRun::Folder());
     Transaction t;
-    Database::setMetaValue(kKey, QString::fromUtf8(QJsonDocument(noted).toJson(QJsonDocument::Compact)));
+    writeNote(noteOf(message, job));
     t.commit();
 }
 
 void QueueJournal::Done()
 {
-    Database::setMetaValue(kKey, QString());
+    clearNote(ownKey());
+}
+
+QString QueueJournal::NoteKey()
+{
+    return ownKey();
 }
 
 QueueJournal::Job::Job(const QString& message, const QJsonObject& job) : m_exceptions(std::uncaught_exceptions())
 {
     Begin(message, job);
-    m_job = job;
-    m_job.insert(QStringLiteral("message"), message);
-    m_job.insert(kFolder, TranslatorRun::Folder());
+    m_job = noteOf(message, job);
 }
 
 QueueJournal::Job::~Job()

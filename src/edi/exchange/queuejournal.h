@@ -17,6 +17,9 @@
 // The note names the translator folder of its run, and the answer is read
 // there: a copy of the program in another program folder on the same
 // database has its own translator folder, whose files answer its own runs.
+// Each copy (program folder and computer) keeps its own note, so two copies
+// queueing at once neither overwrite nor clear each other's; another copy's
+// note is read only once that copy no longer runs (its program folder free).
 namespace QueueJournal {
 
 // The translator's queue files, shared by every family.
@@ -33,7 +36,9 @@ void RegisterRecorder(const QString& message, Recorder recorder);
 bool HasRecorder(const QString& message);
 
 // Records what a killed queue run left, when the translator said "0" and
-// its log names the message; otherwise only drops the note. Every run that
+// its log names the message; otherwise only drops the note. It reads this
+// copy's note, the one note an older program kept for the whole database,
+// and the notes of other copies on this computer that no longer run. Every run that
 // reads the translator's files calls it first: the queue runs (through
 // Begin), the communication run (which would otherwise send the message and
 // pass over its lines, as no document holds its reference yet), the cancels
@@ -65,8 +70,12 @@ QString DocumentOf(const QJsonObject& job);
 // and notes the job. Throws KavError; nothing is started then.
 void Begin(const QString& message, const QJsonObject& job);
 
-// In the transaction that records the run's answer: the job is over.
+// In the transaction that records the run's answer: the job is over
+// (this copy's note goes; another copy's stays).
 void Done();
+
+// Where this copy keeps its note among the database's own values.
+QString NoteKey();
 
 // Begin for as long as it lives: a run that ends without its answer
 // recorded (the translator refused it, or left nothing to record) drops the

@@ -29,6 +29,8 @@ void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
 // line deleted elsewhere can leave its key to the next document added.
 constexpr const char* kAsShown = "ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ?";
 QVariantList shownBinds(const ManifestDocument& d) { return {TextOrEmpty(d.dokkode), TextOrEmpty(d.dokno)}; }
+// A listed value as stored: Null where the row held Null.
+QVariant storedValue(const QString& listed) { return listed.isNull() ? QVariant() : QVariant(listed); }
 
 // Throws OneRow::kErrNotOneRow (posGoneText) unless the pos shown still
 // stands as shown; called inside the write's transaction.
@@ -119,19 +121,35 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     tx.commit();
 }
 
-bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
-                               const QVariant& rowId, const ManifestDocument& was, const ManifestDocument& d)
+BoundRowResult ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                                        const QVariant& rowId, const ManifestDocument& was, const ManifestDocument& d)
 {
     Transaction tx;
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
-    if (!oneDocumentRow(QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE id = ? AND %2 AND %3")
-                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
-                        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc, was.id} + PosKeyMatch::binds(pos)
-                            + shownBinds(was)))
-        return false;
-    tx.commit();
-    return true;
+    // The document by its key, kind and number as listed; its date and
+    // office still as listed too, or another installation's change of them
+    // would be overwritten with what the list showed. Only what differs from
+    // the listed document is written.
+    BoundRowWrite write;
+    write.table = t.tblDokumen;
+    write.where = QStringLiteral("id = ? AND %1 AND %2").arg(QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown));
+    write.whereBinds = QVariantList{was.id} + PosKeyMatch::binds(pos) + shownBinds(was);
+    const std::pair<const char*, std::pair<QString, QString>> columns[] = {
+        {"dokkode", {was.dokkode, d.dokkode}},
+        {"dokno", {was.dokno, d.dokno}},
+        {"doktg", {was.doktg, d.doktg}},
+        {"dokkpbc", {was.dokkpbc, d.dokkpbc}}};
+    for (const auto& [column, values] : columns) {
+        const QString name = QString::fromLatin1(column);
+        write.shown.insert(name, storedValue(values.first));
+        if (!SameStoredValue(storedValue(values.first), storedValue(values.second)))
+            write.changes.insert(name, values.second);
+    }
+    const BoundRowResult result = WriteBoundRow(write);
+    if (result == BoundRowResult::Written)
+        tx.commit();
+    return result;
 }
 
 bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "common/data/boundrow.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 
@@ -56,13 +57,15 @@ QString posGoneText(const ManifestPosKey& pos, const QString& bl);
 bool posStillShown(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId);
 void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& doc,
          const QVariant& rowId = {});
-// Rewrites the stored document "was" (by its row key) of the pos; false when
-// the pos no longer has that row (nothing changed). The pos is read again
+// Rewrites the stored document "was" (by its row key, kind and number as
+// listed) of the pos with what differs in doc: Gone when the pos no longer
+// has that document, ChangedElsewhere when its date or office no longer
+// hold what was listed (nothing is written then). The pos is read again
 // first, as add does: unless it still stands as shown (bl, rowId), KavError
 // OneRow::kErrNotOneRow (posGoneText): a pos deleted and written anew under
 // its number can hold a document that took the shown one's freed key.
-bool change(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
-            const ManifestDocument& was, const ManifestDocument& doc);
+BoundRowResult change(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
+                      const ManifestDocument& was, const ManifestDocument& doc);
 // Deletes the stored document (by its row key) of the pos; false when the
 // pos no longer has that row. The pos is read again first, as for change.
 bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,

@@ -322,8 +322,19 @@ void frmDok::SaveCurrentEditing()
         const ManifestDocument doc = documentFromBoxes();
         if (stat == QLatin1String("Baru"))
             ManifestDocuments::add(m_tables, m_pos, m_posBl, doc, m_posRowId);
-        else if (!ManifestDocuments::change(m_tables, m_pos, m_posBl, m_posRowId, m_changing, doc))
-            info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
+        else {
+            switch (ManifestDocuments::change(m_tables, m_pos, m_posBl, m_posRowId, m_changing, doc)) {
+            case BoundRowResult::Written:
+                break;
+            case BoundRowResult::Gone:
+                info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
+                break;
+            case BoundRowResult::ChangedElsewhere:
+                // The list is read again below: the document as stored now.
+                info(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain), kTitle32);
+                break;
+            }
+        }
     } catch (const KavError& e) {
         // The pos gone or renumbered since it was shown: said as it is.
         if (e.number() == OneRow::kErrNotOneRow)

@@ -225,7 +225,7 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         result.consumed = !result.keptAs.isEmpty();
         return result;
     }
-    const ResponseFile::AppliedMark mark(kAppliedKey, bytes);
+    const ResponseFile::AppliedMark mark(kAppliedKey, path, bytes);
     const int done = mark.done();
 
     // Where each line begins, to tell a response's own bytes.

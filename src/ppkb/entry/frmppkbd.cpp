@@ -586,11 +586,26 @@ void frmPPKBD::cmdCek_Click()
 {
     try {
         PpkbForm f = form();
+        const QString before = f.lblStatus;
         ShowNotices(PpkbCheck::Cek(f, entering()));
         ui->lblStatus->setText(f.lblStatus);
         takeDates(f);
-        if (!entering())
+        if (!entering()) {
             m_rows->announce({currentNoaju()});
+            // The check stored READY and the dates it rewrote, or refused a
+            // document changed elsewhere since it was shown: the window shows
+            // the document as stored now, so a later edit is judged on it (a
+            // save refuses a document changed since it was shown).
+            if (hasCurrent() && (before != f.lblStatus || !PpkbSave::StillAsShown(currentNoaju(), m_shownRow))) {
+                const QString noaju = currentNoaju();
+                openRecordset();
+                if (!rs.isEmpty()) {
+                    rs.MoveLast();
+                    LocatePPKB(noaju);
+                }
+                ShowPPKB();
+            }
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

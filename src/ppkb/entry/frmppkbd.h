@@ -136,5 +136,7 @@ private:
     // Columns the clerk changed without a bound box: the lists, the hazard
     // buttons, and the estimates worked out again from what was typed.
     QSet<QString> m_changed;
+    // The stored document as shown (PpkbForm::shownRow); empty when none is.
+    QVariantMap m_shownRow;
     bool m_upper = false;
 };

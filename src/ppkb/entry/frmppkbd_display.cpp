@@ -65,6 +65,7 @@ void frmPPKBD::LocatePPKB(const QString& noaju)
 void frmPPKBD::ClearFields()
 {
     m_bound->showNone();
+    m_shownRow.clear();
     m_changed.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->lblStatus, ui->lblNoPPKB, ui->lblEksNoPPKB, ui->txtNoaju,
                                                       ui->txtNoBC10, ui->txtTgBC10, ui->txtNoRTKOP, ui->txtTgrtkop,
@@ -142,6 +143,7 @@ void frmPPKBD::ShowPPKB()
             row.insert(cargoKey(id, k), q.value(QLatin1String(kCells[k])));
     }
     m_bound->show(row);
+    m_shownRow = row;
     m_changed.clear();
     ui->lblStatus->setText(PpkbCodes::GetStatusPPKB(rs.text(QStringLiteral("status"))));
     ui->cboJnsPPKB->setEditText(rs.text(QStringLiteral("jnsppkb")));
@@ -298,8 +300,10 @@ PpkbForm frmPPKBD::form() const
     // A stored document is acted on by its own key, not by the number the
     // boxes rebuild: a number of another form (brought from elsewhere)
     // would name another document.
-    if (!f.isNew && hasCurrent())
+    if (!f.isNew && hasCurrent()) {
         f.storedNoaju = currentNoaju();
+        f.shownRow = m_shownRow;
+    }
     f.lblKdagen = ui->lblKdagen->text();
     f.cboJnsPPKB = ui->cboJnsPPKB->currentText();
     f.cboJnsGerakan = ui->cboJnsGerakan->currentText();

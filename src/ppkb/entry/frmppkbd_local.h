@@ -112,7 +112,7 @@ const char* const kRequestColumns[7][2] = {{"tglabuh", "jamlabuh"},     {"tgtamb
 // The bound key of a cargo cell: row 1..10, cell 0..5.
 inline QString cargoKey(int row, int cell)
 {
-    return QStringLiteral("cargo%1_%2").arg(row).arg(cell);
+    return PpkbForm::CargoKey(row, cell);
 }
 
 // The service request rows: date box, time box, the word of their messages.

@@ -115,7 +115,9 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
                                      {snrf});
         QStringList queued;
         QString other;
+        bool held = false;
         while (q.next()) {
+            held = true;
             if (q.value(1).toString() == DocStatus::Queued)
                 queued << q.value(0).toString();
             else if (other.isEmpty())
@@ -123,6 +125,16 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         }
         if (queued.isEmpty()) {
             DocumentEvents::notify(Family());
+            // No document carries the reference any more: its message left
+            // the queue meanwhile (cancelled, the document perhaps queued
+            // again under another reference); the document itself may well
+            // still be stored.
+            if (!held)
+                return {Notice::mbox(QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
+                                                    "(sudah dibatalkan atau dikirim).")
+                                         .arg(snrf.trimmed())
+                                         + kLineBreak + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
+                                     MBoxIcon::Warning, kInfo)};
             return {NotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."))};
         }
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));

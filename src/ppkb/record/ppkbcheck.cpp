@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/text/datetimehelpers.h"
+#include "common/data/boundrow.h"
 #include "common/data/notice.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
@@ -253,6 +254,13 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
         found = q.next();
         stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();
         q.finish();
+        // Changed in another window since this one showed it: READY would
+        // be judged on what is no longer stored.
+        if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT") && !PpkbSave::StillAsShown(key, shown.shownRow)) {
+            f.lblStatus = QStringLiteral("EDIT");
+            return {checkInfo(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain),
+                              MBoxIcon::Information)};
+        }
         if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT")) {
             // A valid date the document holds in another form ("1-3-2030")
             // is stored as the check rewrote it, with the status: the files

@@ -3,6 +3,7 @@
 #include <optional>
 #include <QSet>
 #include <QString>
+#include <QVariantMap>
 
 // What the PPKB rules read from the entry window: the texts of its boxes,
 // labels and lists as they stand (nothing trimmed here). The window fills it
@@ -117,6 +118,14 @@ struct PpkbForm
     // Unset: an update writes every column, as an insert does.
     std::optional<QSet<QString>> edited;
     std::array<std::array<bool, 6>, 10> cargoEdited{};
+
+    // The stored document as the window showed it: its header columns by
+    // name and its cargo cells under CargoKey. A save refuses when another
+    // window (another copy of the program) changed it since: the status
+    // the save decides is judged on what the window shows. Empty: not
+    // compared (a new document).
+    QVariantMap shownRow;
+    static QString CargoKey(int id, int cell) { return QStringLiteral("cargo%1_%2").arg(id).arg(cell); }
 
     // The key the save writes: agent code, "-", number.
     QString noaju() const { return lblKdagen.left(3) + QLatin1Char('-') + txtNoaju; }

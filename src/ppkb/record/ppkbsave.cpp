@@ -2,8 +2,10 @@
 
 #include "common/data/documentcodes.h"
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
+#include "common/data/boundrow.h"
 #include "common/data/notice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
@@ -11,6 +13,7 @@
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbdisplay.h"
 #include "ppkb/record/ppkbestimate.h"
 #include "ppkb/record/ppkbnumbering.h"
 #include "ppkb/record/ppkbqueries.h"
@@ -244,6 +247,38 @@ Notice PpkbSave::IncompleteQuestion()
                             MBoxButtons::YaTidakBatal, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
 }
 
+bool PpkbSave::StillAsShown(const QString& noaju, const QVariantMap& shown)
+{
+    if (shown.isEmpty())
+        return true;
+    static const QSet<QString> road = {QStringLiteral("status"), QStringLiteral("snrf"), QStringLiteral("tgkirim"),
+                                       QStringLiteral("jamkirim"), QStringLiteral("followup")};
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!h.next())
+        return false;
+    const QSqlRecord header = h.record();
+    for (int i = 0; i < header.count(); ++i) {
+        const QString column = header.fieldName(i).toLower();
+        if (!road.contains(column) && !SameStoredValue(header.value(i), shown.value(column)))
+            return false;
+    }
+    h.finish();
+    QVariantMap cargo;
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT id_rec, lapangan, gudang, truck, pipa, conveyor, tongkang "
+                                                "FROM tblDetilPPKB WHERE noaju = ?"),
+                                 {noaju});
+    while (d.next())
+        for (int k = 0; k < 6; ++k)
+            cargo.insert(PpkbForm::CargoKey(int(PpkbDisplay::LeadingNumber(d.value(0))), k), d.value(k + 1));
+    for (int id = 1; id <= 10; ++id)
+        for (int k = 0; k < 6; ++k) {
+            const QString key = PpkbForm::CargoKey(id, k);
+            if (cargo.contains(key) != shown.contains(key) || !SameStoredValue(cargo.value(key), shown.value(key)))
+                return false;
+        }
+    return true;
+}
+
 PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
 {
     Result r;
@@ -357,6 +392,11 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                 refusal = QStringLiteral("Tidak ada dokumen siap diedit.");
             else if (storedWord != QLatin1String("EDIT") && storedWord != QLatin1String("READY"))
                 refusal = QStringLiteral("Dokumen ini tidak dapat diubah lagi.");
+            // Changed in another window (another copy of the program) since
+            // this one showed it: the status decided here would judge what
+            // is no longer stored (READY over a box emptied there).
+            if (refusal.isEmpty() && !StillAsShown(noaju, form.shownRow))
+                refusal = BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain);
             if (!refusal.isEmpty()) {
                 r.outcome = Outcome::Refused;
                 r.noaju = noaju;

@@ -53,6 +53,12 @@ public:
     static QString TakenNumberMessage(const QString& noaju);
     // The date columns the completeness check rewrote into dd-mm-yyyy form
     // (a valid date shown in another form): a save stores them rewritten.
+    // Whether the stored document noaju still holds what the window showed
+    // (form.shownRow): every header column but those the status road writes
+    // (status, its reference and send moment) and the follow-up mark, and
+    // every cargo cell. True when nothing was shown. Read in the caller's
+    // transaction.
+    static bool StillAsShown(const QString& noaju, const QVariantMap& shown);
     static QSet<QString> RewrittenDates(const PpkbForm& shown, const PpkbForm& checked);
 
     // The first requested service that lies after the departure, as its

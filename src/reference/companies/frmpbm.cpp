@@ -203,6 +203,15 @@ void frmPBM::SaveRecord()
                 WriteBoundRow({QStringLiteral("tblPBM"), QStringLiteral("kode = ?"), {e.kode}, shown, changes});
             if (result != BoundRowResult::Written) {
                 RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
+                // The rows are read again, standing on the company as stored
+                // now, so that "Batal" shows what is really there (and the
+                // next change compares with it); the typed boxes stay.
+                OpenRows();
+                const QString code = e.kode;
+                if (HasCurrentRow()
+                    && !adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true)
+                    && !adoPBM->isEmpty())
+                    adoPBM->MoveLast();
                 return;
             }
         } else {
@@ -264,10 +273,17 @@ void frmPBM::FindByCode(const QString& code)
 {
     if (!HasCurrentRow())
         return;
-    if (adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true))
+    if (adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true)) {
         ShowRecord();
-    else
-        Navigate(3);
+        return;
+    }
+    // No row matches (a company deleted since it was listed): the walk has
+    // passed the last row, so the last row is made current and shown, as
+    // "Data terakhir" shows it; the boxes never keep the company shown
+    // before over a row set standing on no row.
+    if (!adoPBM->isEmpty())
+        adoPBM->MoveLast();
+    ShowRecord();
 }
 
 void frmPBM::keyPressEvent(QKeyEvent* event)

@@ -37,6 +37,9 @@ void frmPindah2::cboVersi_Click()
 {
     ui->cbotable->clear();
     ui->cbotable->addItems(MoveData::choices(ui->cboVersi->currentIndex()));
+    // The data to move is the clerk's choice: filling the box chooses none
+    // (its first entry, "All", would move every table).
+    ui->cbotable->setCurrentIndex(-1);
 }
 
 void frmPindah2::cmdPindah_Click()
