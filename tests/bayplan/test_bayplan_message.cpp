@@ -461,7 +461,7 @@ private slots:
             QVERIFY(pulses > 0);
             QCOMPARE(status(home), QString("01|"));
             QCOMPARE(script.count(), 1);
-            QVERIFY2(script.last().prompt.contains("B0000042") && script.last().prompt.contains("Status dokumen tetap READY"),
+            QVERIFY2(script.last().prompt.contains("B0000042") && script.last().prompt.contains("Status dokumen tidak diubah"),
                      qPrintable(script.last().prompt));
             script.clear();
             ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));

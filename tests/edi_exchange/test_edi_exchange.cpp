@@ -867,7 +867,7 @@ void TestEdiExchange::documentChangedDuringItsQueueStaysReady()
     QCOMPARE(column(h, QStringLiteral("snrf"), car), QString());
     QCOMPARE(script.count(), 1);
     QVERIFY2(script.last().prompt.contains(QStringLiteral("00000077"))
-                 && script.last().prompt.contains(QStringLiteral("Status dokumen tetap READY")),
+                 && script.last().prompt.contains(QStringLiteral("Status dokumen tidak diubah")),
              qPrintable(script.last().prompt));
     QVERIFY(QueueJournal::RecordLeftover().isEmpty());
 

@@ -258,7 +258,7 @@ private slots:
         QVERIFY(pulses > 0);
         QCOMPARE(status(home), QStringLiteral("01|"));
         QCOMPARE(script.count(), 1);
-        QVERIFY2(script.last().prompt.contains("00000042") && script.last().prompt.contains("Status dokumen tetap READY"),
+        QVERIFY2(script.last().prompt.contains("00000042") && script.last().prompt.contains("Status dokumen tidak diubah"),
                  qPrintable(script.last().prompt));
 
         // Made again with nothing changed meanwhile: QUEUED under its message.

@@ -50,6 +50,6 @@ QString QueueRows::ChangedMeanwhile(const QString& snrf)
 {
     return QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,\r\n"
                           "tetapi dokumen ini diubah selama pesannya dibentuk: pesan itu memuat data sebelum perubahan.\r\n"
-                          "Status dokumen tetap READY. Bentuk EDIFACT lagi, dan batalkan pesan %1 di translator.")
+                          "Status dokumen tidak diubah. Bentuk EDIFACT lagi, dan batalkan pesan %1 di translator.")
         .arg(snrf);
 }
