@@ -432,6 +432,44 @@ private slots:
                  QString("05/03/26 10:05:00"));
     }
 
+    // Another copy of the program changes the bay plan and saves it READY
+    // again while this copy's translator queues the message made before:
+    // it is not marked QUEUED under that message; the clerk is told.
+    void changedDuringItsQueueStaysReady()
+    {
+        for (const char* change : {"UPDATE tblHeaderBayplanBkr SET nmkapal = 'KM LAIN'",
+                                   "UPDATE tblDetilBayplanBkr SET brbarang = 2000"}) {
+            TestHome home;
+            addBayplan(home);
+            QVERIFY(installTranslator(home));
+            QVERIFY(writeBytes(home.file("TRENVIK/esp"), "#!/bin/sh\nsleep 0.3\nprintf '0\\r\\n' > STDQ.STA\n"
+                                                         "printf '05/03/2026 10:15 B0000042 BAPLIE2B QUEUED\\r\\n' > STDQ.LOG\n"));
+            QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            static TestHome* other = nullptr;
+            static const char* sql = nullptr;
+            static int pulses = 0;
+            other = &home;
+            sql = change;
+            pulses = 0;
+            SetRunAndWaitPulse([] {
+                if (pulses++ == 0)
+                    other->exec(sql);
+            });
+            DialogScript script;
+            ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+            SetRunAndWaitPulse(nullptr);
+            QVERIFY(pulses > 0);
+            QCOMPARE(status(home), QString("01|"));
+            QCOMPARE(script.count(), 1);
+            QVERIFY2(script.last().prompt.contains("B0000042") && script.last().prompt.contains("Status dokumen tidak diubah"),
+                     qPrintable(script.last().prompt));
+            script.clear();
+            ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+            QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+            QCOMPARE(status(home), QString("02|B0000042"));
+        }
+    }
+
     void translatorFailureKeepsReady()
     {
         TestHome home;

@@ -14,6 +14,8 @@
 #include "arrival/exchange/arrivaltransferfile.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "edi/exchange/queuejournal.h"
+#include "edi/exchange/queuerows.h"
+#include "platform/runandwait.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
@@ -178,6 +180,8 @@ private Q_SLOTS:
     void leftoverAnswerGoesToItsFamily();
     void leftoverIsReadInTheTranslatorFolderOfItsRun();
     void twoCopiesQueueingAtOnceKeepTheirOwnNotes();
+    void documentChangedDuringItsQueueStaysReady_data();
+    void documentChangedDuringItsQueueStaysReady();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -815,6 +819,77 @@ void TestEdiExchange::twoCopiesQueueingAtOnceKeepTheirOwnNotes()
     QCOMPARE(older.size(), 1);
     QCOMPARE(older[0].value(QStringLiteral("snrf")).toString(), QStringLiteral("00000043"));
     QVERIFY(Database::metaValue(QStringLiteral("queue.pending")).isEmpty());
+}
+
+// Another copy of the program saves the document READY again, changed,
+// while this copy's translator queues the message made before the change:
+// the message holds the earlier data, so the document is not marked
+// QUEUED under it; it stays READY for its own message, and the clerk is told.
+void TestEdiExchange::documentChangedDuringItsQueueStaysReady_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("RKSP header") << kRksp << "UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA II' WHERE car = ?";
+    QTest::newRow("RKSP arrival row") << kRksp << "UPDATE tblDetilPKK SET novoy = 'V009' WHERE car = ?";
+    QTest::newRow("RKSP Null number") << kRksp << "UPDATE tblHeaderPKK SET haluan = NULL WHERE car = ?";
+    QTest::newRow("JKSP arrival row added")
+        << kJksp
+        << "INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy) VALUES (?, '000126', '2024-01-18', 'V12')";
+}
+
+void TestEdiExchange::documentChangedDuringItsQueueStaysReady()
+{
+    QFETCH(QString, car);
+    QFETCH(QString, change);
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")),
+                       "#!/bin/sh\nsleep 0.3\nprintf '0\\r\\n' > STDQ.STA\n"
+                       "printf '20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED\\r\\n' > STDQ.LOG\n"));
+    QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    static TestHome* home = nullptr;
+    static QString changeSql, changeCar;
+    static int pulses = 0;
+    home = &h;
+    changeSql = change;
+    changeCar = car;
+    pulses = 0;
+    SetRunAndWaitPulse([] {
+        if (pulses++ == 0)
+            home->exec(changeSql, {changeCar});
+    });
+    DialogScript script;
+    ShowNotices(car == kRksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
+    SetRunAndWaitPulse(nullptr);
+    QVERIFY(pulses > 0);
+    QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("01"));
+    QCOMPARE(column(h, QStringLiteral("snrf"), car), QString());
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("00000077"))
+                 && script.last().prompt.contains(QStringLiteral("Status dokumen tidak diubah")),
+             qPrintable(script.last().prompt));
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+
+    // Queued again with nothing changed meanwhile: QUEUED under its message.
+    SetRunAndWaitPulse(nullptr);
+    script.clear();
+    ShowNotices(car == kRksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("02"));
+
+    // A run killed before its answer was recorded, the document changed
+    // before the next run reads the answer: it is not recorded either.
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = '' WHERE car = ?"), {car});
+    QueueJournal::Begin(QStringLiteral("DOKRKSP"),
+                        QueueRows::Noted(QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}},
+                                         ArrivalQueue::MessageRows(car)));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "20/01/2024 10:16 00000078 DOKRKSP OUT QUEUED\r\n"));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmnahkoda = 'ANDI' WHERE car = ?"), {car});
+    QueueJournal::RecordLeftover();
+    QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("01"));
+    QCOMPARE(column(h, QStringLiteral("snrf"), car), QString());
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

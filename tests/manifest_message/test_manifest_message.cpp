@@ -17,6 +17,7 @@
 #include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/runandwait.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -296,6 +297,7 @@ private Q_SLOTS:
 
     void statusRowsOfEachKind();
     void queuedManifestIsNotQueuedAgain();
+    void manifestChangedDuringItsQueueIsNotRecorded();
     void queueFailures_data();
     void queueFailures();
     void unattendedQueueRecordsNamedMessage();
@@ -1269,6 +1271,50 @@ void TestManifestMessage::statusRowsOfEachKind()
     QCOMPARE(told, QStringList(5, kQueued));
     QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("02"));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
+}
+
+// Another copy of the program changes the manifest (a container, a pos)
+// while this copy's translator queues the message made before: the manifest
+// is not recorded as queued under that message; the clerk is told.
+void TestManifestMessage::manifestChangedDuringItsQueueIsNotRecorded()
+{
+    for (const char* change : {"UPDATE tblInManContainer SET sealnum = 'SEAL-2'",
+                               "UPDATE tblInManDokumen SET dokno = 'DOK-2'"}) {
+        TestHome h;
+        addManifests(h);
+        configure(h, QStringLiteral("1"));
+        QVERIFY(installTranslator(h));
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")),
+                           "#!/bin/sh\nsleep 0.3\nprintf '0\\r\\n' > STDQ.STA\n"
+                           "printf '10/03/2024 09:05 00000077 DOKMANIF IN QUEUED\\r\\n' > STDQ.LOG\n"));
+        QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString before = headerStatus(h, kIn);
+        static TestHome* other = nullptr;
+        static const char* sql = nullptr;
+        static int pulses = 0;
+        other = &h;
+        sql = change;
+        pulses = 0;
+        SetRunAndWaitPulse([] {
+            if (pulses++ == 0)
+                other->exec(QString::fromLatin1(sql));
+        });
+        const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+        SetRunAndWaitPulse(nullptr);
+        QVERIFY(pulses > 0);
+        QVERIFY(r.written && !r.handedOn);
+        QCOMPARE(statusRows(h), 0);
+        QCOMPARE(headerStatus(h, kIn), before);
+        QCOMPARE(r.notices.size(), 1);
+        QVERIFY2(r.notices.last().text.contains(QStringLiteral("00000077"))
+                     && r.notices.last().text.contains(QStringLiteral("Status dokumen tidak diubah")),
+                 qPrintable(r.notices.last().text));
+
+        // Made again with nothing changed meanwhile: recorded under its message.
+        QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+        QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000077 02"));
+    }
 }
 
 // A first sending goes by the stored status: a manifest already QUEUED

@@ -6,6 +6,7 @@
 #include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
+#include "platform/runandwait.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
@@ -218,6 +219,53 @@ private slots:
         ShowNotices(PpkbQueue::QueueBerman(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 113."});
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // Another copy of the program changes the PPKB and saves it READY
+    // again while this copy's translator queues the message made before:
+    // the document is not marked QUEUED under that message, and the clerk
+    // is told its reference.
+    void documentChangedDuringItsQueueStaysReady_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("header") << "UPDATE tblHeaderPPKB SET pbm = 'PT LAIN' WHERE noaju = ?";
+        QTest::newRow("cargo cell") << "UPDATE tblDetilPPKB SET truck = '7' WHERE noaju = ? AND id_rec = 3";
+    }
+
+    void documentChangedDuringItsQueueStaysReady()
+    {
+        QFETCH(QString, change);
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/esp"), "#!/bin/sh\nsleep 0.3\nprintf '0\\r\\n' > STDQ.STA\n"
+                                                     "printf '05/03/2024 10:15 00000042 BERMAN QUEUED\\r\\n' > STDQ.LOG\n"));
+        QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        static TestHome* other = nullptr;
+        static QString sql;
+        static int pulses = 0;
+        other = &home;
+        sql = change;
+        pulses = 0;
+        SetRunAndWaitPulse([] {
+            if (pulses++ == 0)
+                other->exec(sql, {kNo});
+        });
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        SetRunAndWaitPulse(nullptr);
+        QVERIFY(pulses > 0);
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.contains("00000042") && script.last().prompt.contains("Status dokumen tidak diubah"),
+                 qPrintable(script.last().prompt));
+
+        // Made again with nothing changed meanwhile: QUEUED under its message.
+        script.clear();
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QCOMPARE(status(home), QStringLiteral("02|00000042"));
     }
 
     // A translator that answers "0" with a status word outside the table

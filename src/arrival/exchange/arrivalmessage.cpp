@@ -8,6 +8,7 @@
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "edi/exchange/queuerows.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -22,8 +23,8 @@ Notice notFound()
 
 // Writes the message of the document and queues it, adding what the user
 // is to see to notices. Throws KavError.
-void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const ArrivalQueueRun& run,
-                   Notices& notices)
+void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const QString& builtFrom,
+                   const ArrivalQueueRun& run, Notices& notices)
 {
     // A document no longer READY (changed, queued or sent since it was listed)
     // or waiting in the gateway's outbox leaves the translator's input file as
@@ -42,7 +43,7 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
     const QByteArray bytes =
         ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
     ArrivalFlatFile::WriteFile(path, bytes, false);
-    notices << ArrivalQueue::QueueRksp(doc.car, run);
+    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom);
 }
 }
 
@@ -62,12 +63,14 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
         run.progress();
     Notices notices;
     try {
+        // The rows as the message is made from them, read before it.
+        const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
         if (!doc) {
             if (!run.unattended)
                 notices << notFound();
         } else {
-            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, run, notices);
+            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run, notices);
         }
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
@@ -79,10 +82,11 @@ Notices ArrivalMessage::Gen_Jksp(const QString& car)
 {
     Notices notices;
     try {
+        const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
         if (!doc)
             return {notFound()};
-        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, ArrivalQueueRun{}, notices);
+        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{}, notices);
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
     }

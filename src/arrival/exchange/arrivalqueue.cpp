@@ -94,7 +94,13 @@ QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
                       snrf);
 }
 
-Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
+QList<QueueRows::Rows> ArrivalQueue::MessageRows(const QString& car)
+{
+    return {{QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {car}},
+            {QStringLiteral("tblDetilPKK"), QStringLiteral("car = ?"), {car}}};
+}
+
+Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, const QString& builtFrom)
 {
     Notices notices;
     try {
@@ -124,6 +130,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
         const int kind = TranslatorRun::Kind(notices);
         TranslatorRun::Outcome out;
         std::optional<QueueJournal::Job> job;
+        const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(car)) : builtFrom;
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
@@ -133,7 +140,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
                                             MBoxIcon::Warning, kInfo);
                 return notices;
             }
-            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}, {QLatin1String(QueueRows::kKey), rows}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -145,7 +152,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
             }
             const QString partner =
                 partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
-            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}, {QLatin1String(QueueRows::kKey), rows}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
@@ -182,16 +189,23 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
             return notices;
         }
         bool stored = false;
+        bool changed = false;
         {
             // The answer and the end of the job together.
             Transaction t;
-            stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
+            changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car));
+            stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
             QueueJournal::Done();
             t.commit();
             job->recorded();
         }
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
-        if (stored) {
+        if (changed) {
+            // The gateway's silent cycle finds the document still READY and
+            // says so in its run's result.
+            if (!run.silent)
+                notices << Notice::mbox(QueueRows::ChangedMeanwhile(log.snrf), MBoxIcon::Warning, kError);
+        } else if (stored) {
             if (!run.silent)
                 notices << Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, kInfo);
         } else if (!run.silent) {
@@ -326,8 +340,10 @@ void ArrivalQueue::registerQueueRecorder()
     QueueJournal::RegisterRecorder(QStringLiteral("DOKRKSP"), [](const QJsonObject& job, const QStringList& logLines) {
         const TranslatorRun::QueueLog log = TranslatorRun::ParseArrivalQueueLog(
             job.value(QStringLiteral("kind")).toInt(), logLines, QString::fromLatin1(QueueJournal::kLogFile));
-        return log.found
-                && UpdateStatus(job.value(QStringLiteral("car")).toString(), log.word, log.snrf, log.date, log.time)
+        const QString car = job.value(QStringLiteral("car")).toString();
+        // A document changed since its message was made keeps its status.
+        return log.found && QueueRows::Unchanged(job, MessageRows(car))
+                && UpdateStatus(car, log.word, log.snrf, log.date, log.time)
             ? log.snrf
             : QString();
     });

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/data/notice.h"
+#include "edi/exchange/queuerows.h"
 
 // Queueing an RKSP or JKSP message through the translator and cancelling it,
 // and what the translator's answer does to the document (tblHeaderPKK).
@@ -57,8 +58,16 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    // Queues the flat file just written for this car.
-    [[nodiscard]] static Notices QueueRksp(const QString& car, const ArrivalQueueRun& run = {});
+    // The rows an RKSP or JKSP message is made from (the header and its
+    // arrival rows).
+    static QList<QueueRows::Rows> MessageRows(const QString& car);
+
+    // Queues the flat file just written for this car. builtFrom: the
+    // fingerprint of MessageRows read before the file was made (empty:
+    // read now); a document whose rows differ from it when the answer is
+    // recorded stays READY and the clerk is told.
+    [[nodiscard]] static Notices QueueRksp(const QString& car, const ArrivalQueueRun& run = {},
+                                           const QString& builtFrom = QString());
     // Stores the queue's result. Returns whether one document row took it
     // (false for a word outside the status table, a car that is gone or a
     // database error, which is added to notices, or written to the error log

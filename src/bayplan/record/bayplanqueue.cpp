@@ -85,18 +85,27 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
         return {Notice::errorBox(e)};
     }
     bool written = false;
+    QString builtFrom;
     try {
+        // The rows as the message is made from them, read before it.
+        builtFrom = QueueRows::Fingerprint(MessageRows(noaju, tgaju));
         written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
     } catch (const KavError& e) {
         // A refused field or an unwritable folder: nothing goes to the queue.
         return {Notice::errorBox(e)};
     }
     if (written)
-        return QueueBayplan(noaju, tgaju);
+        return QueueBayplan(noaju, tgaju, builtFrom);
     return {};
 }
 
-Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
+QList<QueueRows::Rows> BayplanQueue::MessageRows(const QString& noaju, const QString& tgaju)
+{
+    return {{QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju}},
+            {QStringLiteral("tblDetilBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju}}};
+}
+
+Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, const QString& builtFrom)
 {
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
     if (script.isEmpty())
@@ -111,8 +120,11 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
     std::optional<QueueJournal::Job> job;
+    QString rows;
     try {
-        job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
+        rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju, tgaju)) : builtFrom;
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju},
+                                          {QLatin1String(QueueRows::kKey), rows}});
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
@@ -153,10 +165,14 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
                       QStringLiteral("Status translator \"%1\" tidak dikenal.").arg(log.word) + kCrLf + queued)};
     try {
         Transaction t;
-        const bool taken = StoreQueued(noaju, tgaju, log);
+        const bool changed =
+            !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju));
+        const bool taken = !changed && StoreQueued(noaju, tgaju, log);
         QueueJournal::Done();
         t.commit();
         job->recorded();
+        if (changed)
+            return {error(QueueRows::ChangedMeanwhile(log.snrf))};
         if (!taken)
             return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
                           QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued)};
@@ -266,9 +282,10 @@ void BayplanQueue::registerQueueRecorder()
 {
     QueueJournal::RegisterRecorder(QStringLiteral("BAPLIE2B"), [](const QJsonObject& job, const QStringList& logLines) {
         const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(logLines);
-        return log.found
-                && StoreQueued(job.value(QStringLiteral("noaju")).toString(), job.value(QStringLiteral("tgaju")).toString(),
-                               log)
+        const QString noaju = job.value(QStringLiteral("noaju")).toString();
+        const QString tgaju = job.value(QStringLiteral("tgaju")).toString();
+        // A bay plan changed since its message was made keeps its status.
+        return log.found && QueueRows::Unchanged(job, MessageRows(noaju, tgaju)) && StoreQueued(noaju, tgaju, log)
             ? log.snrf
             : QString();
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include "edi/exchange/queuerows.h"
 #include "common/data/notice.h"
 #include "edi/exchange/translatorrun.h"
 
@@ -15,7 +16,13 @@ class BayplanQueue
 public:
     // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
     [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju);
-    [[nodiscard]] static Notices QueueBayplan(const QString& noaju, const QString& tgaju);
+    // builtFrom: the fingerprint of MessageRows read before the flat file
+    // was made (empty: read now). A bay plan whose rows differ from it when
+    // the answer is recorded stays READY and the clerk is told.
+    [[nodiscard]] static Notices QueueBayplan(const QString& noaju, const QString& tgaju,
+                                              const QString& builtFrom = QString());
+    // The rows a bay plan message is made from (the header and its cargo).
+    static QList<QueueRows::Rows> MessageRows(const QString& noaju, const QString& tgaju);
     // Stores a queue answer on a bay plan still READY; false when it has
     // moved on (or is gone), or when the answer's word is outside the status
     // table (nothing is written). Throws KavError.

@@ -492,6 +492,9 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 return result;
             }
         }
+        // The rows as the message is made from them, read before it.
+        const QString builtFrom =
+            diskette ? QString() : QueueRows::Fingerprint(ManifestQueue::MessageRows(request.car, request.direction));
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();
@@ -573,6 +576,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.part = part;
         m.group09i = request.group09i;
         m.unattended = request.unattended;
+        m.rows = builtFrom;
         if (request.progress)
             request.progress();
         const ManifestQueue::Outcome queued = ManifestQueue::QueueManifestMessage(m);

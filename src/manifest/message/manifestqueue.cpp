@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/data/documentevents.h"
 #include "edi/exchange/queuejournal.h"
+#include "manifest/record/manifestmode.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -113,8 +114,19 @@ QString ManifestQueue::ReadQueueSnrf(int kind, const QStringList& lines)
     return snrf.trimmed();
 }
 
-ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& m)
+QList<QueueRows::Rows> ManifestQueue::MessageRows(const QString& car, const QString& direction)
 {
+    const ManifestTables t = ManifestTables::of(direction.trimmed() == QLatin1String("IN") ? ManifestDirection::Inward
+                                                                                          : ManifestDirection::Outward);
+    QList<QueueRows::Rows> rows;
+    for (const QString& table : {t.tblHeader, t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
+        rows << QueueRows::Rows{table, QStringLiteral("car = ?"), {car}};
+    return rows;
+}
+
+ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
+{
+    Message m = built;
     Outcome outcome;
     Notices& told = outcome.notices;
     const bool attended = !m.unattended;
@@ -153,7 +165,10 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& m)
     const QString failure = QStringLiteral("Proses pembentukan format Edifact gagal. (Cek ") + folder + QStringLiteral("STDQ.STA)");
     std::optional<QueueJournal::Job> job;
     try {
+        if (m.rows.isEmpty())
+            m.rows = QueueRows::Fingerprint(MessageRows(m.car, m.direction));
         job.emplace(kMessage, QJsonObject{{QStringLiteral("kind"), kind},
+                                       {QLatin1String(QueueRows::kKey), m.rows},
                                        {QStringLiteral("car"), m.car},
                                        {QStringLiteral("kdkpbc"), m.kdkpbc},
                                        {QStringLiteral("date"), m.date},
@@ -283,10 +298,14 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
         return outcome;
     }
     Stored stored = Stored::Recorded;
+    bool changed = false;
     try {
         // The answer and the end of the queue job together.
         Transaction t;
-        stored = StoreQueuedManifest(m, snrf);
+        changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}},
+                                        MessageRows(m.car, m.direction));
+        if (!changed)
+            stored = StoreQueuedManifest(m, snrf);
         QueueJournal::Done();
         t.commit();
     } catch (const KavError& e) {
@@ -295,6 +314,11 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
         return outcome;
     }
     notifyManifest(m.car);
+    if (changed) {
+        if (!m.unattended)
+            outcome.notices << critical(QueueRows::ChangedMeanwhile(snrf));
+        return outcome;
+    }
     if (stored == Stored::StillQueued) {
         if (!m.unattended)
             outcome.notices << critical(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
@@ -455,6 +479,10 @@ void ManifestQueue::registerQueueRecorder()
         m.direction = job.value(QStringLiteral("direction")).toString();
         m.kind = job.value(QStringLiteral("manifestKind")).toString();
         m.group09i = job.value(QStringLiteral("group09i")).toBool();
+        // A manifest changed since its message was made is not recorded
+        // under it.
+        if (!QueueRows::Unchanged(job, MessageRows(m.car, m.direction)))
+            return QString();
         return StoreQueuedManifest(m, snrf) == Stored::Recorded ? snrf : QString();
     });
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/data/notice.h"
+#include "edi/exchange/queuerows.h"
 #include "edi/exchange/translatorrun.h"
 
 // Queueing a manifest message through the translator, the message status
@@ -56,7 +57,16 @@ public:
         QString part;
         bool group09i = false;
         bool unattended = false;  // the gateway's unattended run: no box told
+        // The fingerprint of MessageRows read before the message was made
+        // (empty: read when it is queued). A manifest whose rows differ
+        // from it when the answer is recorded is not recorded as queued
+        // under that message, and the clerk is told.
+        QString rows;
     };
+
+    // The rows a manifest message is made from: the header, pos, HS,
+    // document and container rows of the car.
+    static QList<QueueRows::Rows> MessageRows(const QString& car, const QString& direction);
 
     // What a queue or a cancel did, and what the user is to see of it.
     struct Outcome

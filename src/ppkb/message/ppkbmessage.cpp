@@ -72,9 +72,12 @@ QString PpkbMessage::FlatFilePath()
 
 Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
 {
+    QString builtFrom;
     try {
         // What a killed queue run left is recorded before the status is read.
         QueueJournal::RecordLeftover();
+        // The rows as the message is made from them, read before it.
+        builtFrom = QueueRows::Fingerprint(PpkbQueue::MessageRows(noaju));
         const std::optional<PpkbDocument> doc = Load(noaju);
         if (!doc)
             return {Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, QStringLiteral("Informasi"))};
@@ -96,5 +99,5 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
         // the file stays as it was and nothing is queued.
         return {Notice::flatFileError(e, QStringLiteral("MakePpkbFlatFile"))};
     }
-    return PpkbQueue::QueueBerman(noaju);
+    return PpkbQueue::QueueBerman(noaju, builtFrom);
 }

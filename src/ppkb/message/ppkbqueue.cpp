@@ -46,7 +46,13 @@ Notice PpkbQueue::NotInStatus(const QString& stored, const QString& wanted, cons
                         MBoxIcon::Warning, kInfo);
 }
 
-Notices PpkbQueue::QueueBerman(const QString& noaju)
+QList<QueueRows::Rows> PpkbQueue::MessageRows(const QString& noaju)
+{
+    return {{QStringLiteral("tblHeaderPPKB"), QStringLiteral("noaju = ?"), {noaju}},
+            {QStringLiteral("tblDetilPPKB"), QStringLiteral("noaju = ?"), {noaju}}};
+}
+
+Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
 {
     try {
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
@@ -56,7 +62,9 @@ Notices PpkbQueue::QueueBerman(const QString& noaju)
                                  MBoxIcon::Warning, kInfo)};
         // STDQ.STA and STDQ.LOG are removed first: a result left by an
         // earlier run is never read as this one's.
-        QueueJournal::Job job(QStringLiteral("BERMAN"), QJsonObject{{QStringLiteral("noaju"), noaju}});
+        const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju)) : builtFrom;
+        QueueJournal::Job job(QStringLiteral("BERMAN"),
+                              QJsonObject{{QStringLiteral("noaju"), noaju}, {QLatin1String(QueueRows::kKey), rows}});
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())
@@ -70,14 +78,18 @@ Notices PpkbQueue::QueueBerman(const QString& noaju)
             return {queueFailed(QStringLiteral("Status translator \"%1\" tidak dikenal (nomor referensi %2).").arg(log.word, log.snrf)
                                 + kLineBreak + QStringLiteral("Status dokumen tidak diubah."))};
         bool stored = false;
+        bool changed = false;
         {
             Transaction t;
-            stored = UpdateStatusPPKB(noaju, log.word, log.snrf);
+            changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju));
+            stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
             t.commit();
             job.recorded();
         }
         DocumentEvents::notify(Family(), {noaju});
+        if (changed)
+            return {Notice::mbox(QueueRows::ChangedMeanwhile(log.snrf), MBoxIcon::Warning, QStringLiteral("Error"))};
         if (stored)
             return {Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, kInfo)};
         return {Notice::mbox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
@@ -172,7 +184,9 @@ void PpkbQueue::registerQueueRecorder()
 {
     QueueJournal::RegisterRecorder(QStringLiteral("BERMAN"), [](const QJsonObject& job, const QStringList& logLines) {
         const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(logLines);
-        return log.found && UpdateStatusPPKB(job.value(QStringLiteral("noaju")).toString(), log.word, log.snrf)
+        const QString noaju = job.value(QStringLiteral("noaju")).toString();
+        // A document changed since its message was made keeps its status.
+        return log.found && QueueRows::Unchanged(job, MessageRows(noaju)) && UpdateStatusPPKB(noaju, log.word, log.snrf)
             ? log.snrf
             : QString();
     });

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "common/data/notice.h"
+#include "edi/exchange/queuerows.h"
 
 // Queueing a PPKB message (BRMAN98B.FLT in the translator folder, always
 // through the script runner) and cancelling it, and what that does to the
@@ -25,7 +26,12 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    [[nodiscard]] static Notices QueueBerman(const QString& noaju);
+    // builtFrom: the fingerprint of MessageRows read before the flat file
+    // was made (empty: read now). A document whose rows differ from it when
+    // the answer is recorded stays READY and the clerk is told.
+    [[nodiscard]] static Notices QueueBerman(const QString& noaju, const QString& builtFrom = QString());
+    // The rows a PPKB message is made from (the header and its cargo rows).
+    static QList<QueueRows::Rows> MessageRows(const QString& noaju);
     // Returns whether one READY document row took the status (false for a
     // word outside the status table). Throws KavError.
     static bool UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf);
