@@ -44,7 +44,20 @@
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
-const char* const kMemoEnterMovesOn = "kavMemoEnterMovesOn";
+// The mark on a box of several lines whose Enter moves on (see SetEnterMovesOn):
+// a child of the box, found by its type.
+class EnterMovesOnMark : public QObject
+{
+public:
+    using QObject::QObject;
+};
+
+bool entersMoveOn(const QObject* memo)
+{
+    const QObjectList& children = memo->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject* c) { return dynamic_cast<const EnterMovesOnMark*>(c) != nullptr; });
+}
 
 // Runs a function on the events of one object (an event filter owned by it).
 class EventHook : public QObject
@@ -1068,7 +1081,7 @@ bool EnterMovesOn(const QWidget* field)
     // A multi-line box takes Enter as a line break while it can be typed
     // into; a read-only one (a list of findings) is passed like any field.
     if (auto* p = qobject_cast<const QPlainTextEdit*>(field))
-        return p->isReadOnly() || p->property(kMemoEnterMovesOn).toBool();
+        return p->isReadOnly() || entersMoveOn(p);
     if (auto* t = qobject_cast<const QTextEdit*>(field))
         return t->isReadOnly();
     return false;
@@ -1076,8 +1089,8 @@ bool EnterMovesOn(const QWidget* field)
 
 void SetEnterMovesOn(QWidget* memo)
 {
-    if (memo)
-        memo->setProperty(kMemoEnterMovesOn, true);
+    if (memo && !entersMoveOn(memo))
+        new EnterMovesOnMark(memo);
 }
 
 bool IsListDialog(const QWidget* window)
