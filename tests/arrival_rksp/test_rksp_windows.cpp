@@ -119,6 +119,15 @@ void fillComplete(frmRKSP* w)
     type(w->widgets().txtJamjalan, QStringLiteral("18:00"));
 }
 
+// Stores one complete vessel document of AG1 through a window that then closes.
+void storeComplete()
+{
+    frmRKSP w;
+    nav(&w, AddButton)->click();
+    fillComplete(&w);
+    nav(&w, SaveButton)->click();
+}
+
 // Passes an event on to the next relay, or runs its action: event dispatches
 // nested as deep as the chain is long.
 class Relay : public QObject
@@ -716,12 +725,7 @@ void TestRkspWindows::editStoresAgain()
 {
     Fixture fx;
     DialogScript script;
-    {
-        frmRKSP w;
-        nav(&w, AddButton)->click();
-        fillComplete(&w);
-        nav(&w, SaveButton)->click();
-    }
+    storeComplete();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '99'"));
     script.clear();
     frmRKSP w;
@@ -978,12 +982,7 @@ void TestRkspWindows::cekRefusedWhenChangedElsewhere()
 {
     Fixture fx;
     DialogScript script;
-    {
-        frmRKSP w;
-        nav(&w, AddButton)->click();
-        fillComplete(&w);
-        nav(&w, SaveButton)->click();
-    }
+    storeComplete();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
     frmRKSP w;
     const auto& ui = w.widgets();
@@ -1003,12 +1002,7 @@ void TestRkspWindows::storedDocumentWithoutItsDatesIsNotReady()
 {
     Fixture fx;
     DialogScript script;
-    {
-        frmRKSP w;
-        nav(&w, AddButton)->click();
-        fillComplete(&w);
-        nav(&w, SaveButton)->click();
-    }
+    storeComplete();
     fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = NULL, tgjalan = ''"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
     const auto stored = [&] { return fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(); };
@@ -1044,12 +1038,7 @@ void TestRkspWindows::departureRulesLeaveADateTheRowLacks()
 {
     Fixture fx;
     DialogScript script;
-    {
-        frmRKSP w;
-        nav(&w, AddButton)->click();
-        fillComplete(&w);
-        nav(&w, SaveButton)->click();
-    }
+    storeComplete();
     fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgjalan = NULL, jamtiba = NULL, jamjalan = NULL"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
     frmRKSP w;
@@ -1077,12 +1066,7 @@ void TestRkspWindows::storedUnknownPortStaysAndIsNamed()
 {
     Fixture fx;
     DialogScript script;
-    {
-        frmRKSP w;
-        nav(&w, AddButton)->click();
-        fillComplete(&w);
-        nav(&w, SaveButton)->click();
-    }
+    storeComplete();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelasal = 'xxabc', status = '01'"));
     script.clear();
     frmRKSP w;

@@ -49,6 +49,14 @@ inline void setKind(TestHome& home, const QString& mark)
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '004'"), {mark});
 }
 
+// Translator kind 1 over a leased line.
+inline void leasedLineKindOne(TestHome& home)
+{
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
+    setKind(home, QStringLiteral("1"));
+}
+
 inline void addPartner(TestHome& home)
 {
     home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', ?, 'IDJKTBC001')"),

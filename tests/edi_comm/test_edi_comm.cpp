@@ -1343,9 +1343,7 @@ void TestEdiComm::kind1RunWithBc10Response()
 {
     TestHome home;
     QVERIFY(install(home));
-    home.addSettingsRow();
-    home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
-    setKind(home, QStringLiteral("1"));
+    leasedLineKindOne(home);
     const QString snrf = queueFixture(home, 1);
     QVERIFY(!snrf.isEmpty());
     addDocument(home, kCar, QStringLiteral("02"), snrf);
@@ -1378,9 +1376,7 @@ void TestEdiComm::runWhileTheDatabaseIsHeld()
     QVERIFY(install(home));
     QString snrf;
     if (kind == 1) {
-        home.addSettingsRow();
-        home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
-        setKind(home, QStringLiteral("1"));
+        leasedLineKindOne(home);
         snrf = queueFixture(home, 1);
     } else {
         addPartner(home);
@@ -1525,9 +1521,7 @@ void TestEdiComm::arrivalResponsesWaitForTheirReader()
     QVERIFY(install(home));
     QString path;
     if (kind == 1) {
-        home.addSettingsRow();
-        home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
-        setKind(home, QStringLiteral("1"));
+        leasedLineKindOne(home);
         addDocument(home, kCar, QStringLiteral("02"), queueFixture(home, 1));
         path = translatorFile(home, QStringLiteral("RESRKSP.FLT"));
     } else {
