@@ -9,29 +9,59 @@
 
 #include <algorithm>
 
+namespace {
+void addCount(QCryptographicHash& hash, qsizetype n)
+{
+    const qint64 v = n;
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+}
+
+// One cell: its storage type (Null apart) and its value's bytes.
+void addCell(QCryptographicHash& hash, const QVariant& v)
+{
+    const int type = v.isNull() ? 0 : v.typeId();
+    addCount(hash, type);
+    if (type == 0)
+        return;
+    if (type == QMetaType::QString) {
+        const QString text = v.toString();
+        addCount(hash, text.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar))));
+        return;
+    }
+    const QByteArray bytes = type == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+    addCount(hash, bytes.size());
+    hash.addData(bytes);
+}
+}
+
 QString QueueRows::Fingerprint(const QList<Rows>& rows)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QCryptographicHash all(QCryptographicHash::Sha1);
+    QCryptographicHash row(QCryptographicHash::Sha1);
     for (const Rows& r : rows) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(r.table, r.where), r.binds);
-        QStringList seen;
-        while (q.next()) {
-            const QSqlRecord rec = q.record();
-            QStringList cells;
-            for (int i = 0; i < rec.count(); ++i) {
-                const QVariant v = q.value(i);
-                const QString value = v.isNull() ? QStringLiteral("\x01")
-                    : v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
-                                                          : v.toString();
-                cells << rec.fieldName(i).toLower() + u'=' + QString::fromLatin1(v.typeName() ? v.typeName() : "")
-                        + u':' + value;
-            }
-            seen << cells.join(u'\x1f');
+        const QSqlRecord columns = q.record();
+        const int count = columns.count();
+        // Each row's own digest; the digests sorted, so that the order the
+        // rows come in does not count.
+        QList<QByteArray> seen;
+        while (Database::next(q)) {
+            row.reset();
+            for (int i = 0; i < count; ++i)
+                addCell(row, q.value(i));
+            seen << row.result();
         }
         std::sort(seen.begin(), seen.end());
-        hash.addData((r.table + u'\x1d' + seen.join(u'\x1e') + u'\x1c').toUtf8());
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << columns.fieldName(i).toLower();
+        all.addData((r.table + u'\x1d' + names.join(u'\x1f') + u'\x1c').toUtf8());
+        addCount(all, seen.size());
+        for (const QByteArray& digest : std::as_const(seen))
+            all.addData(digest);
     }
-    return QString::fromLatin1(hash.result().toHex());
+    return QString::fromLatin1(all.result().toHex());
 }
 
 QJsonObject QueueRows::Noted(QJsonObject job, const QList<Rows>& rows)
