@@ -1,4 +1,5 @@
 #include "ppkbmessagefixture.h"
+#include "heldbyanother.h"
 #include "killpoints.h"
 #include "testhome.h"
 
@@ -462,6 +463,35 @@ private slots:
         QCOMPARE(home.scalar("SELECT group_concat(id_rec || lapangan) FROM tblDetilPPKB WHERE noaju = 'ABC-000125'")
                      .toString(),
                  QStringLiteral("4sisa"));
+    }
+
+    // Another copy of the program holding the database: the first document
+    // meets it and the restore ends there, saying the rest waits, rather
+    // than meeting it again (each after its wait) for every document; once
+    // the database is free the same file restores them all.
+    void heldDatabaseEndsTheRestoreAtTheFirstDocument()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        insert(home, header("ABC-000125"));
+        PpkbTransfer::Write({"ABC-000123", "ABC-000124", "ABC-000125"});
+        QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), readBytes(PpkbTransfer::WorkFile())));
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        {
+            HeldByAnother other;
+            QVERIFY(other.take());
+            const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT"));
+            QCOMPARE(r.restored, 0);
+            QCOMPARE(r.problems.size(), 2);
+            QVERIFY2(r.problems.first().contains(QStringLiteral("ABC-000123")), qPrintable(r.problems.first()));
+            QCOMPARE(r.problems.last(),
+                     QStringLiteral("EDIPPKB.FLT: dokumen berikutnya tidak dipulihkan; ulangi setelah database bebas."));
+        }
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+        QCOMPARE(PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT")).restored, 3);
     }
 
     // A file that holds no PPKB document at all is refused with a message,

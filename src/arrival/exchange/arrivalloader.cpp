@@ -197,6 +197,11 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 Insert(doc, now);
                 ++result.inserted;
             } catch (const KavError& e) {
+                // The database held by another copy of the program (or its
+                // file in trouble) would meet every document after this one,
+                // each after its wait: the load ends here, told whole.
+                if (Database::isUnavailable(e))
+                    throw;
                 refuse(rd, QStringLiteral("tidak dapat dimuat: ") + e.description());
             }
         }

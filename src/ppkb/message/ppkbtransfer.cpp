@@ -255,6 +255,14 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
                                    .arg(name)
                                    .arg(rd.line)
                                    .arg(noaju, e.description());
+            // The database held by another copy of the program (or its file
+            // in trouble) would meet every document after this one, each
+            // after its wait: the restore ends here and says so.
+            if (Database::isUnavailable(e)) {
+                result.problems << QStringLiteral("%1: dokumen berikutnya tidak dipulihkan; ulangi setelah database bebas.")
+                                       .arg(name);
+                break;
+            }
         }
     }
     return result;
