@@ -126,13 +126,17 @@ QString lockedText()
     return QStringLiteral("Database sedang dipakai dan terkunci. Tunggu sebentar, lalu ulangi.");
 }
 
-// A statement the database refuses for its rows, or cannot run while
-// another connection holds the file locked, in the program's words; the table and
-// column SQLite names follow. Nothing for any other error.
+// The file held by another connection (SQLITE_BUSY, SQLITE_LOCKED).
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == 5 || code == 6;
+}
+
+// A statement the database refuses for its rows, in the program's words;
+// the table and column SQLite names follow. Nothing for any other error.
 std::optional<QString> refusalText(const QSqlError& error)
 {
-    constexpr int kSqliteBusy = 5;
-    constexpr int kSqliteLocked = 6;
     constexpr int kSqliteConstraint = 19;
     bool ok = false;
     const int extended = error.nativeErrorCode().toInt(&ok);
@@ -143,9 +147,6 @@ std::optional<QString> refusalText(const QSqlError& error)
     const QString names = colon < 0 ? QString() : sqlite.mid(colon + 2).trimmed();
     const QString named = names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names);
     switch (primaryCode(error)) {
-    case kSqliteBusy:
-    case kSqliteLocked:
-        return lockedText();
     case kSqliteConstraint:
         // A trigger's RAISE says its own words.
         if (ok && extended == 1811)
@@ -500,9 +501,7 @@ void Database::detachFile(QSqlDatabase db, const QString& schema)
 
 bool Database::isLocked(const KavError& error)
 {
-    const int code = error.number() & 0xff;
-    return (code == 5 || code == 6) && error.description() == lockedText()
-        && error.source().startsWith(QLatin1String("Database"));
+    return error.number() == kErrLocked;
 }
 
 bool Database::isUnavailable(const KavError& error)
@@ -547,6 +546,8 @@ void Database::raise(const QSqlError& error, const QString& what, const QSqlData
     int number = error.nativeErrorCode().toInt(&ok);
     if (!ok || number == 0)
         number = -2147467259;
+    if (isBusy(error))
+        throw KavError(kErrLocked, lockedText(), sqliteSource(error, what));
     if (std::optional<QString> told = refusalText(error))
         throw KavError(number, *told, sqliteSource(error, what));
     throw KavError(number, text, QStringLiteral("Database"));

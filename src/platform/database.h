@@ -28,6 +28,9 @@ constexpr int kErrWalRefused = 3051;
 // read-only): found when the working database is opened, before anything
 // writes, and told by every statement that meets it later.
 constexpr int kErrReadOnly = 3027;
+// A statement refused because another connection holds the file (another
+// copy of the program writing): "Database sedang dipakai dan terkunci. ..."
+constexpr int kErrLocked = 3260;
 
 // Whether an error number is one of the file's own troubles above (full or
 // failing disk, damaged file, read-only file): their text names the file and

@@ -215,7 +215,7 @@ void TestLookups::execSqlAndEscapeQuote()
             number = e.number();
             description = e.description();
         }
-        QCOMPARE(number & 0xff, 5);
+        QCOMPARE(number, Database::kErrLocked);
         QVERIFY2(description.startsWith(QStringLiteral("Database sedang diubah")), qPrintable(description));
         QVERIFY(clock.elapsed() < 2000);
         t.commit();

@@ -129,8 +129,6 @@ QString FieldText(const QVariant& value)
 }
 
 namespace {
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
 
 // Closes and forgets a connection of ExecSQL's own.
 void dropConnection(const QString& name)
@@ -159,8 +157,7 @@ void ExecSQL(const QString& statement, const QVariantList& binds)
         Database::exec(db, statement, binds);
     } catch (const KavError& e) {
         dropConnection(name);
-        const int code = e.number() & 0xff;
-        if (code == kSqliteBusy || code == kSqliteLocked)
+        if (Database::isLocked(e))
             throw KavError(e.number(),
                            QStringLiteral("Database sedang diubah oleh proses yang belum selesai; perintah tidak "
                                           "dijalankan. Ulangi setelah proses itu selesai."),
