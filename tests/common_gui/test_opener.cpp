@@ -9,6 +9,32 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+// An opener held by two child windows, the rows window first, then a list.
+struct HeldTwice
+{
+    TestMainWindow main;
+    QWidget* opener = nullptr;
+    QWidget* rows = nullptr;
+    QWidget* list = nullptr;
+
+    HeldTwice()
+    {
+        main.show();
+        opener = make();
+        rows = make();
+        list = make();
+        HoldOpener(opener, rows);
+        HoldOpener(opener, list);
+    }
+    QWidget* make()
+    {
+        auto* w = new QWidget(&main);
+        AdoptChildForm(w);
+        ShowAndActivate(w);
+        return w;
+    }
+};
+
 class TestOpener : public WindowTest
 {
     Q_OBJECT
@@ -52,20 +78,11 @@ private slots:
     // rows window holds): the one closed first gives back only its own hold.
     void openerWaitsForEveryChild()
     {
-        TestMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        auto make = [&main] {
-            auto* w = new QWidget(&main);
-            AdoptChildForm(w);
-            ShowAndActivate(w);
-            return w;
-        };
-        QWidget* opener = make();
-        QWidget* rows = make();
-        QWidget* list = make();
-        HoldOpener(opener, rows);
-        HoldOpener(opener, list);
+        HeldTwice held;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.main));
+        QWidget* opener = held.opener;
+        QWidget* rows = held.rows;
+        QWidget* list = held.list;
         QCOMPARE(HoldingChild(opener), list);
         list->close();
         GiveBackOpener(opener, list);
@@ -82,20 +99,11 @@ private slots:
     // the opener's holder is that child, brought back by ShowAndActivate.
     void minimisedChildStillHolds()
     {
-        TestMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        auto make = [&main] {
-            auto* w = new QWidget(&main);
-            AdoptChildForm(w);
-            ShowAndActivate(w);
-            return w;
-        };
-        QWidget* opener = make();
-        QWidget* rows = make();
-        QWidget* list = make();
-        HoldOpener(opener, rows);
-        HoldOpener(opener, list);
+        HeldTwice held;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.main));
+        QWidget* opener = held.opener;
+        QWidget* rows = held.rows;
+        QWidget* list = held.list;
         ChildFormFrame(rows)->showMinimized();
         QVERIFY(IsOpenWindow(rows));
         list->close();
