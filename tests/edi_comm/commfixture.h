@@ -104,4 +104,20 @@ inline QString queueFixture(const TestHome& home, int kind)
     const QString line = QString::fromLatin1(log.readLine()).trimmed();
     return kind == 1 ? line.section(u' ', 2, 2) : line.section(u';', 1, 1);
 }
+
+// An RKSP queued through translator kind 1 (over a leased line) or kind 2
+// (to the customs office's partner): its header and arrival row stored
+// under the reference the stand-in gave, which is returned (empty when the
+// stand-in failed).
+inline QString queuedRksp(TestHome& home, int kind)
+{
+    if (kind == 1)
+        leasedLineKindOne(home);
+    else
+        addPartner(home);
+    const QString snrf = queueFixture(home, kind);
+    if (!snrf.isEmpty())
+        addDocument(home, kCar, QStringLiteral("02"), snrf);
+    return snrf;
+}
 }

@@ -974,10 +974,8 @@ void TestEdiComm::kind2RunDelivered()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
+    const QString snrf = queuedRksp(home, 2);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
 
     Told runs;
@@ -1000,10 +998,8 @@ void TestEdiComm::runWithoutFamiliesKnowsNoDocument()
     // still ends as it does.
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
+    const QString snrf = queuedRksp(home, 2);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '02', 'P1')"));
     struct Registered
@@ -1043,9 +1039,8 @@ void TestEdiComm::kind2RunFailure()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[fail]\nconnect = 2\n");
 
     Told runs;
@@ -1064,10 +1059,8 @@ void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
     // tries the line again (once the row takes it) without doubling the rest.
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
+    const QString snrf = queuedRksp(home, 2);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     QString told;
     home.exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
@@ -1262,9 +1255,7 @@ void TestEdiComm::unappliedLinesOnAFullDiskAreNeverToldAsKept()
             home.reset();
             home.emplace();
             QVERIFY(install(*home));
-            addPartner(*home);
-            snrf = queueFixture(*home, 2);
-            addDocument(*home, kCar, QStringLiteral("02"), snrf);
+            snrf = queuedRksp(*home, 2);
             writeAuthorities(*home, "[answer]\nRKSP = none\n");
             home->exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
                                       "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
@@ -1302,9 +1293,8 @@ void TestEdiComm::unappliedLineWithoutAnErrorLogIsToldSo()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     home.exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
                              "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
@@ -1322,9 +1312,8 @@ void TestEdiComm::kind2RunWithBc10Response()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
 
     Told runs;
@@ -1343,10 +1332,8 @@ void TestEdiComm::kind1RunWithBc10Response()
 {
     TestHome home;
     QVERIFY(install(home));
-    leasedLineKindOne(home);
-    const QString snrf = queueFixture(home, 1);
+    const QString snrf = queuedRksp(home, 1);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
 
     Told runs;
     runs.add(CommRun::RunCommunication());
@@ -1374,17 +1361,10 @@ void TestEdiComm::runWhileTheDatabaseIsHeld()
     QFETCH(int, kind);
     TestHome home;
     QVERIFY(install(home));
-    QString snrf;
-    if (kind == 1) {
-        leasedLineKindOne(home);
-        snrf = queueFixture(home, 1);
-    } else {
-        addPartner(home);
-        snrf = queueFixture(home, 2);
-        writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
-    }
+    const QString snrf = queuedRksp(home, kind);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    if (kind == 2)
+        writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
     const QString answers = translatorFile(home, kind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT"));
     {
         HeldByAnother other;
@@ -1456,9 +1436,8 @@ void TestEdiComm::unreadableResponseIsReported()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     // A response file left from before, with a malformed BC 1.0 date.
     placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
@@ -1485,9 +1464,8 @@ void TestEdiComm::runReturnsWhatItTellsInOrder()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
 
@@ -1521,8 +1499,7 @@ void TestEdiComm::arrivalResponsesWaitForTheirReader()
     QVERIFY(install(home));
     QString path;
     if (kind == 1) {
-        leasedLineKindOne(home);
-        addDocument(home, kCar, QStringLiteral("02"), queueFixture(home, 1));
+        QVERIFY(!queuedRksp(home, 1).isEmpty());
         path = translatorFile(home, QStringLiteral("RESRKSP.FLT"));
     } else {
         addPartner(home);
@@ -1591,9 +1568,8 @@ void TestEdiComm::cutResponseFileIsReportedWhole()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    const QString snrf = queuedRksp(home, 2);
+    QVERIFY(!snrf.isEmpty());
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     // A response file left from before, cut inside its BC 1.0 number.
     const QByteArray bc10 = response(kCar, QStringLiteral("000010"));
@@ -1661,10 +1637,8 @@ void TestEdiComm::killedRunLosesNoStatus()
     QFETCH(QString, point);
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
+    const QString snrf = queuedRksp(home, 2);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
 
     const HelperRun killed = killAt(home, point, 1, {QStringLiteral("commrun")});
@@ -1690,10 +1664,8 @@ void TestEdiComm::twoCopiesApplyEachTheirOwnLogOnce()
 {
     TestHome home;
     QVERIFY(install(home));
-    addPartner(home);
-    const QString snrf = queueFixture(home, 2);
+    const QString snrf = queuedRksp(home, 2);
     QVERIFY(!snrf.isEmpty());
-    addDocument(home, kCar, QStringLiteral("02"), snrf);
     writeAuthorities(home, "[answer]\nRKSP = none\n");
     Told runs;
     runs.add(CommRun::RunCommunication());
