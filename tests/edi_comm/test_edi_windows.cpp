@@ -76,6 +76,26 @@ private Q_SLOTS:
     void queueWaitsForTheEntryWindowsTyping();
 };
 
+// An RKSP of ship R001 stored complete and checked READY (the standard
+// flat file holds a register number of four characters); `car` is empty
+// when it was not.
+struct ReadyRksp
+{
+    QString car;
+    explicit ReadyRksp(TestHome& home)
+    {
+        RkspFixture::addReference(home);
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, "
+                                 "flag) VALUES ('AG1', 'R001', 'KAPAL EMPAT', 1000, 120, 8, 9, 'ID')"));
+        RkspForm form = RkspFixture::completeSeaForm();
+        form.shipText = QStringLiteral("[ R001 ] KAPAL EMPAT");
+        form.regkapal = QStringLiteral("R001");
+        const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
+        if (saved.stored && RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form).word == QLatin1String("READY"))
+            car = saved.car;
+    }
+};
+
 void TestEdiWindows::initTestCase()
 {
     qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
@@ -316,16 +336,9 @@ void TestEdiWindows::queueWaitsForTheEntryWindowsTyping()
 {
     TestHome home;
     QVERIFY(CommFixture::install(home));
-    RkspFixture::addReference(home);
     DialogScript script;
-    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
-                             "VALUES ('AG1', 'R001', 'KAPAL EMPAT', 1000, 120, 8, 9, 'ID')"));
-    RkspForm form = RkspFixture::completeSeaForm();
-    form.shipText = QStringLiteral("[ R001 ] KAPAL EMPAT");
-    form.regkapal = QStringLiteral("R001");
-    const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
-    QVERIFY(saved.stored);
-    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form).word, QStringLiteral("READY"));
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
 
     frmRKSP entry;
     entry.ShowChosenDocument(saved.car);
@@ -359,19 +372,11 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
 {
     TestHome home;
     QVERIFY(CommFixture::install(home));
-    RkspFixture::addReference(home);
     DialogScript script;
 
-    // Stored and checked: READY. The standard flat file holds a register
-    // number of four characters.
-    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
-                             "VALUES ('AG1', 'R001', 'KAPAL EMPAT', 1000, 120, 8, 9, 'ID')"));
-    RkspForm form = RkspFixture::completeSeaForm();
-    form.shipText = QStringLiteral("[ R001 ] KAPAL EMPAT");
-    form.regkapal = QStringLiteral("R001");
-    const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
-    QVERIFY(saved.stored);
-    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form).word, QStringLiteral("READY"));
+    // Stored and checked: READY.
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
     QCOMPARE(status(home, saved.car), QStringLiteral("01"));
 
     // Generated and queued from the generation window.
