@@ -443,6 +443,15 @@ void TestManifestResponse::secondResponse_extendsTextOnly()
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
 }
 
+// A registering answer (code 21), a split answer (23), and the registering
+// one with a date no calendar has (month 13), which is refused.
+struct ThreeAnswers
+{
+    QByteArray accept = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
+    QByteArray split = readBytes(QFINDTESTDATA("data/RESMANIF_split23.FLT"));
+    QByteArray damaged = QByteArray(accept).replace("RES0020113720240305", "RES0020113720241305");
+};
+
 // A response the file repeats (the translator's extract given the same
 // answer again and again) is applied once: its text is not added to the
 // response row again, nor its line to the log; the reading tells how far it is.
@@ -450,11 +459,11 @@ void TestManifestResponse::repeatedResponse_appliedOnce()
 {
     TestHome home;
     prepare(home);
-    const QByteArray accept = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
-    const QByteArray split = readBytes(QFINDTESTDATA("data/RESMANIF_split23.FLT"));
+    const ThreeAnswers answers;
+    const QByteArray& accept = answers.accept;
+    const QByteArray& split = answers.split;
+    const QByteArray& damaged = answers.damaged;
     QVERIFY(accept.endsWith("\r\n") && split.endsWith("\r\n"));
-    QByteArray damaged = accept;
-    damaged.replace("RES0020113720240305", "RES0020113720241305");
     QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(accept + accept + damaged + accept + split + damaged + accept);
@@ -485,10 +494,10 @@ void TestManifestResponse::heldDatabase_responsesWait()
 {
     TestHome home;
     prepare(home);
-    const QByteArray accept = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
-    const QByteArray split = readBytes(QFINDTESTDATA("data/RESMANIF_split23.FLT"));
-    QByteArray damaged = accept;
-    damaged.replace("RES0020113720240305", "RES0020113720241305");
+    const ThreeAnswers answers;
+    const QByteArray& accept = answers.accept;
+    const QByteArray& split = answers.split;
+    const QByteArray& damaged = answers.damaged;
     const QString path = home.file(QStringLiteral("RESMANIF.FLT"));
     {
         QFile f(path);
