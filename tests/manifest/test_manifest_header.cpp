@@ -24,6 +24,8 @@
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/ui_frmflatmanf.h"
+#include "manifest/message/frmflatmanfperubahan.h"
+#include "manifest/message/ui_frmflatmanfperubahan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -164,6 +166,8 @@ private slots:
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
     void queueWaitsForTheEntryWindowsTyping();
+    void changeMessageWaitsForTheEntryWindowsTyping_data();
+    void changeMessageWaitsForTheEntryWindowsTyping();
     void answerWhileChangedStaysAnswered_data();
     void answerWhileChangedStaysAnswered();
     void storedTimeNotTypedKeptOnAChange_data();
@@ -575,6 +579,64 @@ void TestManifestHeader::queueWaitsForTheEntryWindowsTyping()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) || '|' || (SELECT status FROM tblInManHeader "
                                           "WHERE car = ?) FROM tblStatusKom"), {kCarA}).toString(), stored);
     QVERIFY(f.w->blnEdit);
+}
+
+// A registered manifest being changed in the entry window (typed, not yet
+// saved): neither its change message nor its pos-split message is built
+// beside it, else the message goes without the typing and the queue then
+// refuses its save. After "Batal" the same "&Proses" builds.
+void TestManifestHeader::changeMessageWaitsForTheEntryWindowsTyping_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("change of the header") << int(ManifestMessageKind::Perubahan);
+    QTest::newRow("pos split") << int(ManifestMessageKind::PecahPos);
+}
+
+void TestManifestHeader::changeMessageWaitsForTheEntryWindowsTyping()
+{
+    QFETCH(int, kind);
+    Fixture f;
+    // Registered, then checked again (READY): changed in the entry window
+    // and sent as a change.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1, nobc11 = '000777' WHERE car = ?"),
+                {kCarA});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o;
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    FrmFlatmanfPerubahan list;
+    list.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind(kind), false});
+    QListWidget* lines = list.widgets().ListManhReady;
+    const QList<QListWidgetItem*> found = lines->findItems(kCarA, Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    lines->setCurrentItem(found.first());
+    if (ManifestMessageKind(kind) == ManifestMessageKind::PecahPos) {
+        QListWidget* pos = list.widgets().ListPosDalamManifes;
+        QVERIFY(pos->count() > 0);
+        pos->setCurrentRow(0);
+    }
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    typeInto(f.ui().txtJamTibaJalan, QStringLiteral("1015"));
+    f.script.clear();
+    f.script.answer(MsgBoxResult::OK);
+    list.widgets().cmdproses->click();
+    QCOMPARE(f.script.prompts(),
+             QStringList{QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")});
+    QVERIFY(built.isEmpty());
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.ui().txtJamTibaJalan->text(), QStringLiteral("1015"));
+
+    f.press(EditingButton::Cancel);
+    QVERIFY(!f.w->blnEdit);
+    f.script.clear();
+    f.script.answer(MsgBoxResult::OK);
+    list.widgets().cmdproses->click();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built.first().car, kCarA);
 }
 
 void TestManifestHeader::waitingAtGatewayNeitherChangedNorDeleted()

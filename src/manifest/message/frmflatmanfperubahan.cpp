@@ -10,6 +10,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -197,6 +198,12 @@ void FrmFlatmanfPerubahan::Proses()
     // No manifest chosen: nothing to build.
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
+        strPosDipilih.clear();
+        return;
+    }
+    // A manifest whose entry window holds typing is not sent beside it: the
+    // message would go without the typing, and its queue refuse the save.
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strCarDipilih)) {
         strPosDipilih.clear();
         return;
     }
