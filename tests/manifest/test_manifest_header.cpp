@@ -24,6 +24,8 @@
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/ui_frmflatmanf.h"
+#include "manifest/message/frmflatmanfperubahan.h"
+#include "manifest/message/ui_frmflatmanfperubahan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,6 +165,7 @@ private slots:
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
     void rejectedOutwardOfferedAgain();
+    void queueWaitsForTheEntryWindowsTyping_data();
     void queueWaitsForTheEntryWindowsTyping();
     void answerWhileChangedStaysAnswered_data();
     void answerWhileChangedStaysAnswered();
@@ -551,13 +554,38 @@ void TestManifestHeader::rejectedOutwardOfferedAgain()
 // A manifest whose entry is open with typed input is not queued from the
 // message window: the message would go without what is typed, and the
 // entry's save would then be refused by the stored status.
+void TestManifestHeader::queueWaitsForTheEntryWindowsTyping_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::newRow("original message") << false;
+    // A registered manifest (its BC 1.1 number given) whose last message
+    // failed, changed in the entry window while its change message is built
+    // in the other.
+    QTest::newRow("change message") << true;
+}
+
 void TestManifestHeader::queueWaitsForTheEntryWindowsTyping()
 {
+    QFETCH(bool, change);
     Fixture f;
-    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1 WHERE car = ?"), {kCarA});
-    FrmFlatmanf list;
-    list.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
-    QListWidget* lines = list.widgets().ListInManhReady;
+    if (change)
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '99', nobc11 = '000123', lengkap = -1 WHERE car = ?"),
+                    {kCarA});
+    else
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1 WHERE car = ?"), {kCarA});
+    FrmFlatmanf original;
+    FrmFlatmanfPerubahan changes;
+    QListWidget* lines = nullptr;
+    QPushButton* proses = nullptr;
+    if (change) {
+        changes.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+        lines = changes.widgets().ListManhReady;
+        proses = changes.widgets().cmdproses;
+    } else {
+        original.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+        lines = original.widgets().ListInManhReady;
+        proses = original.widgets().cmdproses;
+    }
     const QList<QListWidgetItem*> found = lines->findItems(kCarA, Qt::MatchEndsWith);
     QCOMPARE(found.size(), 1);
     f.show(kCarA);
@@ -569,7 +597,7 @@ void TestManifestHeader::queueWaitsForTheEntryWindowsTyping()
     lines->setCurrentItem(found.first());
     f.script.clear();
     f.script.answer(MsgBoxResult::Yes);
-    list.widgets().cmdproses->click();
+    proses->click();
     QCOMPARE(f.script.prompts(),
              QStringList{QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")});
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) || '|' || (SELECT status FROM tblInManHeader "

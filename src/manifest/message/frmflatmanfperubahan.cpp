@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 
+#include "common/dialogs/shownchecks.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/message/frmflatmanf.h"
@@ -197,6 +198,12 @@ void FrmFlatmanfPerubahan::Proses()
     // No manifest chosen: nothing to build.
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
+        strPosDipilih.clear();
+        return;
+    }
+    // A manifest whose entry is open with typed input in another window is
+    // built once the clerk has saved or cancelled there.
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strCarDipilih)) {
         strPosDipilih.clear();
         return;
     }
