@@ -48,21 +48,30 @@ QString reasons(const Notices& notices)
     return out.join(QStringLiteral("; "));
 }
 
+// Why a document whose entry is open in a window was not queued.
+QString EnteredReason() { return QStringLiteral("Dokumen sedang diisi atau diubah."); }
+
 void sendManifests(bool inward, QStringList* sent, GatewayRun::Result* r)
 {
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
-        // The gateway sends original messages on the EDI channel, never of group 09I.
-        const ManifestMessageMode mode{inward ? ManifestDirection::Inward : ManifestDirection::Outward,
-                                       ManifestMessageChannel::Edi, ManifestMessageKind::Original, false};
-        ManifestMessage::Request request = ManifestMessage::Request::For(car, mode);
-        request.unattended = true;
-        request.progress = &LetEventsThrough;
-        const ManifestMessage::Result built = ManifestMessage::Build(request);
-        ShowNotices(built.notices);
+        ManifestMessage::Result built;
+        // A manifest whose entry is open in a window of this program waits
+        // for the next run: the message would go without what is typed there.
+        const bool entered = DocumentWatch::editingWindow(QStringLiteral("manifest"), car);
+        if (!entered) {
+            // The gateway sends original messages on the EDI channel, never of group 09I.
+            const ManifestMessageMode mode{inward ? ManifestDirection::Inward : ManifestDirection::Outward,
+                                           ManifestMessageChannel::Edi, ManifestMessageKind::Original, false};
+            ManifestMessage::Request request = ManifestMessage::Request::For(car, mode);
+            request.unattended = true;
+            request.progress = &LetEventsThrough;
+            built = ManifestMessage::Build(request);
+            ShowNotices(built.notices);
+        }
         if (built.handedOn) {
             *sent << car;
         } else {
-            const QString why = reasons(built.notices);
+            const QString why = entered ? EnteredReason() : reasons(built.notices);
             r->notes << QStringLiteral("Manifest %1 tidak masuk antrian translator%2").arg(car, why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
             r->unsent << GatewayStatus::Unsent{car, QStringLiteral("Manifest tidak dapat dikirim oleh gateway")
                                                         + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
@@ -206,6 +215,12 @@ Result FullRun(const QString& outbox, bool automatic)
         const QStringList ready = ReadyRksp();
         QHash<QString, QString> why;
         for (const QString& car : ready) {
+            // An RKSP whose entry is open in a window of this program waits
+            // for the next run, as a manifest does.
+            if (DocumentWatch::editingWindow(DocumentEvents::arrival(), car)) {
+                why.insert(car, EnteredReason());
+                continue;
+            }
             const Notices notices = ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough});
             why.insert(car, reasons(notices));
             ShowNotices(notices);

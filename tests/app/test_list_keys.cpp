@@ -50,6 +50,7 @@
 #include "reference/companies/ui_frmshipper_list.h"
 #include "reports/reportpreview.h"
 #include "reports/reporttextwriter.h"
+#include "gateway/frmgateway.h"
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "transfer/diskette/frmangkattransfer.h"
@@ -412,6 +413,9 @@ private:
 
 void TestListKeys::initTestCase()
 {
+    // The gateway window shows the clock to the second: two openings
+    // compared would differ whenever a second ends between them.
+    frmGateway::setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0)); });
     home = homeOfAgentOne();
     home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES "
                               "('AG2', 'PT AGEN DUA', 'JL DUA 2', '040300', '654321', '0', '012345678901299')"));

@@ -420,6 +420,52 @@ private slots:
         }
     }
 
+    // "Bentuk EDIFACT" on a bay plan whose header is being changed in the
+    // entry window: refused until the clerk saves or cancels there, so the
+    // message never goes without what is typed and the typing is not lost.
+    void queueWaitsForTheEntryWindowsTyping()
+    {
+        TestHome home;
+        addReference(home);
+        const BayplanHeader h = completeHeader("0000000001");
+        BayplanRecord::Insert(h, "01");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0100102";
+        c.container = "ABCU1234567";
+        c.berat = "22000";
+        c.mode = "FULL";
+        BayplanCargo::InsertFirst(h.noaju, h.tgaju, c);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        const QString sql("SELECT status || novoy FROM tblHeaderBayplanBkr");
+        DialogScript script;
+        frmBkrBayplan w;
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        type(w.widgets().txtNovoy, "V99");
+        frmGenBayplanBkr g;
+        g.widgets().lvBayplan->setCurrentIndex(g.widgets().lvBayplan->model()->index(0, 0));
+        script.clear();
+        script.answer(0);
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), QStringList{"Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"});
+        QCOMPARE(home.scalar(sql).toString(), QString("01V12"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QVERIFY(w.isEditing());
+        QCOMPARE(w.widgets().txtNovoy->text(), QString("V99"));
+
+        // Once the entry is over the question comes as before.
+        nav(&w, CancelButton)->click();
+        QVERIFY(!w.isEditing());
+        script.clear();
+        script.answer(MBoxAnswer::Tidak);
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.contains("akan dikirim"), qPrintable(script.last().prompt));
+        QCOMPARE(home.scalar(sql).toString(), QString("01V12"));
+    }
+
     void queueAndCancelRefuseStaleLines()
     {
         TestHome home;

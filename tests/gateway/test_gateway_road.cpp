@@ -239,6 +239,7 @@ private slots:
     void clientQueuesNothingWaitingAtTheGateway();
     void rkspEditWhileGetStatus_data();
     void rkspEditWhileGetStatus();
+    void runLeavesDocumentsBeingEntered();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -955,4 +956,65 @@ void TestGatewayRoad::rkspEditWhileGetStatus()
         QCOMPARE(ui.txtStatus->text(), RkspRecord::StatusWord(stored.section(u'|', 0, 0)));
     }
     delete w;
+}
+
+// The gateway's own clerk changing a ready RKSP (typed, not saved) and a
+// ready manifest while the timed run comes: the run leaves both READY and
+// says why, so the message does not go without what is typed; once the
+// entries end, the next run sends them.
+void TestGatewayRoad::runLeavesDocumentsBeingEntered()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gateway));
+    QVERIFY(writeBytes(gateway.path() + QStringLiteral("/TRENVIK/authorities.ini"),
+                       "[answer]\nRKSP = accept\nMANIFEST = accept\n[numbers]\nbc10 = 000500\nbc11 = 000123\n"));
+    gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp, pemberitahu)"
+                                " VALUES ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234', 'BUDI')"));
+    addClientDocuments(gateway);
+    const QString outbox = gateway.outbox();
+    LogInAs(QStringLiteral("AG1"));
+    TestMainWindow main(false);
+    QToolBar* bar = main.addToolBar(QStringLiteral("Toolbar1"));
+    main.toolbar = bar;
+    MainToolbar::setMainBar(bar);
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    auto button = [&w](int i) { return child<QPushButton>(&w, QStringLiteral("cmdNavigasi_%1").arg(i)); };
+    QCOMPARE(w.currentCar(), kRksp);
+    button(EditButton)->click();
+    QVERIFY(w.entryMode());
+    ui.txtPelnext->setText(QStringLiteral("IDSUB"));
+    MarkBoxEdited(ui.txtPelnext);
+    // The manifest's entry window, as the run sees it: open on the manifest, changing.
+    bool manifestEntered = true;
+    QObject manifestWindow;
+    new DocumentWatch(&manifestWindow, QStringLiteral("manifest"),
+                      {[] { return kManifest; }, [&] { return manifestEntered; }, [] {}});
+
+    const QString states = QStringLiteral(
+        "SELECT (SELECT status FROM tblHeaderPKK WHERE car = ?) || '|' || (SELECT count(*) FROM tblStatusKom)");
+    const GatewayRun::Result first = GatewayRun::FullRun(outbox, true);
+    QVERIFY(first.ran && first.error.isEmpty());
+    QVERIFY(first.rkspSent.isEmpty() && first.manifestsSent.isEmpty());
+    QCOMPARE(first.notes.filter(QStringLiteral("sedang diisi")),
+             QStringList({QStringLiteral("RKSP %1 tidak masuk antrian translator: Dokumen sedang diisi atau diubah.").arg(kRksp),
+                          QStringLiteral("Manifest %1 tidak masuk antrian translator: Dokumen sedang diisi atau diubah.")
+                              .arg(kManifest)}));
+    QCOMPARE(gateway.value(states, {kRksp}), QStringLiteral("01|0"));
+    QVERIFY(readBytes(GatewayRun::LogFile()).contains("Dokumen sedang diisi atau diubah."));
+    // The clerk's typing is still there.
+    QVERIFY(w.entryMode());
+    QCOMPARE(ui.txtPelnext->text(), QStringLiteral("IDSUB"));
+
+    // The entries end: the next run sends both.
+    button(CancelButton)->click();
+    QVERIFY(!w.entryMode());
+    manifestEntered = false;
+    const GatewayRun::Result second = GatewayRun::FullRun(outbox, true);
+    QCOMPARE(second.rkspSent, QStringList{kRksp});
+    QCOMPARE(second.manifestsSent, QStringList{kManifest});
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {kRksp}), QStringLiteral("05"));
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("21"));
 }

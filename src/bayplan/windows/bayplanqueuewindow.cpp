@@ -5,10 +5,12 @@
 
 #include "arrival/lists/listchoice.h"
 #include "bayplan/windows/bayplanactivation.h"
+#include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/bayplanlistwidths.h"
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/askandrun.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
@@ -64,6 +66,11 @@ void BayplanQueueWindow::cmdProses_Click()
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
+    // A ready bay plan whose header is being changed in the entry window
+    // waits until the clerk saves or cancels there: its message would go
+    // without what is typed, and the typing would then be refused.
+    if (m_kind == BayplanList::Kind::Ready && RefuseWhileEnteredElsewhere(BayplanFamily(), BayplanEntryKey(noaju, tgaju)))
+        return;
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
                         [&] { return Act(noaju, tgaju, snrf); }, [this, key] { FillList(key); });
 }

@@ -113,6 +113,23 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     // Another window may have queued, cancelled or deleted the shown bay
     // plan: activated, the window shows what is stored now.
     BayplanActivation::install(this, [this] { RefreshShown(); });
+    // The watch tells the queue windows which bay plan is being entered
+    // here; showing the stored row again stays with the activation above.
+    new DocumentWatch(this, BayplanFamily(),
+                      {[this] { return BayplanEntryKey(ui->txtNoaju->text(), ui->txtTgaju->text()); },
+                       [this] { return m_editing; }, [] {}});
+}
+
+QString BayplanFamily()
+{
+    return QStringLiteral("bayplan");
+}
+
+QString BayplanEntryKey(const QString& noaju, const QString& tgaju)
+{
+    if (noaju.trimmed().isEmpty() || tgaju.trimmed().isEmpty())
+        return QString();
+    return noaju.trimmed() + u'|' + tgaju.trimmed();
 }
 
 QPushButton* frmBkrBayplan::detailButton(BayplanDetailButton b) const
