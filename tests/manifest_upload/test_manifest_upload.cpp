@@ -172,6 +172,8 @@ private Q_SLOTS:
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void splitTakesThePartsOfThePosOutOfTheTotals();
+    void partialShipmentTotalsAreWhatItsRowsHold_data();
+    void partialShipmentTotalsAreWhatItsRowsHold();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -833,6 +835,56 @@ void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals()
     QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
     HeaderTotals::SumHeaderTotals(t, kTarget);
     QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
+}
+
+// A pos of a partial shipment ("E") stores the counts of its whole B/L as
+// its packages (the counts carried go to the partial column): the header
+// totals the load writes are what its rows hold, as the entry window counts
+// them again, in every method.
+void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("new manifest") << int(Method::NewManifest) << "E";
+    QTest::newRow("pos added, lower case mark") << int(Method::AddPos) << "e";
+    QTest::newRow("pos split") << int(Method::SplitPos) << "E";
+}
+
+void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold()
+{
+    QFETCH(int, method);
+    QFETCH(QString, mark);
+    TestHome home;
+    prepare(home);
+    const std::optional<QStringList> file = UploadFile::ReadLines(fixture(QStringLiteral("v30_two_pos.txt")));
+    QVERIFY(file && file->size() >= 3);
+    QStringList lines = *file;
+    // The first pos carries 10 of its B/L's 35 packages, in 1 of its 3 containers.
+    QString& first = lines[1];
+    first.replace(17, 1, mark);
+    first.replace(229, 5, QStringLiteral("00003"));
+    first.replace(234, 8, QStringLiteral("00000035"));
+    UploadRequest r = newManifest(QString());
+    r.method = Method(method);
+    r.lines = lines;
+    QString car = kNewCar;
+    if (r.method != Method::NewManifest) {
+        addTarget(home, 3);
+        car = r.carManif = kTarget;
+        if (r.method == Method::SplitPos) {
+            r.posPecah = QStringLiteral("0002");
+            r.posPecahBl = QStringLiteral("BL2");
+        }
+    }
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(column(QStringLiteral("SELECT jmlkemas || '/' || pjmlkemas FROM tblInManDetil WHERE car = ? AND nobl = 'HBL1'"), {car}),
+             QStringList{"35.0/10.0"});
+    const QString totals = QStringLiteral("SELECT hjmlbl || '|' || hjmlkemas || '|' || hbruto || '|' || hvolume "
+                                          "FROM tblInManHeader WHERE car = ?");
+    const QStringList loaded = column(totals, {car});
+    HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), car);
+    QCOMPARE(loaded, column(totals, {car}));
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1

@@ -503,9 +503,8 @@ void Import::numbers(const QString& line, const PosFields& f)
     if (check.isEmpty())
         check = QStringLiteral("0");
     m_rec.jmlkemas = LeadingNumber(check);
-    if (IsNumber(check)) {
-        m_totKemas += TenThousandths(m_rec.jmlkemas);
-    } else {
+    // The packages total takes the count the pos row stores (storeDetil).
+    if (!IsNumber(check)) {
         ++m_posErrors;
         m_partPackages = QStringLiteral(";Packages:") + packages;
     }
@@ -652,6 +651,9 @@ void Import::storeDetil()
         return;
     }
     ++m_stored;
+    // The header counts the packages its rows hold: a partial shipment's row
+    // holds its whole B/L's count, not the count carried.
+    m_totKemas += LeadingTenThousandths(jmlkemas);
     if (const auto it = m_greatestPos.find(r.kdgrup); it != m_greatestPos.end())
         *it = std::max(*it, r.nopos.toInt());
     for (QString* t : texts)
