@@ -1023,6 +1023,12 @@ void TestManifestUpload::unreadableStoredTotals_data()
     QTest::newRow("split, the split pos's volume")
         << true << QStringLiteral("UPDATE tblInManDetil SET volume = 'n/a' WHERE nopos = '0003'")
         << QStringLiteral("Pos 0003 manifest %1: volume tersimpan \"n/a\"").arg(kTarget) + fix;
+    // The split takes its pos out of the stored B/L count: none stored would
+    // leave a count below zero.
+    QTest::newRow("split, Null B/L count")
+        << true << QStringLiteral("UPDATE tblInManHeader SET hjmlbl = NULL")
+        << QStringLiteral("Header manifest %1: hjmlbl kosong; pos tidak dipecah.\r\nPerbaiki data manifest tersebut, lalu upload lagi.")
+               .arg(kTarget);
     QTest::newRow("add pos, Null gross weight") << false << QStringLiteral("UPDATE tblInManHeader SET hbruto = NULL")
                                                 << QString();
 }

@@ -709,6 +709,13 @@ void Import::updateHeader()
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
     const auto what = [&](const char* column) { return QStringLiteral("Header manifest %1: %2").arg(m_car, QLatin1String(column)); };
+    // A split takes its pos out of the stored B/L count; with none stored
+    // the count would go below zero (an added pos counts from 0).
+    if (m_split && (q.value(1).isNull() || ::NumberText(q.value(1)).trimmed().isEmpty()))
+        throw FileRefused{QStringLiteral("Header manifest %1: hjmlbl kosong; pos tidak dipecah.\r\n"
+                                         "Perbaiki data manifest tersebut, lalu upload lagi.")
+                              .arg(m_car),
+                          QString()};
     // The container count is counted again from the container rows below.
     const qint64 cont = q.value(0).isNull() ? 0 : ToTenThousandths(::NumberText(q.value(0))).value_or(0);
     const qint64 bl = tt(q.value(1), what("hjmlbl")),
