@@ -457,6 +457,10 @@ void TestManifestPrintRows::containersFindTheirPosByIndex()
             const QString search = QStringLiteral("SEARCH kavpos USING COVERING INDEX idx%1ManDetilPrintKey")
                                        .arg(direction == QLatin1String("IN") ? QStringLiteral("In") : QStringLiteral("Out"));
             QVERIFY2(plan.contains(search), qPrintable(direction + u' ' + plan));
+            // A container written otherwise finds its pos by car, group and number as well.
+            const QString loose = QStringLiteral("INDEX idx%1ManDetilPos (car=? AND kdgrup=? AND nopos=?)")
+                                      .arg(direction == QLatin1String("IN") ? QStringLiteral("In") : QStringLiteral("Out"));
+            QVERIFY2(plan.contains(loose), qPrintable(direction + u' ' + plan));
         }
     }
 }

@@ -62,15 +62,18 @@ RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTab
     QStringList exact;
     for (const char* k : {"car", "kdgrup", "nopos", "subpos", "subsubpos"})
         exact << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'')").arg(d, alias, QLatin1String(k));
-    // Else the key as the print's lookups compare it: case not counted, the
-    // pos levels trimmed. A row another installation or an older database
-    // wrote otherwise ("01i", "0001 ") still belongs to its pos; only such
-    // a row costs a pass over the pos rows.
+    // Else the key as the print's lookups compare it: case not counted (the
+    // columns' own NOCASE), the outer row's pos levels trimmed. A container or
+    // document another installation or an older database wrote otherwise
+    // ("01i", "0001 ") still belongs to its pos. Car, group and pos number
+    // still find the pos rows by their index, so a row of a pos not printed
+    // costs one look-up more, not a pass over the pos rows.
     QStringList loose;
     for (const char* k : {"car", "kdgrup"})
-        loose << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'') COLLATE NOCASE").arg(d, alias, QLatin1String(k));
-    for (const char* k : {"nopos", "subpos", "subsubpos"})
-        loose << QStringLiteral("trim(ifnull(%1.%3,'')) = trim(ifnull(%2.%3,'')) COLLATE NOCASE").arg(d, alias, QLatin1String(k));
+        loose << QStringLiteral("%1.%3 = %2.%3").arg(d, alias, QLatin1String(k));
+    loose << QStringLiteral("%1.nopos = trim(ifnull(%2.nopos,''))").arg(d, alias);
+    for (const char* k : {"subpos", "subsubpos"})
+        loose << QStringLiteral("trim(ifnull(%1.%3,'')) = trim(ifnull(%2.%3,''))").arg(d, alias, QLatin1String(k));
     const QString c = QStringLiteral("%1.car = ? AND (%2 OR %3)").arg(alias, posRows(exact), posRows(loose));
     return {c, QVariantList{car} + detailFilter.binds + detailFilter.binds};
 }
