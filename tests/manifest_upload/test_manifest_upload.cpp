@@ -174,6 +174,7 @@ private Q_SLOTS:
     void splitTakesThePartsOfThePosOutOfTheTotals();
     void partialShipmentTotalsAreWhatItsRowsHold_data();
     void partialShipmentTotalsAreWhatItsRowsHold();
+    void splitGivesNoRowTheKeyOfARowTakenOut();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -885,6 +886,38 @@ void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold()
     const QStringList loaded = column(totals, {car});
     HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), car);
     QCOMPARE(loaded, column(totals, {car}));
+}
+
+// A split takes out the last pos, whose rows hold the greatest keys: the
+// file's pos, HS and container rows take keys above them, so a window still
+// showing a row taken out (by its key) finds none, not the file's row.
+void TestManifestUpload::splitGivesNoRowTheKeyOfARowTakenOut()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 3);
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0003', 'HS3', 'X')"),
+              {kTarget});
+    const QStringList tables{"tblInManDetil", "tblInManHS", "tblInManContainer"};
+    QStringList takenOut;
+    for (const QString& table : tables)
+        takenOut << home.scalar(QStringLiteral("SELECT group_concat(id) FROM %1 WHERE %2 = '0003'")
+                                    .arg(table, table == QLatin1String("tblInManHS") ? QStringLiteral("pos") : QStringLiteral("nopos")))
+                        .toString();
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.method = Method::SplitPos;
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString column = tables.at(i) == QLatin1String("tblInManHS") ? QStringLiteral("pos") : QStringLiteral("nopos");
+        // The file's pos took number 0003, with a row in each table.
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = '0003'").arg(tables.at(i), column)).toInt(), 1);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id IN (%2)").arg(tables.at(i), takenOut.at(i))).toInt(),
+                 0);
+    }
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1

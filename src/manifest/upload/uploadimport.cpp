@@ -189,6 +189,16 @@ private:
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
     std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
+    // In a split, the row key each table gives next: above every key held
+    // before the split pos was taken out, so no row of the file takes the
+    // key of a row taken out (a window still showing that row would find
+    // the file's row under it). Empty: the table gives its own.
+    QHash<QString, qint64> m_nextId;
+    QVariant newId(const QString& table)
+    {
+        const auto it = m_nextId.find(table);
+        return it == m_nextId.end() ? QVariant() : QVariant((*it)++);
+    }
     QHash<QString, bool> m_knownGroups;
 };
 
@@ -311,6 +321,10 @@ QString Import::prepareSplit()
     part.finish();
     // The split pos goes with every row of it, and the pos after it close up.
     const int number = LeadingTenThousandths(p) / 10000;
+    for (const QString& table : {m_t.tblDetil, m_t.tblhs, m_t.tblContainer, m_t.tblDokumen}) {
+        QSqlQuery greatest = Database::exec(QStringLiteral("SELECT max(id) FROM %1").arg(table));
+        m_nextId.insert(table, (greatest.next() ? greatest.value(0).toLongLong() : 0) + 1);
+    }
     // The statements of each table: the DELETE of the pos and the UPDATE of
     // the pos after it, made once.
     static const QList<std::pair<QString, QString>> steps = [] {
@@ -373,10 +387,10 @@ void Import::line(const QString& raw)
         // file's sub-pos numbers would be found by no pos (the entry window
         // and the message read them by the pos row's whole key).
         if (m_errors.isEmpty())
-            statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
-                                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
+                                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                              .arg(m_t.tblContainer); })
-                .run({m_group, m_nopos, QString(), Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
+                .run({newId(m_t.tblContainer), m_group, m_nopos, QString(), Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
                             Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
     } else if (m_tag == QLatin1String("DOK01")) {
         if (!m_group.endsWith(u'E'))
@@ -387,10 +401,10 @@ void Import::line(const QString& raw)
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
                                                             : QStringLiteral("4");
-        statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
-                                 "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
+        statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
                       .arg(m_t.tblDokumen); })
-            .run({m_car, m_group, m_nopos, QString(), QString(), code,
+            .run({newId(m_t.tblDokumen), m_car, m_group, m_nopos, QString(), QString(), code,
                         (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
                         Cut(line, f.office)});
     }
@@ -611,8 +625,8 @@ void Import::writeHs()
 {
     if (m_hs.code.trimmed().isEmpty())
         return;
-    statement(m_hsInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs); })
-        .run({m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
+    statement(m_hsInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?, ?)").arg(m_t.tblhs); })
+        .run({newId(m_t.tblhs), m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
 }
 
 void Import::storeDetil()
@@ -631,14 +645,14 @@ void Import::storeDetil()
     const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
     const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
     try {
-        statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
+        statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
                                  "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
                                  "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
                                  "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                       .arg(m_t.tblDetil); })
-            .run({r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
+            .run({newId(m_t.tblDetil), r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
                         r.nobl, r.tgbl, r.nmshipper, r.alshipper, r.nmconsg, r.alconsg, r.nmnotify, r.alnotify, r.mothervessel,
                         r.jnkemas, r.merkkemas, stored(r.bruto), stored(r.volume), r.mnobl, r.mtgbl, stored(r.mjmlcont),
                         stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),
