@@ -1,5 +1,6 @@
 #include "common/dialogs/boundboxes.h"
 #include <QScopeGuard>
+#include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestchange.h"
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -1234,6 +1235,8 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
     f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0002', "
                                "'847130', 'LAPTOP')"),
                 {kCar});
+    // The header counts its pos, as the entry window leaves it.
+    HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), kCar);
     const QString stored = QStringLiteral("SELECT (SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
                                           "tblInManContainer) || ' ' || (SELECT group_concat(pos || '=' || hs, ',') FROM "
                                           "tblInManHS)");

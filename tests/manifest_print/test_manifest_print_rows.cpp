@@ -131,6 +131,7 @@ class TestManifestPrintRows : public QObject
     Q_OBJECT
 private slots:
     void groupPrintRows();
+    void containersAndDocumentsOfAPosWrittenOtherwise();
     void groupPrintCaptions();
     void groupPrintText();
     void entryWindowPrint();
@@ -142,6 +143,29 @@ private slots:
     void rowsInMemoryAsTheTablesHoldThem();
     void progressLeavesTheRowsAsTheyAre();
 };
+
+// Containers and documents stored with their group in small letters or a
+// blank after the pos number (another installation, an older database)
+// belong to their pos as the print's lookups compare it: they are printed
+// with it, and counted in the header.
+void TestManifestPrintRows::containersAndDocumentsOfAPosWrittenOtherwise()
+{
+    TestHome home;
+    addPrintable(home);
+    home.exec(QStringLiteral("UPDATE tblInManContainer SET kdgrup = '01i' WHERE car = ? AND nocont = ' ABCU1234567 '"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManContainer SET nopos = '0001 ' WHERE car = ? AND nocont = 'XYZU7654321'"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManDokumen SET kdgrup = '01i', subpos = '00 ' WHERE car = ? AND dokno = '000077'"),
+              {kCarA});
+    Notices told;
+    Report report = prepare(groupPrint(), told);
+    QVERIFY(told.isEmpty());
+    const QStringList split = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
+    QCOMPARE(split.value(3), QStringLiteral("MARK A\r10 CT/CARTON\n\n** 2 Kontainer **\rABCU1234567; 20\"/FCL\r"
+                                            "Seal Number:S1\rXYZU7654321; 40\"/LCL\rSeal Number:S2\r"));
+    QCOMPARE(split.value(5), QStringLiteral("SGSIN/SINGAPORE\nSGSIN/SINGAPORE\nIDTPP/TANJUNG PRIOK\nIDTPP/TANJUNG PRIOK\n"
+                                            " PEB/ 040300/ 000077/ 05-03-2005\r"));
+    QCOMPARE(caption(report, "Header", "lbljmlcont"), QStringLiteral("2"));
+}
 
 void TestManifestPrintRows::groupPrintRows()
 {
@@ -433,6 +457,10 @@ void TestManifestPrintRows::containersFindTheirPosByIndex()
             const QString search = QStringLiteral("SEARCH kavpos USING COVERING INDEX idx%1ManDetilPrintKey")
                                        .arg(direction == QLatin1String("IN") ? QStringLiteral("In") : QStringLiteral("Out"));
             QVERIFY2(plan.contains(search), qPrintable(direction + u' ' + plan));
+            // A container written otherwise finds its pos by car, group and number as well.
+            const QString loose = QStringLiteral("INDEX idx%1ManDetilPos (car=? AND kdgrup=? AND nopos=?)")
+                                      .arg(direction == QLatin1String("IN") ? QStringLiteral("In") : QStringLiteral("Out"));
+            QVERIFY2(plan.contains(loose), qPrintable(direction + u' ' + plan));
         }
     }
 }

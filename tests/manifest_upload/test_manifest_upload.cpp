@@ -172,6 +172,9 @@ private Q_SLOTS:
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void splitTakesThePartsOfThePosOutOfTheTotals();
+    void partialShipmentTotalsAreWhatItsRowsHold_data();
+    void partialShipmentTotalsAreWhatItsRowsHold();
+    void splitGivesNoRowTheKeyOfARowTakenOut();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -835,6 +838,88 @@ void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals()
     QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
 }
 
+// A pos of a partial shipment ("E") stores the counts of its whole B/L as
+// its packages (the counts carried go to the partial column): the header
+// totals the load writes are what its rows hold, as the entry window counts
+// them again, in every method.
+void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("new manifest") << int(Method::NewManifest) << "E";
+    QTest::newRow("pos added, lower case mark") << int(Method::AddPos) << "e";
+    QTest::newRow("pos split") << int(Method::SplitPos) << "E";
+}
+
+void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold()
+{
+    QFETCH(int, method);
+    QFETCH(QString, mark);
+    TestHome home;
+    prepare(home);
+    const std::optional<QStringList> file = UploadFile::ReadLines(fixture(QStringLiteral("v30_two_pos.txt")));
+    QVERIFY(file && file->size() >= 3);
+    QStringList lines = *file;
+    // The first pos carries 10 of its B/L's 35 packages, in 1 of its 3 containers.
+    QString& first = lines[1];
+    first.replace(17, 1, mark);
+    first.replace(229, 5, QStringLiteral("00003"));
+    first.replace(234, 8, QStringLiteral("00000035"));
+    UploadRequest r = newManifest(QString());
+    r.method = Method(method);
+    r.lines = lines;
+    QString car = kNewCar;
+    if (r.method != Method::NewManifest) {
+        addTarget(home, 3);
+        car = r.carManif = kTarget;
+        if (r.method == Method::SplitPos) {
+            r.posPecah = QStringLiteral("0002");
+            r.posPecahBl = QStringLiteral("BL2");
+        }
+    }
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(column(QStringLiteral("SELECT jmlkemas || '/' || pjmlkemas FROM tblInManDetil WHERE car = ? AND nobl = 'HBL1'"), {car}),
+             QStringList{"35.0/10.0"});
+    const QString totals = QStringLiteral("SELECT hjmlbl || '|' || hjmlkemas || '|' || hbruto || '|' || hvolume "
+                                          "FROM tblInManHeader WHERE car = ?");
+    const QStringList loaded = column(totals, {car});
+    HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), car);
+    QCOMPARE(loaded, column(totals, {car}));
+}
+
+// A split takes out the last pos, whose rows hold the greatest keys: the
+// file's pos, HS and container rows take keys above them, so a window still
+// showing a row taken out (by its key) finds none, not the file's row.
+void TestManifestUpload::splitGivesNoRowTheKeyOfARowTakenOut()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 3);
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0003', 'HS3', 'X')"),
+              {kTarget});
+    const QStringList tables{"tblInManDetil", "tblInManHS", "tblInManContainer"};
+    QStringList takenOut;
+    for (const QString& table : tables)
+        takenOut << home.scalar(QStringLiteral("SELECT group_concat(id) FROM %1 WHERE %2 = '0003'")
+                                    .arg(table, table == QLatin1String("tblInManHS") ? QStringLiteral("pos") : QStringLiteral("nopos")))
+                        .toString();
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.method = Method::SplitPos;
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahBl = QStringLiteral("BL3");
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString column = tables.at(i) == QLatin1String("tblInManHS") ? QStringLiteral("pos") : QStringLiteral("nopos");
+        // The file's pos took number 0003, with a row in each table.
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = '0003'").arg(tables.at(i), column)).toInt(), 1);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id IN (%2)").arg(tables.at(i), takenOut.at(i))).toInt(),
+                 0);
+    }
+}
+
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1
 // number, as stored when "&Transfer" loads, whatever the picker showed.
 void TestManifestUpload::targetTakenByItsStoredState_data()
@@ -971,6 +1056,12 @@ void TestManifestUpload::unreadableStoredTotals_data()
     QTest::newRow("split, the split pos's volume")
         << true << QStringLiteral("UPDATE tblInManDetil SET volume = 'n/a' WHERE nopos = '0003'")
         << QStringLiteral("Pos 0003 manifest %1: volume tersimpan \"n/a\"").arg(kTarget) + fix;
+    // The split takes its pos out of the stored B/L count: none stored would
+    // leave a count below zero.
+    QTest::newRow("split, Null B/L count")
+        << true << QStringLiteral("UPDATE tblInManHeader SET hjmlbl = NULL")
+        << QStringLiteral("Header manifest %1: hjmlbl kosong; pos tidak dipecah.\r\nPerbaiki data manifest tersebut, lalu upload lagi.")
+               .arg(kTarget);
     QTest::newRow("add pos, Null gross weight") << false << QStringLiteral("UPDATE tblInManHeader SET hbruto = NULL")
                                                 << QString();
 }

@@ -871,6 +871,57 @@ private slots:
         w->close();
     }
 
+    // A pos picked from the pos list is the row listed: renumbered before OK
+    // (another copy of the program deletes pos 0001), the split is held to
+    // the B/L picked, not to the one the number names now. A number typed
+    // names the row under it at OK.
+    void posPickedFromTheListIsTheRowListed_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("bl");
+        QTest::newRow("picked from the list") << false << QStringLiteral("BL7-3");
+        QTest::newRow("typed") << true << QStringLiteral("BL7-4");
+    }
+
+    void posPickedFromTheListIsTheRowListed()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, bl);
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM 7"));
+        for (int i = 1; i <= 4; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL7-%1").arg(i));
+        const qint64 listedId =
+            env.home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nobl = 'BL7-3'")).toLongLong();
+        env.script
+            .act([&](QObject* o) {
+                auto* picker = qobject_cast<frmDepanPos*>(o);
+                picker->ListView1_ItemClick(0);
+                if (typed) {
+                    QTest::keyClicks(picker->widgets().Text1, QStringLiteral("3"));
+                } else {
+                    QTest::keyClick(picker->widgets().ListView1, Qt::Key_F1);
+                    QCOMPARE(picker->posText(), QStringLiteral("0003"));
+                }
+                env.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE nopos = '0001'"));
+                env.home.exec(QStringLiteral("UPDATE tblInManDetil SET nopos = substr('0000' || (CAST(nopos AS INTEGER) - 1), -4)"));
+                picker->cmd_oke_Click();
+            })
+            .act([](QObject* o) {
+                auto* list = qobject_cast<frmdepanpos_dtl*>(o);
+                list->lst_dtl_Click(2);
+                list->Command3_Click();
+            });
+        env.chooser()->cmd_cbn_Click();
+        frmDepan* w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
+        QVERIFY2(w->modes().posPecahBl == bl, qPrintable(w->modes().posPecahBl.value_or(QStringLiteral("(none)"))));
+        if (!typed)
+            QVERIFY(w->modes().posPecahId == listedId);
+        w->close();
+    }
+
     // The pos list: search from the row after the last found, "Find" again
     // after the last; "&Pilih" writes the highlighted pos, any other closing none.
     void posList()

@@ -1,3 +1,4 @@
+#include "manifest/detail/headertotals.h"
 #include "guitest.h"
 #include "heldbyanother.h"
 #include "testhome.h"
@@ -127,6 +128,7 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     addDetail(home, true, kInCar, "03I", QString(), "00", 1.0, "09");
     home.exec("UPDATE tblInManHeader SET lengkap = -1");
     const QStringList header = rows(home.db(), "tblInManHeader");
+    home.exec("CREATE TEMP TABLE kav_before AS SELECT * FROM tblInManHeader");
 
     DialogScript script;
     frmAngkatTransfer w;
@@ -160,9 +162,18 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE kdgrup = '08X'").toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHS").toInt(), 0);
     // The READY target holds pos its check never saw: EDIT until "Cek" runs
-    // again. Nothing else of its header changes.
+    // again. Its totals are those of its rows now (the entry window's count
+    // finds nothing to change); nothing else of its header changes.
     QCOMPARE(home.scalar("SELECT status || '|' || lengkap FROM tblInManHeader").toString(), QString("00|0"));
+    const QString totals = "SELECT hjmlbl || '|' || hjmlcont || '|' || ifnull(hbruto, '') || '|' || ifnull(hvolume, '') || '|' "
+                           "|| ifnull(hjmlkemas, '') FROM tblInManHeader";
+    const QString merged = home.scalar(totals).toString();
+    QCOMPARE(merged.section(u'|', 0, 1), QString("11.0|1.0"));
+    HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), kInCar);
+    QCOMPARE(home.scalar(totals).toString(), merged);
     home.exec("UPDATE tblInManHeader SET status = '01', lengkap = -1");
+    for (const char* total : {"hjmlbl", "hjmlcont", "hbruto", "hvolume", "hjmlkemas"})
+        home.exec(QString("UPDATE tblInManHeader SET %1 = (SELECT %1 FROM kav_before)").arg(QLatin1String(total)));
     QCOMPARE(rows(home.db(), "tblInManHeader"), header);
 
     // Into a target without rows of the group: from 0001; past 9999: refused whole.

@@ -52,14 +52,30 @@ RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTab
     // are those of the printed manifest first: without that every container
     // of every manifest was tried against the pos rows (seconds at 300,000).
     const QString d = QStringLiteral("kavpos");
-    QString c = QStringLiteral("%1.car = ? AND EXISTS (SELECT 1 FROM %2 %3 WHERE ").arg(alias, detailTable, d);
-    if (!detailFilter.condition.isEmpty())
-        c += u'(' + detailFilter.condition + QStringLiteral(") AND ");
-    QStringList keys;
+    const auto posRows = [&](const QStringList& keys) {
+        QString c = QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE ").arg(detailTable, d);
+        if (!detailFilter.condition.isEmpty())
+            c += u'(' + detailFilter.condition + QStringLiteral(") AND ");
+        return c + keys.join(QStringLiteral(" AND ")) + u')';
+    };
+    // The key as stored, which the print-key index answers at once.
+    QStringList exact;
     for (const char* k : {"car", "kdgrup", "nopos", "subpos", "subsubpos"})
-        keys << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'')").arg(d, alias, QLatin1String(k));
-    c += keys.join(QStringLiteral(" AND ")) + u')';
-    return {c, QVariantList{car} + detailFilter.binds};
+        exact << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'')").arg(d, alias, QLatin1String(k));
+    // Else the key as the print's lookups compare it: case not counted (the
+    // columns' own NOCASE), the outer row's pos levels trimmed. A container or
+    // document another installation or an older database wrote otherwise
+    // ("01i", "0001 ") still belongs to its pos. Car, group and pos number
+    // still find the pos rows by their index, so a row of a pos not printed
+    // costs one look-up more, not a pass over the pos rows.
+    QStringList loose;
+    for (const char* k : {"car", "kdgrup"})
+        loose << QStringLiteral("%1.%3 = %2.%3").arg(d, alias, QLatin1String(k));
+    loose << QStringLiteral("%1.nopos = trim(ifnull(%2.nopos,''))").arg(d, alias);
+    for (const char* k : {"subpos", "subsubpos"})
+        loose << QStringLiteral("trim(ifnull(%1.%3,'')) = trim(ifnull(%2.%3,''))").arg(d, alias, QLatin1String(k));
+    const QString c = QStringLiteral("%1.car = ? AND (%2 OR %3)").arg(alias, posRows(exact), posRows(loose));
+    return {c, QVariantList{car} + detailFilter.binds + detailFilter.binds};
 }
 
 }  // namespace ManifestPrint

@@ -107,10 +107,12 @@ QString lookupKey(const QVariant& car, const QVariant& kdgrup, const QVariant& n
         .toUpper();
 }
 
-// The exact pos key, case not counted, for grouping rows of one pos.
+// The pos key for grouping rows of one pos, as lookupKey compares it: case
+// not counted, the pos levels trimmed.
 QString posKey(const QSqlRecord& r)
 {
-    return QStringList{v(r, "car"), v(r, "kdgrup"), v(r, "nopos"), v(r, "subpos"), v(r, "subsubpos")}
+    return QStringList{v(r, "car"), v(r, "kdgrup"), v(r, "nopos").trimmed(), v(r, "subpos").trimmed(),
+                       v(r, "subsubpos").trimmed()}
         .join(QChar(31))
         .toUpper();
 }

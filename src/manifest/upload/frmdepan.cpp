@@ -438,7 +438,9 @@ void frmDepan::chk_gabung_Click(bool checked)
         m_modes.posPecahId.reset();
         m_modes.posPecahBl.reset();
         try {
-            if (const auto row = DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
+            // Picked from the pos list: the row listed then. Typed: the row
+            // the number names now.
+            if (const auto row = choice.listRow ? choice.listRow : DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
                 m_modes.posPecahId = row->id;
                 m_modes.posPecahBl = row->nobl;
             }

@@ -113,6 +113,10 @@ frmDepanPos::Choice frmDepanPos::outcome()
         c.car = m_manSel.left(bar);
         c.posCount = m_manSel.mid(bar + 1);
         c.pos = m_posSel;
+        // A number picked from this manifest's pos list names the row listed:
+        // another copy of the program can renumber the pos before OK.
+        if (!m_posListCar.isEmpty() && m_posListCar == c.car)
+            c.listRow = m_posListRow;
         return c;
     }
     MsgBox(QStringLiteral("Wrong Pos Number .. "), MsgBoxFlag::OKOnly, AppTitle());
@@ -200,10 +204,11 @@ void frmDepanPos::showPosList()
 
 void frmDepanPos::setPosText(const QString& text) { ui->Text1->setText(text); }
 
-void frmDepanPos::setPosFromList(const QString& pos)
+void frmDepanPos::setPosFromList(const QString& pos, const std::optional<DepanRules::SplitPosRow>& row)
 {
     ui->Text1->setText(pos);
     m_posListCar = pos.isEmpty() ? QString() : m_posListOpenedFor;
+    m_posListRow = pos.isEmpty() ? std::nullopt : row;
 }
 
 QString frmDepanPos::posText() const { return ui->Text1->text(); }

@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "manifest/upload/frmdepanrules.h"
 
 class SqlListModel;
 namespace Ui { class frmDepanPos; }
@@ -44,6 +47,9 @@ public:
         QString car;      // the chosen manifest
         QString posCount; // its pos count
         QString pos;      // the pos number typed
+        // The pos row picked from the chosen manifest's pos list (its id and
+        // B/L as listed); empty for a number typed.
+        std::optional<DepanRules::SplitPosRow> listRow;
     };
 
     explicit frmDepanPos(QWidget* parent = nullptr);
@@ -64,7 +70,7 @@ public:
     void setPosText(const QString& text);
     // The pos list's pick: the number of a pos of the manifest the list was
     // opened for (empty: none picked).
-    void setPosFromList(const QString& pos);
+    void setPosFromList(const QString& pos, const std::optional<DepanRules::SplitPosRow>& row = std::nullopt);
     QString posText() const;
     // CAR + "|" + pos count of the row highlighted last (or taken by F1 or
     // OK); empty before.
@@ -98,6 +104,7 @@ private:
     // The manifest whose pos list wrote the number now in the pos box; empty
     // when the clerk typed it (or the list wrote nothing).
     QString m_posListCar;
+    std::optional<DepanRules::SplitPosRow> m_posListRow; // the row of the number in the pos box, while m_posListCar
     QString m_posListOpenedFor; // the manifest of the pos list opened last
     bool m_stsOke = false;
     bool m_cancelled = false;

@@ -32,7 +32,7 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidge
                                                r.value(QStringLiteral("nobl")).toString(),
                                                r.value(QStringLiteral("bldate")).toString()};
                         },
-                        QStringLiteral("nopos"));
+                        QStringLiteral("id"));
     ui->lst_dtl->setModel(m_model);
     // The pos, the B/L number (30) and its date.
     FitListColumns(ui->lst_dtl, {QStringLiteral("0000"), QString(30, u'X'), QStringLiteral("00/00/0000")});
@@ -129,9 +129,16 @@ void frmdepanpos_dtl::done(int result)
     // picker's pos box; any other closing ("&Tutup", Escape, the close box)
     // empties it.
     const QString picked = result == QDialog::Accepted ? highlightedPos() : QString();
+    // The row listed goes with its number (its id and B/L), so that the
+    // split takes that row or is refused once the pos is renumbered.
+    std::optional<DepanRules::SplitPosRow> row;
+    if (!picked.isEmpty()) {
+        const int r = ui->lst_dtl->currentIndex().row();
+        row = DepanRules::SplitPosRow{m_model->key(r).toLongLong(), m_model->text(r, BL)};
+    }
     QDialog::done(result);
     if (m_picker)
-        m_picker->setPosFromList(picked);
+        m_picker->setPosFromList(picked, row);
 }
 
 void frmdepanpos_dtl::Command3_Click() { accept(); }

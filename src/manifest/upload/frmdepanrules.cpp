@@ -180,7 +180,7 @@ ListSql PosListStatement(const QString& car)
         " THEN substr(tgbl, 7, 2) || '/' || substr(tgbl, 5, 2) || '/' || substr(tgbl, 1, 4) "
         "ELSE replace(trim(tgbl), '-', '/') END");
     ListSql s;
-    s.sql = QStringLiteral("SELECT ifnull(nopos, '') AS nopos, ifnull(trim(nobl), '') AS nobl, ") + blDate
+    s.sql = QStringLiteral("SELECT id, ifnull(nopos, '') AS nopos, ifnull(trim(nobl), '') AS nobl, ") + blDate
         + QStringLiteral(" AS bldate, ifnull(nopos, '') || ifnull(trim(nobl), '') || ' ' || ") + blDate
         + QStringLiteral(" || ' ' AS rowtext, kdgrup, subpos, subsubpos FROM tblInManDetil WHERE car = ? "
                          // The pos a split takes: group 01I, no sub-pos. A row of
@@ -190,7 +190,8 @@ ListSql PosListStatement(const QString& car)
                          "AND trim(ifnull(subsubpos, '')) IN ('', '00')");
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
-    s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos"),
+                                      QStringLiteral("id")});
     return s;
 }
 

@@ -77,7 +77,7 @@ std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos);
 using ListSql = ListStatement;
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord);
 
-// The pos rows of a manifest in the inward detail table: columns nopos,
+// The pos rows of a manifest in the inward detail table: columns id, nopos,
 // nobl, bldate ("dd/mm/yyyy" or empty) and rowtext, the text a search looks
 // in: the pos, the B/L number, a blank, the B/L date and a blank.
 ListSql PosListStatement(const QString& car);

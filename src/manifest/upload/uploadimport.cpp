@@ -189,6 +189,16 @@ private:
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
     std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
+    // In a split, the row key each table gives next: above every key held
+    // before the split pos was taken out, so no row of the file takes the
+    // key of a row taken out (a window still showing that row would find
+    // the file's row under it). Empty: the table gives its own.
+    QHash<QString, qint64> m_nextId;
+    QVariant newId(const QString& table)
+    {
+        const auto it = m_nextId.find(table);
+        return it == m_nextId.end() ? QVariant() : QVariant((*it)++);
+    }
     QHash<QString, bool> m_knownGroups;
 };
 
@@ -311,6 +321,10 @@ QString Import::prepareSplit()
     part.finish();
     // The split pos goes with every row of it, and the pos after it close up.
     const int number = LeadingTenThousandths(p) / 10000;
+    for (const QString& table : {m_t.tblDetil, m_t.tblhs, m_t.tblContainer, m_t.tblDokumen}) {
+        QSqlQuery greatest = Database::exec(QStringLiteral("SELECT max(id) FROM %1").arg(table));
+        m_nextId.insert(table, (greatest.next() ? greatest.value(0).toLongLong() : 0) + 1);
+    }
     // The statements of each table: the DELETE of the pos and the UPDATE of
     // the pos after it, made once.
     static const QList<std::pair<QString, QString>> steps = [] {
@@ -373,10 +387,10 @@ void Import::line(const QString& raw)
         // file's sub-pos numbers would be found by no pos (the entry window
         // and the message read them by the pos row's whole key).
         if (m_errors.isEmpty())
-            statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
-                                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
+                                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                              .arg(m_t.tblContainer); })
-                .run({m_group, m_nopos, QString(), Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
+                .run({newId(m_t.tblContainer), m_group, m_nopos, QString(), Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
                             Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
     } else if (m_tag == QLatin1String("DOK01")) {
         if (!m_group.endsWith(u'E'))
@@ -387,10 +401,10 @@ void Import::line(const QString& raw)
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
                                                             : QStringLiteral("4");
-        statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
-                                 "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
+        statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
                       .arg(m_t.tblDokumen); })
-            .run({m_car, m_group, m_nopos, QString(), QString(), code,
+            .run({newId(m_t.tblDokumen), m_car, m_group, m_nopos, QString(), QString(), code,
                         (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
                         Cut(line, f.office)});
     }
@@ -503,9 +517,8 @@ void Import::numbers(const QString& line, const PosFields& f)
     if (check.isEmpty())
         check = QStringLiteral("0");
     m_rec.jmlkemas = LeadingNumber(check);
-    if (IsNumber(check)) {
-        m_totKemas += TenThousandths(m_rec.jmlkemas);
-    } else {
+    // The packages total takes the count the pos row stores (storeDetil).
+    if (!IsNumber(check)) {
         ++m_posErrors;
         m_partPackages = QStringLiteral(";Packages:") + packages;
     }
@@ -612,8 +625,8 @@ void Import::writeHs()
 {
     if (m_hs.code.trimmed().isEmpty())
         return;
-    statement(m_hsInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs); })
-        .run({m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
+    statement(m_hsInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?, ?)").arg(m_t.tblhs); })
+        .run({newId(m_t.tblhs), m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
 }
 
 void Import::storeDetil()
@@ -632,14 +645,14 @@ void Import::storeDetil()
     const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
     const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
     try {
-        statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
+        statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
                                  "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
                                  "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
                                  "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                       .arg(m_t.tblDetil); })
-            .run({r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
+            .run({newId(m_t.tblDetil), r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
                         r.nobl, r.tgbl, r.nmshipper, r.alshipper, r.nmconsg, r.alconsg, r.nmnotify, r.alnotify, r.mothervessel,
                         r.jnkemas, r.merkkemas, stored(r.bruto), stored(r.volume), r.mnobl, r.mtgbl, stored(r.mjmlcont),
                         stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),
@@ -652,6 +665,9 @@ void Import::storeDetil()
         return;
     }
     ++m_stored;
+    // The header counts the packages its rows hold: a partial shipment's row
+    // holds its whole B/L's count, not the count carried.
+    m_totKemas += LeadingTenThousandths(jmlkemas);
     if (const auto it = m_greatestPos.find(r.kdgrup); it != m_greatestPos.end())
         *it = std::max(*it, r.nopos.toInt());
     for (QString* t : texts)
@@ -707,6 +723,13 @@ void Import::updateHeader()
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
     const auto what = [&](const char* column) { return QStringLiteral("Header manifest %1: %2").arg(m_car, QLatin1String(column)); };
+    // A split takes its pos out of the stored B/L count; with none stored
+    // the count would go below zero (an added pos counts from 0).
+    if (m_split && (q.value(1).isNull() || ::NumberText(q.value(1)).trimmed().isEmpty()))
+        throw FileRefused{QStringLiteral("Header manifest %1: hjmlbl kosong; pos tidak dipecah.\r\n"
+                                         "Perbaiki data manifest tersebut, lalu upload lagi.")
+                              .arg(m_car),
+                          QString()};
     // The container count is counted again from the container rows below.
     const qint64 cont = q.value(0).isNull() ? 0 : ToTenThousandths(::NumberText(q.value(0))).value_or(0);
     const qint64 bl = tt(q.value(1), what("hjmlbl")),

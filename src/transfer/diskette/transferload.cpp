@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
@@ -636,9 +637,15 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                 result.leftOut << other.value(0).toString();
         other.finish();
         // The pos appended have not been checked with the target: a READY
-        // target goes back to EDIT until "Cek" has seen them.
-        if (result.rows > 0)
+        // target goes back to EDIT until "Cek" has seen them. Its totals
+        // are counted again from its rows, as the entry window counts them:
+        // the message sends the header's totals, which held none of the
+        // pos appended.
+        if (result.rows > 0) {
             ManifestChange::BackToEditWhenReady(m_tables.header, targetCar);
+            HeaderTotals::SumHeaderTotals(
+                ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward), targetCar);
+        }
     } catch (const KavError& e) {
         storingFailed(e, fileCar);
     }
