@@ -246,7 +246,9 @@ AgentEntry frmShipping::Entry() const
     e.alamat = ui->txtAlamat->text();
     e.pemberitahu = ui->txtPemberitahu->text();
     e.kdkpbc = ui->txtKdkpbc->text();
-    e.officeDescription = ui->lblKdkpbc->text();
+    // The office as stored now, not the description its label took when the
+    // box was left: another window may have renumbered the office since.
+    e.officeDescription = OfficeDescription(e.kdkpbc);
     e.noreg = ui->txtNoregistrasi->text();
     e.notelp = ui->txtNotelp->text();
     e.nofax = ui->txtNoFax->text();
