@@ -1941,4 +1941,14 @@ void TestJkspWindows::chosenAgentDeletedBeforeTheSave()
     QCOMPARE(stored(), before);
     QVERIFY(w.entryFlag());
     QCOMPARE(QApplication::focusWidget(), ui.txtKode);
+
+    // An agent box emptied is no agent looked up: the document is stored
+    // incomplete, as the check lists it.
+    type(ui.txtKode, QString(), true);
+    script.clear();
+    script.answer(0).answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "kdagen", car), QString());
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
 }

@@ -428,8 +428,9 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             }
             // An agent chosen in this edit is written with its identity, name
             // and address: one deleted since the agent box was left has none,
-            // and is refused as the box refuses a code it does not find.
-            if (f.edited.contains(QStringLiteral("kdagen"))
+            // and is refused as the box refuses a code it does not find. (An
+            // emptied box is stored incomplete, as the check lists it.)
+            if (f.edited.contains(QStringLiteral("kdagen")) && !f.kode.isEmpty()
                 && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {TextOrEmpty(f.kode)})
                         .next()) {
                 out.notices << Notice::mbox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
