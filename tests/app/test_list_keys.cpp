@@ -44,12 +44,14 @@
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
 #include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/frmppkbd.h"
 #include "ppkb/entry/ui_frmlistppkb.h"
 #include "common/data/sqllistmodel.h"
 #include "reference/companies/frmshipper_list.h"
 #include "reference/companies/ui_frmshipper_list.h"
 #include "reports/reportpreview.h"
 #include "reports/reporttextwriter.h"
+#include "shell/editdispatch.h"
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "transfer/diskette/frmangkattransfer.h"
@@ -319,6 +321,7 @@ private slots:
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
     void queueListsReadAgainAfterARefusal();
+    void generationWaitsForTheEntryWindowsTyping();
     void everyWindowGoesByThisProgramsLogin();
 
 private:
@@ -1349,6 +1352,150 @@ void TestListKeys::queueListsReadAgainAfterARefusal()
         if (list->currentIndex().isValid() && list->selectionModel()->isSelected(list->currentIndex())
             && !(c.firstAfterRun && list->currentIndex().row() == 0))
             found << where + QStringLiteral(": a line chosen in place of line 2: ") + lineText(list->currentIndex().row());
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// A document whose entry window is open in "Ubah" with something typed is
+// not queued from a generation window of the same program: the message
+// would go without what is typed, and the entry's save would then be
+// refused by the stored status. Every generation window refuses before its
+// question, and nothing is stored.
+void TestListKeys::generationWaitsForTheEntryWindowsTyping()
+{
+    const auto typeInto = [](QWidget* window, const char* box) {
+        auto* b = window ? window->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr;
+        if (!b || b->isReadOnly())
+            return false;
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, QStringLiteral("X9"));
+        return true;
+    };
+    // The entry window of the command shown on a document, "Ubah" by its own
+    // button, a box typed into.
+    const auto byOwnButton = [this, typeInto](const char* command, const char* window, const char* box,
+                                              std::function<void(QWidget*)> show) {
+        return [=, this]() -> QWidget* {
+            if (command)
+                MainMenus::trigger(main, QString::fromLatin1(command));
+            else
+                WindowRegistry::instance().show(QString::fromLatin1(window), true);
+            settle();
+            QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+            if (!w)
+                return nullptr;
+            show(w);
+            settle();
+            auto* edit = w->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_5"));
+            if (!edit)
+                return nullptr;
+            edit->click();
+            settle();
+            return typeInto(w, box) ? w : nullptr;
+        };
+    };
+    const auto manifestA = [this, typeInto]() -> QWidget* {
+        MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
+        settle();
+        auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().window(QStringLiteral("frmManifest")));
+        if (!m || !m->rsHMan() || !m->rsHMan()->FindValue(QStringLiteral("car"), ManifestFixture::kCarA))
+            return nullptr;
+        m->ShowFields();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m, &activate);
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        settle();
+        return typeInto(m, "txtJamTibaJalan") ? m : nullptr;
+    };
+    struct Case
+    {
+        const char* window;
+        const char* command;  // nullptr: by its name
+        const char* list;
+        const char* button;
+        QString line;  // a text of the document's line
+        std::function<QWidget*()> enter;
+        QStringList setUp = {};  // ? is manifest A
+    };
+    const Case cases[] = {
+        {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
+         byOwnButton("mnuBkrBayplan", "frmBkrBayplan", "txtNovoy",
+                     [](QWidget* w) {
+                         qobject_cast<frmBkrBayplan*>(w)->ShowDocument(QStringLiteral("0000000041"),
+                                                                       QStringLiteral("05-03-2026"));
+                     })},
+        {"frmGenEdiPPKB", nullptr, "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
+         byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
+                     [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); })},
+        {"frmGenJKSP", nullptr, "lvJKSP", "cmdProses", QStringLiteral("700001"),
+         byOwnButton("mnuJKSP", "frmJKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmJKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110316", "700001"));
+                     })},
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
+         {QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '' WHERE car = ?"),
+          QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?")}},
+        // Registered, a change of it rejected: amended again.
+        {"FrmFlatmanfPerubahan", "mnkiperubahan", "ListManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
+         {QStringLiteral("UPDATE tblInManHeader SET status = '47' WHERE car = ?")}},
+    };
+    QStringList found;
+    for (const Case& c : cases) {
+        const QString where = QString::fromLatin1(c.window);
+        restoreDatabase();
+        for (const QString& sql : c.setUp)
+            home->exec(sql, {ManifestFixture::kCarA});
+        const QSet<QString> files = filesUnder(home->path());
+        const QSet<QWidget*> before = shownWindows(main);
+        QPointer<QWidget> entry, w;
+        const auto cleanUp = qScopeGuard([&] {
+            if (entry) {
+                DialogScript leave;
+                if (auto* cancel = entry->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_8")))
+                    cancel->click();
+                else
+                    EditDispatch::EditingButtonClick(EditingButton::Cancel);
+                settle();
+                closeOpened(entry, before);
+            }
+            closeOpened(w, before);
+            for (const QString& f : filesUnder(home->path()) - files)
+                if (!QFileInfo(f).fileName().startsWith(QLatin1String("zov.mdb"), Qt::CaseInsensitive))
+                    QFile::remove(f);
+        });
+        {
+            DialogScript script;
+            entry = c.enter();
+        }
+        if (!entry) {
+            found << where + QStringLiteral(": the entry window not in \"Ubah\" with typed input");
+            continue;
+        }
+        const QString stored = databaseText();
+        UnattendedRun quiet;
+        w = open(Opening{where, c.command ? QString::fromLatin1(c.command) : QString()});
+        settle();
+        QAbstractItemView* list = w ? w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list)) : nullptr;
+        int row = -1;
+        for (int r = 0; list && list->model() && r < list->model()->rowCount() && row < 0; ++r)
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                if (list->model()->index(r, col).data().toString().contains(c.line))
+                    row = r;
+        if (row < 0) {
+            found << where + QStringLiteral(": the document's line not listed");
+            continue;
+        }
+        clickRow(list, row);
+        settle();
+        const qsizetype shownBefore = quiet.messages().size();
+        w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        settle();
+        const QStringList told = quiet.messages().mid(shownBefore);
+        if (told != QStringList{SaveOrCancelFirstMessage()})
+            found << where + QStringLiteral(": told ") + told.join(u'|');
+        if (databaseText() != stored)
+            found << where + QStringLiteral(": the database changed");
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }

@@ -4,11 +4,13 @@
 #include <QTreeView>
 
 #include "arrival/lists/listchoice.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/windows/bayplanlistwidths.h"
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/askandrun.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
@@ -64,6 +66,12 @@ void BayplanQueueWindow::cmdProses_Click()
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
+    // A bay plan whose header is being changed in the entry window is not
+    // queued: the message would go without what is typed there, and the
+    // entry's save would then be refused by the stored status.
+    if (m_kind == BayplanList::Kind::Ready
+        && RefuseWhileEnteredElsewhere(BayplanRecord::Family(), BayplanRecord::DocumentKey(noaju, tgaju)))
+        return;
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
                         [&] { return Act(noaju, tgaju, snrf); }, [this, key] { FillList(key); });
 }

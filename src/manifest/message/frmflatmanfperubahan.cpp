@@ -10,6 +10,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -197,6 +198,13 @@ void FrmFlatmanfPerubahan::Proses()
     // No manifest chosen: nothing to build.
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
+        strPosDipilih.clear();
+        return;
+    }
+    // A manifest whose entry is open with typed input: the change would go
+    // without what is typed, and the entry's save would then be refused by
+    // the stored status.
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strCarDipilih)) {
         strPosDipilih.clear();
         return;
     }
