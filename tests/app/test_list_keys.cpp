@@ -32,6 +32,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
+#include "common/dialogs/typedinput.h"
 #include "platform/database.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
@@ -1408,6 +1409,29 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         settle();
         return typeInto(m, "txtJamTibaJalan") ? m : nullptr;
     };
+    // A window the entry window opens over the document it shows, a button
+    // pressed there (none: nothing) and a box typed into.
+    const QList<Opening> over = windowsOverADocument();
+    const auto overDocument = [&over, typeInto](const char* window, const char* button, const char* box) {
+        return [=]() -> QWidget* {
+            for (const Opening& o : over) {
+                if (o.window != QLatin1String(window))
+                    continue;
+                QWidget* w = o.opener();
+                auto* b = button && w ? w->findChild<QPushButton*>(QString::fromLatin1(button)) : nullptr;
+                if (b)
+                    b->click();
+                settle();
+                return (button && !b) || !typeInto(w, box) ? nullptr : w;
+            }
+            return nullptr;
+        };
+    };
+    // The manifest READY, no message made of it yet.
+    const QStringList readyManifest{
+        QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '', lengkap = -1 WHERE car = ?"),
+        QStringLiteral("UPDATE tblOutManHeader SET status = '01', lengkap = -1 WHERE car = ?"),
+        QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?")};
     struct Case
     {
         const char* window;
@@ -1416,7 +1440,7 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         const char* button;
         QString line;  // a text of the document's line
         std::function<QWidget*()> enter;
-        QStringList setUp = {};  // ? is manifest A
+        QStringList setUp = {};  // ? is the line's text
     };
     const Case cases[] = {
         {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
@@ -1433,19 +1457,25 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
                      [](QWidget* w) {
                          qobject_cast<frmJKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110316", "700001"));
                      })},
-        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
-         {QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '' WHERE car = ?"),
-          QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?")}},
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA, manifestA, readyManifest},
+        // A pos window of the manifest entry holding typed input: a
+        // container changed, a customs document added, an HS code typed.
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA,
+         overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest},
+        {"FrmFlatmanf", "mnkol", "ListInManhReady", "cmdproses", QStringLiteral("04030012345620240304000004"),
+         overDocument("frmDok", "cmdNavigasi_0", "txtNoDok"), readyManifest},
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA,
+         overDocument("frmman_hs_cld", nullptr, "txt_hs_0"), readyManifest},
         // Registered, a change of it rejected: amended again.
         {"FrmFlatmanfPerubahan", "mnkiperubahan", "ListManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
          {QStringLiteral("UPDATE tblInManHeader SET status = '47' WHERE car = ?")}},
     };
     QStringList found;
     for (const Case& c : cases) {
-        const QString where = QString::fromLatin1(c.window);
+        const QString where = QString::fromLatin1(c.window) + u'/' + c.line;
         restoreDatabase();
         for (const QString& sql : c.setUp)
-            home->exec(sql, {ManifestFixture::kCarA});
+            home->exec(sql, {c.line});
         const QSet<QString> files = filesUnder(home->path());
         const QSet<QWidget*> before = shownWindows(main);
         QPointer<QWidget> entry, w;
@@ -1467,6 +1497,9 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         {
             DialogScript script;
             entry = c.enter();
+            const auto* holder = dynamic_cast<const TypedInputHolder*>(entry.data());
+            if (holder && !holder->holdsTypedInput())
+                found << where + QStringLiteral(": the entry holds no typed input: ") + script.prompts().join(u'|');
         }
         if (!entry) {
             found << where + QStringLiteral(": the entry window not in \"Ubah\" with typed input");
@@ -1474,7 +1507,7 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         }
         const QString stored = databaseText();
         UnattendedRun quiet;
-        w = open(Opening{where, c.command ? QString::fromLatin1(c.command) : QString()});
+        w = open(Opening{QString::fromLatin1(c.window), c.command ? QString::fromLatin1(c.command) : QString()});
         settle();
         QAbstractItemView* list = w ? w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list)) : nullptr;
         int row = -1;
@@ -1493,7 +1526,8 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         settle();
         const QStringList told = quiet.messages().mid(shownBefore);
         if (told != QStringList{SaveOrCancelFirstMessage()})
-            found << where + QStringLiteral(": told ") + told.join(u'|');
+            found << where + u' ' + QString::fromLatin1(entry->metaObject()->className()) + QStringLiteral(": told ")
+                      + told.join(u'|');
         if (databaseText() != stored)
             found << where + QStringLiteral(": the database changed");
     }

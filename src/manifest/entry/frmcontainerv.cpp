@@ -1,4 +1,5 @@
 #include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest.h"
 #include "common/data/sessioncarryover.h"
 #include "common/text/datetimehelpers.h"
 #include "ui_frmcontainerv.h"
@@ -50,6 +51,7 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmContainerV>()), m_ctx(std::move(context)), m_entry(m_ctx.entryWindow)
 {
     ui->setupUi(this);
+    WatchTypingOverManifest(this, [this] { return m_ctx.pos.car; }, [this] { return holdsTypedInput(); });
     // The entry boxes and the columns they carry: a change writes what the
     // clerk edited, the rest as stored (a seal in small letters, a type
     // letter the list does not know).

@@ -1,4 +1,5 @@
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmmanifest.h"
 #include "ui_frmdok.h"
 #include "manifest/entry/columnwidths.h"
 #include "common/dialogs/fieldrules.h"
@@ -41,6 +42,7 @@ bool samePosOfDocuments(const ManifestPosKey& a, const ManifestPosKey& b)
 frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDok>())
 {
     ui->setupUi(this);
+    WatchTypingOverManifest(this, [this] { return m_pos.car; }, [this] { return holdsTypedInput(); });
     const std::pair<int, QPushButton*> buttons[] = {{0, ui->cmdNavigasi_0}, {1, ui->cmdNavigasi_1},
                                                     {2, ui->cmdNavigasi_2}, {3, ui->cmdNavigasi_3},
                                                     {4, ui->cmdNavigasi_4}, {10, ui->cmdNavigasi_10}};

@@ -1,4 +1,5 @@
 #include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/frmmanifest.h"
 #include "ui_frmman_hs_cld.h"
 #include "manifest/entry/columnwidths.h"
 
@@ -34,6 +35,7 @@
 frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs_cld>())
 {
     ui->setupUi(this);
+    WatchTypingOverManifest(this, [this] { return m_pos.car; }, [this] { return holdsTypedInput(); });
     // An HS code chosen from the list or from the pos's codes stays whole.
     LimitTypingOnly(ui->txt_hs_0, 10);
     ui->lblTemp->hide();

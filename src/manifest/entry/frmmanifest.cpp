@@ -216,6 +216,11 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
 
 QString ManifestFamily() { return QStringLiteral("manifest"); }
 
+void WatchTypingOverManifest(QWidget* window, std::function<QString()> car, std::function<bool()> typing)
+{
+    new DocumentWatch(window, ManifestFamily(), {std::move(car), std::move(typing), [] {}});
+}
+
 frmManifest::~frmManifest() = default;
 
 void frmManifest::Load()

@@ -28,6 +28,11 @@ namespace Ui { class frmManifest; }
 
 // The family of the manifest documents on the document-change notices.
 QString ManifestFamily();
+// Makes a window over a pos of a manifest (containers, customs documents,
+// HS codes) known to the other windows while it holds typed input for the
+// manifest car() names: no message of that manifest is built meanwhile. The
+// window reads its own rows; the watch shows nothing again.
+void WatchTypingOverManifest(QWidget* window, std::function<QString()> car, std::function<bool()> typing);
 
 // The manifest entry window, for inward manifests ("RekamManifest"), the pos
 // split of inward manifests ("PecahPosManifest") and outward manifests
