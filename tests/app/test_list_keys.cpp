@@ -36,6 +36,7 @@
 #include "platform/database.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/rksp/frmrksp.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmmanifest.h"
@@ -1452,6 +1453,12 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         {"frmGenEdiPPKB", nullptr, "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
          byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
                      [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); })},
+        {"frmGenRKSP", nullptr, "lvRKSP", "cmdProses", QStringLiteral("000101"),
+         byOwnButton("mnurksp", "frmRKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmRKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110314", "000101"));
+                     }),
+         {QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE noaju = ?")}},
         {"frmGenJKSP", nullptr, "lvJKSP", "cmdProses", QStringLiteral("700001"),
          byOwnButton("mnuJKSP", "frmJKSP", "txtNmnahkoda",
                      [](QWidget* w) {
