@@ -1537,6 +1537,24 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
                       + told.join(u'|');
         if (databaseText() != stored)
             found << where + QStringLiteral(": the database changed");
+        // Another document of the list (the same document may show on more
+        // lines) is not held: its question is asked (and answered no by the
+        // unattended run).
+        for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+            bool same = false;
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                same = same || list->model()->index(r, col).data().toString().contains(c.line);
+            if (same)
+                continue;
+            clickRow(list, r);
+            settle();
+            const qsizetype shownThen = quiet.messages().size();
+            w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            settle();
+            if (quiet.messages().mid(shownThen).contains(SaveOrCancelFirstMessage()))
+                found << where + QStringLiteral(": another document refused too");
+            break;
+        }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
