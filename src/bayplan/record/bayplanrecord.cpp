@@ -56,6 +56,19 @@ QString BayplanRecord::ZeroFilled(const QString& text, int width)
     return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
 }
 
+const QString& BayplanRecord::Family()
+{
+    static const QString family = QStringLiteral("bayplan");
+    return family;
+}
+
+QString BayplanRecord::DocumentKey(const QString& noaju, const QString& tgaju)
+{
+    if (noaju.trimmed().isEmpty() || tgaju.trimmed().isEmpty())
+        return QString();
+    return noaju.trimmed() + u'|' + tgaju.trimmed();
+}
+
 QString BayplanRecord::NextAgendaNumber(const QString& offered)
 {
     if (offered == u"9999999999")
