@@ -9,7 +9,6 @@
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/lists/ui_frmgetrksp.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/windows/frmlistview.h"
@@ -653,46 +652,6 @@ private slots:
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
         w->widgets().cmdOke->click();
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {rksp}).toInt(), 0);
-        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt(), 1);
-        if (w)
-            w->close();
-    }
-
-    // Pos added to a manifest while another window is typing into it (the
-    // entry window, or a window over one of its pos): refused with the
-    // save-or-cancel message and nothing loaded; once that entry ends the
-    // same "&Transfer" loads.
-    void addPosWaitsForTypingInTheManifest()
-    {
-        Env env;
-        UploadRules::create(UploadRules::file());
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
-        env.home.exec(QStringLiteral("UPDATE tblInManHeader SET carrksp = ? WHERE car = ?"), {kCar, kCar});
-        // Another window entering into the manifest, as the documents window
-        // over one of its pos tells it.
-        QWidget typingWindow;
-        bool typing = true;
-        new DocumentWatch(&typingWindow, QStringLiteral("manifest"),
-                          DocumentWatch::Hooks{[] { return kCar; }, [&typing] { return typing; }, [] {}});
-        env.chooser()->cmd_rksp_Click();
-        QPointer<frmDepan> w = env.upload();
-        QVERIFY(w);
-        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
-        w->widgets().cmd_hdr_3->click();
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmGetRKSP*>(o);
-            QVERIFY(picker);
-            picker->widgets().cmdPilih->click();
-        });
-        w->widgets().chk_gbg->setChecked(true);
-        QVERIFY(w && w->modes().carManif == kCar);
-        env.script.clear();
-        w->widgets().cmdOke->click();
-        QCOMPARE(env.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
-        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
-        QVERIFY(w && w->isVisible());
-        typing = false;
-        w->widgets().cmdOke->click();
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt(), 1);
         if (w)
             w->close();

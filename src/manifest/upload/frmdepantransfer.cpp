@@ -120,13 +120,6 @@ void run(frmDepan* w)
     };
     ManifestUpload::UploadRequest r = request(w);
     r.progress = &LetEventsThrough;
-    // Pos added to or split in a manifest that another window is typing
-    // into (its header or a pos, a document, container or HS code of it):
-    // that window comes forward with the save-or-cancel message, and
-    // nothing is loaded until its entry ends.
-    if (r.method != ManifestUpload::Method::NewManifest && !r.carManif.trimmed().isEmpty()
-        && RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), r.carManif.trimmed()))
-        return;
     SetBusyCursor(true, w);
     const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);
     SetBusyCursor(false, w);
