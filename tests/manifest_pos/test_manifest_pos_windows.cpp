@@ -301,8 +301,6 @@ private slots:
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
     void pagesAsTheyRead();
-    void typingOverAPosHoldsItsManifest_data();
-    void typingOverAPosHoldsItsManifest();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -2358,89 +2356,6 @@ void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts()
              before);
 }
 
-// A document, container or HS code being typed in its window over a pos is
-// entry into the manifest, as typing in the entry window is: the manifest is
-// not deleted, nor the pos (its renumbering would move the key the window
-// holds), nor handed to the gateway, nor queued from the message window,
-// until that entry is saved or cancelled; the window comes forward with the
-// save-or-cancel message. Its own "Simpan" then stores what was typed.
-void TestManifestPosWindows::typingOverAPosHoldsItsManifest_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::newRow("documents") << QStringLiteral("documents");
-    QTest::newRow("containers") << QStringLiteral("containers");
-    QTest::newRow("HS codes") << QStringLiteral("HS codes");
-}
-
-void TestManifestPosWindows::typingOverAPosHoldsItsManifest()
-{
-    QFETCH(QString, window);
-    Fixture f(QStringLiteral("01"), true);
-    f.storeDocumentOfPos1(QStringLiteral("000555"));
-    f.home.exec(QStringLiteral("UPDATE tblOutManDetil SET jmlcont = 2"));  // room for a container
-    QStringList handedOver;
-    frmManifest::setGatewaySend([&handedOver](const QString& car, bool, const QString&) { handedOver << car; });
-    const auto noGateway = qScopeGuard([] { frmManifest::setGatewaySend({}); });
-    const QString rows = QStringLiteral("SELECT (SELECT group_concat(car || nopos || nobl) FROM tblOutManDetil) || "
-                                        "(SELECT count(*) FROM tblOutManHeader)");
-    const QString before = f.home.scalar(rows).toString();
-    f.click(f.ui().lblO09E);
-    QWidget* typing = nullptr;
-    std::function<void()> save;
-    if (window == QLatin1String("documents")) {
-        frmDok* dok = f.documents();
-        QVERIFY(dok);
-        typeNewDocument(dok);
-        typing = dok;
-        save = [dok] { dok->cmdNavigasi_Click(DokButton::Save); };
-    } else if (window == QLatin1String("containers")) {
-        f.click(f.ui().lblEditCont);
-        frmContainerV* cv = f.containers();
-        QVERIFY(cv);
-        cv->widgets().cmdTambah->click();
-        typeInto(cv->widgets().txtNoCont1, QStringLiteral("CSQU"));
-        typeInto(cv->widgets().txtNoCont2, QStringLiteral("3054383"));
-        typing = cv;
-        save = [cv] { cv->widgets().cmdUbah->click(); };
-    } else {
-        f.ui().cmd_hs->click();
-        auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
-        QVERIFY(hs);
-        typeInto(hs->widgets().txt_hs_0, QStringLiteral("0101"));
-        hs->widgets().txt_hs_m->setPlainText(QStringLiteral("KUDA"));
-        typing = hs;
-        save = [hs] { hs->widgets().cmd_isi->click(); };
-    }
-    // The message window and any other action on the manifest ask this.
-    QCOMPARE(DocumentWatch::editingWindow(ManifestFamily(), kCar), typing);
-    QCOMPARE(DocumentWatch::editingWindow(ManifestFamily(), QStringLiteral("04030012345620240301000009")), nullptr);
-
-    if (window == QLatin1String("documents")) {
-        // The entry window stays free beside the documents window: its pos
-        // and header deletion and its gateway button are refused.
-        for (bool headerPage : {false, true}) {
-            if (headerPage)
-                f.w->cmdGoToHeaderr_Click();
-            f.script.clear();
-            f.script.answer(MsgBoxResult::Yes);
-            f.press(EditingButton::Delete);
-            QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
-            QCOMPARE(f.home.scalar(rows).toString(), before);
-        }
-        f.script.clear();
-        f.ui().cmd_gate->click();
-        QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
-        QCOMPARE(handedOver, QStringList());
-    }
-    f.script.clear();
-    save();
-    QCOMPARE(f.home.scalar("SELECT (SELECT count(*) FROM tblOutManDokumen) + (SELECT count(*) FROM tblOutManContainer) "
-                           "+ (SELECT count(*) FROM tblOutManHS)")
-                 .toInt(),
-             2);
-    QCOMPARE(DocumentWatch::editingWindow(ManifestFamily(), kCar), nullptr);
-}
-
 // The header and pos pages as a clerk sees and types them: the colours of
 // the boxes with a list and of the group labels, the package caption, the
 // parties' boxes of several lines and the master B/L number's limit.
@@ -2522,7 +2437,6 @@ void TestManifestPosWindows::pagesAsTheyRead()
     f.openGroup();
     QCOMPARE(f.ui().txtAlConsg->toPlainText(), longer);
 }
-
 
 QTEST_MAIN(TestManifestPosWindows)
 #include "test_manifest_pos_windows.moc"

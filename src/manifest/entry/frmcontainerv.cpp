@@ -103,7 +103,6 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
 
     if (m_entry)
         HoldOpener(m_entry, this);
-    WatchTypingOverManifest(this, [this] { return m_ctx.pos.car; }, [this] { return holdsTypedInput(); });
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
     } catch (const KavError& e) {

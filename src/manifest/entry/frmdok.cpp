@@ -73,7 +73,6 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
     enabelObj(true);
     takeEntryWindowPos();
     isiList();
-    WatchTypingOverManifest(this, [this] { return m_hasPos ? m_pos.car : QString(); }, [this] { return m_editing; });
     // Opened again while it is open (the entry window's documents button on
     // another pos): it is shown for the pos the entry window shows now.
     connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this, [this](const QString&, QWidget* w) {

@@ -12,28 +12,14 @@
 #include <functional>
 
 #include "shell/editmode.h"
-#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/errorlog.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
 
-QString ManifestFamily();
-
 namespace {
 constexpr int px(int twips) { return twips / 15; }
-
-// A window over a pos of a manifest (its documents, containers, HS codes)
-// that holds typed input is the one entering into that manifest: an action
-// on the manifest from another window (a deletion, a message built and
-// queued, the hand-over to the gateway) is refused while it does
-// (RefuseWhileEnteredElsewhere), as it is while the entry window types. Such a
-// window reads its rows at its own actions, so a notice shows it nothing.
-inline void WatchTypingOverManifest(QObject* window, std::function<QString()> car, std::function<bool()> typing)
-{
-    new DocumentWatch(window, ManifestFamily(), DocumentWatch::Hooks{std::move(car), std::move(typing), [] {}});
-}
 
 inline void info(const QString& text, const QString& title = MsgTitle())
 {

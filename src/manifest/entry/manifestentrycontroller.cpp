@@ -15,7 +15,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
-#include "manifest/entry/frmmanifest.h"
 
 #include <QAction>
 #include <QDate>
@@ -326,11 +325,6 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
         return;
     }
-    // A document, container or HS code of this manifest typed in another
-    // window would be lost with the manifest or pos, or left under a number
-    // the renumbering gave to another pos: that window comes forward first.
-    if (car && RefuseWhileEnteredElsewhere(ManifestFamily(), car->toString().trimmed()))
-        return;
     if (MsgBox(QStringLiteral("Yakin akan menghapus data ?"),
                MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
