@@ -32,6 +32,8 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
+#include "manifest/message/frmflatmanf.h"
+#include "manifest/message/ui_frmflatmanf.h"
 #include "uploadsetup.h"
 #include "../manifest_upload_windows/uploadwinfixture.h"
 #include "platform/database.h"
@@ -283,6 +285,8 @@ private slots:
     void documentAddedUnderAPosChangedElsewhereIsRefused();
     void documentChangedWhileItsPosBlIsChangedIsSaved();
     void documentsWaitWhileANewPosIsTyped();
+    void messageWaitsForTypingInThePosWindows_data();
+    void messageWaitsForTypingInThePosWindows();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
     void containerTypedAsksBeforeClosing();
@@ -1679,6 +1683,77 @@ void TestManifestPosWindows::documentChangedWhileItsPosBlIsChangedIsSaved()
 // pos, or shows its header page and then another manifest: "Tambah", "Hapus"
 // and "Ubah" go to no pos the entry window no longer shows; once the new pos
 // is saved and shown, a document goes to it.
+// A document, a container or an HS code being typed for a pos of a READY
+// manifest: the manifest's message is not built beside it (it would go
+// without what is typed, and its queue then refuses the save). After
+// "Batal" the same "&Proses" builds.
+void TestManifestPosWindows::messageWaitsForTypingInThePosWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("documents") << QStringLiteral("documents");
+    QTest::newRow("containers") << QStringLiteral("containers");
+    QTest::newRow("HS codes") << QStringLiteral("hs");
+}
+
+void TestManifestPosWindows::messageWaitsForTypingInThePosWindows()
+{
+    QFETCH(QString, window);
+    const bool outward = window == QLatin1String("documents");
+    Fixture f(QStringLiteral("01"), outward);
+    f.home.exec(QStringLiteral("UPDATE %1 SET lengkap = -1").arg(outward ? QStringLiteral("tblOutManHeader")
+                                                                         : QStringLiteral("tblInManHeader")));
+    QStringList built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o.car;
+        return Notices{};
+    });
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    std::function<void()> cancel;
+    if (window == QLatin1String("documents")) {
+        f.click(f.ui().lblO09E);
+        frmDok* dok = f.documents();
+        QVERIFY(dok);
+        typeNewDocument(dok);
+        cancel = [dok] { dok->cmdNavigasi_Click(DokButton::Cancel); };
+    } else if (window == QLatin1String("containers")) {
+        frmContainerV* cv = f.containersOfSecondPos();
+        QVERIFY(cv);
+        cv->widgets().cmdTambah->click();
+        typeInto(cv->widgets().txtNoCont1, QStringLiteral("MSKU"));
+        typeInto(cv->widgets().txtNoCont2, QStringLiteral("1234565"));
+        cancel = [cv] { cv->widgets().cmdHapus->click(); };  // "Batal"
+    } else {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+        f.ui().cmd_hs->click();
+        auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hs);
+        typeInto(hs->widgets().txt_hs_0, QStringLiteral("847130"));
+        cancel = [hs] { hs->widgets().Command2->click(); };  // "&Kosongkan"
+    }
+    FrmFlatmanf list;
+    list.open({outward ? ManifestDirection::Outward : ManifestDirection::Inward, ManifestMessageChannel::Edi,
+               ManifestMessageKind::Original, false});
+    QListWidget* lines = list.widgets().ListInManhReady;
+    const QList<QListWidgetItem*> found = lines->findItems(kCar, Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    lines->setCurrentItem(found.first());
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    list.widgets().cmdproses->click();
+    QCOMPARE(f.script.prompts(),
+             QStringList{QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")});
+    QVERIFY(built.isEmpty());
+
+    cancel();
+    lines->setCurrentItem(lines->findItems(kCar, Qt::MatchEndsWith).value(0));
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    list.widgets().cmdproses->click();
+    QCOMPARE(built, QStringList{kCar});
+}
+
 void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
 {
     const QString kOtherCar = QStringLiteral("04030012345620240301000009");

@@ -101,6 +101,7 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
     connect(ui->cmdHapus, &QPushButton::clicked, this, &frmContainerV::hapusOrBatal);
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmContainerV::closeAsked);
 
+    WatchTypingOfManifest(this, [this] { return m_ctx.pos.car; }, [this] { return holdsTypedInput(); });
     if (m_entry)
         HoldOpener(m_entry, this);
     try {

@@ -69,6 +69,7 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
     });
 
     PlaceChildForm(this);
+    WatchTypingOfManifest(this, [this] { return m_hasPos ? m_pos.car : QString(); }, [this] { return holdsTypedInput(); });
     clearText();
     enabelObj(true);
     takeEntryWindowPos();

@@ -64,6 +64,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     // An HS code kept whole, also one longer than what can be typed.
     FitColumnWidths(ui->lst_hs, ui->lst_hs->header(), {QStringLiteral("888888888888")});
     PlaceChildForm(this);
+    WatchTypingOfManifest(this, [this] { return m_hasPos ? m_pos.car : QString(); }, [this] { return holdsTypedInput(); });
 
     // The pos the entry window shows; the entry window waits while the codes
     // are kept.

@@ -13,6 +13,7 @@
 
 #include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"
@@ -36,6 +37,16 @@ inline void exclaim(const QString& text, const QString& title = MsgTitle())
 inline QString newPosRefusal()
 {
     return QStringLiteral("Pos baru belum disimpan. Simpan pos ini dahulu, lalu buka jendela ini lagi.");
+}
+
+// A window over a pos that holds typing for its manifest (a document, a
+// container, an HS code not saved yet) counts as entering that manifest: a
+// message window does not build the manifest beside it. The window reads
+// nothing again on notices; its own checks go by the stored rows.
+inline void WatchTypingOfManifest(QWidget* window, std::function<QString()> car, std::function<bool()> typing)
+{
+    new DocumentWatch(window, QStringLiteral("manifest"),
+                      DocumentWatch::Hooks{std::move(car), std::move(typing), [] {}});
 }
 
 inline QAction* editButton(EditingButton which) { return EditMode::instance().button(which); }
