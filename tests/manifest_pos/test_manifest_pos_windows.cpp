@@ -304,6 +304,7 @@ private slots:
     void enterFromBlDateGoesOnToTheNextField();
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
+    void entryWindowWaitsForADocumentTypedBesideIt();
     void pagesAsTheyRead();
 };
 
@@ -2429,6 +2430,42 @@ void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts()
                            "quote(jmlcont) || quote(pjmlkemas), ',') FROM tblInManDetil")
                  .toString(),
              before);
+}
+
+// A document typed in the documents window, which leaves the entry window
+// free beside it: the entry window's "Hapus" of that pos or of the whole
+// manifest, and its gateway button, wait for it (the window comes forward
+// with the save-or-cancel message), so the document's own "Simpan" can still
+// store it.
+void TestManifestPosWindows::entryWindowWaitsForADocumentTypedBesideIt()
+{
+    Fixture f(QStringLiteral("01"), true);
+    f.storeDocumentOfPos1(QStringLiteral("000555"));
+    QStringList handedOver;
+    frmManifest::setGatewaySend([&handedOver](const QString& car, bool, const QString&) { handedOver << car; });
+    const auto noGateway = qScopeGuard([] { frmManifest::setGatewaySend({}); });
+    const QString rows = QStringLiteral("SELECT (SELECT group_concat(car || nopos || nobl) FROM tblOutManDetil) || "
+                                        "(SELECT count(*) FROM tblOutManHeader)");
+    const QString before = f.home.scalar(rows).toString();
+    f.click(f.ui().lblO09E);
+    frmDok* dok = f.documents();
+    QVERIFY(dok);
+    typeNewDocument(dok);
+    for (bool headerPage : {false, true}) {
+        if (headerPage)
+            f.w->cmdGoToHeaderr_Click();
+        f.script.clear();
+        f.script.answer(MsgBoxResult::Yes);
+        f.press(EditingButton::Delete);
+        QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+        QCOMPARE(f.home.scalar(rows).toString(), before);
+    }
+    f.script.clear();
+    f.ui().cmd_gate->click();
+    QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(handedOver, QStringList());
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.documentsByPos(), QStringLiteral("0001=000555,0001=000777"));
 }
 
 // The header and pos pages as a clerk sees and types them: the colours of
