@@ -1442,7 +1442,12 @@ void TestListKeys::everyWindowGoesByThisProgramsLogin()
 {
     const auto shown = [this](const Opening& opening) {
         Swept swept(*this, opening);
-        return swept.w && swept.w->isVisible() ? describe(swept.w) : QString();
+        // A clock a window shows (the gateway's "HH:mm:ss") moves on
+        // between two openings.
+        return swept.w && swept.w->isVisible()
+            ? describe(swept.w).replace(QRegularExpression(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b")),
+                                        QStringLiteral("hh:mm:ss"))
+            : QString();
     };
     const auto guard = qScopeGuard([this] {
         m_otherProgramsLogin.clear();
