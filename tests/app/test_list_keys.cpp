@@ -37,6 +37,11 @@
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/rksp/frmrksp.h"
+#include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/rksppickercaller.h"
+#include "arrival/lists/ui_frmgetbc10.h"
+#include "arrival/lists/ui_frmgetrksp.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmmanifest.h"
@@ -319,6 +324,7 @@ private slots:
     void cleanupTestCase();
     void everyListActsOnItsHighlightedRow();
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
+    void arrivalPickersTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
@@ -864,6 +870,80 @@ void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
         QCOMPARE(find.myGetNoaju, find.model()->key(1));
         QVERIFY(find.myGetNoaju != find.model()->key(0));
     }
+}
+
+namespace {
+// The upload window as the RKSP picker sees it: an outward upload.
+struct OutwardUpload : QObject, RkspPickerCaller
+{
+    bool inwardOptionTicked() const override { return false; }
+    void tickManualEntry() override {}
+    void typeCustomsOffice(const QString&) override {}
+    void closeWithPicker() override {}
+};
+}
+
+// The two arrival pickers other windows open modally (the BC 1.0 number of
+// the PPKB and bay plan windows, the manifest or RKSP of the upload): row 1
+// clicked, then Down, then the choice (by "&Pilih", and by Enter where Enter
+// chooses) hands back row 2, never the row clicked.
+void TestListKeys::arrivalPickersTakeTheHighlightedRow()
+{
+    restoreDatabase();
+    const auto back = qScopeGuard([this] { restoreDatabase(); });
+    home->exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '111111', tgbc = '2011-03-25' WHERE car = ? AND nodatang = '000001'"),
+               {ListsFixture::car(QStringLiteral("20110314"), QStringLiteral("000101"))});
+    home->exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '222222', tgbc = '2011-03-26' WHERE car = ?"),
+               {ListsFixture::car(QStringLiteral("20110315"), QStringLiteral("000102"))});
+    home->exec(QStringLiteral("INSERT INTO tblOutManHeader (car, nmangk, regkapal, tgjalan, kodeagen, lengkap) VALUES "
+                              "('04030012345620240401000011', 'KM KELUAR SATU', 'R1', '2024-04-02', 'AG1', -1), "
+                              "('04030012345620240402000012', 'KM KELUAR DUA', 'R2', '2024-04-03', 'AG1', 0)"));
+    DialogScript script;
+    // Shows the picker, clicks row 1, presses Down, then chooses.
+    const auto chooseSecond = [](QAbstractItemView* list, QWidget* picker, const std::function<void()>& choose,
+                                 QString* second) {
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        QVERIFY(list->model()->rowCount() >= 2);
+        QVERIFY(clickRow(list, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        *second = list->model()->index(1, 0).data().toString();
+        choose();
+    };
+    for (const bool byEnter : {false, true}) {
+        QString second;
+        script.act([&](QObject* w) {
+            auto* picker = qobject_cast<frmGetBC10*>(w);
+            QVERIFY(picker);
+            QTreeView* list = picker->widgets().lvBC10;
+            chooseSecond(list, picker, [&] {
+                if (byEnter)
+                    QTest::keyClick(list, Qt::Key_Return);
+                else
+                    picker->widgets().cmdPilih->click();
+            }, &second);
+        });
+        const QString chosen = frmGetBC10::pick(QStringLiteral("ALL"));
+        QCOMPARE(second, QStringLiteral("222222"));
+        QVERIFY2(chosen.startsWith(second), qPrintable(chosen));
+    }
+    OutwardUpload upload;
+    frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
+    QString second, first, secondCar;
+    script.act([&](QObject* w) {
+        auto* picker = qobject_cast<frmGetRKSP*>(w);
+        QVERIFY(picker);
+        const auto* model = qobject_cast<const SqlListModel*>(picker->widgets().lvRKSP->model());
+        QVERIFY(model);
+        chooseSecond(picker->widgets().lvRKSP, picker, [&] {
+            first = model->key(0);
+            secondCar = model->key(1);
+            picker->widgets().cmdPilih->click();
+        }, &second);
+    });
+    const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &upload);
+    QVERIFY(!second.isEmpty() && first != secondCar);
+    QCOMPARE(chosen.car, secondCar);
 }
 
 std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Opening& opening, const QString& chosen)
