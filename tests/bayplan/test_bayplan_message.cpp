@@ -132,6 +132,15 @@ private slots:
     {
         QCOMPARE(BayplanFlatFile::FormatBayplanDate("05-03-2026"), QString("20260305"));
         QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("05-03-2026", "14:30"), QString("2603051430"));
+        // Dates and times stored in another form are the day and time they
+        // name; empty stays empty (no "00000000").
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate("6-3-2026"), QString("20260306"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate("2026-03-06"), QString("20260306"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate(""), QString());
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("6-3-2026", "8:30"), QString("2603060830"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("06-03-2026", "9:30:00"), QString("2603060930"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("06-03-2026", "0830"), QString("2603060830"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("", ""), QString());
         QCOMPARE(BayplanFlatFile::Picture(1234.5, 8, "x"), QString("00001235"));
         QCOMPARE(BayplanFlatFile::Picture(QVariant(), 3, "x"), QString("000"));
         QCOMPARE(BayplanFlatFile::Picture(0, 8, "x"), QString("00000000"));
