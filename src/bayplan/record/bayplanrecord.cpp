@@ -37,10 +37,13 @@ QString arrivalDate(const QVariant& v)
 }
 
 // An arrival time in any form a time column holds ("9:30:00", "9:05",
-// "0930") as "HH:mm": the message file cuts hours and minutes from it.
+// "0930") as "HH:mm": the message file cuts hours and minutes from it. Text
+// that names no time stays as it is, for the clerk to see and correct.
 QString arrivalTime(const QVariant& v)
 {
-    return v.isNull() ? QString() : StoredTimeText(FieldText(v));
+    const QString t = FieldText(v);
+    const std::optional<QTime> time = StoredTimeValue(t);
+    return time ? time->toString(QStringLiteral("HH:mm")) : t;
 }
 }  // namespace
 
