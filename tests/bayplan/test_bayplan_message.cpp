@@ -5,6 +5,7 @@
 
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanflatfile.h"
+#include "platform/ansi.h"
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "common/dialogs/dialogseam.h"
@@ -209,6 +210,11 @@ private slots:
         QCOMPARE(further.mid(8, 7), QByteArray("0300106"));
         QCOMPARE(further.mid(129, 23), QByteArray("ET0300104BB            "));
         QCOMPARE(further.mid(158, 32), QByteArray(32, ' '));
+
+        // The same arrival stored by an older database as "6-3-2026" and
+        // "8:30": the same bytes, not "8:" for the hour.
+        home.exec("UPDATE tblHeaderBayplanBkr SET tgtiba = '6-3-2026', jamtiba = '8:30'");
+        QCOMPARE(Ansi::encode(BayplanFlatFile::Build(kNo, kTg)), golden);
 
         // A full disk at the write or the sync: the file written before stays.
         QCOMPARE(FailingFiles::refusedAtEachPoint(home.file("TRENVIK/BAPLIE.FLT"), QByteArray("older\r\n"),
