@@ -268,6 +268,8 @@ private slots:
     void saveRefusedWhenChangedInAnotherWindow();
     void editAfterTheCheckStoredReadyIsSaved();
     void checkRefusedWhenChangedElsewhere();
+    void checkTellsTheStatusStoredNow_data();
+    void checkTellsTheStatusStoredNow();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2323,6 +2325,41 @@ void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
     QCOMPARE(h.scalar("SELECT status || '|' || pbm FROM tblHeaderPPKB").toString(), QString("00|"));
     QCOMPARE(text(w.widgets().txtPBM), QString());
     QCOMPARE(text(w.widgets().lblStatus), QString("EDIT"));
+}
+
+// A READY document shown while browsing, then saved incomplete (EDIT),
+// queued or deleted by another copy of the program (no notice reaches this
+// window): "Cek" told "Status dokumen: READY." from the label. It tells the
+// status stored now and the window shows it.
+void TestPpkbWindow::checkTellsTheStatusStoredNow_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("saved incomplete, nothing else changed")
+        << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
+    QTest::newRow("queued") << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
+                            << "QUEUED";
+    QTest::newRow("deleted") << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+}
+
+void TestPpkbWindow::checkTellsTheStatusStoredNow()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, label);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    QCOMPARE(text(w.widgets().lblStatus), QString("READY"));
+    h.exec(elsewhere);
+    const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB");
+    w.widgets().cmdCek->click();
+    QCOMPARE(messages(script), QStringList{told});
+    QCOMPARE(text(w.widgets().lblStatus), label);
+    QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB"), before);
 }
 
 QTEST_MAIN(TestPpkbWindow)
