@@ -270,6 +270,7 @@ private slots:
     void checkRefusedWhenChangedElsewhere();
     void checkTellsTheStatusStoredNow_data();
     void checkTellsTheStatusStoredNow();
+    void editBegunAfterAChangeElsewhereShowsItFirst();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2360,6 +2361,30 @@ void TestPpkbWindow::checkTellsTheStatusStoredNow()
     QCOMPARE(messages(script), QStringList{told});
     QCOMPARE(text(w.widgets().lblStatus), label);
     QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB"), before);
+}
+
+// Another copy of the program changes the document shown (its status
+// stays READY), then "Ubah" here: the edit began on the old boxes, and the
+// note typed was lost to the save's "changed elsewhere" refusal. The window
+// shows the stored document before the edit begins, and the save keeps both.
+void TestPpkbWindow::editBegunAfterAChangeElsewhereShowsItFirst()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    h.exec("UPDATE tblHeaderPPKB SET pbm = 'PT LAIN'");
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    QCOMPARE(text(w.widgets().txtPBM), QString("PT LAIN"));
+    typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(h.scalar("SELECT status || '|' || pbm || '|' || catatan FROM tblHeaderPPKB").toString(),
+             QString("01|PT LAIN|CATATAN"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

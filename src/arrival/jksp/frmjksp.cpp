@@ -469,6 +469,10 @@ void frmJKSP::editClicked()
     if (m_rows->refuseAction(JkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status")),
                              storedGate(&JkspRecord::EditRefusal)))
         return;
+    // A change another copy of the program saved since the window showed the
+    // document is shown first: the save would refuse an edit begun on the
+    // older boxes, with what was typed.
+    m_rows->showStored();
     EditCurrentRecord();
 }
 

@@ -451,7 +451,10 @@ void frmRKSP::editDocument()
                              storedGate(&RkspRecord::EditRefusal, QStringLiteral("Data Tidak Bisa Diubah"))))
         return;
     // The edit starts from the stored document: a carrier the list wrote
-    // while browsing only showed, and is not saved.
+    // while browsing only showed, and is not saved; a change another copy
+    // of the program saved since the window showed it is shown first (the
+    // save would refuse an edit begun on the older boxes, with what was typed).
+    m_rows->showStored();
     ShowFields();
     m_statusAtEdit = currentText("status");
     setMainBarsEnabled(false);

@@ -476,7 +476,10 @@ QString frmPPKBD::storedStatusShown()
     const QString noaju = currentNoaju();
     const std::optional<QString> stored = PpkbQueries::storedStatus(noaju);
     const QString word = stored ? PpkbCodes::GetStatusPPKB(*stored) : QString();
-    if (word == status)
+    // Another copy of the program may have changed the document without
+    // changing its status: an edit begun on the old boxes would only be
+    // refused at "Simpan", with what was typed.
+    if (word == status && PpkbSave::StillAsShown(noaju, m_shownRow))
         return status;
     // Changed or deleted since it was shown: the set is read again.
     openRecordset();
