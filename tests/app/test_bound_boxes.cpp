@@ -195,6 +195,8 @@ private slots:
     void savesKeepWhatWasNotEdited();
     void savesKeepWhatChangedElsewhere_data();
     void savesKeepWhatChangedElsewhere();
+    void editBegunAfterAChangeElsewhereIsSaved_data();
+    void editBegunAfterAChangeElsewhereIsSaved();
     void childWindowsHoldTheirOpenersRow_data();
     void childWindowsHoldTheirOpenersRow();
     void noticeWhileChangingShownAfterCancel_data();
@@ -210,7 +212,7 @@ private:
     };
     enum class Tab { WhileChanging, WhileBrowsing, None };
     CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
-                    Qt::Key forwardKey = Qt::Key_Tab);
+                    Qt::Key forwardKey = Qt::Key_Tab, const std::function<void()>& beforeEdit = {});
     static QStringList columnsChangedElsewhere(const BoundCase& c);
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
@@ -243,7 +245,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited_data()
 // while changing or not at all), runs `meanwhile` (another program at work)
 // and "Simpan"; closes what is left open.
 TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
-                                                 Qt::Key forwardKey)
+                                                 Qt::Key forwardKey, const std::function<void()>& beforeEdit)
 {
     CaseRun run;
     DialogScript script;
@@ -258,6 +260,8 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
     settle();
     if (tab == Tab::WhileBrowsing)
         tabThrough(w);
+    if (beforeEdit)
+        beforeEdit();
     if (c.edit)
         c.edit(w, script);
     else
@@ -417,6 +421,66 @@ void TestBoundBoxes::savesKeepWhatChangedElsewhere()
         theirs = snapshot(c);
     });
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    const QStringList changed = changedColumns(c, theirs, run.after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           run.prompts.join(u'|')));
+}
+
+void TestBoundBoxes::editBegunAfterAChangeElsewhereIsSaved_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+        for (const QString& sql : c.fixture)
+            home->exec(sql);
+        // One text column of the case's row is enough: the window shows the
+        // row again before the edit, or it does not.
+        for (const QString& column : columnsChangedElsewhere(c)) {
+            QSqlQuery text(Database::main());
+            if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                && text.next()) {
+                QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
+                break;
+            }
+        }
+    }
+}
+
+// Another program on the database changes the row while this window shows
+// it, before "Ubah": the edit begins on the row as stored now, so "Simpan"
+// is not refused as changed elsewhere (with what the clerk typed) and the
+// other program's value stays.
+void TestBoundBoxes::editBegunAfterAChangeElsewhereIsSaved()
+{
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    const BoundCase& c = BoundCases().at(index);
+    // The reference windows and the advanced settings begin their change on
+    // the row as they showed it, and "Simpan" refuses it: nothing of the
+    // other program's is overwritten, but what was typed is lost (named in
+    // the reading, not changed).
+    static const QStringList beginOnTheShownRow{QStringLiteral("frmKapal"),    QStringLiteral("frmPBM"),
+                                                QStringLiteral("frmPartner"),  QStringLiteral("frmPesawat"),
+                                                QStringLiteral("frmShipping"), QStringLiteral("frmShipper"),
+                                                QStringLiteral("frmKpbc"),     QStringLiteral("frmEdiFact"),
+                                                QStringLiteral("frmSetAdv")};
+    if (beginOnTheShownRow.contains(c.window))
+        QSKIP("begins its change on the row as shown (named, not changed)");
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+    QList<QStringList> theirs;
+    const CaseRun run = runCase(c, Tab::None, {}, Qt::Key_Tab, [&] {
+        home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
+                       .arg(c.table, column, c.where));
+        theirs = snapshot(c);
+    });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    QVERIFY2(run.prompts.filter(QStringLiteral("diubah di tempat lain")).isEmpty() && !run.stillEntering,
+             qPrintable(run.prompts.join(u'|')));
     const QStringList changed = changedColumns(c, theirs, run.after);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
                                            run.prompts.join(u'|')));
