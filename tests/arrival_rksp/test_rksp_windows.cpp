@@ -1015,6 +1015,20 @@ void TestRkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
     nav(&w, SaveButton)->click();
     QVERIFY2(script.prompts().filter(QStringLiteral("diubah di tempat lain")).isEmpty(), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("KADE LAIN"));
+
+    // The document left the window's rows meanwhile (its arrival row gone):
+    // shown again, the window stands on another one, and no edit begins on it.
+    Fixture other;
+    addDocument(other.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    addDocument(other.home, carOf(QStringLiteral("000003")), QStringLiteral("000003"), QStringLiteral("00"));
+    DialogScript again;
+    frmRKSP second;
+    QCOMPARE(second.widgets().txtNoaju->text(), QStringLiteral("000003"));
+    other.home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000003"))});
+    again.clear();
+    nav(&second, EditButton)->click();
+    QCOMPARE(again.prompts(), QStringList{QStringLiteral("Dokumen yang akan diubah sudah tidak ada di jendela ini; data yang tersimpan ditampilkan.")});
+    QVERIFY(!nav(&second, SaveButton)->isEnabled());
 }
 
 // An arrival and a departure date the stored row lacks (another

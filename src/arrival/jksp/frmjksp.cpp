@@ -472,7 +472,15 @@ void frmJKSP::editClicked()
     // A change another copy of the program saved since the window showed the
     // document is shown first: the save would refuse an edit begun on the
     // older boxes, with what was typed.
+    const QString asked = m_rows->key();
     m_rows->showStored();
+    // Shown again, the window must stand on the document asked about (one
+    // another copy gave to another agent has left this window's rows).
+    if (m_rows->key() != asked) {
+        ShowMBox(QStringLiteral("Dokumen yang akan diubah sudah tidak ada di jendela ini; data yang tersimpan ditampilkan."),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
+        return;
+    }
     EditCurrentRecord();
 }
 
