@@ -474,8 +474,9 @@ void frmJKSP::editClicked()
     // older boxes, with what was typed.
     const QString asked = m_rows->key();
     m_rows->showStored();
-    // Shown again, the window must stand on the document asked about (one
-    // another copy gave to another agent has left this window's rows).
+    // Shown again, the window must stand on the document asked about: one
+    // that has left this window's rows meanwhile is not exchanged for the
+    // document shown in its place.
     if (m_rows->key() != asked) {
         ShowMBox(QStringLiteral("Dokumen yang akan diubah sudah tidak ada di jendela ini; data yang tersimpan ditampilkan."),
                  MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
