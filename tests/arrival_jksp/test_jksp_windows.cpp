@@ -170,6 +170,7 @@ private slots:
     void browseDeleteAndSelection();
     void editAndSaveComplete();
     void cekRefusedWhenChangedElsewhere();
+    void editBegunAfterAChangeElsewhereShowsItFirst();
     void editKeepsStoredCase();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
@@ -1157,6 +1158,30 @@ void TestJkspWindows::cekRefusedWhenChangedElsewhere()
     QCOMPARE(script.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
     QCOMPARE(ui.txtPelbkr->text(), QString());
+}
+
+// Another copy of the program changes the document shown, then "Ubah"
+// here: the edit began on the older boxes and "Simpan" was refused as
+// changed elsewhere, with what was typed. The stored document is shown
+// before the edit begins.
+void TestJkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelbkr = 'IDSUB' WHERE car = ?"), {car});
+    nav(&w, EditButton)->click();
+    QCOMPARE(ui.txtPelbkr->text(), QStringLiteral("IDSUB"));
+    script.clear();
+    script.answer(0).answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY2(script.prompts().filter(QStringLiteral("diubah di tempat lain")).isEmpty(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(headerColumn(home, "pelbkr", car), QStringLiteral("IDSUB"));
+    QVERIFY(!nav(&w, SaveButton)->isEnabled());
 }
 
 // Tabbing through a stored value in small letters changes nothing: "Simpan"

@@ -193,6 +193,7 @@ private slots:
     void bc10StoredShowsFirstOfLongList();
     void cekButton();
     void cekRefusedWhenChangedElsewhere();
+    void editBegunAfterAChangeElsewhereShowsItFirst();
     void storedDocumentWithoutItsDatesIsNotReady();
     void departureRulesLeaveADateTheRowLacks();
     void getSelection();
@@ -993,6 +994,41 @@ void TestRkspWindows::cekRefusedWhenChangedElsewhere()
     QCOMPARE(script.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || '|' || kade FROM tblHeaderPKK")).toString(), QStringLiteral("00|"));
     QCOMPARE(ui.txtKade->text(), QString());
+}
+
+// Another copy of the program changes the document shown, then "Ubah"
+// here: the edit began on the older boxes and "Simpan" was refused as
+// changed elsewhere, with what was typed. The stored document is shown
+// before the edit begins.
+void TestRkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
+{
+    Fixture fx;
+    DialogScript script;
+    storeComplete();
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'KADE LAIN'"));
+    nav(&w, EditButton)->click();
+    QCOMPARE(ui.txtKade->text(), QStringLiteral("KADE LAIN"));
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY2(script.prompts().filter(QStringLiteral("diubah di tempat lain")).isEmpty(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("KADE LAIN"));
+
+    // The document left the window's rows meanwhile (its arrival row gone):
+    // shown again, the window stands on another one, and no edit begins on it.
+    Fixture other;
+    addDocument(other.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    addDocument(other.home, carOf(QStringLiteral("000003")), QStringLiteral("000003"), QStringLiteral("00"));
+    DialogScript again;
+    frmRKSP second;
+    QCOMPARE(second.widgets().txtNoaju->text(), QStringLiteral("000003"));
+    other.home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000003"))});
+    again.clear();
+    nav(&second, EditButton)->click();
+    QCOMPARE(again.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
+    QVERIFY(!nav(&second, SaveButton)->isEnabled());
 }
 
 // An arrival and a departure date the stored row lacks (another

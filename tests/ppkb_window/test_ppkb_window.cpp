@@ -268,6 +268,9 @@ private slots:
     void saveRefusedWhenChangedInAnotherWindow();
     void editAfterTheCheckStoredReadyIsSaved();
     void checkRefusedWhenChangedElsewhere();
+    void checkTellsTheStatusStoredNow_data();
+    void checkTellsTheStatusStoredNow();
+    void editBegunAfterAChangeElsewhereShowsItFirst();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2323,6 +2326,65 @@ void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
     QCOMPARE(h.scalar("SELECT status || '|' || pbm FROM tblHeaderPPKB").toString(), QString("00|"));
     QCOMPARE(text(w.widgets().txtPBM), QString());
     QCOMPARE(text(w.widgets().lblStatus), QString("EDIT"));
+}
+
+// A READY document shown while browsing, then saved incomplete (EDIT),
+// queued or deleted by another copy of the program (no notice reaches this
+// window): "Cek" told "Status dokumen: READY." from the label. It tells the
+// status stored now and the window shows it.
+void TestPpkbWindow::checkTellsTheStatusStoredNow_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("saved incomplete, nothing else changed")
+        << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
+    QTest::newRow("queued") << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
+                            << "QUEUED";
+    QTest::newRow("deleted") << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+}
+
+void TestPpkbWindow::checkTellsTheStatusStoredNow()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, label);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    QCOMPARE(text(w.widgets().lblStatus), QString("READY"));
+    h.exec(elsewhere);
+    const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB");
+    w.widgets().cmdCek->click();
+    QCOMPARE(messages(script), QStringList{told});
+    QCOMPARE(text(w.widgets().lblStatus), label);
+    QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB"), before);
+}
+
+// Another copy of the program changes the document shown (its status
+// stays READY), then "Ubah" here: the edit began on the old boxes, and the
+// note typed was lost to the save's "changed elsewhere" refusal. The window
+// shows the stored document before the edit begins, and the save keeps both.
+void TestPpkbWindow::editBegunAfterAChangeElsewhereShowsItFirst()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    frmPPKBD w;
+    DialogScript script;
+    h.exec("UPDATE tblHeaderPPKB SET pbm = 'PT LAIN'");
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    QCOMPARE(text(w.widgets().txtPBM), QString("PT LAIN"));
+    typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(h.scalar("SELECT status || '|' || pbm || '|' || catatan FROM tblHeaderPPKB").toString(),
+             QString("01|PT LAIN|CATATAN"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

@@ -485,7 +485,11 @@ QString frmPPKBD::storedStatusShown()
         LocatePPKB(noaju);
     }
     ShowPPKB();
-    return stored ? (word.isEmpty() ? *stored : word) : QString();
+    // Shown again, the window must stand on the document asked about: an
+    // action is never carried over to the one it shows instead.
+    if (!stored || !hasCurrent() || currentNoaju() != noaju)
+        return QString();
+    return word.isEmpty() ? *stored : word;
 }
 
 void frmPPKBD::info(const QString& text, int icon)

@@ -228,8 +228,20 @@ QString PpkbCheck::EditStatusText(const QString& list)
 
 Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
-    if (f.lblStatus != QLatin1String("EDIT"))
+    if (f.lblStatus != QLatin1String("EDIT")) {
+        // A document shown while browsing is told as stored now: another
+        // copy of the program may have saved it incomplete (EDIT), queued or
+        // deleted it since the window showed it.
+        if (!entering && !f.storedNoaju.isEmpty()) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {f.storedNoaju});
+            if (!q.next()) {
+                f.lblStatus = QString();
+                return {checkInfo(QStringLiteral("Tidak ada dokumen siap diedit."), MBoxIcon::Information)};
+            }
+            f.lblStatus = PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
+        }
         return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
+    }
     const PpkbForm shown = f;
     const QString list = CheckPPKBCompleteness(f);
     if (!list.isEmpty())
