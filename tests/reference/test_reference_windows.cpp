@@ -251,6 +251,8 @@ private slots:
     void registry();
     void closeWhileEnteringAsks();
     void codeLookedUpOnLeavingGoneBeforeTheSave();
+    void agentCheckedAgainAfterTheSaveQuestion_data();
+    void agentCheckedAgainAfterTheSaveQuestion();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -2513,4 +2515,69 @@ void TestReferenceWindows::codeLookedUpOnLeavingGoneBeforeTheSave()
         QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 0);
         QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
     }
+}
+
+// The agents window tells a taken code, a taken registration number and an
+// unknown office before its save question; what another program stores
+// while the question is open is refused by the save in the same words.
+void TestReferenceWindows::agentCheckedAgainAfterTheSaveQuestion_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("stored");  // the agents as stored after the save
+    QTest::newRow("new agent, its code stored elsewhere")
+        << false << "INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG2','PT LAIN','040300','000007')"
+        << "Kode agen sodravemi ini sudah ada."
+        << "AG1 PT SATU 040300 000001|AG2 PT LAIN 040300 000007";
+    QTest::newRow("new agent, its registration number stored elsewhere")
+        << false << "INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG5','PT LIMA','040100','000012')"
+        << "Nomor registrasi dari KPBC tersebut sudah ada."
+        << "AG1 PT SATU 040300 000001|AG5 PT LIMA 040100 000012";
+    QTest::newRow("new agent, its office renumbered elsewhere")
+        << false << "UPDATE tblKpbc SET kdkpbc = '040109' WHERE kdkpbc = '040100'"
+        << "Kode KPBC tidak dikenal." << "AG1 PT SATU 040300 000001";
+    QTest::newRow("changed office, renumbered elsewhere")
+        << true << "UPDATE tblKpbc SET kdkpbc = '040109' WHERE kdkpbc = '040100'"
+        << "Kode KPBC tidak dikenal." << "AG1 PT SATU 040300 000001";
+}
+
+void TestReferenceWindows::agentCheckedAgainAfterTheSaveQuestion()
+{
+    QFETCH(bool, change);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, "
+                             "kdkpbc, noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL','021','-','77','BUDI','040300',"
+                             "'000001','3','A1')"));
+    DialogScript script;
+    frmShipping w;
+    const auto& ui = w.widgets();
+    if (change) {
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+        nav(&w, ShippingButton::Edit)->click();
+    } else {
+        nav(&w, ShippingButton::Add)->click();
+        ui.cboId->setCurrentText(QStringLiteral("Passport"));
+        type(ui.txtID, QStringLiteral("A 77"));
+        type(ui.txtKode, QStringLiteral("AG2"));
+        for (QLineEdit* b : {ui.txtNama, ui.txtAlamat, ui.txtPemberitahu, ui.txtNotelp, ui.txtNoAcc})
+            type(b, QStringLiteral("X"));
+        type(ui.txtNoregistrasi, QStringLiteral("12"));
+    }
+    type(ui.txtKdkpbc, QStringLiteral("040100"));
+    QCOMPARE(ui.lblKdkpbc->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
+    script.meanwhile([&] { home.exec(meanwhile); });
+    script.answer(0);
+    nav(&w, ShippingButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan menyimpan data ini ?", refusal}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen || ' ' || namaagen || ' ' || kdkpbc || ' ' || noreg, '|') "
+                                        "FROM (SELECT * FROM tblShipping ORDER BY kodeagen)"))
+                 .toString(),
+             stored);
+    // The entry stays for the clerk to correct.
+    QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
 }

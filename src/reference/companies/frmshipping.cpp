@@ -306,9 +306,19 @@ void frmShipping::SaveAgent()
         RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
         return;
     }
+    QString refusedNow;
     try {
-        if (m_adding) {
+        // The checks told before the question are made again where the row
+        // is written: while it was open another window or program may have
+        // stored the code or the registration number, or renumbered the
+        // office.
+        Transaction tx;
+        refusedNow = AgentRules::storedRefusal(e);
+        if (!refusedNow.isEmpty()) {
+            // Nothing written; told below, once the transaction is over.
+        } else if (m_adding) {
             AgentRules::insert(e, kdnpwp, npwp);
+            tx.commit();
         } else {
             // Only what the clerk edited, on the row as it was shown; an
             // empty fax is stored as "-".
@@ -331,13 +341,17 @@ void frmShipping::SaveAgent()
             }
             const BoundRowResult result =
                 RowidRows::updateShown(*m_rows, QStringLiteral("tblShipping"), shown, changes);
-            if (result != BoundRowResult::Written) {
-                RefUi::info(BoundRowRefusal(result));
-                return;
-            }
+            if (result != BoundRowResult::Written)
+                refusedNow = BoundRowRefusal(result);
+            else
+                tx.commit();
         }
     } catch (const KavError& err) {
         RefUi::error(err);
+        return;
+    }
+    if (!refusedNow.isEmpty()) {
+        RefUi::info(refusedNow);
         return;
     }
     m_adding = false;
