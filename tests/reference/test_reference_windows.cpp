@@ -253,6 +253,7 @@ private slots:
     void codeLookedUpOnLeavingGoneBeforeTheSave();
     void agentCheckedAgainAfterTheSaveQuestion_data();
     void agentCheckedAgainAfterTheSaveQuestion();
+    void aircraftGoneLineReachesNoAircraftStoredSince();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -1760,22 +1761,26 @@ void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
     DialogScript script;
     frmPesawat w;
     const auto& ui = w.widgets();
-    // The aircraft as the search leaves it in the boxes.
-    ui.txtKdAgen->setText(QStringLiteral("AG2"));
-    ui.txtRegPesawat->setText(QStringLiteral("PK1"));
-    ui.txtNmPesawat->setText(QStringLiteral("GARUDA"));
-    ui.txtHanPesawat->setText(QStringLiteral("JAS"));
-    ui.txtFlag->setText(QStringLiteral("ID"));
+    // The aircraft the search shows: of the two lines alike, the last stored.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("PK1")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+    QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
+    QCOMPARE(ui.txtHanPesawat->text(), QStringLiteral("JAS"));
     nav(&w, PesawatButton::Edit)->click();
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     QVERIFY(ui.txtRegPesawat->isReadOnly());
     type(ui.txtKdAgen, QStringLiteral("AG3"));
     QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT TIGA"));
-    ui.txtFlag->setText(QStringLiteral("sg"));
+    type(ui.txtFlag, QStringLiteral("sg"));
     QCOMPARE(ui.lblFlag->text(), QStringLiteral("SINGAPORE"));
+    script.clear();
     script.answer(0);
     nav(&w, PesawatButton::Save)->click();
-    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || pemilikkapal || flag, ',') FROM tblKapal")).toString(),
              QStringLiteral("AG1GAPURAID,AG3JASSG"));
 
@@ -2580,4 +2585,52 @@ void TestReferenceWindows::agentCheckedAgainAfterTheSaveQuestion()
              stored);
     // The entry stays for the clerk to correct.
     QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
+}
+
+// A line of the search whose aircraft another program deleted while the
+// list was open shows no stored aircraft. One that program stores again
+// under the same agent and register afterwards was never shown: neither
+// "Simpan" nor "Hapus" writes over it or deletes it.
+void TestReferenceWindows::aircraftGoneLineReachesNoAircraftStoredSince()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK5','BATIK','GAPURA','ID')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdagen || regkapal || nmkapal || pemilikkapal || flag, ',') "
+                                        "FROM (SELECT * FROM tblKapal ORDER BY rowid)");
+    DialogScript script;
+    frmPesawat w;
+    const auto& ui = w.widgets();
+    const auto pickGoneThenStoredAgain = [&](const QString& stored) {
+        script.act([&home](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(QStringLiteral("PK5")));
+            home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = 'PK5'"));
+            list->Keynya = list->currentText(0);
+        });
+        nav(&w, PesawatButton::Find)->click();
+        QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG1"));
+        QCOMPARE(ui.txtHanPesawat->text(), QString());
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                                 "('AG1','PK5',?,'JAS','SG')"),
+                  {stored});
+        script.clear();
+    };
+
+    pickGoneThenStoredAgain(QStringLiteral("WINGS"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtHanPesawat, QStringLiteral("GAPURA"));
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG1PK5WINGSJASSG"));
+    nav(&w, PesawatButton::Cancel)->click();
+
+    pickGoneThenStoredAgain(QStringLiteral("CITILINK"));
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Delete)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG1PK5CITILINKJASSG"));
 }
