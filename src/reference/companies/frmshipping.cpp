@@ -270,24 +270,16 @@ void frmShipping::SaveAgent()
         return;
     }
     if (e.isNew) {
-        bool exists = false;
+        // A taken code or registration number is told before the question.
+        QString taken;
         try {
-            exists = AgentRules::agentCodeExists(e.kodeagen);
+            taken = AgentRules::storedRefusal(e);
         } catch (const KavError& err) {
             RefUi::error(err);
-        }
-        if (exists) {
-            RefUi::info(QStringLiteral("Kode agen sodravemi ini sudah ada."));
             return;
         }
-        bool free = false;
-        try {
-            free = AgentRules::registrationNumberFree(e.kdkpbc, e.noreg);
-        } catch (const KavError& err) {
-            RefUi::error(err);
-        }
-        if (!free) {
-            RefUi::info(QStringLiteral("Nomor registrasi dari KPBC tersebut sudah ada."));
+        if (!taken.isEmpty()) {
+            RefUi::info(taken);
             return;
         }
     }
