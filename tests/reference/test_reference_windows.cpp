@@ -251,6 +251,9 @@ private slots:
     void registry();
     void closeWhileEnteringAsks();
     void codeLookedUpOnLeavingGoneBeforeTheSave();
+    void agentCheckedAgainAfterTheSaveQuestion_data();
+    void agentCheckedAgainAfterTheSaveQuestion();
+    void aircraftGoneLineReachesNoAircraftStoredSince();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -1758,22 +1761,26 @@ void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
     DialogScript script;
     frmPesawat w;
     const auto& ui = w.widgets();
-    // The aircraft as the search leaves it in the boxes.
-    ui.txtKdAgen->setText(QStringLiteral("AG2"));
-    ui.txtRegPesawat->setText(QStringLiteral("PK1"));
-    ui.txtNmPesawat->setText(QStringLiteral("GARUDA"));
-    ui.txtHanPesawat->setText(QStringLiteral("JAS"));
-    ui.txtFlag->setText(QStringLiteral("ID"));
+    // The aircraft the search shows: of the two lines alike, the last stored.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("PK1")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+    QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
+    QCOMPARE(ui.txtHanPesawat->text(), QStringLiteral("JAS"));
     nav(&w, PesawatButton::Edit)->click();
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     QVERIFY(ui.txtRegPesawat->isReadOnly());
     type(ui.txtKdAgen, QStringLiteral("AG3"));
     QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT TIGA"));
-    ui.txtFlag->setText(QStringLiteral("sg"));
+    type(ui.txtFlag, QStringLiteral("sg"));
     QCOMPARE(ui.lblFlag->text(), QStringLiteral("SINGAPORE"));
+    script.clear();
     script.answer(0);
     nav(&w, PesawatButton::Save)->click();
-    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || pemilikkapal || flag, ',') FROM tblKapal")).toString(),
              QStringLiteral("AG1GAPURAID,AG3JASSG"));
 
@@ -2513,4 +2520,117 @@ void TestReferenceWindows::codeLookedUpOnLeavingGoneBeforeTheSave()
         QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 0);
         QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
     }
+}
+
+// The agents window tells a taken code, a taken registration number and an
+// unknown office before its save question; what another program stores
+// while the question is open is refused by the save in the same words.
+void TestReferenceWindows::agentCheckedAgainAfterTheSaveQuestion_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("stored");  // the agents as stored after the save
+    QTest::newRow("new agent, its code stored elsewhere")
+        << false << "INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG2','PT LAIN','040300','000007')"
+        << "Kode agen sodravemi ini sudah ada."
+        << "AG1 PT SATU 040300 000001|AG2 PT LAIN 040300 000007";
+    QTest::newRow("new agent, its registration number stored elsewhere")
+        << false << "INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG5','PT LIMA','040100','000012')"
+        << "Nomor registrasi dari KPBC tersebut sudah ada."
+        << "AG1 PT SATU 040300 000001|AG5 PT LIMA 040100 000012";
+    QTest::newRow("new agent, its office renumbered elsewhere")
+        << false << "UPDATE tblKpbc SET kdkpbc = '040109' WHERE kdkpbc = '040100'"
+        << "Kode KPBC tidak dikenal." << "AG1 PT SATU 040300 000001";
+    QTest::newRow("changed office, renumbered elsewhere")
+        << true << "UPDATE tblKpbc SET kdkpbc = '040109' WHERE kdkpbc = '040100'"
+        << "Kode KPBC tidak dikenal." << "AG1 PT SATU 040300 000001";
+}
+
+void TestReferenceWindows::agentCheckedAgainAfterTheSaveQuestion()
+{
+    QFETCH(bool, change);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, "
+                             "kdkpbc, noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL','021','-','77','BUDI','040300',"
+                             "'000001','3','A1')"));
+    DialogScript script;
+    frmShipping w;
+    const auto& ui = w.widgets();
+    if (change) {
+        QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+        nav(&w, ShippingButton::Edit)->click();
+    } else {
+        nav(&w, ShippingButton::Add)->click();
+        ui.cboId->setCurrentText(QStringLiteral("Passport"));
+        type(ui.txtID, QStringLiteral("A 77"));
+        type(ui.txtKode, QStringLiteral("AG2"));
+        for (QLineEdit* b : {ui.txtNama, ui.txtAlamat, ui.txtPemberitahu, ui.txtNotelp, ui.txtNoAcc})
+            type(b, QStringLiteral("X"));
+        type(ui.txtNoregistrasi, QStringLiteral("12"));
+    }
+    type(ui.txtKdkpbc, QStringLiteral("040100"));
+    QCOMPARE(ui.lblKdkpbc->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
+    script.meanwhile([&] { home.exec(meanwhile); });
+    script.answer(0);
+    nav(&w, ShippingButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan menyimpan data ini ?", refusal}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen || ' ' || namaagen || ' ' || kdkpbc || ' ' || noreg, '|') "
+                                        "FROM (SELECT * FROM tblShipping ORDER BY kodeagen)"))
+                 .toString(),
+             stored);
+    // The entry stays for the clerk to correct.
+    QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
+}
+
+// A line of the search whose aircraft another program deleted while the
+// list was open shows no stored aircraft. One that program stores again
+// under the same agent and register afterwards was never shown: neither
+// "Simpan" nor "Hapus" writes over it or deletes it.
+void TestReferenceWindows::aircraftGoneLineReachesNoAircraftStoredSince()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK5','BATIK','GAPURA','ID')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdagen || regkapal || nmkapal || pemilikkapal || flag, ',') "
+                                        "FROM (SELECT * FROM tblKapal ORDER BY rowid)");
+    DialogScript script;
+    frmPesawat w;
+    const auto& ui = w.widgets();
+    const auto pickGoneThenStoredAgain = [&](const QString& stored) {
+        script.act([&home](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(QStringLiteral("PK5")));
+            home.exec(QStringLiteral("DELETE FROM tblKapal WHERE regkapal = 'PK5'"));
+            list->Keynya = list->currentText(0);
+        });
+        nav(&w, PesawatButton::Find)->click();
+        QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG1"));
+        QCOMPARE(ui.txtHanPesawat->text(), QString());
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                                 "('AG1','PK5',?,'JAS','SG')"),
+                  {stored});
+        script.clear();
+    };
+
+    pickGoneThenStoredAgain(QStringLiteral("WINGS"));
+    nav(&w, PesawatButton::Edit)->click();
+    type(ui.txtHanPesawat, QStringLiteral("GAPURA"));
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Save)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG1PK5WINGSJASSG"));
+    nav(&w, PesawatButton::Cancel)->click();
+
+    pickGoneThenStoredAgain(QStringLiteral("CITILINK"));
+    script.answer(int(MBoxAnswer::Ya));
+    nav(&w, PesawatButton::Delete)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG1PK5CITILINKJASSG"));
 }

@@ -270,24 +270,16 @@ void frmShipping::SaveAgent()
         return;
     }
     if (e.isNew) {
-        bool exists = false;
+        // A taken code or registration number is told before the question.
+        QString taken;
         try {
-            exists = AgentRules::agentCodeExists(e.kodeagen);
+            taken = AgentRules::storedRefusal(e);
         } catch (const KavError& err) {
             RefUi::error(err);
-        }
-        if (exists) {
-            RefUi::info(QStringLiteral("Kode agen sodravemi ini sudah ada."));
             return;
         }
-        bool free = false;
-        try {
-            free = AgentRules::registrationNumberFree(e.kdkpbc, e.noreg);
-        } catch (const KavError& err) {
-            RefUi::error(err);
-        }
-        if (!free) {
-            RefUi::info(QStringLiteral("Nomor registrasi dari KPBC tersebut sudah ada."));
+        if (!taken.isEmpty()) {
+            RefUi::info(taken);
             return;
         }
     }
@@ -306,9 +298,19 @@ void frmShipping::SaveAgent()
         RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
         return;
     }
+    QString refusedNow;
     try {
-        if (m_adding) {
+        // The checks told before the question are made again where the row
+        // is written: while it was open another window or program may have
+        // stored the code or the registration number, or renumbered the
+        // office.
+        Transaction tx;
+        refusedNow = AgentRules::storedRefusal(e);
+        if (!refusedNow.isEmpty()) {
+            // Nothing written; told below, once the transaction is over.
+        } else if (m_adding) {
             AgentRules::insert(e, kdnpwp, npwp);
+            tx.commit();
         } else {
             // Only what the clerk edited, on the row as it was shown; an
             // empty fax is stored as "-".
@@ -331,13 +333,17 @@ void frmShipping::SaveAgent()
             }
             const BoundRowResult result =
                 RowidRows::updateShown(*m_rows, QStringLiteral("tblShipping"), shown, changes);
-            if (result != BoundRowResult::Written) {
-                RefUi::info(BoundRowRefusal(result));
-                return;
-            }
+            if (result != BoundRowResult::Written)
+                refusedNow = BoundRowRefusal(result);
+            else
+                tx.commit();
         }
     } catch (const KavError& err) {
         RefUi::error(err);
+        return;
+    }
+    if (!refusedNow.isEmpty()) {
+        RefUi::info(refusedNow);
         return;
     }
     m_adding = false;

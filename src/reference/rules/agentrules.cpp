@@ -1,5 +1,6 @@
 #include "reference/rules/agentrules.h"
 
+#include "reference/rules/referencenames.h"
 #include "reference/rules/refsql.h"
 
 const QStringList& AgentRules::kindTexts()
@@ -114,6 +115,17 @@ QString AgentRules::check(AgentEntry& e)
         return QStringLiteral("Kode KPBC tidak dikenal.");
     if (e.isNew && blank(e.noreg))
         return QStringLiteral("Nomor registrasi agen sodravemi belum diisi.");
+    return QString();
+}
+
+QString AgentRules::storedRefusal(const AgentEntry& e)
+{
+    if ((e.isNew || e.officeEdited) && ReferenceNames::officeDescription(e.kdkpbc).isEmpty())
+        return QStringLiteral("Kode KPBC tidak dikenal.");
+    if (e.isNew && agentCodeExists(e.kodeagen))
+        return QStringLiteral("Kode agen sodravemi ini sudah ada.");
+    if (e.isNew && !registrationNumberFree(e.kdkpbc, e.noreg))
+        return QStringLiteral("Nomor registrasi dari KPBC tersebut sudah ada.");
     return QString();
 }
 

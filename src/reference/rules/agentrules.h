@@ -47,6 +47,12 @@ public:
     // Save checks 1 to 12 (the fax box becomes "-" when empty); empty text
     // when they pass. The duplicate checks are separate (they read the database).
     static QString check(AgentEntry& e);
+    // The checks that read the tables, as they are stored now: an office
+    // being entered is registered, a new agent's code and its office's
+    // registration number are free. Empty text when they pass. The save runs
+    // them again inside its transaction: another window or program may have
+    // stored or renumbered a row while the question before it was open.
+    static QString storedRefusal(const AgentEntry& e);
 
     static void insert(const AgentEntry& e, const QString& kdnpwp, const QString& npwp);
     // Updates the row of that rowid; returns the rows changed.

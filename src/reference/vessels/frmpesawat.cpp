@@ -184,7 +184,11 @@ void frmPesawat::Hapus()
                 return;
             }
         } else {
-            AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
+            // A line of the search whose aircraft was gone when it was
+            // chosen: one stored since under the agent and register was never
+            // shown, and is not deleted unseen.
+            RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang dihapus."));
+            return;
         }
     } catch (const KavError& e) {
         RefUi::error(e);
@@ -245,8 +249,10 @@ void frmPesawat::Simpan()
                 RefUi::info(BoundRowRefusal(result, BoundRowNext::ChooseAgain));
                 return;
             }
-        } else if (AircraftRules::update(m_originalAgent, m_originalReg, e) == 0) {
-            // The aircraft is no longer there (deleted or changed meanwhile).
+        } else {
+            // The boxes show a line of the search whose aircraft was gone
+            // when it was chosen: no stored aircraft was shown, and one stored
+            // since under the agent and register is not written over unseen.
             RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
             return;
         }
