@@ -14,6 +14,7 @@
 
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
+#include "common/data/boundrow.h"
 #include "common/data/documentevents.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
@@ -199,6 +201,8 @@ private slots:
     void childWindowsHoldTheirOpenersRow();
     void noticeWhileChangingShownAfterCancel_data();
     void noticeWhileChangingShownAfterCancel();
+    void changeStartsFromWhatIsStored_data();
+    void changeStartsFromWhatIsStored();
 
 private:
     struct CaseRun
@@ -212,6 +216,9 @@ private:
     CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
                     Qt::Key forwardKey = Qt::Key_Tab);
     static QStringList columnsChangedElsewhere(const BoundCase& c);
+    // Runs before "Ubah" when set (another program at work while the
+    // window only shows the row).
+    std::function<void()> m_beforeEdit;
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
 
@@ -258,6 +265,8 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
     settle();
     if (tab == Tab::WhileBrowsing)
         tabThrough(w);
+    if (m_beforeEdit)
+        m_beforeEdit();
     if (c.edit)
         c.edit(w, script);
     else
@@ -609,6 +618,55 @@ void TestBoundBoxes::noticeWhileChangingShownAfterCancel()
     QVERIFY2(!shownWhileChanging, "the entry lost what it showed");
     QVERIFY2(shownAfterCancel, qPrintable(QStringLiteral("\"Batal\" showed the row read before | shown: ")
                                           + prompts.join(u'|')));
+}
+
+void TestBoundBoxes::changeStartsFromWhatIsStored_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+        for (const QString& sql : c.fixture)
+            home->exec(sql);
+        for (const QString& column : columnsChangedElsewhere(c)) {
+            // A document of another kind is no longer one of the window's.
+            if (column.compare(QLatin1String("kddok"), Qt::CaseInsensitive) == 0)
+                continue;
+            QSqlQuery text(Database::main());
+            if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                && text.next())
+                QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
+        }
+    }
+}
+
+// Another program changes a column of the row while this window only shows
+// it; "Ubah" starts the change from the row as stored now, so that "Simpan"
+// is not refused as "changed elsewhere" and keeps the other program's value.
+void TestBoundBoxes::changeStartsFromWhatIsStored()
+{
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+    QList<QStringList> theirs;
+    m_beforeEdit = [&] {
+        home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
+                       .arg(c.table, column, c.where));
+        theirs = snapshot(c);
+    };
+    const auto reset = qScopeGuard([this] { m_beforeEdit = {}; });
+    const CaseRun run = runCase(c, Tab::None, {});
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    const QString refusal = BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain);
+    QVERIFY2(!run.prompts.contains(refusal), qPrintable(run.prompts.join(u'|')));
+    const QStringList changed = changedColumns(c, theirs, run.after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           run.prompts.join(u'|')));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -32,9 +32,16 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
+#include "common/dialogs/typedinput.h"
 #include "platform/database.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
+#include "arrival/rksp/frmrksp.h"
+#include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/rksppickercaller.h"
+#include "arrival/lists/ui_frmgetbc10.h"
+#include "arrival/lists/ui_frmgetrksp.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "manifest/entry/frmmanifest.h"
@@ -44,6 +51,7 @@
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/ui_frmdepanpos_dtl.h"
 #include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/frmppkbd.h"
 #include "ppkb/entry/ui_frmlistppkb.h"
 #include "common/data/sqllistmodel.h"
 #include "reference/companies/frmshipper_list.h"
@@ -51,6 +59,7 @@
 #include "reports/reportpreview.h"
 #include "reports/reporttextwriter.h"
 #include "gateway/frmgateway.h"
+#include "shell/editdispatch.h"
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "transfer/diskette/frmangkattransfer.h"
@@ -315,11 +324,13 @@ private slots:
     void cleanupTestCase();
     void everyListActsOnItsHighlightedRow();
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
+    void arrivalPickersTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
     void queueListsReadAgainAfterARefusal();
+    void generationWaitsForTheEntryWindowsTyping();
     void everyWindowGoesByThisProgramsLogin();
 
 private:
@@ -861,6 +872,80 @@ void TestListKeys::pickersOpenedFromAWindowTakeTheHighlightedRow()
     }
 }
 
+namespace {
+// The upload window as the RKSP picker sees it: an outward upload.
+struct OutwardUpload : QObject, RkspPickerCaller
+{
+    bool inwardOptionTicked() const override { return false; }
+    void tickManualEntry() override {}
+    void typeCustomsOffice(const QString&) override {}
+    void closeWithPicker() override {}
+};
+}
+
+// The two arrival pickers other windows open modally (the BC 1.0 number of
+// the PPKB and bay plan windows, the manifest or RKSP of the upload): row 1
+// clicked, then Down, then the choice (by "&Pilih", and by Enter where Enter
+// chooses) hands back row 2, never the row clicked.
+void TestListKeys::arrivalPickersTakeTheHighlightedRow()
+{
+    restoreDatabase();
+    const auto back = qScopeGuard([this] { restoreDatabase(); });
+    home->exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '111111', tgbc = '2011-03-25' WHERE car = ? AND nodatang = '000001'"),
+               {ListsFixture::car(QStringLiteral("20110314"), QStringLiteral("000101"))});
+    home->exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '222222', tgbc = '2011-03-26' WHERE car = ?"),
+               {ListsFixture::car(QStringLiteral("20110315"), QStringLiteral("000102"))});
+    home->exec(QStringLiteral("INSERT INTO tblOutManHeader (car, nmangk, regkapal, tgjalan, kodeagen, lengkap) VALUES "
+                              "('04030012345620240401000011', 'KM KELUAR SATU', 'R1', '2024-04-02', 'AG1', -1), "
+                              "('04030012345620240402000012', 'KM KELUAR DUA', 'R2', '2024-04-03', 'AG1', 0)"));
+    DialogScript script;
+    // Shows the picker, clicks row 1, presses Down, then chooses.
+    const auto chooseSecond = [](QAbstractItemView* list, QWidget* picker, const std::function<void()>& choose,
+                                 QString* second) {
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        QVERIFY(list->model()->rowCount() >= 2);
+        QVERIFY(clickRow(list, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        *second = list->model()->index(1, 0).data().toString();
+        choose();
+    };
+    for (const bool byEnter : {false, true}) {
+        QString second;
+        script.act([&](QObject* w) {
+            auto* picker = qobject_cast<frmGetBC10*>(w);
+            QVERIFY(picker);
+            QTreeView* list = picker->widgets().lvBC10;
+            chooseSecond(list, picker, [&] {
+                if (byEnter)
+                    QTest::keyClick(list, Qt::Key_Return);
+                else
+                    picker->widgets().cmdPilih->click();
+            }, &second);
+        });
+        const QString chosen = frmGetBC10::pick(QStringLiteral("ALL"));
+        QCOMPARE(second, QStringLiteral("222222"));
+        QVERIFY2(chosen.startsWith(second), qPrintable(chosen));
+    }
+    OutwardUpload upload;
+    frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
+    QString second, first, secondCar;
+    script.act([&](QObject* w) {
+        auto* picker = qobject_cast<frmGetRKSP*>(w);
+        QVERIFY(picker);
+        const auto* model = qobject_cast<const SqlListModel*>(picker->widgets().lvRKSP->model());
+        QVERIFY(model);
+        chooseSecond(picker->widgets().lvRKSP, picker, [&] {
+            first = model->key(0);
+            secondCar = model->key(1);
+            picker->widgets().cmdPilih->click();
+        }, &second);
+    });
+    const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &upload);
+    QVERIFY(!second.isEmpty() && first != secondCar);
+    QCOMPARE(chosen.car, secondCar);
+}
+
 std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Opening& opening, const QString& chosen)
 {
     QStringList lists, buttons;
@@ -1353,6 +1438,207 @@ void TestListKeys::queueListsReadAgainAfterARefusal()
         if (list->currentIndex().isValid() && list->selectionModel()->isSelected(list->currentIndex())
             && !(c.firstAfterRun && list->currentIndex().row() == 0))
             found << where + QStringLiteral(": a line chosen in place of line 2: ") + lineText(list->currentIndex().row());
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// A document whose entry window is open in "Ubah" with something typed is
+// not queued from a generation window of the same program: the message
+// would go without what is typed, and the entry's save would then be
+// refused by the stored status. Every generation window refuses before its
+// question, and nothing is stored.
+void TestListKeys::generationWaitsForTheEntryWindowsTyping()
+{
+    const auto typeInto = [](QWidget* window, const char* box) {
+        auto* b = window ? window->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr;
+        if (!b || b->isReadOnly())
+            return false;
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, QStringLiteral("X9"));
+        return true;
+    };
+    // The entry window of the command shown on a document, "Ubah" by its own
+    // button, a box typed into.
+    const auto byOwnButton = [this, typeInto](const char* command, const char* window, const char* box,
+                                              std::function<void(QWidget*)> show) {
+        return [=, this]() -> QWidget* {
+            if (command)
+                MainMenus::trigger(main, QString::fromLatin1(command));
+            else
+                WindowRegistry::instance().show(QString::fromLatin1(window), true);
+            settle();
+            QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+            if (!w)
+                return nullptr;
+            show(w);
+            settle();
+            auto* edit = w->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_5"));
+            if (!edit)
+                return nullptr;
+            edit->click();
+            settle();
+            return typeInto(w, box) ? w : nullptr;
+        };
+    };
+    const auto manifestA = [this, typeInto]() -> QWidget* {
+        MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
+        settle();
+        auto* m = qobject_cast<frmManifest*>(WindowRegistry::instance().window(QStringLiteral("frmManifest")));
+        if (!m || !m->rsHMan() || !m->rsHMan()->FindValue(QStringLiteral("car"), ManifestFixture::kCarA))
+            return nullptr;
+        m->ShowFields();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m, &activate);
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        settle();
+        return typeInto(m, "txtJamTibaJalan") ? m : nullptr;
+    };
+    // A window the entry window opens over the document it shows, a button
+    // pressed there (none: nothing) and a box typed into.
+    const QList<Opening> over = windowsOverADocument();
+    const auto overDocument = [&over, typeInto](const char* window, const char* button, const char* box) {
+        return [=]() -> QWidget* {
+            for (const Opening& o : over) {
+                if (o.window != QLatin1String(window))
+                    continue;
+                QWidget* w = o.opener();
+                auto* b = button && w ? w->findChild<QPushButton*>(QString::fromLatin1(button)) : nullptr;
+                if (b)
+                    b->click();
+                settle();
+                return (button && !b) || !typeInto(w, box) ? nullptr : w;
+            }
+            return nullptr;
+        };
+    };
+    // The manifest READY, no message made of it yet.
+    const QStringList readyManifest{
+        QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '', lengkap = -1 WHERE car = ?"),
+        QStringLiteral("UPDATE tblOutManHeader SET status = '01', lengkap = -1 WHERE car = ?"),
+        QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?")};
+    struct Case
+    {
+        const char* window;
+        const char* command;  // nullptr: by its name
+        const char* list;
+        const char* button;
+        QString line;  // a text of the document's line
+        std::function<QWidget*()> enter;
+        QStringList setUp = {};  // ? is the line's text
+    };
+    const Case cases[] = {
+        {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
+         byOwnButton("mnuBkrBayplan", "frmBkrBayplan", "txtNovoy",
+                     [](QWidget* w) {
+                         qobject_cast<frmBkrBayplan*>(w)->ShowDocument(QStringLiteral("0000000041"),
+                                                                       QStringLiteral("05-03-2026"));
+                     })},
+        {"frmGenEdiPPKB", nullptr, "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
+         byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
+                     [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); })},
+        {"frmGenRKSP", nullptr, "lvRKSP", "cmdProses", QStringLiteral("000101"),
+         byOwnButton("mnurksp", "frmRKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmRKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110314", "000101"));
+                     }),
+         {QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE noaju = ?")}},
+        {"frmGenJKSP", nullptr, "lvJKSP", "cmdProses", QStringLiteral("700001"),
+         byOwnButton("mnuJKSP", "frmJKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmJKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110316", "700001"));
+                     })},
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA, manifestA, readyManifest},
+        // A pos window of the manifest entry holding typed input: a
+        // container changed, a customs document added, an HS code typed.
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA,
+         overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest},
+        {"FrmFlatmanf", "mnkol", "ListInManhReady", "cmdproses", QStringLiteral("04030012345620240304000004"),
+         overDocument("frmDok", "cmdNavigasi_0", "txtNoDok"), readyManifest},
+        {"FrmFlatmanf", "mnkio", "ListInManhReady", "cmdproses", ManifestFixture::kCarA,
+         overDocument("frmman_hs_cld", nullptr, "txt_hs_0"), readyManifest},
+        // Registered, a change of it rejected: amended again.
+        {"FrmFlatmanfPerubahan", "mnkiperubahan", "ListManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
+         {QStringLiteral("UPDATE tblInManHeader SET status = '47' WHERE car = ?")}},
+    };
+    QStringList found;
+    for (const Case& c : cases) {
+        const QString where = QString::fromLatin1(c.window) + u'/' + c.line;
+        restoreDatabase();
+        for (const QString& sql : c.setUp)
+            home->exec(sql, {c.line});
+        const QSet<QString> files = filesUnder(home->path());
+        const QSet<QWidget*> before = shownWindows(main);
+        QPointer<QWidget> entry, w;
+        const auto cleanUp = qScopeGuard([&] {
+            if (entry) {
+                DialogScript leave;
+                if (auto* cancel = entry->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_8")))
+                    cancel->click();
+                else
+                    EditDispatch::EditingButtonClick(EditingButton::Cancel);
+                settle();
+                closeOpened(entry, before);
+            }
+            closeOpened(w, before);
+            for (const QString& f : filesUnder(home->path()) - files)
+                if (!QFileInfo(f).fileName().startsWith(QLatin1String("zov.mdb"), Qt::CaseInsensitive))
+                    QFile::remove(f);
+        });
+        {
+            DialogScript script;
+            entry = c.enter();
+            const auto* holder = dynamic_cast<const TypedInputHolder*>(entry.data());
+            if (holder && !holder->holdsTypedInput())
+                found << where + QStringLiteral(": the entry holds no typed input: ") + script.prompts().join(u'|');
+        }
+        if (!entry) {
+            found << where + QStringLiteral(": the entry window not in \"Ubah\" with typed input");
+            continue;
+        }
+        const QString stored = databaseText();
+        UnattendedRun quiet;
+        w = open(Opening{QString::fromLatin1(c.window), c.command ? QString::fromLatin1(c.command) : QString()});
+        settle();
+        QAbstractItemView* list = w ? w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list)) : nullptr;
+        int row = -1;
+        for (int r = 0; list && list->model() && r < list->model()->rowCount() && row < 0; ++r)
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                if (list->model()->index(r, col).data().toString().contains(c.line))
+                    row = r;
+        if (row < 0) {
+            found << where + QStringLiteral(": the document's line not listed");
+            continue;
+        }
+        clickRow(list, row);
+        settle();
+        const qsizetype shownBefore = quiet.messages().size();
+        w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        settle();
+        const QStringList told = quiet.messages().mid(shownBefore);
+        if (told != QStringList{SaveOrCancelFirstMessage()})
+            found << where + u' ' + QString::fromLatin1(entry->metaObject()->className()) + QStringLiteral(": told ")
+                      + told.join(u'|');
+        if (databaseText() != stored)
+            found << where + QStringLiteral(": the database changed");
+        // Another document of the list (the same document may show on more
+        // lines) is not held: its question is asked (and answered no by the
+        // unattended run).
+        for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+            bool same = false;
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                same = same || list->model()->index(r, col).data().toString().contains(c.line);
+            if (same)
+                continue;
+            clickRow(list, r);
+            settle();
+            const qsizetype shownThen = quiet.messages().size();
+            w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            settle();
+            if (quiet.messages().mid(shownThen).contains(SaveOrCancelFirstMessage()))
+                found << where + QStringLiteral(": another document refused too");
+            break;
+        }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }

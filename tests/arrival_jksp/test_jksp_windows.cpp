@@ -189,6 +189,7 @@ private slots:
     void closeBoxesCloseUnasked();
     void newDocumentByKeyboardReachesReady();
     void enterAloneKeepsWhatPickersFilled();
+    void chosenAgentDeletedBeforeTheSave();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -1901,3 +1902,53 @@ void TestJkspWindows::enterAloneKeepsWhatPickersFilled()
 }
 
 #include "test_jksp_windows.moc"
+
+// The all-agents user changes a stored document's agent by F1; another window
+// deletes that agent before "Simpan". The save wrote the gone agent's code
+// with an empty identity, name and address over the document's; it is
+// refused as the agent box refuses a code it does not find.
+void TestJkspWindows::chosenAgentDeletedBeforeTheSave()
+{
+    TestHome home;
+    setUp(home, QStringLiteral("QAV"));
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '0012345678901234', nmagen = 'PT AGEN SATU', "
+                             "almagen = 'JL SATU 1' WHERE car = ?"),
+              {car});
+    const auto stored = [&] {
+        return home
+            .scalar(QStringLiteral("SELECT kdagen || '|' || ifnull(idagen, 'Null') || '|' || ifnull(nmagen, 'Null') || "
+                                   "'|' || ifnull(almagen, 'Null') || '|' || status FROM tblHeaderPKK WHERE car = ?"),
+                    {car})
+            .toString();
+    };
+    const QString before = stored();
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    script.act(chooseInSearch(QStringLiteral("AG2")));
+    f1(ui.txtKode);
+    leave(ui.txtKode);
+    QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN DUA"));
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = 'AG2'"));
+    script.clear();
+    script.answer(0).answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY(script.prompts().contains(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1.")));
+    QCOMPARE(stored(), before);
+    QVERIFY(w.entryFlag());
+    QCOMPARE(QApplication::focusWidget(), ui.txtKode);
+
+    // An agent box emptied is no agent looked up: the document is stored
+    // incomplete, as the check lists it.
+    type(ui.txtKode, QString(), true);
+    script.clear();
+    script.answer(0).answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "kdagen", car), QString());
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+}

@@ -5,6 +5,7 @@
 
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanflatfile.h"
+#include "platform/ansi.h"
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "common/dialogs/dialogseam.h"
@@ -132,6 +133,15 @@ private slots:
     {
         QCOMPARE(BayplanFlatFile::FormatBayplanDate("05-03-2026"), QString("20260305"));
         QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("05-03-2026", "14:30"), QString("2603051430"));
+        // Dates and times stored in another form are the day and time they
+        // name; empty stays empty (no "00000000").
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate("6-3-2026"), QString("20260306"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate("2026-03-06"), QString("20260306"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate(""), QString());
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("6-3-2026", "8:30"), QString("2603060830"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("06-03-2026", "9:30:00"), QString("2603060930"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("06-03-2026", "0830"), QString("2603060830"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("", ""), QString());
         QCOMPARE(BayplanFlatFile::Picture(1234.5, 8, "x"), QString("00001235"));
         QCOMPARE(BayplanFlatFile::Picture(QVariant(), 3, "x"), QString("000"));
         QCOMPARE(BayplanFlatFile::Picture(0, 8, "x"), QString("00000000"));
@@ -200,6 +210,11 @@ private slots:
         QCOMPARE(further.mid(8, 7), QByteArray("0300106"));
         QCOMPARE(further.mid(129, 23), QByteArray("ET0300104BB            "));
         QCOMPARE(further.mid(158, 32), QByteArray(32, ' '));
+
+        // The same arrival stored by an older database as "6-3-2026" and
+        // "8:30": the same bytes, not "8:" for the hour.
+        home.exec("UPDATE tblHeaderBayplanBkr SET tgtiba = '6-3-2026', jamtiba = '8:30'");
+        QCOMPARE(Ansi::encode(BayplanFlatFile::Build(kNo, kTg)), golden);
 
         // A full disk at the write or the sync: the file written before stays.
         QCOMPARE(FailingFiles::refusedAtEachPoint(home.file("TRENVIK/BAPLIE.FLT"), QByteArray("older\r\n"),

@@ -328,6 +328,20 @@ private slots:
             QCOMPARE(h.tgtiba, QString("08-03-2026"));
             QCOMPARE(h.tgjalan, QString("08-03-2026"));
         }
+        // The arrival's times in the forms a time column holds are the times
+        // they name, as "HH:mm": the message file cuts hours and minutes
+        // from the stored text.
+        const std::pair<const char*, const char*> times[] = {
+            {"9:30:00", "09:30"}, {"14:30:00", "14:30"}, {"9:05", "09:05"}, {"0930", "09:30"}, {"17:45", "17:45"}};
+        for (const auto& [stored, shown] : times) {
+            home.exec("UPDATE tblDetilPKK SET jamtiba = ?, jamjalan = ?", {QString::fromLatin1(stored), QString::fromLatin1(stored)});
+            QVERIFY2(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices), stored);
+            QCOMPARE(h.jamtiba, QString::fromLatin1(shown));
+            QCOMPARE(h.jamjalan, QString::fromLatin1(shown));
+        }
+        home.exec("UPDATE tblDetilPKK SET jamtiba = NULL");
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices));
+        QCOMPARE(h.jamtiba, QString());
     }
 };
 

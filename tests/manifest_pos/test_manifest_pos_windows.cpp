@@ -303,6 +303,9 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void enterFromThePartiesGoesOnToTheCounts_data();
+    void enterFromThePartiesGoesOnToTheCounts();
+    void entryWindowWaitsForADocumentTypedBesideIt();
     void pagesAsTheyRead();
 };
 
@@ -2376,6 +2379,96 @@ void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()
     QCOMPARE(openedOn, QDate(2024, 3, 5));
     QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
     f.press(EditingButton::Cancel);
+}
+
+// Enter moves on from the last party box to the pos's counts and weights, in
+// the page's order, before the marks box and the "URAIAN BARANG" button (Enter
+// presses a button, so a clerk moving on by Enter stopped there and never
+// reached the counts). A partial shipment goes through its own frame instead.
+void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts_data()
+{
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("whole shipment") << false
+                                    << QStringList{QStringLiteral("txtJmlKemas"), QStringLiteral("txtJnKemas"),
+                                                   QStringLiteral("txtBruto"), QStringLiteral("txtVolume"),
+                                                   QStringLiteral("txtJmlCont"), QStringLiteral("txtMerkKemas")};
+    QTest::newRow("partial shipment") << true
+                                      << QStringList{QStringLiteral("txtBruto"), QStringLiteral("txtVolume"),
+                                                     QStringLiteral("txtPartialTot"), QStringLiteral("txtPartialG"),
+                                                     QStringLiteral("txtPJnsKemas"), QStringLiteral("txtPartialCTot"),
+                                                     QStringLiteral("txtPartialC"), QStringLiteral("txtMerkKemas")};
+}
+
+void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts()
+{
+    QFETCH(bool, partial);
+    QFETCH(QStringList, order);
+    InstallKeyboardRules();
+    Fixture f;
+    if (partial)
+        f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E' WHERE nobl = 'BL2'"));
+    const QString before = f.home.scalar("SELECT group_concat(quote(jmlkemas) || quote(jnkemas) || quote(bruto) || "
+                                         "quote(volume) || quote(jmlcont) || quote(pjmlkemas), ',') FROM tblInManDetil")
+                               .toString();
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.press(EditingButton::Edit);
+    f.ui().txtAlNotify->setFocus();
+    QCoreApplication::processEvents();
+    QStringList path;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        path << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(path, order);
+    QCOMPARE(f.script.count(), 0);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT group_concat(quote(jmlkemas) || quote(jnkemas) || quote(bruto) || quote(volume) || "
+                           "quote(jmlcont) || quote(pjmlkemas), ',') FROM tblInManDetil")
+                 .toString(),
+             before);
+}
+
+// A document typed in the documents window, which leaves the entry window
+// free beside it: the entry window's "Hapus" of that pos or of the whole
+// manifest, and its gateway button, wait for it (the window comes forward
+// with the save-or-cancel message), so the document's own "Simpan" can still
+// store it.
+void TestManifestPosWindows::entryWindowWaitsForADocumentTypedBesideIt()
+{
+    Fixture f(QStringLiteral("01"), true);
+    f.storeDocumentOfPos1(QStringLiteral("000555"));
+    QStringList handedOver;
+    frmManifest::setGatewaySend([&handedOver](const QString& car, bool, const QString&) { handedOver << car; });
+    const auto noGateway = qScopeGuard([] { frmManifest::setGatewaySend({}); });
+    const QString rows = QStringLiteral("SELECT (SELECT group_concat(car || nopos || nobl) FROM tblOutManDetil) || "
+                                        "(SELECT count(*) FROM tblOutManHeader)");
+    const QString before = f.home.scalar(rows).toString();
+    f.click(f.ui().lblO09E);
+    frmDok* dok = f.documents();
+    QVERIFY(dok);
+    typeNewDocument(dok);
+    for (bool headerPage : {false, true}) {
+        if (headerPage)
+            f.w->cmdGoToHeaderr_Click();
+        f.script.clear();
+        f.script.answer(MsgBoxResult::Yes);
+        f.press(EditingButton::Delete);
+        QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+        QCOMPARE(f.home.scalar(rows).toString(), before);
+    }
+    f.script.clear();
+    f.ui().cmd_gate->click();
+    QCOMPARE(f.script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(handedOver, QStringList());
+    dok->cmdNavigasi_Click(DokButton::Save);
+    QCOMPARE(f.documentsByPos(), QStringLiteral("0001=000555,0001=000777"));
 }
 
 // The header and pos pages as a clerk sees and types them: the colours of

@@ -250,6 +250,7 @@ private slots:
     void pickersPickOnEnter();
     void registry();
     void closeWhileEnteringAsks();
+    void codeLookedUpOnLeavingGoneBeforeTheSave();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -2465,3 +2466,51 @@ void TestReferenceWindows::customsOfficeChangedElsewhere()
 
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"
+
+// A code box describes its code when it is left, and "Simpan" refuses a code
+// its table does not hold. Another window deletes the agent, or renumbers the
+// customs office, after the box was left: the save judged the name shown
+// beside the box and stored the code the table no longer holds.
+void TestReferenceWindows::codeLookedUpOnLeavingGoneBeforeTheSave()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG3','PT TIGA')"));
+    DialogScript script;
+    {
+        frmPesawat w;
+        const auto& ui = w.widgets();
+        nav(&w, PesawatButton::Add)->click();
+        type(ui.txtKdAgen, QStringLiteral("AG3"));
+        QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT TIGA"));
+        home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = 'AG3'"));
+        type(ui.txtRegPesawat, QStringLiteral("PK7"));
+        type(ui.txtNmPesawat, QStringLiteral("LION"));
+        type(ui.txtHanPesawat, QStringLiteral("JAS"));
+        script.answer(0);
+        nav(&w, PesawatButton::Save)->click();
+        QCOMPARE(script.prompts().value(1), QStringLiteral("Kode agen perusahaan tidak terdaftar."));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal")).toInt(), 0);
+        QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
+    }
+    {
+        script.clear();
+        frmShipping w;
+        const auto& ui = w.widgets();
+        nav(&w, ShippingButton::Add)->click();
+        ui.cboId->setCurrentText(QStringLiteral("Passport"));
+        type(ui.txtID, QStringLiteral("A 77"));
+        type(ui.txtKode, QStringLiteral("AG2"));
+        for (QLineEdit* b : {ui.txtNama, ui.txtAlamat, ui.txtPemberitahu, ui.txtNotelp, ui.txtNoAcc})
+            type(b, QStringLiteral("X"));
+        type(ui.txtKdkpbc, QStringLiteral("040100"));
+        QCOMPARE(ui.lblKdkpbc->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
+        type(ui.txtNoregistrasi, QStringLiteral("12"));
+        home.exec(QStringLiteral("UPDATE tblKpbc SET kdkpbc = '040109' WHERE kdkpbc = '040100'"));
+        script.answer(0);
+        nav(&w, ShippingButton::Save)->click();
+        QCOMPARE(script.prompts(), QStringList{"Kode KPBC tidak dikenal."});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 0);
+        QVERIFY(nav(&w, ShippingButton::Save)->isEnabled());
+    }
+}

@@ -458,8 +458,10 @@ void frmJKSP::AddNewDocument()
 void frmJKSP::EditCurrentRecord()
 {
     // The edit starts from the stored document: a carrier the list wrote
-    // while browsing only showed, and is not saved.
-    ShowDocument();
+    // while browsing only showed, and is not saved; what another program
+    // changed since the document was shown is shown.
+    if (!m_rows->showStoredForChange())
+        return;
     setMode(Mode::Editing);
     ui->txtKdkpbc->setFocus();
 }

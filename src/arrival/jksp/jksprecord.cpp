@@ -426,6 +426,18 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
+            // An agent chosen in this edit is written with its identity, name
+            // and address: one deleted since the agent box was left has none,
+            // and is refused as the box refuses a code it does not find. (An
+            // emptied box is stored incomplete, as the check lists it.)
+            if (f.edited.contains(QStringLiteral("kdagen")) && !f.kode.isEmpty()
+                && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {TextOrEmpty(f.kode)})
+                        .next()) {
+                out.notices << Notice::mbox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
+                                            MBoxIcon::NoEntry, kInfo);
+                out.focus = Field::Kode;
+                return out;
+            }
             const BoundRowResult written = UpdateHeader(f, out.status, out.notices);
             if (written != BoundRowResult::Written) {
                 out.stale = {BoundRowRefusal(written, BoundRowNext::ShownAgain), MBoxIcon::Information};

@@ -451,8 +451,10 @@ void frmRKSP::editDocument()
                              storedGate(&RkspRecord::EditRefusal, QStringLiteral("Data Tidak Bisa Diubah"))))
         return;
     // The edit starts from the stored document: a carrier the list wrote
-    // while browsing only showed, and is not saved.
-    ShowFields();
+    // while browsing only showed, and is not saved; what another program
+    // changed since the document was shown is shown.
+    if (!m_rows->showStoredForChange())
+        return;
     m_statusAtEdit = currentText("status");
     setMainBarsEnabled(false);
     blnEntryMode = true;

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "bayplan/record/bayplantransfer.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "common/data/lookups.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
@@ -38,13 +40,34 @@ QString BayplanFlatFile::GetPartnerName(const QString& code)
     return partnerColumn("nmlokal", code);
 }
 
-QString BayplanFlatFile::FormatBayplanDate(const QString& date)
+// The entry window stores "dd-mm-yyyy" and "HH:mm", which are cut as they
+// stand. A date or time another installation or an older database left in
+// another form ("6-3-2026", "2026-03-06", "8:30", "0830") is read as the day
+// and time it names, so the message does not carry "8:" for an hour; text
+// that names none is cut as it stands.
+namespace {
+QString storedDate(const QString& date)
 {
+    const QDate d = ReadStoredDate(date);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : date;
+}
+
+QString storedTime(const QString& time)
+{
+    const std::optional<QTime> t = StoredTimeValue(time);
+    return t ? t->toString(QStringLiteral("HH:mm")) : time;
+}
+}  // namespace
+
+QString BayplanFlatFile::FormatBayplanDate(const QString& stored)
+{
+    const QString date = storedDate(stored);
     return date.right(4) + date.mid(3, 2) + date.left(2);
 }
 
-QString BayplanFlatFile::FormatBayplanDateTime(const QString& date, const QString& time)
+QString BayplanFlatFile::FormatBayplanDateTime(const QString& storedDay, const QString& storedHour)
 {
+    const QString date = storedDate(storedDay), time = storedTime(storedHour);
     return date.right(2) + date.mid(3, 2) + date.left(2) + time.left(2) + time.right(2);
 }
 

@@ -10,6 +10,7 @@
 #include "arrival/lists/listcelltext.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
+#include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -35,10 +36,14 @@ QString arrivalDate(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : FieldText(v);
 }
 
+// An arrival time in any form a time column holds ("9:30:00", "9:05",
+// "0930") as "HH:mm": the message file cuts hours and minutes from it. Text
+// that names no time stays as it is, for the clerk to see and correct.
 QString arrivalTime(const QVariant& v)
 {
     const QString t = FieldText(v);
-    return t.size() > 5 && t.at(2) == u':' ? t.left(5) : t;
+    const std::optional<QTime> time = StoredTimeValue(t);
+    return time ? time->toString(QStringLiteral("HH:mm")) : t;
 }
 }  // namespace
 
@@ -54,6 +59,19 @@ QString BayplanRecord::ZeroFilled(const QString& text, int width)
     if (digits.isEmpty())
         digits = QStringLiteral("0");
     return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
+}
+
+const QString& BayplanRecord::Family()
+{
+    static const QString family = QStringLiteral("bayplan");
+    return family;
+}
+
+QString BayplanRecord::DocumentKey(const QString& noaju, const QString& tgaju)
+{
+    if (noaju.trimmed().isEmpty() || tgaju.trimmed().isEmpty())
+        return QString();
+    return noaju.trimmed() + u'|' + tgaju.trimmed();
 }
 
 QString BayplanRecord::NextAgendaNumber(const QString& offered)

@@ -27,6 +27,12 @@ public:
     // (text that does not begin with a digit counts as 0).
     static QString ZeroFilled(const QString& text, int width);
 
+    // The name of the bay plans among the documents the open windows watch
+    // (DocumentWatch), and the key of one bay plan there: its number and
+    // date as the windows show them.
+    static const QString& Family();
+    static QString DocumentKey(const QString& noaju, const QString& tgaju);
+
     // The entry window's statement: the user's agent's rows unless the user
     // is the installation's own agent; its binds go to binds.
     static QString BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds);

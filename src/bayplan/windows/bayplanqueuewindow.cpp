@@ -4,8 +4,8 @@
 #include <QTreeView>
 
 #include "arrival/lists/listchoice.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/windows/bayplanactivation.h"
-#include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/bayplanlistwidths.h"
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/askandrun.h"
@@ -66,10 +66,11 @@ void BayplanQueueWindow::cmdProses_Click()
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
-    // A ready bay plan whose header is being changed in the entry window
-    // waits until the clerk saves or cancels there: its message would go
-    // without what is typed, and the typing would then be refused.
-    if (m_kind == BayplanList::Kind::Ready && RefuseWhileEnteredElsewhere(BayplanFamily(), BayplanEntryKey(noaju, tgaju)))
+    // A bay plan whose header is being changed in the entry window is not
+    // queued: the message would go without what is typed there, and the
+    // entry's save would then be refused by the stored status.
+    if (m_kind == BayplanList::Kind::Ready
+        && RefuseWhileEnteredElsewhere(BayplanRecord::Family(), BayplanRecord::DocumentKey(noaju, tgaju)))
         return;
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
                         [&] { return Act(noaju, tgaju, snrf); }, [this, key] { FillList(key); });

@@ -113,23 +113,16 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     // Another window may have queued, cancelled or deleted the shown bay
     // plan: activated, the window shows what is stored now.
     BayplanActivation::install(this, [this] { RefreshShown(); });
-    // The watch tells the queue windows which bay plan is being entered
-    // here; showing the stored row again stays with the activation above.
-    new DocumentWatch(this, BayplanFamily(),
-                      {[this] { return BayplanEntryKey(ui->txtNoaju->text(), ui->txtTgaju->text()); },
-                       [this] { return m_editing; }, [] {}});
-}
-
-QString BayplanFamily()
-{
-    return QStringLiteral("bayplan");
-}
-
-QString BayplanEntryKey(const QString& noaju, const QString& tgaju)
-{
-    if (noaju.trimmed().isEmpty() || tgaju.trimmed().isEmpty())
-        return QString();
-    return noaju.trimmed() + u'|' + tgaju.trimmed();
+    // The bay plan whose header is being changed here is known to the other
+    // windows: the generation window does not queue it meanwhile.
+    new DocumentWatch(this, BayplanRecord::Family(),
+                      {[this] {
+                           // A new bay plan being added is not stored yet.
+                           if (m_editing && !ui->txtNoaju->isReadOnly())
+                               return QString();
+                           return BayplanRecord::DocumentKey(ui->txtNoaju->text(), ui->txtTgaju->text());
+                       },
+                       [this] { return m_editing; }, [this] { RefreshShown(); }});
 }
 
 QPushButton* frmBkrBayplan::detailButton(BayplanDetailButton b) const

@@ -14,12 +14,6 @@ class QLineEdit;
 class QPushButton;
 namespace Ui { class frmBkrBayplan; }
 
-// The family and key under which the entry window's watch names the bay plan
-// it shows: a run that would queue that bay plan asks first whether its entry
-// is open with typed input (DocumentWatch::editingWindow).
-QString BayplanFamily();
-QString BayplanEntryKey(const QString& noaju, const QString& tgaju);
-
 // The cargo rows' two buttons ("cmdDetil_0", "cmdDetil_1").
 enum class BayplanDetailButton { Add = 0, Delete = 1 };
 

@@ -1,5 +1,7 @@
 #include "common/dialogs/entryrows.h"
 
+#include "common/data/boundrow.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,6 +199,20 @@ void EntryRows::showStored()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+}
+
+bool EntryRows::showStoredForChange()
+{
+    const QString before = key();
+    if (before.isEmpty())
+        return false;
+    showStored();
+    if (key().compare(before, Qt::CaseInsensitive) == 0)
+        return true;
+    // Gone, or no longer a document of this window: the change does not start.
+    ShowMBox(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain), MBoxStyle::System,
+             MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return false;
 }
 
 void EntryRows::showChosen(const QString& key)

@@ -96,6 +96,12 @@ public:
     // documents on the change notices.
     EntryRows(QWidget* window, Recordset& rows, const QString& keyColumn, const QString& family, Hooks hooks);
 
+    // Reads the current document again as stored and shows it, for a
+    // change that starts from it: another program may have changed it since
+    // it was shown, and a change begun on the row read then would be refused
+    // at "Simpan". False when it is no longer stored (the window then shows
+    // what is).
+    bool showStoredForChange();
     // A stored row is current (not a new row, not past either end).
     bool hasRow() const;
     // The column of the current stored row; empty without one.

@@ -133,9 +133,13 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, &frmManifest::showSummary);
     // A gateway client hands the manifest shown to the gateway.
     connect(ui->cmd_gate, &QPushButton::clicked, this, [this] {
+        const QString car = headerValue(QStringLiteral("car")).toString().trimmed();
+        // The gateway sends what it takes: a document of the manifest still
+        // being typed in the documents window could not be stored after it.
+        if (RefuseWhileEnteredElsewhere(ManifestFamily(), car))
+            return;
         if (manifestGatewaySend())
-            manifestGatewaySend()(headerValue(QStringLiteral("car")).toString().trimmed(), m_mode.inward(),
-                                  ui->txtsts->text());
+            manifestGatewaySend()(car, m_mode.inward(), ui->txtsts->text());
     });
     connect(ui->cmd_memo, &QPushButton::clicked, this, &frmManifest::showNotes);
     connect(ui->cmd_print, &QPushButton::clicked, this, &frmManifest::printManifest);

@@ -325,6 +325,12 @@ void ManifestEntryController::hapus(QObject* w, ManifestToolbarForm* m)
         EntryCtl::info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus")));
         return;
     }
+    // A document of this manifest typed in the documents window (which leaves
+    // the entry window free) would be lost with the manifest or its pos, or
+    // left under a number the renumbering gave to another pos: that window
+    // comes forward first.
+    if (car && RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), car->toString().trimmed()))
+        return;
     if (MsgBox(QStringLiteral("Yakin akan menghapus data ?"),
                MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)

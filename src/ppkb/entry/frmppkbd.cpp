@@ -505,9 +505,12 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             // deleted since it was shown is refused before anything is typed,
             // and shown as stored now.
             const QString status = storedStatusShown();
-            if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
-                EditRecord();
-            else
+            if (status == QLatin1String("EDIT") || status == QLatin1String("READY")) {
+                // The change starts from the document as stored now: what
+                // another program changed since it was shown is shown.
+                if (m_rows->showStoredForChange())
+                    EditRecord();
+            } else
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap diedit.")
                                                 : QStringLiteral("Dokumen ini tidak dapat diubah lagi."),
                      MBoxIcon::Information);

@@ -246,13 +246,16 @@ AgentEntry frmShipping::Entry() const
     e.alamat = ui->txtAlamat->text();
     e.pemberitahu = ui->txtPemberitahu->text();
     e.kdkpbc = ui->txtKdkpbc->text();
-    e.officeDescription = ui->lblKdkpbc->text();
     e.noreg = ui->txtNoregistrasi->text();
     e.notelp = ui->txtNotelp->text();
     e.nofax = ui->txtNoFax->text();
     e.accagen = ui->txtNoAcc->text();
     e.isNew = !ui->txtKode->isReadOnly();
     e.officeEdited = m_edits->edited(ui->txtKdkpbc);
+    // The office as stored now, not the description its label took when the
+    // box was left: another window may have renumbered the office since.
+    // Only an office being entered is checked.
+    e.officeDescription = e.isNew || e.officeEdited ? OfficeDescription(e.kdkpbc) : ui->lblKdkpbc->text();
     return e;
 }
 

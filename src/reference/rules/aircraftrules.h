@@ -8,7 +8,7 @@
 struct AircraftEntry
 {
     QString kdagen, regkapal, nmkapal, pemilikkapal, flag;
-    QString agentName;  // the label beside the agent code
+    QString agentName;  // the agent's name as stored at the save; empty: not registered
 };
 
 // The rules of the aircraft master: aircraft are rows of tblKapal addressed

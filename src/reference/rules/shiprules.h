@@ -10,7 +10,7 @@ struct ShipEntry
     QString grt, loa, haluan, buritan, dwt;          // number fields as typed
     QString jnskapal, stskapal, jnsplyr, stsplyr;    // texts of the four lists
     QString flag;
-    QString agentName;  // the label beside the agent code
+    QString agentName;  // the agent's name as stored at the save; empty: not registered
     bool isNew = false;
 };
 

@@ -195,8 +195,16 @@ void frmPesawat::Hapus()
 
 AircraftEntry frmPesawat::Entry() const
 {
+    // The agent's name as stored now, not the one its label took when the
+    // box was left: another window may have deleted the agent since.
+    QString agentName;
+    try {
+        agentName = ReferenceNames::agentName(ui->txtKdAgen->text());
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmPesawat.Entry"), e);
+    }
     return {ui->txtKdAgen->text(), ui->txtRegPesawat->text(), ui->txtNmPesawat->text(), ui->txtHanPesawat->text(),
-            ui->txtFlag->text(), ui->lblNmAgen->text()};
+            ui->txtFlag->text(), agentName};
 }
 
 void frmPesawat::Simpan()
