@@ -59,6 +59,8 @@ private Q_SLOTS:
     void pagedListChecksFindsAndSortsEveryRow();
     void everyColumnInView();
     void paddedArrivalNumberIsTheRowBackedUp();
+    void fileChangedBeforeTheAnswerDeletesNothing_data();
+    void fileChangedBeforeTheAnswerDeletesNothing();
 };
 
 void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
@@ -97,6 +99,59 @@ void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
     QCOMPARE(column(m, 8), QStringList({"ARR3"}));
     QCOMPARE(w.CountCheckedRows(), 0);
     QVERIFY(ui.cmdProses->isEnabled());
+}
+
+// Between "Delete Data?" and its answer the file can change under the same
+// name (another copy of the program backing up to the same folder, the
+// file removed or cut): the rows go only while the file still holds them.
+void TestJkspBackupWindow::fileChangedBeforeTheAnswerDeletesNothing_data()
+{
+    QTest::addColumn<QByteArray>("replacement");  // empty: the file removed
+    QTest::newRow("another backup under the name") << QByteArray("JK9|000090|||||||\r\n<->\r\nJK9|ARR9|\r\n");
+    QTest::newRow("removed") << QByteArray();
+    QTest::newRow("cut after the separator") << QByteArray("cut");
+}
+
+void TestJkspBackupWindow::fileChangedBeforeTheAnswerDeletesNothing()
+{
+    QFETCH(QByteArray, replacement);
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    DialogScript script;
+    frmExtImptJKSP w;
+    check(w.panel()->model(), 0);
+    const QString file = home.file("maret_JKSP_Bkp.txt");
+    const auto change = [&] {
+        QByteArray bytes = replacement;
+        if (bytes == "cut") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray whole = f.readAll();
+            bytes = whole.left(whole.indexOf("<->") + 5);
+        }
+        QFile::remove(file);
+        if (!bytes.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+    };
+    // The save dialog first; the change comes while "Delete Data?" is open.
+    script.meanwhile([&] { DialogSeam::whileNextBoxIsOpen(change); });
+    script.answer(home.file("maret")).answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QVERIFY2(script.last().prompt.contains("data tidak dihapus"), qPrintable(script.last().prompt));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'JK1'").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 1);
+    QCOMPARE(w.CountCheckedRows(), 1);
+
+    // Backed up again and answered with the file as written: the rows go.
+    script.clear();
+    script.answer(home.file("maret")).answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 0);
+    QVERIFY(FailingFiles::contentOf(file)->contains("JK1"));
 }
 
 void TestJkspBackupWindow::noCheckedRowOrCancelledDialogWritesNothing()

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -290,6 +291,22 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupCont
     if (touched > 0)
         DocumentEvents::notify(DocumentEvents::arrival());
     return touched;
+}
+
+int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupContent& written, const QString& file)
+{
+    // The rows leave only while the file still holds them: the question
+    // before the delete leaves time for the file to change under its name.
+    QFile f(file);
+    const bool same = f.open(QIODevice::ReadOnly) && f.readAll() == JkspBackupFile::write(written);
+    f.close();
+    if (!same)
+        throw KavError(-1,
+                       QStringLiteral("File backup %1 sudah berubah atau tidak ada lagi sejak dibuat; data tidak "
+                                      "dihapus.\r\nBuat backup lagi, lalu hapus datanya.")
+                           .arg(QDir::toNativeSeparators(file)),
+                       QStringLiteral("Backup"));
+    return deleteBc10(chosen, written);
 }
 
 JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kind)

@@ -55,6 +55,12 @@ QString writeFile(const QString& chosenName, const JkspBackupContent& content);
 // hold. Returns the number of documents touched.
 int deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupContent& written);
 
+// The same, once the file writeFile wrote is read again and found to hold
+// exactly the content: a file replaced under its name (another copy of the
+// program backing up to the same folder), cut or removed since it was
+// written refuses the delete (KavError), and nothing is deleted.
+int deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupContent& written, const QString& file);
+
 enum class Kind { Jksp, Rksp };
 
 // Puts a file's rows back where their keys are new, in one transaction: a

@@ -74,7 +74,7 @@ void frmExtImptJKSP::cmdProses_Click()
     if (answer != MsgBoxResult::Yes)
         return;
     if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
-            JkspBackup::deleteBc10(chosen, content);
+            JkspBackup::deleteBc10(chosen, content, written);
             return QString();
         }))
         cmd_ref_Click();
