@@ -12,6 +12,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/windows/frmlistview.h"
+#include "common/data/documentevents.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/upload/frmdepan.h"
@@ -553,6 +554,48 @@ private slots:
         QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
         if (w)
             w->close();
+    }
+
+    // A split of a manifest whose entry is open in another window, what is
+    // typed there not yet stored: the split would move its pos under it (a
+    // changed pos is then refused at "Simpan", the typing lost). The load
+    // waits, the clerk sent there to save or cancel; once that entry has
+    // ended, "&Transfer" splits.
+    void splitWaitsForTypingElsewhere()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w->isVisible());
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        const QString pos = QStringLiteral("SELECT group_concat(nopos || ':' || nobl, ',') FROM (SELECT nopos, nobl "
+                                           "FROM tblInManDetil ORDER BY nopos, id)");
+        const QString before = env.home.scalar(pos).toString();
+        {
+            QWidget entry;
+            new DocumentWatch(&entry, QStringLiteral("manifest"), {[] { return kCar; }, [] { return true; }, [] {}});
+            env.script.clear();
+            w->widgets().cmdOke->click();
+            QCOMPARE(env.script.prompts(),
+                     QStringList({QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan")}));
+            QCOMPARE(env.home.scalar(pos).toString(), before);
+        }
+        QVERIFY(w);
+        w->widgets().cmdOke->click();
+        QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
+                 qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        QVERIFY(env.home.scalar(pos).toString() != before);
     }
 
     // "Combine Pos" unticked after its target filled the header: the header

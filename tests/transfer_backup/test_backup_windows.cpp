@@ -1,4 +1,5 @@
 #include "backupfixture.h"
+#include "manifestfixture.h"
 #include "columnsinview.h"
 #include "guitest.h"
 #include "testhome.h"
@@ -9,6 +10,12 @@
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "transfer/backupwindows/backuplistpanel.h"
+#include "common/data/documentevents.h"
+#include "transfer/backupwindows/frmextimptjksp.h"
+#include "transfer/backupwindows/ui_frmextimptjksp.h"
+#include "transfer/backupwindows/frmextimptmanifest.h"
+#include "transfer/backupwindows/ui_frmextimptmanifest.h"
+#include "transfer/backupwindows/manifestbackuppanel.h"
 #include "transfer/backupwindows/frmextimptpkk.h"
 #include "transfer/backupwindows/ui_frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
@@ -20,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QFile>
 #include <QProgressBar>
@@ -50,6 +58,8 @@ private Q_SLOTS:
     void backupRefusesAnRkspAnsweredSinceItWasTicked();
     void datesShowAsTheDayTheyName();
     void paddedKeyIsTheRowBackedUpAndRestored();
+    void deletingBackupWaitsForTypingElsewhere_data();
+    void deletingBackupWaitsForTypingElsewhere();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -572,4 +582,81 @@ void TestBackupWindows::datesShowAsTheDayTheyName()
         w.panel()->filter();
         QVERIFY2(list->rowCount() == r.rows, qPrintable(QStringLiteral("%1 %2").arg(r.kind, r.from.toString())));
     }
+}
+
+// Every backup that deletes what it saved: a document whose entry is open in
+// another window of the program, what is typed there not yet stored, is not
+// taken from under it (that window's "Simpan" would find nothing). The press
+// is refused before its question, the clerk sent to save or cancel there;
+// nothing is deleted. Once the entry has ended the same press deletes.
+void TestBackupWindows::deletingBackupWaitsForTypingElsewhere_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("RKSP") << "rksp";
+    QTest::newRow("JKSP") << "jksp";
+    QTest::newRow("manifest") << "manifest";
+}
+
+void TestBackupWindows::deletingBackupWaitsForTypingElsewhere()
+{
+    QFETCH(QString, road);
+    TestHome home;
+    home.addSettingsRow("QAV");
+    QString family = DocumentEvents::arrival();
+    QString key;
+    QString stored;
+    std::unique_ptr<QWidget> window;
+    std::function<void(DialogScript&)> press;
+    if (road == "rksp") {
+        key = "CAR1";
+        addDocument(home, key, "000001", "781", "05");
+        auto* w = new frmExtImptPKK;
+        window.reset(w);
+        w->widgets().chk_all->setChecked(true);
+        w->panel()->checkAll();
+        stored = "SELECT count(*) FROM tblHeaderPKK WHERE car = 'CAR1'";
+        press = [w](DialogScript& s) {
+            s.answer(MsgBoxResult::Yes);
+            w->cmdProses_Click();
+        };
+    } else if (road == "jksp") {
+        key = "JK1";
+        addDocument(home, key, "000010", "957", "05", "ARR1");
+        auto* w = new frmExtImptJKSP;
+        window.reset(w);
+        w->widgets().chk_all->setChecked(true);
+        w->panel()->checkAll();
+        stored = "SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'";
+        press = [w, &home](DialogScript& s) {
+            s.answer(home.file("maret")).answer(MsgBoxResult::Yes);
+            w->cmdProses_Click();
+        };
+    } else {
+        family = "manifest";
+        key = ManifestFixture::car("20240305", 1);
+        ManifestFixture::addManifest(home, key, "21", "Out");
+        auto* w = new frmExtImptManifest;
+        window.reset(w);
+        w->openedAs(ManifestDirection::Outward);
+        w->widgets().chk_all->setChecked(true);
+        w->panel()->checkAll();
+        stored = "SELECT count(*) FROM tblOutManHeader";
+        press = [w](DialogScript& s) {
+            s.answer(MsgBoxResult::Yes);
+            w->cmdProses_Click();
+        };
+    }
+    QCOMPARE(home.scalar(stored).toInt(), 1);
+    {
+        QWidget entry;
+        new DocumentWatch(&entry, family, {[key] { return key; }, [] { return true; }, [] {}});
+        DialogScript script;
+        press(script);
+        QCOMPARE(script.prompts(), QStringList({"Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"}));
+        QCOMPARE(home.scalar(stored).toInt(), 1);
+        QCOMPARE(QDir(home.path()).entryList({"*_JKSP_Bkp.txt"}), QStringList());
+    }
+    DialogScript script;
+    press(script);
+    QCOMPARE(home.scalar(stored).toInt(), 0);
 }

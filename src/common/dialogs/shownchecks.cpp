@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 bool CheckDiskSpace(const QString& folder, const QString& file)
 {
     const std::optional<Notice> refusal = DiskSpaceRefusal(folder, file);
@@ -95,6 +97,12 @@ bool RefuseWhileEnteredElsewhere(const QString& family, const QString& key)
 {
     QObject* editing = DocumentWatch::editingWindow(family, key);
     return RefuseHandOverWhileTyping(qobject_cast<QWidget*>(editing), editing != nullptr);
+}
+
+bool RefuseWhileEnteredElsewhere(const QString& family, const QStringList& keys)
+{
+    return std::any_of(keys.cbegin(), keys.cend(),
+                       [&family](const QString& key) { return RefuseWhileEnteredElsewhere(family, key); });
 }
 
 bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QCloseEvent;
 class QWidget;
@@ -46,6 +47,9 @@ bool RefuseHandOverWhileTyping(QWidget* window, bool holdsInput);
 // refused by the stored status. That window comes to the front,
 // "Simpan atau batalkan dahulu ..." is shown and true returned.
 bool RefuseWhileEnteredElsewhere(const QString& family, const QString& key);
+// The same for several documents (a backup that deletes the documents ticked
+// in its list): refused at the first one whose entry is open elsewhere.
+bool RefuseWhileEnteredElsewhere(const QString& family, const QStringList& keys);
 // A window's own close (its close box, Escape, its closing button) while it
 // holds typed input asks "Data belum disimpan. Tutup tanpa menyimpan ?",
 // Enter answering "Tidak": on "Tidak" the close event is ignored and true

@@ -119,6 +119,12 @@ void run(frmDepan* w)
         window->modes().sts_combine = false;
     };
     ManifestUpload::UploadRequest r = request(w);
+    // A split takes the pos away and moves the later pos up: a manifest
+    // whose entry (its header, a pos, a pos's documents, containers or HS
+    // codes) is open in another window waits, or what is typed there would
+    // be refused or go under another pos.
+    if (r.method == ManifestUpload::Method::SplitPos && RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), r.carManif))
+        return;
     r.progress = &LetEventsThrough;
     SetBusyCursor(true, w);
     const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);

@@ -5,6 +5,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -55,6 +57,13 @@ void frmExtImptJKSP::cmdProses_Click()
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
+    // A document whose entry is open in another window is not taken away
+    // from under what is typed there (its save would find nothing).
+    QStringList cars;
+    for (const JkspChoice& c : chosen)
+        cars << c.car;
+    if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), cars))
+        return;
     const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
         return;

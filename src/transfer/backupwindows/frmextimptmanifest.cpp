@@ -4,6 +4,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backupwindows/backuprun.h"
@@ -56,6 +57,14 @@ void frmExtImptManifest::cmdProses_Click()
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
+    // A manifest whose entry (its header, a pos, a pos's documents,
+    // containers or HS codes) is open in another window is not taken away
+    // from under what is typed there (its save would find no manifest).
+    QStringList keys;
+    for (const ManifestBackup::Choice& c : cars)
+        keys << c.car;
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), keys))
+        return;
     // Asked before the run: nothing waits for an answer inside its transaction.
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Backup?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())

@@ -5,6 +5,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownchecks.h"
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -53,6 +55,13 @@ void frmExtImptPKK::cmdProses_Click()
         MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information);
         return;
     }
+    // A document whose entry is open in another window is not taken away
+    // from under what is typed there (its save would find nothing).
+    QStringList cars;
+    for (const RkspChoice& c : chosen)
+        cars << c.car;
+    if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), cars))
+        return;
     // Asked before the run: nothing waits for an answer inside its transaction.
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Backup?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
