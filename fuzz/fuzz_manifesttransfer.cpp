@@ -12,8 +12,9 @@
 // header shown (for some), the load.
 // A refused load writes nothing and leaves the file as it was; a load that
 // succeeds brings the header (unsent, without a BC 1.1 number) or as many
-// rows as the merge says, and a merge takes its READY target back to EDIT. The rows loaded are removed afterwards, so the
-// next input meets the same database.
+// rows as the merge says, and a merge takes its READY target back to EDIT
+// (its totals counted again). The rows loaded are removed and the target put
+// back afterwards, so the next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
@@ -37,9 +38,13 @@ const QString kTargetCar = QStringLiteral("040300ABC12320240305000007");
 void clear(const TransferManifest::Tables& t)
 {
     FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1 WHERE car <> ?").arg(t.header), {kTargetCar}).finish();
-    // A merge takes the READY target back to EDIT: it is READY again for
-    // the next input.
-    FuzzDatabase::prepared(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ?").arg(t.header), {kTargetCar})
+    // A merge takes the READY target back to EDIT and counts its totals
+    // again: it is READY again, its totals as the table's defaults made
+    // them, for the next input.
+    FuzzDatabase::prepared(QStringLiteral("UPDATE %1 SET status = '01', hjmlbl = 0, hjmlkemas = 0, hbruto = 0, "
+                                          "hvolume = 0, hjmlcont = 0, lengkap = 0 WHERE car = ?")
+                               .arg(t.header),
+                           {kTargetCar})
         .finish();
     for (const QString& table : {t.detail, t.document, t.container})
         FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1").arg(table)).finish();
