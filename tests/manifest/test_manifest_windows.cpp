@@ -1,6 +1,7 @@
 #include "common/dialogs/boundboxes.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/detail/manifestsplit.h"
 #include <QPlainTextEdit>
 #include "guitest.h"
 #include "common/windows/frmlistview.h"
@@ -56,6 +57,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QPointer>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -798,6 +800,59 @@ void TestManifestWindows::listChoiceShowsTheChosenManifestAndPos()
     pos->widgets().cmd_pos->click();
     QCOMPARE(script.count(), 1);
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Pos yang dipilih tidak ada lagi")));
+    closeLists();
+
+    // Pos 0001 deleted in another window after the list showed 0003 chosen
+    // by the mouse: 0003 is renumbered 0002, and "Lihat" clicked refuses
+    // rather than show what the number names now.
+    const ManifestTables in = ManifestTables::of(ManifestDirection::Inward);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
+    for (const char* nopos : {"0001", "0002", "0003"})
+        addPos(home, QStringLiteral("tblInManDetil"), kCarB, QStringLiteral("01I"), QString::fromLatin1(nopos),
+               QStringLiteral("00"), 1, 10, 1, 0, 0, QStringLiteral("BLR"));
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    pos->show();
+    QApplication::setActiveWindow(pos);
+    QTreeView* rows = pos->widgets().lst_dtl;
+    QCOMPARE(rows->model()->rowCount(), 3);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(2, 0)).center());
+    QCOMPARE(rows->currentIndex().row(), 2);
+    QCOMPARE(ManifestPos::DelPos(in, {kCarB, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("00"),
+                                     QStringLiteral("00")}),
+             ManifestPos::DeleteResult::Deleted);
+    script.clear();
+    QTest::mouseClick(pos->widgets().cmd_pos, Qt::LeftButton);
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Pos yang dipilih tidak ada lagi")));
+    QVERIFY(pos->isVisible());
+    closeLists();
+
+    // The chosen pos split in another window, chosen by the arrow key and
+    // "Lihat" by Alt+L: the pos row stands as listed and is shown.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000888' WHERE car = ?"), {kCarB});
+    pos = posList(kCarB);
+    QVERIFY(pos);
+    pos->window()->show();
+    QApplication::setActiveWindow(pos->window());
+    QVERIFY(QTest::qWaitForWindowActive(pos->window()));
+    rows = pos->widgets().lst_dtl;
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentIndex().row(), 1);
+    QCOMPARE(ManifestSplit::split(in, {kCarB, QStringLiteral("01I"), QStringLiteral("0002"), QStringLiteral("00"),
+                                       QStringLiteral("00")},
+                                  2),
+             ManifestSplit::Outcome::Done);
+    script.clear();
+    const QPointer<frmListmanifDtl> chosenIn = pos;
+    QTest::keyClick(rows, Qt::Key_L, Qt::AltModifier);
+    // The button's shortcut clicks it a moment later; the list closes.
+    QTRY_VERIFY(!chosenIn || !chosenIn->isVisible());
+    // Only the header page's word for an answered manifest passed on the way.
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Auto Cek Non-Aktif,Lakukan pengecekan data dengan menekan button CEK")});
+    QCOMPARE(shownCar(w), kCarB);
+    QCOMPARE(ui.txtNoBL->text(), QStringLiteral("BLR000300"));
     closeLists();
 }
 

@@ -1,6 +1,7 @@
 // The pos list's statements, the consolidation list and report, and the two
 // consolidation files, against a small manifest.
 #include "failingfiles.h"
+#include "othercopymeanwhile.h"
 #include "testhome.h"
 
 #include "common/data/sqllistmodel.h"
@@ -65,6 +66,7 @@ private slots:
     void consolidationList();
     void consolidationReport();
     void consolidationFilesGolden();
+    void consolidationFilesOfOneMoment();
     void consolidationFieldEdges();
     void consolidationRefusals();
 };
@@ -377,6 +379,38 @@ void TestManifestListsCore::consolidationFieldEdges()
     QCOMPARE(blanks.mid(71, 8), QStringLiteral("20000101"));
     QCOMPARE(blanks.mid(369, 5), QString(5, u' '));
     QCOMPARE(blanks.mid(374, 8), QStringLiteral("00000000"));
+}
+
+// Another copy deletes pos 0001 (0002 takes its number, its containers
+// with it) between the reading of the pos and of the containers: the pair
+// is still of one moment, not pos numbers of before beside containers of after.
+void TestManifestListsCore::consolidationFilesOfOneMoment()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, nobl, jmlcont) VALUES "
+                             "(?, '01I', '0001', 'BL-1', 1), (?, '01I', '0002', 'BL-2', 1)"),
+              {kCar, kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nourut, nocont, ukcont, tipecont) VALUES "
+                             "(?, '01I', '0001', 1, 'AAAU1111111', '20', 'F'), (?, '01I', '0002', 1, 'BBBU2222222', '40', 'F')"),
+              {kCar, kCar});
+    const QString base = home.file(QStringLiteral("KONSOL"));
+    KonsolFiles::write(kCar, base);
+    const QByteArray detail = readFile(base + QStringLiteral("_detil.txt"));
+    const QByteArray containers = readFile(base + QStringLiteral("_cont.txt"));
+    {
+        OtherCopyMeanwhile other("tblInManContainer", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            for (const char* table : {"tblInManDetil", "tblInManContainer"})
+                if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE nopos = '0001'").arg(QLatin1String(table)))
+                    || !q.exec(QStringLiteral("UPDATE %1 SET nopos = '0001' WHERE nopos = '0002'").arg(QLatin1String(table))))
+                    return false;
+            return true;
+        });
+        KonsolFiles::write(kCar, base);
+        QVERIFY(other.done());
+    }
+    QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), detail);
+    QCOMPARE(readFile(base + QStringLiteral("_cont.txt")), containers);
 }
 
 void TestManifestListsCore::consolidationRefusals()

@@ -1,11 +1,14 @@
 #include "failingfiles.h"
+#include "othercopymeanwhile.h"
 #include "testhome.h"
 
 #include "manifest/lists/manifesttext.h"
 #include "manifest/upload/uploadfile.h"
 #include "platform/kaverror.h"
+#include "platform/database.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -73,6 +76,19 @@ void addManifest(TestHome& home)
                              "VALUES (?, '01I', '0002', '', '', '2', NULL, NULL, '06/04/2019')"),
               {kCar});
 }
+
+// As another copy's delete of pos 0001 does: its rows go, and pos 0002 with
+// what hangs on it takes its number.
+bool renumberFirstPos(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    for (const char* table : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE nopos = '0001'").arg(QLatin1String(table)))
+            || !q.exec(QStringLiteral("UPDATE %1 SET nopos = '0001' WHERE nopos = '0002'").arg(QLatin1String(table))))
+            return false;
+    return q.exec(QStringLiteral("DELETE FROM tblInManHS WHERE pos = '0001'"))
+        && q.exec(QStringLiteral("UPDATE tblInManHS SET pos = '0001' WHERE pos = '0002'"));
+}
 }
 
 class TestManifestText : public QObject
@@ -90,6 +106,7 @@ private slots:
     void readerRefusesMalformedLines_data();
     void readerRefusesMalformedLines();
     void writeReplacesAndReportsFailure();
+    void posRenumberedWhileReadGivesOneState();
 };
 
 void TestManifestText::goldenAndRoundTrip()
@@ -304,6 +321,29 @@ void TestManifestText::writeReplacesAndReportsFailure()
     QVERIFY_THROWS_EXCEPTION(KavError, file.Write(home.file(QStringLiteral("no/such/folder/abc_1.txt"))));
     // A full disk at the write or the sync: the file written before stays.
     QCOMPARE(FailingFiles::refusedAtEachPoint(path, QByteArray(5000, 'x'), [&] { file.Write(path); }), 2);
+}
+
+// Another copy deletes pos 0001 (0002 renumbered 0001, one transaction) just
+// as the file reads the HS rows of the first pos: the file is still the
+// manifest of one moment, not B/L-0001 with the HS and documents of the B/L
+// that took its number.
+void TestManifestText::posRenumberedWhileReadGivesOneState()
+{
+    TestHome home;
+    addManifest(home);
+    const QStringList before = load().Lines();
+    QStringList during;
+    {
+        OtherCopyMeanwhile other("ManHS", renumberFirstPos);
+        try {
+            during = load().Lines();
+        } catch (const KavError&) {
+        }
+        QVERIFY(other.done());
+    }
+    QCOMPARE(during, before);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE nopos = '0001'")).toString(),
+             QStringLiteral("BL-0002"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestText)

@@ -163,6 +163,8 @@ private slots:
     void perubahan_keyboardAloneChoosesTheManifest();
     void perubahan_posRenumberedSinceListedIsRefused_data();
     void perubahan_posRenumberedSinceListedIsRefused();
+    void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder_data();
+    void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void flatmanf_answerAfterTheManifestMovedOnBuildsNothing_data();
@@ -780,6 +782,89 @@ void TestManifestResponseWindows::perubahan_posRenumberedSinceListedIsRefused()
     w.Proses();
     QCOMPARE(built.size(), 1);
     QCOMPARE(built[0].posLine, listedAgain.at(again));
+}
+
+// The pos line checked by the window after its question, then changed by
+// another copy of the program before the builder reads the rows (the change
+// made as the build begins): for a change message the chosen pos split, for
+// a pos split message the chosen part's B/L changed. The builder refuses in
+// the window's words: nothing written or queued, the manifest as it was, the
+// list read again. A line that still stands, chosen anew, is built of what
+// it names now.
+void TestManifestResponseWindows::perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("change of a pos, split since") << false << "01I 0002 00 00";
+    QTest::newRow("pos split message, the part's B/L changed since") << true << "01I 0001 01 00";
+}
+
+void TestManifestResponseWindows::perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder()
+{
+    QFETCH(bool, split);
+    QFETCH(QString, chosen);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777', tgbc11 = '03/03/2024' "
+                             "WHERE car = ?"),
+              {kCarA});
+    registerManifestResponses();
+    const FrmFlatmanf::Builder real = FrmFlatmanf::builder();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    const QStringList key = chosen.split(u' ');
+    bool changeElsewhere = true, changed = false;
+    FrmFlatmanf::setBuilder([&](const ManifestMessageOrder& o) {
+        if (std::exchange(changeElsewhere, false)) {
+            if (split) {
+                home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'BLBARU' WHERE car = ? AND kdgrup = ? "
+                                         "AND nopos = ? AND subpos = ?"),
+                          {kCarA, key[0], key[1], key[2]});
+                changed = home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nobl = 'BLBARU'")).toInt() == 1;
+            } else {
+                changed = ManifestSplit::split(tables, {kCarA, key[0], key[1], key[2], key[3]}, 2)
+                    == ManifestSplit::Outcome::Done;
+            }
+        }
+        return real(o);
+    });
+    const QString flat = home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+    QFile::remove(flat);
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi,
+            split ? ManifestMessageKind::PecahPos : ManifestMessageKind::Perubahan, false});
+    if (!split)
+        ui.OptPos->click();
+    click(ui.ListManhReady, 0);
+    const QStringList listed = lines(ui.ListPosDalamManifes);
+    QVERIFY2(listed.contains(chosen), qPrintable(listed.join(u'|')));
+    click(ui.ListPosDalamManifes, int(listed.indexOf(chosen)));
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    w.Proses();
+    QVERIFY(changed);
+    QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
+             qPrintable(script.prompts().join(u'|')));
+    QVERIFY(!QFile::exists(flat));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+    // Read again: the split pos is offered no more; the part with its new B/L is.
+    const QStringList again = lines(ui.ListPosDalamManifes);
+    QCOMPARE(again.contains(chosen), split);
+    if (!split)
+        return;
+    click(ui.ListPosDalamManifes, int(again.indexOf(chosen)));
+    script.clear();
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    w.Proses();
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QFile f(flat);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("BLBARU"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || kodekirim FROM tblStatusKom WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("02/PecahPos"));
 }
 
 void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()

@@ -274,8 +274,15 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
 {
     // Every line is made before a file is touched: a refused value leaves
     // the files of an earlier run as they were.
-    const QByteArray detail = detailBytes(car);
-    const QByteArray containers = containerBytes(car);
+    // Both read in one transaction: a pos another copy deletes meanwhile
+    // (the later pos taking its number) would otherwise leave the pos of
+    // before beside the containers of after.
+    QByteArray detail, containers;
+    {
+        Transaction reading;
+        detail = detailBytes(car);
+        containers = containerBytes(car);
+    }
     const QString detailName = basePath + QStringLiteral("_detil.txt");
     const QString containerName = basePath + QStringLiteral("_cont.txt");
     const QString suffixNew = QStringLiteral(".new");

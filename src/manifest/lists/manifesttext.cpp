@@ -288,6 +288,9 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
     if (!qh.next())
         refuse(QStringLiteral("Manifest %1 tidak ditemukan.").arg(car));
     const QSqlRecord h = qh.record();
+    // qh stays open to the end: the reads below are of the moment the header
+    // was read, so a pos renumbered by another copy meanwhile does not give a
+    // B/L the HS, documents or containers of the pos that took its number.
 
     auto all = [](const QString& sql, const QVariantList& binds) {
         QList<QSqlRecord> out;

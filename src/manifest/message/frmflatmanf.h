@@ -10,6 +10,7 @@
 
 #include "common/data/notice.h"
 #include "manifest/message/manifestmessagemode.h"
+#include "manifest/message/manifestmessageselection.h"
 #include "shell/menuopenedwindow.h"
 
 namespace Ui { class FrmFlatmanf; }
@@ -35,6 +36,9 @@ struct ManifestMessageOrder
     QStringList posLines;  // the pos list's lines, in order
     QList<bool> posSelected;  // whether each line is selected (empty: the current line only)
     int currentPos = -1;   // the pos list's selected line (-1: none)
+    // The lines the window checked after its question (the highlighted and
+    // the selected ones): the builder checks them again as it reads the rows.
+    QList<ManifestMessageSelection::ShownPos> posShown;
     QString target;     // DISKET: the destination file
 };
 

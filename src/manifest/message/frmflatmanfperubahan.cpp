@@ -12,6 +12,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
 #include "manifest/message/frmflatmanf.h"
+#include "manifest/message/manifestmessage.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestmode.h"
@@ -226,9 +227,7 @@ void FrmFlatmanfPerubahan::Proses()
         // deleted, renumbered or split off elsewhere since would have
         // another B/L's data sent under its number.
         if (go && posLevel() && !posLinesStillStored()) {
-            MsgBox(QStringLiteral("Pos yang dipilih sudah berubah (dihapus, dinomori ulang atau dipecah) sejak daftar "
-                                  "ditampilkan.\r\nDaftar pos dibaca ulang; pilih pos kembali."),
-                   MsgBoxFlag::Exclamation, MsgTitle());
+            MsgBox(ManifestMessage::PosChangedText(), MsgBoxFlag::Exclamation, MsgTitle());
             FillPosList();
             go = false;
         }
@@ -246,27 +245,32 @@ void FrmFlatmanfPerubahan::Proses()
                 order.posSelected << line->isSelected();
             }
             order.currentPos = ui->ListPosDalamManifes->currentRow();
+            // Checked again where the builder reads the rows: another copy
+            // of the program may change the pos in between.
+            if (posLevel())
+                order.posShown = chosenPosLines();
             FrmFlatmanf::BuildShowingProgress(this, order, false);
+            // Refused there, the list is read again as here.
+            if (posLevel() && !posLinesStillStored())
+                FillPosList();
         }
     }
     strPosDipilih.clear();
 }
 
-bool FrmFlatmanfPerubahan::posLinesStillStored() const
+QList<ManifestMessageSelection::ShownPos> FrmFlatmanfPerubahan::chosenPosLines() const
 {
-    const ManifestTables tables = ManifestTables::of(m_mode.direction);
+    QList<ManifestMessageSelection::ShownPos> chosen;
     for (int i = 0; i < ui->ListPosDalamManifes->count(); ++i) {
         const QListWidgetItem* line = ui->ListPosDalamManifes->item(i);
-        if (!line->isSelected() && i != ui->ListPosDalamManifes->currentRow())
-            continue;
-        const QStringList key = line->data(kRowKey).toStringList();
-        const ManifestPosKey pos{strCarDipilih, key.value(0), key.value(1), key.value(2), key.value(3)};
-        if (!ManifestQueries::posRowStillShown(tables, line->data(kRowId), pos, line->data(kRowBl).toString()))
-            return false;
-        // A change is built of a pos not split, as the list offers it: one
-        // split since the list was read goes to customs as its parts.
-        if (m_mode.kind == ManifestMessageKind::Perubahan && !ManifestQueries::posRowStillUnsplit(tables, line->data(kRowId)))
-            return false;
+        if (line->isSelected() || i == ui->ListPosDalamManifes->currentRow())
+            chosen.append({line->data(kRowId), line->data(kRowKey).toStringList(), line->data(kRowBl).toString()});
     }
-    return true;
+    return chosen;
+}
+
+bool FrmFlatmanfPerubahan::posLinesStillStored() const
+{
+    return ManifestMessage::PosStillShown(ManifestTables::of(m_mode.direction),
+                                          m_mode.kind == ManifestMessageKind::Perubahan, strCarDipilih, chosenPosLines());
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "manifest/message/manifestmessagemode.h"
+#include "manifest/message/manifestmessageselection.h"
 #include "shell/menuopenedwindow.h"
 
 namespace Ui { class FrmFlatmanfPerubahan; }
@@ -49,6 +50,8 @@ private:
     // Whether the highlighted and the selected pos lines still name the rows
     // they showed (the same key and B/L).
     bool posLinesStillStored() const;
+    // The pos lines a message is built of: the highlighted one and the selected ones.
+    QList<ManifestMessageSelection::ShownPos> chosenPosLines() const;
 
     std::unique_ptr<Ui::FrmFlatmanfPerubahan> ui;
     ManifestMessageMode m_mode;

@@ -7,6 +7,7 @@
 #include "edi/exchange/translatorrun.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
@@ -422,6 +423,27 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     return d;
 }
 
+bool ManifestMessage::PosStillShown(const ManifestTables& tables, bool change, const QString& car,
+                                    const QList<ManifestMessageSelection::ShownPos>& lines)
+{
+    for (const ManifestMessageSelection::ShownPos& line : lines) {
+        const ManifestPosKey pos{car, line.key.value(0), line.key.value(1), line.key.value(2), line.key.value(3)};
+        if (!ManifestQueries::posRowStillShown(tables, line.rowId, pos, line.nobl))
+            return false;
+        // A change is built of a pos not split, as the list offers it: one
+        // split since goes to customs as its parts.
+        if (change && !ManifestQueries::posRowStillUnsplit(tables, line.rowId))
+            return false;
+    }
+    return true;
+}
+
+QString ManifestMessage::PosChangedText()
+{
+    return QStringLiteral("Pos yang dipilih sudah berubah (dihapus, dinomori ulang atau dipecah) sejak daftar "
+                          "ditampilkan.\r\nDaftar pos dibaca ulang; pilih pos kembali.");
+}
+
 ManifestMessage::Result ManifestMessage::Build(const Request& request)
 {
     Result result;
@@ -547,9 +569,27 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         // is written: a refused one leaves the files as they were. To a
         // diskette, the translator's file and the diskette's are written;
         // the diskette's is put in place only after the translator's.
+        ManifestMessageFile::Data data;
+        {
+            // The pos lines the window chose and checked, and the rows the
+            // message is made of, read in one transaction: a pos another
+            // copy of the program deleted, renumbered or split after the
+            // window's check is refused here, not sent as another B/L under
+            // its number. A change after this reading is the queue's to see.
+            Transaction reading;
+            if (!request.posShown.isEmpty()
+                && !PosStillShown(tablesOf(request.direction), request.kind == QLatin1String("Perubahan"), request.car,
+                                  request.posShown)) {
+                result.ready = false;
+                result.notices << Notice::msgBox(PosChangedText(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+                                                 MsgTitle());
+                return result;
+            }
+            data = LoadData(request, header);
+        }
         int placed = 0;
         try {
-            const QList<QByteArray> blocks = ManifestMessageFile::Blocks(LoadData(request, header), o);
+            const QList<QByteArray> blocks = ManifestMessageFile::Blocks(data, o);
             ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks,
                                         &placed);
         } catch (const KavError&) {

@@ -54,6 +54,9 @@ public:
         QList<ManifestMessageSelection::PosEntry> posList;  // the window's pos list
         int currentEntry = -1;   // its current entry
         QString posDipilih;      // the entry last clicked (pos split)
+        // The pos lines the window chose them by, each to be still the row
+        // it showed when the rows are read (none: nothing checked).
+        QList<ManifestMessageSelection::ShownPos> posShown;
         bool group09i = false;   // outward message of group 09I
         QString diskTarget;      // the diskette file chosen (channel "DISKET")
         QDateTime now;           // when the message is made; the clock when not set
@@ -82,6 +85,15 @@ public:
 
     // MakeManifestFlatFile. Shows nothing: the caller shows the notices.
     static Result Build(const Request& request);
+
+    // Whether each pos line still names the row it showed: the row there
+    // under the manifest, its key and its B/L as shown and, for a change
+    // message, not split. A line deleted, renumbered or split off since
+    // would have another B/L's data sent under its number.
+    static bool PosStillShown(const ManifestTables& tables, bool change, const QString& car,
+                              const QList<ManifestMessageSelection::ShownPos>& lines);
+    // What the clerk is told when a chosen pos line no longer stands.
+    static QString PosChangedText();
 
     // Whether the manifest is ready; tells each missing item. On success the
     // notifier and the partner's EDI number for the message.

@@ -31,6 +31,16 @@ public:
         bool selected = false;
     };
 
+    // A pos line as the message window showed it: its row, its key (group,
+    // pos, sub-pos, sub-sub-pos) and its B/L. The builder checks that the
+    // line still names that row before the message is made of it.
+    struct ShownPos
+    {
+        QVariant rowId;
+        QStringList key;
+        QString nobl;
+    };
+
     struct Choice
     {
         QString kind;             // "Original", "Perubahan" or "PecahPos"

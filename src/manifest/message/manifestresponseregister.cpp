@@ -33,6 +33,7 @@ ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& orde
     }
     r.currentEntry = order.currentPos;
     r.posDipilih = order.posLine;
+    r.posShown = order.posShown;
     r.group09i = order.pis09i;
     r.diskTarget = order.target;
     return r;
