@@ -148,7 +148,10 @@ void TestJkspBackupWindow::fileChangedBeforeTheAnswerDeletesNothing()
 
     // Backed up again and answered with the file as written: the rows go.
     script.clear();
-    script.answer(home.file("maret")).answer(MsgBoxResult::Yes);
+    script.answer(home.file("maret"));
+    if (QFile::exists(file))
+        script.answer(MsgBoxResult::Yes);  // "Ganti file yang sudah ada ?"
+    script.answer(MsgBoxResult::Yes);
     w.cmdProses_Click();
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 0);
     QVERIFY(FailingFiles::contentOf(file)->contains("JK1"));
@@ -189,7 +192,7 @@ void TestJkspBackupWindow::fullDiskKeepsTheOlderBackupAndDeletesNothing()
             QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
             older.write("the older backup\r\n");
             script.clear();
-            script.answer(home.file("maret"));
+            script.answer(home.file("maret")).answer(MsgBoxResult::Yes);  // replace the older one
         },
         [&] { w.cmdProses_Click(); },
         [&](int) {

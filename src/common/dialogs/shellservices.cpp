@@ -24,6 +24,17 @@ bool ShellOpen(const QString& file, const QString& verb, const QString& paramete
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+bool ConfirmReplaceFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const int answer = MsgBox(QStringLiteral("Folder ini sudah berisi file bernama '") + QFileInfo(path).fileName()
+                                  + QStringLiteral("'.\r\n\r\nGanti file yang sudah ada ?"),
+                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation,
+                              QStringLiteral("Konfirmasi Ganti File"));
+    return answer == MsgBoxResult::Yes;
+}
+
 bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
 {
     const QFileInfo from(source);
@@ -42,15 +53,8 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
         return false;
     }
-    if (QFileInfo::exists(to) && !noConfirm) {
-        const int answer = MsgBox(QStringLiteral("Folder ini sudah berisi file bernama '")
-                                      + QFileInfo(to).fileName()
-                                      + QStringLiteral("'.\r\n\r\nGanti file yang sudah ada ?"),
-                                  MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation,
-                                  QStringLiteral("Konfirmasi Ganti File"));
-        if (answer != MsgBoxResult::Yes)
-            return false;
-    }
+    if (!noConfirm && !ConfirmReplaceFile(to))
+        return false;
     SafeFileWrite out(to);
     if (!out.open()) {
         MsgBox(QStringLiteral("Tidak dapat menyalin ") + from.fileName() + QStringLiteral(": file tujuan tidak dapat ditulis."),

@@ -10,6 +10,12 @@
 bool ShellOpen(const QString& file, const QString& verb = QStringLiteral("Open"),
                const QString& parameters = QString(), const QString& directory = QString(), int show = 1);
 
+// True when path does not exist, or when the user agrees to replace the file
+// there (the question of the desktop's file copy, No the default). A writer
+// whose file name is made from the one its save dialog asked about asks this
+// itself: the dialog never asked about the name actually written.
+bool ConfirmReplaceFile(const QString& path);
+
 // Copies source to target (a file path, or an existing folder to copy into).
 // A target file that exists is replaced only after the user agrees, unless
 // noConfirm. The copy is written under a temporary name and renamed into

@@ -270,6 +270,11 @@ bool renameFile(const QString& from, const QString& to)
 }
 }
 
+QStringList KonsolFiles::fileNames(const QString& basePath)
+{
+    return {basePath + QStringLiteral("_detil.txt"), basePath + QStringLiteral("_cont.txt")};
+}
+
 void KonsolFiles::write(const QString& car, const QString& basePath)
 {
     // Every line is made before a file is touched: a refused value leaves
@@ -283,8 +288,8 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
         detail = detailBytes(car);
         containers = containerBytes(car);
     }
-    const QString detailName = basePath + QStringLiteral("_detil.txt");
-    const QString containerName = basePath + QStringLiteral("_cont.txt");
+    const QString detailName = fileNames(basePath).at(0);
+    const QString containerName = fileNames(basePath).at(1);
     const QString suffixNew = QStringLiteral(".new");
     const QString suffixOld = QStringLiteral(".old");
     auto clear = [&] {

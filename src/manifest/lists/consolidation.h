@@ -53,6 +53,8 @@ public:
     // Throws KavError (a value that does not fit, a file that cannot be
     // written); the tables are only read.
     static void write(const QString& car, const QString& basePath);
+    // The detail and the container file write() writes for the chosen name.
+    static QStringList fileNames(const QString& basePath);
     // "File Create : N _detil.txt dan  N_cont.txt", N the name without its folder.
     static QString message(const QString& basePath);
 };

@@ -10,6 +10,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/openwindow.h"
+#include "common/dialogs/shellservices.h"
 #include "common/data/documentevents.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/recordset.h"
@@ -230,6 +231,11 @@ void frmListmanif::BuatFlat()
         QStringLiteral(".: Create Flat Manifest with Agenda No = ") + strflat_fl.right(6) + u' ', ProgramFolder::path(),
         QString());
     if (name.isEmpty() || refused())
+        return;
+    // The dialog asked about the chosen name, not the file written: one
+    // already there (a manifest received for upload, say) goes only when the
+    // clerk agrees.
+    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)))
         return;
     try {
         const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);

@@ -6,6 +6,7 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shellservices.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/consolidation.h"
 #include "platform/database.h"
@@ -141,6 +142,11 @@ void frmManifest_konsol::FlatFile()
     const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
         return;
+    // The dialog asked about the chosen name, not the two files written: one
+    // already there goes only when the clerk agrees; No writes neither.
+    for (const QString& file : KonsolFiles::fileNames(name))
+        if (!ConfirmReplaceFile(file))
+            return;
     WriteKonsolFiles(name);
 }
 

@@ -375,9 +375,14 @@ void ManifestTextFile::Write(const QString& path) const
             : file.diskFull(kSource);
 }
 
+QString ManifestTextFile::PathFor(const QString& name)
+{
+    return name + QStringLiteral("_1.txt");
+}
+
 QString ManifestTextFile::WriteManifestTextFile(const QString& car, bool inward, const QString& name)
 {
-    const QString path = name + QStringLiteral("_1.txt");
+    const QString path = PathFor(name);
     Load(car, inward).Write(path);
     return path;
 }

@@ -93,6 +93,8 @@ public:
     // followed by "_1.txt". Returns the path written. KavError when a value
     // does not fit or the file cannot be written; nothing is left behind.
     static QString WriteManifestTextFile(const QString& car, bool inward, const QString& name);
+    // The file WriteManifestTextFile writes for the chosen name.
+    static QString PathFor(const QString& name);
 
     // Parses the bytes of a file; a short, unknown or misplaced line is
     // refused with KavError naming `fileName` and the line.

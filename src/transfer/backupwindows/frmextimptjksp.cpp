@@ -7,12 +7,14 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
+#include "common/dialogs/shellservices.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 #include "transfer/backupwindows/backuplistpanel.h"
 #include "transfer/backupwindows/backuprun.h"
 #include "transfer/backup/jkspbackup.h"
+#include "transfer/backup/jkspbackupfile.h"
 
 #include <QDir>
 
@@ -66,6 +68,11 @@ void frmExtImptJKSP::cmdProses_Click()
         return;
     const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
+        return;
+    // The file written is the chosen name with its suffix, which the dialog
+    // never asked about: an earlier backup there may hold the only copy of
+    // JKSPs deleted after it. No writes and deletes nothing.
+    if (!ConfirmReplaceFile(JkspBackupFile::fileNameFor(name)))
         return;
     QString written;
     JkspBackupContent content;

@@ -170,7 +170,16 @@ bool frmTran2Disc::Simpan()
     // The folder is checked first (ready, writable, room), in the diskette's
     // words; the copy reports its own failure or the declined replacement.
     // Done is said only of a copy that is complete.
-    if (!CheckDiskSpace(folder, strOutputfile) || !CopyFiles(strOutputfile, m_name + QStringLiteral(".flt"), false))
+    if (!CheckDiskSpace(folder, strOutputfile))
+        return false;
+    // The letter goes to the chosen name with ".txt", which the dialog never
+    // asked about. Beside a flat file of that name it is that pair's letter,
+    // replaced with the pair on the copy's own question; alone it is some
+    // other file, replaced only when the clerk agrees. No writes nothing.
+    const QString flatFile = m_name + QStringLiteral(".flt");
+    if (!QFileInfo::exists(flatFile) && !ConfirmReplaceFile(m_name + QStringLiteral(".txt")))
+        return false;
+    if (!CopyFiles(strOutputfile, flatFile, false))
         return false;
     ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, kInfo);
     return true;
