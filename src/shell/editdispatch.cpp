@@ -206,6 +206,22 @@ bool EditDispatch::prepareChange(EntryForm* form)
         info(QStringLiteral("No Data!"));
         return false;
     }
+    // The change starts from the row as stored now: another copy of the
+    // program may have changed it since it was shown, and a save from the
+    // old boxes would be refused with the typing lost. A row gone meanwhile
+    // starts no change (the last row is shown, as after a delete).
+    if (rs->keepsRowsByKey()) {
+        if (!rs->Requery()) {
+            if (!rs->isEmpty())
+                rs->MoveLast();
+            if (form)
+                form->ShowFields();
+            info(QStringLiteral("Data ini sudah tidak ada lagi."));
+            return false;
+        }
+        if (form)
+            form->ShowFields();
+    }
     enableButton(EditingButton::Delete, false);
     enableButton(EditingButton::Cancel, true);
     enableButton(EditingButton::Save, true);

@@ -61,7 +61,8 @@ static const BoundCaseFile settingsCases{
      QStringLiteral("code = '005'"),
      {},
      [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); },
-     [](QWidget*, DialogScript&) {}},  // the boxes are always open
+     // The boxes are always open: taking the line again starts a change.
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); }},
     // The same code stored without a mark (another installation's row):
     // passing the list chooses no connection for it either.
     {QStringLiteral("advanced connection without a mark"),
@@ -71,7 +72,7 @@ static const BoundCaseFile settingsCases{
      QStringLiteral("code = '005'"),
      {},
      [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); },
-     [](QWidget*, DialogScript&) {}},
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("005")); }},
     {QStringLiteral("advanced gateway file"),
      QStringLiteral("frmSetAdv"),
      {QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) "
@@ -80,5 +81,5 @@ static const BoundCaseFile settingsCases{
      QStringLiteral("code = '002'"),
      {},
      [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("002")); },
-     [](QWidget*, DialogScript&) {}},
+     [](QWidget* w, DialogScript&) { takeConfigLine(w, QStringLiteral("002")); }},
 };

@@ -209,6 +209,7 @@ private:
     {
         bool opened = false;
         bool stillEntering = false;
+        bool formEntering = false;  // a window the toolbar drives, after the save
         QStringList prompts;
         QList<QStringList> after;  // the case's rows after the save
     };
@@ -288,6 +289,8 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
         QAbstractButton* saveButton = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_7"));
         run.stillEntering = saveButton && saveButton->isEnabled() && saveButton->isVisibleTo(w);
     }
+    if (EntryForm* form = w ? EntryForm::of(w) : nullptr)
+        run.formEntering = form->adding() || form->editing();
     qInfo().noquote() << c.window << "shown:" << run.prompts.join(u'|');
     run.after = snapshot(c);
 
@@ -633,6 +636,10 @@ void TestBoundBoxes::changeStartsFromWhatIsStored_data()
             // A document of another kind is no longer one of the window's.
             if (column.compare(QLatin1String("kddok"), Qt::CaseInsensitive) == 0)
                 continue;
+            // Another agent's row is not the clerk's to change (and a
+            // document's agent is part of its number, which the save checks).
+            if (column.compare(QLatin1String("kdagen"), Qt::CaseInsensitive) == 0)
+                continue;
             QSqlQuery text(Database::main());
             if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
                 && text.next())
@@ -662,8 +669,11 @@ void TestBoundBoxes::changeStartsFromWhatIsStored()
     const auto reset = qScopeGuard([this] { m_beforeEdit = {}; });
     const CaseRun run = runCase(c, Tab::None, {});
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
-    const QString refusal = BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain);
-    QVERIFY2(!run.prompts.contains(refusal), qPrintable(run.prompts.join(u'|')));
+    // Neither the shared refusal nor a window's own words for it, and the
+    // save ended the entry: the typing of a clerk would have been kept.
+    for (const QString& prompt : run.prompts)
+        QVERIFY2(!prompt.contains(QLatin1String("diubah di tempat lain")), qPrintable(run.prompts.join(u'|')));
+    QVERIFY2(!run.stillEntering, qPrintable(QStringLiteral("the save did not end the entry | shown: ") + run.prompts.join(u'|')));
     const QStringList changed = changedColumns(c, theirs, run.after);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
                                            run.prompts.join(u'|')));

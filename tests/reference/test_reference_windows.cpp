@@ -954,8 +954,8 @@ void TestReferenceWindows::stevedoringCompanies()
     // Changed elsewhere while being changed here: refused, and "Batal" (as
     // the refusal says) shows the company as stored, which the next change
     // then writes over only where typed.
-    home.exec(QStringLiteral("UPDATE tblPBM SET phone = '021-555' WHERE kode = 'P9'"));
     nav(&older, PbmButton::Edit)->click();
+    home.exec(QStringLiteral("UPDATE tblPBM SET phone = '021-555' WHERE kode = 'P9'"));
     type(o.txtNama, QStringLiteral("PT BARU LAGI"));
     script.clear();
     script.answer(0);

@@ -108,8 +108,22 @@ void frmSetAdv::lst_adv_DblClick()
     const QTreeWidgetItem* item = ui->lst_adv->currentItem();
     if (!item)
         return;
-    // The row as stored: a save then writes only the boxes the clerk edits.
-    m_bound->show(item->data(0, Qt::UserRole).toMap());
+    // The row as stored now (another copy of the program may have changed
+    // it since the list was filled): a save then writes only the boxes the
+    // clerk edits.
+    const QVariant code = item->data(0, Qt::UserRole).toMap().value(QStringLiteral("code"));
+    try {
+        for (const QVariantMap& row : StoredConfigRows())
+            if (SameStoredValue(row.value(QStringLiteral("code")), code)) {
+                m_bound->show(row);
+                return;
+            }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    ShowMBox(QStringLiteral("Data ini sudah tidak ada lagi."), MBoxStyle::System, MBoxButtons::OK,
+             MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 
 bool frmSetAdv::holdsTypedInput() const { return !m_bound->changes().isEmpty() && (m_bound->hasStored() || !boxesEmpty()); }

@@ -218,11 +218,24 @@ int frmDok::selectedLine() const
 
 void frmDok::EditCurrentRecord()
 {
-    const int line = selectedLine();
+    int line = selectedLine();
     if (m_docs.isEmpty() || line < 0) {
         info(QStringLiteral("Tidak ada data Dokumen"), kTitle32);
         return;
     }
+    // The change starts from the document as stored now: another copy of the
+    // program may have changed it since the list was read.
+    const qint64 id = m_docs.at(line).id;
+    isiList();
+    line = -1;
+    for (int i = 0; i < m_docs.size() && line < 0; ++i)
+        if (m_docs.at(i).id == id)
+            line = i;
+    if (line < 0) {
+        info(QStringLiteral("Data ini sudah tidak ada lagi."), kTitle32);
+        return;
+    }
+    ui->lsvDok->setCurrentItem(ui->lsvDok->topLevelItem(line));
     const QTreeWidgetItem* item = ui->lsvDok->topLevelItem(line);
     m_changing = m_docs.at(line);
     // The boxes show the stored document: no mark of earlier typing makes a

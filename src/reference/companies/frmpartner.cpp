@@ -127,6 +127,16 @@ void frmPartner::EditPartner()
 {
     if (!HasCurrentRow())
         return;
+    // The change starts from the partner as stored now: another copy of the
+    // program may have changed it since it was shown.
+    const qint64 shown = RowidRows::rowid(*m_rows);
+    OpenRows();
+    const bool found = RowidRows::findRowid(*m_rows, shown);
+    ShowRow();
+    if (!found) {
+        RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
+        return;
+    }
     LockFields(false);
     ui->txtKdkpbc->setFocus();
 }

@@ -143,6 +143,21 @@ void frmPBM::EditRecord()
 {
     if (ui->txtKode->text().isEmpty())
         return;
+    // The change starts from the company as stored now: another copy of the
+    // program may have changed it since it was shown.
+    if (HasCurrentRow()) {
+        const QString code = adoPBM->text(QStringLiteral("kode"));
+        OpenRows();
+        const bool found = HasCurrentRow()
+            && adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true);
+        if (!found && !adoPBM->isEmpty())
+            adoPBM->MoveLast();
+        ShowRecord();
+        if (!found) {
+            RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."), MBoxIcon::Information);
+            return;
+        }
+    }
     LockFields(false);
     ui->txtKode->setReadOnly(true);
     ui->txtNama->setFocus();

@@ -128,6 +128,23 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
     }
+    // The change starts from the aircraft as stored now: another copy of
+    // the program may have changed it since it was shown.
+    if (m_shownRow != 0) {
+        QVariantMap stored;
+        try {
+            stored = AircraftRules::rowAt(m_shownRow);
+        } catch (const KavError& e) {
+            RefUi::error(e);
+            return;
+        }
+        if (stored.isEmpty()) {
+            RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
+            return;
+        }
+        m_bound->show(stored);
+        ShowAgentName();
+    }
     if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
