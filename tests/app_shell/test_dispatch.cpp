@@ -121,7 +121,9 @@ void TestDispatch::referenceWindowKeys_data()
     const QStringList editCalls = {"IsLock(false)", "SetFokus"};
     // Buttons 1..8: 4 and 7 are the separators.
     QTest::newRow("Baru") << int(EditingButton::New) << false << false << editCalls << true << false << "00011100 -" << false << QStringList{};
-    QTest::newRow("Ubah") << int(EditingButton::Edit) << false << false << editCalls << false << true << "00011100 -" << false << QStringList{};
+    // "Ubah" shows the row as stored now before the boxes open.
+    QTest::newRow("Ubah") << int(EditingButton::Edit) << false << false << (QStringList{"ShowFields"} + editCalls) << false
+                          << true << "00011100 -" << false << QStringList{};
     QTest::newRow("Simpan") << int(EditingButton::Save) << true << false << QStringList{"SaveForm", "IsLock(true)"} << false << false
                             << "11100011 nav" << false << QStringList{};
     QTest::newRow("Batal") << int(EditingButton::Cancel) << false << true << QStringList{"ShowFields", "IsLock(true)"} << false << false

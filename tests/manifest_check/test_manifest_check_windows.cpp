@@ -535,9 +535,9 @@ void TestManifestCheckWindows::documentLineOfAPosWrittenAnewIsLeftAlone()
     }
 }
 
-// Another installation changes the document's date or office while this
-// window shows it; "Ubah", the number typed, "Simpan": the date or office
-// shown earlier is not written back over theirs.
+// Another installation changes the document's date or office while it is
+// being changed here ("Ubah", the number typed, "Simpan"): the date or
+// office shown earlier is not written back over theirs.
 void TestManifestCheckWindows::documentChangedElsewhereIsNotWrittenBack_data()
 {
     QTest::addColumn<QString>("elsewhere");
@@ -556,13 +556,13 @@ void TestManifestCheckWindows::documentChangedElsewhereIsNotWrittenBack()
     addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
     frmDok dok;
     dok.setPos(kIn, pos(QStringLiteral("0001")));
-    home.exec(elsewhere);
     const auto stored = [&home] {
         return home.scalar(QStringLiteral("SELECT dokkode || ' ' || dokno || ' ' || ifnull(doktg, '<null>') || ' ' || "
                                           "dokkpbc FROM tblInManDokumen")).toString();
     };
-    const QString theirs = stored();
     dok.cmdNavigasi_Click(DokButton::Edit);
+    home.exec(elsewhere);
+    const QString theirs = stored();
     typeInto(dok.widgets().txtNoDok, QStringLiteral("000556"));
     script.clear();
     dok.cmdNavigasi_Click(DokButton::Save);
