@@ -217,6 +217,13 @@ private:
     CaseRun runCase(const BoundCase& c, Tab tab, const std::function<void()>& meanwhile,
                     Qt::Key forwardKey = Qt::Key_Tab);
     static QStringList columnsChangedElsewhere(const BoundCase& c);
+    // The case's rows as its fixture stores them, nothing else under its key.
+    void storeFixture(const BoundCase& c);
+    // A row per case and column the other program changes: the text columns
+    // of the case's rows but those left out.
+    void addChangedElsewhereRows(const QStringList& leftOut = {});
+    // The other program's change: the column's text with a "Z" added.
+    void changeElsewhere(const BoundCase& c, const QString& column);
     // Runs before "Ubah" when set (another program at work while the
     // window only shows the row).
     std::function<void()> m_beforeEdit;
@@ -349,9 +356,7 @@ void TestBoundBoxes::savesKeepWhatWasNotEdited()
     QFETCH(int, forwardKey);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
-    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-    for (const QString& sql : c.fixture)
-        home->exec(sql);
+    storeFixture(c);
     const QList<QStringList> before = snapshot(c);
     QVERIFY2(!before.isEmpty(), "the fixture holds no row to compare");
 
@@ -388,23 +393,40 @@ QStringList TestBoundBoxes::columnsChangedElsewhere(const BoundCase& c)
     return columns;
 }
 
-void TestBoundBoxes::savesKeepWhatChangedElsewhere_data()
+void TestBoundBoxes::storeFixture(const BoundCase& c)
+{
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    for (const QString& sql : c.fixture)
+        home->exec(sql);
+}
+
+void TestBoundBoxes::addChangedElsewhereRows(const QStringList& leftOut)
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("column");
     for (int i = 0; i < BoundCases().size(); ++i) {
         const BoundCase& c = BoundCases().at(i);
-        // A row for each column that holds text in the case's rows.
-        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-        for (const QString& sql : c.fixture)
-            home->exec(sql);
+        storeFixture(c);
         for (const QString& column : columnsChangedElsewhere(c)) {
+            if (leftOut.contains(column, Qt::CaseInsensitive))
+                continue;
             QSqlQuery text(Database::main());
             if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
                 && text.next())
                 QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
         }
     }
+}
+
+void TestBoundBoxes::changeElsewhere(const BoundCase& c, const QString& column)
+{
+    home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
+                   .arg(c.table, column, c.where));
+}
+
+void TestBoundBoxes::savesKeepWhatChangedElsewhere_data()
+{
+    addChangedElsewhereRows();
 }
 
 // Another program on the database changes one column of the row while
@@ -417,15 +439,12 @@ void TestBoundBoxes::savesKeepWhatChangedElsewhere()
     QFETCH(QString, column);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
-    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-    for (const QString& sql : c.fixture)
-        home->exec(sql);
+    storeFixture(c);
     QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
 
     QList<QStringList> theirs;
     const CaseRun run = runCase(c, Tab::None, [&] {
-        home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
-                       .arg(c.table, column, c.where));
+        changeElsewhere(c, column);
         theirs = snapshot(c);
     });
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
@@ -456,9 +475,7 @@ void TestBoundBoxes::childWindowsHoldTheirOpenersRow()
     QFETCH(bool, minimised);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
-    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-    for (const QString& sql : c.fixture)
-        home->exec(sql);
+    storeFixture(c);
     // Windows an earlier case left open are no openers of this one.
     const QList<QWidget*> earlier = OpenWindows();
     DialogScript script;
@@ -578,9 +595,7 @@ void TestBoundBoxes::noticeWhileChangingShownAfterCancel()
     QVERIFY2(index >= 0, qPrintable(name + QStringLiteral(": no such case")));
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
-    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-    for (const QString& sql : c.fixture)
-        home->exec(sql);
+    storeFixture(c);
 
     DialogScript script;
     QPointer<QWidget> w = WindowRegistry::instance().show(c.window, true);
@@ -625,27 +640,10 @@ void TestBoundBoxes::noticeWhileChangingShownAfterCancel()
 
 void TestBoundBoxes::changeStartsFromWhatIsStored_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("column");
-    for (int i = 0; i < BoundCases().size(); ++i) {
-        const BoundCase& c = BoundCases().at(i);
-        home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-        for (const QString& sql : c.fixture)
-            home->exec(sql);
-        for (const QString& column : columnsChangedElsewhere(c)) {
-            // A document of another kind is no longer one of the window's.
-            if (column.compare(QLatin1String("kddok"), Qt::CaseInsensitive) == 0)
-                continue;
-            // Another agent's row is not the clerk's to change (and a
-            // document's agent is part of its number, which the save checks).
-            if (column.compare(QLatin1String("kdagen"), Qt::CaseInsensitive) == 0)
-                continue;
-            QSqlQuery text(Database::main());
-            if (text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
-                && text.next())
-                QTest::addRow("%s: %s", qPrintable(c.name), qPrintable(column)) << i << column;
-        }
-    }
+    // A document of another kind is no longer one of the window's; another
+    // agent's row is not the clerk's to change (and a document's agent is
+    // part of its number, which the save checks).
+    addChangedElsewhereRows({QStringLiteral("kddok"), QStringLiteral("kdagen")});
 }
 
 // Another program changes a column of the row while this window only shows
@@ -657,13 +655,10 @@ void TestBoundBoxes::changeStartsFromWhatIsStored()
     QFETCH(QString, column);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
-    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
-    for (const QString& sql : c.fixture)
-        home->exec(sql);
+    storeFixture(c);
     QList<QStringList> theirs;
     m_beforeEdit = [&] {
-        home->exec(QStringLiteral("UPDATE %1 SET \"%2\" = \"%2\" || 'Z' WHERE (%3) AND typeof(\"%2\") = 'text'")
-                       .arg(c.table, column, c.where));
+        changeElsewhere(c, column);
         theirs = snapshot(c);
     };
     const auto reset = qScopeGuard([this] { m_beforeEdit = {}; });
