@@ -276,9 +276,7 @@ void TestJkspWindows::shipOfTheAgentWhenTwoHoldOneRegister()
 void TestJkspWindows::carrierFlagOfTheLineChosen()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) "
                              "VALUES ('AG1', 'PK9', 'ELANG', 'ID'), ('AG2', 'PK9', 'RAJAWALI', 'SG')"));
@@ -325,9 +323,7 @@ void TestJkspWindows::carrierFlagOfTheLineChosen()
 void TestJkspWindows::arrivalRowDeleteTakesTheLineHighlighted()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
                              "VALUES (?, '000002', '2021-03-05', 'V2', '10:00', '12:00'), "
                              "(?, '000003', '2021-03-06', 'V3', '10:00', '12:00')"),
@@ -499,9 +495,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
 void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     const QString voyage = QStringLiteral("VOY0123456789");
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = ? WHERE car = ?"), {voyage, car});
     DialogScript script;
@@ -531,9 +525,7 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
 void TestJkspWindows::arrivalRowHoldsTypedInput()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
@@ -561,9 +553,7 @@ void TestJkspWindows::arrivalRowShowsVoyageAsStored()
     // A voyage stored in small letters is shown, left and saved as stored;
     // typing upper-cases.
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = 'v12a' WHERE car = ?"), {car});
     DialogScript script;
     frmJKSP w;
@@ -593,9 +583,7 @@ void TestJkspWindows::arrivalRowShowsVoyageAsStored()
 void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '1000', novoy = 'v\u00e901'"));
     DialogScript script;
     frmJKSP w;
@@ -662,9 +650,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000001"));  // set back by hand to a number the document holds
     DialogScript script;
     frmJKSP w;
@@ -703,9 +689,7 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
     DialogScript script;
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
@@ -744,9 +728,7 @@ void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
 void TestJkspWindows::arrivalRowNumberHeldByAnotherDocument()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
     // An RKSP holds 000041, another JKSP's arrival row 000042.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen) "
                              "VALUES (?, '000041', '2021-03-03', '781', '00', 'AG1')"),
@@ -784,9 +766,7 @@ void TestJkspWindows::arrivalRowNumberHeldByAnotherDocument()
 void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
     const QString before = home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString();
     DialogScript script;
@@ -814,9 +794,7 @@ void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
 void TestJkspWindows::lastArrivalRowDeletedShowsEdit()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     DialogScript script;
     frmJKSP w;
     w.show();
@@ -843,9 +821,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
 {
     InstallKeyboardRules();
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000005"));
     DialogScript script;
     frmJKSP w;
@@ -907,9 +883,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
 void TestJkspWindows::closeBoxesCloseUnasked()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000005"));
     DialogScript script;
     frmJKSP w;
@@ -955,9 +929,7 @@ void TestJkspWindows::closeBoxesCloseUnasked()
 void TestJkspWindows::queuedDocumentRefusals()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("02"));
+    const QString car = oneDocument(home, QStringLiteral("02"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1092,9 +1064,7 @@ void TestJkspWindows::browseDeleteAndSelection()
 void TestJkspWindows::editAndSaveComplete()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1146,9 +1116,7 @@ void TestJkspWindows::editAndSaveComplete()
 void TestJkspWindows::cekRefusedWhenChangedElsewhere()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1167,9 +1135,7 @@ void TestJkspWindows::cekRefusedWhenChangedElsewhere()
 void TestJkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1201,9 +1167,7 @@ void TestJkspWindows::editKeepsStoredCase()
     };
     for (const auto& c : cases) {
         TestHome home;
-        setUp(home);
-        const QString car = carOf(QStringLiteral("700001"));
-        addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+        const QString car = oneDocument(home, QStringLiteral("00"));
         home.exec(QStringLiteral("UPDATE tblHeaderPKK SET %1 = ?").arg(QString::fromLatin1(c.column)),
                   {QString::fromLatin1(c.stored)});
         DialogScript script;
@@ -1234,9 +1198,7 @@ void TestJkspWindows::editKeepsStoredCase()
 void TestJkspWindows::incompleteSaveTidakAndBatal()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1616,9 +1578,7 @@ void TestJkspWindows::staleStatusRefusals()
     QFETCH(int, button);
     QFETCH(QString, message);
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1665,9 +1625,7 @@ void TestJkspWindows::editWhileAnAnswerArrives()
     QFETCH(QString, kind);
     QFETCH(QString, stored);
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     const QString sql = QStringLiteral("SELECT status || '|' || ifnull(pelnext, '') || '|' || ifnull(nobc, '')"
                                        " FROM tblHeaderPKK JOIN tblDetilPKK USING (car) WHERE car = ?");
     DialogScript script;
