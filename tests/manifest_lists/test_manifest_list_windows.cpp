@@ -178,6 +178,31 @@ void TestManifestListWindows::browseFlatFile()
     flat->click();
     QCOMPARE(script.prompts().last(), QStringLiteral("Status Masih EDIT . "));
     QVERIFY(!QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
+    // Set back to EDIT while the question about the file already there was
+    // open: refused after the answer, the file there kept as it was.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kReady});
+    {
+        QFile earlier(home.file(QStringLiteral("FLAT_1.txt")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier file\r\n");
+    }
+    script.clear();
+    script.meanwhile([&] {
+              DialogSeam::whileNextBoxIsOpen([&] {
+                  home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = ?"), {kReady});
+              });
+          })
+        .answer(home.file(QStringLiteral("FLAT")))
+        .answer(MsgBoxResult::Yes);
+    flat->click();
+    QCOMPARE(script.prompts().size(), 3);
+    QVERIFY(script.prompts().at(1).startsWith(QStringLiteral("Folder ini sudah berisi file bernama 'FLAT_1.txt'")));
+    QCOMPARE(script.prompts().last(), QStringLiteral("Status Masih EDIT . "));
+    {
+        QFile kept(home.file(QStringLiteral("FLAT_1.txt")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the earlier file\r\n"));
+    }
     // An empty list has nothing to write.
     list->widgets().txt_find_0->setText(QStringLiteral("TIDAK ADA"));
     list->widgets().cmd_fil->click();

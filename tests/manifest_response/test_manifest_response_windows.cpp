@@ -148,6 +148,7 @@ class TestManifestResponseWindows : public WindowTest
 private slots:
     void statusWindow_cancelKeepsRowDataAndResetsItsHeader();
     void statusWindow_cancelTakesTheChosenRowOfASharedReference();
+    void statusWindow_cancelTakesTheChosenOfTwoRowsAlike();
     void statusWindow_cancelRefusedWithoutTranslatorFolder_data();
     void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
@@ -274,6 +275,37 @@ void TestManifestResponseWindows::statusWindow_cancelTakesTheChosenRowOfASharedR
              kCarA + QStringLiteral(" IN"));
     QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+}
+
+// Two change messages of one manifest queued by two installations whose
+// translators gave them one reference: the rows are alike in reference,
+// manifest and direction. The cancel takes the line chosen (by the arrow
+// key here); the other message stays queued, and so does the header.
+void TestManifestResponseWindows::statusWindow_cancelTakesTheChosenOfTwoRowsAlike()
+{
+    TestHome home;
+    addCancelHome(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02', nobc11 = '000777' WHERE car = ?"), {kCarA});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
+                                       "jamproses, status, kdgrup, nopos) VALUES (?, 'Perubahan', 'IN', '040300', "
+                                       "'SNRF00007', ?, ?, '02', '', '0000')");
+    home.exec(row, {kCarA, "20240301", "0900"});
+    home.exec(row, {kCarA, "20240301", "0915"});
+
+    DialogScript script;
+    FrmStatusDokumen w;
+    w.open(FrmStatusDokumen::Job::Unqueue);
+    QListView* list = w.widgets().ListStatusDokumen;
+    QCOMPARE(lines(list).size(), 2);
+    click(list, 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(lines(list).at(1).contains(QStringLiteral(",09:15")));
+    w.CancelSelectedMessage();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Pembatalan Status Queued berhasil")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(jamproses || ' ' || status) FROM tblStatusKom")).toString(),
+             QStringLiteral("0900 02"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+    QCOMPARE(lines(list).size(), 1);
 }
 
 void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder_data()

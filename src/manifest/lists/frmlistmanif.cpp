@@ -234,8 +234,9 @@ void frmListmanif::BuatFlat()
         return;
     // The dialog asked about the chosen name, not the file written: one
     // already there (a manifest received for upload, say) goes only when the
-    // clerk agrees.
-    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)))
+    // clerk agrees. The status is read again after that answer too: the
+    // manifest may have gone back to EDIT while the question was open.
+    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)) || refused())
         return;
     try {
         const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);

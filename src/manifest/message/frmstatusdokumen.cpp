@@ -131,12 +131,16 @@ void FrmStatusDokumen::CancelSelectedMessage()
     if (!row)
         return;
     const ManifestResponseCancel::StatusRow copy = *row;
+    // The line's own row: another row of the manifest under the same
+    // reference (another installation's message) is not this line.
+    const QString rowId = m_model->key(ui->ListStatusDokumen->currentIndex().row());
     ManifestQueue::Outcome cancelled;
     {
         const WorkGuard work(QStringLiteral("Pembatalan"));
         if (!work)
             return;
-        cancelled = ManifestQueue::CancelManifest(copy.snrf, copy.car, copy.jndokumen, &FrmStatusDokumen::closeProgress);
+        cancelled = ManifestQueue::CancelManifest(copy.snrf, copy.car, copy.jndokumen, &FrmStatusDokumen::closeProgress,
+                                                  rowId.isEmpty() ? QVariant() : QVariant(rowId.toLongLong()));
         // The please-wait window is gone before the result is told.
         closeProgress();
     }

@@ -375,7 +375,8 @@ bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QS
 }
 
 ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const QString& chosenCar,
-                                                    const QString& chosenDirection, const std::function<void()>& beforeRun)
+                                                    const QString& chosenDirection, const std::function<void()>& beforeRun,
+                                                    const QVariant& chosenRow)
 {
     Outcome outcome;
     Notices& told = outcome.notices;
@@ -388,11 +389,22 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
     try {
         // What a queue run cut short left is recorded before the row is read.
         QueueJournal::RecordLeftover();
-        // The row chosen: the reference with its manifest and direction.
-        const QVariantList chosen{ref, chosenCar, chosenDirection.trimmed()};
+        // The row chosen: the reference with its manifest and direction, and
+        // when the list named it, the row itself and those alike it in every
+        // column its line shows (the list shows them as one line).
+        const bool byRow = chosenRow.isValid() && !chosenRow.isNull();
+        QVariantList chosen{ref, chosenCar, chosenDirection.trimmed()};
+        if (byRow)
+            chosen << chosenRow;
+        const QString lineRows =
+            byRow ? QStringLiteral(" AND rowid IN (SELECT x.rowid FROM tblStatusKom x, tblStatusKom c WHERE c.rowid = ? "
+                                   "AND x.snrf IS c.snrf AND x.car IS c.car AND x.kodekirim IS c.kodekirim "
+                                   "AND x.jndokumen IS c.jndokumen AND x.kdkpbc IS c.kdkpbc AND x.tgproses IS c.tgproses "
+                                   "AND x.jamproses IS c.jamproses AND x.status IS c.status)")
+                  : QString();
         QSqlQuery row = Database::exec(
             QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? AND car = ? "
-                           "AND trim(jndokumen) = ? ORDER BY rowid LIMIT 1"),
+                           "AND trim(jndokumen) = ?%1 ORDER BY rowid LIMIT 1").arg(lineRows),
             chosen);
         if (!row.next()) {
             told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
@@ -435,8 +447,8 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // Read again in the transaction: a row the communication run moved on
         // meanwhile stays.
         const int removed =
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND car = ? AND trim(jndokumen) = ? "
-                                          "AND status = '02'"),
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND car = ? AND trim(jndokumen) = ?%1 "
+                                          "AND status = '02'").arg(lineRows),
                            chosen)
                 .numRowsAffected();
         if (removed == 0) {

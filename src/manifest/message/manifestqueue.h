@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 #include "common/data/notice.h"
@@ -117,9 +118,13 @@ public:
     // ("Seting Aplikasi belum ada") or with an empty translator folder
     // setting ("Seting direktory KORVU tidak benar"). beforeRun is called
     // just before the translator starts (the caller closes its progress
-    // window there).
+    // window there). With chosenRow (the status row's rowid, as the status
+    // list keys its line) only that row and the rows alike it in every column
+    // the line shows are cancelled: two installations' messages of one
+    // manifest can hold one reference, and the other stays queued.
     [[nodiscard]] static Outcome CancelManifest(const QString& snrf, const QString& car, const QString& direction,
-                                                const std::function<void()>& beforeRun = {});
+                                                const std::function<void()>& beforeRun = {},
+                                                const QVariant& chosenRow = {});
     // The checks before a cancel of a message of the customs office named.
     // Every check is made and each that fails is told, in this order: no
     // partner of the office ("Data Nomor Edi Dokumen tidak ada", Abort, Retry
