@@ -2,6 +2,7 @@
 #include "guitest.h"
 #include "rkspfixture.h"
 #include "testhome.h"
+#include "othercopymeanwhile.h"
 
 #include "arrival/rksp/frmrksp.h"
 #include "arrival/rksp/rksprecord.h"
@@ -206,6 +207,7 @@ private slots:
     void renumberWindow();
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
+    void renumberWaitsForTheEntryAndTheOtherCopy();
     void registration();
     void closedWindowIgnoresLateActivation();
     void staleWindowQueuesOnce();
@@ -1448,6 +1450,96 @@ void TestRkspWindows::foreDraftShownWithSeparatorsKeepsItsNumber()
                                                              "sebelum titik desimal).")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT haluan || '/' || status FROM tblHeaderPKK")).toString(),
              QStringLiteral("1050.0/00"));
+}
+
+// A document is renumbered only as it stands: not while this program's RKSP
+// window holds typing for it (its save would be refused under the new number
+// and the typing lost), and not when another copy of the program queues or
+// deletes it between the checks and the update.
+void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
+{
+    Fixture fx;
+    const QString oldCar = carOf(QStringLiteral("000002"));
+    const QString newCar = carOf(QStringLiteral("000060"));
+    addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+    const auto stored = [&](const QString& car) {
+        return fx.home.scalar(QStringLiteral("SELECT h.status || '/' || ifnull(d.novoy, '') || '/' || "
+                                             "(SELECT count(*) FROM tblDetilPKK WHERE car = h.car) "
+                                             "FROM tblHeaderPKK AS h LEFT JOIN tblDetilPKK AS d ON d.car = h.car "
+                                             "WHERE h.car = ?"),
+                              {car})
+            .toString();
+    };
+    DialogScript script;
+    const auto renumber = [&](frmUpdate& u) {
+        type(u.widgets().txtNolama, QStringLiteral("000002"));
+        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+        type(u.widgets().txtNobaru, QStringLiteral("000060"));
+        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+        script.clear();
+        u.widgets().cmdUbah->click();
+    };
+
+    {
+        frmRKSP w;
+        w.show();
+        QCOMPARE(w.widgets().txtNoaju->text(), QStringLiteral("000002"));
+        nav(&w, EditButton)->click();
+        QVERIFY(w.entryMode());
+        type(w.widgets().txtNovoy, QStringLiteral("V9"));
+        frmUpdate u;
+        u.show();
+        renumber(u);
+        QCOMPARE(script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+        QVERIFY(u.isVisible());
+        QCOMPARE(stored(newCar), QString());
+        script.clear();
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.entryMode());
+        QCOMPARE(stored(oldCar).section(u'/', 1), QStringLiteral("V9/1"));
+        // Saved: the same "Ubah" renumbers it, rows and all.
+        renumber(u);
+        QCOMPARE(script.count(), 0);
+        QVERIFY(!u.isVisible());
+        QCOMPARE(stored(oldCar), QString());
+        QCOMPARE(stored(newCar).section(u'/', 1), QStringLiteral("V9/1"));
+        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    }
+
+    struct Meanwhile
+    {
+        const char* name;
+        const char* change;  // the other copy's statement, on the old car
+        QString left;        // what is then stored under the old car
+    };
+    const QList<Meanwhile> cases{
+        {"queued", "UPDATE tblHeaderPKK SET status = '02', snrf = '7' WHERE car = ?", QStringLiteral("02//1")},
+        {"deleted", "DELETE FROM tblHeaderPKK WHERE car = ?", QStringLiteral("")},
+    };
+    for (const Meanwhile& c : cases) {
+        addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+        frmUpdate u;
+        u.show();
+        {
+            OtherCopyMeanwhile other("UPDATE tblHeaderPKK SET car", [&](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                q.prepare(QLatin1String(c.change));
+                q.addBindValue(oldCar);
+                return q.exec();
+            });
+            renumber(u);
+            QVERIFY2(other.done(), c.name);
+        }
+        // Told, not closed as done; nothing under the new number.
+        QVERIFY2(script.count() == 1, c.name);
+        QVERIFY2(u.isVisible(), c.name);
+        QVERIFY2(stored(newCar).isEmpty(), c.name);
+        QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 0);
+        QVERIFY2(stored(oldCar) == c.left, qPrintable(QLatin1String(c.name) + u' ' + stored(oldCar)));
+        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    }
 }
 
 // The all-agents user picks the agent by the agents search: only an agent

@@ -35,6 +35,11 @@ QString AgendaRenumber::CarPrefix(const QString& agent)
     return q.value(0).toString() + q.value(1).toString();
 }
 
+QString AgendaRenumber::DocumentNumber(const QString& agent, const QString& noaju, const QDate& tgaju)
+{
+    return CarPrefix(agent) + yyyymmdd(tgaju) + noaju;
+}
+
 bool AgendaRenumber::CarExists(const QString& car)
 {
     return select(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), car).next();
@@ -65,7 +70,11 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
     if (agent.trimmed().isEmpty())
         return refuse(QStringLiteral("Kode agen sodravemi belum diisi."), Field::Agent);
     try {
-        const QString oldCar = CarPrefix(agent) + yyyymmdd(oldTgaju) + oldNoaju;
+        // The checks and the updates are one transaction: another copy of the
+        // program that queues, deletes or takes the number meanwhile makes the
+        // write fail instead of renumbering what the checks no longer hold.
+        Transaction t;
+        const QString oldCar = DocumentNumber(agent, oldNoaju, oldTgaju);
         if (!CarExists(oldCar))
             return refuse(QStringLiteral("Tidak ada nomor agenda tersebut."));
         if (!CanRenumber(oldCar))
@@ -84,6 +93,7 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
         if (RkspRecord::WaitingAtGateway(oldCar))
             return refuse(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).message);
         RenumberDocument(oldCar, newCar, newNoaju, newTgaju);
+        t.commit();
         Outcome done;
         done.renumbered = true;
         return done;

@@ -11,6 +11,8 @@ class AgendaRenumber
 public:
     // kdkpbc followed by noreg of the agent; empty when the agent has no row.
     static QString CarPrefix(const QString& agent);
+    // The car of the agent's document of that agenda number and date.
+    static QString DocumentNumber(const QString& agent, const QString& noaju, const QDate& tgaju);
     static bool CarExists(const QString& car);
     // True when the document exists and its status, read as a number, is at most 1.
     static bool CanRenumber(const QString& car);

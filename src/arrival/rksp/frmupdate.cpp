@@ -64,6 +64,19 @@ void frmUpdate::showAgentName()
 
 void frmUpdate::cmdUbah_Click()
 {
+    // A document whose entry is open in another window keeps its number
+    // until that window saves or cancels: renumbered under it, its save
+    // would be refused and the typing lost.
+    if (!ui->txtKode->text().trimmed().isEmpty()) {
+        QString car;
+        try {
+            car = AgendaRenumber::DocumentNumber(ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date());
+        } catch (const KavError&) {
+            // Told by the renumbering below.
+        }
+        if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), car))
+            return;
+    }
     const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(
         ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(), ui->txtNobaru->text(), ui->dtpTgbaru->date());
     ShowNotices(out.notices);
