@@ -26,6 +26,7 @@
 #include "ppkb/entry/registerppkb.h"
 #include "ppkb/message/ppkbcomm.h"
 #include "ppkb/message/ppkbqueue.h"
+#include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/regional.h"
@@ -271,6 +272,8 @@ private slots:
     void checkTellsTheStatusStoredNow_data();
     void checkTellsTheStatusStoredNow();
     void editBegunAfterAChangeElsewhereShowsItFirst();
+    void codeNamedOnShowingGoneBeforeTheCheck_data();
+    void codeNamedOnShowingGoneBeforeTheCheck();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2385,6 +2388,58 @@ void TestPpkbWindow::editBegunAfterAChangeElsewhereShowsItFirst()
     QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(h.scalar("SELECT status || '|' || pbm || '|' || catatan FROM tblHeaderPPKB").toString(),
              QString("01|PT LAIN|CATATAN"));
+}
+
+// The port and flag names stand in labels filled when the document was shown
+// or the code box left. A port or country deleted since (in its own window,
+// or by another copy of the program) left the label standing, and the check
+// judged the label: the document was stored READY with a code no table
+// holds. The check looks the names up when it runs.
+void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("byCheck");
+    const QString origin = "DELETE FROM tblPelabuhan WHERE kdport = 'IDJKT'";
+    const QString destination = "DELETE FROM tblPelabuhan WHERE kdport = 'IDBLW'";
+    const QString flag = "DELETE FROM tblCountry WHERE kdcountry = 'ID'";
+    QTest::newRow("Simpan, port of origin") << origin << ". Pelabuhan asal tidak dikenal." << false;
+    QTest::newRow("Simpan, port of destination") << destination << ". Pelabuhan tujuan tidak dikenal." << false;
+    QTest::newRow("Simpan, flag") << flag << ". Kode bendera tidak terdaftar (cek data master kapal)." << false;
+    QTest::newRow("Cek, port of destination") << destination << ". Pelabuhan tujuan tidak dikenal." << true;
+    QTest::newRow("Cek, flag") << flag << ". Kode bendera tidak terdaftar (cek data master kapal)." << true;
+}
+
+void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, line);
+    QFETCH(bool, byCheck);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "06-03-2030");
+    const QString sql = QStringLiteral("SELECT status || '|' || catatan FROM tblHeaderPPKB");
+    frmPPKBD w;
+    DialogScript script;
+    if (!byCheck) {
+        nav(&w, EditButton);
+        typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    }
+    QVERIFY(!text(w.widgets().lblBendera).isEmpty() && !text(w.widgets().lblPelAsal).isEmpty()
+            && !text(w.widgets().lblPelTujuan).isEmpty());
+    h.exec(elsewhere);
+    script.clear();
+    if (byCheck) {
+        w.widgets().cmdCek->click();
+        QCOMPARE(h.scalar(sql).toString(), QString("00|"));
+    } else {
+        script.answer(0).answer(0);  // "Simpan": "Ya"; incomplete, keep it: "Ya"
+        nav(&w, SaveButton);
+        QCOMPARE(h.scalar(sql).toString(), QString("00|CATATAN"));
+    }
+    // The list of what is missing names the code, and only it.
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(script.last().prompt, PpkbCheck::EditStatusText("1" + line + "\r\n"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

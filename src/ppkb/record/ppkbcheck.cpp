@@ -1,4 +1,5 @@
 #include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbmaster.h"
 
 #include <cmath>
 #include <QSqlQuery>
@@ -100,7 +101,14 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     blank(f.txtNmkapal, ". Nama kapal belum diisi (cek data master kapal).");
     blank(f.txtRegkapal, ". Register kapal belum diisi (cek data master kapal).");
     blank(f.txtBendera, ". Kode bendera kapal belum diisi (cek data master kapal).");
-    blank(f.lblBendera, ". Kode bendera tidak terdaftar (cek data master kapal).");
+    // The names are looked up as the check runs, not taken from the labels
+    // the window filled when it showed the document or the box was left: a
+    // country or port deleted since is no longer known.
+    const auto known = [&f](const char* kind, const QString& code, const QString& label) {
+        return !label.isEmpty() && !PpkbMaster::GetMasterValue(QLatin1String(kind), code).isEmpty();
+    };
+    if (!known("Bendera", f.txtBendera, f.lblBendera))
+        add(". Kode bendera tidak terdaftar (cek data master kapal).");
     blank(f.txtOwner, ". Nama pemilik kapal belum diisi (cek data master kapal).");
     blank(f.txtGT, ". GT kapal belum diisi (cek data master kapal).");
     blank(f.txtDWT, ". DWT kapal belum diisi (cek data master kapal).");
@@ -116,9 +124,9 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     blank(f.txtPBM, ". Perusahaan bongkar/muat belum diisi.");
     blank(f.txtJnsBongkar, ". Jenis barang belum diisi.");
     blank(f.txtJnsMuat, ". Jenis kemasan barang belum diisi.");
-    if (!blank(f.txtPelAsal, ". Pelabuhan asal belum diisi.") && f.lblPelAsal.isEmpty())
+    if (!blank(f.txtPelAsal, ". Pelabuhan asal belum diisi.") && !known("Port", f.txtPelAsal, f.lblPelAsal))
         add(". Pelabuhan asal tidak dikenal.");
-    if (!blank(f.txtPelTujuan, ". Pelabuhan tujuan belum diisi.") && f.lblPelTujuan.isEmpty())
+    if (!blank(f.txtPelTujuan, ". Pelabuhan tujuan belum diisi.") && !known("Port", f.txtPelTujuan, f.lblPelTujuan))
         add(". Pelabuhan tujuan tidak dikenal.");
     berth(f.txtPosisiKapal, ". Posisi kapal belum diisi.", ". Lokasi posisi kapal tidak terdaftar.");
     date(f.txtTgtiba, ". Tanggal kedatangan kapal belum diisi.", ". Format tanggal kedatangan kapal belum benar.");
