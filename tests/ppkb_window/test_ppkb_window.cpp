@@ -2335,29 +2335,41 @@ void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
 // queued or deleted by another copy of the program (no notice reaches this
 // window): "Cek" told "Status dokumen: READY." from the label. It tells the
 // status stored now and the window shows it.
+// The same for an incomplete EDIT document shown (the check judged the boxes
+// of before and told "Status dokumen = EDIT" with what they lacked).
 void TestPpkbWindow::checkTellsTheStatusStoredNow_data()
 {
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("elsewhere");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("label");
     QTest::newRow("saved incomplete, nothing else changed")
-        << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
-    QTest::newRow("queued") << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
+        << "01" << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
+    QTest::newRow("queued") << "01" << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
                             << "QUEUED";
-    QTest::newRow("deleted") << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+    QTest::newRow("deleted") << "01" << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+    QTest::newRow("EDIT shown, saved complete") << "00" << "UPDATE tblHeaderPPKB SET status = '01'"
+                                                << "Status dokumen: READY." << "READY";
+    QTest::newRow("EDIT shown, queued") << "00" << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'"
+                                        << "Status dokumen: QUEUED." << "QUEUED";
+    QTest::newRow("EDIT shown, deleted") << "00" << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
 }
 
 void TestPpkbWindow::checkTellsTheStatusStoredNow()
 {
+    QFETCH(QString, shown);
     QFETCH(QString, elsewhere);
     QFETCH(QString, told);
     QFETCH(QString, label);
     TestHome h;
     fixture(h);
-    addCompleteDocument(h, "01", "06-03-2030");
+    if (shown == "01")
+        addCompleteDocument(h, "01", "06-03-2030");
+    else
+        addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
     DialogScript script;
-    QCOMPARE(text(w.widgets().lblStatus), QString("READY"));
+    QCOMPARE(text(w.widgets().lblStatus), QString(shown == "01" ? "READY" : "EDIT"));
     h.exec(elsewhere);
     const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB");
     w.widgets().cmdCek->click();

@@ -2,6 +2,7 @@
 #include "ppkb/record/ppkbmaster.h"
 
 #include <cmath>
+#include <optional>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -234,20 +235,34 @@ QString PpkbCheck::EditStatusText(const QString& list)
     return QStringLiteral("Status dokumen = EDIT") + kCrLf + QString(21, QLatin1Char('=')) + kCrLf + list;
 }
 
+namespace {
+// The status word of the document as stored now; none when it is gone.
+std::optional<QString> StoredStatusWord(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
+}
+}  // namespace
+
 Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
-    if (f.lblStatus != QLatin1String("EDIT")) {
-        // A document shown while browsing is told as stored now: another
-        // copy of the program may have saved it incomplete (EDIT), queued or
-        // deleted it since the window showed it.
-        if (!entering && !f.storedNoaju.isEmpty()) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {f.storedNoaju});
-            if (!q.next()) {
-                f.lblStatus = QString();
-                return {checkInfo(QStringLiteral("Tidak ada dokumen siap diedit."), MBoxIcon::Information)};
-            }
-            f.lblStatus = PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
+    // A document shown while browsing is told as stored now: another copy
+    // of the program may have saved it incomplete (EDIT) or complete
+    // (READY), queued or deleted it since the window showed it. Only one
+    // shown and stored as EDIT is judged.
+    if (!entering && !f.storedNoaju.isEmpty()) {
+        const std::optional<QString> stored = StoredStatusWord(f.storedNoaju);
+        if (!stored) {
+            f.lblStatus = QString();
+            return {checkInfo(QStringLiteral("Tidak ada dokumen siap diedit."), MBoxIcon::Information)};
         }
+        if (f.lblStatus != QLatin1String("EDIT") || *stored != QLatin1String("EDIT")) {
+            f.lblStatus = *stored;
+            return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
+        }
+    } else if (f.lblStatus != QLatin1String("EDIT")) {
         return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
     }
     const PpkbForm shown = f;
