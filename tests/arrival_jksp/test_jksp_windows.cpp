@@ -171,6 +171,8 @@ private slots:
     void editAndSaveComplete();
     void cekRefusedWhenChangedElsewhere();
     void editBegunAfterAChangeElsewhereShowsItFirst();
+    void codeNamedOnShowingGoneBeforeTheCheck_data();
+    void codeNamedOnShowingGoneBeforeTheCheck();
     void editKeepsStoredCase();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
@@ -1148,6 +1150,53 @@ void TestJkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
     QVERIFY2(script.prompts().filter(QStringLiteral("diubah di tempat lain")).isEmpty(), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(headerColumn(home, "pelbkr", car), QStringLiteral("IDSUB"));
     QVERIFY(!nav(&w, SaveButton)->isEnabled());
+}
+
+// The port and flag names stand in labels filled when the document was
+// shown or the box left. A port or country deleted since (in its own window,
+// or by another copy of the program) left the label standing, and the check
+// judged the label: READY was stored with a code no table holds. The check
+// looks the code up as it runs.
+void TestJkspWindows::codeNamedOnShowingGoneBeforeTheCheck_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("byCheck");
+    for (const bool byCheck : {false, true}) {
+        QTest::addRow("%s, port of unloading", byCheck ? "Cek" : "Simpan")
+            << "DELETE FROM tblPelabuhan WHERE kdport = 'IDTPP'" << "- Kode pelabuhan bongkar tidak terdaftar." << byCheck;
+        QTest::addRow("%s, flag", byCheck ? "Cek" : "Simpan")
+            << "DELETE FROM tblCountry WHERE kdcountry = 'ID'" << "- Kode bendera kapal tidak terdaftar." << byCheck;
+    }
+}
+
+void TestJkspWindows::codeNamedOnShowingGoneBeforeTheCheck()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, line);
+    QFETCH(bool, byCheck);
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    if (!byCheck) {
+        nav(&w, EditButton)->click();
+        type(ui.txtPelasal, QStringLiteral("IDSUB"));
+    }
+    QVERIFY(!ui.lblCountry->text().isEmpty() && !ui.lblPelbkr->text().isEmpty());
+    home.exec(elsewhere);
+    script.clear();
+    script.answer(0).answer(0);
+    if (byCheck)
+        ui.cmdCek->click();
+    else
+        nav(&w, SaveButton)->click();
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(headerColumn(home, "pelasal", car), byCheck ? QStringLiteral("SGSIN") : QStringLiteral("IDSUB"));
+    QVERIFY2(script.prompts().join(u'|').contains(line), qPrintable(script.prompts().join(u'|')));
 }
 
 // Tabbing through a stored value in small letters changes nothing: "Simpan"

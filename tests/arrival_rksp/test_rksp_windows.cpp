@@ -195,6 +195,8 @@ private slots:
     void cekButton();
     void cekRefusedWhenChangedElsewhere();
     void editBegunAfterAChangeElsewhereShowsItFirst();
+    void codeNamedOnShowingGoneBeforeTheCheck_data();
+    void codeNamedOnShowingGoneBeforeTheCheck();
     void storedDocumentWithoutItsDatesIsNotReady();
     void departureRulesLeaveADateTheRowLacks();
     void getSelection();
@@ -1031,6 +1033,60 @@ void TestRkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
     nav(&second, EditButton)->click();
     QCOMPARE(again.prompts(), QStringList{BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ShownAgain)});
     QVERIFY(!nav(&second, SaveButton)->isEnabled());
+}
+
+// The port and flag names stand in labels filled when the document was
+// shown or the box left. A port or country deleted since (in its own window,
+// or by another copy of the program) left the label standing, and the check
+// judged the label: the save stored READY with a code no table holds. The
+// check looks the code up as it runs.
+void TestRkspWindows::codeNamedOnShowingGoneBeforeTheCheck_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("byCheck");
+    const struct
+    {
+        const char* name;
+        const char* sql;
+        const char* line;
+    } codes[] = {{"port of origin", "DELETE FROM tblPelabuhan WHERE kdport = 'SGSIN'", "- Kode pelabuhan asal tidak terdaftar."},
+                 {"port of unloading", "DELETE FROM tblPelabuhan WHERE kdport = 'IDTPP'",
+                  "- Kode pelabuhan bongkar tidak terdaftar."},
+                 {"flag", "DELETE FROM tblCountry WHERE kdcountry = 'ID'", "- Flag Code Tidak terdaftar."}};
+    for (const auto& c : codes)
+        for (const bool byCheck : {false, true})
+            QTest::addRow("%s, %s", byCheck ? "Cek" : "Simpan", c.name) << c.sql << c.line << byCheck;
+}
+
+void TestRkspWindows::codeNamedOnShowingGoneBeforeTheCheck()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, line);
+    QFETCH(bool, byCheck);
+    Fixture fx;
+    DialogScript script;
+    storeComplete();
+    const QString stored = QStringLiteral("SELECT h.status || '|' || d.novoy FROM tblHeaderPKK h JOIN tblDetilPKK d ON d.car = h.car");
+    QCOMPARE(fx.home.scalar(stored).toString(), QStringLiteral("01|V001"));
+    if (byCheck)
+        fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    if (!byCheck) {
+        nav(&w, EditButton)->click();
+        type(ui.txtNovoy, QStringLiteral("V002"));
+    }
+    QVERIFY(!ui.lblCountry->text().isEmpty() && !ui.lblPelasal->text().isEmpty() && !ui.lblPelBkr->text().isEmpty());
+    fx.home.exec(elsewhere);
+    script.clear();
+    script.answer(0).answer(0);
+    if (byCheck)
+        ui.cmdCek->click();
+    else
+        nav(&w, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(stored).toString(), byCheck ? QStringLiteral("00|V001") : QStringLiteral("00|V002"));
+    QVERIFY2(script.prompts().join(u'|').contains(line), qPrintable(script.prompts().join(u'|')));
 }
 
 // An arrival and a departure date the stored row lacks (another

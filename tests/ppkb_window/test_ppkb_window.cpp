@@ -26,6 +26,7 @@
 #include "ppkb/entry/registerppkb.h"
 #include "ppkb/message/ppkbcomm.h"
 #include "ppkb/message/ppkbqueue.h"
+#include "ppkb/record/ppkbcheck.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/regional.h"
@@ -271,6 +272,8 @@ private slots:
     void checkTellsTheStatusStoredNow_data();
     void checkTellsTheStatusStoredNow();
     void editBegunAfterAChangeElsewhereShowsItFirst();
+    void codeNamedOnShowingGoneBeforeTheCheck_data();
+    void codeNamedOnShowingGoneBeforeTheCheck();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
 };
@@ -2332,29 +2335,41 @@ void TestPpkbWindow::checkRefusedWhenChangedElsewhere()
 // queued or deleted by another copy of the program (no notice reaches this
 // window): "Cek" told "Status dokumen: READY." from the label. It tells the
 // status stored now and the window shows it.
+// The same for an incomplete EDIT document shown (the check judged the boxes
+// of before and told "Status dokumen = EDIT" with what they lacked).
 void TestPpkbWindow::checkTellsTheStatusStoredNow_data()
 {
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("elsewhere");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("label");
     QTest::newRow("saved incomplete, nothing else changed")
-        << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
-    QTest::newRow("queued") << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
+        << "01" << "UPDATE tblHeaderPPKB SET status = '00'" << "Status dokumen: EDIT." << "EDIT";
+    QTest::newRow("queued") << "01" << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'" << "Status dokumen: QUEUED."
                             << "QUEUED";
-    QTest::newRow("deleted") << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+    QTest::newRow("deleted") << "01" << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
+    QTest::newRow("EDIT shown, saved complete") << "00" << "UPDATE tblHeaderPPKB SET status = '01'"
+                                                << "Status dokumen: READY." << "READY";
+    QTest::newRow("EDIT shown, queued") << "00" << "UPDATE tblHeaderPPKB SET status = '02', snrf = 'S1'"
+                                        << "Status dokumen: QUEUED." << "QUEUED";
+    QTest::newRow("EDIT shown, deleted") << "00" << "DELETE FROM tblHeaderPPKB" << "Tidak ada dokumen siap diedit." << "";
 }
 
 void TestPpkbWindow::checkTellsTheStatusStoredNow()
 {
+    QFETCH(QString, shown);
     QFETCH(QString, elsewhere);
     QFETCH(QString, told);
     QFETCH(QString, label);
     TestHome h;
     fixture(h);
-    addCompleteDocument(h, "01", "06-03-2030");
+    if (shown == "01")
+        addCompleteDocument(h, "01", "06-03-2030");
+    else
+        addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
     DialogScript script;
-    QCOMPARE(text(w.widgets().lblStatus), QString("READY"));
+    QCOMPARE(text(w.widgets().lblStatus), QString(shown == "01" ? "READY" : "EDIT"));
     h.exec(elsewhere);
     const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB") + storedRows(h, "SELECT * FROM tblDetilPPKB");
     w.widgets().cmdCek->click();
@@ -2385,6 +2400,58 @@ void TestPpkbWindow::editBegunAfterAChangeElsewhereShowsItFirst()
     QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(h.scalar("SELECT status || '|' || pbm || '|' || catatan FROM tblHeaderPPKB").toString(),
              QString("01|PT LAIN|CATATAN"));
+}
+
+// The port and flag names stand in labels filled when the document was shown
+// or the code box left. A port or country deleted since (in its own window,
+// or by another copy of the program) left the label standing, and the check
+// judged the label: the document was stored READY with a code no table
+// holds. The check looks the names up when it runs.
+void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("byCheck");
+    const QString origin = "DELETE FROM tblPelabuhan WHERE kdport = 'IDJKT'";
+    const QString destination = "DELETE FROM tblPelabuhan WHERE kdport = 'IDBLW'";
+    const QString flag = "DELETE FROM tblCountry WHERE kdcountry = 'ID'";
+    QTest::newRow("Simpan, port of origin") << origin << ". Pelabuhan asal tidak dikenal." << false;
+    QTest::newRow("Simpan, port of destination") << destination << ". Pelabuhan tujuan tidak dikenal." << false;
+    QTest::newRow("Simpan, flag") << flag << ". Kode bendera tidak terdaftar (cek data master kapal)." << false;
+    QTest::newRow("Cek, port of destination") << destination << ". Pelabuhan tujuan tidak dikenal." << true;
+    QTest::newRow("Cek, flag") << flag << ". Kode bendera tidak terdaftar (cek data master kapal)." << true;
+}
+
+void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, line);
+    QFETCH(bool, byCheck);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "06-03-2030");
+    const QString sql = QStringLiteral("SELECT status || '|' || catatan FROM tblHeaderPPKB");
+    frmPPKBD w;
+    DialogScript script;
+    if (!byCheck) {
+        nav(&w, EditButton);
+        typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    }
+    QVERIFY(!text(w.widgets().lblBendera).isEmpty() && !text(w.widgets().lblPelAsal).isEmpty()
+            && !text(w.widgets().lblPelTujuan).isEmpty());
+    h.exec(elsewhere);
+    script.clear();
+    if (byCheck) {
+        w.widgets().cmdCek->click();
+        QCOMPARE(h.scalar(sql).toString(), QString("00|"));
+    } else {
+        script.answer(0).answer(0);  // "Simpan": "Ya"; incomplete, keep it: "Ya"
+        nav(&w, SaveButton);
+        QCOMPARE(h.scalar(sql).toString(), QString("00|CATATAN"));
+    }
+    // The list of what is missing names the code, and only it.
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(script.last().prompt, PpkbCheck::EditStatusText("1" + line + "\r\n"));
 }
 
 QTEST_MAIN(TestPpkbWindow)

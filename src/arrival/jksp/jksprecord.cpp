@@ -177,12 +177,12 @@ QString JkspRecord::CheckDocument(const JkspForm& f, const QString& car)
             line(list, "- Nama agen/pemberitahu belum diisi.");
         if (f.flagvoy.isEmpty())
             line(list, "- Kode bendera kapal belum diisi.");
-        else if (f.lblCountry.isEmpty())
+        else if (f.lblCountry.isEmpty() || DescribeCode(QStringLiteral("Country"), f.flagvoy).isEmpty())
             line(list, "- Kode bendera kapal tidak terdaftar.");
     }
     if (f.pelbkr.isEmpty())
         line(list, "- Kode pelabuhan bongkar belum diisi.");
-    else if (f.lblPelbkr.isEmpty())
+    else if (f.lblPelbkr.isEmpty() || DescribeCode(QStringLiteral("Port"), f.pelbkr).isEmpty())
         line(list, "- Kode pelabuhan bongkar tidak terdaftar.");
     if (!HasArrivalRows(car))
         line(list, "- Detil kedatangan kapal belum diisi.");

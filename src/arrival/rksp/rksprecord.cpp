@@ -526,7 +526,7 @@ QString RkspRecord::CheckRksp(const RkspForm& f)
             line(list, "- Kade Belum di isi.");
         if (f.flagvoy.isEmpty())
             line(list, "- Carrier Flag Belum di isi.");
-        else if (f.lblCountry.isEmpty())
+        else if (f.lblCountry.isEmpty() || RkspGetData::GetData(QStringLiteral("Country"), f.flagvoy).isEmpty())
             line(list, "- Flag Code Tidak terdaftar.");
         if (f.novoy.isEmpty())
             line(list, "- No Voyage Belum di isi.");
@@ -535,11 +535,11 @@ QString RkspRecord::CheckRksp(const RkspForm& f)
     }
     if (f.pelasal.isEmpty())
         line(list, "- Kode pelabuhan asal belum diisi.");
-    else if (f.lblPelasal.isEmpty())
+    else if (f.lblPelasal.isEmpty() || RkspGetData::GetData(QStringLiteral("Port"), f.pelasal).isEmpty())
         line(list, "- Kode pelabuhan asal tidak terdaftar.");
     if (f.pelbkr.isEmpty())
         line(list, "- Kode pelabuhan bongkar belum diisi.");
-    else if (f.lblPelBkr.isEmpty())
+    else if (f.lblPelBkr.isEmpty() || RkspGetData::GetData(QStringLiteral("Port"), f.pelbkr).isEmpty())
         line(list, "- Kode pelabuhan bongkar tidak terdaftar.");
     if (!f.tgtiba.isValid())
         line(list, "- Tanggal kedatangan kapal belum diisi.");

@@ -1,6 +1,8 @@
 #include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbmaster.h"
 
 #include <cmath>
+#include <optional>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -100,7 +102,14 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     blank(f.txtNmkapal, ". Nama kapal belum diisi (cek data master kapal).");
     blank(f.txtRegkapal, ". Register kapal belum diisi (cek data master kapal).");
     blank(f.txtBendera, ". Kode bendera kapal belum diisi (cek data master kapal).");
-    blank(f.lblBendera, ". Kode bendera tidak terdaftar (cek data master kapal).");
+    // The names are looked up as the check runs, not taken from the labels
+    // the window filled when it showed the document or the box was left: a
+    // country or port deleted since is no longer known.
+    const auto known = [&f](const char* kind, const QString& code, const QString& label) {
+        return !label.isEmpty() && !PpkbMaster::GetMasterValue(QLatin1String(kind), code).isEmpty();
+    };
+    if (!known("Bendera", f.txtBendera, f.lblBendera))
+        add(". Kode bendera tidak terdaftar (cek data master kapal).");
     blank(f.txtOwner, ". Nama pemilik kapal belum diisi (cek data master kapal).");
     blank(f.txtGT, ". GT kapal belum diisi (cek data master kapal).");
     blank(f.txtDWT, ". DWT kapal belum diisi (cek data master kapal).");
@@ -116,9 +125,9 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     blank(f.txtPBM, ". Perusahaan bongkar/muat belum diisi.");
     blank(f.txtJnsBongkar, ". Jenis barang belum diisi.");
     blank(f.txtJnsMuat, ". Jenis kemasan barang belum diisi.");
-    if (!blank(f.txtPelAsal, ". Pelabuhan asal belum diisi.") && f.lblPelAsal.isEmpty())
+    if (!blank(f.txtPelAsal, ". Pelabuhan asal belum diisi.") && !known("Port", f.txtPelAsal, f.lblPelAsal))
         add(". Pelabuhan asal tidak dikenal.");
-    if (!blank(f.txtPelTujuan, ". Pelabuhan tujuan belum diisi.") && f.lblPelTujuan.isEmpty())
+    if (!blank(f.txtPelTujuan, ". Pelabuhan tujuan belum diisi.") && !known("Port", f.txtPelTujuan, f.lblPelTujuan))
         add(". Pelabuhan tujuan tidak dikenal.");
     berth(f.txtPosisiKapal, ". Posisi kapal belum diisi.", ". Lokasi posisi kapal tidak terdaftar.");
     date(f.txtTgtiba, ". Tanggal kedatangan kapal belum diisi.", ". Format tanggal kedatangan kapal belum benar.");
@@ -226,20 +235,34 @@ QString PpkbCheck::EditStatusText(const QString& list)
     return QStringLiteral("Status dokumen = EDIT") + kCrLf + QString(21, QLatin1Char('=')) + kCrLf + list;
 }
 
+namespace {
+// The status word of the document as stored now; none when it is gone.
+std::optional<QString> StoredStatusWord(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
+}
+}  // namespace
+
 Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
-    if (f.lblStatus != QLatin1String("EDIT")) {
-        // A document shown while browsing is told as stored now: another
-        // copy of the program may have saved it incomplete (EDIT), queued or
-        // deleted it since the window showed it.
-        if (!entering && !f.storedNoaju.isEmpty()) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {f.storedNoaju});
-            if (!q.next()) {
-                f.lblStatus = QString();
-                return {checkInfo(QStringLiteral("Tidak ada dokumen siap diedit."), MBoxIcon::Information)};
-            }
-            f.lblStatus = PpkbCodes::GetStatusPPKB(q.value(0).isNull() ? QString() : q.value(0).toString());
+    // A document shown while browsing is told as stored now: another copy
+    // of the program may have saved it incomplete (EDIT) or complete
+    // (READY), queued or deleted it since the window showed it. Only one
+    // shown and stored as EDIT is judged.
+    if (!entering && !f.storedNoaju.isEmpty()) {
+        const std::optional<QString> stored = StoredStatusWord(f.storedNoaju);
+        if (!stored) {
+            f.lblStatus = QString();
+            return {checkInfo(QStringLiteral("Tidak ada dokumen siap diedit."), MBoxIcon::Information)};
         }
+        if (f.lblStatus != QLatin1String("EDIT") || *stored != QLatin1String("EDIT")) {
+            f.lblStatus = *stored;
+            return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
+        }
+    } else if (f.lblStatus != QLatin1String("EDIT")) {
         return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
     }
     const PpkbForm shown = f;
