@@ -1,3 +1,4 @@
+#include "othercopymeanwhile.h"
 #include "printfixture.h"
 #include "testhome.h"
 
@@ -113,6 +114,7 @@ private slots:
     void jkspBrowseListEntry();
     void jkspFailedFillKeepsEarlierLines();
     void jkspReportText();
+    void jkspLinesWhileAnotherCopyPrints();
 
     void bc10Lists();
     void bc10Notice();
@@ -539,6 +541,33 @@ void TestArrivalPrint::jkspReportText()
     QVERIFY(text.contains(QStringLiteral("ABC123/20-03-2011")));
     QVERIFY(text.contains(QStringLiteral("JADUAL KEDATANGAN SARANA KAVRINDOLO")));
     QVERIFY(!text.contains(QStringLiteral("lbl")));  // every design caption replaced
+}
+
+// Another copy of the program prints its JKSP between this print's writing of
+// its lines and the report's reading of them: the report still holds this
+// JKSP's arrivals, not the other's.
+void TestArrivalPrint::jkspLinesWhileAnotherCopyPrints()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
+    addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
+    addArrival(home, kJkspCar, QStringLiteral("700003"));
+
+    OtherCopyMeanwhile other("SELECT * FROM tblPrintJKSP", [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        // The other copy does not wait for this one's lock.
+        return q.exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec(QStringLiteral("DELETE FROM tblPrintJKSP")) &&
+               q.exec(QStringLiteral("INSERT INTO tblPrintJKSP (nomor, noref) VALUES ('1', '999999/01-01-2011')"));
+    });
+    const JkspPrint::Result r = JkspPrint::print(jkspRequest(), kNow);
+    QCOMPARE(r.outcome, JkspPrint::Outcome::Show);
+    const ReportData& d = r.report.data();
+    const int noref = d.column(QStringLiteral("noref"));
+    QStringList printed;
+    for (int i = 0; i < d.rowCount(); ++i)
+        printed << d.value(i, noref).toString();
+    QCOMPARE(printed, QStringList({QStringLiteral("700002/14-03-2011"), QStringLiteral("700003/14-03-2011")}));
 }
 
 void TestArrivalPrint::bc10Lists()

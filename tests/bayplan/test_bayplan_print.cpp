@@ -1,4 +1,5 @@
 #include "bayplanfixture.h"
+#include "othercopymeanwhile.h"
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
@@ -127,6 +128,34 @@ private slots:
         Notices none;
         QVERIFY(!BayplanPrint::Compose("0000000099", kTg, QDateTime::currentDateTime(), none));
         QCOMPARE(tempRows(home).size(), 0);
+    }
+
+    // Another copy of the program prints its bay plan between this print's
+    // writing of its rows and the report's reading of them (it reads the
+    // header in between).
+    void rowsWhileAnotherCopyPrints()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader(kNo), "01");
+        BayplanCargoForm b;
+        b.kind = "Breakbulk";
+        b.cell = "0300104";
+        b.nama = "STEEL";
+        b.berat = "0";
+        BayplanCargo::InsertFirst(kNo, kTg, b);
+
+        OtherCopyMeanwhile other("FROM tblHeaderBayplanBkr WHERE noaju", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec("PRAGMA busy_timeout = 0") && q.exec("DELETE FROM tblTempBayplan") &&
+                   q.exec("INSERT INTO tblTempBayplan (nomor, lokasi_sel, remark) VALUES (1, '099 09 09', 'OTHER')");
+        });
+        Notices notices;
+        const auto report = BayplanPrint::Compose(kNo, kTg, QDateTime(QDate(2026, 3, 5), QTime(9, 5, 7)), notices);
+        QVERIFY(report);
+        const ReportData& d = report->data();
+        QCOMPARE(d.rowCount(), 1);
+        QCOMPARE(d.value(0, d.column("remark")).toString(), QString("STEEL"));
     }
 };
 

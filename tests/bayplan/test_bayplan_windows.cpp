@@ -1,5 +1,6 @@
 #include "failingfiles.h"
 #include "bayplanfixture.h"
+#include "othercopymeanwhile.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -1338,6 +1339,34 @@ private slots:
         // The print list takes every status.
         frmPrintBayplanBkr p;
         QCOMPARE(count(p.widgets().lvBayplan), 3);
+    }
+
+    // Another copy of the program on the same database transfers its own bay
+    // plans just after this one has written its file and its letter rows: the
+    // letter beside the file still lists this copy's bay plans.
+    void diskLetterWhileAnotherCopyTransfers()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        script.answer(0);
+        OtherCopyMeanwhile other("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec("PRAGMA busy_timeout = 0") && q.exec("DELETE FROM tblTransferBayplanBkr") &&
+                   q.exec("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
+                          "VALUES ('1.', '0000000777 / 01-01-2026', 'KM LAIN', '', '')");
+        });
+        t.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+        QFile letter(home.file("diskette/BAYPLAN.TXT"));
+        QVERIFY(letter.open(QIODevice::ReadOnly));
+        const QByteArray text = letter.readAll();
+        QVERIFY2(text.contains("0000000001") && !text.contains("0000000777"), text.constData());
     }
 
     void diskTransferAndRestore()

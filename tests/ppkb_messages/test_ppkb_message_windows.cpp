@@ -1,5 +1,6 @@
 #include "failingfiles.h"
 #include "guitest.h"
+#include "othercopymeanwhile.h"
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
 
@@ -464,6 +465,31 @@ private slots:
                          && cover.contains("021-555111 / 021-555112") && !cover.contains("BARU"),
                      cover.constData());
         }
+    }
+
+    // Another copy of the program on the same database transfers its own
+    // documents just after this one has written its file and its cover rows:
+    // the cover list beside the file still lists this copy's documents.
+    void coverListWhileAnotherCopyTransfers()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QDir().mkpath(home.file("diskette"));
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0).answer(int(MsgBoxResult::Yes));
+        OtherCopyMeanwhile other("SELECT kdagen, nmagen, almagen, tlpagen, faxagen FROM tblHeaderPPKB", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec("PRAGMA busy_timeout = 0") && q.exec("DELETE FROM tblTransferPPKB") &&
+                   q.exec("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) "
+                          "VALUES ('1.', 'XYZ-000777 / 01-01-2026', 'KM LAIN', 'Masuk', 'Baru')");
+        });
+        t.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+        const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+        QVERIFY2(cover.contains("ABC-000123") && !cover.contains("XYZ-000777"), cover.constData());
     }
 
     // A drive folder that is not there is the drive not being ready; a

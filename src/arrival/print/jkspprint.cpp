@@ -38,9 +38,12 @@ bool showsMode(const QString& mode)
 }
 
 // Writes the detail lines of the JKSP: the old lines go and the new ones come
-// in one transaction, so the table never holds half a print.
-int writeLines(const QString& car)
+// in one transaction, so the table never holds half a print. The report's rows
+// are read back before the commit: another copy of the program printing on the
+// same database empties and fills the table as soon as this one lets it go.
+int writeLines(const QString& car, ReportData& printed)
 {
+    Transaction tx;
     QList<QSqlRecord> arrivals;
     {
         QSqlQuery rows = Database::exec(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "
@@ -50,7 +53,6 @@ int writeLines(const QString& car)
         while (rows.next())
             arrivals << rows.record();
     }
-    Transaction tx;
     // Every row of the print's scratch table.
     Database::exec(QStringLiteral("DELETE FROM tblPrintJKSP"));
     QSqlQuery insert(Database::main());
@@ -77,6 +79,7 @@ int writeLines(const QString& car)
             Database::raise(insert.lastError(), QStringLiteral("tblPrintJKSP"));
     }
     insert.finish();
+    printed = ReportData::fromQuery(QStringLiteral("SELECT * FROM tblPrintJKSP ORDER BY rowid"));
     tx.commit();
     return line;
 }
@@ -121,7 +124,8 @@ JkspPrint::Result JkspPrint::print(const Request& request, const QDateTime& now)
     const QString flag =
         PrintLookups::text(QStringLiteral("Country"), s("flagvoy")) + QStringLiteral(" (") + s("flagvoy") + u')';
 
-    result.lines = writeLines(car);
+    ReportData printed;
+    result.lines = writeLines(car, printed);
 
     const bool show = request.entry == Entry::PrintWindow ? showsMode(request.moda)
                                                           : request.statusWord.trimmed() == QLatin1String("READY");
@@ -131,7 +135,7 @@ JkspPrint::Result JkspPrint::print(const Request& request, const QDateTime& now)
     }
 
     Report r = Report::fromResource(QStringLiteral("rptJKSP"));
-    r.setQuery(QStringLiteral("SELECT * FROM tblPrintJKSP ORDER BY rowid"));
+    r.setData(printed);
     const QString hdr = QStringLiteral("rptHeader");
     r.setCaption(hdr, QStringLiteral("lblPerush"), agentLine);
     r.setCaption(hdr, QStringLiteral("lblAlamat"), s("almagen"));

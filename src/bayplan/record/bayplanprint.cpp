@@ -135,15 +135,22 @@ QString BayplanPrint::PrintedAtLine(const QDateTime& now)
 std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString& tgaju, const QDateTime& now,
                                             Notices& notices)
 {
+    // The rows are read back before the table is let go: another copy of the
+    // program printing on the same database empties and fills it meanwhile.
+    Transaction written;
     BuildBayplanPrintRows(noaju, tgaju, notices);
     const QString printedAt = PrintedAtLine(now);
     QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
-    if (!h.next())
+    if (!h.next()) {
+        h.finish();
+        written.commit();
         return std::nullopt;
+    }
     auto t = [&h](const char* c) { return FieldText(h.value(QString::fromLatin1(c))); };
     const QString sep = QStringLiteral(" / ");
     Report r = Report::fromResource(QStringLiteral("rptBayplanBkr"));
     r.setQuery(QStringLiteral("SELECT * FROM tblTempBayplan ORDER BY nomor"));
+    written.commit();
     const QString hdr = QStringLiteral("rptHeader");
     r.setCaption(hdr, QStringLiteral("lblNoAgenda"), h.value("noaju").toString() + sep + h.value("tgaju").toString());
     r.setCaption(hdr, QStringLiteral("lblNoBC10"), t("nobc10") + sep + t("tgbc10"));

@@ -143,7 +143,12 @@ QString BayplanTransfer::WorkFile()
     return ProgramFolder::file(QStringLiteral("TEMP.FLT"));
 }
 
-int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady)
+namespace {
+// "10." after "9.": the sequence numbers are text, sorted by their number.
+const QString kLetterRows = QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY CAST(nourut AS INTEGER), nourut");
+}
+
+int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady, ReportData* stored)
 {
     if (notReady)
         notReady->clear();
@@ -176,7 +181,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
     const QList<QPair<QString, QString>> chosen = bayplans;
     QStringList changed;
     try {
-        FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows, &chosen, &changed] {
+        FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows, &chosen, &changed, stored] {
             for (const auto& [noaju, tgaju] : chosen) {
                 QSqlQuery s = Database::exec(
                     QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
@@ -197,6 +202,8 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
             Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
                                           "VALUES (?, ?, ?, ?, ?)"),
                            r);
+            if (stored)
+                *stored = ReportData::fromQuery(kLetterRows);
         });
     } catch (const KavError& e) {
         if (changed.isEmpty())
@@ -208,7 +215,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
     return int(letterRows.size());
 }
 
-Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
+Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju, const ReportData* letterRows)
 {
     FileWithRows::Finish(WorkFile());
     QSqlQuery h = Database::exec(QStringLiteral("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
@@ -219,8 +226,10 @@ Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
         to = FieldText(h.value(2)) + QStringLiteral(" - ") + BayplanFlatFile::GetPartnerName(FieldText(h.value(2)));
     }
     Report r = Report::fromResource(QStringLiteral("rptPengantarBayplanBkr"));
-    // "10." after "9.": the sequence numbers are text, sorted by their number.
-    r.setQuery(QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY CAST(nourut AS INTEGER), nourut"));
+    if (letterRows)
+        r.setData(*letterRows);
+    else
+        r.setQuery(kLetterRows);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblTO"), to);
     return r;

@@ -33,12 +33,17 @@ public:
     // The header line and the detail lines of one stored bay plan, without
     // line ends; none when there is no such bay plan.
     static QStringList DocumentLines(const QString& noaju, const QString& tgaju);
-    static int Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady = nullptr);
+    // `letterRows`, when given, receives the letter's rows as stored, read
+    // before the table is let go: another copy of the program on the same
+    // database may refill it at once.
+    static int Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady = nullptr,
+                     ReportData* letterRows = nullptr);
     static QString WorkFile();
 
-    // The cover letter for the agent and terminal operator of the bay plan.
-    // Throws KavError.
-    static Report CoverLetter(const QString& noaju, const QString& tgaju);
+    // The cover letter for the agent and terminal operator of the bay plan,
+    // over the rows Write stored (or, without them, over
+    // tblTransferBayplanBkr). Throws KavError.
+    static Report CoverLetter(const QString& noaju, const QString& tgaju, const ReportData* letterRows = nullptr);
 
     // Loads folder/BAYPLAN.FLT as READY bay plans, all or nothing. A file cut
     // short (its last line without its line end, a header or container line

@@ -85,7 +85,8 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             // A ticked bay plan queued or set back to EDIT since the list
             // was filled stops the transfer, named with its status now.
             QStringList notReady;
-            const int written = BayplanTransfer::Write(ticked, &notReady);
+            ReportData letterRows;
+            const int written = BayplanTransfer::Write(ticked, &notReady, &letterRows);
             if (!notReady.isEmpty()) {
                 ShowMBox(QStringLiteral("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n%1\r\nTidak ada yang "
                                         "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.")
@@ -106,7 +107,7 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             // The letter is made now, from what the file holds: the copy's
             // question lets other windows change or delete the bay plans
             // before the letter is written beside the file.
-            letter = BayplanTransfer::CoverLetter(ticked.last().first, ticked.last().second);
+            letter = BayplanTransfer::CoverLetter(ticked.last().first, ticked.last().second, &letterRows);
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);

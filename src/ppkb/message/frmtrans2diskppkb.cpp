@@ -117,7 +117,8 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             // A run short of a chosen document would replace the drive's
             // transfer with a file that lacks it.
             const QStringList gone = PpkbTransfer::Gone(marked);
-            if (!gone.isEmpty() || PpkbTransfer::Write(marked) != marked.size()) {
+            ReportData written;
+            if (!gone.isEmpty() || PpkbTransfer::Write(marked, &written) != marked.size()) {
                 ShowMBox(PpkbTransfer::GoneText(gone.isEmpty() ? marked : gone), MBoxStyle::System, MBoxButtons::OK,
                          MBoxIcon::Warning, QStringLiteral("Informasi"));
                 FillReadyPPKB();
@@ -126,7 +127,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             // The cover list is made now, from what the file holds: the
             // copy's question lets the entry window change or delete the
             // documents before the list is written beside the file.
-            cover = PpkbTransfer::CoverList(marked.last());
+            cover = PpkbTransfer::CoverList(marked.last(), &written);
         } catch (const KavError& e) {
             // Nothing was written: the marks stay for another try.
             ShowErrorMessage(e);

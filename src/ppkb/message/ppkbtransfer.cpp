@@ -101,7 +101,12 @@ QString PpkbTransfer::GoneText(const QStringList& noajus)
            + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.");
 }
 
-int PpkbTransfer::Write(const QStringList& noajus)
+namespace {
+// "10." after "9.": the running numbers are texts, sorted by their number.
+const QString kCoverRows = QStringLiteral("SELECT * FROM tblTransferPPKB ORDER BY CAST(nourut AS INTEGER), nourut");
+}
+
+int PpkbTransfer::Write(const QStringList& noajus, ReportData* written)
 {
     // Every document is built before anything is written: a refused field
     // leaves the previous TEMP.FLT and list as they were.
@@ -116,17 +121,19 @@ int PpkbTransfer::Write(const QStringList& noajus)
     }
     // The file and its cover rows are replaced together, whenever the
     // program stops.
-    FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows] {
+    FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows, written] {
         // Every row of the transfer letter's table.
         Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
         for (const ListRow& r : rows)
             Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
                            {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
+        if (written)
+            *written = ReportData::fromQuery(kCoverRows);
     });
     return int(rows.size());
 }
 
-Report PpkbTransfer::CoverList(const QString& noaju)
+Report PpkbTransfer::CoverList(const QString& noaju, const ReportData* written)
 {
     FileWithRows::Finish(WorkFile());
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, nmagen, almagen, tlpagen, faxagen FROM tblHeaderPPKB WHERE noaju = ?"),
@@ -164,8 +171,10 @@ Report PpkbTransfer::CoverList(const QString& noaju)
     ReportControl& ship = r.control(QStringLiteral("Detail"), QStringLiteral("fld_nmkapal"));
     ship.canGrow = true;
     ship.wordWrap = true;
-    // "10." after "9.": the running numbers are texts, sorted by their number.
-    r.setQuery(QStringLiteral("SELECT * FROM tblTransferPPKB ORDER BY CAST(nourut AS INTEGER), nourut"));
+    if (written)
+        r.setData(*written);
+    else
+        r.setQuery(kCoverRows);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblAlamat"), address);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblTelepon"), phone);

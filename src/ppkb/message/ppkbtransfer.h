@@ -48,11 +48,15 @@ public:
     // transaction. The running numbers count the documents asked for, so a
     // document that is gone leaves its number out. Nothing changes when any
     // document is refused. Returns the number written. Throws KavError.
-    static int Write(const QStringList& noajus);
+    // `written`, when given, receives the rows as stored, read before the
+    // table is let go: another copy of the program on the same database may
+    // refill it at once.
+    static int Write(const QStringList& noajus, ReportData* written = nullptr);
 
-    // "Lembar Pengantar Transfer PPKB Disket" over tblTransferPPKB, its
-    // header filled from the agent of the document noaju. Throws KavError.
-    static Report CoverList(const QString& noaju);
+    // "Lembar Pengantar Transfer PPKB Disket" over the rows Write stored (or,
+    // without them, over tblTransferPPKB), its header filled from the agent of
+    // the document noaju. Throws KavError.
+    static Report CoverList(const QString& noaju, const ReportData* written = nullptr);
 
     struct RestoreResult
     {
