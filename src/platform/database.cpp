@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -874,13 +875,49 @@ void Database::compactMain()
     } catch (const KavError& e) {
         failedWith(e);
     }
+    // The compaction holds zov.mdb alone from its copy to the swap. Another
+    // program on the same database (a second copy started from this folder)
+    // keeps its own handle on the file: after the swap it would go on
+    // reading and writing the old file, and all its work from then on would
+    // be lost. So the compaction is refused while another connection holds
+    // the file, and nobody can write between the copy and the swap.
+    const QString conn = QStringLiteral("kav_compact");
+    bool held = false;
+    auto release = [&conn, &held] {
+        if (!held)
+            return;
+        QSqlDatabase::database(conn, false).close();
+        QSqlDatabase::removeDatabase(conn);
+        held = false;
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
     if (failure.isEmpty()) {
-        const QString conn = QStringLiteral("kav_compact");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
             db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+            held = true;
+            // The file's exclusive lock, kept until the connection closes.
+            const auto takeAlone = [&db](QSqlError* error) {
+                QSqlQuery q(db);
+                for (const char* statement : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"})
+                    if (!q.exec(QLatin1String(statement))) {
+                        *error = q.lastError();
+                        return false;
+                    }
+                return true;
+            };
+            QSqlError aloneError;
             if (!db.open()) {
                 failedWith(unreadable(file, db.lastError()));
+            } else if (!takeAlone(&aloneError)) {
+                if (std::optional<KavError> trouble = isBusy(aloneError)
+                        ? std::nullopt
+                        : fileTrouble(file, aloneError, QStringLiteral("locking_mode")))
+                    failedWith(*trouble);
+                else
+                    failure = QStringLiteral("Database sedang dipakai program lain.\r\nTutup program lain yang memakai "
+                                             "zov.mdb, lalu ulangi.");
             } else {
                 QSqlQuery q(db);
                 q.prepare(QStringLiteral("VACUUM INTO ?"));
@@ -916,9 +953,9 @@ void Database::compactMain()
                                                                       QStringLiteral("wal_checkpoint")))
                         failedWith(*trouble);
             }
-            db.close();
         }
-        QSqlDatabase::removeDatabase(conn);
+        if (!failure.isEmpty())
+            release();
     }
     FaultPoint::hit("compact.copied");
     if (failure.isEmpty() && !QFileInfo::exists(target))
@@ -949,6 +986,7 @@ void Database::compactMain()
         QFile::remove(target);
         QFile::remove(target + QStringLiteral("-wal"));
         QFile::remove(target + QStringLiteral("-shm"));
+        release();
         reopen();
         failure += QStringLiteral("\r\nzov.mdb tidak diubah.");
         throw KavError(number, failure + reopenFailure, source);
@@ -959,6 +997,7 @@ void Database::compactMain()
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(backup).constData()) != 0
         && !QFile::copy(file, backup)) {
         QFile::remove(target);
+        release();
         reopen();
         throw KavError(75,
                        QStringLiteral("zov.mdb tidak dapat disisihkan sebagai %1.\r\nPeriksa ruang kosong dan hak tulis "
@@ -976,6 +1015,7 @@ void Database::compactMain()
     if (!renameOver(target, file)) {
         QFile::remove(target);
         QFile::remove(backup);
+        release();
         reopen();
         throw KavError(75,
                        QStringLiteral("Vuzu.mdb tidak dapat diganti namanya menjadi zov.mdb.\r\nPeriksa hak tulis "
@@ -985,6 +1025,8 @@ void Database::compactMain()
     }
     syncPath(ProgramFolder::path());
     FaultPoint::hit("compact.swapped");
+    // The old file's handle goes before the new file is opened.
+    release();
     try {
         openMain();
     } catch (const KavError& e) {
