@@ -856,9 +856,6 @@ void Database::compactMain()
             reopenFailure = QStringLiteral("\r\nKoneksi ke zov.mdb tidak dapat dibuka kembali: ") + e.description();
         }
     };
-    QFile::remove(target);
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
     // A full disk and a damaged zov.mdb keep their own errors; zov.mdb is
     // never touched by a failed compaction. Every failure says what to do;
     // SQLite's own words stay in the error's source.
@@ -883,6 +880,9 @@ void Database::compactMain()
     // the file, and nobody can write between the copy and the swap.
     const QString conn = QStringLiteral("kav_compact");
     bool held = false;
+    // Refused for another program: what is in the folder may be that
+    // program's own compaction going on, and stays.
+    bool othersHold = false;
     auto release = [&conn, &held] {
         if (!held)
             return;
@@ -915,10 +915,15 @@ void Database::compactMain()
                         ? std::nullopt
                         : fileTrouble(file, aloneError, QStringLiteral("locking_mode")))
                     failedWith(*trouble);
-                else
+                else {
+                    othersHold = true;
                     failure = QStringLiteral("Database sedang dipakai program lain.\r\nTutup program lain yang memakai "
                                              "zov.mdb, lalu ulangi.");
+                }
             } else {
+                // What an earlier attempt left goes first.
+                for (const char* suffix : {"", "-wal", "-shm"})
+                    QFile::remove(target + QLatin1String(suffix));
                 QSqlQuery q(db);
                 q.prepare(QStringLiteral("VACUUM INTO ?"));
                 q.addBindValue(target);
@@ -983,9 +988,11 @@ void Database::compactMain()
         failure = QStringLiteral("Database masih dipakai: log WAL zov.mdb belum kosong.\r\nTutup program lain yang "
                                  "memakai zov.mdb, lalu ulangi.");
     if (!failure.isEmpty()) {
-        QFile::remove(target);
-        QFile::remove(target + QStringLiteral("-wal"));
-        QFile::remove(target + QStringLiteral("-shm"));
+        if (!othersHold) {
+            QFile::remove(target);
+            QFile::remove(target + QStringLiteral("-wal"));
+            QFile::remove(target + QStringLiteral("-shm"));
+        }
         release();
         reopen();
         failure += QStringLiteral("\r\nzov.mdb tidak diubah.");

@@ -871,6 +871,9 @@ void TestDatabase::compactionRefusedWhileAnotherProgramHoldsTheFile()
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('ZZ1', 'PT LAIN')")));
     }
+    // That program's own compaction going on: its copy stays.
+    const QString copy = home.file(QStringLiteral("Vuzu.mdb"));
+    writeBytes(copy, QByteArray(4096, 'x'));
     try {
         Database::compactMain();
         QFAIL("compacted while another program held the file");
@@ -880,7 +883,7 @@ void TestDatabase::compactionRefusedWhileAnotherProgramHoldsTheFile()
         QVERIFY2(e.description().contains(QStringLiteral("zov.mdb tidak diubah.")), qPrintable(e.description()));
     }
     QVERIFY(Database::main().isOpen());
-    QVERIFY(Database::compactionLeftovers(home.path()).isEmpty());
+    QCOMPARE(readBytes(copy), QByteArray(4096, 'x'));
     QCOMPARE(rows(), kRows + 1);
     // The other program still writes into the working file.
     {
