@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -855,9 +856,6 @@ void Database::compactMain()
             reopenFailure = QStringLiteral("\r\nKoneksi ke zov.mdb tidak dapat dibuka kembali: ") + e.description();
         }
     };
-    QFile::remove(target);
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
     // A full disk and a damaged zov.mdb keep their own errors; zov.mdb is
     // never touched by a failed compaction. Every failure says what to do;
     // SQLite's own words stay in the error's source.
@@ -874,14 +872,58 @@ void Database::compactMain()
     } catch (const KavError& e) {
         failedWith(e);
     }
+    // The compaction holds zov.mdb alone from its copy to the swap. Another
+    // program on the same database (a second copy started from this folder)
+    // keeps its own handle on the file: after the swap it would go on
+    // reading and writing the old file, and all its work from then on would
+    // be lost. So the compaction is refused while another connection holds
+    // the file, and nobody can write between the copy and the swap.
+    const QString conn = QStringLiteral("kav_compact");
+    bool held = false;
+    // Refused for another program: what is in the folder may be that
+    // program's own compaction going on, and stays.
+    bool othersHold = false;
+    auto release = [&conn, &held] {
+        if (!held)
+            return;
+        QSqlDatabase::database(conn, false).close();
+        QSqlDatabase::removeDatabase(conn);
+        held = false;
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
     if (failure.isEmpty()) {
-        const QString conn = QStringLiteral("kav_compact");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
             db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+            held = true;
+            // The file's exclusive lock, kept until the connection closes.
+            const auto takeAlone = [&db](QSqlError* error) {
+                QSqlQuery q(db);
+                for (const char* statement : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"})
+                    if (!q.exec(QLatin1String(statement))) {
+                        *error = q.lastError();
+                        return false;
+                    }
+                return true;
+            };
+            QSqlError aloneError;
             if (!db.open()) {
                 failedWith(unreadable(file, db.lastError()));
+            } else if (!takeAlone(&aloneError)) {
+                if (std::optional<KavError> trouble = isBusy(aloneError)
+                        ? std::nullopt
+                        : fileTrouble(file, aloneError, QStringLiteral("locking_mode")))
+                    failedWith(*trouble);
+                else {
+                    othersHold = true;
+                    failure = QStringLiteral("Database sedang dipakai program lain.\r\nTutup program lain yang memakai "
+                                             "zov.mdb, lalu ulangi.");
+                }
             } else {
+                // What an earlier attempt left goes first.
+                for (const char* suffix : {"", "-wal", "-shm"})
+                    QFile::remove(target + QLatin1String(suffix));
                 QSqlQuery q(db);
                 q.prepare(QStringLiteral("VACUUM INTO ?"));
                 q.addBindValue(target);
@@ -916,9 +958,9 @@ void Database::compactMain()
                                                                       QStringLiteral("wal_checkpoint")))
                         failedWith(*trouble);
             }
-            db.close();
         }
-        QSqlDatabase::removeDatabase(conn);
+        if (!failure.isEmpty())
+            release();
     }
     FaultPoint::hit("compact.copied");
     if (failure.isEmpty() && !QFileInfo::exists(target))
@@ -946,9 +988,12 @@ void Database::compactMain()
         failure = QStringLiteral("Database masih dipakai: log WAL zov.mdb belum kosong.\r\nTutup program lain yang "
                                  "memakai zov.mdb, lalu ulangi.");
     if (!failure.isEmpty()) {
-        QFile::remove(target);
-        QFile::remove(target + QStringLiteral("-wal"));
-        QFile::remove(target + QStringLiteral("-shm"));
+        if (!othersHold) {
+            QFile::remove(target);
+            QFile::remove(target + QStringLiteral("-wal"));
+            QFile::remove(target + QStringLiteral("-shm"));
+        }
+        release();
         reopen();
         failure += QStringLiteral("\r\nzov.mdb tidak diubah.");
         throw KavError(number, failure + reopenFailure, source);
@@ -959,6 +1004,7 @@ void Database::compactMain()
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(backup).constData()) != 0
         && !QFile::copy(file, backup)) {
         QFile::remove(target);
+        release();
         reopen();
         throw KavError(75,
                        QStringLiteral("zov.mdb tidak dapat disisihkan sebagai %1.\r\nPeriksa ruang kosong dan hak tulis "
@@ -976,6 +1022,7 @@ void Database::compactMain()
     if (!renameOver(target, file)) {
         QFile::remove(target);
         QFile::remove(backup);
+        release();
         reopen();
         throw KavError(75,
                        QStringLiteral("Vuzu.mdb tidak dapat diganti namanya menjadi zov.mdb.\r\nPeriksa hak tulis "
@@ -985,6 +1032,8 @@ void Database::compactMain()
     }
     syncPath(ProgramFolder::path());
     FaultPoint::hit("compact.swapped");
+    // The old file's handle goes before the new file is opened.
+    release();
     try {
         openMain();
     } catch (const KavError& e) {

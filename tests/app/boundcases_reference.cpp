@@ -136,6 +136,18 @@ const BoundCaseFile referenceCases{
      QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
      {},
      [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); }},
+    // The same party through the window's own bar ("Ubah", "Simpan"), which
+    // starts its change apart from the main toolbar's.
+    {QStringLiteral("party, own bar"),
+     QStringLiteral("frmShipper"),
+     {QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('zzz pihak dengan nama yang "
+                     "jauh lebih panjang dari kotak isiannya ', ' jl é 2 ', '1')")},
+     QStringLiteral("tblParties"),
+     QStringLiteral("NamaParties LIKE 'zzz pihak%'"),
+     {},
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_3"); },
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_5"); },
+     [](QWidget* w, DialogScript&) { clickNamed(w, "cmdNavigasi_7"); }},
     // The partner is chosen from the list; "Simpan" is the window's own.
     {QStringLiteral("shipping partner"),
      QStringLiteral("frm_shipping"),

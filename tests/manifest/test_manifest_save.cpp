@@ -28,6 +28,8 @@ private slots:
     void historyRule_data();
     void historyRule();
     void historyAndUpdateTogether();
+    void typedAgentGoneBeforeTheSave_data();
+    void typedAgentGoneBeforeTheSave();
     void bc10UsedElsewhere();
     void headerCheck();
 };
@@ -370,6 +372,52 @@ void TestManifestSave::historyAndUpdateTogether()
     QCOMPARE(count(home, QStringLiteral("tblhisInmanHeader"), kCarA), 0);
     QVERIFY(column(home, kCarA, "flagubah").isNull());
     QCOMPARE(column(home, kCarA, "nmangk").toString(), QStringLiteral("KM CONTOH"));
+}
+
+void TestManifestSave::typedAgentGoneBeforeTheSave_data()
+{
+    QTest::addColumn<QString>("stored");   // the header's agent before the change
+    QTest::addColumn<QString>("typed");    // the agent box at the save
+    QTest::addColumn<bool>("agentTyped");  // the agent box edited in this change
+    QTest::addColumn<bool>("deleted");     // the typed agent deleted elsewhere after its box was left
+    QTest::addColumn<QString>("kept");     // the agent stored after the save
+    QTest::newRow("typed, deleted since") << "AG1" << "AG2" << true << true << "AG1";
+    QTest::newRow("typed, still there") << "AG1" << "AG2" << true << false << "AG2";
+    QTest::newRow("stored one missing, untouched") << "ZZ9" << "ZZ9" << false << false << "ZZ9";
+}
+
+void TestManifestSave::typedAgentGoneBeforeTheSave()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, agentTyped);
+    QFETCH(bool, deleted);
+    QFETCH(QString, kept);
+    TestHome home;
+    addReferences(home);
+    addManifests(home);
+    // A BC 1.1 header: a refused change leaves no history copy either.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', kodeagen = ? WHERE car = ?"), {stored, kCarA});
+    auto in = ::typed();
+    in.kodeagen = typed;
+    in.namapguna = QStringLiteral("PT DUA");
+    in.edited = QSet<QString>{QStringLiteral("namapguna")};
+    if (agentTyped)
+        *in.edited << QStringLiteral("kodeagen");
+    if (deleted)
+        home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = ?"), {typed});
+    const auto result = ManifestSave::updateHeader(inward(), kCarA, in, kDay);
+    QCOMPARE(result.saved(), !deleted);
+    QCOMPARE(column(home, kCarA, "kodeagen").toString(), kept);
+    if (deleted) {
+        QCOMPARE(result.refusal, QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."));
+        QCOMPARE(result.field, Field::Agent);
+        QCOMPARE(column(home, kCarA, "namapguna").toString(), QStringLiteral("PT AGEN SATU"));
+        QCOMPARE(count(home, QStringLiteral("tblhisInmanHeader"), kCarA), 0);
+        QVERIFY(column(home, kCarA, "flagubah").isNull());
+    } else {
+        QCOMPARE(column(home, kCarA, "namapguna").toString(), QStringLiteral("PT DUA"));
+    }
 }
 
 void TestManifestSave::bc10UsedElsewhere()

@@ -148,6 +148,7 @@ private slots:
     void fullDiskIsNamed_data();
     void fullDiskIsNamed();
     void compactionThatCannotReopenSaysSo();
+    void compactionRefusedWhileAnotherProgramHoldsTheFile();
     void walModeRefusedIsReported();
     void fileTroublesOfAStatementAreTold();
     void refusedRowsAreToldInIndonesian_data();
@@ -852,6 +853,50 @@ void TestDatabase::compactionThatCannotReopenSaysSo()
     QVERIFY(!Database::main().isOpen());
     Database::openMain();
     QCOMPARE(rows(), kRows);
+}
+
+// A second copy of the program on the same zov.mdb keeps its own handle on
+// the file; a compaction that swapped the file under it would leave it
+// writing into the old one, its work lost. The compaction is refused while
+// another connection holds the file, and nothing is changed; once it is
+// closed, the compaction runs and the other program's rows are all there.
+void TestDatabase::compactionRefusedWhileAnotherProgramHoldsTheFile()
+{
+    TestHome home;
+    fill(home);
+    const QString file = home.file(QStringLiteral("zov.mdb"));
+    const QString other = QStringLiteral("other_program");
+    {
+        QSqlDatabase db = Database::openFile(file, other);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('ZZ1', 'PT LAIN')")));
+    }
+    // That program's own compaction going on: its copy stays.
+    const QString copy = home.file(QStringLiteral("Vuzu.mdb"));
+    writeBytes(copy, QByteArray(4096, 'x'));
+    try {
+        Database::compactMain();
+        QFAIL("compacted while another program held the file");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("Database sedang dipakai program lain.")),
+                 qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QStringLiteral("zov.mdb tidak diubah.")), qPrintable(e.description()));
+    }
+    QVERIFY(Database::main().isOpen());
+    QCOMPARE(readBytes(copy), QByteArray(4096, 'x'));
+    QCOMPARE(rows(), kRows + 1);
+    // The other program still writes into the working file.
+    {
+        QSqlQuery q(QSqlDatabase::database(other, false));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('ZZ2', 'PT LAIN')")));
+    }
+    QCOMPARE(rows(), kRows + 2);
+    QSqlDatabase::database(other, false).close();
+    QSqlDatabase::removeDatabase(other);
+
+    Database::compactMain();
+    QCOMPARE(rows(), kRows + 2);
+    QVERIFY(Database::compactionLeftovers(home.path()).isEmpty());
 }
 
 // The working database runs with its write-ahead log. A file that cannot

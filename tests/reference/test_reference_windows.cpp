@@ -222,6 +222,10 @@ private slots:
     void agents();
     void agentPicker();
     void stevedoringCompanies();
+    void stevedoringCompanyChangedElsewhereIsNotDeleted_data();
+    void stevedoringCompanyChangedElsewhereIsNotDeleted();
+    void shippingPartnerChangedElsewhereIsNotDeleted_data();
+    void shippingPartnerChangedElsewhereIsNotDeleted();
     void berths();
     void berthNameShownIsNotWrittenBack();
     void berthNameTypedKeptThroughTheCodeBox();
@@ -990,6 +994,103 @@ void TestReferenceWindows::stevedoringCompanies()
     QCOMPARE(o.txtKode->text(), home.scalar(QStringLiteral("SELECT kode FROM tblPBM ORDER BY rowid DESC")).toString());
     nav(&older, PbmButton::First)->click();
     QCOMPARE(o.txtKode->text(), first);
+}
+
+// The question answered after another program changed the company shown,
+// or deleted it and stored another under its code: nothing is deleted, the
+// company as stored now is shown. Unchanged, it is deleted.
+void TestReferenceWindows::stevedoringCompanyChangedElsewhereIsNotDeleted_data()
+{
+    QTest::addColumn<QString>("elsewhere");  // statements of the other program, "; " apart
+    QTest::addColumn<QString>("told");       // the window's word after the question
+    QTest::addColumn<QString>("stored");     // the companies after it
+    QTest::addColumn<QString>("shown");      // the code the window shows then
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    QTest::newRow("renamed") << "UPDATE tblPBM SET nama = 'PT DUA BARU' WHERE kode = 'P2'" << changed
+                             << "P1 PT SATU,P2 PT DUA BARU" << "P2";
+    QTest::newRow("deleted, another stored under its code")
+        << "DELETE FROM tblPBM WHERE kode = 'P2'; INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P2', 'PT LAIN', '3X')"
+        << changed << "P1 PT SATU,P2 PT LAIN" << "P2";
+    QTest::newRow("deleted") << "DELETE FROM tblPBM WHERE kode = 'P2'"
+                             << "Data ini sudah tidak ada; tidak ada yang dihapus." << "P1 PT SATU" << "P1";
+    QTest::newRow("unchanged") << "" << "" << "P1 PT SATU" << "P1";
+}
+
+void TestReferenceWindows::stevedoringCompanyChangedElsewhereIsNotDeleted()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P1', 'PT SATU', '3X'), ('P2', 'PT DUA', '3X')"));
+    DialogScript script;
+    frmPBM w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("P2"));
+    script.answer(int(MBoxAnswer::Ya)).meanwhile([&] {
+        for (const QString& sql : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            home.exec(sql);
+    });
+    nav(&w, PbmButton::Delete)->click();
+    QStringList prompts{QStringLiteral("Anda yakin akan menghapus data ini ?")};
+    if (!told.isEmpty())
+        prompts << told;
+    QCOMPARE(script.prompts(), prompts);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kode || ' ' || nama, ',') FROM "
+                                        "(SELECT * FROM tblPBM ORDER BY kode)")).toString(),
+             stored);
+    QCOMPARE(ui.txtKode->text(), shown);
+}
+
+// The shipping partners list the same way: the Delete key on a line, the
+// question answered after another program's change.
+void TestReferenceWindows::shippingPartnerChangedElsewhereIsNotDeleted_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("stored");
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    QTest::newRow("address changed") << "UPDATE tbl_shipping SET alamat = 'JL BARU' WHERE kode = 'SP2'" << changed
+                                     << "SP1 PT SATU,SP2 PT DUA";
+    QTest::newRow("deleted, another stored under its code")
+        << "DELETE FROM tbl_shipping WHERE kode = 'SP2'; INSERT INTO tbl_shipping (kode, partner, alamat, telpon, "
+           "keterangan) VALUES ('SP2', 'PT LAIN', 'JL C', '023', 'C')"
+        << changed << "SP1 PT SATU,SP2 PT LAIN";
+    QTest::newRow("deleted") << "DELETE FROM tbl_shipping WHERE kode = 'SP2'"
+                             << "Data ini sudah tidak ada; tidak ada yang dihapus." << "SP1 PT SATU";
+    QTest::newRow("unchanged") << "" << "" << "SP1 PT SATU";
+}
+
+void TestReferenceWindows::shippingPartnerChangedElsewhereIsNotDeleted()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES "
+                             "('SP1', 'PT SATU', 'JL A', '021', 'A'), ('SP2', 'PT DUA', 'JL B', NULL, 'B')"));
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    QTreeWidgetItem* line = ui.lv_sp->findItems(QStringLiteral("SP2"), Qt::MatchExactly, 0).value(0);
+    QVERIFY(line);
+    ui.lv_sp->setCurrentItem(line);
+    script.answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+        for (const QString& sql : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            home.exec(sql);
+    });
+    ui.lv_sp->setFocus();
+    QTest::keyClick(ui.lv_sp, Qt::Key_Delete);
+    QStringList prompts{QStringLiteral("Hapus Partner ?")};
+    if (!told.isEmpty())
+        prompts << told;
+    QCOMPARE(script.prompts(), prompts);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kode || ' ' || partner, ',') FROM "
+                                        "(SELECT * FROM tbl_shipping ORDER BY kode)")).toString(),
+             stored);
 }
 
 void TestReferenceWindows::berths()

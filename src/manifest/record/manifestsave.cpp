@@ -272,6 +272,13 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     // header it took.
     if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
         return refuse(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
+    // An agent typed in this change is written with the identity its box
+    // brought when it was left: one deleted since then is refused, as the box
+    // refuses a code it does not find. A stored agent left untouched stays.
+    if (in.edited && in.edited->contains(QStringLiteral("kodeagen")) && !in.kodeagen.trimmed().isEmpty()
+        && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {in.kodeagen.trimmed()}).next())
+        return refuse(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
+                      ManifestSave::Result::Field::Agent);
     if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);

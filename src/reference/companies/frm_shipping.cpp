@@ -170,13 +170,22 @@ void frm_shipping::DeleteLine()
         return;
     if (MsgBox(QStringLiteral("Hapus Partner ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle()) != MsgBoxResult::Yes)
         return;
+    // The partner as the line shows it, alone: another program may have
+    // changed it since the list was read, or deleted it and stored another
+    // under its code, while the question was open too.
+    QStringList line;
+    for (int c = 0; c < 5; ++c)
+        line << item->text(c);
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        ShippingPartnerRules::remove(item->text(0));
+        result = ShippingPartnerRules::removeListed(line);
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
     show_data();
+    if (result != BoundRowResult::Written)
+        RefUi::info(BoundRowDeleteRefusal(result), MBoxIcon::Information);
 }
 
 void frm_shipping::closeEvent(QCloseEvent* event)

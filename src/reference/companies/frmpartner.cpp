@@ -127,16 +127,9 @@ void frmPartner::EditPartner()
 {
     if (!HasCurrentRow())
         return;
-    // The change starts from the partner as stored now: another copy of the
-    // program may have changed it since it was shown.
-    const qint64 shown = RowidRows::rowid(*m_rows);
-    OpenRows();
-    const bool found = RowidRows::findRowid(*m_rows, shown);
-    ShowRow();
-    if (!found) {
-        RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
+    if (!RefUi::showStoredRow(*m_rows, [this]() -> Recordset& { OpenRows(); return *m_rows; },
+                              [this] { ShowRow(); }))
         return;
-    }
     LockFields(false);
     ui->txtKdkpbc->setFocus();
 }

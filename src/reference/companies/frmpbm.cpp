@@ -252,13 +252,35 @@ void frmPBM::DeleteRecord()
         return;
     if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
+    const QString code = ui->txtKode->text();
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        PbmRules::remove(ui->txtKode->text());
+        if (HasCurrentRow()) {
+            // The company as the window shows it, alone: another program may
+            // have changed it since, or deleted it and stored another under
+            // its code, while the question was open too.
+            QVariantMap shown;
+            for (const char* c : {"nama", "npwp", "alamat", "phone", "account", "kdgudang", "nmgudang"})
+                shown.insert(QString::fromLatin1(c), adoPBM->value(QString::fromLatin1(c)));
+            result = DeleteBoundRow({QStringLiteral("tblPBM"), QStringLiteral("kode = ?"), {code}, shown, {}});
+        } else {
+            PbmRules::remove(code);
+        }
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
     }
     OpenRows();
+    if (result != BoundRowResult::Written) {
+        // The company as stored now while it is still there, else the last.
+        const bool found = HasCurrentRow()
+            && adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true);
+        if (!found && !adoPBM->isEmpty())
+            adoPBM->MoveLast();
+        ShowRecord();
+        RefUi::info(BoundRowDeleteRefusal(result, found), MBoxIcon::Information);
+        return;
+    }
     // With the last company gone nothing is left to show.
     ShowRecord();
     Navigate(3);

@@ -218,20 +218,11 @@ void frmShipper::Ubah()
         emptyNotice();
         return;
     }
-    // The change starts from the party as stored now: another copy of the
-    // program may have changed it since it was shown.
     if (!topRS()->EOF_()) {
         const int kind = qBound(0, ui->TabParties->currentIndex(), 2);
-        const qint64 shown = RowidRows::rowid(*topRS());
-        OpenRows(kind);
-        const bool found = RowidRows::findRowid(*topRS(), shown);
-        if (!found && !topRS()->isEmpty())
-            topRS()->MoveLast();
-        ShowFields();
-        if (!found) {
-            RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
+        if (!RefUi::showStoredRow(*topRS(), [this, kind]() -> Recordset& { OpenRows(kind); return *topRS(); },
+                                  [this] { ShowFields(); }))
             return;
-        }
     }
     blnEdit = true;
     EnterMode(QStringLiteral("edit"));

@@ -180,20 +180,11 @@ void frmShipping::EditAgent()
         RefUi::info(QStringLiteral("Tidak ada data siap diubah."));
         return;
     }
-    // The change starts from the agent as stored now: another copy of the
-    // program (or the company identity) may have changed it since it was shown.
-    if (m_rows && !m_rows->BOF() && !m_rows->EOF_()) {
-        const qint64 shown = RowidRows::rowid(*m_rows);
-        OpenRows();
-        const bool found = RowidRows::findRowid(*m_rows, shown);
-        if (!found && !m_rows->isEmpty())
-            m_rows->MoveLast();
-        ShowAgent();
-        if (!found) {
-            RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
-            return;
-        }
-    }
+    // The company identity, too, may have rewritten the agent since it was shown.
+    if (m_rows && !m_rows->BOF() && !m_rows->EOF_()
+        && !RefUi::showStoredRow(*m_rows, [this]() -> Recordset& { OpenRows(); return *m_rows; },
+                                 [this] { ShowAgent(); }))
+        return;
     LockAgentFields(false);
     ui->cboId->setEnabled(false);
     ui->txtID->setReadOnly(true);

@@ -2,6 +2,8 @@
 
 #include "reference/rules/refsql.h"
 
+#include "platform/database.h"
+
 
 QList<QStringList> ShippingPartnerRules::all()
 {
@@ -32,6 +34,21 @@ bool ShippingPartnerRules::save(const QStringList& f)
 int ShippingPartnerRules::remove(const QString& kode)
 {
     return RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE kode = ?"), {kode});
+}
+
+BoundRowResult ShippingPartnerRules::removeListed(const QStringList& line)
+{
+    Transaction tx;
+    const QVariantMap stored = row(line.value(0));
+    if (stored.isEmpty())
+        return BoundRowResult::Gone;
+    const char* const columns[] = {"kode", "partner", "alamat", "telpon", "keterangan"};
+    for (int i = 0; i < 5; ++i)
+        if (stored.value(QString::fromLatin1(columns[i])).toString() != line.value(i))
+            return BoundRowResult::ChangedElsewhere;
+    remove(line.value(0));
+    tx.commit();
+    return BoundRowResult::Written;
 }
 
 QVariantMap ShippingPartnerRules::row(const QString& kode)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "common/data/boundrow.h"
+
 // The shipping partners of tbl_shipping, kept by their code.
 class ShippingPartnerRules
 {
@@ -14,6 +16,12 @@ public:
     // texts are stored as typed. Returns true for an insert.
     static bool save(const QStringList& fields);
     static int remove(const QString& kode);
+    // Deletes the partner of a list line (kode, partner, alamat, telpon,
+    // keterangan as all() gives them) only while its stored row still reads
+    // so: Gone when no partner has the code, ChangedElsewhere when another
+    // program changed it (or stored another under its code) since the line
+    // was read.
+    static BoundRowResult removeListed(const QStringList& line);
     // The stored row of that code, column by column (Null kept); empty when
     // no partner has it.
     static QVariantMap row(const QString& kode);

@@ -2,6 +2,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
+#include "common/data/recordset.h"
+#include "reference/rules/rowidrows.h"
 #include "platform/kaverror.h"
 
 #include <QApplication>
@@ -95,4 +97,18 @@ void RefUi::fitColumns(QTreeView* view)
     QObject::connect(model, &QAbstractItemModel::rowsInserted, view, soon);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, view, soon);
     soon();
+}
+
+bool RefUi::showStoredRow(const Recordset& rows, const std::function<Recordset&()>& reopen,
+                          const std::function<void()>& show)
+{
+    const qint64 shown = RowidRows::rowid(rows);
+    Recordset& stored = reopen();
+    const bool found = RowidRows::findRowid(stored, shown);
+    if (!found && !stored.isEmpty())
+        stored.MoveLast();
+    show();
+    if (!found)
+        info(QStringLiteral("Data ini sudah tidak ada lagi."));
+    return found;
 }

@@ -6,6 +6,7 @@
 
 class KavError;
 class QCloseEvent;
+class Recordset;
 class QPushButton;
 class QTreeView;
 class QWidget;
@@ -38,6 +39,15 @@ public:
     // rows change; a column is never made narrower than the window gives it.
     // A longer value then scrolls the list instead of being cut.
     static void fitColumns(QTreeView* view);
+    // The start of a change in a window whose rows carry their row ids: the
+    // row is shown as stored now, since another copy of the program may have
+    // changed it since it was shown. `reopen` reads the window's rows again
+    // (replacing `rows`) and returns the new set; the row of the shown row id
+    // is made current, else the last row (as after a delete), and `show`
+    // puts it in the boxes. A row gone meanwhile is told "Data ini sudah
+    // tidak ada lagi." and false is returned: no change starts.
+    static bool showStoredRow(const Recordset& rows, const std::function<Recordset&()>& reopen,
+                              const std::function<void()>& show);
     // The standard error box with the error's number and description.
     static void error(const KavError& e);
 };

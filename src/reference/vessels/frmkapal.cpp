@@ -227,20 +227,10 @@ void frmKapal::EditKapal()
         RefUi::info(QStringLiteral("Tidak ada data siap diubah."));
         return;
     }
-    // The change starts from the ship as stored now: another copy of the
-    // program may have changed it since it was shown.
-    if (HasCurrentRow()) {
-        const qint64 shown = RowidRows::rowid(*adoKapal);
-        OpenRows();
-        const bool found = RowidRows::findRowid(*adoKapal, shown);
-        if (!found && !adoKapal->isEmpty())
-            adoKapal->MoveLast();
-        ShowKapal();
-        if (!found) {
-            RefUi::info(QStringLiteral("Data ini sudah tidak ada lagi."));
-            return;
-        }
-    }
+    if (HasCurrentRow()
+        && !RefUi::showStoredRow(*adoKapal, [this]() -> Recordset& { OpenRows(); return *adoKapal; },
+                                 [this] { ShowKapal(); }))
+        return;
     if (ui->txtKode->text() != mKdagen && mKdagen != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
