@@ -286,6 +286,8 @@ private slots:
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
+    void documentChangeOfAPosChangedElsewhereIsRefusedAtUbah_data() { documentAddedUnderAPosChangedElsewhereIsRefused_data(); }
+    void documentChangeOfAPosChangedElsewhereIsRefusedAtUbah();
     void documentChangedWhileItsPosBlIsChangedIsSaved();
     void documentsWaitWhileANewPosIsTyped();
     void messageWaitsForTypingInThePosWindows_data();
@@ -1749,6 +1751,45 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
         QCOMPARE(f.script.count(), 0);
         QCOMPARE(stored, 1);
     }
+    dok->close();
+}
+
+// The same moves before "Ubah" of a listed document: a pos moved elsewhere
+// starts no change (its save would be refused with the typing), the list
+// keeps the pos's documents, and nothing is written.
+void TestManifestPosWindows::documentChangeOfAPosChangedElsewhereIsRefusedAtUbah()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, refused);
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                {kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0002', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    frmDok* dok = f.documents();
+    QVERIFY(dok);
+    QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement, {kCar});
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Edit);
+    if (refused) {
+        QCOMPARE(f.script.prompts(),
+                 QStringList{QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                            "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")});
+        QVERIFY(!dok->button(DokButton::Save)->isEnabled());
+        QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
+    } else {
+        QCOMPARE(f.script.count(), 0);
+        typeInto(dok->widgets().txtNoDok, QStringLiteral("000556"));
+        dok->cmdNavigasi_Click(DokButton::Save);
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(dokno) FROM tblOutManDokumen").toString(),
+             refused ? QStringLiteral("000555") : QStringLiteral("000556"));
     dok->close();
 }
 
