@@ -245,13 +245,13 @@ void frmContainerV::startChange()
         MsgBox(QStringLiteral("Tidak ada data kontainer"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    // The change starts from the container as stored now: another copy of
-    // the program may have changed it since the list was read, and a change
-    // begun on the list's old values would be refused at "Simpan".
     // A pos moved since the window opened lists another B/L's containers
     // under its number: nothing of it is read into this window.
     if (refusePosMoved())
         return;
+    // The change starts from the container as stored now: another copy of
+    // the program may have changed it since the list was read, and a change
+    // begun on the list's old values would be refused at "Simpan".
     const qint64 id = shownRow(selectedPosition()).id;
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);

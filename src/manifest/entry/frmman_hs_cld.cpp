@@ -226,13 +226,13 @@ void frmman_hs_cld::copySelected()
     const int at = ui->lst_hs->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
     if (at < 0 || at >= m_lines.size())
         return;
-    // The line as stored now: another copy of the program may have changed
-    // its description since the list was read, and a change begun on the
-    // old text would be refused at "Isi".
     // A pos moved since the window opened lists another B/L's codes under
     // its number: nothing of it is read into this window.
     if (refusePosMoved())
         return;
+    // The line as stored now: another copy of the program may have changed
+    // its description since the list was read, and a change begun on the
+    // old text would be refused at "Isi".
     const qint64 id = m_lines.at(at).id;
     LoadPosHsList();
     int now = -1;
