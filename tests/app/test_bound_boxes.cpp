@@ -34,6 +34,7 @@
 #include <QDebug>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -203,6 +204,8 @@ private slots:
     void noticeWhileChangingShownAfterCancel();
     void changeStartsFromWhatIsStored_data();
     void changeStartsFromWhatIsStored();
+    void changeShowsWhatIsStored_data();
+    void changeShowsWhatIsStored();
 
 private:
     struct CaseRun
@@ -672,6 +675,119 @@ void TestBoundBoxes::changeStartsFromWhatIsStored()
     const QStringList changed = changedColumns(c, theirs, run.after);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
                                            run.prompts.join(u'|')));
+}
+
+// The text a box shows, trimmed; empty for a widget that is no text box.
+// Line ends as a box shows them.
+static QString oneLineEnd(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').trimmed();
+}
+
+static QString boxText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return qobject_cast<const QComboBox*>(e->parentWidget()) ? QString() : e->text().trimmed();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText().trimmed();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText().trimmed();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText().trimmed();
+    return QString();
+}
+
+// The text is shown in a visible box or in a cell of a visible list.
+static bool shownAnywhere(const QString& text)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (boxText(w) == text)
+            return true;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* m = view->model();
+            for (int r = 0; r < qMin(m->rowCount(view->rootIndex()), 200); ++r)
+                for (int col = 0; col < m->columnCount(view->rootIndex()); ++col)
+                    if (m->index(r, col, view->rootIndex()).data().toString().trimmed() == text)
+                        return true;
+        }
+    }
+    return false;
+}
+
+// Rows left out of the sweep, by the beginning of the case's name and the
+// column (empty: every column), with the reason.
+struct NotShownOnChange
+{
+    const char* casePrefix;
+    const char* column;
+    const char* why;
+};
+static const NotShownOnChange kNotShownOnChange[] = {
+    {"settings", "", "the settings window edits as it opens: no change starts, and its save writes only the boxes typed"},
+    {"rksp arrival row", "kdkpbc", "the office box shows the header's code, alike in the fixture; the row's is in no box"},
+    {"jksp arrival row", "kdkpbc", "the office box shows the header's code, alike in the fixture; the row's is in no box"},
+};
+
+void TestBoundBoxes::changeShowsWhatIsStored_data()
+{
+    addChangedElsewhereRows({QStringLiteral("kddok"), QStringLiteral("kdagen")});
+}
+
+// Another program changes a column of the row while this window only shows
+// it. "Ubah" shows the row as stored now: a box that showed the column's
+// text shows the other program's, so what the clerk then types is typed on
+// it (a change begun on the old text is refused at "Simpan", or hides the
+// other program's value from the clerk). Windows that write nothing when
+// nothing was typed pass the sweep of a save with nothing edited whatever
+// they show; this one looks at the boxes.
+void TestBoundBoxes::changeShowsWhatIsStored()
+{
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    const BoundCase& c = BoundCases().at(index);
+    for (const NotShownOnChange& n : kNotShownOnChange)
+        if (c.name.startsWith(QLatin1String(n.casePrefix))
+            && (!*n.column || column.compare(QLatin1String(n.column), Qt::CaseInsensitive) == 0))
+            QSKIP(n.why);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    const QString old = oneLineEnd(home->scalar(QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 ORDER BY rowid")
+                                                    .arg(column, c.table, c.where)).toString());
+    // A text with a letter: a number or a code of a digit or two can stand
+    // in another box by chance.
+    const bool telling = old.size() >= 3 && std::any_of(old.cbegin(), old.cend(), [](QChar ch) { return ch.isLetter(); });
+    bool seenBefore = false;
+    QString now;
+    m_beforeEdit = [&] {
+        seenBefore = telling && shownAnywhere(old);
+        changeElsewhere(c, column);
+        now = oneLineEnd(
+            home->scalar(QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 ORDER BY rowid").arg(column, c.table, c.where))
+                .toString());
+    };
+    const auto reset = qScopeGuard([this] { m_beforeEdit = {}; });
+    QStringList stale;
+    const CaseRun run = runCase(c, Tab::None, [&] {
+        if (!seenBefore)
+            return;
+        bool shownNow = false;
+        QStringList oldBoxes;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (!w->isVisible())
+                continue;
+            const QString text = boxText(w);
+            shownNow = shownNow || (!text.isEmpty() && text.compare(now, Qt::CaseInsensitive) == 0);
+            if (!text.isEmpty() && text == old)
+                oldBoxes << w->objectName() + u'=' + text;
+        }
+        if (!shownNow)
+            stale = oldBoxes;
+    });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("after Ubah: ") + stale.join(u',') + QStringLiteral(" | shown: ")
+                                         + run.prompts.join(u'|')));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -752,6 +752,7 @@ void TestManifestCheckWindows::documentsKeptWhileHandedToTheGateway()
     TestHome home;
     DialogScript script;
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"));
     addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
     bool waiting = false;
     ManifestChange::setWaitingAtGateway([&waiting](const QString& car, bool inward) { return waiting && inward && car == kCar; });

@@ -268,6 +268,8 @@ private slots:
     void containerWindow();
     void containerLimitOfAThousandOrMore();
     void containerChangeKeepsWhatWasNotEdited();
+    void lineChangeStartsFromWhatIsStored_data();
+    void lineChangeStartsFromWhatIsStored();
     void containerListShowsOnlyWhatWasStored_data();
     void containerListShowsOnlyWhatWasStored();
     void containerAddedUnderAPosMovedIsRefused_data() { changedPosRefusedWhenItsRowMoved_data(); }
@@ -284,6 +286,8 @@ private slots:
     void documentsWindowFollowsTheEntryWindow();
     void documentAddedUnderAPosChangedElsewhereIsRefused_data();
     void documentAddedUnderAPosChangedElsewhereIsRefused();
+    void documentChangeOfAPosChangedElsewhereIsRefusedAtUbah_data() { documentAddedUnderAPosChangedElsewhereIsRefused_data(); }
+    void documentChangeOfAPosChangedElsewhereIsRefusedAtUbah();
     void documentChangedWhileItsPosBlIsChangedIsSaved();
     void documentsWaitWhileANewPosIsTyped();
     void messageWaitsForTypingInThePosWindows_data();
@@ -1345,6 +1349,97 @@ void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
     QCOMPARE(list->topLevelItemCount(), 1);
 }
 
+// Another copy of the program changes a container or an HS line of the pos
+// while this window only lists it. "Ubah" (a double click for an HS line)
+// starts from the row as stored now, so the clerk's typing is saved beside
+// the other copy's change instead of being refused as changed elsewhere.
+void TestManifestPosWindows::lineChangeStartsFromWhatIsStored_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    const QString container = QStringLiteral("SELECT nocont || '|' || ukcont || '|' || tipecont || '|' || sealnum "
+                                             "FROM tblInManContainer");
+    const QString hs = QStringLiteral("SELECT hs || '|' || description FROM tblInManHS");
+    QTest::newRow("container, seal changed elsewhere")
+        << "containers" << "UPDATE tblInManContainer SET sealnum = 'S9'" << container << "CSQU3054383|20|F|S9Z";
+    QTest::newRow("container, number changed elsewhere")
+        << "containers" << "UPDATE tblInManContainer SET nocont = 'MSKU1234565'" << container << "MSKU1234565|20|F|S1Z";
+    QTest::newRow("HS line, description changed elsewhere")
+        << "hs" << "UPDATE tblInManHS SET description = 'MESIN CUCI'" << hs << "847130|MESIN CUCI Z";
+    // Deleted elsewhere: no change starts, and the list shows what is stored.
+    QTest::newRow("container deleted elsewhere") << "containers" << "DELETE FROM tblInManContainer" << container << "";
+    QTest::newRow("HS line deleted elsewhere") << "hs" << "DELETE FROM tblInManHS" << hs << "";
+}
+
+void TestManifestPosWindows::lineChangeStartsFromWhatIsStored()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                {kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                               "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                {kCar});
+    if (window == QLatin1String("containers")) {
+        frmContainerV* cv = f.containersOfSecondPos();
+        QVERIFY(cv);
+        f.home.exec(elsewhere);
+        auto* list = cv->widgets().lsvCon;
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.clear();
+        cv->widgets().cmdUbah->click();
+        if (expected.isEmpty()) {
+            QCOMPARE(f.script.prompts(), QStringList{"Data kontainer tidak ada, mungkin sudah diubah atau dihapus"});
+            QVERIFY(!cv->editing());
+            QCOMPARE(list->topLevelItemCount(), 0);
+            return;
+        }
+        QVERIFY(cv->editing());
+        // The clerk adds a letter to the seal shown.
+        cv->widgets().txtSealNum->setFocus();
+        cv->widgets().txtSealNum->end(false);
+        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("z"));
+        f.script.clear();
+        cv->widgets().cmdUbah->click();  // "Simpan"
+        QCOMPARE(f.script.prompts(), QStringList());
+        QVERIFY(!cv->editing());
+        QCOMPARE(list->topLevelItem(0)->text(1), QString(expected).section(u'|', 0, 0));
+    } else {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+        f.ui().cmd_hs->click();
+        auto* hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hsw);
+        f.home.exec(elsewhere);
+        auto* list = hsw->widgets().lst_hs;
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.clear();
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        if (expected.isEmpty()) {
+            QCOMPARE(f.script.prompts(), QStringList{"Data ini sudah tidak ada lagi."});
+            QCOMPARE(list->topLevelItemCount(), 0);
+            QCOMPARE(hsw->widgets().txt_hs_0->text(), QString());
+            return;
+        }
+        // The clerk adds a word to the description shown.
+        QPlainTextEdit* description = hsw->widgets().txt_hs_m;
+        typeInto(description, description->toPlainText() + QStringLiteral(" Z"));
+        f.script.clear();
+        hsw->widgets().cmd_isi->click();
+        QCOMPARE(f.script.prompts(), QStringList());
+        QCOMPARE(list->topLevelItem(0)->text(1), QString(expected).section(u'|', 1));
+    }
+    QCOMPARE(f.home.scalar(stored).toString(), expected);
+}
+
 // A save whose commit fails leaves the list as stored and the entry as
 // typed: "Simpan" again writes the container once, the change once.
 void TestManifestPosWindows::containerListShowsOnlyWhatWasStored_data()
@@ -1656,6 +1751,45 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
         QCOMPARE(f.script.count(), 0);
         QCOMPARE(stored, 1);
     }
+    dok->close();
+}
+
+// The same moves before "Ubah" of a listed document: a pos moved elsewhere
+// starts no change (its save would be refused with the typing), the list
+// keeps the pos's documents, and nothing is written.
+void TestManifestPosWindows::documentChangeOfAPosChangedElsewhereIsRefusedAtUbah()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, refused);
+    Fixture f(QStringLiteral("00"), true);
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                {kCar});
+    f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
+                               "doktg, dokkpbc) VALUES (?, '04E', '0002', '', '', '1', '000555', '01/03/2024', '040300')"),
+                {kCar});
+    f.click(f.ui().lblO09E);
+    Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
+    frmDok* dok = f.documents();
+    QVERIFY(dok);
+    QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
+    for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+        f.home.exec(statement, {kCar});
+    f.script.clear();
+    dok->cmdNavigasi_Click(DokButton::Edit);
+    if (refused) {
+        QCOMPARE(f.script.prompts(),
+                 QStringList{QStringLiteral("Pos 0002 (B/L BL2) sudah tidak ada atau sudah diubah di tempat lain. "
+                                            "Tidak ada yang disimpan; tampilkan ulang datanya lalu ulangi.")});
+        QVERIFY(!dok->button(DokButton::Save)->isEnabled());
+        QCOMPARE(dok->widgets().lsvDok->topLevelItemCount(), 1);
+    } else {
+        QCOMPARE(f.script.count(), 0);
+        typeInto(dok->widgets().txtNoDok, QStringLiteral("000556"));
+        dok->cmdNavigasi_Click(DokButton::Save);
+    }
+    QCOMPARE(f.home.scalar("SELECT group_concat(dokno) FROM tblOutManDokumen").toString(),
+             refused ? QStringLiteral("000555") : QStringLiteral("000556"));
     dok->close();
 }
 

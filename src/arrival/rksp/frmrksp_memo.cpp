@@ -72,7 +72,7 @@ void frmRksp_memo::Form_Load()
     ui->lbl_car->setText(car_memo);
 }
 
-void frmRksp_memo::LoadMemo()
+bool frmRksp_memo::LoadMemo()
 {
     try {
         const std::optional<QVariant> note = RkspMemo::Stored(car_memo);
@@ -80,18 +80,23 @@ void frmRksp_memo::LoadMemo()
             throw KavError::runtime(3021, QString(), QStringLiteral("LoadMemo"));
         m_bound->show({{QStringLiteral("description"), *note}});
         edt_var = note->isNull() ? QString(QStringLiteral("")) : note->toString();
+        return true;
     } catch (const KavError&) {
         MsgBox(QStringLiteral("Wait for a while then try to insert Memo again"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+        return false;
     }
 }
 
 void frmRksp_memo::cmd_edt_Click()
 {
+    // The note as stored now, not yet typed into: another copy of the
+    // program may have changed it since the window read it, and a change
+    // begun on the old text would be refused at "Simpan".
+    if (!LoadMemo())
+        return;
     kondisi(QStringLiteral("edit"));
     m_restore = edt_var;
-    // The note as last read, not yet typed into.
-    m_bound->show(m_bound->stored());
 }
 
 void frmRksp_memo::cmd_sv_Click()

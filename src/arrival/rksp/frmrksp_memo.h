@@ -39,7 +39,8 @@ protected:
     void done(int result) override;
 
 private:
-    void LoadMemo();
+    // Reads the note as stored; false (the clerk told) when it cannot.
+    bool LoadMemo();
     void cmd_edt_Click();
     void cmd_sv_Click();
     void cmd_ccl_Click();

@@ -245,7 +245,30 @@ void frmContainerV::startChange()
         MsgBox(QStringLiteral("Tidak ada data kontainer"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    m_kept = selectedPosition();
+    // A pos moved since the window opened lists another B/L's containers
+    // under its number: nothing of it is read into this window.
+    if (refusePosMoved())
+        return;
+    // The change starts from the container as stored now: another copy of
+    // the program may have changed it since the list was read, and a change
+    // begun on the list's old values would be refused at "Simpan".
+    const qint64 id = shownRow(selectedPosition()).id;
+    try {
+        m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    m_kept = -1;
+    for (int i = 0; i < m_rows.size() && m_kept < 0; ++i)
+        if (m_rows.at(i).id == id)
+            m_kept = i;
+    fillList(m_kept);
+    if (m_kept < 0) {
+        MsgBox(QStringLiteral("Data kontainer tidak ada, mungkin sudah diubah atau dihapus"),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
     const ContainerRow row = shownRow(m_kept);
     m_editing = true;
     ModeEdit(true);

@@ -216,12 +216,23 @@ int frmDok::selectedLine() const
     return line >= 0 && line < m_docs.size() ? line : -1;
 }
 
-void frmDok::EditCurrentRecord()
+bool frmDok::EditCurrentRecord()
 {
     int line = selectedLine();
     if (m_docs.isEmpty() || line < 0) {
         info(QStringLiteral("Tidak ada data Dokumen"), kTitle32);
-        return;
+        return false;
+    }
+    // A pos moved since it was shown lists another B/L's documents under its
+    // number: no change starts (its save would be refused, the typing lost).
+    try {
+        if (m_hasPos && !ManifestDocuments::posStillShown(m_tables, m_pos, m_posBl, m_posRowId)) {
+            exclaim(ManifestDocuments::posGoneText(m_pos, m_posBl.trimmed()), kTitle32);
+            return false;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
     }
     // The change starts from the document as stored now: another copy of the
     // program may have changed it since the list was read.
@@ -233,7 +244,7 @@ void frmDok::EditCurrentRecord()
             line = i;
     if (line < 0) {
         info(QStringLiteral("Data ini sudah tidak ada lagi."), kTitle32);
-        return;
+        return false;
     }
     ui->lsvDok->setCurrentItem(ui->lsvDok->topLevelItem(line));
     const QTreeWidgetItem* item = ui->lsvDok->topLevelItem(line);
@@ -251,6 +262,7 @@ void frmDok::EditCurrentRecord()
     for (QWidget* box : shown)
         ClearBoxEdited(box);
     enabelObj(false);
+    return true;
 }
 
 void frmDok::DeleteCurrentRecord()
@@ -465,7 +477,8 @@ void frmDok::cmdNavigasi_Click(int index)
         setEditMode(false);
         break;
     case 4:
-        EditCurrentRecord();
+        if (!EditCurrentRecord())
+            break;
         stat = QStringLiteral("EDIT");
         setEditMode(true);
         break;

@@ -48,7 +48,8 @@ public:
 
     void AddNewRecord();
     void isiList();
-    void EditCurrentRecord();
+    // Shows the chosen document as stored for a change; false when no change starts.
+    bool EditCurrentRecord();
     void DeleteCurrentRecord();
     void UndoCurrentEditing();
     void isiCombo();

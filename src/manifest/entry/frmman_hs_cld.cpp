@@ -226,7 +226,26 @@ void frmman_hs_cld::copySelected()
     const int at = ui->lst_hs->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
     if (at < 0 || at >= m_lines.size())
         return;
-    m_shown = m_lines.at(at);
+    // A pos moved since the window opened lists another B/L's codes under
+    // its number: nothing of it is read into this window.
+    if (refusePosMoved())
+        return;
+    // The line as stored now: another copy of the program may have changed
+    // its description since the list was read, and a change begun on the
+    // old text would be refused at "Isi".
+    const qint64 id = m_lines.at(at).id;
+    LoadPosHsList();
+    int now = -1;
+    for (int i = 0; i < m_lines.size() && now < 0; ++i)
+        if (m_lines.at(i).id == id)
+            now = i;
+    if (now < 0) {
+        showNoRow();
+        info(QStringLiteral("Data ini sudah tidak ada lagi."));
+        return;
+    }
+    ui->lst_hs->setCurrentItem(ui->lst_hs->topLevelItem(now));
+    m_shown = m_lines.at(now);
     m_bound->show(m_shown.stored);
     m_descriptionFilled = true;
 }

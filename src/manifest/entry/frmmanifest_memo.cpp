@@ -76,10 +76,17 @@ void frmManifest_memo::showEvent(QShowEvent* event)
 
 void frmManifest_memo::edit()
 {
+    // The notes as stored now, not yet typed into: another copy of the
+    // program may have changed them since the window read them, and a
+    // change begun on the old text would be refused at "Simpan".
+    try {
+        Load();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     kondisi(QStringLiteral("edit"));
     m_kept = edt_var;
-    // The notes as stored, not yet typed into.
-    m_bound->show(m_bound->stored());
 }
 
 void frmManifest_memo::save()
