@@ -313,7 +313,7 @@ private slots:
     void otherCopyWritesWhileThisOneTypes();
     void saveWaitsForTheOtherCopysWrite_data();
     void saveWaitsForTheOtherCopysWrite();
-    void saveWhileTheOtherCopyCommitsMeanwhile_data() { saveWaitsForTheOtherCopysWrite_data(); }
+    void saveWhileTheOtherCopyCommitsMeanwhile_data();
     void saveWhileTheOtherCopyCommitsMeanwhile();
     void deleteWhileTheOtherCopyHoldsAWrite_data();
     void deleteWhileTheOtherCopyHoldsAWrite();
@@ -2634,8 +2634,19 @@ void TestManifestPosWindows::otherCopyWritesWhileThisOneTypes()
 // The other copy holds a write transaction open while this one saves: the
 // clerk is told, nothing is written, the typing stays; once the other copy
 // has committed, "Simpan" writes the whole change and keeps what the other
-// copy wrote.
+// copy wrote. Killed instead, the other copy leaves nothing of its write and
+// no lock behind.
 void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite_data()
+{
+    QTest::addColumn<bool>("posPage");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("header") << false << false;
+    QTest::newRow("pos") << true << false;
+    QTest::newRow("header, the other copy killed") << false << true;
+    QTest::newRow("pos, the other copy killed") << true << true;
+}
+
+void TestManifestPosWindows::saveWhileTheOtherCopyCommitsMeanwhile_data()
 {
     QTest::addColumn<bool>("posPage");
     QTest::newRow("header") << false;
@@ -2645,6 +2656,7 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite_data()
 void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
 {
     QFETCH(bool, posPage);
+    QFETCH(bool, killed);
     Fixture f;
     OtherCopyProcess other(f.home);
     if (posPage) {
@@ -2672,8 +2684,12 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
     f.press(EditingButton::Save);
     QVERIFY2(f.lastPrompt().contains(QStringLiteral("terkunci")), qPrintable(f.lastPrompt()));
     QVERIFY(f.w->blnEdit);
-    QVERIFY(other.release(true));
-    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
+    const QString theOthers = killed ? QStringLiteral("KM SATU") : QStringLiteral("KM DUA");
+    if (killed)
+        other.kill();
+    else
+        QVERIFY(other.release(true));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), theOthers);
     const QString after = posPage ? f.home.scalar("SELECT ifnull(nmconsg, '') || ifnull(nmshipper, '') FROM tblInManDetil "
                                                   "WHERE nopos = '0002'").toString()
                                   : f.home.scalar("SELECT ifnull(novoy, '') || ifnull(kade, '') FROM tblInManHeader").toString();
@@ -2686,7 +2702,7 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
                  QStringLiteral("PT TERIMA|PT KIRIM"));
     else
         QCOMPARE(f.home.scalar("SELECT novoy || '|' || kade FROM tblInManHeader").toString(), QStringLiteral("V99|K9"));
-    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), theOthers);
 }
 
 // The other copy's write ends (committed) while this copy's "Simpan" waits

@@ -73,6 +73,13 @@ public:
         return m_hold.exitStatus() == QProcess::NormalExit && m_hold.exitCode() == 0;
     }
 
+    // The other copy killed while it holds its write (no rollback of its own).
+    void kill()
+    {
+        m_hold.kill();
+        m_hold.waitForFinished(30000);
+    }
+
 private:
     QTemporaryDir m_folder;
     QProcess m_hold;
