@@ -50,7 +50,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString&
     try {
         if (reportOnly) {
             // The check's writes are taken back: only its findings remain.
-            Transaction report;
+            Transaction report(Transaction::WriteLockAtStart);
             result = ManifestCheck::CekmanHeader(context, car);
         } else {
             switch (run) {
