@@ -2587,6 +2587,11 @@ void TestManifestPosWindows::otherCopyWritesWhileThisOneTypes_data()
                                     << QStringLiteral("Data manifest") << storedHeader + "=none";
     QTest::newRow("pos saved") << true << QStringList{"pos-save", "IN", kCar, "01I", "0002", "nmshipper=PT KIRIM"}
                                << QString() << storedPos + "=0001:BL1:: 0002:BL2:PT KIRIM:PT TERIMA";
+    // Queued by the other copy (its message on its way: status 02).
+    QTest::newRow("header queued") << false << QStringList{"hold", "IN", kCar, "status=02", "10"}
+                                   << QStringLiteral("Data Tidak Bisa Diubah") << storedHeader + "=KM SATU|";
+    QTest::newRow("pos queued") << true << QStringList{"hold", "IN", kCar, "status=02", "10"} << QStringLiteral("Data Tidak Bisa Diubah")
+                                << storedPos + "=0001:BL1:: 0002:BL2::";
     QTest::newRow("pos renumbered") << true << QStringList{"pos-delete", "IN", kCar, "01I", "0001"}
                                     << QStringLiteral("Data Pos ini sudah berubah") << storedPos + "=0001:BL2::";
     QTest::newRow("pos deleted") << true << QStringList{"pos-delete", "IN", kCar, "01I", "0002"}
