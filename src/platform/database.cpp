@@ -1109,15 +1109,22 @@ bool Transaction::IsOpen(QSqlDatabase db)
     return transactionDepth().value(db.connectionName()) > 0;
 }
 
-Transaction::Transaction(QSqlDatabase db) : m_db(db)
+Transaction::Transaction(QSqlDatabase db) : Transaction(LockAtFirstWrite, db) {}
+
+Transaction::Transaction(Lock lock, QSqlDatabase db) : m_db(db)
 {
     int& depth = transactionDepth()[m_db.connectionName()];
     m_depth = depth;
     if (m_depth == 0) {
+        const QString begin = lock == WriteLockAtStart ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
         if (isMain(m_db)) {
             QSqlError error;
-            if (!KeptStatement::control(QStringLiteral("BEGIN"), &error))
-                Database::raise(error, QStringLiteral("BEGIN"), m_db);
+            if (!KeptStatement::control(begin, &error))
+                Database::raise(error, begin, m_db);
+        } else if (lock == WriteLockAtStart) {
+            QSqlError error;
+            if (!transactionStep(m_db, begin, &error))
+                Database::raise(error, begin, m_db);
         } else if (!m_db.transaction()) {
             Database::raise(m_db.lastError(), QStringLiteral("BEGIN"), m_db);
         }

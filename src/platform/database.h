@@ -157,10 +157,20 @@ void setTroubleNotice(TroubleNotice notice);
 // Rolls a transaction back unless commit() was called. Inside another
 // Transaction on the same connection it is a savepoint: its own work is
 // undone alone, and it lasts only as long as the outer one commits.
+//
+// A transaction that reads what it is about to write (a status, a row still
+// shown) takes the write lock at its start with WriteLockAtStart: left to its
+// first write, the lock is not waited for once the transaction has read (the
+// busy time-out does not apply to a reader becoming a writer, and another
+// copy's commit meanwhile makes its reads stale), so it fails at once while
+// another copy of the program writes anything. Only the outermost
+// transaction's lock counts; a savepoint takes what its outer one has.
 class Transaction
 {
 public:
+    enum Lock { LockAtFirstWrite, WriteLockAtStart };
     explicit Transaction(QSqlDatabase db = Database::main());
+    explicit Transaction(Lock lock, QSqlDatabase db = Database::main());
     ~Transaction();
     void commit();  // throws KavError when the commit fails
     // Whether a transaction is open on the connection: a long run that lets

@@ -36,6 +36,7 @@
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/ui_frmflatmanf.h"
 #include "uploadsetup.h"
+#include "othercopyprocess.h"
 #include "../manifest_upload_windows/uploadwinfixture.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -58,6 +59,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QFile>
 #include <QTreeWidget>
 
 using GuiTest::child;
@@ -311,6 +313,14 @@ private slots:
     void enterFromThePartiesGoesOnToTheCounts();
     void entryWindowWaitsForADocumentTypedBesideIt();
     void pagesAsTheyRead();
+    void otherCopyWritesWhileThisOneTypes_data();
+    void otherCopyWritesWhileThisOneTypes();
+    void saveWaitsForTheOtherCopysWrite_data();
+    void saveWaitsForTheOtherCopysWrite();
+    void saveWhileTheOtherCopyCommitsMeanwhile_data();
+    void saveWhileTheOtherCopyCommitsMeanwhile();
+    void deleteWhileTheOtherCopyHoldsAWrite_data();
+    void deleteWhileTheOtherCopyHoldsAWrite();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -2689,3 +2699,230 @@ void TestManifestPosWindows::pagesAsTheyRead()
 
 QTEST_MAIN(TestManifestPosWindows)
 #include "test_manifest_pos_windows.moc"
+
+// Another copy of the program (a process of its own, from a program folder
+// of its own, on this database) saves, deletes or renumbers the header or a
+// pos while this copy holds typed input over the same row; then "Simpan".
+// What the other copy wrote stays, this copy writes only what it typed, or
+// refuses with the reason and keeps the typing.
+void TestManifestPosWindows::otherCopyWritesWhileThisOneTypes_data()
+{
+    QTest::addColumn<bool>("posPage");
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<QString>("refusal");  // start of the refusal shown; empty: saved
+    QTest::addColumn<QString>("stored");   // what the database holds afterwards
+    const QString storedHeader = QStringLiteral("SELECT ifnull(max(nmangk || '|' || ifnull(novoy, '')), 'none') FROM tblInManHeader");
+    const QString storedPos = QStringLiteral(
+        "SELECT group_concat(nopos || ':' || nobl || ':' || ifnull(nmshipper, '') || ':' || ifnull(nmconsg, ''), ' ') "
+        "FROM (SELECT * FROM tblInManDetil WHERE subpos = '' ORDER BY nopos)");
+    QTest::newRow("header saved") << false << QStringList{"header-save", "IN", kCar, "nmangk=KM DUA"} << QString()
+                                  << storedHeader + "=KM DUA|V99";
+    QTest::newRow("header deleted") << false << QStringList{"header-delete", "IN", kCar}
+                                    << QStringLiteral("Data manifest") << storedHeader + "=none";
+    QTest::newRow("pos saved") << true << QStringList{"pos-save", "IN", kCar, "01I", "0002", "nmshipper=PT KIRIM"}
+                               << QString() << storedPos + "=0001:BL1:: 0002:BL2:PT KIRIM:PT TERIMA";
+    // Queued by the other copy (its message on its way: status 02).
+    QTest::newRow("header queued") << false << QStringList{"hold", "IN", kCar, "status=02", "10"}
+                                   << QStringLiteral("Data Tidak Bisa Diubah") << storedHeader + "=KM SATU|";
+    QTest::newRow("pos queued") << true << QStringList{"hold", "IN", kCar, "status=02", "10"} << QStringLiteral("Data Tidak Bisa Diubah")
+                                << storedPos + "=0001:BL1:: 0002:BL2::";
+    QTest::newRow("pos renumbered") << true << QStringList{"pos-delete", "IN", kCar, "01I", "0001"}
+                                    << QStringLiteral("Data Pos ini sudah berubah") << storedPos + "=0001:BL2::";
+    QTest::newRow("pos deleted") << true << QStringList{"pos-delete", "IN", kCar, "01I", "0002"}
+                                 << QStringLiteral("Data Pos ini sudah berubah") << storedPos + "=0001:BL1::";
+}
+
+void TestManifestPosWindows::otherCopyWritesWhileThisOneTypes()
+{
+    QFETCH(bool, posPage);
+    QFETCH(QStringList, elsewhere);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    Fixture f;
+    OtherCopyProcess other(f.home);
+    QLineEdit* headerBox = f.ui().txtNovoy;
+    if (posPage) {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+        QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    }
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    if (posPage)
+        typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    else
+        typeInto(headerBox, QStringLiteral("V99"));
+    QCOMPARE(other.run(elsewhere), 0);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    const qsizetype eq = stored.lastIndexOf(u'=');
+    QCOMPARE(f.home.scalar(stored.left(eq)).toString(), stored.mid(eq + 1));
+    if (refusal.isEmpty()) {
+        QVERIFY2(!f.w->blnEdit, qPrintable(f.lastPrompt()));
+        return;
+    }
+    QVERIFY2(f.lastPrompt().startsWith(refusal), qPrintable(f.lastPrompt()));
+    QVERIFY(f.w->blnEdit);
+    if (posPage)
+        QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
+    else
+        QCOMPARE(headerBox->text(), QStringLiteral("V99"));
+}
+
+// The other copy holds a write transaction open while this one saves: the
+// clerk is told, nothing is written, the typing stays; once the other copy
+// has committed, "Simpan" writes the whole change and keeps what the other
+// copy wrote. Killed instead, the other copy leaves nothing of its write and
+// no lock behind.
+void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite_data()
+{
+    QTest::addColumn<bool>("posPage");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("header") << false << false;
+    QTest::newRow("pos") << true << false;
+    QTest::newRow("header, the other copy killed") << false << true;
+    QTest::newRow("pos, the other copy killed") << true << true;
+}
+
+void TestManifestPosWindows::saveWhileTheOtherCopyCommitsMeanwhile_data()
+{
+    QTest::addColumn<bool>("posPage");
+    QTest::newRow("header") << false;
+    QTest::newRow("pos") << true;
+}
+
+void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
+{
+    QFETCH(bool, posPage);
+    QFETCH(bool, killed);
+    Fixture f;
+    OtherCopyProcess other(f.home);
+    if (posPage) {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+    }
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    if (posPage) {
+        typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+        typeInto(f.ui().txtNmShipper, QStringLiteral("PT KIRIM"));
+    } else {
+        typeInto(f.ui().txtNovoy, QStringLiteral("V99"));
+        typeInto(f.ui().txtKade, QStringLiteral("K9"));
+    }
+    const QString before = posPage ? f.home.scalar("SELECT ifnull(nmconsg, '') || ifnull(nmshipper, '') FROM tblInManDetil "
+                                                   "WHERE nopos = '0002'").toString()
+                                   : f.home.scalar("SELECT ifnull(novoy, '') || ifnull(kade, '') FROM tblInManHeader").toString();
+    QVERIFY(other.hold(QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA")));
+    // One database: its write-ahead log sits beside the file, not in the
+    // other copy's folder.
+    QVERIFY(!QFile::exists(other.folder() + QStringLiteral("/zov.mdb-wal")));
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY2(f.lastPrompt().contains(QStringLiteral("terkunci")), qPrintable(f.lastPrompt()));
+    QVERIFY(f.w->blnEdit);
+    const QString theOthers = killed ? QStringLiteral("KM SATU") : QStringLiteral("KM DUA");
+    if (killed)
+        other.kill();
+    else
+        QVERIFY(other.release(true));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), theOthers);
+    const QString after = posPage ? f.home.scalar("SELECT ifnull(nmconsg, '') || ifnull(nmshipper, '') FROM tblInManDetil "
+                                                  "WHERE nopos = '0002'").toString()
+                                  : f.home.scalar("SELECT ifnull(novoy, '') || ifnull(kade, '') FROM tblInManHeader").toString();
+    QCOMPARE(after, before);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.lastPrompt()));
+    if (posPage)
+        QCOMPARE(f.home.scalar("SELECT nmconsg || '|' || nmshipper FROM tblInManDetil WHERE nopos = '0002'").toString(),
+                 QStringLiteral("PT TERIMA|PT KIRIM"));
+    else
+        QCOMPARE(f.home.scalar("SELECT novoy || '|' || kade FROM tblInManHeader").toString(), QStringLiteral("V99|K9"));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), theOthers);
+}
+
+// The other copy's write ends (committed) while this copy's "Simpan" waits
+// for it: the save is written whole after it, and the other copy's value
+// stays.
+void TestManifestPosWindows::saveWhileTheOtherCopyCommitsMeanwhile()
+{
+    QFETCH(bool, posPage);
+    Fixture f;
+    OtherCopyProcess other(f.home);
+    if (posPage) {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+    }
+    f.press(EditingButton::Edit);
+    if (posPage)
+        typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    else
+        typeInto(f.ui().txtNovoy, QStringLiteral("V99"));
+    QVERIFY(other.hold(QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"), 1000));
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.lastPrompt()));
+    QVERIFY(other.release(true));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
+    if (posPage)
+        QCOMPARE(f.home.scalar("SELECT nmconsg FROM tblInManDetil WHERE nopos = '0002'").toString(),
+                 QStringLiteral("PT TERIMA"));
+    else
+        QCOMPARE(f.home.scalar("SELECT novoy FROM tblInManHeader").toString(), QStringLiteral("V99"));
+}
+
+// "Hapus" and "Ya" while the other copy writes: a write of a moment is
+// waited for, and the row is deleted; a write held on is told ("terkunci"),
+// nothing is deleted, the page stays on the row, and "Hapus" again after the
+// other copy's commit deletes it.
+void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite_data()
+{
+    QTest::addColumn<bool>("posPage");
+    QTest::addColumn<int>("holdMs");  // 0: held until released
+    QTest::newRow("header, a moment") << false << 1000;
+    QTest::newRow("pos, a moment") << true << 1000;
+    QTest::newRow("header, held") << false << 0;
+    QTest::newRow("pos, held") << true << 0;
+}
+
+void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
+{
+    QFETCH(bool, posPage);
+    QFETCH(int, holdMs);
+    Fixture f;
+    OtherCopyProcess other(f.home);
+    if (posPage) {
+        f.openGroup();
+        f.w->rsDMan()->setAbsolutePosition(2);
+        f.w->ShowFields();
+    }
+    const auto deleted = [&f, posPage] {
+        return posPage ? f.posRows() == QStringList{"0001/=BL1", "0001/01=BL1A"}
+                       : f.home.scalar("SELECT count(*) FROM tblInManHeader").toInt() == 0;
+    };
+    const QStringList rowsBefore = f.posRows();
+    QVERIFY(other.hold(QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"), holdMs));
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    if (holdMs > 0) {
+        QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
+        QVERIFY(other.release(true));
+        return;
+    }
+    QVERIFY2(f.lastPrompt().contains(QStringLiteral("terkunci")), qPrintable(f.lastPrompt()));
+    QCOMPARE(f.posRows(), rowsBefore);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 1);
+    if (posPage)
+        QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    QVERIFY(other.release(true));
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
+}

@@ -131,6 +131,7 @@ class TestDatabase : public QObject
 private slots:
     void nestedTransactionIsASavepoint();
     void outerRollbackUndoesCommittedInner();
+    void writeLockTakenAtTheStart();
     void keptStatementsFollowTheConnection();
     void keptStatementValuesGoByPlace();
     void keptStatementFailures();
@@ -196,6 +197,45 @@ void TestDatabase::outerRollbackUndoesCommittedInner()
     }
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
     QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+}
+
+// Another copy of the program (a connection of its own) commits between a
+// transaction's read and its write. Taken at the start, the write lock keeps
+// the other copy waiting and this transaction's read is still true when it
+// writes; left to the first write, the read goes stale and the write fails.
+void TestDatabase::writeLockTakenAtTheStart()
+{
+    TestHome home;
+    home.exec(QStringLiteral("CREATE TABLE t (v INTEGER)"));
+    home.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_copy"));
+    other.setDatabaseName(Database::workingFile());
+    other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QVERIFY(other.open());
+    const auto otherWrites = [&other] { return QSqlQuery(other).exec(QStringLiteral("UPDATE t SET v = v + 10")); };
+    {
+        Transaction tx(Transaction::WriteLockAtStart);
+        QCOMPARE(Database::exec(QStringLiteral("SELECT v FROM t")).next(), true);
+        QVERIFY(!otherWrites());
+        {
+            Transaction inner(Transaction::WriteLockAtStart);  // a savepoint of the outer one
+            Database::exec(QStringLiteral("UPDATE t SET v = v + 1"));
+            inner.commit();
+        }
+        tx.commit();
+    }
+    QVERIFY(otherWrites());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 12);
+    {
+        Transaction tx;
+        QCOMPARE(Database::exec(QStringLiteral("SELECT v FROM t")).next(), true);
+        QVERIFY(otherWrites());
+        QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("UPDATE t SET v = v + 1")));
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 22);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other_copy"));
 }
 
 // A kept statement is found again by its text, holds no read open once its

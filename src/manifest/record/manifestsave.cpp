@@ -162,7 +162,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
         return r;
 
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     const bool allAgents = user.trimmed() == kAllAgents;
     const QString office = agentValue("kdkpbc", agent);
     const QString registration = allAgents ? agentValue("noreg", agent) : ReadSetting(6).trimmed();
@@ -258,7 +258,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
         return r;
 
     const ManifestTables& t = mode.tables;
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!stored.next())
         return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
@@ -314,7 +314,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
 QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& car)
 {
     const ManifestTables& t = mode.tables;
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     QSqlQuery header = Database::exec(QStringLiteral("SELECT nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!header.next())
         return {};
