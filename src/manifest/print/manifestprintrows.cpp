@@ -604,7 +604,12 @@ Body::Body(const Input& in, bool yielding)
 {
     if (yielding)
         tick(in.progress);
+    // The containers, documents, HS rows and pos rows are read in one
+    // transaction: another copy renumbering the pos between two of the reads
+    // would join the containers of one numbering to the pos rows of the other.
+    Transaction t;
     m_state = std::make_unique<State>(in, yielding);
+    t.commit();
 }
 
 Body::~Body() = default;
