@@ -135,6 +135,7 @@ private slots:
     void groupPrintRows();
     void containersAndDocumentsOfAPosWrittenOtherwise();
     void rowsWhileAnotherCopyRenumbersThePos();
+    void totalsWhileAnotherCopyDeletesAPos();
     void groupPrintCaptions();
     void groupPrintText();
     void entryWindowPrint();
@@ -207,6 +208,28 @@ void TestManifestPrintRows::rowsWhileAnotherCopyRenumbersThePos()
     QCOMPARE(first.value(1), QStringLiteral("No. BL : BL000100\rTg. BL : 05-03-2024\r\r"));
     QVERIFY2(first.value(3).contains(QStringLiteral("ABCU1234567")), qPrintable(first.value(3)));
     QVERIFY2(first.value(5).contains(QStringLiteral("000077")), qPrintable(first.value(5)));
+}
+
+// Another copy deletes pos 0002 after this print read its totals: the
+// header's count of B/Ls is the count of the rows printed under it.
+void TestManifestPrintRows::totalsWhileAnotherCopyDeletesAPos()
+{
+    TestHome home;
+    addPrintable(home);
+    const QString car = kCarA;
+    OtherCopyMeanwhile other("SELECT * FROM tblInManContainer", [car](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 0")))
+            return false;
+        q.prepare(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ? AND nopos = '0002'"));
+        q.addBindValue(car);
+        return q.exec();
+    });
+    Notices told;
+    Report report = prepare(groupPrint(), told);
+    QVERIFY(other.done());
+    QCOMPARE(caption(report, "Header", "lbljmlbl"),
+             home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toString());
 }
 
 void TestManifestPrintRows::groupPrintRows()
