@@ -1,6 +1,8 @@
 // The manifest print: the scratch rows of a group print, the captions and
 // totals of its report, the nil print, the entry window's own print, and the
 // text export of a whole group print.
+#include "othercopymeanwhile.h"
+
 #include "common/data/settings.h"
 #include "manifest/print/manifestprintrun.h"
 #include "manifestfixture.h"
@@ -132,6 +134,8 @@ class TestManifestPrintRows : public QObject
 private slots:
     void groupPrintRows();
     void containersAndDocumentsOfAPosWrittenOtherwise();
+    void rowsWhileAnotherCopyRenumbersThePos();
+    void totalsWhileAnotherCopyDeletesAPos();
     void groupPrintCaptions();
     void groupPrintText();
     void entryWindowPrint();
@@ -165,6 +169,67 @@ void TestManifestPrintRows::containersAndDocumentsOfAPosWrittenOtherwise()
     QCOMPARE(split.value(5), QStringLiteral("SGSIN/SINGAPORE\nSGSIN/SINGAPORE\nIDTPP/TANJUNG PRIOK\nIDTPP/TANJUNG PRIOK\n"
                                             " PEB/ 040300/ 000077/ 05-03-2005\r"));
     QCOMPARE(caption(report, "Header", "lbljmlcont"), QStringLiteral("2"));
+}
+
+// Another copy deletes pos 0001 and numbers pos 0002 as 0001 after this
+// print read the containers: the pos rows printed are those the containers
+// and documents were read with, never pos 0002's B/L under pos 0001's
+// containers.
+void TestManifestPrintRows::rowsWhileAnotherCopyRenumbersThePos()
+{
+    TestHome home;
+    addPrintable(home);
+    const QString car = kCarA;
+    OtherCopyMeanwhile other("trim(ifnull(serirekap,'')) = ''", [car](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 0")))
+            return false;
+        const QList<std::pair<QString, QString>> tables = {{QStringLiteral("tblInManDetil"), QStringLiteral("nopos")},
+                                                           {QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
+                                                           {QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")},
+                                                           {QStringLiteral("tblInManHS"), QStringLiteral("pos")}};
+        for (const auto& [table, column] : tables) {
+            for (const QString& sql : {QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = '0001'"),
+                                       QStringLiteral("UPDATE %1 SET %2 = '0001' WHERE car = ? AND %2 = '0002'")}) {
+                q.prepare(sql.arg(table, column));
+                q.addBindValue(car);
+                if (!q.exec())
+                    return false;
+            }
+        }
+        return true;
+    });
+    Notices told;
+    prepare(groupPrint(), told);
+    QVERIFY(other.done());
+    const QStringList first = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
+    QVERIFY(!first.isEmpty());
+    // One state of the manifest: pos 0001 with its B/L and its containers.
+    QCOMPARE(first.value(1), QStringLiteral("No. BL : BL000100\rTg. BL : 05-03-2024\r\r"));
+    QVERIFY2(first.value(3).contains(QStringLiteral("ABCU1234567")), qPrintable(first.value(3)));
+    QVERIFY2(first.value(5).contains(QStringLiteral("000077")), qPrintable(first.value(5)));
+}
+
+// Another copy deletes pos 0002 after this print read its totals: the
+// header's count of B/Ls is the count of the rows printed under it.
+void TestManifestPrintRows::totalsWhileAnotherCopyDeletesAPos()
+{
+    TestHome home;
+    addPrintable(home);
+    const QString car = kCarA;
+    OtherCopyMeanwhile other("SELECT * FROM tblInManContainer", [car](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 0")))
+            return false;
+        q.prepare(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ? AND nopos = '0002'"));
+        q.addBindValue(car);
+        return q.exec();
+    });
+    Notices told;
+    Report report = prepare(groupPrint(), told);
+    QVERIFY(other.done());
+    QCOMPARE(caption(report, "Header", "lbljmlbl"),
+             home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toString());
 }
 
 void TestManifestPrintRows::groupPrintRows()

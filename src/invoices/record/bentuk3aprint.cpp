@@ -159,6 +159,9 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
                                                      ? QStringLiteral("4. SISA UPER")
                                                      : QStringLiteral("4. PIUTANG"));
 
+    // The lines this print wrote, read before the commit lets another copy
+    // printing on the same database refill the table.
+    ReportData printed;
     {
         Transaction tr(db);
         // Every row of the print's scratch table.
@@ -183,11 +186,12 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
                                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
                            binds);
         }
+        printed = ReportData::fromQuery(db, QStringLiteral("SELECT * FROM tblPrintDetil ORDER BY rowid"));
         tr.commit();
     }
 
     Report r = Report::fromResource(QStringLiteral("rptDetil"));
-    r.setQuery(db, QStringLiteral("SELECT * FROM tblPrintDetil ORDER BY rowid"));
+    r.setData(printed);
     for (const auto& c : head)
         r.setCaption(QStringLiteral("Section4"), c.first, c.second);
     for (const auto& c : foot)

@@ -602,9 +602,14 @@ struct Body::State
 
 Body::Body(const Input& in, bool yielding)
 {
-    if (yielding)
-        tick(in.progress);
+    // The caller lets events pass before it reads the rows, never inside
+    // their transaction.
+    // The containers, documents, HS rows and pos rows are read in one
+    // transaction: another copy renumbering the pos between two of the reads
+    // would join the containers of one numbering to the pos rows of the other.
+    Transaction t;
     m_state = std::make_unique<State>(in, yielding);
+    t.commit();
 }
 
 Body::~Body() = default;

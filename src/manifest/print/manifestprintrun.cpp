@@ -77,6 +77,13 @@ public:
                                                  m_r.posListSql);
         if (entry)
             footer();
+        if (!m_r.nihil && m_rows == Rows::Whole && m_r.progress)
+            m_r.progress();
+        // The header, its totals and the rows under them are read in one
+        // transaction: another copy deleting or splitting a pos between the
+        // reads would print totals of one state over the rows of another.
+        // Nothing lets events pass until it ends.
+        Transaction read;
         header();
         if (!m_r.nihil) {
             // The notifying company and the agent's notifier sign every page.
@@ -89,6 +96,9 @@ public:
                 ManifestPrintRows::Input{m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang,
                                          LoadedConfigMarks().mark003, m_r.progress},
                 m_rows == Rows::Whole);
+        }
+        read.commit();
+        if (!m_r.nihil) {
             if (m_rows == Rows::Whole)
                 m_formed = m_body->next(std::numeric_limits<int>::max());
         }
