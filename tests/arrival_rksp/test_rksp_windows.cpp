@@ -1746,6 +1746,26 @@ void TestRkspWindows::staleWindowQueuesOnce()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("03") + snrf);
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
+
+    // Queued, and sent by another copy of the program while the translator
+    // cancels: the stored status is told, not a success, and it stays.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {car});
+    script.clear();
+    {
+        OtherCopyMeanwhile other("UPDATE tblHeaderPKK SET snrf = ''", [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"));
+            q.addBindValue(car);
+            return q.exec();
+        });
+        ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+        QVERIFY(other.done());
+    }
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Status dokumen : DELIVERED\r\nDokumen ini tidak berstatus QUEUED lagi.\r\n"
+                                        "Status dokumen tidak dikembalikan ke READY.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("03") + snrf);
 }
 
 // Every gated button reads the stored status: a document changed behind the
