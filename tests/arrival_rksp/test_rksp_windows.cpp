@@ -210,6 +210,7 @@ private slots:
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
     void renumberWaitsForTheEntryAndTheOtherCopy();
+    void renumberCarriesManifestLinksAndKeepsClientsNumbers();
     void registration();
     void closedWindowIgnoresLateActivation();
     void staleWindowQueuesOnce();
@@ -1598,6 +1599,74 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
     }
 }
 
+// A manifest made from the RKSP follows it to its new number (stored padded or
+// in small letters as well); another manifest's link stays. At the gateway a
+// client's document keeps the number its client knows it by.
+void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
+{
+    Fixture fx;
+    const QString oldCar = carOf(QStringLiteral("000002"));
+    const QString newCar = carOf(QStringLiteral("000060"));
+    const QString otherCar = carOf(QStringLiteral("000003"));
+    addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp) VALUES ('IN1', ?), ('IN2', ?)"),
+                 {oldCar, otherCar});
+    fx.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, carrksp) VALUES ('OUT1', ?)"),
+                 {QStringLiteral(" ") + oldCar.toLower() + QStringLiteral(" ")});
+    DialogScript script;
+    const auto renumber = [&](const QString& from) {
+        frmUpdate u;
+        u.show();
+        type(u.widgets().txtNolama, from);
+        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+        type(u.widgets().txtNobaru, QStringLiteral("000060"));
+        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+        script.clear();
+        u.widgets().cmdUbah->click();
+    };
+    renumber(QStringLiteral("000002"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car || '=' || carrksp, ' ') FROM "
+                                           "(SELECT car, carrksp FROM tblInManHeader UNION ALL "
+                                           "SELECT car, carrksp FROM tblOutManHeader ORDER BY car)"))
+                 .toString(),
+             QStringLiteral("IN1=%1 IN2=%2 OUT1=%1").arg(newCar, otherCar));
+    fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+    fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+
+    // This installation numbers from 1...; documents of 0... are a client's.
+    struct Case
+    {
+        const char* name;
+        const char* client;  // configuration 001
+        const char* noaju;
+        bool refused;
+    };
+    const QList<Case> cases{
+        {"a client's RKSP at the gateway", "1", "000002", true},
+        {"the gateway's own RKSP", "1", "100002", false},
+        {"a JKSP", "1", "700002", false},
+        {"on a gateway client", "2", "000002", false},
+    };
+    WriteSetting(10, QStringLiteral("100001"));
+    for (const Case& c : cases) {
+        const QString noaju = QString::fromLatin1(c.noaju);
+        fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '001'"), {QString::fromLatin1(c.client)});
+        addDocument(fx.home, carOf(noaju), noaju, QStringLiteral("01"));
+        renumber(noaju);
+        const QStringList told = c.refused ? QStringList{QStringLiteral(
+            "Nomor agenda tersebut berasal dari instalasi lain (kode 0) dan tidak dapat diupdate di sini.\n"
+            "Ubah nomor agenda di instalasi asalnya, lalu kirim ulang dokumennya.")}
+                                           : QStringList{};
+        QVERIFY2(script.prompts() == told, c.name);
+        QVERIFY2(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString()
+                     == (c.refused ? carOf(noaju) : newCar),
+                 c.name);
+        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    }
+}
+
 // The all-agents user picks the agent by the agents search: only an agent
 // chosen in this search is written; closed without one, the box keeps what it
 // held, not the earlier search's choice.
@@ -1746,6 +1815,26 @@ void TestRkspWindows::staleWindowQueuesOnce()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("03") + snrf);
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
+
+    // Queued, and sent by another copy of the program while the translator
+    // cancels: the stored status is told, not a success, and it stays.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {car});
+    script.clear();
+    {
+        OtherCopyMeanwhile other("UPDATE tblHeaderPKK SET snrf = ''", [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"));
+            q.addBindValue(car);
+            return q.exec();
+        });
+        ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+        QVERIFY(other.done());
+    }
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Status dokumen : DELIVERED\r\nDokumen ini tidak berstatus QUEUED lagi.\r\n"
+                                        "Status dokumen tidak dikembalikan ke READY.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("03") + snrf);
 }
 
 // Every gated button reads the stored status: a document changed behind the

@@ -2,6 +2,7 @@
 #include "failingfiles.h"
 #include "killpoints.h"
 #include "testhome.h"
+#include "othercopymeanwhile.h"
 
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanflatfile.h"
@@ -289,6 +290,20 @@ private slots:
         BayplanQueue::UpdateBayplanStatus(snrf2, "SENT", "05/03/26", "11:05:00");
         QCOMPARE(status(home), "03|" + snrf2);
         BayplanQueue::UpdateBayplanStatus("", "ERRORS", "", "");  // no reference: passed over
+        QCOMPARE(status(home), "03|" + snrf2);
+        // Queued, and sent by another copy of the program while the
+        // translator cancels: no success is told, and it stays sent.
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
+        script.clear();
+        {
+            OtherCopyMeanwhile other("UPDATE tblHeaderBayplanBkr SET tgkirim = ''", [](QSqlDatabase& db) {
+                return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET status = '03'");
+            });
+            ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf2));
+            QVERIFY(other.done());
+        }
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen bayplan siap dikirim.\r\n"
+                                               "Status dokumen tidak dikembalikan ke READY."});
         QCOMPARE(status(home), "03|" + snrf2);
     }
 

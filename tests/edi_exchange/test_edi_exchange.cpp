@@ -23,6 +23,7 @@
 #include "platform/programfolder.h"
 #include "killpoints.h"
 #include "testhome.h"
+#include "othercopymeanwhile.h"
 
 #include <QDir>
 #include <QFile>
@@ -1149,6 +1150,23 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("01/"));
+    // Queued, and sent by another copy of the program while the translator
+    // cancels: the stored status is told, not a success, and it stays.
+    h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '02', snrf = '02131815' WHERE noaju = 'AG1-000001'"));
+    script.clear();
+    {
+        OtherCopyMeanwhile other("UPDATE tblHeaderPPKB SET snrf = ''", [](QSqlDatabase& db) {
+            return QSqlQuery(db).exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '03' WHERE noaju = 'AG1-000001'"));
+        });
+        ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815")));
+        QVERIFY(other.done());
+    }
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Status dokumen : "))
+                 && script.last().prompt.endsWith(QStringLiteral("Status dokumen tidak dikembalikan ke READY.")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
+             QStringLiteral("03/02131815"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));

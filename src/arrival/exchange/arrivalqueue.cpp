@@ -64,6 +64,19 @@ QString statusRefusal(const std::optional<QString>& stored, const QString& wante
         + kCrLf + action;
 }
 
+// The translator cancelled the message but the document left QUEUED while it
+// ran (another copy of the program sent, cancelled or deleted it): nothing
+// was put back, and the stored status is told in place of a success.
+Notice notPutBack(const QString& car, const QString& snrf)
+{
+    const QString action = QStringLiteral("Status dokumen tidak dikembalikan ke READY.");
+    QString refusal = statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Queued), action);
+    if (refusal.isEmpty())
+        refusal = QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
+                                 "(sudah dibatalkan atau dikirim).").arg(snrf.trimmed()) + kCrLf + action;
+    return Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
+}
+
 // The car of the queued document of a reference; empty when none.
 QString carOfSnrf(const QString& snrf)
 {
@@ -295,9 +308,10 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             // The translator cancelled another message: this one stays queued.
             if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
                 return notices;
-            ResetRkspQueue(snrf);
+            const bool putBack = ResetRkspQueue(snrf) > 0;
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            notices << Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo);
+            notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)
+                                : notPutBack(car, snrf));
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDUNQ.EXT"));
             if (script.isEmpty()) {
@@ -312,9 +326,10 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
                 return notices;
             }
-            ResetRkspQueue(snrf);
+            const bool putBack = ResetRkspQueue(snrf) > 0;
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            notices << Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle());
+            notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle())
+                                : notPutBack(car, snrf));
         }
     } catch (const KavError& e) {
         notices << Notice::errMsg(e.number(), e.description(), QStringLiteral("modKorvu at Unq_VESREP"));
@@ -322,15 +337,16 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
     return notices;
 }
 
-void ArrivalQueue::ResetRkspQueue(const QString& snrf)
+int ArrivalQueue::ResetRkspQueue(const QString& snrf)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
     // Only a document still queued goes back to READY.
     // The header rows still queued under the reference.
-    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
-                                  "WHERE snrf = ? AND status = '02'"),
-                   {snrf});
+    return Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
+                                         "WHERE snrf = ? AND status = '02'"),
+                          {snrf})
+        .numRowsAffected();
 }
 
 void ArrivalQueue::registerQueueRecorder()

@@ -76,6 +76,7 @@ public:
                              const QString& jamkirim, Notices* notices = nullptr);
 
     [[nodiscard]] static Notices Unq_VESREP(const QString& snrf);
-    // Back to READY. Throws KavError.
-    static void ResetRkspQueue(const QString& snrf);
+    // Back to READY; returns the documents put back (none when the document
+    // left QUEUED meanwhile). Throws KavError.
+    static int ResetRkspQueue(const QString& snrf);
 };

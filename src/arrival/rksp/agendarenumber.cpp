@@ -2,6 +2,7 @@
 
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/notice.h"
+#include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -45,6 +46,20 @@ bool AgendaRenumber::CarExists(const QString& car)
     return select(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), car).next();
 }
 
+QString AgendaRenumber::OtherInstallationCode(const QString& car, Notices& notices)
+{
+    // The first digit of an agenda number is the installation's that gave
+    // it; a JKSP's begins with 7 wherever it was made.
+    if (car.size() <= kAgendaDigit || car.at(kAgendaDigit) == u'7')
+        return QString();
+    // A gateway client sends its documents on and keeps none of another's.
+    if (GatewayClientFlag(notices) || !notices.isEmpty())
+        return QString();
+    const QString own = ReadSetting(10).left(1);
+    const QString code = car.mid(kAgendaDigit, 1);
+    return own.isEmpty() || code.compare(own, Qt::CaseInsensitive) == 0 ? QString() : code;
+}
+
 bool AgendaRenumber::CanRenumber(const QString& car)
 {
     QSqlQuery q = select(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), car);
@@ -61,6 +76,12 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
                    {newCar, newNoaju, RkspRecord::DbDate(newTgaju), oldCar});
     // Every arrival row of the document follows its header to the new number.
     Database::exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {newCar, oldCar});
+    // A manifest made from the RKSP names it by its number, as the RKSP
+    // picker compares them: the link follows, or the RKSP would be offered
+    // again as unused and its manifest would name no document.
+    for (const QString& table : {QStringLiteral("tblInManHeader"), QStringLiteral("tblOutManHeader")})
+        Database::exec(QStringLiteral("UPDATE %1 SET carrksp = ? WHERE trim(carrksp) = ? COLLATE NOCASE").arg(table),
+                       {newCar, oldCar});
     t.commit();
 }
 
@@ -79,6 +100,20 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
             return refuse(QStringLiteral("Tidak ada nomor agenda tersebut."));
         if (!CanRenumber(oldCar))
             return refuse(QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate."));
+        // A client's document taken in by the gateway: the statuses the
+        // gateway hands back find it at the client by this number only.
+        Notices configRead;
+        const QString client = OtherInstallationCode(oldCar, configRead);
+        if (!configRead.isEmpty()) {
+            Outcome failed;
+            failed.notices = configRead;
+            return failed;
+        }
+        if (!client.isEmpty())
+            return refuse(QStringLiteral("Nomor agenda tersebut berasal dari instalasi lain (kode %1) dan tidak dapat "
+                                         "diupdate di sini.\nUbah nomor agenda di instalasi asalnya, lalu kirim ulang "
+                                         "dokumennya.")
+                              .arg(client));
         // The agenda part of a car is six characters; anything else would
         // shift every field after it in the flat files.
         if (newNoaju.size() != 6)

@@ -241,9 +241,17 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
         // Only a bay plan still queued goes back to READY: a status line
         // taken while the translator ran (sent, delivered) stays, with the
         // reference its later lines are found by.
-        Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
-                           "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
-            {noaju, tgaju, snrf});
+        const int putBack =
+            Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
+                                          "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
+                           {noaju, tgaju, snrf})
+                .numRowsAffected();
+        // Moved on by another copy of the program while the translator ran:
+        // nothing was put back, and no success is told.
+        if (putBack == 0)
+            return {Notice::mbox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim.") + kCrLf +
+                                     QStringLiteral("Status dokumen tidak dikembalikan ke READY."),
+                                 MBoxIcon::Information, QStringLiteral("Informasi"))};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }

@@ -162,22 +162,32 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         const QString cancelled = TranslatorRun::ParseCancelLog(out.lines);
         if (cancelled != snrf)
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
-        ResetPpkbQueue(snrf);
+        const bool putBack = ResetPpkbQueue(snrf) > 0;
         DocumentEvents::notify(Family(), queued);
+        if (!putBack) {
+            // The document left QUEUED while the translator ran (another copy
+            // of the program sent, cancelled or deleted it): its stored
+            // status is told, not a success.
+            QSqlQuery now = Database::exec(QStringLiteral("SELECT ifnull(status, '') FROM tblHeaderPPKB WHERE noaju = ?"),
+                                           {queued.first()});
+            return {NotInStatus(now.next() ? now.value(0).toString() : QString(), QString(DocStatus::Queued),
+                                QStringLiteral("Status dokumen tidak dikembalikan ke READY."))};
+        }
         return {Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
 }
 
-void PpkbQueue::ResetPpkbQueue(const QString& snrf)
+int PpkbQueue::ResetPpkbQueue(const QString& snrf)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetPpkbQueue"));
     // Only documents still queued go back to READY.
     // The header rows still queued under the reference.
-    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ? AND status = '02'"),
-                   {snrf});
+    return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ? AND status = '02'"),
+                          {snrf})
+        .numRowsAffected();
 }
 
 void PpkbQueue::registerQueueRecorder()

@@ -38,8 +38,9 @@ public:
     // Refuses an empty reference; runs the cancel with the reference as its
     // own argument.
     [[nodiscard]] static Notices Unq_BERMAN(const QString& snrf);
-    // Throws KavError.
-    static void ResetPpkbQueue(const QString& snrf);
+    // Returns the documents put back to READY (none when they left QUEUED
+    // meanwhile). Throws KavError.
+    static int ResetPpkbQueue(const QString& snrf);
 
     // "Status dokumen : <word>" + "Dokumen ini tidak berstatus <wanted> lagi."
     // + the action's last line, as an information box; for a stored status
