@@ -212,6 +212,7 @@ private slots:
     void staleStatusRefusals_data();
     void staleStatusRefusals();
     void staleSaveWritesNothing();
+    void renumberWaitsForTheEdit();
     void selectionWaitsForTheEdit();
     void changedDocumentsShownAgain();
 };
@@ -1673,6 +1674,44 @@ void TestRkspWindows::staleSaveWritesNothing()
     QVERIFY(fx.barsEnabled());
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("QUEUED"));
     QCOMPARE(ui.txtPelnext->text(), QString());
+}
+
+// The agenda renumbering of a document being typed in the RKSP window is
+// refused until that window saves or cancels: its "Simpan" would find the
+// number gone and lose what was typed. Saved, the document is renumbered.
+void TestRkspWindows::renumberWaitsForTheEdit()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
+    DialogScript script;
+    frmRKSP w;
+    w.show();
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
+    type(ui.txtPelnext, QStringLiteral("IDSUB"));
+    frmUpdate renumber;
+    renumber.show();
+    type(renumber.widgets().txtNolama, QStringLiteral("000001"));
+    renumber.widgets().dtpTglama->setDate(QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")));
+    type(renumber.widgets().txtNobaru, QStringLiteral("000060"));
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {car}).toInt(), 1);
+    QVERIFY(renumber.isVisible());
+    script.clear();
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("IDSUB"));
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QVERIFY(!script.prompts().contains(SaveOrCancelFirstMessage()));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK WHERE noaju = '000060'")).toString(),
+             QStringLiteral("IDSUB"));
 }
 
 // Browse > "Lihat" while a document is edited (or its BC 1.0 number entered):

@@ -64,6 +64,17 @@ void frmUpdate::showAgentName()
 
 void frmUpdate::cmdUbah_Click()
 {
+    // A document being typed in its entry window keeps its number: that
+    // window's "Simpan" would find it gone and lose what was typed.
+    try {
+        const QString oldCar = AgendaRenumber::CarPrefix(ui->txtKode->text())
+                             + ui->dtpTglama->date().toString(QStringLiteral("yyyyMMdd")) + ui->txtNolama->text();
+        if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), oldCar))
+            return;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(
         ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(), ui->txtNobaru->text(), ui->dtpTgbaru->date());
     ShowNotices(out.notices);
