@@ -914,6 +914,20 @@ void TestListsWindows::copyFromOlderInstallation()
     QCOMPARE(script.prompts(), QStringList{"Anda yakin akan memindahkan data Nomor BC 1.0 ?"});
     QCOMPARE(script.last().buttonSet, 4);
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("01"));
+    // "Ya" while the document is being typed in its entry window: nothing
+    // is copied until that window saves or cancels.
+    {
+        QWidget entry;
+        new DocumentWatch(&entry, DocumentEvents::arrival(), {[a] { return a; }, [] { return true; }, [] {}});
+        script.clear();
+        script.answer(0);
+        pindah->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan memindahkan data Nomor BC 1.0 ?", SaveOrCancelFirstMessage()}));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || ifnull(nobc, '') FROM tblHeaderPKK "
+                                            "JOIN tblDetilPKK USING (car)")).toString(),
+                 QStringLiteral("01/"));
+        QVERIFY(pindah->isEnabled());
+    }
     // "Ya": copied.
     script.answer(0);
     pindah->click();

@@ -282,6 +282,8 @@ private Q_SLOTS:
     void partnerLineExamples();
     void longTextsCutAndMeasuresCut();
     void changeWithHeaderOnly();
+    void changeOfAPosNumberNotFourLong_data();
+    void changeOfAPosNumberNotFourLong();
     void splitWithoutSubPosWritesNoPos();
     void rowsOfAWholeManifestMatchEachPos();
     void longMessageRefusesItsFirstBadValue();
@@ -807,6 +809,42 @@ void TestManifestMessage::changeWithHeaderOnly()
     QVERIFY(lines[1].startsWith(QStringLiteral("HCAR0101") + kOut + QStringLiteral("33OS        242")));
     QVERIFY(lines.last().startsWith(QStringLiteral("HCAR070111 ")));
     QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^DCAR"))).isEmpty());
+}
+
+// A pos number of an older or another installation's database need not be
+// four characters: the change of its pos carries that pos, as the window
+// hands over its line and the line's row.
+void TestManifestMessage::changeOfAPosNumberNotFourLong_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::newRow("three") << "003";
+    QTest::newRow("two") << "12";
+}
+
+void TestManifestMessage::changeOfAPosNumberNotFourLong()
+{
+    QFETCH(QString, nopos);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04E"), nopos, QString(),
+           {{"jmlcont", 0}, {"jmlkemas", 3}, {"bruto", 30}, {"volume", 1}, {"nobl", "BLSHORT"}});
+    const QVariant id = h.scalar(QStringLiteral("SELECT id FROM tblOutManDetil WHERE nopos = ?"), {nopos});
+    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    r.kdmsg = QStringLiteral("36");
+    r.withPos = true;
+    const QString line = QStringLiteral("04E ") + nopos + QStringLiteral("  ");
+    r.posList = {{"04E 0001  ", false}, {"04E 0002  ", false}, {line, true}};
+    r.currentEntry = 2;
+    r.posShown = {{id, {"04E", nopos, "", ""}, "BLSHORT"}};
+    const ManifestMessage::Result result = ManifestMessage::Build(r);
+    QCOMPARE(texts(result.notices), QStringList{kQueued});
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList bills = lines.filter(QRegularExpression(QStringLiteral("^DCAR0301")));
+    QCOMPARE(bills.size(), 1);
+    QVERIFY2(bills[0].contains(QStringLiteral("BLSHORT")), qPrintable(bills[0]));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), QStringList{"DCAR010104"});
 }
 
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()

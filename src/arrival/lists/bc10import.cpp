@@ -72,7 +72,8 @@ QString Bc10Import::olderDatabasePath(const QString& folderText)
     return folder + name;
 }
 
-Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function<void(int, int)>& progress)
+Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function<void(int, int)>& progress,
+                                   const std::function<bool(const QStringList&)>& held)
 {
     Result result;
     QList<Header> headers;
@@ -98,6 +99,15 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
         }
     }
 
+    if (held) {
+        QStringList cars;
+        for (const Header& h : std::as_const(headers))
+            cars << h.car;
+        if (held(cars)) {
+            result.refused = true;
+            return result;
+        }
+    }
     result.headers = int(headers.size());
     if (progress)
         progress(0, result.headers);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Carries the document statuses and the BC 1.0 numbers and dates of RKSP and
@@ -18,6 +19,7 @@ public:
         int headers = 0;          // document headers of the older database
         int documents = 0;        // of those, found here
         int arrivals = 0;         // arrival rows given a number and date
+        bool refused = false;     // held back by `held`: nothing changed
     };
 
     // The older database in a folder as the user gave it: the folder text
@@ -28,7 +30,11 @@ public:
 
     // Runs the copy. progress is called with (0, n) before the first of n
     // documents and with (i, n) after the i-th; not at all when the older
-    // database has no header. Throws KavError (the older file cannot be
-    // opened, a statement fails); then nothing here has changed.
-    static Result run(const QString& olderFile, const std::function<void(int done, int total)>& progress = {});
+    // database has no header. held, when given, is asked with the older
+    // database's document numbers before anything is written; true holds the
+    // whole copy back (a document of them is being typed in a window here).
+    // Throws KavError (the older file cannot be opened, a statement fails);
+    // then nothing here has changed.
+    static Result run(const QString& olderFile, const std::function<void(int done, int total)>& progress = {},
+                      const std::function<bool(const QStringList& cars)>& held = {});
 };

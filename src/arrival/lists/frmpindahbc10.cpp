@@ -2,7 +2,9 @@
 #include "ui_frmpindahbc10.h"
 
 #include "arrival/lists/bc10import.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/windows/frmgetdirectory.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
@@ -53,15 +55,22 @@ void frmPindahBC10::CopyBC10Numbers(const QString& olderFile)
         ui->cmdKeluar->setEnabled(true);
     });
     try {
-        Bc10Import::run(olderFile, [this](int done, int total) {
-            if (done == 0) {
-                ui->barProses->setMaximum(total);
-                ui->lblProses->setText(QStringLiteral("Proses pemindahan data RKSP/JKSP..........."));
-            }
-            ui->barProses->setValue(done);
-            ui->barProses->repaint();
-        });
-        ui->lblProses->setText(QStringLiteral("Proses pindah data selesai."));
+        const Bc10Import::Result r = Bc10Import::run(
+            olderFile,
+            [this](int done, int total) {
+                if (done == 0) {
+                    ui->barProses->setMaximum(total);
+                    ui->lblProses->setText(QStringLiteral("Proses pemindahan data RKSP/JKSP..........."));
+                }
+                ui->barProses->setValue(done);
+                ui->barProses->repaint();
+            },
+            // A document being typed in its entry window is not changed
+            // under it: that window's "Simpan" would be refused and what was
+            // typed lost. Nothing is copied until it is saved or cancelled.
+            [](const QStringList& cars) { return RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), cars); });
+        ui->lblProses->setText(r.refused ? QStringLiteral("Pilih direktori Zezaz Sodravemi versi sebelumnya.......")
+                                         : QStringLiteral("Proses pindah data selesai."));
     } catch (const KavError& e) {
         // Nothing was changed (the copy is one transaction): back to the start.
         ui->lblProses->setText(QStringLiteral("Pilih direktori Zezaz Sodravemi versi sebelumnya......."));

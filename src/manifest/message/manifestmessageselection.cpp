@@ -11,6 +11,14 @@ QStringList words(const QString& posDipilih)
     return t.isEmpty() ? QStringList() : t.split(u' ');
 }
 
+// A field of a pos-list entry: the entry joins group, pos, sub-pos and
+// sub-sub-pos by single blanks, whatever their lengths (a pos number of an
+// older database need not be four characters, a group three).
+QString field(const QString& entry, int n)
+{
+    return entry.section(u' ', n, n);
+}
+
 const QString kOrder = QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid");
 }
 
@@ -22,8 +30,9 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
     if (choice.kind == QLatin1String("Perubahan")) {
         const QString entry =
             choice.current >= 0 && choice.current < choice.posList.size() ? choice.posList[choice.current].text : QString();
-        *binds << entry.left(3) << entry.mid(4, 4);
-        return select + QStringLiteral(" AND kdgrup = ? AND nopos = ?") + kOrder;
+        *binds << field(entry, 0) << field(entry, 1);
+        // A Null group is listed as an empty one.
+        return select + QStringLiteral(" AND ifnull(kdgrup, '') = ? AND nopos = ?") + kOrder;
     }
     if (choice.kind == QLatin1String("PecahPos")) {
         const QStringList w = words(choice.posDipilih);
@@ -69,7 +78,7 @@ bool ManifestMessageSelection::IsGroupSelected(const Choice& choice, const QStri
         return true;
     const QString g = group.trimmed();
     for (const PosEntry& e : choice.posList) {
-        if (e.selected && e.text.left(3) == g)
+        if (e.selected && field(e.text, 0) == g)
             return true;
         if (choice.kind == QLatin1String("PecahPos") && !e.selected)
             return true;
