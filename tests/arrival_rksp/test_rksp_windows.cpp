@@ -206,6 +206,7 @@ private slots:
     void renumberWindow();
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
+    void renumberWaitsForTheEntryWindowsTyping();
     void registration();
     void closedWindowIgnoresLateActivation();
     void staleWindowQueuesOnce();
@@ -1453,6 +1454,47 @@ void TestRkspWindows::foreDraftShownWithSeparatorsKeepsItsNumber()
 // The all-agents user picks the agent by the agents search: only an agent
 // chosen in this search is written; closed without one, the box keeps what it
 // held, not the earlier search's choice.
+// A document being changed in its entry window is not given a new number
+// from under it: the entry's "Simpan" would find it gone and the typing be
+// lost. Once the entry is saved or cancelled the renumbering goes as before.
+void TestRkspWindows::renumberWaitsForTheEntryWindowsTyping()
+{
+    Fixture fx;
+    const QString oldCar = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+    const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");
+    const auto cars = [&] { return fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(); };
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
+    type(w.widgets().txtNovoy, QStringLiteral("V9"));
+    frmUpdate renumber;
+    type(renumber.widgets().txtNolama, QStringLiteral("000002"));
+    renumber.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+    type(renumber.widgets().txtNobaru, QStringLiteral("000060"));
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(cars(), oldCar);
+    QVERIFY(w.entryMode());
+    QCOMPARE(w.widgets().txtNovoy->text(), QStringLiteral("V9"));
+
+    // The typing is saved where it was typed; then the number is given.
+    script.clear();
+    script.answer(MBoxAnswer::Ya);
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {oldCar}).toString(),
+             QStringLiteral("V9"));
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(cars(), newCar);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("V9"));
+}
+
 void TestRkspWindows::renumberAgentSearch()
 {
     Fixture fx(QStringLiteral("QAV"));

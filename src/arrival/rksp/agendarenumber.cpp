@@ -60,7 +60,8 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
 }
 
 AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
-                                                 const QString& newNoaju, const QDate& newTgaju)
+                                                 const QString& newNoaju, const QDate& newTgaju,
+                                                 const std::function<bool(const QString& car)>& heldElsewhere)
 {
     if (agent.trimmed().isEmpty())
         return refuse(QStringLiteral("Kode agen sodravemi belum diisi."), Field::Agent);
@@ -83,6 +84,10 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
         // gateway would know it by a number no longer held here.
         if (RkspRecord::WaitingAtGateway(oldCar))
             return refuse(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).message);
+        // Being changed in its entry window: a new number would take the
+        // document from under what is typed there.
+        if (heldElsewhere && heldElsewhere(oldCar))
+            return Outcome{};
         RenumberDocument(oldCar, newCar, newNoaju, newTgaju);
         Outcome done;
         done.renumbered = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <functional>
 #include <QString>
 
 #include "common/data/notice.h"
@@ -29,7 +30,10 @@ public:
         Notices notices;
         Field focus = Field::None;
     };
-    // The renumbering of the window's "Ubah".
+    // The renumbering of the window's "Ubah". `heldElsewhere` is asked last,
+    // with the document's car, right before the change: true (the window
+    // has told why) leaves the document as it is.
     static Outcome Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
-                            const QString& newNoaju, const QDate& newTgaju);
+                            const QString& newNoaju, const QDate& newTgaju,
+                            const std::function<bool(const QString& car)>& heldElsewhere = {});
 };

@@ -65,7 +65,8 @@ void frmUpdate::showAgentName()
 void frmUpdate::cmdUbah_Click()
 {
     const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(
-        ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(), ui->txtNobaru->text(), ui->dtpTgbaru->date());
+        ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(), ui->txtNobaru->text(), ui->dtpTgbaru->date(),
+        [](const QString& car) { return RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), car); });
     ShowNotices(out.notices);
     if (out.renumbered) {
         // The document has a new number: an entry window showing the old
