@@ -59,6 +59,15 @@ inline void addDocument(TestHome& home, const QString& car, const QString& noaju
                   {car});
 }
 
+// The fixture's rows and that document as 700001 of AG1; its number.
+inline QString oneDocument(TestHome& home, const QString& status = QStringLiteral("00"), bool withRow = true)
+{
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), status, withRow);
+    return car;
+}
+
 // The window's view of that document, as it shows it in browse mode.
 inline JkspForm storedForm(const QString& car, const QString& noaju = QStringLiteral("700001"))
 {

@@ -233,9 +233,7 @@ void TestJkspRecord::checkListsEveryMissingItem()
 void TestJkspRecord::checkFlagsAndLandKind()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
 
     JkspForm f = storedForm(car);
     f.kdkpbc = QStringLiteral("040100");  // an office without a business partner
@@ -388,9 +386,7 @@ void TestJkspRecord::saveInsertDefaults()
 void TestJkspRecord::editKeepsCarAndChecksStoredRows()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     // The agent's office has changed since the document was stored, and the
     // window shows another agent: the rebuilt number would find no rows.
     home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040999' WHERE kodeagen = 'AG1'"));
@@ -416,9 +412,7 @@ void TestJkspRecord::editKeepsCarAndChecksStoredRows()
 void TestJkspRecord::editBlankValues()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     JkspForm vessel = storedForm(car);
     vessel.flagvoy = QStringLiteral(" ");
@@ -445,9 +439,7 @@ void TestJkspRecord::editBlankValues()
 void TestJkspRecord::cek()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
 
     QCOMPARE(shownCek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("READY"));
@@ -598,9 +590,7 @@ void TestJkspRecord::checkFields()
 void TestJkspRecord::newRowAdvancesCounterAndRefusesDuplicates()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
     JkspDetailRecord::Row row{car, QStringLiteral("000041"), QDate(2021, 3, 4), QStringLiteral("V01A"),
                               QDate(2021, 3, 5), QDate(2021, 3, 6), QStringLiteral("08:05"), QDate(2021, 3, 7),
                               QStringLiteral("23:59")};
@@ -634,9 +624,7 @@ void TestJkspRecord::newRowAdvancesCounterAndRefusesDuplicates()
 void TestJkspRecord::changedRowKeepsOtherColumns()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '001234', tgbc = '2021-03-09', note1 = 'N'"));
     JkspDetailRecord::Row row{car, QStringLiteral("000001"), QDate(2021, 3, 4), QStringLiteral("V2"), QDate(2021, 3, 5),
                               QDate(2021, 3, 6), QStringLiteral("07:00"), QDate(2021, 3, 7), QStringLiteral("19:00")};
@@ -715,9 +703,7 @@ void TestJkspRecord::listLines()
 void TestJkspRecord::lastArrivalRowDeletedTakesReadyBackToEdit()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES (?, '000002', 'V2')"), {car});
     const auto status = [&] {
         return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();

@@ -279,9 +279,7 @@ void TestJkspWindows::shipOfTheAgentWhenTwoHoldOneRegister()
 void TestJkspWindows::carrierFlagOfTheLineChosen()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) "
                              "VALUES ('AG1', 'PK9', 'ELANG', 'ID'), ('AG2', 'PK9', 'RAJAWALI', 'SG')"));
@@ -328,9 +326,7 @@ void TestJkspWindows::carrierFlagOfTheLineChosen()
 void TestJkspWindows::arrivalRowDeleteTakesTheLineHighlighted()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
                              "VALUES (?, '000002', '2021-03-05', 'V2', '10:00', '12:00'), "
                              "(?, '000003', '2021-03-06', 'V3', '10:00', '12:00')"),
@@ -502,9 +498,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
 void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     const QString voyage = QStringLiteral("VOY0123456789");
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = ? WHERE car = ?"), {voyage, car});
     DialogScript script;
@@ -572,9 +566,7 @@ void TestJkspWindows::renumberWaitsForTheArrivalRowsWindow()
 void TestJkspWindows::arrivalRowHoldsTypedInput()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
@@ -602,9 +594,7 @@ void TestJkspWindows::arrivalRowShowsVoyageAsStored()
     // A voyage stored in small letters is shown, left and saved as stored;
     // typing upper-cases.
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = 'v12a' WHERE car = ?"), {car});
     DialogScript script;
     frmJKSP w;
@@ -634,9 +624,7 @@ void TestJkspWindows::arrivalRowShowsVoyageAsStored()
 void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '1000', novoy = 'v\u00e901'"));
     DialogScript script;
     frmJKSP w;
@@ -703,9 +691,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasNotTyped()
 void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000001"));  // set back by hand to a number the document holds
     DialogScript script;
     frmJKSP w;
@@ -744,9 +730,7 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
 void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
     DialogScript script;
     frmJKSP w;
     frmDetJKSP* d = w.openDetail();
@@ -785,9 +769,7 @@ void TestJkspWindows::arrivalRowNumberTakenMeanwhile()
 void TestJkspWindows::arrivalRowNumberHeldByAnotherDocument()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
     // An RKSP holds 000041, another JKSP's arrival row 000042.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen) "
                              "VALUES (?, '000041', '2021-03-03', '781', '00', 'AG1')"),
@@ -825,9 +807,7 @@ void TestJkspWindows::arrivalRowNumberHeldByAnotherDocument()
 void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = '2', nmkapal = 'GARUDA', regkapal = 'PK1', flagvoy = 'ID'"));
     const QString before = home.scalar(QStringLiteral("SELECT nmkapal || regkapal || flagvoy FROM tblHeaderPKK")).toString();
     DialogScript script;
@@ -855,9 +835,7 @@ void TestJkspWindows::carrierChosenWhileBrowsingIsNotSaved()
 void TestJkspWindows::lastArrivalRowDeletedShowsEdit()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     DialogScript script;
     frmJKSP w;
     w.show();
@@ -884,9 +862,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
 {
     InstallKeyboardRules();
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000005"));
     DialogScript script;
     frmJKSP w;
@@ -948,9 +924,7 @@ void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
 void TestJkspWindows::closeBoxesCloseUnasked()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     WriteSetting(10, QStringLiteral("000005"));
     DialogScript script;
     frmJKSP w;
@@ -996,9 +970,7 @@ void TestJkspWindows::closeBoxesCloseUnasked()
 void TestJkspWindows::queuedDocumentRefusals()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("02"));
+    const QString car = oneDocument(home, QStringLiteral("02"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1133,9 +1105,7 @@ void TestJkspWindows::browseDeleteAndSelection()
 void TestJkspWindows::editAndSaveComplete()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1187,9 +1157,7 @@ void TestJkspWindows::editAndSaveComplete()
 void TestJkspWindows::cekRefusedWhenChangedElsewhere()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1208,9 +1176,7 @@ void TestJkspWindows::cekRefusedWhenChangedElsewhere()
 void TestJkspWindows::editBegunAfterAChangeElsewhereShowsItFirst()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1242,9 +1208,7 @@ void TestJkspWindows::editKeepsStoredCase()
     };
     for (const auto& c : cases) {
         TestHome home;
-        setUp(home);
-        const QString car = carOf(QStringLiteral("700001"));
-        addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+        const QString car = oneDocument(home, QStringLiteral("00"));
         home.exec(QStringLiteral("UPDATE tblHeaderPKK SET %1 = ?").arg(QString::fromLatin1(c.column)),
                   {QString::fromLatin1(c.stored)});
         DialogScript script;
@@ -1275,9 +1239,7 @@ void TestJkspWindows::editKeepsStoredCase()
 void TestJkspWindows::incompleteSaveTidakAndBatal()
 {
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const QString car = oneDocument(home, QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1657,9 +1619,7 @@ void TestJkspWindows::staleStatusRefusals()
     QFETCH(int, button);
     QFETCH(QString, message);
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     DialogScript script;
     frmJKSP w;
     const auto& ui = w.widgets();
@@ -1706,9 +1666,7 @@ void TestJkspWindows::editWhileAnAnswerArrives()
     QFETCH(QString, kind);
     QFETCH(QString, stored);
     TestHome home;
-    setUp(home);
-    const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    const QString car = oneDocument(home, QStringLiteral("01"));
     const QString sql = QStringLiteral("SELECT status || '|' || ifnull(pelnext, '') || '|' || ifnull(nobc, '')"
                                        " FROM tblHeaderPKK JOIN tblDetilPKK USING (car) WHERE car = ?");
     DialogScript script;

@@ -100,6 +100,34 @@ struct Env
     }
 };
 
+// Inward manifest kCar "KM PECAH" with pos 0001 to 0005 (B/L BL1 to BL5
+// when asked, else each BL1).
+void addFivePos(Env& env, bool ownBl = false)
+{
+    addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+    for (int i = 1; i <= 5; ++i) {
+        const QString nopos = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        if (ownBl)
+            addPos(env.home, kCar, nopos, QStringLiteral("BL%1").arg(i));
+        else
+            addPos(env.home, kCar, nopos);
+    }
+}
+
+// "Combine Pos" with the first manifest of the picker and the pos typed in
+// it: the upload window it opens.
+frmDepan* openSplitOf(Env& env, const QString& pos)
+{
+    env.script.act([pos](QObject* o) {
+        auto* picker = qobject_cast<frmDepanPos*>(o);
+        picker->ListView1_ItemClick(0);
+        picker->setPosText(pos);
+        picker->cmd_oke_Click();
+    });
+    env.chooser()->cmd_cbn_Click();
+    return env.upload();
+}
+
 // The header boxes of the upload window in their order (registration, ship,
 // voyage, flag, ...; the CAR last).
 QLineEdit* box(const frmDepan* w, int i)
@@ -443,9 +471,7 @@ private slots:
     void splitMethod()
     {
         Env env;
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        addFivePos(env);
         env.script.act([](QObject* o) {
             auto* picker = qobject_cast<frmDepanPos*>(o);
             QCOMPARE(picker->model()->rowCount(), 1);
@@ -476,18 +502,9 @@ private slots:
     {
         Env env;
         UploadRules::create(UploadRules::file());
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        addFivePos(env);
         env.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01'"));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("3"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> w = env.upload();
+        QPointer<frmDepan> w = openSplitOf(env, QStringLiteral("3"));
         QVERIFY(w && w->isVisible());
         env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
         w->widgets().cmd_hdr_3->click();
@@ -518,17 +535,8 @@ private slots:
     {
         Env env;
         UploadRules::create(UploadRules::file());
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("3"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> w = env.upload();
+        addFivePos(env, true);
+        QPointer<frmDepan> w = openSplitOf(env, QStringLiteral("3"));
         QVERIFY(w && w->isVisible());
         QVERIFY(w->modes().posPecahBl == QStringLiteral("BL3"));
         env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
@@ -565,17 +573,8 @@ private slots:
     {
         Env env;
         UploadRules::create(UploadRules::file());
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("3"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> w = env.upload();
+        addFivePos(env, true);
+        QPointer<frmDepan> w = openSplitOf(env, QStringLiteral("3"));
         QVERIFY(w && w->isVisible());
         env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
         w->widgets().cmd_hdr_3->click();
@@ -605,17 +604,8 @@ private slots:
     {
         Env env;
         UploadRules::create(UploadRules::file());
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("3"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> w = env.upload();
+        addFivePos(env, true);
+        QPointer<frmDepan> w = openSplitOf(env, QStringLiteral("3"));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->widgets().txtNoaju->text(), kCar.right(6));
         env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
@@ -707,14 +697,7 @@ private slots:
         Env env;
         addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
         addPos(env.home, kCar, QStringLiteral("0001"));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("1"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> first = env.upload();
+        QPointer<frmDepan> first = openSplitOf(env, QStringLiteral("1"));
         QVERIFY(first && first->modes().posPecah == QLatin1String("0001"));
         delete first.data();
         env.chooser()->cmd_rksp_Click();
@@ -736,17 +719,8 @@ private slots:
     void splitPickerClosedWithoutOk()
     {
         Env env;
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
-        env.script.act([](QObject* o) {
-            auto* picker = qobject_cast<frmDepanPos*>(o);
-            picker->ListView1_ItemClick(0);
-            picker->setPosText(QStringLiteral("3"));
-            picker->cmd_oke_Click();
-        });
-        env.chooser()->cmd_cbn_Click();
-        QPointer<frmDepan> w = env.upload();
+        addFivePos(env);
+        QPointer<frmDepan> w = openSplitOf(env, QStringLiteral("3"));
         QVERIFY(w && w->modes().sts_combine);
         env.script.clear();
         env.script.act([](QObject* o) { qobject_cast<QDialog*>(o)->reject(); })
@@ -765,9 +739,7 @@ private slots:
     void splitWithWrongPos()
     {
         Env env;
-        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
-        for (int i = 1; i <= 5; ++i)
-            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        addFivePos(env);
         env.script
             .act([](QObject* o) {
                 auto* picker = qobject_cast<frmDepanPos*>(o);
