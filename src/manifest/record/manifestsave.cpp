@@ -1,4 +1,5 @@
 #include "manifest/record/manifestsave.h"
+#include "common/data/boundrow.h"
 
 #include "common/data/documentcodes.h"
 #include "common/data/sessioncarryover.h"
@@ -272,6 +273,12 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     // header it took.
     if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
         return refuse(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
+    // A box typed over replaces what the page showed, never what another
+    // program stored since.
+    if (const BoundRowResult shown =
+            CheckBoundRow({t.tblHeader, QStringLiteral("car = ?"), {car}, in.shown, {}}, Database::main());
+        shown != BoundRowResult::Written)
+        return refuse(BoundRowRefusal(shown));
     if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);
