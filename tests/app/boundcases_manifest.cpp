@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,6 +21,8 @@
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmmanifest.h"
+#include "shell/editdispatch.h"
+#include "shell/editmode.h"
 #include "shell/navdispatch.h"
 #include "shell/windowregistry.h"
 #include "shell/windownames.h"
@@ -446,5 +450,31 @@ const BoundCaseFile manifestCases{
          memo->show();
          return memo;
      }},
+};
+
+// "Ubah" on the main toolbar, then one box typed over (its whole text
+// selected first).
+std::function<void(QWidget*, DialogScript&)> toolbarChangeOnly(const char* box, const char* text)
+{
+    return [box, text](QWidget* w, DialogScript&) {
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        if (auto* b = w->findChild<QLineEdit*>(QString::fromLatin1(box))) {
+            b->setFocus(Qt::TabFocusReason);
+            b->selectAll();
+            QTest::keyClicks(b, QString::fromLatin1(text));
+        }
+    };
+}
+
+// One box typed: only its column changes.
+const BoundCaseFile typedManifestCases{
+    {QStringLiteral("manifest header, voyage typed"), QStringLiteral("frmManifest"), manifestFixture(),
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar),
+     kHeaderChecked + QStringList{QStringLiteral("novoy: typed")}, {}, toolbarChangeOnly("txtNovoy", "V77"), {}, {},
+     openInward},
+    {QStringLiteral("manifest pos, mother vessel typed"), QStringLiteral("frmManifest"), manifestFixture(),
+     QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar),
+     {QStringLiteral("mothervessel: typed")}, showFixturePos, toolbarChangeOnly("txt_moher_vsl", "MV BARU"), {}, {},
+     openInward},
 };
 }

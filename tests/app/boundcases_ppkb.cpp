@@ -4,7 +4,9 @@
 #include "common/dialogs/entryrows.h"
 #include "ppkb/entry/frmppkbd.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -97,5 +99,28 @@ static const BoundCaseFile ppkbCases{
      {},
      {},
      [](QWidget* w, DialogScript&) { bar(w, EditButton); },
+     [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
+};
+
+// One box typed: only its column changes.
+static const BoundCaseFile typedPpkbCases{
+    {QStringLiteral("PPKB header, note typed"),
+     QStringLiteral("frmPPKBD"),
+     kDocument,
+     QStringLiteral("tblHeaderPPKB"),
+     QStringLiteral("noaju = 'AG1-000901'"),
+     {QStringLiteral("status: the save decides EDIT or READY"),
+      QStringLiteral("tgtiba: a valid date held in another form (1-3-30) is stored as the check rewrites it, "
+                     "dd-mm-yyyy, the one form the files take"),
+      QStringLiteral("catatan: typed")},
+     {},
+     [](QWidget* w, DialogScript&) {
+         bar(w, EditButton);
+         if (auto* b = w->findChild<QLineEdit*>(QStringLiteral("txtCatatan"))) {
+             b->setFocus(Qt::TabFocusReason);
+             b->selectAll();
+             QTest::keyClicks(b, QStringLiteral("CATATAN BARU"));
+         }
+     },
      [](QWidget* w, DialogScript&) { bar(w, SaveButton); }},
 };

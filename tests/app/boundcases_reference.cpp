@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -191,5 +192,55 @@ const BoundCaseFile referenceCases{
      {},
      {},
      QStringLiteral("ag9")},
+};
+
+// The window's own "Ubah" (its caption, its tip, or the bar's "Edit"),
+// then one box typed over (its whole text selected first).
+std::function<void(QWidget*, DialogScript&)> typeOver(const char* box, const char* text)
+{
+    return [box, text](QWidget* w, DialogScript&) {
+        QAbstractButton* edit = nullptr;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const QString caption = QString(b->text()).remove(u'&').trimmed();
+            if ((caption == QLatin1String("Ubah") || caption == QLatin1String("Edit")
+                 || b->toolTip().trimmed() == QLatin1String("Ubah"))
+                && b->isEnabled() && b->isVisibleTo(w))
+                edit = b;
+        }
+        // The bar's place for it.
+        if (!edit)
+            edit = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_5"));
+        if (edit)
+            edit->click();
+        if (auto* b = w->findChild<QLineEdit*>(QString::fromLatin1(box))) {
+            b->setFocus(Qt::TabFocusReason);
+            b->selectAll();
+            QTest::keyClicks(b, QString::fromLatin1(text));
+        }
+    };
+}
+
+// One box typed: only its column changes.
+const BoundCaseFile typedReferenceCases{
+    {QStringLiteral("ship, owner typed"),
+     QStringLiteral("frmKapal"),
+     {QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, buritan, "
+                     "dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES ('AG1', 'kb1', "
+                     "'zeta kapal dengan nama yang jauh lebih panjang', ' pt pemilik ', 1234.5678, 0.125, 3.14159, "
+                     "2.005, 0.004, '99', '2', '4', '7', 'xx', '01')")},
+     QStringLiteral("tblKapal"),
+     QStringLiteral("regkapal = 'kb1'"),
+     {QStringLiteral("pemilikkapal: typed")},
+     {},
+     typeOver("txtNamaPem", "PT PEMILIK BARU")},
+    {QStringLiteral("stevedoring company, name typed"),
+     QStringLiteral("frmPBM"),
+     {QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp, alamat, phone, account, kdgudang, nmgudang) VALUES "
+                     "('zz1', 'pbm kecil', '7012', ' jl é 2 ', NULL, '', 'gx', 'gudang')")},
+     QStringLiteral("tblPBM"),
+     QStringLiteral("kode = 'zz1'"),
+     {QStringLiteral("nama: typed")},
+     {},
+     typeOver("txtNama", "PBM BARU")},
 };
 }

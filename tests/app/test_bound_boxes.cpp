@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -206,6 +207,8 @@ private slots:
     void changeStartsFromWhatIsStored();
     void changeShowsWhatIsStored_data();
     void changeShowsWhatIsStored();
+    void savesKeepARowMadeAnewElsewhere_data();
+    void savesKeepARowMadeAnewElsewhere();
 
 private:
     struct CaseRun
@@ -227,6 +230,9 @@ private:
     void addChangedElsewhereRows(const QStringList& leftOut = {});
     // The other program's change: the column's text with a "Z" added.
     void changeElsewhere(const BoundCase& c, const QString& column);
+    // The other program deletes the case's rows and stores them anew under
+    // the same key, the column's text with a "Z" added.
+    void makeAnewElsewhere(const BoundCase& c, const QString& column);
     // Runs before "Ubah" when set (another program at work while the
     // window only shows the row).
     std::function<void()> m_beforeEdit;
@@ -788,6 +794,77 @@ void TestBoundBoxes::changeShowsWhatIsStored()
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
     QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("after Ubah: ") + stale.join(u',') + QStringLiteral(" | shown: ")
                                          + run.prompts.join(u'|')));
+
+void TestBoundBoxes::makeAnewElsewhere(const BoundCase& c, const QString& column)
+{
+    home->exec(QStringLiteral("DROP TABLE IF EXISTS temp.madeanew"));
+    home->exec(QStringLiteral("CREATE TEMP TABLE madeanew AS SELECT * FROM %1 WHERE %2").arg(c.table, c.where));
+    home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+    home->exec(QStringLiteral("UPDATE temp.madeanew SET \"%1\" = \"%1\" || 'Z' WHERE typeof(\"%1\") = 'text'").arg(column));
+    home->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.madeanew").arg(c.table));
+    home->exec(QStringLiteral("DROP TABLE temp.madeanew"));
+}
+
+void TestBoundBoxes::savesKeepARowMadeAnewElsewhere_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("anew");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        storeFixture(c);
+        QStringList typed;
+        for (const QString& r : c.rewritten)
+            if (r.endsWith(QLatin1String(": typed")))
+                typed << r.section(QStringLiteral(": "), 0, 0);
+        for (const QString& column : columnsChangedElsewhere(c) + typed) {
+            QSqlQuery text(Database::main());
+            if (!text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                || !text.next())
+                continue;
+            QTest::addRow("%s: %s made anew", qPrintable(c.name), qPrintable(column)) << i << column << true;
+            // The column the clerk types, changed elsewhere in place (the
+            // sweep above leaves typed columns out).
+            if (typed.contains(column))
+                QTest::addRow("%s: %s changed", qPrintable(c.name), qPrintable(column)) << i << column << false;
+        }
+    }
+}
+
+// Another program deletes the row while this window is changing it and
+// stores another under the same key (or changes, in place, the column the
+// clerk types here); "Simpan" does not write over what the other program
+// stored: every column it names keeps the other program's value (the one the
+// clerk typed here too), or the save is refused.
+void TestBoundBoxes::savesKeepARowMadeAnewElsewhere()
+{
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    QFETCH(bool, anew);
+    BoundCase c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+
+    QList<QStringList> theirs;
+    const CaseRun run = runCase(c, Tab::None, [&] {
+        if (anew)
+            makeAnewElsewhere(c, column);
+        else
+            changeElsewhere(c, column);
+        theirs = snapshot(c);
+    });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    // The column the other program stored is compared even where the clerk
+    // typed it.
+    c.rewritten.erase(std::remove_if(c.rewritten.begin(), c.rewritten.end(),
+                                     [&column](const QString& r) {
+                                         return r.section(QStringLiteral(": "), 0, 0).compare(column, Qt::CaseInsensitive) == 0;
+                                     }),
+                      c.rewritten.end());
+    const QStringList changed = changedColumns(c, theirs, run.after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           run.prompts.join(u'|')));
 }
 
 QTEST_MAIN(TestBoundBoxes)

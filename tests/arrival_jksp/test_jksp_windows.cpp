@@ -10,6 +10,8 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/ui_frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
+#include "arrival/rksp/frmupdate.h"
+#include "arrival/rksp/ui_frmupdate.h"
 #include "arrival/rksp/rksprecord.h"
 #include "arrival/exchange/responsereader.h"
 #include "arrival/lists/frmlistjksp.h"
@@ -165,6 +167,7 @@ private slots:
     void arrivalRowKeepsLongStoredVoyage();
     void arrivalRowShowsVoyageAsStored();
     void arrivalRowHoldsTypedInput();
+    void renumberWaitsForTheArrivalRowsWindow();
     void queuedDocumentRefusals();
     void emptyWindow();
     void browseDeleteAndSelection();
@@ -520,6 +523,44 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     QTest::keyClicks(box, QStringLiteral("v0123456789"));
     QCOMPARE(box->text(), QStringLiteral("V012345"));
     d->close();
+}
+
+// The JKSP whose arrival rows window is open (a row being typed there) is
+// not given a new agenda number from under it; once that window is closed
+// the renumbering goes, the row with its document.
+void TestJkspWindows::renumberWaitsForTheArrivalRowsWindow()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    const auto cars = [&] { return home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblDetilPKK")).toString(); };
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    Q_EMIT d->widgets().lst_detjksp->itemDoubleClicked(d->widgets().lst_detjksp->topLevelItem(0), 0);
+    QLineEdit* box = d->widgets().txtNovoy;
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("V9"));
+    frmUpdate renumber;
+    renumber.widgets().txtNolama->setText(QStringLiteral("700001"));
+    renumber.widgets().dtpTglama->setDate(kTgaju);
+    renumber.widgets().txtNobaru->setText(QStringLiteral("700060"));
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.prompts(), QStringList{SaveOrCancelFirstMessage()});
+    QCOMPARE(cars(), car);
+    QCOMPARE(box->text(), QStringLiteral("V9"));
+
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK")).toString(), QStringLiteral("V9"));
+    d->close();
+    script.clear();
+    renumber.widgets().cmdUbah->click();
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(cars(), kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("700060"));
 }
 
 // The window answers whether it holds typed input: a new row, or a stored

@@ -1,4 +1,5 @@
 #include "arrival/jksp/frmdetjksp.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/boundboxes.h"
 #include "ui_frmdetjksp.h"
 
@@ -365,6 +366,8 @@ void frmDetJKSP::SaveDetail()
         for (auto it = m_storedRow.cbegin(); it != m_storedRow.cend(); ++it)
             if (!m_edits->edited(it.key()))
                 row.stored.insert(it.key(), it.value());
+            else
+                row.shown.insert(it.key(), it.value());
     }
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
@@ -379,6 +382,11 @@ void frmDetJKSP::SaveDetail()
             // until "Batal", as after any refused save.
             ShowMBox(QStringLiteral("Data kedatangan %1 sudah tidak ada.").arg(row.nodatang.trimmed()), MBoxStyle::System,
                      MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
+            return;
+        case JkspDetailRecord::SaveResult::ChangedElsewhere:
+            // What was typed stays in view until "Batal".
+            ShowMBox(BoundRowRefusal(BoundRowResult::ChangedElsewhere), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Information, kInfoTitle);
             return;
         case JkspDetailRecord::SaveResult::Renumbered: {
             // The row takes the counter's number now; the clerk saves again.

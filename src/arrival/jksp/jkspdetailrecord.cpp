@@ -1,4 +1,5 @@
 #include "arrival/jksp/jkspdetailrecord.h"
+#include "common/data/boundrow.h"
 #include "common/text/storedtext.h"
 
 #include <QSqlQuery>
@@ -146,6 +147,12 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         // Deleted since it was opened: the row the clerk changed is no longer
         // there to change, and storing it anew would undo that delete.
         return SaveResult::Gone;
+    } else if (CheckBoundRow({QStringLiteral("tblDetilPKK"), QStringLiteral("car = ? AND nodatang = ?"),
+                              {TextOrEmpty(r.car), TextOrEmpty(r.nodatang)}, r.shown, {}},
+                             Database::main())
+               != BoundRowResult::Written) {
+        // The typing would replace what another program stored since.
+        return SaveResult::ChangedElsewhere;
     } else {
         // Only the columns of the boxes the clerk edited; the others, the
         // BC 1.0 number and the rest stay as they are stored now.

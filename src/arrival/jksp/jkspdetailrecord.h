@@ -31,6 +31,9 @@ public:
         // read them: a change leaves them as they are stored now (another
         // program may have changed them since), and writes only the others.
         QVariantMap stored;
+        // The columns the clerk edited, as the window read them: the row is
+        // written only while they still hold that.
+        QVariantMap shown;
     };
 
     enum class SaveResult {
@@ -38,6 +41,9 @@ public:
         Duplicate,  // a new row whose number the document already holds: nothing written
         Settled,    // the document is no longer EDIT or READY (or is gone): nothing written
         Gone,       // a changed row deleted since it was opened (another program): nothing written
+        ChangedElsewhere,  // a column the clerk edited changed since it was opened (another program
+                           // changed it, or deleted the row and stored another under its number):
+                           // nothing written
         Renumbered, // a new row whose number the counter gave away meanwhile, or another document
                     // holds: nothing written, the counter stands at the next free number
     };
@@ -72,7 +78,8 @@ public:
     // its number, in one transaction, unless the document already holds the
     // number; a changed row is rewritten in the columns the clerk edited, and
     // not stored again when it has gone since it was opened (a delete made
-    // elsewhere stays done). Nothing is written unless the document is
+    // elsewhere stays done) nor when one of those columns holds something
+    // else than the window read (row.shown). Nothing is written unless the document is
     // Changeable, read in the same transaction. Throws KavError.
     static SaveResult SaveRow(const Row& row, bool newRow);
     // Deletes the row when the document is Changeable (read in the same

@@ -1,5 +1,7 @@
 #include "bayplan/record/bayplanrecord.h"
 
+#include "common/data/boundrow.h"
+
 #include "common/data/documentcodes.h"
 #include <QSqlError>
 #include <QSqlQuery>
@@ -172,7 +174,8 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 }  // namespace
 
 BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
-                                                              const QVariantMap& columns, const QString& statusCode)
+                                                              const QVariantMap& columns, const QString& statusCode,
+                                                              const QVariantMap& shown)
 {
     static const QStringList updatable{QStringLiteral("nobc10"),  QStringLiteral("tgbc10"),  QStringLiteral("kdto"),
                                        QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
@@ -183,6 +186,19 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     Guarded g = storedStatus(noaju, tgaju);
     if (!g.found || !CanEdit(GetStatusBayplan(g.stored)))
         return g;
+    // A column the clerk typed over holds what this window showed: the
+    // typing replaces that, never what another program stored since.
+    QVariantMap edited;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (updatable.contains(it.key()) && columns.contains(it.key()))
+            edited.insert(it.key(), it.value());
+    if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
+                       edited, {}},
+                      Database::main())
+        != BoundRowResult::Written) {
+        g.changedElsewhere = true;
+        return g;
+    }
     // Column names come from the list above; the values are bound.
     QStringList sets{QStringLiteral("status = ?")};
     QVariantList values{statusCode};

@@ -66,13 +66,19 @@ public:
         bool found = false;
         bool done = false;
         QString stored;
+        // An edited column holds something else than the window showed when
+        // the edit began (another program changed it, or deleted the bay
+        // plan and stored another under its number and date): not written.
+        bool changedElsewhere = false;
     };
     // The header update of the save, done only while the stored status still
-    // permits editing: the columns the clerk edited (header column -> value)
+    // permits editing and each edited column still holds what `shown` says
+    // (column -> the value shown when the edit began; a column not in it is
+    // not compared): the columns the clerk edited (header column -> value)
     // and the status; every other column keeps its stored value. Throws
     // KavError.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
-                                           const QString& statusCode);
+                                           const QString& statusCode, const QVariantMap& shown = {});
     // Header and cargo rows, removed only while the stored status permits it.
     static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
     // Why the bay plan's cargo rows may not be added or deleted now: its

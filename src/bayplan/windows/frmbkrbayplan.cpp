@@ -21,6 +21,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
@@ -512,9 +513,16 @@ void frmBkrBayplan::SaveBayplan()
                 ui->txtNoaju->setFocus();
                 return;
             }
-        } else if (!BayplanRecord::UpdateColumnsIfEditable(h.noaju, h.tgaju, m_bound->changes(),
-                                                          GetKodeStatusBayplan(word))
-                        .done) {
+        } else if (const BayplanRecord::Guarded g = BayplanRecord::UpdateColumnsIfEditable(
+                       h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored());
+                   !g.done) {
+            // A box typed over whose column another program changed since
+            // the edit began (or a bay plan stored anew under this number):
+            // nothing written, the typing stays for the clerk to compare.
+            if (g.changedElsewhere) {
+                info(BoundRowRefusal(BoundRowResult::ChangedElsewhere));
+                return;
+            }
             // Queued, sent or deleted since the edit began: the store keeps
             // its row and the window shows it.
             info(QStringLiteral("Dokumen ini tidak dapat diedit."));

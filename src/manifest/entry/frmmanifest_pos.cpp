@@ -2,6 +2,8 @@
 #include "manifest/entry/frmmanifest.h"
 #include "ui_frmmanifest.h"
 
+#include "common/data/boundrow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -713,6 +715,22 @@ bool frmManifest::SavePos()
         if (!r.adding && !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, r.key, m_shownPos->nobl)) {
             exclaim(PosMovedRefusal());
             return false;
+        }
+        // A box typed over replaces what the page showed, never what
+        // another program stored since (nor a row stored anew under the
+        // pos's number).
+        if (!r.adding) {
+            QVariantMap shown;
+            if (Recordset* rs = m_detail.get(); rs && !rs->BOF() && !rs->EOF_())
+                for (auto it = r.columns.cbegin(); it != r.columns.cend(); ++it)
+                    if (rs->fieldIndex(it.key()) >= 0)  // quoted: "except" is a word of SQL
+                        shown.insert(QStringLiteral("\"%1\"").arg(it.key()), rs->value(it.key()));
+            if (const BoundRowResult result = CheckBoundRow(
+                    {m_mode.tables.tblDetil, QStringLiteral("id = ?"), {m_shownPos->rid}, shown, {}}, Database::main());
+                result != BoundRowResult::Written) {
+                exclaim(BoundRowRefusal(result));
+                return false;
+            }
         }
         if (r.adding && r.key.subpos.isEmpty() && r.key.subsubpos.isEmpty()) {
             // The number proposed at "Baru" is given again as the pos is

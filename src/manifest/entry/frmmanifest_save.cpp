@@ -79,6 +79,11 @@ ManifestSave::HeaderInput frmManifest::headerInput() const
         if (edited.contains(QStringLiteral("nobc10")))
             edited << QStringLiteral("tgbc10");
         in.edited = edited;
+        // What the page showed in them, as read with the header (the names
+        // quoted, as the check reads them back by name).
+        for (const QString& column : edited)
+            if (m_header && m_header->fieldIndex(column) >= 0)
+                in.shown.insert(QStringLiteral("\"%1\"").arg(column), headerValue(column));
     }
     return in;
 }

@@ -1,4 +1,5 @@
 #include "manifest/record/manifestsave.h"
+#include "common/data/boundrow.h"
 
 #include "common/data/documentcodes.h"
 #include "common/data/sessioncarryover.h"
@@ -279,6 +280,12 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
         && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {in.kodeagen.trimmed()}).next())
         return refuse(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
                       ManifestSave::Result::Field::Agent);
+    // A box typed over replaces what the page showed, never what another
+    // program stored since.
+    if (const BoundRowResult shown =
+            CheckBoundRow({t.tblHeader, QStringLiteral("car = ?"), {car}, in.shown, {}}, Database::main());
+        shown != BoundRowResult::Written)
+        return refuse(BoundRowRefusal(shown));
     if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);

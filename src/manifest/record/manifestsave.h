@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariantMap>
 #include <QSet>
 #include <optional>
 #include <QDate>
@@ -43,6 +44,10 @@ struct HeaderInput
     // written, every other column keeps its stored value. Unset: every
     // column of the page.
     std::optional<QSet<QString>> edited;
+    // A change: those columns as the page showed them; nothing is written
+    // when one holds something else now (another program changed it, or
+    // deleted the manifest and stored another under its number).
+    QVariantMap shown;
 };
 
 struct Result
