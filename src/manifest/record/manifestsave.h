@@ -43,6 +43,10 @@ struct HeaderInput
     // written, every other column keeps its stored value. Unset: every
     // column of the page.
     std::optional<QSet<QString>> edited;
+    // The clerk answered "Ya" to the BC 1.0 number another manifest carries.
+    // Unanswered, a number another manifest took since the window looked is
+    // refused in the save's transaction (the question was not put).
+    bool bc10InUseAccepted = false;
 };
 
 struct Result
