@@ -1,4 +1,10 @@
 #include "testhome.h"
+#include "othercopymeanwhile.h"
+
+#include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/rksprecord.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "ppkb/record/ppkbnumbering.h"
 
 #include "app/start/aboutinfo.h"
 #include "app/start/helpcommands.h"
@@ -13,6 +19,7 @@
 #include "platform/passwordhash.h"
 
 #include <QFile>
+#include <functional>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -70,6 +77,8 @@ private slots:
     void startup();
     void translatorProgram();
     void runAndWait();
+    void counterTakenMeanwhileIsNotSetBack_data();
+    void counterTakenMeanwhileIsNotSetBack();
 };
 
 void TestAppCore::identityChecks_data()
@@ -456,4 +465,54 @@ void TestAppCore::runAndWait()
 }
 
 QTEST_GUILESS_MAIN(TestAppCore)
+// Every counter a new document takes its number from is read in the
+// transaction that advances it: another copy of the program taking a number
+// between the read and the write does not get the counter set back (the
+// same number offered twice). Such a take is told as a failure instead.
+using TakeNumber = std::function<QString()>;
+Q_DECLARE_METATYPE(TakeNumber)
+
+void TestAppCore::counterTakenMeanwhileIsNotSetBack_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("otherCopys");
+    QTest::addColumn<TakeNumber>("take");
+    QTest::newRow("PPKB") << "noppkb" << "000123" << "000200" << TakeNumber(&PpkbNumbering::TakeNextNoPPKB);
+    QTest::newRow("RKSP") << "noagenda" << "000123" << "000200" << TakeNumber(&RkspRecord::TakeAgendaNumber);
+    QTest::newRow("JKSP") << "nojksp" << "700041" << "700200" << TakeNumber(&JkspRecord::OfferAgendaNumber);
+    QTest::newRow("bay plan") << "nobaybkr" << "0000000041" << "0000000200"
+                              << TakeNumber(&BayplanRecord::OfferAgendaNumber);
+}
+
+void TestAppCore::counterTakenMeanwhileIsNotSetBack()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, counter);
+    QFETCH(QString, otherCopys);
+    QFETCH(TakeNumber, take);
+    TestHome home;
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET %1 = ?").arg(column), {counter});
+    {
+        OtherCopyMeanwhile other(QStringLiteral("UPDATE tblSetting SET %1").arg(column).toUtf8(),
+                                 [&](QSqlDatabase& db) {
+                                     QSqlQuery q(db);
+                                     q.prepare(QStringLiteral("UPDATE tblSetting SET %1 = ?").arg(column));
+                                     q.addBindValue(otherCopys);
+                                     return QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
+                                 });
+        try {
+            const QString taken = take();
+            // A number given here is one the other copy did not take.
+            QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
+        } catch (const KavError&) {
+            // Told as a failure: nothing of this take was written.
+        }
+        QVERIFY(other.done());
+    }
+    QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
+            >= otherCopys.toLongLong());
+}
+
 #include "test_app_core.moc"

@@ -268,6 +268,15 @@ void TestManifestRecord::newFromRksp()
     QCOMPARE(col("jamtiba"), QStringLiteral("08:30"));
     QCOMPARE(col("hjmlbl"), QStringLiteral("0"));
     QVERIFY(ManifestNew::rkspUsed(in.tables, kRksp));
+    // A window that found the RKSP unused (and so asked nothing) while
+    // another copy of the program made this manifest: refused in words,
+    // nothing written, the counter kept.
+    const auto again = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QVERIFY(again.car.isEmpty());
+    QVERIFY2(again.refusal.startsWith(QStringLiteral("RKSP %1 sudah terpakai dokumen manifest lain.").arg(kRksp)),
+             qPrintable(again.refusal));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(in.tables.tblHeader)).toInt(), 1);
 
     // Outward: its own use, and the departure date and time. The RKSP's agent
     // identity, an identity card number longer than the message's field,

@@ -186,15 +186,26 @@ void TestManifestSave::newHeader()
     QCOMPARE(column(home, qav.car, "carrksp").toString(), QString());
     QCOMPARE(column(home, qav.car, "nmangk").toString(), QStringLiteral(" "));
 
+    // The BC 1.0 number is carried by the first header now: a window that
+    // looked before it was saved asked nothing, so the save refuses it and
+    // writes nothing. Asked and answered "Ya", it is saved.
+    const auto unasked = ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay);
+    QCOMPARE(unasked.refusal, QStringLiteral("No BC 1.0 000777 sudah terpakai dokumen manifest lain.\r\n"
+                                             "Simpan lagi untuk menjawab pertanyaannya."));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 2);
+    auto asked = typed();
+    asked.bc10InUseAccepted = true;
+
     // The number shown is taken meanwhile: the next after the counter.
-    const auto again = ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay);
+    const auto again = ManifestSave::insertHeader(inward(), asked, QStringLiteral("AG1"), kDay);
     QCOMPARE(again.car, QStringLiteral("040300ABC12320110320000043"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
 
     // The next after the counter is held as well (brought from another
     // installation): the first free number after it.
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('040300ABC12320110320000044', '01')"));
-    const auto further = ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay);
+    const auto further = ManifestSave::insertHeader(inward(), asked, QStringLiteral("AG1"), kDay);
     QCOMPARE(further.car, QStringLiteral("040300ABC12320110320000045"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000045"));
 }
@@ -319,6 +330,24 @@ void TestManifestSave::changedHeader()
     const auto queued = ManifestSave::updateHeader(inward(), kCarB, in, kDay);
     QCOMPARE(queued.refusal, QStringLiteral("Data Tidak Bisa Diubah"));
     QCOMPARE(column(home, kCarB, "kdkpbc").toString(), QStringLiteral("040300"));
+
+    // A BC 1.0 number written anew that another manifest (A) carries, not
+    // asked about: refused, nothing written; asked and answered "Ya", or
+    // the number B stores already: saved.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {kCarB});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = '000123' WHERE car = ?"), {kCarA});
+    in = typed();
+    in.nobc10 = QStringLiteral("000123");
+    in.edited = QSet<QString>{QStringLiteral("nobc10")};
+    QCOMPARE(ManifestSave::updateHeader(inward(), kCarB, in, kDay).refusal,
+             QStringLiteral("No BC 1.0 000123 sudah terpakai dokumen manifest lain.\r\n"
+                            "Simpan lagi untuk menjawab pertanyaannya."));
+    QCOMPARE(column(home, kCarB, "nobc10").toString(), QString());
+    in.bc10InUseAccepted = true;
+    QVERIFY(ManifestSave::updateHeader(inward(), kCarB, in, kDay).saved());
+    QCOMPARE(column(home, kCarB, "nobc10").toString(), QStringLiteral("000123"));
+    in.bc10InUseAccepted = false;
+    QVERIFY(ManifestSave::updateHeader(inward(), kCarB, in, kDay).saved());
 }
 
 void TestManifestSave::historyRule_data()

@@ -190,6 +190,7 @@ private Q_SLOTS:
     void transferStops_data();
     void transferStops();
     void bc10TakenBetweenCheckAndLoad();
+    void unusedBaseTakenBeforeTheLoad();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
     void everyDeliveredRule_data();
@@ -1363,6 +1364,35 @@ void TestManifestUpload::bc10TakenBetweenCheckAndLoad()
     QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(1));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+// The base RKSP was listed as unused when picked; another copy of the
+// program made a manifest from it before "&Transfer" (checked) or while
+// the findings were shown (loaded): no second manifest of that RKSP. A
+// base that came from another list loads as before.
+void TestManifestUpload::unusedBaseTakenBeforeTheLoad()
+{
+    const QString base = QStringLiteral("040300ABC12320110314000123");
+    const QString refusal = QStringLiteral("Data RKSP = '%1', sudah terpakai \r\nGagal membuat Dokumen Manifest baru").arg(base);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.header.carBase = base;
+    r.unusedBase = base;
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp) VALUES ('X', ?)"), {base});
+    QCOMPARE(CheckTransfer(r).stop.text, refusal);
+    r.lines = check.lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message.text, refusal);
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(1));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+    r.unusedBase.clear();
+    QVERIFY(ImportFlatFile(r).ok);
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(2));
 }
 
 // A manifest written as a V30 text file and uploaded into a fresh database

@@ -990,8 +990,11 @@ void TestPpkbCore::saveInsert()
                      "9:Jml Bongkar:46,10:Jml Muat:00"));
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("01"));
 
-    // The other two movements give their own cycle codes.
+    // The other two movements give their own cycle codes (the ship free
+    // again, as after its cycle; a ship still held is refused).
     f.txtNoaju = QStringLiteral("000124");
+    QCOMPARE(PpkbSave::SavePPKB(f).notices.value(0).text, PpkbSave::TakenShipMessage("MV SEJAHTERA"));
+    h.exec("UPDATE tblKapal SET isfree = '00'");
     f.cboJnsGerakan = QStringLiteral("Dalam Pelabuhan");
     f.txtSOP = QStringLiteral(" ");
     PpkbSave::SavePPKB(f);

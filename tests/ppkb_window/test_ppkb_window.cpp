@@ -1,4 +1,7 @@
 #include "guitest.h"
+#include "othercopymeanwhile.h"
+
+#include <optional>
 #include "testhome.h"
 
 #include "shell/mainmenus.h"
@@ -219,6 +222,9 @@ private slots:
     void followUpToATakenNumberIsTold();
     void followUpGoesByTheStoredDocument();
     void newDocumentUnderAHeldNumberIsTold();
+    void newDocumentForAShipTakenMeanwhileIsTold_data();
+    void newDocumentForAShipTakenMeanwhileIsTold();
+    void followUpTakesTheCounterAsItStandsWhenMade();
     void fieldRules_data();
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
@@ -729,6 +735,87 @@ void TestPpkbWindow::newDocumentUnderAHeldNumberIsTold()
     QVERIFY(w.entering());
     QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
     QCOMPARE(storedRows(h, "SELECT * FROM tblHeaderPPKB"), before);
+}
+
+// Another copy of the program saves a first document for the ship while
+// this one is typed: the save is refused in words, the typing kept, and the
+// ship keeps the one first document of its cycle. Taken before "Simpan"
+// (told before anything is asked again) or while the save runs.
+void TestPpkbWindow::newDocumentForAShipTakenMeanwhileIsTold_data()
+{
+    QTest::addColumn<bool>("duringTheSave");
+    QTest::newRow("before the save") << false;
+    QTest::newRow("while the save runs") << true;
+}
+
+void TestPpkbWindow::newDocumentForAShipTakenMeanwhileIsTold()
+{
+    QFETCH(bool, duringTheSave);
+    TestHome h;
+    fixture(h);
+    const auto takeTheShip = [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        return q.exec("UPDATE tblKapal SET isfree = '09' WHERE regkapal = 'YB4321'")
+               && q.exec("INSERT INTO tblHeaderPPKB (noaju, jnsppkb, jnsgerak, allop, status, regkapal, nmkapal, kdagen) "
+                         "VALUES ('AG1-000200', 'Dokumen Awal', 'Dalam Pelabuhan', '09', '00', 'YB4321', 'NUSA INDAH', 'AG1')");
+    };
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, AddButton);
+    script.act(pickBc10());
+    keyUp(w.widgets().txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(w.widgets().lblKdagen), QString("AG1 -"));
+    std::optional<OtherCopyMeanwhile> other;
+    if (duringTheSave) {
+        other.emplace("BEGIN", [takeTheShip](QSqlDatabase& db) {
+            return QSqlQuery(db).exec("PRAGMA busy_timeout = 0") && takeTheShip(db);
+        });
+    } else {
+        QSqlDatabase db = Database::main();
+        QVERIFY(takeTheShip(db));
+    }
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    if (other)
+        QVERIFY(other->done());
+    QVERIFY2(messages(script).contains(PpkbSave::TakenShipMessage("NUSA INDAH")), qPrintable(messages(script).join('|')));
+    QVERIFY(w.entering());
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000123"));
+    QCOMPARE(text(w.widgets().txtNoBC10), QString("000777"));
+    QCOMPARE(h.scalar("SELECT group_concat(noaju) FROM tblHeaderPPKB").toString(), QString("AG1-000200"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+}
+
+// The counter is read in the transaction that advances it: a number another
+// copy of the program took as the follow-up was made is not given again,
+// nor the counter set back.
+void TestPpkbWindow::followUpTakesTheCounterAsItStandsWhenMade()
+{
+    TestHome h;
+    fixture(h, "000050");
+    addDocument(h, "AG1-000007", "01");
+    frmPPKBD w;
+    DialogScript script;
+    script.act([](QObject* o) {
+        auto* d = qobject_cast<frmAddPPKB*>(o);
+        QVERIFY(d);
+        d->widgets().optPPKB_1->setChecked(true);
+        d->widgets().cboJnsPPKB->setCurrentIndex(0);
+        d->widgets().cmdTambah->click();
+    });
+    OtherCopyMeanwhile other("BEGIN", [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        return q.exec("PRAGMA busy_timeout = 0") && q.exec("UPDATE tblSetting SET noppkb = '000060'");
+    });
+    nav(&w, AddButton);
+    QVERIFY(other.done());
+    QCOMPARE(h.scalar("SELECT group_concat(noaju) FROM (SELECT noaju FROM tblHeaderPPKB ORDER BY noaju)").toString(),
+             QString("AG1-000007,AG1-000060"));
+    QCOMPARE(ReadSetting(11), QString("000061"));
+    QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000060"));
 }
 
 void TestPpkbWindow::fieldRules_data()

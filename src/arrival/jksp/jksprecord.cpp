@@ -101,10 +101,14 @@ QString JkspRecord::OfferAgendaNumber()
     // JKSP numbers run from 700001: a counter standing at 700000 (as a new
     // installation starts it, or as a wrap of another series leaves it)
     // offers the first of the range.
+    // Read in the transaction that advances it: a number another copy of the
+    // program took meanwhile is not given again (the counter not set back).
+    Transaction t;
     QString offered = ReadSetting(kNojksp);
     if (offered == QLatin1String("700000"))
         offered = QStringLiteral("700001");
     WriteSetting(kNojksp, NextAgendaNumber(offered));
+    t.commit();
     return offered;
 }
 

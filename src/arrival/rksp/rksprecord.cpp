@@ -88,6 +88,9 @@ QString RkspRecord::TakeAgendaNumber()
     // diskette or the gateway took it, a JKSP's row, a renumbered RKSP's old
     // one) would be refused on saving: the next free one is proposed. When
     // every number is held the counter's stands, and the save says so.
+    // Read in the transaction that advances it: a number another copy of the
+    // program took meanwhile is not given again (the counter not set back).
+    Transaction t;
     const QString counter = ReadSetting(10);
     QString shown = counter;
     while (NumberHeld(shown)) {
@@ -96,6 +99,7 @@ QString RkspRecord::TakeAgendaNumber()
             break;
     }
     WriteSetting(10, NextAgendaNumber(shown));
+    t.commit();
     return shown;
 }
 

@@ -89,8 +89,12 @@ QString BayplanRecord::NextAgendaNumber(const QString& offered)
 
 QString BayplanRecord::OfferAgendaNumber()
 {
+    // Read in the transaction that advances it: a number another copy of the
+    // program took meanwhile is not given again (the counter not set back).
+    Transaction t;
     const QString offered = ReadSetting(kNobaybkr);
     WriteSetting(kNobaybkr, NextAgendaNumber(offered));
+    t.commit();
     return offered;
 }
 

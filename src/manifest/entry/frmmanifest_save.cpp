@@ -164,17 +164,20 @@ bool frmManifest::SaveHeader()
         return false;
     }
     const QString car = isNew ? QString() : headerValue(QStringLiteral("car")).toString();
-    const ManifestSave::HeaderInput input = headerInput();
+    ManifestSave::HeaderInput input = headerInput();
     try {
         // A BC 1.0 number that another manifest carries: asked for a new
-        // header, and for a changed one whose number was changed.
+        // header, and for a changed one whose number was changed. The save
+        // refuses a number taken after this look that was not asked about.
         const bool asked = isNew || input.nobc10.trimmed() != v_bc10.trimmed();
-        if (asked && ManifestSave::bc10UsedElsewhere(m_mode.tables, input.nobc10, car)
-            && !yes(QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"), MsgTitle(),
-                    MsgBoxFlag::Information)) {
-            if (!isNew)
-                putBackBc10();
-            return false;
+        if (asked && ManifestSave::bc10UsedElsewhere(m_mode.tables, input.nobc10, car)) {
+            if (!yes(QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"),
+                     MsgTitle(), MsgBoxFlag::Information)) {
+                if (!isNew)
+                    putBackBc10();
+                return false;
+            }
+            input.bc10InUseAccepted = true;
         }
         if (isNew && input.kodeagen.trimmed().isEmpty()) {
             ShowMBox(ManifestSave::EmptyAgentMessage(), MBoxStyle::Yellow, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Pesan Kesalahan"));

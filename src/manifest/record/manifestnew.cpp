@@ -70,6 +70,12 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
     const QSqlRecord r = q.record();
     auto v = [&](const char* column) { return TextOrNull(r.value(QLatin1String(column))); };
 
+    // Used meanwhile (another window, another copy of the program): the
+    // clerk was not asked whether a second manifest is wanted.
+    if (!rkspAlreadyUsed && rkspUsed(mode.tables, rkspCar))
+        return {QString(), QStringLiteral("RKSP %1 sudah terpakai dokumen manifest lain.\r\n"
+                                          "Pilih RKSP itu lagi bila tetap ingin membuat manifest dari RKSP itu.")
+                               .arg(rkspCar)};
     const QString installation = rkspAlreadyUsed ? ReadSetting(6).trimmed() : QString();
     const QString prefix = ManifestNumber::rkspPrefix(rkspCar, rkspAlreadyUsed, user, installation);
     if (rkspCar.size() != 26 || rkspCar.left(12).contains(u' '))

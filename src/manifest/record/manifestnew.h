@@ -45,8 +45,11 @@ struct Result
 // registration, setting 6), the counter and the header row in one
 // transaction. Status "00" (EDIT), also for an RKSP already used. A car
 // that would not be 26 characters is
-// refused and nothing is written. Throws KavError when a statement fails
-// (nothing is written then).
+// refused and nothing is written. Whether the RKSP is used is read again in
+// the transaction: one a manifest was made from since the clerk was asked
+// (or not asked, rkspAlreadyUsed false) is refused in words, as the
+// question was not put. Throws KavError when a statement fails (nothing is
+// written then).
 Result create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed, const QString& user,
               const QDate& today);
 }

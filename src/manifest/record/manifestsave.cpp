@@ -153,6 +153,17 @@ QString ManifestSave::storedDate(const QString& box, bool* ok)
     return d.toString(ManifestFields::DateFormat());
 }
 
+namespace {
+// The refusal of a BC 1.0 number another manifest took since the window
+// looked, the clerk not having been asked about it.
+QString bc10TakenMeanwhile(const QString& nobc10)
+{
+    return QStringLiteral("No BC 1.0 %1 sudah terpakai dokumen manifest lain.\r\n"
+                          "Simpan lagi untuk menjawab pertanyaannya.")
+        .arg(nobc10.trimmed());
+}
+}
+
 ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const HeaderInput& in, const QString& user,
                                                 const QDate& today)
 {
@@ -164,6 +175,8 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
         return r;
 
     Transaction tx(Transaction::WriteLockAtStart);
+    if (!in.bc10InUseAccepted && bc10UsedElsewhere(mode.tables, in.nobc10, QString()))
+        return refuse(bc10TakenMeanwhile(in.nobc10));
     const bool allAgents = user.trimmed() == kAllAgents;
     const QString office = agentValue("kdkpbc", agent);
     const QString registration = allAgents ? agentValue("noreg", agent) : ReadSetting(6).trimmed();
@@ -260,9 +273,14 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
 
     const ManifestTables& t = mode.tables;
     Transaction tx(Transaction::WriteLockAtStart);
-    QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah, nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!stored.next())
         return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
+    // A BC 1.0 number written anew that another manifest took since the
+    // window looked: the clerk was not asked.
+    if (!in.bc10InUseAccepted && (!in.edited || in.edited->contains(QStringLiteral("nobc10")))
+        && in.nobc10.trimmed() != TextOrNull(stored.value(2)).trimmed() && bc10UsedElsewhere(t, in.nobc10, car))
+        return refuse(bc10TakenMeanwhile(in.nobc10));
     const QVariant status = stored.value(0);
     const QString code = TextOrNull(status).trimmed();
     // Queued, delivered or completed since the edit began: the message on its

@@ -48,6 +48,10 @@ struct HeaderInput
     // when one holds something else now (another program changed it, or
     // deleted the manifest and stored another under its number).
     QVariantMap shown;
+    // The clerk answered "Ya" to the BC 1.0 number another manifest carries.
+    // Unanswered, a number another manifest took since the window looked is
+    // refused in the save's transaction (the question was not put).
+    bool bc10InUseAccepted = false;
 };
 
 struct Result

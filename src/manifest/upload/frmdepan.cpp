@@ -506,6 +506,11 @@ void frmDepan::look_data()
         if (!self)
             return;
         m_modes.myRKSP = choice.car;
+        // The list of RKSPs no manifest was made from: the load refuses the
+        // base should a manifest be made from it meanwhile.
+        m_modes.unusedBase = choice.picked && request.mReg == QLatin1String("PLUS") && !request.addPos
+                                 ? choice.car.right(26)
+                                 : QString();
         if (m_modes.myRKSP.isEmpty())
             return;
         if (choice.picked)

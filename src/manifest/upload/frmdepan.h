@@ -57,6 +57,7 @@ struct UploadWindowModes
     // manifest on.
     bool pickManifestToAddTo = false;
     QString carBase;            // the last 26 characters of the base chosen here
+    QString unusedBase;         // carBase when the picker listed it as unused by any manifest
     QString carManif;           // the CAR an add-pos or split load of this window writes into
     // The row key and B/L of the pos to split as stored when it was chosen;
     // none when no such pos was there. The split checks it is still that pos.

@@ -53,6 +53,7 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
         r.filePath = ui.txt_fl_3->text().trimmed();
     // The manifest chosen in this window, none when it chose none.
     r.carManif = m.carManif;
+    r.unusedBase = m.unusedBase;
     r.posPecah = m.posPecah;
     r.posPecahId = m.posPecahId;
     r.posPecahBl = m.posPecahBl;

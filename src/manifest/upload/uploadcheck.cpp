@@ -337,6 +337,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 out.stop = used;
                 return out;
             }
+            if (const Message used = UsedBaseRefusal(r); !used.isEmpty()) {
+                out.stop = used;
+                return out;
+            }
         } catch (const KavError& e) {
             out.stop = stopAt(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), AppTitle());
             return out;
@@ -360,6 +364,22 @@ Message UsedBc10Refusal(const UploadRequest& r)
     return stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
                       + QStringLiteral("Gagal membuat Dokumen Manifest baru"),
                   MsgTitle(), UploadField::Nobc10);
+}
+
+Message UsedBaseRefusal(const UploadRequest& r)
+{
+    const QString base = r.header.carBase.trimmed();
+    if (r.method != Method::NewManifest || base.isEmpty() || base != r.unusedBase.trimmed())
+        return Message();
+    KeptStatement lookup(QStringLiteral("SELECT 1 FROM %1 WHERE trim(carrksp) = ? LIMIT 1")
+                             .arg(ManifestTables::of(r.direction).tblHeader));
+    QSqlQuery& q = lookup.run({base});
+    if (!q.next())
+        return Message();
+    q.finish();
+    return stopAt(QStringLiteral("Data RKSP = '") + base + QStringLiteral("', sudah terpakai \r\n")
+                      + QStringLiteral("Gagal membuat Dokumen Manifest baru"),
+                  MsgTitle(), UploadField::None);
 }
 
 QString FindingsWindowText(const QString& filePath, const QString& findingsText)

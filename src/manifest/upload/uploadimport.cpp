@@ -815,6 +815,10 @@ UploadResult Import::run()
                 out.message = used;
                 return out;
             }
+            if (const Message used = UsedBaseRefusal(m_r); !used.isEmpty()) {
+                out.message = used;
+                return out;
+            }
             KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {

@@ -57,6 +57,9 @@ struct UploadRequest
     ManifestDirection direction = ManifestDirection::Inward;  // optInward / optOutward
     QString filePath;   // txt_fl(3)
     QString carManif;   // the target manifest's CAR (add pos and split); ignored for a new manifest
+    // The base RKSP's CAR as the picker listed it among the RKSPs no manifest
+    // of the direction was made from; empty when the base came otherwise.
+    QString unusedBase;
     QString posPecah;   // split: the number of the pos to split, four digits
     // split: the row key and B/L of that pos when it was chosen; none when
     // there was no such pos. The split goes on only while the number still
@@ -168,6 +171,13 @@ TransferCheck CheckTransfer(const UploadRequest& request);
 // while the findings were shown may have given that manifest its BC 1.1.
 // Throws KavError when the lookup fails.
 Message UsedBc10Refusal(const UploadRequest& request);
+
+// A new manifest whose base RKSP the picker listed as unused, a manifest of
+// the direction having been made from it since (another window, another
+// copy of the program): the refusal; empty otherwise. Asked by the check
+// and again by the load in its transaction. Throws KavError when the lookup
+// fails.
+Message UsedBaseRefusal(const UploadRequest& request);
 
 // Pos to add or split with no manifest chosen in the window (or, for a
 // split, no pos): the refusal that says what to choose; empty otherwise.

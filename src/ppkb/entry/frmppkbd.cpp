@@ -230,8 +230,7 @@ void frmPPKBD::NewPPKB()
         const QDateTime now = QDateTime::currentDateTime();
         ui->lblTgEntry->setText(now.toString(QStringLiteral("dd-MM-yyyy")));
         ui->lblJamEntry->setText(now.toString(QStringLiteral("HH:mm")));
-        ui->txtNoaju->setText(PpkbNumbering::CounterNumber(ReadSetting(11)));
-        PpkbNumbering::SetNextNoPPKB(ui->txtNoaju->text());
+        ui->txtNoaju->setText(PpkbNumbering::TakeNextNoPPKB());
         ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
         ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
         ShowDataKapal(choice.mid(3), shipRow);
@@ -263,7 +262,7 @@ void frmPPKBD::NewPPKB()
     // counter advanced in the same transaction, then opened for editing.
     if (!shown)
         return;
-    const QString newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
+    QString newnumber;
     // The counter may name a stored document (set back by hand, or a
     // document loaded from elsewhere), and the document shown may have been
     // deleted or followed up in another window while the kind was chosen:
@@ -271,6 +270,9 @@ void frmPPKBD::NewPPKB()
     QString refusal;
     try {
         Transaction t;
+        // The counter is read in the transaction that advances it: a number
+        // taken meanwhile in another copy of the program is not set back.
+        newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
         const std::optional<PpkbQueries::FollowUpState> now = PpkbQueries::followUpState(predecessor);
         if (!now)
             refusal = QStringLiteral("Dokumen PPKB %1 sudah tidak ada (dihapus).\r\n"

@@ -52,6 +52,17 @@ void PpkbNumbering::SetNextNoPPKB(const QString& number)
     WriteSetting(11, NextNumber(number));
 }
 
+QString PpkbNumbering::TakeNextNoPPKB()
+{
+    // Read in the transaction that advances it: a number another copy of the
+    // program took meanwhile is not given again (the counter not set back).
+    Transaction t;
+    const QString number = CounterNumber(ReadSetting(11));
+    SetNextNoPPKB(number);
+    t.commit();
+    return number;
+}
+
 QString PpkbNumbering::GetKodeJenisPPKB(const QString& kind, const QString& movement)
 {
     int k = 3;

@@ -11,6 +11,9 @@ public:
     // 000123 -> 000124, 999999 -> 000000; a text without leading digits
     // counts as 0.
     static void SetNextNoPPKB(const QString& number);
+    // The number a new first document shows: the counter's, the counter
+    // advanced past it in the same transaction.
+    static QString TakeNextNoPPKB();
     static QString NextNumber(const QString& number);
     // The six digits a new document takes from the counter's text: the
     // number it begins with (0 when none), in six digits: 41 -> 000041.

@@ -94,4 +94,14 @@ QList<QSqlRecord> freeShips()
     return everyPpkbRow(Database::exec(QStringLiteral("SELECT nmkapal, regkapal, rowid FROM tblKapal WHERE isfree IN "
                                                       "('00', '02', '10', '18') ORDER BY nmkapal")));
 }
+
+bool shipTaken(const QString& regkapal)
+{
+    // Every ship row of the register, as the save sets them all.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*), count(CASE WHEN isfree IN ('00', '02', '10', '18') "
+                                                "THEN 1 END) FROM tblKapal WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
+                                 {regkapal});
+    q.next();
+    return q.value(0).toLongLong() > 0 && q.value(1).toLongLong() == 0;
+}
 }

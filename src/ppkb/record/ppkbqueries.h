@@ -42,4 +42,8 @@ QList<QSqlRecord> arrivalRows(const QString& car);
 QList<QSqlRecord> detailRows(const QString& noaju);
 // The ships free or between movements (nmkapal, regkapal), by name.
 QList<QSqlRecord> freeShips();
+// Whether the ship of the register is held by a document now: it has rows
+// and none of them is free or between movements (as freeShips lists). A
+// register no ship row holds is not told taken.
+bool shipTaken(const QString& regkapal);
 }

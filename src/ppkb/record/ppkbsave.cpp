@@ -190,6 +190,14 @@ QString PpkbSave::TakenNumberMessage(const QString& noaju)
         .arg(noaju);
 }
 
+QString PpkbSave::TakenShipMessage(const QString& nmkapal)
+{
+    return QStringLiteral("Kapal %1 sudah dipakai dokumen PPKB lain.\r\n"
+                          "Batalkan isian ini, lalu buat dokumen lanjutan dari dokumen kapal itu, "
+                          "atau pilih kapal lain.")
+        .arg(nmkapal.trimmed());
+}
+
 QSet<QString> PpkbSave::RewrittenDates(const PpkbForm& shown, const PpkbForm& checked)
 {
     QSet<QString> columns;
@@ -318,6 +326,13 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         r.focus = Field::Noaju;
         return r;
     }
+    // The ship chosen free when the kind was chosen may have been taken
+    // since by a document saved in another window or copy of the program:
+    // told here, and again in the transaction that writes.
+    if (form.isNew && PpkbQueries::shipTaken(form.txtRegkapal)) {
+        r.notices << info(TakenShipMessage(form.txtNmkapal), MBoxIcon::NoEntry);
+        return r;
+    }
 
     // The check puts a valid date of another form ("1-3-2030") into
     // dd-mm-yyyy form, and the save stores it so: the files take only that
@@ -410,6 +425,10 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
             refusal = TakenNumberMessage(noaju);
             r.focus = Field::Noaju;
         }
+        // A new document takes a free ship: one another document took
+        // meanwhile would get a second first document of its cycle.
+        if (refusal.isEmpty() && form.isNew && PpkbQueries::shipTaken(form.txtRegkapal))
+            refusal = TakenShipMessage(form.txtNmkapal);
         if (refusal.isEmpty()) {
             if (form.isNew) {
                 Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")

@@ -51,6 +51,9 @@ public:
 
     // The refusal of a new document whose number is held already.
     static QString TakenNumberMessage(const QString& noaju);
+    // The refusal of a new document whose ship another document took since
+    // the kind was chosen.
+    static QString TakenShipMessage(const QString& nmkapal);
     // The date columns the completeness check rewrote into dd-mm-yyyy form
     // (a valid date shown in another form): a save stores them rewritten.
     // Whether the stored document noaju still holds what the window showed
