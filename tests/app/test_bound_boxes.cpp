@@ -794,6 +794,7 @@ void TestBoundBoxes::changeShowsWhatIsStored()
     QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
     QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("after Ubah: ") + stale.join(u',') + QStringLiteral(" | shown: ")
                                          + run.prompts.join(u'|')));
+}
 
 void TestBoundBoxes::makeAnewElsewhere(const BoundCase& c, const QString& column)
 {
