@@ -183,6 +183,18 @@ struct Fixture
         QCoreApplication::sendEvent(label, &e);
     }
     void openGroup() { click(ui().lblI01I); }
+    // The pos page on the n-th row of the rows shown.
+    void showRow(int n)
+    {
+        w->rsDMan()->setAbsolutePosition(n);
+        w->ShowFields();
+    }
+    // The first group's pos page on its n-th row.
+    void openPos(int n)
+    {
+        openGroup();
+        showRow(n);
+    }
     QString lastPrompt() const { return script.count() ? script.last().prompt : QString(); }
     QStringList posRows()
     {
@@ -198,9 +210,7 @@ struct Fixture
     // clerk opens it from the pos page.
     frmContainerV* containersOfSecondPos()
     {
-        openGroup();
-        w->rsDMan()->setAbsolutePosition(2);
-        w->ShowFields();
+        openPos(2);
         click(ui().lblEditCont);
         return containers();
     }
@@ -342,8 +352,7 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.ui().txtUrBrg2->text(), QString(118, u'B'));
     QVERIFY(!f.ui().chkExcept->isChecked());
 
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.showRow(2);
     QVERIFY(f.ui().chkExcept->isChecked());
     QCOMPARE(f.ui().txtJmlKemas->text(), QString());
     QCOMPARE(f.ui().txtPartialTot->text(), QStringLiteral("12"));
@@ -384,9 +393,7 @@ void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
 {
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = '  BL9  ' WHERE nopos = '0002'"));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL9"));
     // Untouched, it is stored again as it was; typed, as typed.
     f.press(EditingButton::Edit);
@@ -629,8 +636,7 @@ void TestManifestPosWindows::masterBillFrame()
     } cases[] = {{0, true, true, "01/03/2024"}, {1, true, false, ""}, {2, false, true, "01/03/2024"},
                  {0, true, true, "01/03/2024"}};
     for (const auto& c : cases) {
-        f.w->rsDMan()->setAbsolutePosition(c.row);
-        f.w->ShowFields();
+        f.showRow(c.row);
         const QByteArray at = QByteArray::number(c.row);
         QVERIFY2(frame->isHidden() == !c.shown, at);
         QVERIFY2(number->isEnabled() == c.shown, at);
@@ -710,8 +716,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     QVERIFY(!f.w->blnEdit);
 
     // Deleting pos 0002 moves 0003 down and shows it.
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.showRow(2);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0002"));
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Delete);
@@ -738,9 +743,7 @@ void TestManifestPosWindows::partialBoxesReachTheColumnsTheyFeed()
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 3, jnkemas = 'CT', "
                                "pjmlkemas = 4, pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtPJnsKemas->text(), QStringLiteral("CT"));
     f.press(EditingButton::Edit);
     if (clearMark)
@@ -823,9 +826,7 @@ void TestManifestPosWindows::newPosTakesTheNextNumberAsItIsStored()
 void TestManifestPosWindows::posNumbersAreGivenNotTyped()
 {
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(1);
-    f.w->ShowFields();
+    f.openPos(1);
     QCOMPARE(f.ui().txtsubpos->text(), QStringLiteral("01"));
     f.press(EditingButton::New);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
@@ -878,9 +879,7 @@ void TestManifestPosWindows::changedPosRefusedWhenItsRowMoved()
     QFETCH(QString, elsewhere);
     QFETCH(QStringList, rows);
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
@@ -903,9 +902,7 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMoved()
     QFETCH(QString, elsewhere);
     QFETCH(QStringList, rows);
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
         f.home.exec(statement);
@@ -924,9 +921,7 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMovedDuringTheQuestion()
     QFETCH(QString, elsewhere);
     QFETCH(QStringList, rows);
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     f.script.clear();
     f.script.meanwhile([&f, elsewhere] {
@@ -952,9 +947,7 @@ void TestManifestPosWindows::twinPosRowsAreChangedAndDeletedOneByOne()
     f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas) "
                                "VALUES (?, '01I', '0002', '', '', 'BL2B', 7)"),
                 {kCar});
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(3);
-    f.w->ShowFields();
+    f.openPos(3);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2B"));
 
     f.press(EditingButton::Edit);
@@ -1175,9 +1168,7 @@ void TestManifestPosWindows::containerLimitOfAThousandOrMore()
 {
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET jmlcont = 1200 WHERE nobl = 'BL2'"));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtJmlCont->text(), QStringLiteral("1,200"));
     f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
@@ -1203,9 +1194,7 @@ void TestManifestPosWindows::containerAddedUnderAPosMovedIsRefused()
 {
     QFETCH(QString, elsewhere);
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
@@ -1257,9 +1246,7 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
     const QString stored = QStringLiteral("SELECT (SELECT group_concat(nopos || '=' || nocont || '|' || sealnum, ',') FROM "
                                           "tblInManContainer) || ' ' || (SELECT group_concat(pos || '=' || hs, ',') FROM "
                                           "tblInManHS)");
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QPointer<frmContainerV> cv;
     QPointer<frmman_hs_cld> hs;
@@ -1421,9 +1408,7 @@ void TestManifestPosWindows::lineChangeStartsFromWhatIsStored()
         QVERIFY(!cv->editing());
         QCOMPARE(list->topLevelItem(0)->text(1), QString(expected).section(u'|', 0, 0));
     } else {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
         f.ui().cmd_hs->click();
         auto* hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
         QVERIFY(hsw);
@@ -1871,9 +1856,7 @@ void TestManifestPosWindows::messageWaitsForTypingInThePosWindows()
         typeInto(cv->widgets().txtNoCont2, QStringLiteral("1234565"));
         cancel = [cv] { cv->widgets().cmdHapus->click(); };  // "Batal"
     } else {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
         f.ui().cmd_hs->click();
         auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
         QVERIFY(hs);
@@ -1956,9 +1939,7 @@ void TestManifestPosWindows::documentsWaitWhileANewPosIsTyped()
 void TestManifestPosWindows::cancelShowsTheStoredPos()
 {
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     f.press(EditingButton::Edit);
     typeInto(f.ui().txtNoBL, QStringLiteral("BLX"));
     typeInto(f.ui().txt_tgBl, QStringLiteral("05/03/2024"));
@@ -1993,9 +1974,7 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
 {
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = 123456789.1234, volume = 98765432.5 WHERE nopos = '0002'"));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QLineEdit* bruto = f.ui().txtBruto;
     QCOMPARE(bruto->text(), QStringLiteral("123,456,789.1234"));
     QCOMPARE(f.ui().txtVolume->text(), QStringLiteral("98,765,432.5000"));
@@ -2057,8 +2036,7 @@ void TestManifestPosWindows::tabLeavesThePosList()
     QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
     f.openGroup();
     for (bool changing : {false, true}) {
-        f.w->rsDMan()->setAbsolutePosition(0);
-        f.w->ShowFields();
+        f.showRow(0);
         if (changing) {
             f.press(EditingButton::Edit);
             QVERIFY(f.w->blnEdit);
@@ -2085,9 +2063,7 @@ void TestManifestPosWindows::tabLeavesThePosList()
 void TestManifestPosWindows::posPageFollowsItsRowWhenRowsChangeElsewhere()
 {
     Fixture f;
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
 
@@ -2118,8 +2094,7 @@ void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
     QStringList cut = ColumnsCut(pos, {"8888", "88", "88", QString(20, u'W')});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     // The containers: the line number, a whole container number, size and type.
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.showRow(2);
     f.click(f.ui().lblEditCont);
     frmContainerV* cv = f.containers();
     QVERIFY(cv);
@@ -2146,9 +2121,7 @@ void TestManifestPosWindows::untypedPosValuesKeptThroughTabAndSave()
                                "urbrg = ' barang ', merkkemas = 'merk', tgbl = '01/13/2024' WHERE nopos = '0002'"),
                 {QStringLiteral("BL-\u00c901")});
     const QVariantMap before = storedPos(QStringLiteral("0002"));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL-\u00c901"));
     QCOMPARE(f.ui().txtNmShipper->toPlainText(), QStringLiteral("pt kirim"));
     QCOMPARE(f.ui().txtdPelMuat->text(), QStringLiteral("XXAAA"));
@@ -2190,9 +2163,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
                                "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'ABCU123456789012', '40', 'F', 'S1')"),
                 {kCar});
     const QString before = f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString();
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), nobl);
     QCOMPARE(f.ui().txt_moher_vsl->text(), mother);
 
@@ -2558,9 +2529,7 @@ void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts()
     f.w->show();
     QApplication::setActiveWindow(f.w->window());
     QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
-    f.openGroup();
-    f.w->rsDMan()->setAbsolutePosition(2);
-    f.w->ShowFields();
+    f.openPos(2);
     f.press(EditingButton::Edit);
     f.ui().txtAlNotify->setFocus();
     QCoreApplication::processEvents();
@@ -2742,9 +2711,7 @@ void TestManifestPosWindows::otherCopyWritesWhileThisOneTypes()
     OtherCopyProcess other(f.home);
     QLineEdit* headerBox = f.ui().txtNovoy;
     if (posPage) {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
         QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     }
     f.press(EditingButton::Edit);
@@ -2799,9 +2766,7 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
     Fixture f;
     OtherCopyProcess other(f.home);
     if (posPage) {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
     }
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
@@ -2853,9 +2818,7 @@ void TestManifestPosWindows::saveWhileTheOtherCopyCommitsMeanwhile()
     Fixture f;
     OtherCopyProcess other(f.home);
     if (posPage) {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
     }
     f.press(EditingButton::Edit);
     if (posPage)
@@ -2896,9 +2859,7 @@ void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
     Fixture f;
     OtherCopyProcess other(f.home);
     if (posPage) {
-        f.openGroup();
-        f.w->rsDMan()->setAbsolutePosition(2);
-        f.w->ShowFields();
+        f.openPos(2);
     }
     const auto deleted = [&f, posPage] {
         return posPage ? f.posRows() == QStringList{"0001/=BL1", "0001/01=BL1A"}
