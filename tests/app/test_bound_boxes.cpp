@@ -926,8 +926,18 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
                 if (bar && bar->isEnabled() && bar->isVisibleTo(w))
                     b = bar;
             }
-            if (b)
+            if (b) {
                 b->click();
+            } else {
+                // A window without a button deletes the highlighted line of
+                // its list with the Delete key.
+                for (QAbstractItemView* list : w->findChildren<QAbstractItemView*>())
+                    if (list->isVisibleTo(w) && list->currentIndex().isValid()) {
+                        list->setFocus();
+                        QTest::keyClick(list, Qt::Key_Delete);
+                        break;
+                    }
+            }
         }
         settle();
         prompts = script.prompts();
