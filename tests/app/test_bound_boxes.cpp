@@ -209,6 +209,8 @@ private slots:
     void changeShowsWhatIsStored();
     void savesKeepARowMadeAnewElsewhere_data();
     void savesKeepARowMadeAnewElsewhere();
+    void deletesKeepARowMadeAnewElsewhere_data();
+    void deletesKeepARowMadeAnewElsewhere();
 
 private:
     struct CaseRun
@@ -866,6 +868,97 @@ void TestBoundBoxes::savesKeepARowMadeAnewElsewhere()
     const QStringList changed = changedColumns(c, theirs, run.after);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
                                            run.prompts.join(u'|')));
+}
+
+void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < BoundCases().size(); ++i)
+        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+}
+
+// The window shows the case's row and "Hapus" asks its question; while it is
+// open another program deletes the row and stores another under the same key
+// (every text column but the key's different). "Ya" deletes nothing of it: the clerk saw another
+// row. The windows whose "Hapus" deletes the whole document the row belongs
+// to (an arrival row of the RKSP, a pos of the manifest) are held by the
+// header's cases.
+void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
+{
+    QFETCH(int, index);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+    const QStringList columns = columnsChangedElsewhere(c);
+
+    QList<QStringList> theirs;
+    QStringList prompts;
+    {
+        DialogScript script;
+        const QList<QWidget*> earlier = OpenWindows();
+        QPointer<QWidget> w = c.open ? c.open(script) : WindowRegistry::instance().show(c.window, true);
+        settle();
+        QVERIFY2(w && w->isVisible(), qPrintable(c.window + QStringLiteral(" did not open")));
+        if (c.showRow)
+            c.showRow(w, script);
+        settle();
+        script.clear();
+        script.meanwhile([&] {
+            home->exec(QStringLiteral("DROP TABLE IF EXISTS temp.madeanew"));
+            home->exec(QStringLiteral("CREATE TEMP TABLE madeanew AS SELECT * FROM %1 WHERE %2").arg(c.table, c.where));
+            home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
+            for (const QString& column : columns)
+                home->exec(QStringLiteral("UPDATE temp.madeanew SET \"%1\" = \"%1\" || 'Z' WHERE typeof(\"%1\") = 'text'")
+                               .arg(column));
+            home->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.madeanew").arg(c.table));
+            home->exec(QStringLiteral("DROP TABLE temp.madeanew"));
+            theirs = snapshot(c);
+        });
+        if (EntryForm::of(w)) {
+            EditDispatch::EditingButtonClick(EditingButton::Delete);
+        } else {
+            QAbstractButton* b = buttonNamed(w, QStringLiteral("Hapus"));
+            if (!b)
+                b = buttonNamed(w, QStringLiteral("Delete"));
+            if (!b) {
+                auto* bar = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_6"));
+                if (bar && bar->isEnabled() && bar->isVisibleTo(w))
+                    b = bar;
+            }
+            if (b) {
+                b->click();
+            } else {
+                // A window without a button deletes the highlighted line of
+                // its list with the Delete key.
+                for (QAbstractItemView* list : w->findChildren<QAbstractItemView*>())
+                    if (list->isVisibleTo(w) && list->currentIndex().isValid()) {
+                        list->setFocus();
+                        QTest::keyClick(list, Qt::Key_Delete);
+                        break;
+                    }
+            }
+        }
+        settle();
+        prompts = script.prompts();
+        for (QWidget* x : OpenWindows())
+            if (!earlier.contains(x))
+                x->close();
+        if (w)
+            w->close();
+        settle();
+        for (QWidget* left : QApplication::topLevelWidgets())
+            if (left != mdiMain::instance() && left->isVisible() && !qobject_cast<QMdiSubWindow*>(left))
+                left->close();
+        settle();
+    }
+    if (theirs.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no question asked: ") + prompts.join(u'|')));
+    qInfo().noquote() << c.window << "shown:" << prompts.join(u'|');
+    const QList<QStringList> after = snapshot(c);
+    QVERIFY2(after == theirs, qPrintable(QStringLiteral("rows left: %1 | shown: %2")
+                                             .arg(after.size())
+                                             .arg(prompts.join(u'|'))));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -1377,6 +1377,19 @@ void TestManifestCheckWindows::hsMaster()
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus Hs 0101 ?"));
     QCOMPARE(column(list, 0), QStringList{"0201"});
     QCOMPARE(hsRows(home).size(), 1);
+
+    // The code deleted and stored anew with another description while the
+    // question is open: not the line the clerk saw, so it stays, shown again.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    script.meanwhile([&home] {
+        home.exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = '0201'"));
+        home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0201', 'LAIN')"));
+    });
+    script.answer(MsgBoxResult::Yes);
+    key(list, Qt::Key_Delete);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = '0201'")).toString(), QStringLiteral("LAIN"));
+    QCOMPARE(column(list, 1), QStringList{"LAIN"});
 }
 
 QTEST_MAIN(TestManifestCheckWindows)

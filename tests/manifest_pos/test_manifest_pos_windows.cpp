@@ -2870,7 +2870,20 @@ void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
     f.script.clear();
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Delete);
+    // The other copy's write changed the header (nmangk) after the page
+    // showed it: a header delete is then refused as not the manifest the
+    // clerk saw, the stored one shown, and "Hapus" again deletes it.
+    const auto deleteTheHeaderShownNow = [&f, posPage] {
+        if (posPage)
+            return;
+        QVERIFY2(f.lastPrompt().contains(QStringLiteral("diubah di tempat lain")), qPrintable(f.lastPrompt()));
+        QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 1);
+        f.script.clear();
+        f.script.answer(MsgBoxResult::Yes);
+        f.press(EditingButton::Delete);
+    };
     if (holdMs > 0) {
+        deleteTheHeaderShownNow();
         QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
         QVERIFY(other.release(true));
         return;
@@ -2885,5 +2898,6 @@ void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
     f.script.clear();
     f.script.answer(MsgBoxResult::Yes);
     f.press(EditingButton::Delete);
+    deleteTheHeaderShownNow();
     QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
 }

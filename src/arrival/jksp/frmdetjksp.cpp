@@ -443,17 +443,36 @@ void frmDetJKSP::deleteSelected()
     }
     if (refusedAsSettled())
         return;
+    // The line as the clerk saw it: the delete compares it with the row then.
+    QStringList shownLine;
+    for (int i = 0; i < item->columnCount(); ++i)
+        shownLine << item->text(i);
     if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    QString refusal;
     try {
-        if (!JkspDetailRecord::DeleteRow(headerCar(), item->text(0)))
+        switch (JkspDetailRecord::DeleteShownRow(headerCar(), shownLine)) {
+        case JkspDetailRecord::ShownDelete::Deleted:
+            break;
+        case JkspDetailRecord::ShownDelete::Settled:
             showSettled();
+            break;
+        case JkspDetailRecord::ShownDelete::Gone:
+            refusal = BoundRowDeleteRefusal(BoundRowResult::Gone);
+            break;
+        case JkspDetailRecord::ShownDelete::ChangedElsewhere:
+            refusal = BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+            break;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+    // The rows as stored now, the row refused still highlighted.
     FillDetailList();
     closeEntry();
+    if (!refusal.isEmpty())
+        MsgBox(refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
 }
 
 bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)

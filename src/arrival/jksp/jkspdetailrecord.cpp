@@ -197,6 +197,30 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
     return true;
 }
 
+JkspDetailRecord::ShownDelete JkspDetailRecord::DeleteShownRow(const QString& car, const QStringList& shownLine)
+{
+    Transaction t;
+    if (!Changeable(car))
+        return ShownDelete::Settled;
+    const QString nodatang = shownLine.value(0);
+    // Another program may have changed the row, or deleted it and stored
+    // another under its number, while the question was open.
+    bool found = false;
+    for (const QStringList& line : ListRows(car)) {
+        if (line.value(0) != nodatang)
+            continue;
+        if (line != shownLine)
+            return ShownDelete::ChangedElsewhere;
+        found = true;
+    }
+    if (!found)
+        return ShownDelete::Gone;
+    if (!DeleteRow(car, nodatang))
+        return ShownDelete::Settled;
+    t.commit();
+    return ShownDelete::Deleted;
+}
+
 QList<QStringList> JkspDetailRecord::ListRows(const QString& car)
 {
     QList<QStringList> rows;

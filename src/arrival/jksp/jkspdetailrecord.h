@@ -85,6 +85,11 @@ public:
     // Deletes the row when the document is Changeable (read in the same
     // transaction); false when it is not. Throws KavError.
     static bool DeleteRow(const QString& car, const QString& nodatang);
+    // The delete of a line of the list (ListRows' line as the window shows
+    // it): only while the row still reads as that line, in the transaction
+    // that deletes. Settled: the document may not be changed any more.
+    enum class ShownDelete { Deleted, Settled, Gone, ChangedElsewhere };
+    static ShownDelete DeleteShownRow(const QString& car, const QStringList& shownLine);
 
     // The six columns of the list for every row of the document, ordered by
     // number. Throws KavError.

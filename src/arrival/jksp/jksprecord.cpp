@@ -350,12 +350,19 @@ void JkspRecord::DeleteDocument(const QString& car)
     t.commit();
 }
 
-JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord)
+JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown)
 {
     Transaction t;
     const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
     if (r.refused())
         return r;
+    // The document the clerk saw: another program may have changed its
+    // header, or deleted it and stored another under its number, while the
+    // question was open.
+    if (const BoundRowResult asShown = CheckBoundRow(
+            {QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {TextOrEmpty(car)}, shown, {}}, Database::main());
+        asShown != BoundRowResult::Written)
+        return {BoundRowDeleteRefusal(asShown), MBoxIcon::Information};
     DeleteDocument(car);
     t.commit();
     return {};

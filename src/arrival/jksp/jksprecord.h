@@ -92,7 +92,7 @@ public:
     // The same, when the stored status still has the word the window showed
     // and allows a delete; otherwise nothing is deleted and the refusal is
     // returned. Throws KavError.
-    static Refusal DeleteDocument(const QString& car, const QString& shownWord);
+    static Refusal DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown = {});
 
     // "Ubah" and "Hapus" by the status box's word and the stored status code.
     static Refusal EditRefusal(const QString& statusBox, const QString& storedStatus);

@@ -626,7 +626,7 @@ void RkspRecord::DeleteRksp(const QString& car)
     t.commit();
 }
 
-RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord)
+RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown)
 {
     Transaction t;
     const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
@@ -634,6 +634,13 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
         return refusal;
     if (WaitingAtGateway(car))
         return AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"));
+    // The document the clerk saw: another program may have changed it, or
+    // deleted it and stored another under its number, while the question
+    // was open.
+    RkspForm asShown;
+    asShown.shown = shown;
+    if (const BoundRowResult r = shownStill(asShown, car); r != BoundRowResult::Written)
+        return {BoundRowDeleteRefusal(r), MBoxIcon::Information};
     DeleteRksp(car);
     t.commit();
     return {};

@@ -192,7 +192,7 @@ public:
     // and allows a delete, and the document is not waiting at the gateway;
     // otherwise nothing is deleted and the refusal is returned. Throws
     // KavError.
-    static Refusal DeleteRksp(const QString& car, const QString& shownWord);
+    static Refusal DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown = {});
     // Stores a BC 1.0 number and date on every arrival row and status "05",
     // in one transaction. Throws KavError.
     static void StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc);

@@ -223,12 +223,23 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     return g;
 }
 
-BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju)
+BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju,
+                                                        const QVariantMap& shown)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
     if (!g.found || !CanDelete(GetStatusBayplan(g.stored)))
         return g;
+    // The bay plan the clerk saw: another program may have changed it, or
+    // deleted it and stored another under its number and date, while the
+    // question was open.
+    if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
+                       shown, {}},
+                      Database::main())
+        != BoundRowResult::Written) {
+        g.changedElsewhere = true;
+        return g;
+    }
     Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     // Every cell row of the bay plan goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});

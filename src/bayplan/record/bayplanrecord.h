@@ -79,8 +79,10 @@ public:
     // KavError.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
                                            const QString& statusCode, const QVariantMap& shown = {});
-    // Header and cargo rows, removed only while the stored status permits it.
-    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
+    // Header and cargo rows, removed only while the stored status permits it
+    // and the header still holds what `shown` says (column -> the value the
+    // window showed; a column not in it is not compared).
+    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {});
     // Why the bay plan's cargo rows may not be added or deleted now: its
     // message is on its way or answered (the stored status permits no edit),
     // and the rows stay as they were sent, or its header is gone (deleted

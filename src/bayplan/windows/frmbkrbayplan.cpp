@@ -448,7 +448,15 @@ void frmBkrBayplan::DeleteBayplan()
     try {
         // The status is read again where the rows are removed: it may have
         // moved on while the question was open.
-        if (!BayplanRecord::DeleteIfDeletable(noaju, tgaju).done) {
+        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, m_bound->stored());
+        if (g.changedElsewhere) {
+            // Not the bay plan the clerk saw: the one stored now is shown.
+            openRecordset();
+            RefreshShown();
+            info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+            return;
+        }
+        if (!g.done) {
             info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
             RefreshShown();
             return;

@@ -63,6 +63,23 @@ void ManifestHs::deleteMaster(const QString& code)
     Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
 }
 
+BoundRowResult ManifestHs::deleteMasterShown(const QString& code, const QString& shownDescription)
+{
+    Transaction t;
+    // Another program may have changed the code's description, or deleted
+    // it and stored it anew, while the question was open.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});
+    if (!q.next())
+        return BoundRowResult::Gone;
+    const QString stored = q.value(0).isNull() ? QString() : q.value(0).toString();
+    q.finish();
+    if (stored != shownDescription)
+        return BoundRowResult::ChangedElsewhere;
+    deleteMaster(code);
+    t.commit();
+    return BoundRowResult::Written;
+}
+
 QVariantMap ManifestHs::masterRow(const QString& code)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE hs = ?"), {code});

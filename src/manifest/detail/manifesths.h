@@ -29,6 +29,10 @@ bool masterExists(const QString& code);
 void saveMaster(const QString& code, const QString& description);
 // Removes the code from the master list only.
 void deleteMaster(const QString& code);
+// The delete of a master line as the list showed it (its code and
+// description texts): only while the stored row still reads so, in the
+// transaction that deletes. Throws KavError.
+BoundRowResult deleteMasterShown(const QString& code, const QString& shownDescription);
 // The master row of a code as stored (hs and Description; empty when none).
 QVariantMap masterRow(const QString& code);
 // The description of the master row shown (as `shown` holds it) replaced;

@@ -129,18 +129,22 @@ void frmman_hs::deleteSelected()
     if (m_model->rowCount() == 0 || !current.isValid())
         return;
     const QString code = m_model->text(current.row(), 0);
+    const QString shownDescription = m_model->text(current.row(), 1);
     if (MsgBox(QStringLiteral("Hapus Hs ") + code + QStringLiteral(" ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2,
                AppTitle())
         != MsgBoxResult::Yes) {
         ui->lst_hs->setFocus();
         return;
     }
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        ManifestHs::deleteMaster(code);
+        result = ManifestHs::deleteMasterShown(code, shownDescription);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     LoadHsList();
+    if (result != BoundRowResult::Written)
+        MsgBox(BoundRowDeleteRefusal(result), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, AppTitle());
 }
 
 bool frmman_hs::eventFilter(QObject* watched, QEvent* event)

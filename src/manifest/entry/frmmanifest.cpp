@@ -2,6 +2,7 @@
 #include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
+#include <QSqlRecord>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -60,6 +61,7 @@
 #include "manifest/record/manifeststatus.h"
 #include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
+#include "common/data/boundrow.h"
 #include "platform/kaverror.h"
 
 #include "manifest/entry/frmmanifest_local.h"
@@ -583,8 +585,17 @@ void frmManifest::NewFromRKSP()
 
 QVariant frmManifest::rowAskedToDelete() const
 {
-    if (IndexMan == 0)
-        return {};
+    if (IndexMan == 0) {
+        // The header as shown: the delete compares it with what is stored.
+        if (!headerHasRow())
+            return {};
+        QVariantMap shown;
+        const QSqlRecord columns = Database::main().record(m_mode.tables.tblHeader);
+        for (int i = 0; i < columns.count(); ++i)
+            if (m_header->fieldIndex(columns.fieldName(i)) >= 0)
+                shown.insert(QStringLiteral("\"%1\"").arg(columns.fieldName(i)), m_header->value(columns.fieldName(i)));
+        return shown;
+    }
     const ManifestPosKey key = shownPosKey();
     if (key.nopos.isEmpty() && key.car.isEmpty())
         return {};
@@ -601,9 +612,16 @@ void frmManifest::DelManifest(const QVariant& asked)
         return;
     const QString car = text(headerValue(QStringLiteral("car")));
     // A failure reaches the toolbar, which reports it; nothing is deleted then.
-    const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car);
+    const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car, asked.toMap());
     m_header = openHeaders(m_mode.tables);
     m_top = m_header.get();
+    if (result == ManifestDelete::Result::ChangedElsewhere) {
+        // Not the manifest the clerk saw: the one stored now is shown.
+        m_header->FindValue(QStringLiteral("car"), car);
+        m_header->MovePrevious();
+        info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+        return;
+    }
     if (result == ManifestDelete::Result::Refused || result == ManifestDelete::Result::AtGateway) {
         // Queued or answered since it was shown, or waiting at the gateway:
         // it stays, and so does the page.

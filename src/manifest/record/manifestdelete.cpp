@@ -1,12 +1,13 @@
 #include "manifest/record/manifestdelete.h"
 
+#include "common/data/boundrow.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
 
-ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car)
+ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car, const QVariantMap& shown)
 {
     Transaction tx(Transaction::WriteLockAtStart);
     QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
@@ -17,6 +18,10 @@ ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, c
         return Result::Refused;
     if (ManifestChange::WaitingAtGateway(car, ManifestTables::isInwardHeader(t.tblHeader)))
         return Result::AtGateway;
+    header.finish();
+    if (CheckBoundRow({t.tblHeader, QStringLiteral("car = ?"), {car}, shown, {}}, Database::main())
+        != BoundRowResult::Written)
+        return Result::ChangedElsewhere;
     // The header goes last, as the rows hanging from it are found by its car.
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblhs), {car});
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblDetil), {car});

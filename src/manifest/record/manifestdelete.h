@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantMap>
 
 #include "manifest/record/manifestmode.h"
 
@@ -13,10 +14,13 @@ enum class Result {
     Refused,  // its stored status is neither EDIT nor READY
     Missing,  // no header with that car
     AtGateway,  // handed to the gateway and still waiting in its outbox
+    ChangedElsewhere,  // the header no longer holds what the window showed
 };
 // The stored status is read inside the transaction that deletes, so a
 // manifest queued or answered since the window showed it is kept, and so is
 // one waiting at the gateway (ManifestChange::WaitingAtGateway). Throws
-// KavError when a statement fails (nothing is deleted then).
-Result deleteManifest(const ManifestTables& tables, const QString& car);
+// KavError when a statement fails (nothing is deleted then). With `shown`
+// (header column -> the value the window showed), a manifest changed
+// elsewhere since, or deleted and stored anew under its car, is kept too.
+Result deleteManifest(const ManifestTables& tables, const QString& car, const QVariantMap& shown = {});
 }

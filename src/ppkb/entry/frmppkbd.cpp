@@ -446,10 +446,10 @@ void frmPPKBD::CancelPPKB()
     }
 }
 
-void frmPPKBD::DeletePPKB(const QString& noaju)
+void frmPPKBD::DeletePPKB(const QString& noaju, const QVariantMap& shown)
 {
     try {
-        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju);
+        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju, shown);
         if (!r.deleted)
             info(r.refusal, MBoxIcon::Information);
         else
@@ -534,9 +534,10 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             // read its rows again while the question is open (a notice), and
             // then stand on another document. One gone meanwhile is refused.
             const QString asked = hasCurrent() ? currentNoaju() : QString();
+            const QVariantMap shown = m_shownRow;
             const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
             if (answer == MBoxAnswer::Ya && !asked.isEmpty())
-                DeletePPKB(asked);
+                DeletePPKB(asked, shown);
             return;
         }
         case SaveButton: {

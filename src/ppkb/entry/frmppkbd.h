@@ -65,7 +65,7 @@ public:
     QString storedStatusShown();
     void SavePPKB();
     void CancelPPKB();
-    void DeletePPKB(const QString& noaju);
+    void DeletePPKB(const QString& noaju, const QVariantMap& shown);
 
     // The button bar's editing buttons (EntryButton) and the window's own
     // (PpkbButton; the moves and "Keluar" are the bar's) and the check button.

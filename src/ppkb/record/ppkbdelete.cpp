@@ -2,10 +2,12 @@
 
 #include <QSqlQuery>
 
+#include "common/data/boundrow.h"
 #include "platform/database.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbnumbering.h"
 #include "ppkb/record/ppkbqueries.h"
+#include "ppkb/record/ppkbsave.h"
 
 namespace {
 QString trimmedText(const QSqlQuery& q, int i)
@@ -14,7 +16,7 @@ QString trimmedText(const QSqlQuery& q, int i)
 }
 }  // namespace
 
-PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
+PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMap& shown)
 {
     Result r;
     Transaction t;
@@ -33,6 +35,11 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju)
     q.finish();
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
         r.refusal = QStringLiteral("Dokumen ini tidak dapat dihapus.");
+        return r;
+    }
+    // The document the clerk saw, its header and cargo rows.
+    if (!PpkbSave::StillAsShown(noaju, shown)) {
+        r.refusal = BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
         return r;
     }
     // A follow-up made from it (named by its number, or by the port's

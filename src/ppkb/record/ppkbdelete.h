@@ -19,6 +19,8 @@ public:
     };
     // Reads the stored row of noaju in the transaction that deletes it, so a
     // document queued since the window showed it is not deleted. Throws
-    // KavError for a database error (nothing is then deleted).
-    static Result DeletePPKB(const QString& noaju);
+    // KavError for a database error (nothing is then deleted). With `shown`
+    // (the row the window showed), a document changed elsewhere since, or
+    // deleted and stored anew under its number, is not deleted either.
+    static Result DeletePPKB(const QString& noaju, const QVariantMap& shown = {});
 };
