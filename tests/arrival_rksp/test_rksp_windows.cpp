@@ -1614,12 +1614,12 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
     fx.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, carrksp) VALUES ('OUT1', ?)"),
                  {QStringLiteral(" ") + oldCar.toLower() + QStringLiteral(" ")});
     DialogScript script;
-    const auto renumber = [&](const QString& from) {
+    const auto renumber = [&](const QString& from, const QString& to = QStringLiteral("000060")) {
         frmUpdate u;
         u.show();
         type(u.widgets().txtNolama, from);
         u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
-        type(u.widgets().txtNobaru, QStringLiteral("000060"));
+        type(u.widgets().txtNobaru, to);
         u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
         script.clear();
         u.widgets().cmdUbah->click();
@@ -1634,7 +1634,7 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
     fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
     fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
 
-    // This installation numbers from 1...; documents of 0... are a client's.
+    // This installation numbers from 0...; documents of 1... are a client's.
     struct Case
     {
         const char* name;
@@ -1643,19 +1643,19 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
         bool refused;
     };
     const QList<Case> cases{
-        {"a client's RKSP at the gateway", "1", "000002", true},
-        {"the gateway's own RKSP", "1", "100002", false},
+        {"a client's RKSP at the gateway", "1", "100002", true},
+        {"the gateway's own RKSP", "1", "000002", false},
         {"a JKSP", "1", "700002", false},
-        {"on a gateway client", "2", "000002", false},
+        {"on a gateway client", "2", "100002", false},
     };
-    WriteSetting(10, QStringLiteral("100001"));
+    WriteSetting(10, QStringLiteral("000001"));
     for (const Case& c : cases) {
         const QString noaju = QString::fromLatin1(c.noaju);
         fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '001'"), {QString::fromLatin1(c.client)});
         addDocument(fx.home, carOf(noaju), noaju, QStringLiteral("01"));
         renumber(noaju);
         const QStringList told = c.refused ? QStringList{QStringLiteral(
-            "Nomor agenda tersebut berasal dari instalasi lain (kode 0) dan tidak dapat diupdate di sini.\n"
+            "Nomor agenda tersebut berasal dari instalasi lain (kode 1) dan tidak dapat diupdate di sini.\n"
             "Ubah nomor agenda di instalasi asalnya, lalu kirim ulang dokumennya.")}
                                            : QStringList{};
         QVERIFY2(script.prompts() == told, c.name);
@@ -1665,6 +1665,15 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
         fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
+    // Nor is a document of this installation moved to a client's numbers,
+    // from where it could not be taken back.
+    fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '001'"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("01"));
+    renumber(QStringLiteral("000002"), QStringLiteral("100060"));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor agenda baru diawali kode instalasi lain (1).\n"
+                                                          "Gunakan nomor agenda instalasi ini.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(),
+             carOf(QStringLiteral("000002")));
 }
 
 // The all-agents user picks the agent by the agents search: only an agent

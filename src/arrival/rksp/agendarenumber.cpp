@@ -124,6 +124,14 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
             return refuse(RkspRecord::CarLengthMessage());
         if (CarExists(newCar))
             return refuse(QStringLiteral("Nomor agenda baru sudah pernah ada."));
+        // Nor moved to another installation's numbers: its statuses would go
+        // to that installation, and this one could not take it back.
+        const QString otherCode = OtherInstallationCode(newCar, configRead);
+        if (!otherCode.isEmpty())
+            return refuse(QStringLiteral("Nomor agenda baru diawali kode instalasi lain (%1).\nGunakan nomor agenda "
+                                         "instalasi ini.")
+                              .arg(otherCode),
+                          Field::NewNumber);
         // Handed to the gateway under its number and not yet taken: the
         // gateway would know it by a number no longer held here.
         if (RkspRecord::WaitingAtGateway(oldCar))
