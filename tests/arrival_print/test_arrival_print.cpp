@@ -1,4 +1,5 @@
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 #include "printfixture.h"
 #include "testhome.h"
 
@@ -115,6 +116,7 @@ private slots:
     void jkspFailedFillKeepsEarlierLines();
     void jkspReportText();
     void jkspLinesWhileAnotherCopyPrints();
+    void jkspWaitsForAnotherCopysPrint();
 
     void bc10Lists();
     void bc10Notice();
@@ -568,6 +570,25 @@ void TestArrivalPrint::jkspLinesWhileAnotherCopyPrints()
     for (int i = 0; i < d.rowCount(); ++i)
         printed << d.value(i, noref).toString();
     QCOMPARE(printed, QStringList({QStringLiteral("700002/14-03-2011"), QStringLiteral("700003/14-03-2011")}));
+}
+
+// A real second copy of the program has its own JKSP print's rows written
+// and commits a moment later: this print waits for it instead of failing at
+// once, and prints this JKSP's arrivals only.
+void TestArrivalPrint::jkspWaitsForAnotherCopysPrint()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
+    addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
+    OtherCopyProcess other(home);
+    QVERIFY(other.holdScratch(QStringLiteral("tblPrintJKSP"), QStringLiteral("noref=999999/01-01-2011"), 1000));
+    const JkspPrint::Result r = JkspPrint::print(jkspRequest(), kNow);
+    QVERIFY(other.release(true));
+    QCOMPARE(r.outcome, JkspPrint::Outcome::Show);
+    const ReportData& d = r.report.data();
+    QCOMPARE(d.rowCount(), 1);
+    QCOMPARE(d.value(0, d.column(QStringLiteral("noref"))).toString(), QStringLiteral("700002/14-03-2011"));
 }
 
 void TestArrivalPrint::bc10Lists()

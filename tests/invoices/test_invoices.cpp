@@ -1,4 +1,5 @@
 #include "invoicefixture.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "common/text/regional.h"
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void bentuk3AVisitTimes_data();
     void bentuk3AVisitTimes();
     void bentuk3AReport();
+    void bentuk3AWhileAnotherCopyPrints();
 };
 
 void TestInvoices::balanceWording_data()
@@ -395,6 +397,24 @@ void TestInvoices::bentuk3AReport()
     QVERIFY(text.contains(QStringLiteral("1,234.50")));
     QVERIFY(text.contains(QStringLiteral("98,765.25")));
     QVERIFY_THROWS_EXCEPTION(KavError, Bentuk3APrint::build(home.db(), QStringLiteral("NONE"), lookup));
+}
+
+// Another copy of the program on the same database is printing its own
+// Bentuk 3A (its scratch rows written, its transaction open for a moment):
+// this print waits for it, then prints this invoice's lines only.
+void TestInvoices::bentuk3AWhileAnotherCopyPrints()
+{
+    TestHome home;
+    addThree(home);
+    OtherCopyProcess other(home);
+    QVERIFY(other.holdScratch(QStringLiteral("tblPrintDetil"), QStringLiteral("upelayanan=OTHER"), 1000));
+    auto lookup = [](const QString&, const QString&) { return QString(); };
+    Report r = Bentuk3APrint::build(Database::main(), QStringLiteral("N-001"), lookup);
+    QVERIFY(other.release(true));
+    QCOMPARE(r.data().rowCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(r.data().value(i, r.data().column(QStringLiteral("upelayanan"))).toString(), QStringLiteral("LABUH"));
+    QCOMPARE(r.control(QStringLiteral("Section4"), QStringLiteral("Label5")).caption, QStringLiteral("N-001"));
 }
 
 QTEST_GUILESS_MAIN(TestInvoices)

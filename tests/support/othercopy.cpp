@@ -19,6 +19,10 @@
 //                      when a line arrives on the standard input ("commit"
 //                      commits, anything else rolls back), or, with ms, is
 //                      committed that many milliseconds later
+//   hold-scratch <table> <column>=<value> [ms]
+//                      another copy's print under way: the scratch table
+//                      emptied and one row written in a write transaction
+//                      held open and ended as by hold
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "common/data/sessioncarryover.h"
@@ -109,13 +113,35 @@ int hold(const ManifestMode& mode, const QString& car, const QVariantMap& values
     const QString line = in.readLine().trimmed();
     return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
 }
+
+int holdScratch(const QString& table, const QVariantMap& values, int ms)
+{
+    if (values.size() != 1)
+        return 2;
+    QSqlQuery q(Database::main());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")) || !q.exec(QStringLiteral("DELETE FROM %1").arg(table)))
+        return refused(q.lastError().text());
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, values.firstKey()));
+    q.addBindValue(values.first());
+    if (!q.exec())
+        return refused(q.lastError().text());
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (ms > 0) {
+        QThread::msleep(ms);
+        return q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
+    }
+    QTextStream in(stdin);
+    const QString line = in.readLine().trimmed();
+    return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
+}
 }
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 5)
+    if (args.size() < 4)
         return 2;
     ProgramFolder::setOverride(args[1]);
     // As the program at its start: one copy per program folder.
@@ -123,6 +149,16 @@ int main(int argc, char** argv)
     if (lock.state() != FolderLock::State::Held)
         return refused(QStringLiteral("folder held"));
     const QString action = args[2];
+    if (action == QLatin1String("hold-scratch")) {
+        try {
+            Database::openMain();
+            return holdScratch(args[3], assignments(args, 4), args.size() > 5 ? args[5].toInt() : 0);
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (args.size() < 5)
+        return 2;
     const ManifestMode mode = ManifestMode::of(modeOf(args[3]));
     const QString car = args[4];
     DialogScript script;  // nothing is shown

@@ -51,13 +51,13 @@ public:
     // after "held".
     bool hold(const QString& dir, const QString& car, const QString& assignment, int ms = 0)
     {
-        QStringList args{m_folder.path(), QStringLiteral("hold"), dir, car, assignment};
-        if (ms > 0)
-            args << QString::number(ms);
-        m_hold.start(QStringLiteral(OTHER_COPY), args);
-        while (m_hold.state() != QProcess::NotRunning && !m_hold.canReadLine())
-            m_hold.waitForReadyRead(200);
-        return m_hold.readLine().trimmed() == "held";
+        return startHold({QStringLiteral("hold"), dir, car, assignment}, ms);
+    }
+    // Another copy's print under way: its scratch table emptied and one row
+    // ("column=value") written, held as by hold().
+    bool holdScratch(const QString& table, const QString& assignment, int ms = 0)
+    {
+        return startHold({QStringLiteral("hold-scratch"), table, assignment}, ms);
     }
     // Ends the held transaction, committed or rolled back; true when the
     // other copy ended cleanly.
@@ -81,6 +81,17 @@ public:
     }
 
 private:
+    bool startHold(const QStringList& action, int ms)
+    {
+        QStringList args = QStringList{m_folder.path()} + action;
+        if (ms > 0)
+            args << QString::number(ms);
+        m_hold.start(QStringLiteral(OTHER_COPY), args);
+        while (m_hold.state() != QProcess::NotRunning && !m_hold.canReadLine())
+            m_hold.waitForReadyRead(200);
+        return m_hold.readLine().trimmed() == "held";
+    }
+
     QTemporaryDir m_folder;
     QProcess m_hold;
     QString m_error;

@@ -41,9 +41,11 @@ bool showsMode(const QString& mode)
 // in one transaction, so the table never holds half a print. The report's rows
 // are read back before the commit: another copy of the program printing on the
 // same database empties and fills the table as soon as this one lets it go.
+// The write lock is taken before the arrivals are read: a transaction that
+// reads first fails at once when another copy writes, instead of waiting.
 int writeLines(const QString& car, ReportData& printed)
 {
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     QList<QSqlRecord> arrivals;
     {
         QSqlQuery rows = Database::exec(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "

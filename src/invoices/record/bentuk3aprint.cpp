@@ -115,6 +115,11 @@ QString Bentuk3APrint::taxAmountText(const QVariant& amount)
 
 Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup& getData)
 {
+    // The header, the invoice's lines and the scratch rows written from them
+    // in one transaction that holds the write lock from its start: a read
+    // first would make the scratch table's emptying fail at once while
+    // another copy of the program writes, instead of waiting for it.
+    Transaction tr(Transaction::WriteLockAtStart, db);
     QSqlQuery hq = Database::exec(db, QStringLiteral("SELECT * FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     if (!hq.next())
         throw KavError::runtime(3021);
@@ -163,7 +168,7 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
     // printing on the same database refill the table.
     ReportData printed;
     {
-        Transaction tr(db);
+        hq.finish();
         // Every row of the print's scratch table.
         Database::exec(db, QStringLiteral("DELETE FROM tblPrintDetil"));
         // In the invoice's own line order.
