@@ -86,6 +86,7 @@ private slots:
     void settledDocumentKeepsItsRows_data();
     void settledDocumentKeepsItsRows();
     void lastArrivalRowDeletedTakesReadyBackToEdit();
+    void filesCannotHoldItStoredWithTheChangeOrNotAtAll();
     void listLines();
 };
 
@@ -717,3 +718,35 @@ void TestJkspRecord::lastArrivalRowDeletedTakesReadyBackToEdit()
 
 QTEST_GUILESS_MAIN(TestJkspRecord)
 #include "test_jksp_record.moc"
+
+// A complete document whose GT its flat file cannot hold (seven digits) is
+// stored EDIT with the problem listed. Should that status fail to be
+// written (another copy holding the database past the wait, here a trigger),
+// the change was already stored READY while the clerk was told of an error;
+// now nothing of the change is stored.
+void TestJkspRecord::filesCannotHoldItStoredWithTheChangeOrNotAtAll()
+{
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 1234567 WHERE car = ?"), {car});
+    JkspForm f = storedForm(car);
+    f.grt = QStringLiteral("1234567");
+    f.pelnext = QStringLiteral("IDSRG");
+    f.edited = {QStringLiteral("pelnext")};
+    DialogScript script;
+    home.exec(QStringLiteral("CREATE TRIGGER break_back_to_edit BEFORE UPDATE OF status ON tblHeaderPKK "
+                             "WHEN OLD.status = '01' AND NEW.status = '00' BEGIN SELECT RAISE(ABORT, 'broken'); END"));
+    JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(f);
+    QVERIFY(!out.stored);
+    QCOMPARE(out.notices.size(), 1);
+    QCOMPARE(column(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(column(home, "pelnext", car), QStringLiteral("IDSUB"));
+
+    home.exec(QStringLiteral("DROP TRIGGER break_back_to_edit"));
+    out = JkspRecord::SaveDocument(f);
+    QVERIFY(out.stored);
+    QCOMPARE(out.status, QStringLiteral("00"));
+    QVERIFY2(out.missing.contains(QStringLiteral("GT")), qPrintable(out.missing));
+    QCOMPARE(column(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(column(home, "pelnext", car), QStringLiteral("IDSRG"));
+}

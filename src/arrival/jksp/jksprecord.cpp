@@ -411,6 +411,19 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             return out;
         }
         out.status = out.missing.isEmpty() ? QString(DocStatus::Ready) : QString(DocStatus::Edit);
+        // What the stored document's files cannot hold keeps it in EDIT. Set
+        // in the transaction that stores the document: a failure there leaves
+        // it as it was, never stored READY while the clerk is told of an error.
+        const auto keepEditWhenFilesCannotHold = [&] {
+            const QString flat = RkspRecord::FlatFileProblems(car);
+            if (flat.isEmpty())
+                return;
+            out.missing += flat;
+            if (out.status == DocStatus::Ready) {
+                out.status = QString(DocStatus::Edit);
+                SetStatus(car, out.status);
+            }
+        };
         if (f.isNew) {
             // Flat files, responses and the arrival rows rely on the fixed
             // 26 characters; a shorter or longer number is never stored.
@@ -424,7 +437,10 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.focus = Field::Noaju;
                 return out;
             }
+            Transaction t;
             InsertHeader(f, car, out.status, out.notices);
+            keepEditWhenFilesCannotHold();
+            t.commit();
         } else {
             // The stored status, read where it is written: a document queued
             // or sent since the edit began is not written over, and one that
@@ -455,16 +471,8 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
+            keepEditWhenFilesCannotHold();
             t.commit();
-        }
-        // What the stored document's files cannot hold keeps it in EDIT.
-        const QString flat = RkspRecord::FlatFileProblems(car);
-        if (!flat.isEmpty()) {
-            out.missing += flat;
-            if (out.status == DocStatus::Ready) {
-                out.status = QString(DocStatus::Edit);
-                SetStatus(car, out.status);
-            }
         }
         out.stored = true;
         out.car = car;
