@@ -1,5 +1,6 @@
 #include "common/dialogs/fieldrules.h"
 #include "guitest.h"
+#include "othercopyprocess.h"
 #include "jkspfixture.h"
 #include "testhome.h"
 
@@ -196,6 +197,7 @@ private slots:
     void newDocumentByKeyboardReachesReady();
     void enterAloneKeepsWhatPickersFilled();
     void chosenAgentDeletedBeforeTheSave();
+    void anotherCopyMeanwhile();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -2024,4 +2026,49 @@ void TestJkspWindows::chosenAgentDeletedBeforeTheSave()
     QVERIFY(!w.entryFlag());
     QCOMPARE(headerColumn(home, "kdagen", car), QString());
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+}
+
+// Another copy of the program on the same database, in a process of its
+// own: it saves an arrival row while this copy's new row is open, and
+// queues the document while this copy's delete question is open. No arrival
+// number is given twice (the counter is read where the row is written, not
+// from what this copy read before), and the queued document is not deleted.
+void TestJkspWindows::anotherCopyMeanwhile()
+{
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    OtherCopyProcess other(home);
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    d->button(DetJkspButton::Add)->click();
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000041"));
+    type(d->widgets().txtNovoy, QStringLiteral("V7"));
+    type(d->widgets().txtJamtiba, QStringLiteral("01:00"));
+    type(d->widgets().txtJamjalan, QStringLiteral("02:00"));
+    QCOMPARE(other.run({QStringLiteral("jksp-row-add"), car, QStringLiteral("VO")}), 0);
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Nomor referensi kedatangan 000041 sudah diberikan")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(d->widgets().txtNoref->text(), QStringLiteral("000042"));
+    QCOMPARE(d->widgets().txtNovoy->text(), QStringLiteral("V7"));
+    script.answer(0);
+    d->button(DetJkspButton::Save)->click();
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(nodatang || ':' || novoy) FROM (SELECT * FROM tblDetilPKK "
+                                          "WHERE car = ? ORDER BY nodatang)"), {car}).toString();
+    };
+    QCOMPARE(rows(), QStringLiteral("000001:V1,000041:VO,000042:V7"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000043"));
+    d->close();
+
+    script.clear();
+    script.meanwhile([&] { QCOMPARE(other.run({QStringLiteral("jksp-status"), car, QStringLiteral("02")}), 0); });
+    script.answer(0);
+    nav(&w, DeleteButton)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Dokumen ini tidak dapat dihapus."));
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
+    QCOMPARE(rows(), QStringLiteral("000001:V1,000041:VO,000042:V7"));
 }

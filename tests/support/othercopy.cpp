@@ -23,9 +23,29 @@
 //                      another copy's print under way: the scratch table
 //                      emptied and one row written in a write transaction
 //                      held open and ended as by hold
+// JKSP (a vessel document of agent AG1):
+//   jksp-save <car> <column>=<value>...
+//                      the JKSP window's "Simpan" of a change with those
+//                      boxes edited (the rest as stored), incomplete kept
+//   jksp-delete <car>  the JKSP window's "Hapus"
+//   jksp-status <car> <code>
+//                      the status moved on (queued, answered ...)
+//   jksp-row-add <car> <novoy>
+//                      the arrival rows window's "Tambah", the boxes filled,
+//                      "Simpan": the row takes the counter's number
+//   jksp-row-save <car> <nodatang> <novoy>
+//                      a stored arrival row's voyage changed and saved
+//   jksp-row-delete <car> <nodatang>
+//                      the Delete key on that line of the arrival rows
+//   hold-jksp <car> <column>=<value> [ms]
+//                      a write transaction on the JKSP header held as by hold
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "common/data/sessioncarryover.h"
+#include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestdelete.h"
@@ -38,6 +58,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
@@ -135,6 +156,117 @@ int holdScratch(const QString& table, const QVariantMap& values, int ms)
     const QString line = in.readLine().trimmed();
     return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
 }
+
+// The JKSP window's view of a stored vessel document, with the given boxes
+// edited.
+JkspForm jkspForm(const QString& car, const QVariantMap& values)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"), {car});
+    JkspForm f;
+    if (!q.next())
+        return f;
+    const QSqlRecord r = q.record();
+    const auto text = [&](const char* c) {
+        const QString name = QString::fromLatin1(c);
+        return values.contains(name) ? values.value(name).toString() : r.value(name).toString();
+    };
+    for (int i = 0; i < r.count(); ++i)
+        f.shown.insert(r.fieldName(i), r.value(i));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        f.edited.insert(it.key());
+    f.storedCar = car;
+    f.noaju = r.value(QStringLiteral("noaju")).toString();
+    f.kdkpbc = text("kdkpbc");
+    f.lblDesKPBC = JkspRecord::DescribeCode(QStringLiteral("Partner"), f.kdkpbc);
+    f.modaText = QStringLiteral("1 - Vessel");
+    f.kode = text("kdagen");
+    f.shipPanel = true;
+    f.shipText = text("nmkapal");
+    f.regkapal = text("regkapal");
+    f.grt = text("grtkapal");
+    f.loa = text("loakapal");
+    f.haluan = text("haluan");
+    f.buritan = text("buritan");
+    f.nmnahkoda = text("nmnahkoda");
+    f.flagvoy = text("flagvoy");
+    f.lblCountry = JkspRecord::DescribeCode(QStringLiteral("Country"), f.flagvoy);
+    f.pelasal = text("pelasal");
+    f.pelakhir = text("pelakhir");
+    f.pelbkr = text("pelbkr");
+    f.lblPelbkr = JkspRecord::DescribeCode(QStringLiteral("Port"), f.pelbkr);
+    f.pelnext = text("pelnext");
+    return f;
+}
+
+int jksp(const QString& action, const QStringList& args)
+{
+    const QString car = args.value(3);
+    if (action == QLatin1String("jksp-save")) {
+        const JkspRecord::SaveOutcome out
+            = JkspRecord::SaveDocument(jkspForm(car, assignments(args, 4)), JkspRecord::Incomplete::Keep);
+        return out.stored ? 0 : refused(out.stale.refused() ? out.stale.message : QStringLiteral("not saved"));
+    }
+    if (action == QLatin1String("jksp-delete")) {
+        const std::optional<QString> stored = RkspRecord::StoredStatus(car);
+        if (!stored)
+            return refused(QStringLiteral("gone"));
+        const JkspRecord::Refusal r = JkspRecord::DeleteDocument(car, JkspRecord::StatusWord(*stored));
+        return r.refused() ? refused(r.message) : 0;
+    }
+    if (action == QLatin1String("jksp-status") && args.size() > 4) {
+        JkspRecord::SetStatus(car, args[4]);
+        return 0;
+    }
+    if (action == QLatin1String("jksp-row-add") && args.size() > 4) {
+        JkspDetailRecord::Row row;
+        row.car = car;
+        row.nodatang = ReadSetting(10);
+        row.tgdatang = row.tgvoy = row.tgtiba = row.tgjalan = QDate::currentDate();
+        row.novoy = args[4];
+        row.jamtiba = QStringLiteral("06:00");
+        row.jamjalan = QStringLiteral("18:00");
+        return JkspDetailRecord::SaveRow(row, true) == JkspDetailRecord::SaveResult::Stored ? 0 : refused(QStringLiteral("not stored"));
+    }
+    if (action == QLatin1String("jksp-row-save") && args.size() > 5) {
+        const std::optional<QSqlRecord> stored = JkspDetailRecord::ReadRow(car, args[4]);
+        if (!stored)
+            return refused(QStringLiteral("gone"));
+        JkspDetailRecord::Row row;
+        row.car = car;
+        row.nodatang = args[4];
+        row.novoy = args[5];
+        for (const char* c : {"tgdatang", "tgvoy", "tgtiba", "jamtiba", "tgjalan", "jamjalan"})
+            row.stored.insert(QString::fromLatin1(c), stored->value(QString::fromLatin1(c)));
+        row.shown.insert(QStringLiteral("novoy"), stored->value(QStringLiteral("novoy")));
+        return JkspDetailRecord::SaveRow(row, false) == JkspDetailRecord::SaveResult::Stored ? 0 : refused(QStringLiteral("not stored"));
+    }
+    if (action == QLatin1String("jksp-row-delete") && args.size() > 4)
+        return JkspDetailRecord::DeleteRow(car, args[4]) ? 0 : refused(QStringLiteral("not deleted"));
+    if (action == QLatin1String("hold-jksp")) {
+        const QVariantMap values = assignments(args, 4);
+        if (values.size() != 1)
+            return 2;
+        QSqlQuery q(Database::main());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return refused(q.lastError().text());
+        q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET %1 = ? WHERE car = ?").arg(values.firstKey()));
+        q.addBindValue(values.first());
+        q.addBindValue(car);
+        if (!q.exec())
+            return refused(q.lastError().text());
+        std::printf("held\n");
+        std::fflush(stdout);
+        const int ms = args.size() > 5 ? args[5].toInt() : 0;
+        if (ms > 0) {
+            QThread::msleep(ms);
+            return q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
+        }
+        QTextStream in(stdin);
+        const QString line = in.readLine().trimmed();
+        return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
+    }
+    return 2;
+}
 }
 
 int main(int argc, char** argv)
@@ -153,6 +285,16 @@ int main(int argc, char** argv)
         try {
             Database::openMain();
             return holdScratch(args[3], assignments(args, 4), args.size() > 5 ? args[5].toInt() : 0);
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action.startsWith(QLatin1String("jksp-")) || action == QLatin1String("hold-jksp")) {
+        DialogScript script;  // nothing is shown
+        try {
+            Database::openMain();
+            SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+            return jksp(action, args);
         } catch (const KavError& e) {
             return refused(e.description());
         }

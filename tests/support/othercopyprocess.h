@@ -59,6 +59,11 @@ public:
     {
         return startHold({QStringLiteral("hold-scratch"), table, assignment}, ms);
     }
+    // A write transaction on a JKSP header ("column=value"), held as by hold().
+    bool holdJksp(const QString& car, const QString& assignment, int ms = 0)
+    {
+        return startHold({QStringLiteral("hold-jksp"), car, assignment}, ms);
+    }
     // Ends the held transaction, committed or rolled back; true when the
     // other copy ended cleanly.
     bool release(bool commit)
