@@ -1578,6 +1578,11 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         {"frmTransMan", "mnuTransDiskAP", "lstMan", "cmdOK", ManifestFixture::kCarA, manifestA, readyManifest},
         {"frmTransMan", "mnuTransDiskAP", "lstMan", "cmdOK", ManifestFixture::kCarA,
          overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest},
+        // The manifest text file made from the browse list goes to the
+        // diskette too.
+        {"frmListmanif", "mndiskIn2", "lvRKSP", "cmd_flat", QStringLiteral("01-03-2024 | 000001"), manifestA,
+         {QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '', lengkap = -1 "
+                         "WHERE ? LIKE '%' || substr(car, 13, 4) || ' | ' || substr(car, -6)")}},
         {"frmTrans2DiskPPKB", "mnuUploadPPKB", "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
          byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
                      [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); }),
