@@ -16,6 +16,7 @@
 #include "common/dialogs/shownotice.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "arrival/rksp/rksprecord.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/comm/commrun.h"
 #include "gateway/dropbox.h"
@@ -228,7 +229,13 @@ Result FullRun(const QString& outbox, bool automatic)
         // What the silent queue did not take is said in the run's result.
         const QStringList still = ReadyRksp();
         for (const QString& car : ready) {
-            if (still.contains(car)) {
+            // Deleted or given a new agenda number since it was listed (by
+            // another copy of the program on this database): not queued,
+            // though it is no longer READY either.
+            const bool gone = !still.contains(car) && !RkspRecord::StoredStatus(car);
+            if (gone && why.value(car).isEmpty())
+                why.insert(car, QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru)."));
+            if (gone || still.contains(car)) {
                 const QString w = why.value(car);
                 r.notes << QStringLiteral("RKSP %1 tidak masuk antrian translator%2").arg(car, w.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + w);
                 r.unsent << GatewayStatus::Unsent{car, QStringLiteral("RKSP tidak dapat dikirim oleh gateway")

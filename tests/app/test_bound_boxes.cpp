@@ -211,6 +211,8 @@ private slots:
     void savesKeepARowMadeAnewElsewhere();
     void deletesKeepARowMadeAnewElsewhere_data();
     void deletesKeepARowMadeAnewElsewhere();
+    void savesOfARowGoneElsewhereKeepTheTyping_data();
+    void savesOfARowGoneElsewhereKeepTheTyping();
 
 private:
     struct CaseRun
@@ -218,6 +220,8 @@ private:
         bool opened = false;
         bool stillEntering = false;
         bool formEntering = false;  // a window the toolbar drives, after the save
+        bool holdsInput = false;    // the window still holds typed input, after the save
+        bool closedBySave = false;  // the case's save closes its window itself
         QStringList prompts;
         QList<QStringList> after;  // the case's rows after the save
     };
@@ -238,6 +242,8 @@ private:
     // Runs before "Ubah" when set (another program at work while the
     // window only shows the row).
     std::function<void()> m_beforeEdit;
+    // Runs after "Simpan" when set, on the window still open.
+    std::function<void(QWidget*)> m_afterSave;
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
 
@@ -309,6 +315,10 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
     }
     if (EntryForm* form = w ? EntryForm::of(w) : nullptr)
         run.formEntering = form->adding() || form->editing();
+    run.holdsInput = w && HoldsTypedInput(w);
+    run.closedBySave = !w || !w->isVisible();
+    if (m_afterSave && !run.closedBySave)
+        m_afterSave(w);
     qInfo().noquote() << c.window << "shown:" << run.prompts.join(u'|');
     run.after = snapshot(c);
 
@@ -959,6 +969,57 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
     QVERIFY2(after == theirs, qPrintable(QStringLiteral("rows left: %1 | shown: %2")
                                              .arg(after.size())
                                              .arg(prompts.join(u'|'))));
+}
+
+void TestBoundBoxes::savesOfARowGoneElsewhereKeepTheTyping_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        if (std::any_of(c.rewritten.cbegin(), c.rewritten.cend(),
+                        [](const QString& r) { return r.endsWith(QLatin1String(": typed")); }))
+            QTest::addRow("%s", qPrintable(c.name)) << i;
+    }
+}
+
+// A box typed after "Ubah"; meanwhile another copy of the program deletes
+// the row (or gives its document a new agenda number, which takes it from
+// under the key the same way): "Simpan" stores nothing and says why, and
+// what was typed stays on screen until the clerk presses "Batal".
+void TestBoundBoxes::savesOfARowGoneElsewhereKeepTheTyping()
+{
+    QFETCH(int, index);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+    // "Batal" after the refusal ends the entry.
+    bool heldAfterBatal = false;
+    m_afterSave = [&heldAfterBatal](QWidget* w) {
+        if (EntryForm::of(w)) {
+            EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        } else {
+            QAbstractButton* b = buttonNamed(w, QStringLiteral("Batal"));
+            if (!b)
+                b = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_8"));
+            if (b && b->isEnabled())
+                b->click();
+        }
+        settle();
+        heldAfterBatal = HoldsTypedInput(w);
+    };
+    const auto noAfterSave = qScopeGuard([this] { m_afterSave = {}; });
+    const CaseRun run = runCase(c, Tab::None, [&] { home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where)); });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    const QString shown = run.prompts.join(u'|');
+    QVERIFY2(run.after.isEmpty(), qPrintable(QStringLiteral("a row stored again | shown: ") + shown));
+    // The refusal is told last, not a question.
+    QVERIFY2(!run.prompts.isEmpty() && !run.prompts.last().trimmed().endsWith(u'?'),
+             qPrintable(QStringLiteral("no refusal told | shown: ") + shown));
+    if (run.closedBySave)
+        QSKIP("the case's save closes its window: the typing is not to be seen after it");
+    QVERIFY2(run.holdsInput, qPrintable(QStringLiteral("the typing dropped | shown: ") + shown));
+    QVERIFY2(!heldAfterBatal, qPrintable(QStringLiteral("\"Batal\" left the entry open | shown: ") + shown));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -1526,6 +1526,7 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         QString line;  // a text of the document's line
         std::function<QWidget*()> enter;
         QStringList setUp = {};  // ? is the line's text
+        bool ticks = false;      // a list of ticks: the line ticked by Space
     };
     const Case cases[] = {
         {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
@@ -1560,6 +1561,49 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         // Registered, a change of it rejected: amended again.
         {"FrmFlatmanfPerubahan", "mnkiperubahan", "ListManhReady", "cmdproses", ManifestFixture::kCarA, manifestA,
          {QStringLiteral("UPDATE tblInManHeader SET status = '47' WHERE car = ?")}},
+        // The transfers to diskette send the stored document as the
+        // generation windows do: the same rule, before their question.
+        {"frmTran2Disc", "mnurksptxt", "lvTran2Disc", "cmdProses", QStringLiteral("000101"),
+         byOwnButton("mnurksp", "frmRKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmRKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110314", "000101"));
+                     }),
+         {QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE noaju = ?")}, true},
+        {"frmTran2Disc", "mnurksptxt", "lvTran2Disc", "cmdProses", QStringLiteral("700001"),
+         byOwnButton("mnuJKSP", "frmJKSP", "txtNmnahkoda",
+                     [](QWidget* w) {
+                         qobject_cast<frmJKSP*>(w)->ShowChosenDocument(ListsFixture::car("20110316", "700001"));
+                     }),
+         {}, true},
+        {"frmTransMan", "mnuTransDiskAP", "lstMan", "cmdOK", ManifestFixture::kCarA, manifestA, readyManifest},
+        {"frmTransMan", "mnuTransDiskAP", "lstMan", "cmdOK", ManifestFixture::kCarA,
+         overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest},
+        // The manifest text file made from the browse list goes to the
+        // diskette too.
+        {"frmListmanif", "mndiskIn2", "lvRKSP", "cmd_flat", QStringLiteral("01-03-2024 | 000001"), manifestA,
+         {QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '', lengkap = -1 "
+                         "WHERE ? LIKE '%' || substr(car, 13, 4) || ' | ' || substr(car, -6)")}},
+        {"frmTrans2DiskPPKB", "mnuUploadPPKB", "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
+         byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
+                     [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); }),
+         {}, true},
+        {"frmTrans2DiskBayplanBkr", "mnuUploadBayplanBkr", "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
+         byOwnButton("mnuBkrBayplan", "frmBkrBayplan", "txtNovoy",
+                     [](QWidget* w) {
+                         qobject_cast<frmBkrBayplan*>(w)->ShowDocument(QStringLiteral("0000000041"),
+                                                                       QStringLiteral("05-03-2026"));
+                     }),
+         {}, true},
+    };
+    // The line chosen as the window's list takes it: highlighted, and
+    // ticked by Space where the list acts on its ticks.
+    const auto choose = [](QAbstractItemView* list, int row, bool ticks) {
+        clickRow(list, row);
+        settle();
+        if (ticks) {
+            QTest::keyClick(list, Qt::Key_Space);
+            settle();
+        }
     };
     QStringList found;
     for (const Case& c : cases) {
@@ -1610,8 +1654,7 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
             found << where + QStringLiteral(": the document's line not listed");
             continue;
         }
-        clickRow(list, row);
-        settle();
+        choose(list, row, c.ticks);
         const qsizetype shownBefore = quiet.messages().size();
         w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
         settle();
@@ -1630,8 +1673,9 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
                 same = same || list->model()->index(r, col).data().toString().contains(c.line);
             if (same)
                 continue;
-            clickRow(list, r);
-            settle();
+            if (c.ticks)
+                choose(list, row, true);  // the held document unticked
+            choose(list, r, c.ticks);
             const qsizetype shownThen = quiet.messages().size();
             w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
             settle();

@@ -3,6 +3,7 @@
 #include "rkspfixture.h"
 #include "testhome.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
 #include "arrival/rksp/frmrksp.h"
 #include "arrival/rksp/rksprecord.h"
@@ -210,6 +211,7 @@ private slots:
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
     void renumberWaitsForTheEntryAndTheOtherCopy();
+    void renumberedByAnotherCopyKeepsTheTyping();
     void renumberCarriesManifestLinksAndKeepsClientsNumbers();
     void registration();
     void closedWindowIgnoresLateActivation();
@@ -1597,6 +1599,53 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
+}
+
+// A second copy of the program (a process of its own on the same database)
+// does not see this copy's entry window: it renumbers the RKSP typed into
+// here. "Simpan" stores nothing, says why, and keeps what was typed until
+// "Batal"; the renumbered document stays as the other copy left it.
+void TestRkspWindows::renumberedByAnotherCopyKeepsTheTyping()
+{
+    Fixture fx;
+    const QString oldCar = carOf(QStringLiteral("000002"));
+    const QString newCar = carOf(QStringLiteral("000060"));
+    addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+    const auto stored = [&](const QString& car) {
+        return fx.home.scalar(QStringLiteral("SELECT h.status || '/' || ifnull(d.novoy, '') FROM tblHeaderPKK AS h "
+                                             "LEFT JOIN tblDetilPKK AS d ON d.car = h.car WHERE h.car = ?"),
+                              {car})
+            .toString();
+    };
+    const QString before = stored(oldCar);
+    OtherCopyProcess other(fx.home);
+    frmRKSP w;
+    w.show();
+    QCOMPARE(w.widgets().txtNoaju->text(), QStringLiteral("000002"));
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
+    type(w.widgets().txtNovoy, QStringLiteral("V9"));
+    QVERIFY2(other.run({QStringLiteral("rksp-renumber"), QStringLiteral("AG1"), QStringLiteral("000002"),
+                        QStringLiteral("2024-03-05"), QStringLiteral("000060")})
+                 == 0,
+             qPrintable(other.error()));
+    QCOMPARE(stored(newCar), before);
+
+    DialogScript script;
+    nav(&w, SaveButton)->click();
+    QCOMPARE(script.prompts().last(), RkspRecord::GoneWhileEditingRefusal().message);
+    QVERIFY(w.entryMode());
+    QCOMPARE(w.widgets().txtNovoy->text(), QStringLiteral("V9"));
+    QCOMPARE(stored(newCar), before);
+    QCOMPARE(stored(oldCar), QString());
+    // Pressed again: the same refusal, nothing stored.
+    script.clear();
+    nav(&w, SaveButton)->click();
+    QCOMPARE(script.prompts().last(), RkspRecord::GoneWhileEditingRefusal().message);
+    QCOMPARE(stored(newCar), before);
+    nav(&w, CancelButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(stored(newCar), before);
 }
 
 // A manifest made from the RKSP follows it to its new number (stored padded or

@@ -1,6 +1,7 @@
 #include "failingfiles.h"
 #include "bayplanfixture.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -1131,6 +1132,76 @@ private slots:
                  stored);
         QCOMPARE(status(&a), QString("EDIT"));
         QVERIFY2(script.prompts().join('\n').contains(named), qPrintable(script.prompts().join('\n')));
+    }
+
+    // A second copy of the program (a process of its own on the same
+    // database) deletes the bay plan, or a cell, while this copy's entry
+    // holds "V99" or its question is open: nothing is written over, nothing
+    // deleted that the clerk did not see, every refusal in words, and the
+    // typing stays until "Batal".
+    void withARealSecondCopy_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("typingKept");
+        QTest::newRow("bay plan deleted, then Simpan") << "delete" << "" << true;
+        QTest::newRow("its only cell deleted, then Simpan") << "cell" << "00|V99|0" << false;
+        QTest::newRow("the cell deleted while Hapus Detil asks") << "cell at question" << "00|V12|0" << false;
+    }
+    void withARealSecondCopy()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, stored);
+        QFETCH(bool, typingKept);
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        h.novoy = "V12";
+        BayplanRecord::Insert(h, "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        OtherCopyProcess other(home);
+        const auto inOther = [&other](const QStringList& action) {
+            QVERIFY2(other.run(action) == 0, qPrintable(other.error()));
+        };
+        DialogScript script;
+        frmBkrBayplan a;
+        a.show();
+        if (order == u"cell at question") {
+            a.widgets().lvDetil->setCurrentItem(a.widgets().lvDetil->topLevelItem(0));
+            script.meanwhile([&] { inOther({"bayplan-cell-delete", "0000000001", "05-03-2026", "0010203"}); });
+            script.answer(0);
+            a.detailButton(BayplanDetailButton::Delete)->click();
+        } else {
+            nav(&a, EditButton)->click();
+            QVERIFY(a.isEditing());
+            type(a.widgets().txtNovoy, "V99");
+            if (order == u"delete")
+                inOther({"bayplan-delete", "0000000001", "05-03-2026"});
+            else
+                inOther({"bayplan-cell-delete", "0000000001", "05-03-2026", "0010203"});
+            script.answer(0);
+            nav(&a, SaveButton)->click();
+        }
+        const QStringList shown = script.prompts();
+        QCOMPARE(home.scalar("SELECT status || '|' || novoy || '|' || (SELECT count(*) FROM tblDetilBayplanBkr) "
+                             "FROM tblHeaderBayplanBkr")
+                     .toString(),
+                 stored);
+        if (order == u"cell at question")
+            // What the clerk asked for is so (the other copy did it): the
+            // list shows it gone.
+            QCOMPARE(a.widgets().lvDetil->topLevelItemCount(), 0);
+        else
+            QVERIFY2(!shown.isEmpty() && !shown.last().trimmed().endsWith(u'?'), qPrintable(shown.join('|')));
+        QCOMPARE(a.isEditing(), typingKept);
+        if (typingKept) {
+            QCOMPARE(a.widgets().txtNovoy->text(), QString("V99"));
+            nav(&a, CancelButton)->click();
+            QVERIFY(!a.isEditing());
+        }
     }
 
     // READY means the message file can be built: a cargo row the file

@@ -6,6 +6,7 @@
 // numbers home. Also the gateway window's schedule and states.
 #include "guitest.h"
 #include "testhome.h"
+#include "othercopymeanwhile.h"
 #include "common/dialogs/workguard.h"
 
 #include "app/start/appwiring.h"
@@ -240,6 +241,7 @@ private slots:
     void rkspEditWhileGetStatus_data();
     void rkspEditWhileGetStatus();
     void runLeavesDocumentsBeingEntered();
+    void runTellsAnRkspGoneBeforeItsQueue();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -1017,4 +1019,43 @@ void TestGatewayRoad::runLeavesDocumentsBeingEntered()
     QCOMPARE(second.manifestsSent, QStringList{kManifest});
     QCOMPARE(gateway.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {kRksp}), QStringLiteral("05"));
     QCOMPARE(gateway.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("21"));
+}
+
+// Another copy of the program on the gateway's database deletes (or gives a
+// new agenda number to) a READY RKSP after the run listed it and before its
+// queue: the run does not count it as sent. Its log line and the clients'
+// unsent list say it was not queued, and why.
+void TestGatewayRoad::runTellsAnRkspGoneBeforeItsQueue()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gateway));
+    QVERIFY(writeBytes(gateway.path() + QStringLiteral("/TRENVIK/authorities.ini"),
+                       "[answer]\nRKSP = accept\nMANIFEST = accept\n[numbers]\nbc10 = 000500\nbc11 = 000123\n"));
+    gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp, pemberitahu)"
+                                " VALUES ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234', 'BUDI')"));
+    addClientDocuments(gateway);
+    LogInAs(QStringLiteral("AG1"));
+    GatewayRun::Result r;
+    {
+        OtherCopyMeanwhile other("SELECT * FROM tblHeaderPKK WHERE car", [](QSqlDatabase& db) {
+            for (const char* table : {"tblDetilPKK", "tblHeaderPKK"}) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(QLatin1String(table)));
+                q.addBindValue(kRksp);
+                if (!q.exec())
+                    return false;
+            }
+            return true;
+        });
+        r = GatewayRun::FullRun(gateway.outbox(), true);
+        QVERIFY(other.done());
+    }
+    QVERIFY(r.ran && r.error.isEmpty());
+    QVERIFY2(!r.rkspSent.contains(kRksp), qPrintable(r.notes.join(u'|')));
+    QVERIFY2(!r.notes.filter(QStringLiteral("RKSP %1 tidak masuk antrian translator: Dokumen ini sudah tidak ada lagi").arg(kRksp)).isEmpty(),
+             qPrintable(r.notes.join(u'|')));
+    QVERIFY(std::any_of(r.unsent.cbegin(), r.unsent.cend(), [](const GatewayStatus::Unsent& u) { return u.car == kRksp; }));
+    // The manifest of the same run went as ever.
+    QCOMPARE(r.manifestsSent, QStringList{kManifest});
 }

@@ -1072,13 +1072,18 @@ void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()
     f.txtNoaju = QStringLiteral("000010");
     f.lblStatus = QStringLiteral("READY");  // as the window showed it
     f.txtPBM = QStringLiteral("PT BARU");
+    // Deleted since the edit began (another copy of the program does not
+    // see this window): the save stops and the typing stays until "Batal".
     const struct
     {
         const char* stored;
         const char* message;
-    } cases[] = {{"02", "Dokumen ini tidak dapat diubah lagi."},
-                 {"05", "Dokumen ini tidak dapat diubah lagi."},
-                 {nullptr, "Tidak ada dokumen siap diedit."}};
+        PpkbSave::Outcome outcome;
+    } cases[] = {{"02", "Dokumen ini tidak dapat diubah lagi.", PpkbSave::Outcome::Refused},
+                 {"05", "Dokumen ini tidak dapat diubah lagi.", PpkbSave::Outcome::Refused},
+                 {nullptr,
+                  "Data ini sudah tidak ada; tidak disimpan.\r\nTekan Batal untuk menampilkan data yang tersimpan.",
+                  PpkbSave::Outcome::Stopped}};
     for (const auto& c : cases) {
         if (c.stored)
             h.exec("UPDATE tblHeaderPPKB SET status = ?", {QString::fromLatin1(c.stored)});
@@ -1086,7 +1091,7 @@ void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()
             h.exec("DELETE FROM tblHeaderPPKB");
         DialogScript script;
         const PpkbSave::Result r = PpkbSave::SavePPKB(f);
-        QCOMPARE(r.outcome, PpkbSave::Outcome::Refused);
+        QCOMPARE(r.outcome, c.outcome);
         QCOMPARE(r.status, c.stored ? QString::fromLatin1(c.stored) : QString());
         QCOMPARE(texts(r.notices), QStringList{QString::fromLatin1(c.message)});
         QCOMPARE(r.notices.last().icon, int(MBoxIcon::Information));

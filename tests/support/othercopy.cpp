@@ -39,8 +39,16 @@
 //                      the Delete key on that line of the arrival rows
 //   hold-jksp <car> <column>=<value> [ms]
 //                      a write transaction on the JKSP header held as by hold
+//   rksp-renumber <agent> <noaju> <tgaju yyyy-MM-dd> <new noaju>
+//                      the agenda renumbering window's "Ubah" (the same date)
+//   bayplan-delete <noaju> <tgaju>
+//                      the bay plan window's "Hapus"
+//   bayplan-cell-delete <noaju> <tgaju> <cell>
+//                      the bay plan cargo window's "Hapus Detil" of a cell
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
+#include "arrival/rksp/agendarenumber.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "common/data/sessioncarryover.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
@@ -327,6 +335,19 @@ int main(int argc, char** argv)
             const ManifestPos::DeleteResult r =
                 ManifestPos::DelPos(mode.tables, ManifestPosKey{car, args[5], args[6], QString(), QString()});
             return r == ManifestPos::DeleteResult::Deleted ? 0 : refused(QStringLiteral("not deleted"));
+        }
+        if (action == QLatin1String("rksp-renumber") && args.size() > 6) {
+            const QDate date = QDate::fromString(args[5], QStringLiteral("yyyy-MM-dd"));  // form: yyyy-MM-dd, the test's own
+            const AgendaRenumber::Outcome r = AgendaRenumber::Renumber(args[3], args[4], date, args[6], date);
+            return r.renumbered ? 0 : refused(r.notices.isEmpty() ? QStringLiteral("not renumbered") : r.notices.first().text);
+        }
+        if (action == QLatin1String("bayplan-delete")) {
+            const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(args[3], args[4]);
+            return g.done ? 0 : refused(QStringLiteral("not deleted"));
+        }
+        if (action == QLatin1String("bayplan-cell-delete") && args.size() > 5) {
+            BayplanRecord::DeleteCell(args[3], args[4], args[5]);
+            return 0;
         }
         if (action == QLatin1String("hold"))
             return hold(mode, car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);

@@ -546,6 +546,11 @@ void frmJKSP::SaveDocument()
             out = JkspRecord::SaveDocument(f, JkspRecord::Incomplete::Keep);
     }
     ShowNotices(out.notices);
+    // Deleted or given a new agenda number since the edit began (another
+    // copy of the program is not asked first): nothing was written, and what
+    // was typed stays on screen until "Batal".
+    if (out.gone)
+        return;
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: nothing was written,
         // and the window shows what is stored now.

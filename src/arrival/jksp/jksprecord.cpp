@@ -449,7 +449,8 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             const std::optional<QString> stored = RkspRecord::StoredStatus(f.storedCar);
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
-                out.stale = RkspRecord::StaleRefusal(stored, QString(), gate);
+                out.gone = !stored;
+                out.stale = out.gone ? RkspRecord::GoneWhileEditingRefusal() : RkspRecord::StaleRefusal(stored, QString(), gate);
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
@@ -467,7 +468,9 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             }
             const BoundRowResult written = UpdateHeader(f, out.status, out.notices);
             if (written != BoundRowResult::Written) {
-                out.stale = {BoundRowRefusal(written, BoundRowNext::ShownAgain), MBoxIcon::Information};
+                out.gone = written == BoundRowResult::Gone;
+                out.stale = {BoundRowRefusal(written, out.gone ? BoundRowNext::PressBatal : BoundRowNext::ShownAgain),
+                             MBoxIcon::Information};
                 out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }

@@ -115,6 +115,7 @@ public:
         QString missing;          // the completeness list it was (or would be) saved with
         Field focus = Field::None;  // the field to put right after a stop
         Refusal stale;            // an edit of a document whose stored status moved on
+        bool gone = false;        // the document gone since the edit began: the typing stays until "Batal"
         Notices notices;          // the refusal or the error, for the window to show
     };
     // The save after the user's "Ya": builds or keeps the car, checks the

@@ -521,6 +521,13 @@ void frmRKSP::saveDocument()
     const RkspForm f = form();
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
     ShowNotices(out.notices);
+    if (out.gone) {
+        // Deleted or given a new agenda number since the edit began (another
+        // copy of the program is not asked first): nothing was written, and
+        // what was typed stays on screen until "Batal".
+        ShowMBox(out.stale.message, MBoxStyle::System, MBoxButtons::OK, out.stale.icon, kInfo);
+        return;
+    }
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: the save wrote nothing,
         // and the window shows what is stored now.

@@ -274,6 +274,13 @@ RkspRecord::Refusal RkspRecord::StaleRefusal(const std::optional<QString>& store
             4};
 }
 
+RkspRecord::Refusal RkspRecord::GoneWhileEditingRefusal()
+{
+    return {QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru); tidak disimpan.")
+                + kCrLf + QStringLiteral("Tekan Batal untuk menampilkan data yang tersimpan."),
+            4};
+}
+
 RkspRecord::Refusal RkspRecord::StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate)
 {
     const std::optional<QString> stored = StoredStatus(car);
@@ -456,7 +463,12 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             // one that is gone is not "saved" into nothing.
             const std::optional<QString> stored = StoredStatus(*oldCar);
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
-            if (!stored || gate.refused()) {
+            if (!stored) {
+                out.stale = GoneWhileEditingRefusal();
+                out.gone = true;
+                return out;
+            }
+            if (gate.refused()) {
                 out.stale = StaleRefusal(stored, QString(), gate);
                 return out;
             }
@@ -484,7 +496,9 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             for (const BoundRowResult r : {changeRow(QStringLiteral("tblHeaderPKK"), header, f, *oldCar),
                                            changeRow(QStringLiteral("tblDetilPKK"), arrival, f, *oldCar)})
                 if (r != BoundRowResult::Written) {
-                    out.stale = {BoundRowRefusal(r, BoundRowNext::ShownAgain), MBoxIcon::Information};
+                    out.gone = r == BoundRowResult::Gone;
+                    out.stale = {BoundRowRefusal(r, out.gone ? BoundRowNext::PressBatal : BoundRowNext::ShownAgain),
+                                 MBoxIcon::Information};
                     return out;
                 }
         } else {

@@ -34,6 +34,10 @@ public:
         bool stored = false;  // both rows written
         bool checked = false; // the refusals passed (the window then shows "EDIT")
         Refusal stale;        // an edit of a document whose stored status moved on
+        // The document (or its arrival row) is gone since the edit began,
+        // deleted or given a new agenda number: stale tells it, and the
+        // window keeps what was typed until "Batal".
+        bool gone = false;
         QString car;          // the number the document is stored under
         Refusal refusal;      // why nothing was stored (a box "Informasi"), and
         Field focus = Field::None;  // the field to put right
@@ -145,6 +149,10 @@ public:
     // and asks gate (word, code) about it. Throws KavError.
     using Gate = std::function<Refusal(const QString& word, const QString& code)>;
     static Refusal StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate);
+    // A save of a document gone since its edit began (deleted, or given a
+    // new agenda number, here or by another copy of the program): nothing
+    // stored, and the window keeps what was typed until "Batal".
+    static Refusal GoneWhileEditingRefusal();
     // The message for a document whose status is no longer EDIT or READY:
     // "Status dokumen : QUEUED" and what that status means.
     static Refusal SettledRefusal(const QString& code);

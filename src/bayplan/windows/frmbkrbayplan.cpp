@@ -531,7 +531,14 @@ void frmBkrBayplan::SaveBayplan()
                 info(BoundRowRefusal(BoundRowResult::ChangedElsewhere));
                 return;
             }
-            // Queued, sent or deleted since the edit began: the store keeps
+            // Deleted since the edit began (by another copy of the program,
+            // whose delete does not see this window): nothing to write into,
+            // and the typing stays until "Batal".
+            if (!g.found) {
+                info(BoundRowRefusal(BoundRowResult::Gone, BoundRowNext::PressBatal));
+                return;
+            }
+            // Queued or sent since the edit began: the store keeps
             // its row and the window shows it.
             info(QStringLiteral("Dokumen ini tidak dapat diedit."));
             LockFields(true);

@@ -11,6 +11,7 @@
 #include "common/data/sessioncarryover.h"
 #include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownchecks.h"
@@ -74,6 +75,14 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
+    // A bay plan whose header is being changed in its entry window would go
+    // without what is typed there: the clerk saves or cancels there first,
+    // and the ticks stay for the next try.
+    QStringList keys;
+    for (const auto& [noaju, tgaju] : ticked)
+        keys << BayplanRecord::DocumentKey(noaju, tgaju);
+    if (RefuseWhileEnteredElsewhere(BayplanRecord::Family(), keys))
+        return;
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {

@@ -227,6 +227,11 @@ void frmListmanif::BuatFlat()
     };
     if (refused())
         return;
+    // A manifest whose entry (or a window over one of its pos) holds typed
+    // input would be written without it: the clerk saves or cancels there
+    // first.
+    if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strflat_fl))
+        return;
     const QString name = AskSaveFile(
         QStringLiteral(".: Create Flat Manifest with Agenda No = ") + strflat_fl.right(6) + u' ', ProgramFolder::path(),
         QString());

@@ -12,6 +12,7 @@
 #include "platform/kaverror.h"
 #include "ppkb/entry/ppkblook.h"
 #include "ppkb/message/ppkblistview.h"
+#include "ppkb/message/ppkbqueue.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/message/ppkbtransfer.h"
 #include "reports/reportpreview.h"
@@ -103,6 +104,11 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         ShowMBox(QStringLiteral("Belum ada dokumen PPKB dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
+    // A document whose entry is open with typed input would go without
+    // what is typed there: the clerk saves or cancels there first, and the
+    // marks stay for the next try.
+    if (RefuseWhileEnteredElsewhere(PpkbQueue::Family(), marked))
+        return;
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer == MBoxAnswer::Ya) {

@@ -403,9 +403,15 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                 followedUp = !PpkbQueries::followUpOf(noaju, q.value(1).isNull() ? QString() : q.value(1).toString()).isEmpty();
             q.finish();
             const QString storedWord = PpkbCodes::GetStatusPPKB(stored);
-            if (!found)
-                refusal = QStringLiteral("Tidak ada dokumen siap diedit.");
-            else if (storedWord != QLatin1String("EDIT") && storedWord != QLatin1String("READY"))
+            // Deleted since the edit began (by another copy of the program,
+            // whose delete does not see this window): nothing to write into;
+            // the save stops and the typing stays until "Batal".
+            if (!found) {
+                const QString gone = BoundRowRefusal(BoundRowResult::Gone, BoundRowNext::PressBatal);
+                r.notices << info(gone, MBoxIcon::Information);
+                return r;
+            }
+            if (storedWord != QLatin1String("EDIT") && storedWord != QLatin1String("READY"))
                 refusal = QStringLiteral("Dokumen ini tidak dapat diubah lagi.");
             // Changed in another window (another copy of the program) since
             // this one showed it: the status decided here would judge what

@@ -8,6 +8,7 @@
 #include "common/dialogs/shownchecks.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/diskservices.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
 #include "common/dialogs/shellservices.h"
@@ -108,6 +109,14 @@ void frmTran2Disc::cmdProses_Click()
         ShowMBox(QStringLiteral("Belum ada data dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         return;
     }
+    // A document whose entry is open with typed input would go to the
+    // diskette without what is typed there: the clerk saves or cancels
+    // there first, and the ticks stay for the next try.
+    QStringList tickedCars;
+    for (const TransferArrival::Row& r : chosen)
+        tickedCars << r.car;
+    if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), tickedCars))
+        return;
     const int answer = ShowMBox(QStringLiteral("Transfer ") + QString::number(iTotalReady)
                  + QStringLiteral(" dokumen yang Anda pilih ke disket. Anda yakin ?"),
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);

@@ -7,6 +7,7 @@
 #include "common/data/diskservices.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shellservices.h"
+#include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/manifestsummarydialog.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -92,6 +93,10 @@ void frmTransMan::cmdOK_Click()
         MsgBox(QStringLiteral("Tidak ada data."), MsgBoxFlag::Information, AppTitle());
         return;
     }
+    // A manifest whose entry (or a window over one of its pos) holds typed
+    // input would go without it: the clerk saves or cancels there first.
+    if (RefuseWhileEnteredElsewhere(ManifestFamily(), chosenCar()))
+        return;
     if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, AppTitle())
         != MsgBoxResult::Yes)
         return;
