@@ -1150,8 +1150,11 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("01/"));
-    // Queued, and sent by another copy of the program while the translator
-    // cancels: the stored status is told, not a success, and it stays.
+    // Queued, and another copy of the program writes while the translator
+    // cancels: the cancel holds the database's write lock from its reading to
+    // its reset, so the other copy's write waits for it (refused here, where
+    // it runs on the same thread and cannot wait) and the document is put
+    // back as the translator's queue now has it.
     h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '02', snrf = '02131815' WHERE noaju = 'AG1-000001'"));
     script.clear();
     {
@@ -1159,14 +1162,11 @@ void TestEdiExchange::ppkbQueueAndCancel()
             return QSqlQuery(db).exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '03' WHERE noaju = 'AG1-000001'"));
         });
         ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815")));
-        QVERIFY(other.done());
+        QVERIFY(!other.done());
     }
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Status dokumen : "))
-                 && script.last().prompt.endsWith(QStringLiteral("Status dokumen tidak dikembalikan ke READY.")),
-             qPrintable(script.last().prompt));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
-             QStringLiteral("03/02131815"));
+             QStringLiteral("01/"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));

@@ -35,6 +35,7 @@
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
 #include "reports/reportpreview.h"
 #include "reports/ui_reportpreview.h"
 
@@ -182,6 +183,8 @@ private slots:
     void captionBoxesHandTheFocusToTheirLists();
     void buildShowsProgressAndRestores_data();
     void buildShowsProgressAndRestores();
+    void whileTheOtherCopyHoldsAWrite_data();
+    void whileTheOtherCopyHoldsAWrite();
 };
 
 namespace {
@@ -1501,6 +1504,99 @@ void TestManifestResponseWindows::flatmanf_answerAfterTheManifestMovedOnBuildsNo
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status) FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
              row);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), row);
+}
+
+namespace {
+// The messages waiting in the stand-in translator's own queue.
+int translatorQueued(TestHome& home)
+{
+    return int(QDir(home.file(QStringLiteral("TRENVIK/queue"))).entryList({QStringLiteral("*.msg")},
+                                                                           QDir::Files)
+                   .size());
+}
+}  // namespace
+
+// Another copy of the program (a process of its own, another program folder
+// on the same database) holds a write while manifest A's original message is
+// built and queued, or while its queued message is cancelled. Held for a
+// moment, the action waits and is done; held on, it is refused in words
+// before the translator is run: the translator's queue and the status rows
+// agree (no message queued without its status row, no status row QUEUED
+// whose message left the queue), and the action again after the other
+// copy's commit is done once.
+void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("holdMs");  // 0: held until released
+    QTest::newRow("build, a moment") << false << 1000;
+    QTest::newRow("build, held on") << false << 0;
+    QTest::newRow("cancel, a moment") << true << 1000;
+    QTest::newRow("cancel, held on") << true << 0;
+}
+
+void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
+{
+    QFETCH(bool, cancel);
+    QFETCH(int, holdMs);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    if (cancel) {
+        buildThroughWindow(home, script);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(translatorQueued(home), 1);
+    }
+    const auto statusRows = [&home] {
+        return home.scalar(QStringLiteral("SELECT ifnull(group_concat(status), '') FROM tblStatusKom WHERE car = ?"), {kCarA})
+            .toString();
+    };
+    const auto act = [&] {
+        script.clear();
+        script.answer(MsgBoxResult::Yes);
+        if (cancel) {
+            FrmStatusDokumen w;
+            w.open(FrmStatusDokumen::Job::Unqueue);
+            select(w.widgets().ListStatusDokumen, 0);
+            w.CancelByButton();
+        } else {
+            FrmFlatmanf w;
+            w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+            select(w.widgets().ListInManhReady, 0);
+            w.Proses();
+        }
+    };
+    const QString done = cancel ? QStringLiteral("Pembatalan Status Queued berhasil")
+                                : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+    // Done: A's status row and the translator's queue as the action leaves them.
+    const auto checkDone = [&] {
+        QVERIFY2(script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(statusRows(), cancel ? QString() : QStringLiteral("02"));
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("01") : QStringLiteral("02"));
+        QCOMPARE(translatorQueued(home), cancel ? 0 : 1);
+    };
+    OtherCopyProcess other(home);
+    QVERIFY(other.hold(QStringLiteral("IN"), kCarB, QStringLiteral("nmangk=KM DUA"), holdMs));
+    if (holdMs == 0 && !cancel)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^queue not started")));
+    act();
+    if (holdMs > 0) {
+        QVERIFY(other.release(true));
+        checkDone();
+        return;
+    }
+    QVERIFY2(script.prompts().join(u'|').contains(QStringLiteral("terkunci")), qPrintable(script.prompts().join(u'|')));
+    QVERIFY2(!script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(statusRows(), cancel ? QStringLiteral("02") : QString());
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("02") : QStringLiteral("01"));
+    QCOMPARE(translatorQueued(home), cancel ? 1 : 0);
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarB}).toString(),
+             QStringLiteral("KM DUA"));
+    act();
+    checkDone();
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

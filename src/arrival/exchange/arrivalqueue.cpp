@@ -272,6 +272,13 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        Transaction t(Transaction::WriteLockAtStart);
         const QString car = carOfSnrf(snrf);
         const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
         // No document carries the reference any more: its message left the
@@ -309,6 +316,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
                 return notices;
             const bool putBack = ResetRkspQueue(snrf) > 0;
+            t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)
                                 : notPutBack(car, snrf));
@@ -327,6 +335,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             const bool putBack = ResetRkspQueue(snrf) > 0;
+            t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle())
                                 : notPutBack(car, snrf));

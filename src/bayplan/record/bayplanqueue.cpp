@@ -215,6 +215,18 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
     }
     // Only a bay plan still queued under that reference is cancelled.
     Notices notices;
+    std::optional<Transaction> t;
+    try {
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        t.emplace(Transaction::WriteLockAtStart);
+    } catch (const KavError& e) {
+        return {Notice::errorBox(e)};
+    }
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
         return notices;
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
@@ -246,6 +258,7 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
                                           "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
+        t->commit();
         // Moved on by another copy of the program while the translator ran:
         // nothing was put back, and no success is told.
         if (putBack == 0)

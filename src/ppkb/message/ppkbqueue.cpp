@@ -122,6 +122,13 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        Transaction t(Transaction::WriteLockAtStart);
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB WHERE snrf = ? "
                                                     "ORDER BY status = '02' DESC"),
                                      {snrf});
@@ -163,6 +170,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         if (cancelled != snrf)
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
         const bool putBack = ResetPpkbQueue(snrf) > 0;
+        t.commit();
         DocumentEvents::notify(Family(), queued);
         if (!putBack) {
             // The document left QUEUED while the translator ran (another copy
