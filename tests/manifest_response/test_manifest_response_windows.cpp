@@ -1518,32 +1518,37 @@ int translatorQueued(TestHome& home)
 
 // Another copy of the program (a process of its own, another program folder
 // on the same database) holds a write while manifest A's original message is
-// built and queued, or while its queued message is cancelled. Held for a
-// moment, the action waits and is done; held on, it is refused in words
-// before the translator is run: the translator's queue and the status rows
-// agree (no message queued without its status row, no status row QUEUED
-// whose message left the queue), and the action again after the other
-// copy's commit is done once.
+// built and queued, while its queued message is cancelled, or while its
+// acceptance is read. Held for a moment, the action waits and is done; held
+// on, it is refused in words before the translator is run (the response
+// waits in its file): the translator's queue and the status rows agree (no
+// message queued without its status row, no status row QUEUED whose message
+// left the queue), and the action again after the other copy's commit is
+// done once.
 void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite_data()
 {
-    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("action");  // 0 build, 1 cancel, 2 the acceptance read
     QTest::addColumn<int>("holdMs");  // 0: held until released
-    QTest::newRow("build, a moment") << false << 1000;
-    QTest::newRow("build, held on") << false << 0;
-    QTest::newRow("cancel, a moment") << true << 1000;
-    QTest::newRow("cancel, held on") << true << 0;
+    QTest::newRow("build, a moment") << 0 << 1000;
+    QTest::newRow("build, held on") << 0 << 0;
+    QTest::newRow("cancel, a moment") << 1 << 1000;
+    QTest::newRow("cancel, held on") << 1 << 0;
+    QTest::newRow("response, a moment") << 2 << 1000;
+    QTest::newRow("response, held on") << 2 << 0;
 }
 
 void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
 {
-    QFETCH(bool, cancel);
+    QFETCH(int, action);
     QFETCH(int, holdMs);
+    const bool cancel = action == 1;
+    const bool response = action == 2;
     TestHome home;
     QVERIFY(readyForMessages(home));
     registerManifestResponses();
     const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
     DialogScript script;
-    if (cancel) {
+    if (cancel || response) {
         buildThroughWindow(home, script);
         if (QTest::currentTestFailed())
             return;
@@ -1553,8 +1558,20 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
         return home.scalar(QStringLiteral("SELECT ifnull(group_concat(status), '') FROM tblStatusKom WHERE car = ?"), {kCarA})
             .toString();
     };
+    const QString responseFile = home.file(QStringLiteral("RESMANIF.FLT"));
+    if (response) {
+        QVERIFY(QFile::copy(QFINDTESTDATA("data/RESMANIF_accept21.FLT"), responseFile));
+        QFile(responseFile).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    bool read = false;
     const auto act = [&] {
         script.clear();
+        if (response) {
+            const ResManifReader::Result r = ResManifReader::ReadFile(responseFile);
+            // Applied and done with: the communication run then takes the file away.
+            read = r.ok && r.consumed;
+            return;
+        }
         script.answer(MsgBoxResult::Yes);
         if (cancel) {
             FrmStatusDokumen w;
@@ -1572,6 +1589,14 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
                                 : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
     // Done: A's status row and the translator's queue as the action leaves them.
     const auto checkDone = [&] {
+        if (response) {
+            QVERIFY(read);
+            QCOMPARE(statusRows(), QStringLiteral("21"));
+            QCOMPARE(home.scalar(QStringLiteral("SELECT status || ' ' || nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                         .toString(),
+                     QStringLiteral("21 000777"));
+            return;
+        }
         QVERIFY2(script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
         QCOMPARE(statusRows(), cancel ? QString() : QStringLiteral("02"));
         QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("01") : QStringLiteral("02"));
@@ -1579,7 +1604,7 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
     };
     OtherCopyProcess other(home);
     QVERIFY(other.hold(QStringLiteral("IN"), kCarB, QStringLiteral("nmangk=KM DUA"), holdMs));
-    if (holdMs == 0 && !cancel)
+    if (holdMs == 0 && action == 0)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^queue not started")));
     act();
     if (holdMs > 0) {
@@ -1587,11 +1612,17 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
         checkDone();
         return;
     }
-    QVERIFY2(script.prompts().join(u'|').contains(QStringLiteral("terkunci")), qPrintable(script.prompts().join(u'|')));
-    QVERIFY2(!script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
-    QCOMPARE(statusRows(), cancel ? QStringLiteral("02") : QString());
-    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("02") : QStringLiteral("01"));
-    QCOMPARE(translatorQueued(home), cancel ? 1 : 0);
+    if (response) {
+        QVERIFY(!read);
+        QCOMPARE(statusRows(), QStringLiteral("02"));
+        QVERIFY(QFile::exists(responseFile));
+    } else {
+        QVERIFY2(script.prompts().join(u'|').contains(QStringLiteral("terkunci")), qPrintable(script.prompts().join(u'|')));
+        QVERIFY2(!script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(statusRows(), cancel ? QStringLiteral("02") : QString());
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("02") : QStringLiteral("01"));
+        QCOMPARE(translatorQueued(home), cancel ? 1 : 0);
+    }
     QVERIFY(other.release(true));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarB}).toString(),
              QStringLiteral("KM DUA"));
