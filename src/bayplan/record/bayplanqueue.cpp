@@ -120,11 +120,18 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
     std::optional<QueueJournal::Job> job;
+    std::optional<Transaction> writing;
     QString rows;
     try {
         rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju, tgaju)) : builtFrom;
         job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju},
                                           {QLatin1String(QueueRows::kKey), rows}});
+        // The database's write lock from before the translator takes the
+        // message until its status is stored: another copy of the program
+        // holding a write now is waited for a moment and otherwise refused
+        // here, with nothing queued; none can take the lock while the
+        // translator runs and leave the message queued without its status.
+        writing.emplace(Transaction::WriteLockAtStart);
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
@@ -170,6 +177,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         const bool taken = !changed && StoreQueued(noaju, tgaju, log);
         QueueJournal::Done();
         t.commit();
+        writing->commit();
         job->recorded();
         if (changed)
             return {error(QueueRows::ChangedMeanwhile(log.snrf))};

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -65,13 +67,29 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju)) : builtFrom;
         QueueJournal::Job job(QStringLiteral("BERMAN"),
                               QJsonObject{{QStringLiteral("noaju"), noaju}, {QLatin1String(QueueRows::kKey), rows}});
+        // The database's write lock from before the translator takes the
+        // message until its status is stored: another copy of the program
+        // holding a write now is waited for a moment and otherwise refused
+        // here, with nothing queued; none can take the lock while the
+        // translator runs and leave the message queued without its status.
+        std::optional<Transaction> writing;
+        writing.emplace(Transaction::WriteLockAtStart);
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())
             return {queueFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")))};
         if (!out.hasLog)
             return {queueFailed(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."))};
-        const TranslatorRun::QueueLog log = job.readLog([&] { return TranslatorRun::ParsePpkbQueueLog(out.lines); });
+        const auto parse = [&] { return TranslatorRun::ParsePpkbQueueLog(out.lines); };
+        TranslatorRun::QueueLog log;
+        try {
+            log = parse();
+        } catch (const TranslatorRun::UnreadableLog&) {
+            // The log is set aside in transactions of its own that must
+            // last: the lock (nothing written under it) goes first.
+            writing.reset();
+            log = job.readLog(parse);
+        }
         if (!log.found)
             return {queueFailed(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."))};
         if (TranslatorRun::StatusCode(log.word, false).isEmpty())
@@ -85,6 +103,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
             stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
             t.commit();
+            writing->commit();
             job.recorded();
         }
         DocumentEvents::notify(Family(), {noaju});
