@@ -1531,6 +1531,9 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite_data()
     QTest::addColumn<int>("holdMs");  // 0: held until released
     QTest::newRow("build, a moment") << 0 << 1000;
     QTest::newRow("build, held on") << 0 << 0;
+    // The other copy begins a write of 8 s while the translator queues the
+    // message: it waits for the build's status row instead.
+    QTest::newRow("build, begun while the translator runs") << 0 << -1;
     QTest::newRow("cancel, a moment") << 1 << 1000;
     QTest::newRow("cancel, held on") << 1 << 0;
     QTest::newRow("response, a moment") << 2 << 1000;
@@ -1603,6 +1606,25 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
         QCOMPARE(translatorQueued(home), cancel ? 0 : 1);
     };
     OtherCopyProcess other(home);
+    if (holdMs < 0) {
+        // The translator starts the other copy's write and, a second later,
+        // goes on as itself; the other copy notes when it has ended.
+        const QString esp = home.file(QStringLiteral("TRENVIK/esp"));
+        QVERIFY(QFile::rename(esp, esp + QStringLiteral(".real")));
+        QFile wrapper(esp);
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\n(\"" + QByteArray(OTHER_COPY) + "\" \"" + other.folder().toUtf8() + "\" hold IN "
+                      + kCarB.toUtf8() + " 'nmangk=KM DUA' 8000 > /dev/null 2>&1; touch \"" + other.folder().toUtf8()
+                      + "/ended\") &\nsleep 1\nexec \"$(dirname \"$0\")/esp.real\" \"$@\"\n");
+        wrapper.close();
+        QVERIFY(wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        act();
+        checkDone();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(other.folder() + QStringLiteral("/ended")), 20000);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarB}).toString(),
+                 QStringLiteral("KM DUA"));
+        return;
+    }
     QVERIFY(other.hold(QStringLiteral("IN"), kCarB, QStringLiteral("nmangk=KM DUA"), holdMs));
     if (holdMs == 0 && action == 0)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^queue not started")));
