@@ -1874,8 +1874,11 @@ void TestRkspWindows::staleWindowQueuesOnce()
              QStringLiteral("03") + snrf);
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("DELIVERED"));
 
-    // Queued, and sent by another copy of the program while the translator
-    // cancels: the stored status is told, not a success, and it stays.
+    // Queued, and another copy of the program writes while the translator
+    // cancels: the cancel holds the database's write lock from its reading to
+    // its reset, so the other copy's write waits for it (refused here, where
+    // it runs on the same thread and cannot wait) and the document is put
+    // back as the translator's queue now has it.
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02' WHERE car = ?"), {car});
     script.clear();
     {
@@ -1886,13 +1889,11 @@ void TestRkspWindows::staleWindowQueuesOnce()
             return q.exec();
         });
         ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
-        QVERIFY(other.done());
+        QVERIFY(!other.done());
     }
-    QCOMPARE(script.prompts(),
-             QStringList{QStringLiteral("Status dokumen : DELIVERED\r\nDokumen ini tidak berstatus QUEUED lagi.\r\n"
-                                        "Status dokumen tidak dikembalikan ke READY.")});
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
-             QStringLiteral("03") + snrf);
+             QStringLiteral("01"));
 }
 
 // Every gated button reads the stored status: a document changed behind the

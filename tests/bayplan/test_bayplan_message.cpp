@@ -291,8 +291,11 @@ private slots:
         QCOMPARE(status(home), "03|" + snrf2);
         BayplanQueue::UpdateBayplanStatus("", "ERRORS", "", "");  // no reference: passed over
         QCOMPARE(status(home), "03|" + snrf2);
-        // Queued, and sent by another copy of the program while the
-        // translator cancels: no success is told, and it stays sent.
+        // Queued, and another copy of the program writes while the
+        // translator cancels: the cancel holds the database's write lock
+        // from its reading to its reset, so the other copy's write waits for
+        // it (refused here, on the same thread, where it cannot wait) and
+        // the bay plan is put back as the translator's queue now has it.
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
         script.clear();
         {
@@ -300,11 +303,10 @@ private slots:
                 return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET status = '03'");
             });
             ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf2));
-            QVERIFY(other.done());
+            QVERIFY(!other.done());
         }
-        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen bayplan siap dikirim.\r\n"
-                                               "Status dokumen tidak dikembalikan ke READY."});
-        QCOMPARE(status(home), "03|" + snrf2);
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QString("01|"));
     }
 
     // A status line with a word outside the table leaves the status as it

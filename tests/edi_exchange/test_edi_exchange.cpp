@@ -23,6 +23,7 @@
 #include "platform/programfolder.h"
 #include "killpoints.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
 #include "othercopymeanwhile.h"
 
 #include <QDir>
@@ -193,6 +194,8 @@ private Q_SLOTS:
     void killedSettingAsideStillTells();
     void translatorFolderTroubleSaysWhatToDo();
     void ppkbQueueAndCancel();
+    void ppkbQueueWhileAnotherCopyHoldsAWrite_data();
+    void ppkbQueueWhileAnotherCopyHoldsAWrite();
 
     void loadSkipsPresentDocumentAndInsertsTheNext();
     void loadRoundTrip();
@@ -1128,6 +1131,67 @@ void TestEdiExchange::translatorFolderTroubleSaysWhatToDo()
     QVERIFY(out.startError.endsWith(QStringLiteral("lalu ulangi.")));
 }
 
+// Another copy of the program (a process of its own on the same database)
+// holds a write while a PPKB is queued. Held for a moment, the queue waits
+// and the document is QUEUED; held on, the queue is refused in words before
+// the translator runs (no message queued without its status), and queued
+// once after the other copy's commit.
+void TestEdiExchange::ppkbQueueWhileAnotherCopyHoldsAWrite_data()
+{
+    QTest::addColumn<int>("holdMs");  // 0: held until released
+    QTest::newRow("a moment") << 1000;
+    QTest::newRow("held on") << 0;
+    // The other copy begins its write while the translator runs and holds
+    // it longer than this copy waits: the queue holds the lock from before
+    // the run, so the other copy waits for it instead.
+    QTest::newRow("begun while the translator runs") << -1;
+}
+
+void TestEdiExchange::ppkbQueueWhileAnotherCopyHoldsAWrite()
+{
+    QFETCH(int, holdMs);
+    TestHome h;
+    h.addSettingsRow();
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '01', '')"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 02131815 BERMAN QUEUED"));
+    const QString sta = h.file(QStringLiteral("TRENVIK/STDQ.STA"));
+    const auto stored = [&h] {
+        return h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString();
+    };
+    DialogScript script;
+    OtherCopyProcess other(h);
+    if (holdMs < 0) {
+        // The translator starts the other copy's write of 8 s and ends a
+        // second later; the other copy notes when it has ended.
+        const QByteArray esp = "#!/bin/sh\n(\"" + QByteArray(OTHER_COPY) + "\" \"" + other.folder().toUtf8()
+            + "\" hold IN X 'nmangk=KM DUA' 8000 > /dev/null 2>&1; touch \"" + other.folder().toUtf8()
+            + "/ended\") &\nsleep 1\nprintf '0\\r\\n' > STDQ.STA\n"
+              "printf '20/01/2024 10:15 02131815 BERMAN QUEUED\\r\\n' > STDQ.LOG\n";
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")), esp));
+        QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ShowNotices(PpkbQueue::QueueBerman(QStringLiteral("AG1-000001")));
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+        QCOMPARE(stored(), QStringLiteral("02/02131815"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(other.folder() + QStringLiteral("/ended")), 20000);
+        return;
+    }
+    QVERIFY(other.hold(QStringLiteral("IN"), QStringLiteral("X"), QStringLiteral("nmangk=KM DUA"), holdMs));
+    ShowNotices(PpkbQueue::QueueBerman(QStringLiteral("AG1-000001")));
+    if (holdMs == 0) {
+        QVERIFY2(script.prompts().join(u'|').contains(QStringLiteral("terkunci")), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(stored(), QStringLiteral("01/"));
+        QVERIFY(!QFile::exists(sta));  // the translator did not run
+        script.clear();
+    }
+    QVERIFY(other.release(true));
+    if (holdMs == 0)
+        ShowNotices(PpkbQueue::QueueBerman(QStringLiteral("AG1-000001")));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QCOMPARE(stored(), QStringLiteral("02/02131815"));
+}
+
 void TestEdiExchange::ppkbQueueAndCancel()
 {
     TestHome h;
@@ -1150,8 +1214,11 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("01/"));
-    // Queued, and sent by another copy of the program while the translator
-    // cancels: the stored status is told, not a success, and it stays.
+    // Queued, and another copy of the program writes while the translator
+    // cancels: the cancel holds the database's write lock from its reading to
+    // its reset, so the other copy's write waits for it (refused here, where
+    // it runs on the same thread and cannot wait) and the document is put
+    // back as the translator's queue now has it.
     h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '02', snrf = '02131815' WHERE noaju = 'AG1-000001'"));
     script.clear();
     {
@@ -1159,14 +1226,11 @@ void TestEdiExchange::ppkbQueueAndCancel()
             return QSqlQuery(db).exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '03' WHERE noaju = 'AG1-000001'"));
         });
         ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815")));
-        QVERIFY(other.done());
+        QVERIFY(!other.done());
     }
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Status dokumen : "))
-                 && script.last().prompt.endsWith(QStringLiteral("Status dokumen tidak dikembalikan ke READY.")),
-             qPrintable(script.last().prompt));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
-             QStringLiteral("03/02131815"));
+             QStringLiteral("01/"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));

@@ -167,24 +167,31 @@ void TestManifestRecord::deleteWholeManifest()
 void TestManifestRecord::deleteRefusedByStoredStatus_data()
 {
     QTest::addColumn<QVariant>("status");
+    QTest::addColumn<QVariant>("nobc11");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("EDIT") << QVariant(QStringLiteral("00")) << true;
-    QTest::newRow("READY") << QVariant(QStringLiteral("01")) << true;
-    QTest::newRow("empty") << QVariant(QStringLiteral("")) << true;
-    QTest::newRow("blank") << QVariant(QStringLiteral(" ")) << true;
-    QTest::newRow("QUEUED") << QVariant(QStringLiteral("02")) << false;
-    QTest::newRow("BC 1.1") << QVariant(QStringLiteral("21")) << false;
-    QTest::newRow("REJECT") << QVariant(QStringLiteral("47")) << false;
-    QTest::newRow("Null") << QVariant(QMetaType(QMetaType::QString)) << false;
+    const QVariant none(QMetaType(QMetaType::QString));
+    QTest::newRow("EDIT") << QVariant(QStringLiteral("00")) << none << true;
+    QTest::newRow("READY") << QVariant(QStringLiteral("01")) << none << true;
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << none << true;
+    QTest::newRow("blank") << QVariant(QStringLiteral(" ")) << none << true;
+    QTest::newRow("QUEUED") << QVariant(QStringLiteral("02")) << none << false;
+    QTest::newRow("BC 1.1") << QVariant(QStringLiteral("21")) << none << false;
+    QTest::newRow("REJECT") << QVariant(QStringLiteral("47")) << none << false;
+    QTest::newRow("Null") << none << none << false;
+    // Registered, READY again after its change message was cancelled:
+    // customs holds it.
+    QTest::newRow("READY, BC 1.1 number") << QVariant(QStringLiteral("01")) << QVariant(QStringLiteral("000777")) << false;
+    QTest::newRow("READY, BC 1.1 blanks") << QVariant(QStringLiteral("01")) << QVariant(QStringLiteral("      ")) << true;
 }
 
 void TestManifestRecord::deleteRefusedByStoredStatus()
 {
     QFETCH(QVariant, status);
+    QFETCH(QVariant, nobc11);
     QFETCH(bool, deleted);
     TestHome home;
     addManifests(home);
-    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ? WHERE car = ?"), {status, nobc11, kCarA});
     const auto result = ManifestDelete::deleteManifest(ManifestTables::of(ManifestDirection::Inward), kCarA);
     QCOMPARE(result, deleted ? ManifestDelete::Result::Deleted : ManifestDelete::Result::Refused);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), deleted ? 0 : 6);

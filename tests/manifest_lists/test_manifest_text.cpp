@@ -107,6 +107,7 @@ private slots:
     void readerRefusesMalformedLines();
     void writeReplacesAndReportsFailure();
     void posRenumberedWhileReadGivesOneState();
+    void goldenOfValuesNoClerkTypes();
 };
 
 void TestManifestText::goldenAndRoundTrip()
@@ -344,6 +345,41 @@ void TestManifestText::posRenumberedWhileReadGivesOneState()
     QCOMPARE(during, before);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE nopos = '0001'")).toString(),
              QStringLiteral("BL-0002"));
+}
+
+// An outward manifest of values no clerk types, as an older installation,
+// an upload or another copy stores them: lower case and leading blanks kept,
+// texts longer than their fields cut, Null and empty values blank, ISO dates,
+// a time with seconds, a B/L date without leading zeros, more decimals than
+// the layout holds, counts stored as text or with decimals, a document kind
+// with a blank before its digit. The file as the layout gives it, byte for
+// byte.
+void TestManifestText::goldenOfValuesNoClerkTypes()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
+                             "pelakhir, pelbkr, pelnext, tgjalan, jamjalan) VALUES (?, '01', '1', '  km kecil', 'reg-0123456789', "
+                             "'id', 'v.019/abcdefgh', 'idtpp', 'sgsin12', NULL, '', '2019-04-05', '07:05:59')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", dpelmuat, "
+                             "kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl, mnobl, mtgbl, bruto, volume, jmlcont, jmlkemas, "
+                             "pjmlcont, pjmlkemas, mjmlcont, mjmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg, nmnotify, "
+                             "alnotify, merkkemas) VALUES (?, '04e', '0001', '01', '', 'c', 'e', 'idtpp', NULL, 'sgsinx', '', "
+                             "'  mother', ' bl/0001/lower/case/and/more/than/thirty', '2019-04-05', '', ' 5/4/2019', '  0.000051 ', "
+                             "1234.56789, 10.5, 2.4999, '007', NULL, NULL, 3, 'ctx', NULL, '', ' pt kecil ', 'y', 'z', 'w', 'v')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblOutManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '04E', '0001', '', '', ' 8471.30.10.00.99 ', ' lower ')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokkpbc, dokno, doktg) "
+                             "VALUES (?, '04e', '0001', '', '', ' 1', '040300', '12345', '2019-04-05')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblOutManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, "
+                             "sealnum) VALUES (?, '04e', '0001', '', '', ' msku1234565-extra-long-number', '4', 'fx', "
+                             "'seal-number-longer-than-15')"),
+              {kCar});
+    const QByteArray bytes = load(false).Bytes();
+    QCOMPARE(bytes, readBytes(QFINDTESTDATA("data/manifest_outward_stored_1.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestManifestText)

@@ -35,6 +35,7 @@
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
 #include "reports/reportpreview.h"
 #include "reports/ui_reportpreview.h"
 
@@ -182,6 +183,8 @@ private slots:
     void captionBoxesHandTheFocusToTheirLists();
     void buildShowsProgressAndRestores_data();
     void buildShowsProgressAndRestores();
+    void whileTheOtherCopyHoldsAWrite_data();
+    void whileTheOtherCopyHoldsAWrite();
 };
 
 namespace {
@@ -1501,6 +1504,152 @@ void TestManifestResponseWindows::flatmanf_answerAfterTheManifestMovedOnBuildsNo
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status) FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
              row);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), row);
+}
+
+namespace {
+// The messages waiting in the stand-in translator's own queue.
+int translatorQueued(TestHome& home)
+{
+    return int(QDir(home.file(QStringLiteral("TRENVIK/queue"))).entryList({QStringLiteral("*.msg")},
+                                                                           QDir::Files)
+                   .size());
+}
+}  // namespace
+
+// Another copy of the program (a process of its own, another program folder
+// on the same database) holds a write while manifest A's original message is
+// built and queued, while its queued message is cancelled, or while its
+// acceptance is read. Held for a moment, the action waits and is done; held
+// on, it is refused in words before the translator is run (the response
+// waits in its file): the translator's queue and the status rows agree (no
+// message queued without its status row, no status row QUEUED whose message
+// left the queue), and the action again after the other copy's commit is
+// done once.
+void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite_data()
+{
+    QTest::addColumn<int>("action");  // 0 build, 1 cancel, 2 the acceptance read
+    QTest::addColumn<int>("holdMs");  // 0: held until released
+    QTest::newRow("build, a moment") << 0 << 1000;
+    QTest::newRow("build, held on") << 0 << 0;
+    // The other copy begins a write of 8 s while the translator queues the
+    // message: it waits for the build's status row instead.
+    QTest::newRow("build, begun while the translator runs") << 0 << -1;
+    QTest::newRow("cancel, a moment") << 1 << 1000;
+    QTest::newRow("cancel, held on") << 1 << 0;
+    QTest::newRow("response, a moment") << 2 << 1000;
+    QTest::newRow("response, held on") << 2 << 0;
+}
+
+void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
+{
+    QFETCH(int, action);
+    QFETCH(int, holdMs);
+    const bool cancel = action == 1;
+    const bool response = action == 2;
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    if (cancel || response) {
+        buildThroughWindow(home, script);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(translatorQueued(home), 1);
+    }
+    const auto statusRows = [&home] {
+        return home.scalar(QStringLiteral("SELECT ifnull(group_concat(status), '') FROM tblStatusKom WHERE car = ?"), {kCarA})
+            .toString();
+    };
+    const QString responseFile = home.file(QStringLiteral("RESMANIF.FLT"));
+    if (response) {
+        QVERIFY(QFile::copy(QFINDTESTDATA("data/RESMANIF_accept21.FLT"), responseFile));
+        QFile(responseFile).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    bool read = false;
+    const auto act = [&] {
+        script.clear();
+        if (response) {
+            const ResManifReader::Result r = ResManifReader::ReadFile(responseFile);
+            // Applied and done with: the communication run then takes the file away.
+            read = r.ok && r.consumed;
+            return;
+        }
+        script.answer(MsgBoxResult::Yes);
+        if (cancel) {
+            FrmStatusDokumen w;
+            w.open(FrmStatusDokumen::Job::Unqueue);
+            select(w.widgets().ListStatusDokumen, 0);
+            w.CancelByButton();
+        } else {
+            FrmFlatmanf w;
+            w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+            select(w.widgets().ListInManhReady, 0);
+            w.Proses();
+        }
+    };
+    const QString done = cancel ? QStringLiteral("Pembatalan Status Queued berhasil")
+                                : QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+    // Done: A's status row and the translator's queue as the action leaves them.
+    const auto checkDone = [&] {
+        if (response) {
+            QVERIFY(read);
+            QCOMPARE(statusRows(), QStringLiteral("21"));
+            QCOMPARE(home.scalar(QStringLiteral("SELECT status || ' ' || nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                         .toString(),
+                     QStringLiteral("21 000777"));
+            return;
+        }
+        QVERIFY2(script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(statusRows(), cancel ? QString() : QStringLiteral("02"));
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("01") : QStringLiteral("02"));
+        QCOMPARE(translatorQueued(home), cancel ? 0 : 1);
+    };
+    OtherCopyProcess other(home);
+    if (holdMs < 0) {
+        // The translator starts the other copy's write and, a second later,
+        // goes on as itself; the other copy notes when it has ended.
+        const QString esp = home.file(QStringLiteral("TRENVIK/esp"));
+        QVERIFY(QFile::rename(esp, esp + QStringLiteral(".real")));
+        QFile wrapper(esp);
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\n(\"" + QByteArray(OTHER_COPY) + "\" \"" + other.folder().toUtf8() + "\" hold IN "
+                      + kCarB.toUtf8() + " 'nmangk=KM DUA' 8000 > /dev/null 2>&1; touch \"" + other.folder().toUtf8()
+                      + "/ended\") &\nsleep 1\nexec \"$(dirname \"$0\")/esp.real\" \"$@\"\n");
+        wrapper.close();
+        QVERIFY(wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        act();
+        checkDone();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(other.folder() + QStringLiteral("/ended")), 20000);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarB}).toString(),
+                 QStringLiteral("KM DUA"));
+        return;
+    }
+    QVERIFY(other.hold(QStringLiteral("IN"), kCarB, QStringLiteral("nmangk=KM DUA"), holdMs));
+    if (holdMs == 0 && action == 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^queue not started")));
+    act();
+    if (holdMs > 0) {
+        QVERIFY(other.release(true));
+        checkDone();
+        return;
+    }
+    if (response) {
+        QVERIFY(!read);
+        QCOMPARE(statusRows(), QStringLiteral("02"));
+        QVERIFY(QFile::exists(responseFile));
+    } else {
+        QVERIFY2(script.prompts().join(u'|').contains(QStringLiteral("terkunci")), qPrintable(script.prompts().join(u'|')));
+        QVERIFY2(!script.prompts().contains(done), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(statusRows(), cancel ? QStringLiteral("02") : QString());
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), cancel ? QStringLiteral("02") : QStringLiteral("01"));
+        QCOMPARE(translatorQueued(home), cancel ? 1 : 0);
+    }
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarB}).toString(),
+             QStringLiteral("KM DUA"));
+    act();
+    checkDone();
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

@@ -143,6 +143,12 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         const int kind = TranslatorRun::Kind(notices);
         TranslatorRun::Outcome out;
         std::optional<QueueJournal::Job> job;
+        // The database's write lock from before the translator takes the
+        // message until its status is stored: another copy of the program
+        // holding a write now is waited for a moment and otherwise refused
+        // here, with nothing queued; none can take the lock while the
+        // translator runs and leave the message queued without its status.
+        std::optional<Transaction> writing;
         const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(car)) : builtFrom;
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
@@ -154,6 +160,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
                 return notices;
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}, {QLatin1String(QueueRows::kKey), rows}});
+            writing.emplace(Transaction::WriteLockAtStart);
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -166,6 +173,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             const QString partner =
                 partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}, {QLatin1String(QueueRows::kKey), rows}});
+            writing.emplace(Transaction::WriteLockAtStart);
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
@@ -194,8 +202,16 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         }
         // A log that cannot be read is set aside and the note dropped: it
         // would stop every later run.
-        const TranslatorRun::QueueLog log = job->readLog(
-            [&] { return TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG")); });
+        const auto parse = [&] { return TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG")); };
+        TranslatorRun::QueueLog log;
+        try {
+            log = parse();
+        } catch (const TranslatorRun::UnreadableLog&) {
+            // The log is set aside in transactions of its own that must
+            // last: the lock (nothing written under it) goes first.
+            writing.reset();
+            log = job->readLog(parse);
+        }
         if (!log.found) {
             if (!run.silent)
                 notices << queueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
@@ -210,6 +226,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
             QueueJournal::Done();
             t.commit();
+            writing->commit();
             job->recorded();
         }
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
@@ -272,6 +289,13 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        Transaction t(Transaction::WriteLockAtStart);
         const QString car = carOfSnrf(snrf);
         const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
         // No document carries the reference any more: its message left the
@@ -309,6 +333,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
                 return notices;
             const bool putBack = ResetRkspQueue(snrf) > 0;
+            t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)
                                 : notPutBack(car, snrf));
@@ -327,6 +352,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             const bool putBack = ResetRkspQueue(snrf) > 0;
+            t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle())
                                 : notPutBack(car, snrf));

@@ -120,11 +120,18 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
     std::optional<QueueJournal::Job> job;
+    std::optional<Transaction> writing;
     QString rows;
     try {
         rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju, tgaju)) : builtFrom;
         job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju},
                                           {QLatin1String(QueueRows::kKey), rows}});
+        // The database's write lock from before the translator takes the
+        // message until its status is stored: another copy of the program
+        // holding a write now is waited for a moment and otherwise refused
+        // here, with nothing queued; none can take the lock while the
+        // translator runs and leave the message queued without its status.
+        writing.emplace(Transaction::WriteLockAtStart);
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
@@ -170,6 +177,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         const bool taken = !changed && StoreQueued(noaju, tgaju, log);
         QueueJournal::Done();
         t.commit();
+        writing->commit();
         job->recorded();
         if (changed)
             return {error(QueueRows::ChangedMeanwhile(log.snrf))};
@@ -215,6 +223,18 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
     }
     // Only a bay plan still queued under that reference is cancelled.
     Notices notices;
+    std::optional<Transaction> t;
+    try {
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        t.emplace(Transaction::WriteLockAtStart);
+    } catch (const KavError& e) {
+        return {Notice::errorBox(e)};
+    }
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
         return notices;
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
@@ -246,6 +266,7 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
                                           "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
+        t->commit();
         // Moved on by another copy of the program while the translator ran:
         // nothing was put back, and no success is told.
         if (putBack == 0)

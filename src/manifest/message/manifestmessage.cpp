@@ -521,6 +521,12 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();
         const QSqlRecord header = found ? hq.record() : QSqlRecord();
+        // The record holds the values. A statement left open keeps its read
+        // of the database open, and every write of the queue run after it
+        // (the queue note, the status row) would have to turn that read into
+        // a write: refused at once, without waiting, while another copy of
+        // the program writes or after it wrote anything since.
+        hq.finish();
         // Nor one registered since (its BC 1.1 number stored, by a response
         // whose status row went or another way): customs has it, and its
         // header status would go back to QUEUED. Its changes go as a change

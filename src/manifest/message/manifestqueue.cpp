@@ -183,6 +183,20 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
             told << Notice::errorBox(e);
         return outcome;
     }
+    // The database's write lock from before the translator takes the message
+    // until its status row is stored: another copy of the program holding a
+    // write now is waited for a moment and otherwise refused here, with
+    // nothing queued; none can take the lock while the translator runs and
+    // leave a message in its queue without the row that records it.
+    std::optional<Transaction> writing;
+    try {
+        writing.emplace(Transaction::WriteLockAtStart);
+    } catch (const KavError& e) {
+        qCWarning(lcManifestQueue) << "queue not started:" << e.description();
+        if (attended)
+            told << Notice::errorBox(e);
+        return outcome;
+    }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
                            QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);
@@ -207,7 +221,15 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
             told << inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
         return outcome;
     }
-    const Outcome recorded = RecordQueuedManifest(m, snrf);
+    Outcome recorded = RecordQueuedManifest(m, snrf);
+    try {
+        writing->commit();
+    } catch (const KavError& e) {
+        recorded.done = false;
+        recorded.notices = {errorBox(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,")
+                                            .arg(snrf)
+                                        + kCrLf + QStringLiteral("tetapi status manifest tidak tercatat."))};
+    }
     // Recorded, the note went with it; not recorded for a database failure,
     // the note stays and the next queue run records the translator's answer.
     job->recorded();
@@ -247,7 +269,8 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
 
 ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
 {
-    Transaction t;
+    // Read before it writes: the write lock from the start.
+    Transaction t(Transaction::WriteLockAtStart);
     // Recorded already (a run's answer read again): nothing twice.
     if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
         return Stored::AlreadyRecorded;
@@ -301,7 +324,7 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
     bool changed = false;
     try {
         // The answer and the end of the queue job together.
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}},
                                         MessageRows(m.car, m.direction));
         if (!changed)
@@ -396,6 +419,13 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         QVariantList chosen{ref, chosenCar, chosenDirection.trimmed()};
         if (byRow)
             chosen << chosenRow;
+        // The database's write lock from the row's reading until its delete:
+        // another copy holding a write now is waited for a moment and
+        // otherwise refused here, before the translator takes the message out
+        // of its queue; none can take the lock meanwhile and leave the row
+        // QUEUED for a message no longer queued (no later cancel could take
+        // it out).
+        Transaction t(Transaction::WriteLockAtStart);
         const QString lineRows =
             byRow ? QStringLiteral(" AND rowid IN (SELECT x.rowid FROM tblStatusKom x, tblStatusKom c WHERE c.rowid = ? "
                                    "AND x.snrf IS c.snrf AND x.car IS c.car AND x.kodekirim IS c.kodekirim "
@@ -443,8 +473,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                 return outcome;
             }
         }
-        Transaction t;
-        // Read again in the transaction: a row the communication run moved on
+        // Read again after the run: a row the communication run moved on
         // meanwhile stays.
         const int removed =
             Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND car = ? AND trim(jndokumen) = ?%1 "

@@ -10,11 +10,17 @@
 ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car, const QVariantMap& shown)
 {
     Transaction tx(Transaction::WriteLockAtStart);
-    QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    QSqlQuery header = Database::exec(
+        QStringLiteral("SELECT status, trim(ifnull(nobc11, '')) FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!header.next())
         return Result::Missing;
     const QString word = ManifestStatusBoxText(header.value(0));
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY"))
+        return Result::Refused;
+    // A manifest customs has registered (its BC 1.1 number stored) is never
+    // deleted: READY again after its change message was cancelled, customs
+    // still holds it.
+    if (!header.value(1).toString().isEmpty())
         return Result::Refused;
     if (ManifestChange::WaitingAtGateway(car, ManifestTables::isInwardHeader(t.tblHeader)))
         return Result::AtGateway;

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -65,13 +67,29 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(noaju)) : builtFrom;
         QueueJournal::Job job(QStringLiteral("BERMAN"),
                               QJsonObject{{QStringLiteral("noaju"), noaju}, {QLatin1String(QueueRows::kKey), rows}});
+        // The database's write lock from before the translator takes the
+        // message until its status is stored: another copy of the program
+        // holding a write now is waited for a moment and otherwise refused
+        // here, with nothing queued; none can take the lock while the
+        // translator runs and leave the message queued without its status.
+        std::optional<Transaction> writing;
+        writing.emplace(Transaction::WriteLockAtStart);
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())
             return {queueFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")))};
         if (!out.hasLog)
             return {queueFailed(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."))};
-        const TranslatorRun::QueueLog log = job.readLog([&] { return TranslatorRun::ParsePpkbQueueLog(out.lines); });
+        const auto parse = [&] { return TranslatorRun::ParsePpkbQueueLog(out.lines); };
+        TranslatorRun::QueueLog log;
+        try {
+            log = parse();
+        } catch (const TranslatorRun::UnreadableLog&) {
+            // The log is set aside in transactions of its own that must
+            // last: the lock (nothing written under it) goes first.
+            writing.reset();
+            log = job.readLog(parse);
+        }
         if (!log.found)
             return {queueFailed(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."))};
         if (TranslatorRun::StatusCode(log.word, false).isEmpty())
@@ -85,6 +103,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
             stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
             t.commit();
+            writing->commit();
             job.recorded();
         }
         DocumentEvents::notify(Family(), {noaju});
@@ -122,6 +141,13 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
+        // The database's write lock from the status's reading until the
+        // document is put back: another copy of the program holding a write
+        // now is waited for a moment and otherwise refused here, before the
+        // translator takes the message out of its queue; none can take the
+        // lock meanwhile and leave the document QUEUED for a message no
+        // longer queued.
+        Transaction t(Transaction::WriteLockAtStart);
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB WHERE snrf = ? "
                                                     "ORDER BY status = '02' DESC"),
                                      {snrf});
@@ -163,6 +189,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         if (cancelled != snrf)
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
         const bool putBack = ResetPpkbQueue(snrf) > 0;
+        t.commit();
         DocumentEvents::notify(Family(), queued);
         if (!putBack) {
             // The document left QUEUED while the translator ran (another copy
