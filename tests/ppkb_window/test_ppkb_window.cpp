@@ -217,6 +217,7 @@ private slots:
     void everyOpenBoxTakesTyping();
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
+    void bc10PickerTakesTheArrivalOfTheLineChosen();
     void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
@@ -1211,6 +1212,38 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+// Two arrival rows of one RKSP under one BC 1.0 number and date (the RKSP
+// window's number entry gives it to each): the PPKB takes the arrival of the
+// line chosen in the picker, whichever of the two, not the last one read.
+void TestPpkbWindow::bc10PickerTakesTheArrivalOfTheLineChosen()
+{
+    TestHome h;
+    fixture(h);
+    h.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc, tgtiba, jamtiba, tgjalan, jamjalan) "
+                          "VALUES (?, '000778', '000777', '2010-03-05', '2030-04-06', '07:00', '2030-04-09', '19:00')"),
+           {kCar});
+    addDocument(h, "AG1-000010", "00");
+    for (int line = 0; line < 2; ++line) {
+        frmPPKBD w;
+        const auto& ui = w.widgets();
+        DialogScript script;
+        nav(&w, EditButton);
+        QString arrival;
+        script.act([&arrival, line](QObject* o) {
+            auto* picker = qobject_cast<frmGetBC10*>(o);
+            QVERIFY(picker);
+            auto* list = picker->widgets().lvBC10;
+            QCOMPARE(list->model()->rowCount(), 2);
+            list->setCurrentIndex(list->model()->index(line, 0));
+            arrival = list->model()->index(line, 4).data().toString();
+            picker->widgets().cmdPilih->click();
+        });
+        keyUp(ui.txtNoBC10, Qt::Key_F1);
+        QCOMPARE(text(ui.txtTgtiba), arrival);
+        QCOMPARE(text(ui.txtJamTiba), line == 0 ? QString("06:00") : QString("07:00"));
+    }
 }
 
 void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()

@@ -21,6 +21,9 @@ public:
 
     QString myRegkapal;
     QString myBC10;
+    // The arrival number of the row chosen: two arrival rows of one document
+    // can carry the same BC 1.0 number and date.
+    QString myNodatang;
     bool mClick = false;
 
     // Lists the rows of the ship (every ship for "ALL"), shows the picker
