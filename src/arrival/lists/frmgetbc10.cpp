@@ -35,6 +35,16 @@ QString frmGetBC10::pick(const QString& regkapal, QWidget* parent)
     return picker.GetBC10(regkapal);
 }
 
+Bc10Pick frmGetBC10::pickRow(const QString& regkapal, QWidget* parent)
+{
+    frmGetBC10 picker(parent);
+    Bc10Pick out;
+    out.choice = picker.GetBC10(regkapal);
+    if (!out.choice.isEmpty())
+        out.nodatang = picker.myNodatang;
+    return out;
+}
+
 QString frmGetBC10::GetBC10(const QString& regkapal)
 {
     myRegkapal = regkapal;
