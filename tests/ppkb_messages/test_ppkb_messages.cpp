@@ -12,6 +12,7 @@
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/message/ppkbtransfer.h"
+#include "ppkb/record/ppkbcheck.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -314,6 +315,48 @@ private slots:
                  qPrintable(script.last().prompt));
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // A READY document whose berth was renamed or deleted in the register
+    // afterwards: the message is refused naming the berth (the port would get
+    // a blank berth code), the earlier file stays, nothing is queued; the
+    // readiness check names it too. The sea needs no berth row.
+    void berthGoneFromTheRegisterIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("location renamed") << "UPDATE tblTambat SET nm_tambat = 'JICT BARU' WHERE kd_tambat = 'JICT01'"
+                                          << "PPKB ABC-000123, kode tambatan lokasi: tambatan \"DERMAGA JICT\"";
+        QTest::newRow("destination deleted") << "DELETE FROM tblTambat WHERE kd_tambat = 'KOJA02'"
+                                             << "PPKB ABC-000123, kode tambatan tujuan: tambatan \"DERMAGA KOJA\"";
+    }
+    void berthGoneFromTheRegisterIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
+        insert(home, header());
+        home.exec(change);
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.startsWith("Tidak Siap untuk Pembuatan Flatfile: " + named + " tidak terdaftar"),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QVERIFY(PpkbCheck::FlatFileProblem(kNo).startsWith("1. " + named));
+
+        // At sea, with no berth row of that name: built, its code blank.
+        home.exec("UPDATE tblHeaderPPKB SET lokasi = 'L A U T', tujuan = 'L A U T'");
+        QCOMPARE(PpkbCheck::FlatFileProblem(kNo), QString());
+        script.clear();
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 " + QByteArray(34, ' ') + "\r\n"));
     }
 
     // Two documents written here, restored into a fresh database: the same
