@@ -1,6 +1,7 @@
 #include "ppkbmessagefixture.h"
 #include "heldbyanother.h"
 #include "killpoints.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -315,6 +316,34 @@ private slots:
                  qPrintable(script.last().prompt));
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // Another copy of the program (a process of its own on the same
+    // database) writes another document for a moment while the queue and
+    // then the cancel record their answers: each waits for that write and
+    // records, rather than failing at once because it read before it wrote.
+    void queueAndCancelWhileTheOtherCopyWrites()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header(QStringLiteral("ABC-000124")));
+        QVERIFY(installTranslator(home));
+        OtherCopyProcess other(home);
+        DialogScript script;
+        QVERIFY(other.holdPpkb(QStringLiteral("ABC-000124"), QStringLiteral("catatan=LAIN"), 1500));
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+        script.clear();
+        QVERIFY(other.holdPpkb(QStringLiteral("ABC-000124"), QStringLiteral("catatan=LAGI"), 1500));
+        ShowNotices(PpkbQueue::Unq_BERMAN(queued.mid(3)));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QCOMPARE(home.scalar("SELECT catatan FROM tblHeaderPPKB WHERE noaju = 'ABC-000124'").toString(), QString("LAGI"));
     }
 
     // A READY document whose berth was renamed or deleted in the register

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
 #include <optional>
 #include "testhome.h"
@@ -283,6 +284,8 @@ private slots:
     void codeNamedOnShowingGoneBeforeTheCheck();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
+    void actionWhileTheOtherCopyWrites_data();
+    void actionWhileTheOtherCopyWrites();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -2576,3 +2579,49 @@ void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck()
 
 QTEST_MAIN(TestPpkbWindow)
 #include "test_ppkb_window.moc"
+
+// Another copy of the program (a process of its own on the same database)
+// writes another document for a moment while the clerk's "Hapus", "Simpan"
+// or "Cek" runs: the action waits for that write and is done, rather than
+// failing at once because it read before it wrote.
+void TestPpkbWindow::actionWhileTheOtherCopyWrites_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Hapus") << 0 << "";
+    QTest::newRow("Ubah, Simpan") << 1 << "01|CATATAN";
+    QTest::newRow("Cek") << 2 << "01|";
+}
+
+void TestPpkbWindow::actionWhileTheOtherCopyWrites()
+{
+    QFETCH(int, action);
+    QFETCH(QString, stored);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, action == 2 ? "00" : "01", "06-03-2030");
+    addDocument(h, "AG1-000099", "00");
+    const QString sql = QStringLiteral("SELECT status || '|' || catatan FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'");
+    frmPPKBD w;
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000099"));
+    nav(&w, PreviousRow);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000010"));
+    DialogScript script;
+    OtherCopyProcess other(h);
+    if (action == 1) {
+        nav(&w, EditButton);
+        typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    }
+    QVERIFY(other.holdPpkb(QStringLiteral("AG1-000099"), QStringLiteral("catatan=LAIN"), 1500));
+    script.answer(0);
+    if (action == 0)
+        nav(&w, DeleteButton);
+    else if (action == 1)
+        nav(&w, SaveButton);
+    else
+        w.widgets().cmdCek->click();
+    QVERIFY(other.release(true));
+    QVERIFY2(h.scalar(sql).toString() == stored, qPrintable(messages(script).join(u'/')));
+    QVERIFY2(!messages(script).join(u' ').contains(QStringLiteral("lock")), qPrintable(messages(script).join(u' ')));
+    QCOMPARE(h.scalar("SELECT catatan FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toString(), QString("LAIN"));
+}

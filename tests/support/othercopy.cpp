@@ -19,6 +19,15 @@
 //                      when a line arrives on the standard input ("commit"
 //                      commits, anything else rolls back), or, with ms, is
 //                      committed that many milliseconds later
+//   ppkb-hold <noaju> <column>=<value> [ms]
+//                      as hold, on the PPKB header of that number
+//   ppkb-delete <noaju>
+//                      the PPKB window's "Hapus"
+//   ppkb-status <noaju> <word> <snrf>
+//                      the queue's answer recorded (the translator's word,
+//                      "QUEUED", and its reference) on a READY document
+//   ppkb-reset <snrf>
+//                      the cancel's answer recorded: QUEUED back to READY
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "common/data/sessioncarryover.h"
@@ -26,6 +35,8 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "ppkb/record/ppkbdelete.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
 #include "platform/kaverror.h"
@@ -86,7 +97,7 @@ int headerSave(const ManifestMode& mode, const QString& car, const QVariantMap& 
     return r.saved() ? 0 : refused(r.refusal);
 }
 
-int hold(const ManifestMode& mode, const QString& car, const QVariantMap& values, int ms)
+int hold(const QString& table, const QString& keyColumn, const QString& key, const QVariantMap& values, int ms)
 {
     if (values.size() != 1)
         return 2;
@@ -94,9 +105,9 @@ int hold(const ManifestMode& mode, const QString& car, const QVariantMap& values
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return refused(q.lastError().text());
-    q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ?").arg(mode.tables.tblHeader, values.firstKey()));
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, values.firstKey(), keyColumn));
     q.addBindValue(values.first());
-    q.addBindValue(car);
+    q.addBindValue(key);
     if (!q.exec())
         return refused(q.lastError().text());
     std::printf("held\n");
@@ -115,7 +126,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 5)
+    if (args.size() < 4)
         return 2;
     ProgramFolder::setOverride(args[1]);
     // As the program at its start: one copy per program folder.
@@ -123,9 +134,32 @@ int main(int argc, char** argv)
     if (lock.state() != FolderLock::State::Held)
         return refused(QStringLiteral("folder held"));
     const QString action = args[2];
+    DialogScript quiet;  // nothing is shown
+    if (action.startsWith(QLatin1String("ppkb-"))) {
+        try {
+            Database::openMain();
+            SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+            const QString noaju = args[3];
+            if (action == QLatin1String("ppkb-hold"))
+                return hold(QStringLiteral("tblHeaderPPKB"), QStringLiteral("noaju"), noaju, assignments(args, 4),
+                            args.size() > 5 ? args[5].toInt() : 0);
+            if (action == QLatin1String("ppkb-delete")) {
+                const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju);
+                return r.deleted ? 0 : refused(r.refusal);
+            }
+            if (action == QLatin1String("ppkb-status") && args.size() > 5)
+                return PpkbQueue::UpdateStatusPPKB(noaju, args[4], args[5]) ? 0 : refused(QStringLiteral("not queued"));
+            if (action == QLatin1String("ppkb-reset"))
+                return PpkbQueue::ResetPpkbQueue(args[3]) > 0 ? 0 : refused(QStringLiteral("not reset"));
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+        return 2;
+    }
     const ManifestMode mode = ManifestMode::of(modeOf(args[3]));
+    if (args.size() < 5)
+        return 2;
     const QString car = args[4];
-    DialogScript script;  // nothing is shown
     try {
         Database::openMain();
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
@@ -151,7 +185,8 @@ int main(int argc, char** argv)
             return r == ManifestPos::DeleteResult::Deleted ? 0 : refused(QStringLiteral("not deleted"));
         }
         if (action == QLatin1String("hold"))
-            return hold(mode, car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
+            return hold(mode.tables.tblHeader, QStringLiteral("car"), car, assignments(args, 5),
+                        args.size() > 6 ? args[6].toInt() : 0);
     } catch (const KavError& e) {
         return refused(e.description());
     }

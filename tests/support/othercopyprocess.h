@@ -51,7 +51,16 @@ public:
     // after "held".
     bool hold(const QString& dir, const QString& car, const QString& assignment, int ms = 0)
     {
-        QStringList args{m_folder.path(), QStringLiteral("hold"), dir, car, assignment};
+        return holdWith({QStringLiteral("hold"), dir, car, assignment}, ms);
+    }
+    // The same on the PPKB header of that number.
+    bool holdPpkb(const QString& noaju, const QString& assignment, int ms = 0)
+    {
+        return holdWith({QStringLiteral("ppkb-hold"), noaju, assignment}, ms);
+    }
+    bool holdWith(const QStringList& action, int ms)
+    {
+        QStringList args = QStringList{m_folder.path()} + action;
         if (ms > 0)
             args << QString::number(ms);
         m_hold.start(QStringLiteral(OTHER_COPY), args);
