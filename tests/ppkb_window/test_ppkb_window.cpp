@@ -286,6 +286,7 @@ private slots:
     void wheelPassingOverAListKeepsItsEntry();
     void actionWhileTheOtherCopyWrites_data();
     void actionWhileTheOtherCopyWrites();
+    void otherCopyQueuesOrDeletesMeanwhile();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -2624,4 +2625,39 @@ void TestPpkbWindow::actionWhileTheOtherCopyWrites()
     QVERIFY2(h.scalar(sql).toString() == stored, qPrintable(messages(script).join(u'/')));
     QVERIFY2(!messages(script).join(u' ').contains(QStringLiteral("lock")), qPrintable(messages(script).join(u' ')));
     QCOMPARE(h.scalar("SELECT catatan FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toString(), QString("LAIN"));
+}
+
+// Another copy of the program (a process of its own) queues the document
+// while this window changes it, puts it back to READY, then deletes it while
+// "Hapus" asks: the save is refused with the typing not stored, and the
+// delete tells the document gone, the other document untouched.
+void TestPpkbWindow::otherCopyQueuesOrDeletesMeanwhile()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    addDocument(h, "AG1-000099", "00");
+    const QString sql = QStringLiteral("SELECT ifnull(group_concat(status || '|' || snrf || '|' || catatan, ','), '') "
+                                       "FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'");
+    frmPPKBD w;
+    nav(&w, PreviousRow);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000010"));
+    OtherCopyProcess other(h);
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    QCOMPARE(other.run({"ppkb-status", "AG1-000010", "QUEUED", "P10"}), 0);
+    script.answer(0);
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script).last(), QString("Dokumen ini tidak dapat diubah lagi."));
+    QCOMPARE(h.scalar(sql).toString(), QString("02|P10|"));
+    QCOMPARE(other.run({"ppkb-reset", "P10"}), 0);
+    QCOMPARE(h.scalar(sql).toString(), QString("01||"));
+    script.clear();
+    script.meanwhile([&other] { QCOMPARE(other.run({"ppkb-delete", "AG1-000010"}), 0); }).answer(0);
+    nav(&w, DeleteButton);
+    QCOMPARE(h.scalar(sql).toString(), QString());
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000099'").toInt(), 10);
+    QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?", "Tidak ada dokumen siap dihapus."}));
 }
