@@ -502,17 +502,28 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
                                      q.addBindValue(otherCopys);
                                      return QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
                                  });
+        QString taken;
+        bool failed = false;
         try {
-            const QString taken = take();
-            // A number given here is one the other copy did not take.
-            QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
+            taken = take();
         } catch (const KavError&) {
             // Told as a failure: nothing of this take was written.
+            failed = true;
         }
-        QVERIFY(other.done());
+        const qlonglong stored = home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong();
+        if (other.done()) {
+            // A number given here is one the other copy did not take.
+            if (!failed)
+                QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
+            QVERIFY(stored >= otherCopys.toLongLong());
+        } else {
+            // A take that holds the write lock from its start: the other
+            // copy's write is the one that waits, and the counter is past
+            // the number given here.
+            QVERIFY(!failed);
+            QVERIFY2(stored > taken.toLongLong(), qPrintable(taken));
+        }
     }
-    QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
-            >= otherCopys.toLongLong());
 }
 
 #include "test_app_core.moc"

@@ -1,3 +1,4 @@
+#include "othercopyprocess.h"
 #include "bayplanfixture.h"
 #include "failingfiles.h"
 #include "killpoints.h"
@@ -258,6 +259,32 @@ private slots:
         ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QVERIFY(script.last().prompt.contains("panjang"));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+    }
+
+    // Another copy of the program (a process of its own on the same
+    // database) holds a write for a moment while the queue and then the
+    // cancel record their answers: each waits for it and records, rather
+    // than failing at once because it read before it wrote (the translator
+    // holding a message the bay plan does not show as queued).
+    void queueAndCancelWhileTheOtherCopyWrites()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        OtherCopyProcess other(home);
+        DialogScript script;
+        QVERIFY(other.holdPpkb(QStringLiteral("none"), QStringLiteral("catatan=LAIN"), 1500));
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+        script.clear();
+        QVERIFY(other.holdPpkb(QStringLiteral("none"), QStringLiteral("catatan=LAIN"), 1500));
+        ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, queued.mid(3)));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QString("01|"));
     }
 
     void queueCancelAndStatusThroughTranslator()

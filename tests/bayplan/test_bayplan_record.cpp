@@ -310,6 +310,11 @@ private slots:
         QCOMPARE(h.tgjalan, QString());
         QCOMPARE(h.nmagen, QString("AGEN SATU"));
         QCOMPARE(h.kdto, QString("TO001"));
+        // The picker's row named by its arrival number: that arrival, not the last.
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices, QStringLiteral("1")));
+        QCOMPARE(h.novoy, QString("V1"));
+        QCOMPARE(h.tgtiba, QString("06-03-2026"));
+        QCOMPARE(h.tgjalan, QString("07-03-2026"));
         // A number typed shorter at the RKSP: the choice names the arrival all the same.
         home.exec("UPDATE tblDetilPKK SET nobc = '77'");
         h.nobc10 = QStringLiteral("77");

@@ -36,6 +36,8 @@
 #include "common/windows/frmcaridata.h"
 #include "common/windows/ui_frmcaridata.h"
 #include "common/windows/frmgetdate.h"
+#include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/ui_frmgetbc10.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,7 +123,7 @@ QStringList storedHeaders(TestHome& home)
             out << q.record().fieldName(i) + "=" + q.value(i).typeName() + ":" + q.value(i).toString();
     return out;
 }
-QString noChoice(QWidget*) { return QString(); }
+Bc10Pick noChoice(QWidget*) { return {}; }
 // The cargo window storing a pipe ten metres long: a length of four digits.
 void storeLongPipe(QWidget*, const QString& noaju, const QString& tgaju, const QString&)
 {
@@ -748,6 +750,45 @@ private slots:
         type(ui.txtJamtiba, "0930");
         leave(ui.txtJamtiba);
         QCOMPARE(ui.txtJamtiba->text(), QString("09:30"));
+    }
+
+    // Two arrival rows of one RKSP under one BC 1.0 number and date: the bay
+    // plan takes the arrival of the line chosen in the picker, whichever of
+    // the two, not the last one read.
+    void bc10PickerTakesTheArrivalOfTheLineChosen()
+    {
+        TestHome home;
+        addReference(home);
+        const QString car = QStringLiteral("00000000000120260301000001");
+        home.exec("INSERT INTO tblHeaderPKK (car, kdagen, regkapal, nmkapal, flagvoy, pelasal, pelnext) "
+                  "VALUES (?, 'AG1', 'R001', 'KAPAL', 'ID', 'SGSIN', 'IDTPP')",
+                  {car});
+        home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy, nobc, tgbc, tgtiba, jamtiba) "
+                  "VALUES (?, '1', 'V1', '000123', '2026-03-01', '2026-03-06', '08:30')",
+                  {car});
+        home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy, nobc, tgbc, tgtiba, jamtiba) "
+                  "VALUES (?, '2', 'V2', '000123', '2026-03-01', '2026-03-08', '09:00')",
+                  {car});
+        for (int line = 0; line < 2; ++line) {
+            DialogScript script;
+            frmBkrBayplan w;
+            const auto& ui = w.widgets();
+            nav(&w, AddButton)->click();
+            QString arrival;
+            script.act([&arrival, line](QObject* o) {
+                auto* picker = qobject_cast<frmGetBC10*>(o);
+                QVERIFY(picker);
+                auto* list = picker->widgets().lvBC10;
+                QCOMPARE(list->model()->rowCount(), 2);
+                list->setCurrentIndex(list->model()->index(line, 0));
+                arrival = list->model()->index(line, 4).data().toString();
+                picker->widgets().cmdPilih->click();
+            });
+            f1(ui.txtNoRKSP);
+            QCOMPARE(ui.txtTgtiba->text(), arrival);
+            QCOMPARE(ui.txtNovoy->text(), line == 0 ? QString("V1") : QString("V2"));
+            QCOMPARE(ui.txtJamtiba->text(), line == 0 ? QString("08:30") : QString("09:00"));
+        }
     }
 
     void cargoWindowLoadsAndSaves()

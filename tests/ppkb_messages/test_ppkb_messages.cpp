@@ -1,6 +1,7 @@
 #include "ppkbmessagefixture.h"
 #include "heldbyanother.h"
 #include "killpoints.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -12,6 +13,7 @@
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/message/ppkbtransfer.h"
+#include "ppkb/record/ppkbcheck.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -314,6 +316,76 @@ private slots:
                  qPrintable(script.last().prompt));
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // Another copy of the program (a process of its own on the same
+    // database) writes another document for a moment while the queue and
+    // then the cancel record their answers: each waits for that write and
+    // records, rather than failing at once because it read before it wrote.
+    void queueAndCancelWhileTheOtherCopyWrites()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header(QStringLiteral("ABC-000124")));
+        QVERIFY(installTranslator(home));
+        OtherCopyProcess other(home);
+        DialogScript script;
+        QVERIFY(other.holdPpkb(QStringLiteral("ABC-000124"), QStringLiteral("catatan=LAIN"), 1500));
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+        script.clear();
+        QVERIFY(other.holdPpkb(QStringLiteral("ABC-000124"), QStringLiteral("catatan=LAGI"), 1500));
+        ShowNotices(PpkbQueue::Unq_BERMAN(queued.mid(3)));
+        QVERIFY(other.release(true));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QCOMPARE(home.scalar("SELECT catatan FROM tblHeaderPPKB WHERE noaju = 'ABC-000124'").toString(), QString("LAGI"));
+    }
+
+    // A READY document whose berth was renamed or deleted in the register
+    // afterwards: the message is refused naming the berth (the port would get
+    // a blank berth code), the earlier file stays, nothing is queued; the
+    // readiness check names it too. The sea needs no berth row.
+    void berthGoneFromTheRegisterIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("location renamed") << "UPDATE tblTambat SET nm_tambat = 'JICT BARU' WHERE kd_tambat = 'JICT01'"
+                                          << "PPKB ABC-000123, kode tambatan lokasi: tambatan \"DERMAGA JICT\"";
+        QTest::newRow("destination deleted") << "DELETE FROM tblTambat WHERE kd_tambat = 'KOJA02'"
+                                             << "PPKB ABC-000123, kode tambatan tujuan: tambatan \"DERMAGA KOJA\"";
+    }
+    void berthGoneFromTheRegisterIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
+        insert(home, header());
+        home.exec(change);
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.startsWith("Tidak Siap untuk Pembuatan Flatfile: " + named + " tidak terdaftar"),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QVERIFY(PpkbCheck::FlatFileProblem(kNo).startsWith("1. " + named));
+
+        // At sea, with no berth row of that name: built, its code blank.
+        home.exec("UPDATE tblHeaderPPKB SET lokasi = 'L A U T', tujuan = 'L A U T'");
+        QCOMPARE(PpkbCheck::FlatFileProblem(kNo), QString());
+        script.clear();
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 " + QByteArray(34, ' ') + "\r\n"));
     }
 
     // Two documents written here, restored into a fresh database: the same

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
 #include <optional>
 #include "testhome.h"
@@ -217,6 +218,7 @@ private slots:
     void everyOpenBoxTakesTyping();
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
+    void bc10PickerTakesTheArrivalOfTheLineChosen();
     void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpToATakenNumberIsTold();
@@ -282,6 +284,9 @@ private slots:
     void codeNamedOnShowingGoneBeforeTheCheck();
     // Last: it installs the program-wide keyboard rules for the tests after it.
     void wheelPassingOverAListKeepsItsEntry();
+    void actionWhileTheOtherCopyWrites_data();
+    void actionWhileTheOtherCopyWrites();
+    void otherCopyQueuesOrDeletesMeanwhile();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -1211,6 +1216,38 @@ void TestPpkbWindow::shortBc10NumberIsTakenWhole()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar("SELECT norksp || '|' || tgrksp || '|' || pelasal || '|' || haluan FROM tblHeaderPPKB").toString(),
              QString("777|05-03-2010|IDJKT|4.5"));
+}
+
+// Two arrival rows of one RKSP under one BC 1.0 number and date (the RKSP
+// window's number entry gives it to each): the PPKB takes the arrival of the
+// line chosen in the picker, whichever of the two, not the last one read.
+void TestPpkbWindow::bc10PickerTakesTheArrivalOfTheLineChosen()
+{
+    TestHome h;
+    fixture(h);
+    h.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc, tgtiba, jamtiba, tgjalan, jamjalan) "
+                          "VALUES (?, '000778', '000777', '2010-03-05', '2030-04-06', '07:00', '2030-04-09', '19:00')"),
+           {kCar});
+    addDocument(h, "AG1-000010", "00");
+    for (int line = 0; line < 2; ++line) {
+        frmPPKBD w;
+        const auto& ui = w.widgets();
+        DialogScript script;
+        nav(&w, EditButton);
+        QString arrival;
+        script.act([&arrival, line](QObject* o) {
+            auto* picker = qobject_cast<frmGetBC10*>(o);
+            QVERIFY(picker);
+            auto* list = picker->widgets().lvBC10;
+            QCOMPARE(list->model()->rowCount(), 2);
+            list->setCurrentIndex(list->model()->index(line, 0));
+            arrival = list->model()->index(line, 4).data().toString();
+            picker->widgets().cmdPilih->click();
+        });
+        keyUp(ui.txtNoBC10, Qt::Key_F1);
+        QCOMPARE(text(ui.txtTgtiba), arrival);
+        QCOMPARE(text(ui.txtJamTiba), line == 0 ? QString("06:00") : QString("07:00"));
+    }
 }
 
 void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()
@@ -2543,3 +2580,84 @@ void TestPpkbWindow::codeNamedOnShowingGoneBeforeTheCheck()
 
 QTEST_MAIN(TestPpkbWindow)
 #include "test_ppkb_window.moc"
+
+// Another copy of the program (a process of its own on the same database)
+// writes another document for a moment while the clerk's "Hapus", "Simpan"
+// or "Cek" runs: the action waits for that write and is done, rather than
+// failing at once because it read before it wrote.
+void TestPpkbWindow::actionWhileTheOtherCopyWrites_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Hapus") << 0 << "";
+    QTest::newRow("Ubah, Simpan") << 1 << "01|CATATAN";
+    QTest::newRow("Cek") << 2 << "01|";
+}
+
+void TestPpkbWindow::actionWhileTheOtherCopyWrites()
+{
+    QFETCH(int, action);
+    QFETCH(QString, stored);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, action == 2 ? "00" : "01", "06-03-2030");
+    addDocument(h, "AG1-000099", "00");
+    const QString sql = QStringLiteral("SELECT status || '|' || catatan FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'");
+    frmPPKBD w;
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000099"));
+    nav(&w, PreviousRow);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000010"));
+    DialogScript script;
+    OtherCopyProcess other(h);
+    if (action == 1) {
+        nav(&w, EditButton);
+        typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    }
+    QVERIFY(other.holdPpkb(QStringLiteral("AG1-000099"), QStringLiteral("catatan=LAIN"), 1500));
+    script.answer(0);
+    if (action == 0)
+        nav(&w, DeleteButton);
+    else if (action == 1)
+        nav(&w, SaveButton);
+    else
+        w.widgets().cmdCek->click();
+    QVERIFY(other.release(true));
+    QVERIFY2(h.scalar(sql).toString() == stored, qPrintable(messages(script).join(u'/')));
+    QVERIFY2(!messages(script).join(u' ').contains(QStringLiteral("lock")), qPrintable(messages(script).join(u' ')));
+    QCOMPARE(h.scalar("SELECT catatan FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toString(), QString("LAIN"));
+}
+
+// Another copy of the program (a process of its own) queues the document
+// while this window changes it, puts it back to READY, then deletes it while
+// "Hapus" asks: the save is refused with the typing not stored, and the
+// delete tells the document gone, the other document untouched.
+void TestPpkbWindow::otherCopyQueuesOrDeletesMeanwhile()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    addDocument(h, "AG1-000099", "00");
+    const QString sql = QStringLiteral("SELECT ifnull(group_concat(status || '|' || snrf || '|' || catatan, ','), '') "
+                                       "FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'");
+    frmPPKBD w;
+    nav(&w, PreviousRow);
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000010"));
+    OtherCopyProcess other(h);
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(w.widgets().txtCatatan, "CATATAN");
+    QCOMPARE(other.run({"ppkb-status", "AG1-000010", "QUEUED", "P10"}), 0);
+    script.answer(0);
+    nav(&w, SaveButton);
+    QCOMPARE(messages(script).last(), QString("Dokumen ini tidak dapat diubah lagi."));
+    QCOMPARE(h.scalar(sql).toString(), QString("02|P10|"));
+    QCOMPARE(other.run({"ppkb-reset", "P10"}), 0);
+    QCOMPARE(h.scalar(sql).toString(), QString("01||"));
+    script.clear();
+    script.meanwhile([&other] { QCOMPARE(other.run({"ppkb-delete", "AG1-000010"}), 0); }).answer(0);
+    nav(&w, DeleteButton);
+    QCOMPARE(h.scalar(sql).toString(), QString());
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000099'").toInt(), 10);
+    QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?", "Tidak ada dokumen siap dihapus."}));
+}

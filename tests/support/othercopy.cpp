@@ -45,6 +45,15 @@
 //                      the bay plan window's "Hapus"
 //   bayplan-cell-delete <noaju> <tgaju> <cell>
 //                      the bay plan cargo window's "Hapus Detil" of a cell
+//   ppkb-hold <noaju> <column>=<value> [ms]
+//                      as hold, on the PPKB header of that number
+//   ppkb-delete <noaju>
+//                      the PPKB window's "Hapus"
+//   ppkb-status <noaju> <word> <snrf>
+//                      the queue's answer recorded (the translator's word,
+//                      "QUEUED", and its reference) on a READY document
+//   ppkb-reset <snrf>
+//                      the cancel's answer recorded: QUEUED back to READY
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "arrival/rksp/agendarenumber.h"
@@ -58,6 +67,8 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "ppkb/record/ppkbdelete.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
 #include "platform/kaverror.h"
@@ -119,7 +130,7 @@ int headerSave(const ManifestMode& mode, const QString& car, const QVariantMap& 
     return r.saved() ? 0 : refused(r.refusal);
 }
 
-int hold(const ManifestMode& mode, const QString& car, const QVariantMap& values, int ms)
+int hold(const QString& table, const QString& keyColumn, const QString& key, const QVariantMap& values, int ms)
 {
     if (values.size() != 1)
         return 2;
@@ -127,9 +138,9 @@ int hold(const ManifestMode& mode, const QString& car, const QVariantMap& values
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return refused(q.lastError().text());
-    q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ?").arg(mode.tables.tblHeader, values.firstKey()));
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, values.firstKey(), keyColumn));
     q.addBindValue(values.first());
-    q.addBindValue(car);
+    q.addBindValue(key);
     if (!q.exec())
         return refused(q.lastError().text());
     std::printf("held\n");
@@ -289,6 +300,7 @@ int main(int argc, char** argv)
     if (lock.state() != FolderLock::State::Held)
         return refused(QStringLiteral("folder held"));
     const QString action = args[2];
+    DialogScript quiet;  // nothing is shown
     if (action == QLatin1String("hold-scratch")) {
         try {
             Database::openMain();
@@ -298,7 +310,6 @@ int main(int argc, char** argv)
         }
     }
     if (action.startsWith(QLatin1String("jksp-")) || action == QLatin1String("hold-jksp")) {
-        DialogScript script;  // nothing is shown
         try {
             Database::openMain();
             SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
@@ -307,11 +318,31 @@ int main(int argc, char** argv)
             return refused(e.description());
         }
     }
+    if (action.startsWith(QLatin1String("ppkb-"))) {
+        try {
+            Database::openMain();
+            SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
+            const QString noaju = args[3];
+            if (action == QLatin1String("ppkb-hold"))
+                return hold(QStringLiteral("tblHeaderPPKB"), QStringLiteral("noaju"), noaju, assignments(args, 4),
+                            args.size() > 5 ? args[5].toInt() : 0);
+            if (action == QLatin1String("ppkb-delete")) {
+                const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju);
+                return r.deleted ? 0 : refused(r.refusal);
+            }
+            if (action == QLatin1String("ppkb-status") && args.size() > 5)
+                return PpkbQueue::UpdateStatusPPKB(noaju, args[4], args[5]) ? 0 : refused(QStringLiteral("not queued"));
+            if (action == QLatin1String("ppkb-reset"))
+                return PpkbQueue::ResetPpkbQueue(args[3]) > 0 ? 0 : refused(QStringLiteral("not reset"));
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+        return 2;
+    }
+    const ManifestMode mode = ManifestMode::of(modeOf(args[3]));
     if (args.size() < 5)
         return 2;
-    const ManifestMode mode = ManifestMode::of(modeOf(args[3]));
     const QString car = args[4];
-    DialogScript script;  // nothing is shown
     try {
         Database::openMain();
         SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
@@ -350,7 +381,8 @@ int main(int argc, char** argv)
             return 0;
         }
         if (action == QLatin1String("hold"))
-            return hold(mode, car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
+            return hold(mode.tables.tblHeader, QStringLiteral("car"), car, assignments(args, 5),
+                        args.size() > 6 ? args[6].toInt() : 0);
     } catch (const KavError& e) {
         return refused(e.description());
     }

@@ -64,6 +64,11 @@ public:
     {
         return startHold({QStringLiteral("hold-jksp"), car, assignment}, ms);
     }
+    // The same on the PPKB header of that number.
+    bool holdPpkb(const QString& noaju, const QString& assignment, int ms = 0)
+    {
+        return startHold({QStringLiteral("ppkb-hold"), noaju, assignment}, ms);
+    }
     // Ends the held transaction, committed or rolled back; true when the
     // other copy ended cleanly.
     bool release(bool commit)

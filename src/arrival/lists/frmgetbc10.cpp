@@ -15,7 +15,7 @@ frmGetBC10::frmGetBC10(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_model = new SqlListModel(this);
-    m_model->setColumns(Bc10PickerQuery::columns(), &Bc10PickerQuery::cells);
+    m_model->setColumns(Bc10PickerQuery::columns(), &Bc10PickerQuery::cells, QStringLiteral("nodatang"));
     ui->lvBC10->setModel(m_model);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetBC10::pilih);
     // Enter or a double click on a row picks it, as "Pilih" does.
@@ -35,6 +35,16 @@ QString frmGetBC10::pick(const QString& regkapal, QWidget* parent)
     return picker.GetBC10(regkapal);
 }
 
+Bc10Pick frmGetBC10::pickRow(const QString& regkapal, QWidget* parent)
+{
+    frmGetBC10 picker(parent);
+    Bc10Pick out;
+    out.choice = picker.GetBC10(regkapal);
+    if (!out.choice.isEmpty())
+        out.nodatang = picker.myNodatang;
+    return out;
+}
+
 QString frmGetBC10::GetBC10(const QString& regkapal)
 {
     myRegkapal = regkapal;
@@ -47,6 +57,7 @@ void frmGetBC10::load()
 {
     PlaceChildForm(this);
     myBC10.clear();
+    myNodatang.clear();
     mClick = false;
     try {
         const ListStatement st = Bc10PickerQuery::statement(myRegkapal);
@@ -64,8 +75,10 @@ void frmGetBC10::pilih()
 {
     mClick = true;
     const QModelIndex current = ui->lvBC10->currentIndex();
-    if (m_model->rowCount() > 0 && current.isValid())
+    if (m_model->rowCount() > 0 && current.isValid()) {
         myBC10 = Bc10Choice::join(m_model->text(current.row(), 0), m_model->text(current.row(), 6),
                                   m_model->text(current.row(), 1));
+        myNodatang = m_model->key(current.row());
+    }
     accept();
 }

@@ -9,6 +9,14 @@ namespace Ui { class frmGetBC10; }
 // "Pilih Nomor BC 1.0": the arrival rows with a registered BC 1.0 number, of
 // one ship or of all ("ALL"); GetBC10 returns the chosen row's number, car
 // and BC 1.0 date joined ("" when nothing was chosen).
+// A row chosen in the picker: the joined choice and the arrival number of
+// that row ("" and "" when nothing was chosen).
+struct Bc10Pick
+{
+    QString choice;
+    QString nodatang;
+};
+
 class frmGetBC10 : public QDialog
 {
     Q_OBJECT
@@ -21,6 +29,9 @@ public:
 
     QString myRegkapal;
     QString myBC10;
+    // The arrival number of the row chosen: two arrival rows of one document
+    // can carry the same BC 1.0 number and date.
+    QString myNodatang;
     bool mClick = false;
 
     // Lists the rows of the ship (every ship for "ALL"), shows the picker
@@ -31,6 +42,8 @@ public:
 
     // The picker shown modally for the ship; "" when nothing was chosen.
     static QString pick(const QString& regkapal, QWidget* parent = nullptr);
+    // The same, with the arrival number of the row chosen.
+    static Bc10Pick pickRow(const QString& regkapal, QWidget* parent = nullptr);
 
 private:
     void load();

@@ -395,10 +395,11 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
     return lines;
 }
 
-bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices)
+bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices,
+                                 const QString& nodatang)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
-                                     "pelnext, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK INNER JOIN "
+                                     "pelnext, tgtiba, jamtiba, tgjalan, jamjalan, tblDetilPKK.nodatang FROM tblDetilPKK INNER JOIN "
                                      "tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
                                      "WHERE tblDetilPKK.car = ? ORDER BY tblDetilPKK.nodatang"),
                       {Bc10Choice::split(choice).car});
@@ -407,6 +408,10 @@ bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notice
         // The date read as the picker shows it: any stored form it reads
         // finds its arrival.
         if (q.value(5).toString() != h.nobc10 || ListCellText::dayMonthYear(q.value(6)) != h.tgbc10)
+            continue;
+        // The arrival row the clerk chose, not another of the document under
+        // the same number and date.
+        if (!nodatang.isNull() && q.value(13).toString() != nodatang)
             continue;
         taken = true;
         h.kdagen = q.value(0).isNull() ? QString() : q.value(0).toString();

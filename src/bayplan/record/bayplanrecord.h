@@ -119,8 +119,10 @@ public:
 
     // Fills ship, voyage, flag, ports, times and agent from the arrival of
     // the BC 1.0 picker's choice (number, car 26, date 10) whose number and
-    // date match the header's; the last matching row wins. Returns whether a
-    // row matched; a lookup of the agent's name that failed adds its box to
-    // notices. Throws KavError.
-    static bool FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices);
+    // date match the header's; the last matching row wins, unless the arrival
+    // number of the picker's row is given: then that row is the one. Returns
+    // whether a row matched; a lookup of the agent's name that failed adds
+    // its box to notices. Throws KavError.
+    static bool FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices,
+                             const QString& nodatang = QString());
 };

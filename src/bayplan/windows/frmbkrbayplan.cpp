@@ -43,9 +43,9 @@ void openDetilWindow(QWidget* parent, const QString& noaju, const QString& tgaju
     w.ShowDetil(noaju, tgaju, cell);
 }
 
-QString pickBc10(QWidget* parent)
+Bc10Pick pickBc10(QWidget* parent)
 {
-    return frmGetBC10::pick(QStringLiteral("ALL"), parent);
+    return frmGetBC10::pickRow(QStringLiteral("ALL"), parent);
 }
 
 bool isDigits(const QString& t)
@@ -642,12 +642,12 @@ void frmBkrBayplan::Cek()
     }
 }
 
-void frmBkrBayplan::FillFromBC10(const QString& choice)
+void frmBkrBayplan::FillFromBC10(const QString& choice, const QString& nodatang)
 {
     BayplanHeader h = header();
     Notices lookups;
     try {
-        const bool taken = BayplanRecord::FillFromBC10(choice, h, lookups);
+        const bool taken = BayplanRecord::FillFromBC10(choice, h, lookups, nodatang);
         ShowNotices(lookups);
         if (taken)
             setHeader(h);
@@ -741,14 +741,15 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
         !box->isReadOnly()) {
         if (box == ui->txtNoRKSP) {
             // Closed without a choice, the number and date keep what they held.
-            const QString choice = g_bc10(this);
+            const Bc10Pick picked = g_bc10(this);
+            const QString& choice = picked.choice;
             if (!choice.isEmpty()) {
                 const Bc10Choice parts = Bc10Choice::split(choice);
                 ui->txtNoRKSP->setText(parts.nobc);
                 ui->txtTgRKSP->setText(parts.tgbc);
                 MarkBoxEdited(ui->txtNoRKSP);
                 MarkBoxEdited(ui->txtTgRKSP);
-                FillFromBC10(choice);
+                FillFromBC10(choice, picked.nodatang);
             }
         } else if (box == ui->txtPelasal || box == ui->txtPelnext) {
             portLookup(box);

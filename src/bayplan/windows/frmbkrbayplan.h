@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "arrival/lists/frmgetbc10.h"
 #include "bayplan/record/bayplanheader.h"
 #include "common/dialogs/typedinput.h"
 
@@ -49,8 +50,9 @@ public:
     // The cargo window for a cell ("" for a new one); replaceable by tests.
     using DetilOpener = void (*)(QWidget* parent, const QString& noaju, const QString& tgaju, const QString& cell);
     static void setDetilOpener(DetilOpener opener);
-    // The BC 1.0 picker; replaceable by tests.
-    using Bc10Picker = QString (*)(QWidget* parent);
+    // The BC 1.0 picker (the choice and the arrival number of the row
+    // chosen); replaceable by tests.
+    using Bc10Picker = Bc10Pick (*)(QWidget* parent);
     static void setBc10Picker(Bc10Picker picker);
 
 protected:
@@ -74,7 +76,7 @@ private:
     void SaveBayplan();
     void CancelEdit();
     void Cek();
-    void FillFromBC10(const QString& choice);
+    void FillFromBC10(const QString& choice, const QString& nodatang);
     void navigate(int index);
     void addDetil();
     void deleteDetil();

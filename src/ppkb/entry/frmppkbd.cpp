@@ -269,7 +269,7 @@ void frmPPKBD::NewPPKB()
     // then nothing is copied, and the clerk is told why and what to do.
     QString refusal;
     try {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         // The counter is read in the transaction that advances it: a number
         // taken meanwhile in another copy of the program is not set back.
         newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
@@ -336,7 +336,7 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
 }
 
-void frmPPKBD::AmbilDataRKSP(const QString& choice)
+void frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
 {
     const QString car = Bc10Choice::split(choice).car;
     const QList<QSqlRecord> rows = PpkbQueries::arrivalRows(car);
@@ -350,6 +350,10 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         // older installation's yyyymmdd) finds its arrival as well.
         if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()
             || ListCellText::dayMonthYear(tgbc) != ui->txtTgBC10->text())
+            continue;
+        // The arrival row chosen, not another of the document under the
+        // same number and date.
+        if (!nodatang.isNull() && q.value(QStringLiteral("nodatang")).toString() != nodatang)
             continue;
         ui->txtDraftDpn->setText(numberPattern(q.value(QStringLiteral("haluan")), "#0.00"));
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));

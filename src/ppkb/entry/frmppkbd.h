@@ -58,7 +58,7 @@ public:
     // The ship of the register: the row chosen in the kind dialog, else the
     // agent's own.
     void ShowDataKapal(const QString& regkapal, qint64 row = -1);
-    void AmbilDataRKSP(const QString& choice);
+    void AmbilDataRKSP(const QString& choice, const QString& nodatang = QString());
     void EditRecord();
     // The status word of the document shown, as stored now; a document
     // changed or deleted since it was shown is shown again as stored.

@@ -204,7 +204,7 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         ui->txtTgBC10->setText(parts.tgbc);
         MarkBoxEdited(ui->txtNoBC10);
         MarkBoxEdited(ui->txtTgBC10);
-        AmbilDataRKSP(choice);
+        AmbilDataRKSP(choice, picker.myNodatang);
     } else if (b == ui->txtTgrtkop) {
         if (f1) {
             pickDate(b);

@@ -393,15 +393,24 @@ QString PpkbFlatFile::Berths(Variant variant, const PpkbDocument& doc)
     // Between installations the sea, which needs no berth row, travels as
     // its own text: the restore gives it back as it was, whatever berths
     // either installation registered.
-    auto code = [&](const char* column, const QString& berthCode) {
-        if (variant == Variant::Transfer
-            && doc.header.value(QLatin1String(column)).toString() == PpkbBerths::SeaPosition())
+    auto code = [&](const char* column, const QString& berthCode, const QString& field) {
+        const QString name = doc.header.value(QLatin1String(column)).toString();
+        if (variant == Variant::Transfer && name == PpkbBerths::SeaPosition())
             return PpkbBerths::SeaPosition();
+        // A berth renamed or deleted in the register after the document was
+        // checked would reach the port as a blank berth code: the message
+        // is refused, naming the berth, until the document names one again.
+        if (variant == Variant::Message && berthCode.isEmpty() && !name.trimmed().isEmpty()
+            && name != PpkbBerths::SeaPosition())
+            RefuseFlatField(QStringLiteral("%1: tambatan \"%2\" tidak terdaftar di tabel tambatan.")
+                                .arg(label(doc, field), name));
         return berthCode;
     };
     return QStringLiteral("BRTSR00138 ")
-        + text(variant, code("lokasi", doc.kodeLokasi), 17, doc, QStringLiteral("kode tambatan lokasi"))
-        + text(variant, code("tujuan", doc.kodeTujuan), 17, doc, QStringLiteral("kode tambatan tujuan"));
+        + text(variant, code("lokasi", doc.kodeLokasi, QStringLiteral("kode tambatan lokasi")), 17, doc,
+               QStringLiteral("kode tambatan lokasi"))
+        + text(variant, code("tujuan", doc.kodeTujuan, QStringLiteral("kode tambatan tujuan")), 17, doc,
+               QStringLiteral("kode tambatan tujuan"));
 }
 
 QString PpkbFlatFile::Quantities(const PpkbDocument& doc)

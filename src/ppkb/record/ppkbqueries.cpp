@@ -78,7 +78,7 @@ QList<QSqlRecord> arrivalRows(const QString& car)
 {
     return everyPpkbRow(Database::exec(
         QStringLiteral("SELECT haluan, buritan, kdagen, pelasal, pelnext, nobc, tgbc, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan FROM tblDetilPKK INNER JOIN tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
+                       "jamjalan, tblDetilPKK.nodatang FROM tblDetilPKK INNER JOIN tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
                        "WHERE tblDetilPKK.car = ?"),
         {car}));
 }
