@@ -223,6 +223,32 @@ private slots:
         QCOMPARE(status(&w), QString("READY"));
     }
 
+    // "Cek" judges the stored bay plan again where it writes READY: a ship
+    // name another copy emptied between the check and the write keeps it in
+    // EDIT, and the report names it.
+    void cekJudgesTheRowItMakesReady()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("EDIT"));
+        OtherCopyMeanwhile other("SELECT status FROM tblHeaderBayplanBkr", [](QSqlDatabase& db) {
+            return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET nmkapal = '', status = '00'");
+        });
+        script.answer(QVariant());  // the status text
+        w.widgets().cmdCek->click();
+        QVERIFY(other.done());
+        QCOMPARE(home.scalar("SELECT status || '|' || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("00|"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY2(script.prompts().join('\n').contains("- Nama kapal belum diisi."), qPrintable(script.prompts().join('\n')));
+    }
+
     // A stored number shorter than the box's ten digits (an older
     // installation's) stays as stored when Tab passes the locked box: the
     // cargo buttons and "Ubah" take it. "Ubah", Tab and Shift+Tab through

@@ -277,12 +277,18 @@ void BayplanRecord::RefuseLockedCargo(const QString& noaju, const QString& tgaju
         throw BayplanRefusal(why);
 }
 
-BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju)
+BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju,
+                                                     const std::function<QStringList()>& missingNow)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
     if (!g.found || g.stored != DocStatus::Edit)
         return g;
+    if (missingNow) {
+        g.missing = missingNow();
+        if (!g.missing.isEmpty())
+            return g;
+    }
     SetStatus(noaju, tgaju, QString(DocStatus::Ready));
     t.commit();
     g.done = true;

@@ -72,6 +72,9 @@ public:
         // the edit began (another program changed it, or deleted the bay
         // plan and stored another under its number and date): not written.
         bool changedElsewhere = false;
+        // SetReadyIfEdit: what the bay plan as stored now lacks (not set
+        // READY then).
+        QStringList missing;
     };
     // The header update of the save, done only while the stored status still
     // permits editing and each edited column still holds what `shown` says
@@ -97,8 +100,12 @@ public:
     static QString CargoLocked(const QString& noaju, const QString& tgaju);
     // Throws BayplanRefusal with CargoLocked's words when it gives any.
     static void RefuseLockedCargo(const QString& noaju, const QString& tgaju);
-    // "Cek": READY only while the stored status is still EDIT.
-    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
+    // "Cek": READY only while the stored status is still EDIT and
+    // `missingNow` (the check of the stored bay plan, run in the same
+    // transaction, so a change stored elsewhere since the check was shown
+    // is judged) finds nothing.
+    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju,
+                                  const std::function<QStringList()>& missingNow = {});
 
     static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
     // Throws BayplanRefusal when another bay plan holds the number and date,

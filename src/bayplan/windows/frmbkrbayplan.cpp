@@ -625,10 +625,26 @@ void frmBkrBayplan::Cek()
                 info(QStringLiteral("Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."));
             return;
         }
-        if (BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju).done)
+        // Judged again where READY is written: a header or cargo another
+        // copy of the program stored since the check above is not made
+        // READY unseen.
+        const BayplanRecord::Guarded g = BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju, [&] {
+            const QVariantMap now = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+            QStringList lacking = BayplanRecord::CheckBayplan(storedHeader(now), lookups);
+            if (lacking.isEmpty())
+                if (const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju); !problem.isEmpty())
+                    lacking << QStringLiteral("- ") + problem;
+            return lacking;
+        });
+        ShowNotices(lookups);
+        lookups.clear();
+        if (g.done) {
             ui->lblStatus->setText(QStringLiteral("READY"));
-        else
-            RefreshShown();  // the stored status moved on: show it
+        } else {
+            RefreshShown();  // the stored row moved on: show it
+            if (!g.missing.isEmpty())
+                ShowStatusText(BayplanRecord::StatusReport(g.missing, 31, QStringLiteral("Status Dokumen = EDIT")));
+        }
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);
