@@ -226,6 +226,32 @@ private slots:
         QCOMPARE(status(&w), QString("READY"));
     }
 
+    // "Cek" judges the stored bay plan again where it writes READY: a ship
+    // name another copy emptied between the check and the write keeps it in
+    // EDIT, and the report names it.
+    void cekJudgesTheRowItMakesReady()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("EDIT"));
+        OtherCopyMeanwhile other("SELECT status FROM tblHeaderBayplanBkr", [](QSqlDatabase& db) {
+            return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET nmkapal = '', status = '00'");
+        });
+        script.answer(QVariant());  // the status text
+        w.widgets().cmdCek->click();
+        QVERIFY(other.done());
+        QCOMPARE(home.scalar("SELECT status || '|' || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("00|"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY2(script.prompts().join('\n').contains("- Nama kapal belum diisi."), qPrintable(script.prompts().join('\n')));
+    }
+
     // A stored number shorter than the box's ten digits (an older
     // installation's) stays as stored when Tab passes the locked box: the
     // cargo buttons and "Ubah" take it. "Ubah", Tab and Shift+Tab through
@@ -1272,6 +1298,46 @@ private slots:
         w.widgets().cmdCek->click();
         QVERIFY2(script.last().prompt.contains("panjang sel 0300104"), qPrintable(script.last().prompt));
         QCOMPARE(statusCode(), QString("00"));
+    }
+
+    // The EDIT a stored row its file cannot hold calls for is written with
+    // the change or not at all: when that write fails, nothing of the change
+    // is stored (never READY while the clerk is told of an error) and the
+    // typing stays for the next "Simpan".
+    void filesCannotHoldItStoredWithTheChangeOrNotAtAll()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        storeLongPipe(nullptr, "0000000001", "05-03-2026", QString());
+        const auto stored = [&home] {
+            return home.scalar("SELECT status || '|' || novoy FROM tblHeaderBayplanBkr").toString();
+        };
+        const QString before = stored();
+        DialogScript script;
+        frmBkrBayplan w;
+        nav(&w, EditButton)->click();
+        type(w.widgets().txtNovoy, "V99");
+        // The EDIT write refused (another copy holding the database past the
+        // wait gives the same failure).
+        home.exec("CREATE TRIGGER refuse_back_to_edit BEFORE UPDATE OF status ON tblHeaderBayplanBkr "
+                  "WHEN OLD.status = '01' AND NEW.status = '00' BEGIN SELECT RAISE(ABORT, 'status refused'); END");
+        script.answer(0);  // "Ya"
+        script.answer(QVariant());  // the error box
+        nav(&w, SaveButton)->click();
+        QVERIFY2(script.last().prompt.contains("status refused"), qPrintable(script.prompts().join('\n')));
+        QCOMPARE(stored(), before);
+        QVERIFY(w.isEditing());
+        QCOMPARE(w.widgets().txtNovoy->text(), QString("V99"));
+
+        home.exec("DROP TRIGGER refuse_back_to_edit");
+        script.clear();
+        script.answer(0);
+        script.answer(QVariant());  // the status text naming the cell
+        nav(&w, SaveButton)->click();
+        QCOMPARE(stored(), QString("00|V99"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY2(script.last().prompt.contains("0300104"), qPrintable(script.last().prompt));
     }
 
     // A bay plan queued, sent or answered since the window showed it keeps

@@ -161,6 +161,7 @@ private slots:
     void usedBc10Question();
     void declinedBc10NumberKeepsItsDate();
     void failedSaveKeepsTheEdit();
+    void failedCheckOfTheSaveStoresNothing();
     void changeAfterCancelledNew();
     void changeDropsAnswersOfRejections_data();
     void changeDropsAnswersOfRejections();
@@ -366,6 +367,32 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM GAGAL"));
+}
+
+// The check that sets the saved header's status runs in the save's own
+// transaction: when it fails, nothing of the change is stored (a READY header
+// is never left READY with a change its check did not judge) and the typing
+// stays for the next save.
+void TestManifestHeader::failedCheckOfTheSaveStoresNothing()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1 WHERE car = ?"), {kCarA});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.home.exec(QStringLiteral("CREATE TRIGGER break_check BEFORE UPDATE OF lengkap ON tblInManHeader "
+                               "BEGIN SELECT RAISE(ABORT, 'cek rusak'); END"));
+    f.press(EditingButton::Save);
+    QVERIFY2(f.script.prompts().join('\n').contains(QStringLiteral("cek rusak")), qPrintable(f.script.prompts().join('\n')));
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V01"));
+    QCOMPARE(f.stored(kCarA, "status").toString(), QStringLiteral("01"));
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("V02"));
+
+    f.home.exec(QStringLiteral("DROP TRIGGER break_check"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("V02"));
 }
 
 void TestManifestHeader::changeAfterCancelledNew()

@@ -179,7 +179,8 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 
 BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
                                                               const QVariantMap& columns, const QString& statusCode,
-                                                              const QVariantMap& shown)
+                                                              const QVariantMap& shown,
+                                                              const std::function<void()>& beforeCommit)
 {
     static const QStringList updatable{QStringLiteral("nobc10"),  QStringLiteral("tgbc10"),  QStringLiteral("kdto"),
                                        QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
@@ -218,6 +219,8 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET %1 WHERE noaju = ? AND tgaju = ?")
                        .arg(sets.join(QStringLiteral(", "))),
                    values);
+    if (beforeCommit)
+        beforeCommit();
     t.commit();
     g.done = true;
     return g;
@@ -274,12 +277,18 @@ void BayplanRecord::RefuseLockedCargo(const QString& noaju, const QString& tgaju
         throw BayplanRefusal(why);
 }
 
-BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju)
+BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju,
+                                                     const std::function<QStringList()>& missingNow)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
     if (!g.found || g.stored != DocStatus::Edit)
         return g;
+    if (missingNow) {
+        g.missing = missingNow();
+        if (!g.missing.isEmpty())
+            return g;
+    }
     SetStatus(noaju, tgaju, QString(DocStatus::Ready));
     t.commit();
     g.done = true;
@@ -294,7 +303,8 @@ bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
     return q.next();
 }
 
-void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
+void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode,
+                           const std::function<void()>& beforeCommit)
 {
     // A number and date another bay plan holds (the counter set back, or a
     // number typed over) is refused in words before the key refuses it.
@@ -312,6 +322,8 @@ void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
          TextOrEmpty(h.kdagen), TextOrEmpty(h.nmagen), TextOrEmpty(h.pelasal), TextOrEmpty(h.pelnext),
          TextOrEmpty(h.tgtiba), TextOrEmpty(h.jamtiba), TextOrEmpty(h.tgjalan), TextOrEmpty(h.jamjalan),
          TextOrEmpty(statusCode)});
+    if (beforeCommit)
+        beforeCommit();
     t.commit();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -70,6 +72,9 @@ public:
         // the edit began (another program changed it, or deleted the bay
         // plan and stored another under its number and date): not written.
         bool changedElsewhere = false;
+        // SetReadyIfEdit: what the bay plan as stored now lacks (not set
+        // READY then).
+        QStringList missing;
     };
     // The header update of the save, done only while the stored status still
     // permits editing and each edited column still holds what `shown` says
@@ -77,8 +82,12 @@ public:
     // not compared): the columns the clerk edited (header column -> value)
     // and the status; every other column keeps its stored value. Throws
     // KavError.
+    // `beforeCommit` runs inside the save's transaction after its write (the
+    // save's own judgement of the row as stored, such as the EDIT its files
+    // call for): what it throws takes the whole save back.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
-                                           const QString& statusCode, const QVariantMap& shown = {});
+                                           const QString& statusCode, const QVariantMap& shown = {},
+                                           const std::function<void()>& beforeCommit = {});
     // Header and cargo rows, removed only while the stored status permits it
     // and the header still holds what `shown` says (column -> the value the
     // window showed; a column not in it is not compared).
@@ -91,13 +100,19 @@ public:
     static QString CargoLocked(const QString& noaju, const QString& tgaju);
     // Throws BayplanRefusal with CargoLocked's words when it gives any.
     static void RefuseLockedCargo(const QString& noaju, const QString& tgaju);
-    // "Cek": READY only while the stored status is still EDIT.
-    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
+    // "Cek": READY only while the stored status is still EDIT and
+    // `missingNow` (the check of the stored bay plan, run in the same
+    // transaction, so a change stored elsewhere since the check was shown
+    // is judged) finds nothing.
+    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju,
+                                  const std::function<QStringList()>& missingNow = {});
 
     static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
     // Throws BayplanRefusal when another bay plan holds the number and date,
     // KavError on a failed write.
-    static void Insert(const BayplanHeader& h, const QString& statusCode);
+    // beforeCommit as for UpdateColumnsIfEditable.
+    static void Insert(const BayplanHeader& h, const QString& statusCode,
+                       const std::function<void()>& beforeCommit = {});
     static void Update(const BayplanHeader& h, const QString& statusCode);  // throws KavError
     static void SetStatus(const QString& noaju, const QString& tgaju, const QString& code);  // throws
     // The header and all its cargo rows, in one transaction. Throws KavError.

@@ -510,10 +510,37 @@ void frmBkrBayplan::SaveBayplan()
     }
     if (answer != MBoxAnswer::Ya)
         return;
+    // What the stored bay plan's files cannot hold keeps it in EDIT: judged
+    // and written in the save's own transaction, so a failure there takes
+    // the save back and never leaves it READY while an error is told.
+    QString shownWord = word;
+    Notices storedLookups;
+    const auto keepEditWhenStoredIncomplete = [&] {
+        if (word != u"READY")
+            return;
+        // The header as stored now: only the boxes typed here are written,
+        // and a box left alone keeps what a second program on the same
+        // database stored since the edit began (a name emptied there leaves
+        // the bay plan incomplete).
+        QStringList problems =
+            BayplanRecord::CheckBayplan(storedHeader(BayplanRecord::StoredRow(h.noaju, h.tgaju)), storedLookups);
+        // The last cell deleted while the question was open leaves no cargo:
+        // EDIT, as a save without cargo stores it. (A cell deleted after this
+        // save takes READY back to EDIT itself.)
+        const QString problem =
+            !BayplanRecord::HasCargo(h.noaju, h.tgaju) ? noCargo : BayplanFlatFile::Problem(h.noaju, h.tgaju);
+        if (!problem.isEmpty())
+            problems << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
+        if (!problems.isEmpty()) {
+            BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
+            shownWord = QStringLiteral("EDIT");
+            missing << problems;
+        }
+    };
     try {
         if (isNew) {
             try {
-                BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
+                BayplanRecord::Insert(h, GetKodeStatusBayplan(word), keepEditWhenStoredIncomplete);
             } catch (const BayplanRefusal& r) {
                 // The number is held by another bay plan: the window stays
                 // in editing with what was typed.
@@ -522,7 +549,8 @@ void frmBkrBayplan::SaveBayplan()
                 return;
             }
         } else if (const BayplanRecord::Guarded g = BayplanRecord::UpdateColumnsIfEditable(
-                       h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored());
+                       h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored(),
+                       keepEditWhenStoredIncomplete);
                    !g.done) {
             // A box typed over whose column another program changed since
             // the edit began (or a bay plan stored anew under this number):
@@ -546,38 +574,10 @@ void frmBkrBayplan::SaveBayplan()
             return;
         }
     } catch (const KavError& e) {
+        // Nothing of the save is stored: the typing stays.
+        ShowNotices(storedLookups);
         ShowErrorMessage(e);
         return;
-    }
-    // What the stored bay plan's files cannot hold keeps it in EDIT.
-    QString shownWord = word;
-    Notices storedLookups;
-    try {
-        if (word == u"READY") {
-            // The header as stored now: only the boxes typed here are
-            // written, and a box left alone keeps what a second program on
-            // the same database stored since the edit began (a name emptied
-            // there leaves the bay plan incomplete).
-            QStringList problems =
-                BayplanRecord::CheckBayplan(storedHeader(BayplanRecord::StoredRow(h.noaju, h.tgaju)), storedLookups);
-            // The last cell deleted while the question was open leaves no
-            // cargo: EDIT, as a save without cargo stores it. (A cell deleted
-            // after this write takes READY back to EDIT itself.)
-            const QString problem = !BayplanRecord::HasCargo(h.noaju, h.tgaju)
-                ? noCargo
-                : BayplanFlatFile::Problem(h.noaju, h.tgaju);
-            if (!problem.isEmpty())
-                problems << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
-            if (!problems.isEmpty()) {
-                BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
-                shownWord = QStringLiteral("EDIT");
-                missing << problems;
-            }
-        }
-    } catch (const KavError& e) {
-        ShowNotices(storedLookups);
-        storedLookups.clear();
-        ShowErrorMessage(e);
     }
     ShowNotices(storedLookups);
     LockFields(true);
@@ -632,10 +632,26 @@ void frmBkrBayplan::Cek()
                 info(QStringLiteral("Data bayplan sudah lengkap. Status READY diberikan saat dokumen disimpan."));
             return;
         }
-        if (BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju).done)
+        // Judged again where READY is written: a header or cargo another
+        // copy of the program stored since the check above is not made
+        // READY unseen.
+        const BayplanRecord::Guarded g = BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju, [&] {
+            const QVariantMap now = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+            QStringList lacking = BayplanRecord::CheckBayplan(storedHeader(now), lookups);
+            if (lacking.isEmpty())
+                if (const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju); !problem.isEmpty())
+                    lacking << QStringLiteral("- ") + problem;
+            return lacking;
+        });
+        ShowNotices(lookups);
+        lookups.clear();
+        if (g.done) {
             ui->lblStatus->setText(QStringLiteral("READY"));
-        else
-            RefreshShown();  // the stored status moved on: show it
+        } else {
+            RefreshShown();  // the stored row moved on: show it
+            if (!g.missing.isEmpty())
+                ShowStatusText(BayplanRecord::StatusReport(g.missing, 31, QStringLiteral("Status Dokumen = EDIT")));
+        }
     } catch (const KavError& e) {
         ShowNotices(lookups);
         ShowErrorMessage(e);

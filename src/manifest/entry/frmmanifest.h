@@ -167,7 +167,7 @@ public:
     // wordAtEdit, codeAtEdit: after a save, the status word and code shown
     // while the header was changed.
     void CekmanHeader(HeaderCheckRun run = HeaderCheckRun::AfterSave, const QString& wordAtEdit = QString(),
-                      const QVariant& codeAtEdit = QVariant());
+                      const QVariant& codeAtEdit = QVariant(), const HeaderCheckInSave* done = nullptr);
     // The pos split, and the pos checks.
     void PecahPos() override;
     // The pos page: saves the pos on show (false when refused or failed: the
@@ -242,7 +242,10 @@ private:
     void showRowAgain() override;
 
     // The header save and the field rules of both pages.
-    bool SaveHeader();
+    // `checked`, when given, gets the header check run inside the save's
+    // transaction (the status of the saved header).
+    bool SaveHeader(const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant(),
+                    HeaderCheckInSave* checked = nullptr);
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
     // The BC 1.0 number typed or chosen: zero-filled, and the arrival's date

@@ -146,18 +146,19 @@ SaveResult frmManifest::SaveForm()
         return blnSaveBatal ? SaveResult::Kept : SaveResult::Saved;
     }
 
-    if (!SaveHeader()) {
+    HeaderCheckInSave checked;
+    if (!SaveHeader(wordAtEdit, codeAtEdit, &checked)) {
         blnSaveBatal = true;
         return SaveResult::Kept;
     }
     setStatusBox(headerValue(QStringLiteral("status")));
     SetBusyCursor(true, this);
-    CekmanHeader(HeaderCheckRun::AfterSave, wordAtEdit, codeAtEdit);
+    CekmanHeader(HeaderCheckRun::AfterSave, wordAtEdit, codeAtEdit, &checked);
     SetBusyCursor(false, this);
     return SaveResult::Saved;
 }
 
-bool frmManifest::SaveHeader()
+bool frmManifest::SaveHeader(const QString& wordAtEdit, const QVariant& codeAtEdit, HeaderCheckInSave* checked)
 {
     if (!isNew && !headerHasRow()) {
         MsgBox(QStringLiteral("Tidak ada data!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
@@ -183,6 +184,12 @@ bool frmManifest::SaveHeader()
             ShowMBox(ManifestSave::EmptyAgentMessage(), MBoxStyle::Yellow, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Pesan Kesalahan"));
             return false;
         }
+        // The status the saved header calls for is judged and written in the
+        // save's own transaction.
+        if (checked)
+            input.beforeCommit = [&](const QString& saved) {
+                *checked = CheckHeaderInSave(this, saved, wordAtEdit, codeAtEdit);
+            };
         const ManifestSave::Result result =
             isNew ? ManifestSave::insertHeader(m_mode, input, LoggedInAgent(), QDate::currentDate())
                   : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
@@ -210,12 +217,13 @@ bool frmManifest::SaveHeader()
     return true;
 }
 
-void frmManifest::CekmanHeader(HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit)
+void frmManifest::CekmanHeader(HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit,
+                               const HeaderCheckInSave* done)
 {
     if (!headerHasRow())
         return;
     const QString car = headerValue(QStringLiteral("car")).toString();
-    RunCekmanHeader(this, run, wordAtEdit, codeAtEdit);
+    RunCekmanHeader(this, run, wordAtEdit, codeAtEdit, done);
     if (m_watch)
         m_watch->announce({car});
 }

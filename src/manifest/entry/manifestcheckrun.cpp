@@ -26,7 +26,29 @@ namespace {
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
-void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit)
+namespace {
+ManifestCheckContext checkContext(ManifestCheckSite* site)
+{
+    ManifestCheckContext context;
+    const ManifestMode& mode = site->checkedMode();
+    context.tables = mode.tables;
+    context.tiba = mode.inward();
+    context.needsBc10 = mode.inward();
+    context.bc10Box = site->bc10Box();
+    return context;
+}
+}  // namespace
+
+HeaderCheckInSave CheckHeaderInSave(ManifestCheckSite* site, const QString& car, const QString& wordAtEdit,
+                                    const QVariant& codeAtEdit)
+{
+    HeaderCheckInSave done;
+    done.result = ManifestCheckButton::checkAfterSave(checkContext(site), car, wordAtEdit, &done.kept, codeAtEdit);
+    return done;
+}
+
+void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString& wordAtEdit, const QVariant& codeAtEdit,
+                     const HeaderCheckInSave* done)
 {
     const bool reportOnly = run == HeaderCheckRun::Report;
     QWidget* w = site->checkWindow();
@@ -61,7 +83,12 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString&
                 result = ManifestCheckButton::checkWhileCheckable(context, car, &refusal);
                 break;
             default:
-                result = ManifestCheckButton::checkAfterSave(context, car, wordAtEdit, &kept, codeAtEdit);
+                if (done) {
+                    result = done->result;
+                    kept = done->kept;
+                } else {
+                    result = ManifestCheckButton::checkAfterSave(context, car, wordAtEdit, &kept, codeAtEdit);
+                }
                 break;
             }
             header->Requery();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "manifest/record/manifestcheck.h"
+
 class QWidget;
 class Recordset;
 struct ManifestMode;
@@ -58,8 +60,23 @@ enum class HeaderCheckRun {
 // After a save, wordAtEdit and codeAtEdit are the status word and code
 // shown while the header was being changed (ManifestCheckButton::checkAfterSave);
 // for a resend, wordAtEdit is the status word its question named.
+// With `done`, an AfterSave run shows what CheckHeaderInSave found.
+struct HeaderCheckInSave;
 void RunCekmanHeader(ManifestCheckSite* window, HeaderCheckRun run = HeaderCheckRun::AfterSave,
-                     const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant());
+                     const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant(),
+                     const HeaderCheckInSave* done = nullptr);
+
+// The header check of a save, run inside the save's own transaction (before
+// its commit): the status, lengkap and nihil it writes are stored with the
+// saved header or not at all, never a changed header left READY while an
+// error is told. RunCekmanHeader then shows it.
+struct HeaderCheckInSave
+{
+    ManifestHeaderCheck result;
+    bool kept = false;  // answered while changed: the check's writes went back
+};
+HeaderCheckInSave CheckHeaderInSave(ManifestCheckSite* window, const QString& car, const QString& wordAtEdit,
+                                    const QVariant& codeAtEdit);
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.

@@ -237,6 +237,8 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(mode.tables.tblHeader, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    values);
+    if (in.beforeCommit)
+        in.beforeCommit(car);
     tx.commit();
     return {car, QString()};
 }
@@ -332,6 +334,8 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     Database::exec(QStringLiteral("UPDATE %1 SET %2 WHERE car = ?")
                        .arg(t.tblHeader, sets.join(QStringLiteral(", "))),
                    values);
+    if (in.beforeCommit)
+        in.beforeCommit(car);
     tx.commit();
     return {car, QString()};
 }

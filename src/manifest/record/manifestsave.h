@@ -1,6 +1,7 @@
 #pragma once
 #include <QVariantMap>
 #include <QSet>
+#include <functional>
 #include <optional>
 #include <QDate>
 #include <QString>
@@ -52,6 +53,10 @@ struct HeaderInput
     // Unanswered, a number another manifest took since the window looked is
     // refused in the save's transaction (the question was not put).
     bool bc10InUseAccepted = false;
+    // Run inside the save's transaction after its write, with the header's
+    // car (the check that sets the status of the header as saved): what it
+    // throws takes the whole save back.
+    std::function<void(const QString& car)> beforeCommit;
 };
 
 struct Result
