@@ -331,6 +331,8 @@ private slots:
     void saveWhileTheOtherCopyCommitsMeanwhile();
     void deleteWhileTheOtherCopyHoldsAWrite_data();
     void deleteWhileTheOtherCopyHoldsAWrite();
+    void typedCodeGoneBeforeTheSaveIsRefused_data();
+    void typedCodeGoneBeforeTheSaveIsRefused();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -2900,4 +2902,127 @@ void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
     f.press(EditingButton::Delete);
     deleteTheHeaderShownNow();
     QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
+}
+
+// A code typed into a box that empties codes its table does not hold, the
+// box left (the code found then), and the code deleted from its table before
+// "Simpan" (in its own window or by another copy): the save refuses it in the
+// box's words, writes nothing and keeps the typing. Every such box of the
+// header page, the pos page and the documents window.
+void TestManifestPosWindows::typedCodeGoneBeforeTheSaveIsRefused_data()
+{
+    QTest::addColumn<QString>("page");    // header, pos, new pos, document, new document
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("column");  // the stored column it feeds
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("words");
+    const QString pelabuhan = QStringLiteral("tblPelabuhan"), port = QStringLiteral("kdport");
+    const QString kemasan = QStringLiteral("tblKemasan1"), kdedi = QStringLiteral("kdedi");
+    QTest::newRow("header office") << "header" << "txtKdkpbc" << "kdkpbc" << "tblKPBC" << "kdkpbc" << "ZZ0001" << "Kode KPBC";
+    QTest::newRow("header flag") << "header" << "txtVoyFlag" << "voyflag" << "tblCountry" << "kdcountry" << "QZ"
+                                 << "Kode bendera";
+    QTest::newRow("header berth") << "header" << "txtKade" << "kade" << "tblTambat" << "kd_tambat" << "ZZ01" << "Kode kade";
+    QTest::newRow("header port of origin") << "header" << "txtPelasal" << "pelmuat" << pelabuhan << port << "ZZAAA"
+                                           << "Kode pelabuhan asal/muat";
+    QTest::newRow("header port of discharge") << "header" << "txtPelbkr" << "pelbkr" << pelabuhan << port << "ZZAAA"
+                                              << "Kode pelabuhan bongkar";
+    QTest::newRow("pos origin") << "pos" << "txtdPelMuat" << "dpelmuat" << pelabuhan << port << "ZZAAA" << "Kode pelabuhan asal";
+    QTest::newRow("pos loading") << "pos" << "txtKpbcMuat" << "kpbcmuat" << pelabuhan << port << "ZZAAA" << "Kode pelabuhan muat";
+    QTest::newRow("pos discharge") << "pos" << "txtdPelBkr" << "dpelbkr" << pelabuhan << port << "ZZAAA"
+                                   << "Kode pelabuhan bongkar";
+    QTest::newRow("pos destination") << "pos" << "txtKpbcBkr" << "kpbcbkr" << pelabuhan << port << "ZZAAA"
+                                     << "Kode pelabuhan tujuan";
+    QTest::newRow("pos packages") << "pos" << "txtJnKemas" << "jnkemas" << kemasan << kdedi << "QZ" << "Kode kemasan";
+    QTest::newRow("pos master B/L packages") << "pos" << "txtMJnsKemas" << "mjnskemas" << kemasan << kdedi << "QZ"
+                                             << "Kode kemasan";
+    QTest::newRow("pos partial packages") << "partial pos" << "txtPJnsKemas" << "pjnskemas" << kemasan << kdedi << "QZ"
+                                          << "Kode kemasan";
+    QTest::newRow("new pos destination") << "new pos" << "txtKpbcBkr" << "kpbcbkr" << pelabuhan << port << "ZZAAA"
+                                         << "Kode pelabuhan tujuan";
+    QTest::newRow("document office") << "document" << "txtKdKantor" << "dokkpbc" << "tblKPBC" << "kdkpbc" << "ZZ0001"
+                                     << "Kode KPBC";
+    QTest::newRow("new document office") << "new document" << "txtKdKantor" << "dokkpbc" << "tblKPBC" << "kdkpbc"
+                                         << "ZZ0001" << "Kode KPBC";
+}
+
+void TestManifestPosWindows::typedCodeGoneBeforeTheSaveIsRefused()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, boxName);
+    QFETCH(QString, column);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(QString, words);
+    const bool documents = page.endsWith(QLatin1String("document"));
+    Fixture f(QStringLiteral("00"), documents);
+    f.home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+    const auto stored = [&] {
+        if (documents)
+            return f.home.scalar("SELECT group_concat(dokno || '=' || ifnull(dokkpbc, 'Null')) FROM tblOutManDokumen").toString();
+        const QString where = page == QLatin1String("header") ? QStringLiteral("tblInManHeader")
+                                                              : QStringLiteral("tblInManDetil WHERE nopos >= '0002'");
+        return f.home.scalar(QStringLiteral("SELECT group_concat(ifnull(%1, 'Null')) || '/' || count(*) FROM %2").arg(column, where))
+            .toString();
+    };
+    QWidget* window = f.w;
+    frmDok* dok = nullptr;
+    if (documents) {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+        f.click(f.ui().lblO09E);
+        dok = f.documents();
+        QVERIFY(dok);
+        window = dok;
+        if (page == QLatin1String("new document")) {
+            typeNewDocument(dok);
+        } else {
+            dok->cmdNavigasi_Click(DokButton::Edit);
+        }
+    } else if (page == QLatin1String("header")) {
+        f.press(EditingButton::Edit);
+    } else {
+        f.openPos(2);
+        f.press(page == QLatin1String("new pos") ? EditingButton::New : EditingButton::Edit);
+        if (page == QLatin1String("new pos"))
+            typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+        if (page == QLatin1String("partial pos")) {
+            f.ui().chkExcept->setChecked(true);
+            MarkBoxEdited(f.ui().chkExcept);
+        }
+    }
+    const QString before = stored();
+    auto* box = window->findChild<QLineEdit*>(boxName);
+    QVERIFY(box);
+    // Typed and left: the box finds the code and keeps it.
+    box->setFocus();
+    typeInto(box, code);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+    QCOMPARE(box->text(), code);
+    f.home.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, key), {code});
+    f.script.clear();
+    if (dok)
+        dok->cmdNavigasi_Click(DokButton::Save);
+    else
+        f.press(EditingButton::Save);
+    QCOMPARE(f.lastPrompt(), words + QStringLiteral(" tidak terdaftar. Gunakan tombol F1."));
+    QCOMPARE(stored(), before);
+    QCOMPARE(box->text(), code);
+    if (dok)
+        QVERIFY(dok->widgets().cmdNavigasi_2->isEnabled());
+    else
+        QVERIFY(f.w->blnEdit || f.w->blnAdd);
+
+    // The code stored again: the same "Simpan" writes it.
+    f.home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+    f.script.clear();
+    if (dok)
+        dok->cmdNavigasi_Click(DokButton::Save);
+    else
+        f.press(EditingButton::Save);
+    QVERIFY2(stored().contains(code), qPrintable(stored() + u' ' + f.lastPrompt()));
+    if (dok)
+        dok->close();
 }

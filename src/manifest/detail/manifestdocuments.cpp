@@ -8,6 +8,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/poskeymatch.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -39,6 +40,15 @@ void refuseUnlessPosShown(const ManifestTables& t, const ManifestPosKey& pos, co
     if (!ManifestDocuments::posStillShown(t, pos, bl, rowId))
         throw KavError(OneRow::kErrNotOneRow, ManifestDocuments::posGoneText(pos, bl.trimmed()),
                        QStringLiteral("ManifestDocuments"));
+}
+
+// Throws kErrUnknownOffice when the office written is a code tblKPBC does
+// not hold; called inside the write's transaction.
+void refuseUnknownOffice(const QString& office)
+{
+    const QString refusal = ManifestFields::typedCodeRefusal(QStringLiteral("dokkpbc"), office);
+    if (!refusal.isEmpty())
+        throw KavError(ManifestDocuments::kErrUnknownOffice, refusal, QStringLiteral("ManifestDocuments"));
 }
 
 bool oneDocumentRow(const QString& sql, const QVariantList& binds)
@@ -114,6 +124,7 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
     refuseUnlessPosShown(t, pos, bl, rowId);
+    refuseUnknownOffice(d.dokkpbc);
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(t.tblDokumen),
@@ -127,6 +138,9 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
     Transaction tx(Transaction::WriteLockAtStart);
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
+    // An office typed in this change (a stored one left untouched stays).
+    if (!SameStoredValue(storedValue(was.dokkpbc), storedValue(d.dokkpbc)))
+        refuseUnknownOffice(d.dokkpbc);
     // The document by its key, kind and number as listed; its date and
     // office still as listed too, or another installation's change of them
     // would be overwritten with what the list showed. Only what differs from

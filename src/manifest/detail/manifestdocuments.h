@@ -39,6 +39,10 @@ QString changeRefusal(const ManifestTables& tables, const QString& car);
 // The error number add, change and remove throw with changeRefusal's text
 // when the manifest, read in their own transaction, takes no change.
 constexpr int kErrRefused = 31101;
+// The error number add and change throw when the office typed is no longer
+// in tblKPBC (deleted after its box was left), with the box's words
+// (ManifestFields::typedCodeRefusal); the window keeps the typing.
+constexpr int kErrUnknownOffice = 31102;
 
 // The stored B/L of the pos (trimmed); nothing when the pos is not stored.
 // Throws KavError.

@@ -342,7 +342,7 @@ ManifestDocument frmDok::documentFromBoxes() const
     return d;
 }
 
-void frmDok::SaveCurrentEditing()
+bool frmDok::SaveCurrentEditing()
 {
     try {
         const ManifestDocument doc = documentFromBoxes();
@@ -367,11 +367,17 @@ void frmDok::SaveCurrentEditing()
             exclaim(e.description(), kTitle32);
         else if (e.number() == ManifestDocuments::kErrRefused)
             info(e.description(), kTitle32);
-        else
+        else if (e.number() == ManifestDocuments::kErrUnknownOffice) {
+            // Nothing written: the typing stays for the clerk to choose an office.
+            info(e.description(), kTitle32);
+            ui->txtKdKantor->setFocus();
+            return false;
+        } else
             ShowErrorMessage(e);
     }
     isiList();
     clearText();
+    return true;
 }
 
 void frmDok::enabelObj(bool locknya)
@@ -468,7 +474,8 @@ void frmDok::cmdNavigasi_Click(int index)
         // its message, and a date that is none must not be stored.
         if (BoxEdited(ui->txtTgDok) && !dateTypedIsADate())
             return;
-        SaveCurrentEditing();
+        if (!SaveCurrentEditing())
+            return;
         enabelObj(true);
         setEditMode(false);
         break;
