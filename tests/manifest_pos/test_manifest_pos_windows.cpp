@@ -332,6 +332,10 @@ private slots:
     void deleteWhileTheOtherCopyHoldsAWrite_data();
     void deleteWhileTheOtherCopyHoldsAWrite();
     void typedCodeGoneBeforeTheSaveIsRefused_data();
+    void lineDeleteTakesOnlyTheLineAsShown_data();
+    void lineDeleteTakesOnlyTheLineAsShown();
+    void linesOfThePosBesideTheOtherCopy_data();
+    void linesOfThePosBesideTheOtherCopy();
     void typedCodeGoneBeforeTheSaveIsRefused();
 };
 
@@ -2766,6 +2770,8 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
     QFETCH(bool, posPage);
     QFETCH(bool, killed);
     Fixture f;
+    // The berth typed below, as its table holds it.
+    f.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat) VALUES ('K9')"));
     OtherCopyProcess other(f.home);
     if (posPage) {
         f.openPos(2);
@@ -3025,4 +3031,218 @@ void TestManifestPosWindows::typedCodeGoneBeforeTheSaveIsRefused()
     QVERIFY2(stored().contains(code), qPrintable(stored() + u' ' + f.lastPrompt()));
     if (dok)
         dok->close();
+}
+
+// A line of a pos deleted while another copy changes it: the HS codes
+// window asks first (the change made while "Hapus HS Code ?" is open), the
+// documents window does not (the change made after the list was read).
+// Nothing is deleted of a line that no longer reads as the list showed it;
+// the clerk is told and the list shows it as stored. Unchanged, it goes.
+void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("HS line, description changed") << "hs" << "UPDATE tblInManHS SET description = 'MESIN CUCI'"
+                                                  << "847130=MESIN CUCI";
+    QTest::newRow("HS line unchanged") << "hs" << "" << "";
+    QTest::newRow("document, date changed") << "documents" << "UPDATE tblOutManDokumen SET doktg = '09/03/2024'"
+                                            << "000555=09/03/2024";
+    QTest::newRow("document, office changed") << "documents" << "UPDATE tblOutManDokumen SET dokkpbc = '040100'"
+                                              << "000555=01/03/2024";
+    QTest::newRow("document unchanged") << "documents" << "" << "";
+}
+
+void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, left);
+    const bool documents = window == QLatin1String("documents");
+    Fixture f(QStringLiteral("00"), documents);
+    const auto elsewhereNow = [&] {
+        if (!elsewhere.isEmpty())
+            f.home.exec(elsewhere);
+    };
+    QTreeWidget* list = nullptr;
+    QString stored;
+    if (documents) {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+        f.click(f.ui().lblO09E);
+        frmDok* dok = f.documents();
+        QVERIFY(dok);
+        list = dok->widgets().lsvDok;
+        list->setCurrentItem(list->topLevelItem(0));
+        elsewhereNow();
+        f.script.clear();
+        dok->cmdNavigasi_Click(DokButton::Delete);
+        stored = f.home.scalar("SELECT group_concat(dokno || '=' || doktg) FROM tblOutManDokumen").toString();
+    } else {
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                    {kCar});
+        f.openPos(2);
+        f.ui().cmd_hs->click();
+        auto* hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hsw);
+        list = hsw->widgets().lst_hs;
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.clear();
+        f.script.meanwhile(elsewhereNow);
+        f.script.answer(MsgBoxResult::Yes);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.script.prompts().value(0), QStringLiteral("Hapus HS Code ? 847130"));
+        stored = f.home.scalar("SELECT group_concat(hs || '=' || description) FROM tblInManHS").toString();
+    }
+    QCOMPARE(stored, left);
+    QCOMPARE(list->topLevelItemCount(), left.isEmpty() ? 0 : 1);
+    if (!left.isEmpty())
+        QVERIFY2(f.lastPrompt().contains(QStringLiteral("telah diubah di tempat lain")), qPrintable(f.lastPrompt()));
+}
+
+// The containers, HS codes and documents windows of a pos beside a real
+// second copy of the program on the same database. "when": the other copy
+// acts while this window's question is open (question), before this
+// window's action (before), or holds a write for a second as this window
+// acts (held). The line then reads as "stored".
+void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");  // delete, change
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("told");  // the start of the last message; empty: none
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain");
+    const QStringList sealS9{"line-save", "IN", kCar, "01I", "0002", "container", "CSQU3054383", "S9"};
+    const QStringList cuci{"line-save", "IN", kCar, "01I", "0002", "hs", "847130", "MESIN CUCI"};
+    const QStringList dated{"line-save", "OUT", kCar, "04E", "0001", "document", "000555", "09/03/2024"};
+    QTest::newRow("container deleted, seal changed at the question")
+        << "containers" << "delete" << "question" << sealS9 << "CSQU3054383=S9" << "Error no: 3021";
+    QTest::newRow("HS line deleted, description changed at the question")
+        << "hs" << "delete" << "question" << cuci << "847130=MESIN CUCI" << "Kode HS ini telah diubah di tempat lain";
+    QTest::newRow("document deleted, date changed before") << "documents" << "delete" << "before" << dated
+                                                           << "000555=09/03/2024" << changed;
+    QTest::newRow("container deleted, the other copy writing") << "containers" << "delete" << "held" << QStringList{} << ""
+                                                               << "";
+    QTest::newRow("HS line deleted, the other copy writing") << "hs" << "delete" << "held" << QStringList{} << "" << "";
+    QTest::newRow("document deleted, the other copy writing") << "documents" << "delete" << "held" << QStringList{} << ""
+                                                              << "";
+    // Ubah after the other copy's change: the change starts from the line as
+    // stored, and the clerk's typing is written beside the other copy's.
+    QTest::newRow("container changed after the other copy's seal") << "containers" << "change" << "before" << sealS9
+                                                                   << "CSQU3054383=S9Z" << "";
+    QTest::newRow("HS line changed after the other copy's description") << "hs" << "change" << "before" << cuci
+                                                                        << "847130=MESIN CUCI Z" << "";
+    QTest::newRow("document changed after the other copy's date") << "documents" << "change" << "before" << dated
+                                                                   << "000777=09/03/2024" << "";
+    // The other copy deletes pos 0001: this window's pos 0002 is renumbered
+    // under it (the documents' pos 0001 is gone).
+    QTest::newRow("container deleted, the pos renumbered")
+        << "containers" << "delete" << "before" << QStringList{"pos-delete", "IN", kCar, "01I", "0001"}
+        << "CSQU3054383=S1" << "Pos 0002 (B/L BL2) sudah tidak ada";
+    QTest::newRow("HS line changed, the pos renumbered")
+        << "hs" << "change" << "before" << QStringList{"pos-delete", "IN", kCar, "01I", "0001"} << "847130=MESIN"
+        << "Pos 0002 (B/L BL2) sudah tidak ada";
+}
+
+void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    QFETCH(QString, when);
+    QFETCH(QStringList, other);
+    QFETCH(QString, stored);
+    QFETCH(QString, told);
+    const bool documents = window == QLatin1String("documents");
+    Fixture f(QStringLiteral("00"), documents);
+    if (!documents) {
+        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                    {kCar});
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                    {kCar});
+    } else {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+    }
+    OtherCopyProcess copy(f.home);
+    const auto otherActs = [&] {
+        if (!other.isEmpty())
+            QCOMPARE(copy.run(other), 0);
+    };
+    const QString query = window == QLatin1String("containers") ? QStringLiteral("SELECT group_concat(nocont || '=' || sealnum) FROM tblInManContainer")
+                          : window == QLatin1String("hs")        ? QStringLiteral("SELECT group_concat(hs || '=' || description) FROM tblInManHS")
+                                                                 : QStringLiteral("SELECT group_concat(dokno || '=' || doktg) FROM tblOutManDokumen");
+    frmContainerV* cv = nullptr;
+    frmman_hs_cld* hsw = nullptr;
+    frmDok* dok = nullptr;
+    QTreeWidget* list = nullptr;
+    if (window == QLatin1String("containers")) {
+        cv = f.containersOfSecondPos();
+        QVERIFY(cv);
+        list = cv->widgets().lsvCon;
+    } else if (window == QLatin1String("hs")) {
+        f.openPos(2);
+        f.ui().cmd_hs->click();
+        hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hsw);
+        list = hsw->widgets().lst_hs;
+    } else {
+        f.click(f.ui().lblO09E);
+        dok = f.documents();
+        QVERIFY(dok);
+        list = dok->widgets().lsvDok;
+    }
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    if (when == QLatin1String("before"))
+        otherActs();
+    if (when == QLatin1String("held"))
+        QVERIFY(copy.hold(documents ? QStringLiteral("OUT") : QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"),
+                          1000));
+    f.script.clear();
+    if (when == QLatin1String("question"))
+        f.script.meanwhile(otherActs);
+    if (action == QLatin1String("delete")) {
+        f.script.answer(MsgBoxResult::Yes);
+        if (cv) {
+            cv->widgets().cmdHapus->click();
+        } else if (hsw) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else {
+            dok->cmdNavigasi_Click(DokButton::Delete);
+        }
+    } else if (cv) {
+        cv->widgets().cmdUbah->click();
+        QVERIFY2(cv->editing(), qPrintable(f.lastPrompt()));
+        cv->widgets().txtSealNum->setFocus();
+        cv->widgets().txtSealNum->end(false);
+        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("z"));
+        cv->widgets().cmdUbah->click();
+    } else if (hsw) {
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        if (told.isEmpty()) {
+            QPlainTextEdit* description = hsw->widgets().txt_hs_m;
+            typeInto(description, description->toPlainText() + QStringLiteral(" Z"));
+            hsw->widgets().cmd_isi->click();
+        }
+    } else {
+        dok->cmdNavigasi_Click(DokButton::Edit);
+        typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
+        dok->cmdNavigasi_Click(DokButton::Save);
+    }
+    if (when == QLatin1String("held"))
+        QVERIFY(copy.release(true));
+    QCOMPARE(f.home.scalar(query).toString(), stored);
+    if (told.isEmpty())
+        QVERIFY2(f.script.prompts().filter(QStringLiteral("Error")).isEmpty() && !f.lastPrompt().contains(QStringLiteral("diubah")),
+                 qPrintable(f.script.prompts().join(u'|')));
+    else
+        QVERIFY2(f.lastPrompt().startsWith(told), qPrintable(f.script.prompts().join(u'|')));
+    if (when == QLatin1String("held"))
+        QCOMPARE(f.home.scalar("SELECT nmangk FROM " + QString(documents ? "tblOutManHeader" : "tblInManHeader")).toString(),
+                 QStringLiteral("KM DUA"));
 }

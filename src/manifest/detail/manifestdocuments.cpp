@@ -51,17 +51,6 @@ void refuseUnknownOffice(const QString& office)
         throw KavError(ManifestDocuments::kErrUnknownOffice, refusal, QStringLiteral("ManifestDocuments"));
 }
 
-bool oneDocumentRow(const QString& sql, const QVariantList& binds)
-{
-    try {
-        OneRow::exec(sql, binds);
-    } catch (const KavError& e) {
-        if (e.number() != OneRow::kErrNotOneRow)
-            throw;
-        return false;
-    }
-    return true;
-}
 }
 
 QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const ManifestPosKey& pos)
@@ -166,18 +155,27 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
     return result;
 }
 
-bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
-                               const QVariant& rowId, const ManifestDocument& d)
+BoundRowResult ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                                         const QVariant& rowId, const ManifestDocument& d)
 {
     Transaction tx(Transaction::WriteLockAtStart);
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
-    if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2 AND %3")
-                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
-                        QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d)))
-        return false;
-    tx.commit();
-    return true;
+    // The document by its key while it is still the line shown: its kind,
+    // number, date and office as listed (another program may have changed
+    // it, or deleted it and stored another under its key, since).
+    BoundRowWrite row;
+    row.table = t.tblDokumen;
+    row.where = QStringLiteral("id = ? AND %1").arg(QLatin1String(PosKeyMatch::kWhere));
+    row.whereBinds = QVariantList{d.id} + PosKeyMatch::binds(pos);
+    row.shown = {{QStringLiteral("dokkode"), storedValue(d.dokkode)},
+                 {QStringLiteral("dokno"), storedValue(d.dokno)},
+                 {QStringLiteral("doktg"), storedValue(d.doktg)},
+                 {QStringLiteral("dokkpbc"), storedValue(d.dokkpbc)}};
+    const BoundRowResult result = DeleteBoundRow(row);
+    if (result == BoundRowResult::Written)
+        tx.commit();
+    return result;
 }
 
 QList<QPair<QString, QString>> ManifestDocuments::kinds()

@@ -273,8 +273,17 @@ void frmDok::DeleteCurrentRecord()
         return;
     }
     try {
-        if (!ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line)))
+        switch (ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line))) {
+        case BoundRowResult::Written:
+            break;
+        case BoundRowResult::Gone:
             info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
+            break;
+        case BoundRowResult::ChangedElsewhere:
+            // The list is read again below: the document as stored now.
+            info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), kTitle32);
+            break;
+        }
     } catch (const KavError& e) {
         // The pos gone or renumbered since it was shown: said as it is.
         if (e.number() == OneRow::kErrNotOneRow)
