@@ -27,6 +27,8 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmman_hs.h"
+#include "manifest/entry/ui_frmman_hs.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
@@ -336,6 +338,7 @@ private slots:
     void lineDeleteTakesOnlyTheLineAsShown();
     void linesOfThePosBesideTheOtherCopy_data();
     void linesOfThePosBesideTheOtherCopy();
+    void hsMasterDeleteBesideTheOtherCopysWrite();
     void typedCodeGoneBeforeTheSaveIsRefused();
 };
 
@@ -3245,4 +3248,27 @@ void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy()
     if (when == QLatin1String("held"))
         QCOMPARE(f.home.scalar("SELECT nmangk FROM " + QString(documents ? "tblOutManHeader" : "tblInManHeader")).toString(),
                  QStringLiteral("KM DUA"));
+}
+
+// The HS code master's Delete answered while another copy of the program
+// writes for a moment: the delete waits for that write and goes through at
+// the first "Ya".
+void TestManifestPosWindows::hsMasterDeleteBesideTheOtherCopysWrite()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA HIDUP')"));
+    OtherCopyProcess copy(f.home);
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    QCOMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    f.script.clear();
+    f.script.meanwhile([&] { QVERIFY(copy.hold(QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"), 1000)); });
+    f.script.answer(MsgBoxResult::Yes);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(copy.release(true));
+    QVERIFY2(f.script.prompts() == QStringList{QStringLiteral("Hapus Hs 0101 ?")}, qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tbl_hs").toInt(), 0);
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
 }

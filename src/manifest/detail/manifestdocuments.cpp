@@ -161,17 +161,15 @@ BoundRowResult ManifestDocuments::remove(const ManifestTables& t, const Manifest
     Transaction tx(Transaction::WriteLockAtStart);
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
-    // The document by its key while it is still the line shown: its kind,
-    // number, date and office as listed (another program may have changed
-    // it, or deleted it and stored another under its key, since).
+    // The document by its key, kind and number as listed (another document
+    // stored under its freed key is not it: Gone), while its date and office
+    // still read as listed (another program may have changed them since:
+    // ChangedElsewhere).
     BoundRowWrite row;
     row.table = t.tblDokumen;
-    row.where = QStringLiteral("id = ? AND %1").arg(QLatin1String(PosKeyMatch::kWhere));
-    row.whereBinds = QVariantList{d.id} + PosKeyMatch::binds(pos);
-    row.shown = {{QStringLiteral("dokkode"), storedValue(d.dokkode)},
-                 {QStringLiteral("dokno"), storedValue(d.dokno)},
-                 {QStringLiteral("doktg"), storedValue(d.doktg)},
-                 {QStringLiteral("dokkpbc"), storedValue(d.dokkpbc)}};
+    row.where = QStringLiteral("id = ? AND %1 AND %2").arg(QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown));
+    row.whereBinds = QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d);
+    row.shown = {{QStringLiteral("doktg"), storedValue(d.doktg)}, {QStringLiteral("dokkpbc"), storedValue(d.dokkpbc)}};
     const BoundRowResult result = DeleteBoundRow(row);
     if (result == BoundRowResult::Written)
         tx.commit();
