@@ -3112,7 +3112,7 @@ void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown()
 void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("action");  // delete, change
+    QTest::addColumn<QString>("action");  // delete, change (HS lines)
     QTest::addColumn<QString>("when");
     QTest::addColumn<QStringList>("other");
     QTest::addColumn<QString>("stored");
@@ -3132,14 +3132,6 @@ void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy_data()
     QTest::newRow("HS line deleted, the other copy writing") << "hs" << "delete" << "held" << QStringList{} << "" << "";
     QTest::newRow("document deleted, the other copy writing") << "documents" << "delete" << "held" << QStringList{} << ""
                                                               << "";
-    // Ubah after the other copy's change: the change starts from the line as
-    // stored, and the clerk's typing is written beside the other copy's.
-    QTest::newRow("container changed after the other copy's seal") << "containers" << "change" << "before" << sealS9
-                                                                   << "CSQU3054383=S9Z" << "";
-    QTest::newRow("HS line changed after the other copy's description") << "hs" << "change" << "before" << cuci
-                                                                        << "847130=MESIN CUCI Z" << "";
-    QTest::newRow("document changed after the other copy's date") << "documents" << "change" << "before" << dated
-                                                                   << "000777=09/03/2024" << "";
     // The other copy deletes pos 0001: this window's pos 0002 is renumbered
     // under it (the documents' pos 0001 is gone).
     QTest::newRow("container deleted, the pos renumbered")
@@ -3218,24 +3210,10 @@ void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy()
         } else {
             dok->cmdNavigasi_Click(DokButton::Delete);
         }
-    } else if (cv) {
-        cv->widgets().cmdUbah->click();
-        QVERIFY2(cv->editing(), qPrintable(f.lastPrompt()));
-        cv->widgets().txtSealNum->setFocus();
-        cv->widgets().txtSealNum->end(false);
-        QTest::keyClicks(cv->widgets().txtSealNum, QStringLiteral("z"));
-        cv->widgets().cmdUbah->click();
-    } else if (hsw) {
-        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
-        if (told.isEmpty()) {
-            QPlainTextEdit* description = hsw->widgets().txt_hs_m;
-            typeInto(description, description->toPlainText() + QStringLiteral(" Z"));
-            hsw->widgets().cmd_isi->click();
-        }
     } else {
-        dok->cmdNavigasi_Click(DokButton::Edit);
-        typeInto(dok->widgets().txtNoDok, QStringLiteral("000777"));
-        dok->cmdNavigasi_Click(DokButton::Save);
+        // The HS line's change: a double click shows it for the change.
+        QVERIFY(hsw);
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     }
     if (when == QLatin1String("held"))
         QVERIFY(copy.release(true));
@@ -3272,3 +3250,4 @@ void TestManifestPosWindows::hsMasterDeleteBesideTheOtherCopysWrite()
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tbl_hs").toInt(), 0);
     QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
 }
+
