@@ -340,6 +340,7 @@ private slots:
     void linesOfThePosBesideTheOtherCopy();
     void hsMasterDeleteBesideTheOtherCopysWrite();
     void typedCodeGoneBeforeTheSaveIsRefused();
+    void partialTickKeepsAStoredPackageCodeItsTableLacks();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -3251,3 +3252,21 @@ void TestManifestPosWindows::hsMasterDeleteBesideTheOtherCopysWrite()
     QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
 }
 
+
+// A stored package code its table lacks (another installation's) is no code
+// the clerk typed: the partial tick moves it into the partial frame, and the
+// save stores it as it was.
+void TestManifestPosWindows::partialTickKeepsAStoredPackageCodeItsTableLacks()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET jnkemas = 'ZZ' WHERE nopos = '0002'"));
+    f.openPos(2);
+    f.press(EditingButton::Edit);
+    f.ui().chkExcept->setChecked(true);
+    MarkBoxEdited(f.ui().chkExcept);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.lastPrompt()));
+    QCOMPARE(f.home.scalar("SELECT jnkemas || '|' || \"except\" FROM tblInManDetil WHERE nopos = '0002'").toString(),
+             QStringLiteral("ZZ|E"));
+}

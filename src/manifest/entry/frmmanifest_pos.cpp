@@ -689,6 +689,14 @@ bool frmManifest::SavePos()
     }
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
     QSet<QString> edited = editedColumns(m_posBoxes);
+    // The codes the clerk typed are looked up again as the pos is stored; on
+    // a partial pos the package code written is the partial frame's box.
+    r.typed = edited;
+    if (e.partial) {
+        r.typed.remove(QStringLiteral("jnkemas"));
+        if (edited.contains(QStringLiteral("pjnskemas")))
+            r.typed << QStringLiteral("jnkemas");
+    }
     // The partial tick moves the counts and the package code between
     // their boxes, and clearing it empties the carried counts.
     if (edited.contains(QStringLiteral("except")))
@@ -698,8 +706,6 @@ bool frmManifest::SavePos()
     // package code as well.
     if (e.partial && edited.contains(QStringLiteral("pjnskemas")))
         edited << QStringLiteral("jnkemas");
-    // The codes the clerk typed are looked up again as the pos is stored.
-    r.typed = edited;
     if (!r.adding) {
         // A change writes the columns whose boxes the clerk edited; every
         // other column keeps its stored value exactly.
