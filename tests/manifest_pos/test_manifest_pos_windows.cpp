@@ -3123,7 +3123,8 @@ void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy_data()
     const QStringList cuci{"line-save", "IN", kCar, "01I", "0002", "hs", "847130", "MESIN CUCI"};
     const QStringList dated{"line-save", "OUT", kCar, "04E", "0001", "document", "000555", "09/03/2024"};
     QTest::newRow("container deleted, seal changed at the question")
-        << "containers" << "delete" << "question" << sealS9 << "CSQU3054383=S9" << "Error no: 3021";
+        << "containers" << "delete" << "question" << sealS9 << "CSQU3054383=S9"
+        << "Data kontainer tidak ada, mungkin sudah diubah atau dihapus";
     QTest::newRow("HS line deleted, description changed at the question")
         << "hs" << "delete" << "question" << cuci << "847130=MESIN CUCI" << "Kode HS ini telah diubah di tempat lain";
     QTest::newRow("document deleted, date changed before") << "documents" << "delete" << "before" << dated
