@@ -380,7 +380,12 @@ const BoundCaseFile manifestCases{
     // Opened by the pos page's "URAIAN BARANG"; a line double-clicked is
     // the row shown for a change.
     {QStringLiteral("manifest HS codes"), QStringLiteral("frmman_hs_cld"), hsFixture(), QStringLiteral("tblInManHS"),
-     QStringLiteral("car = '%1'").arg(kManifestCar), {}, {},
+     QStringLiteral("car = '%1'").arg(kManifestCar), {},
+     // The line highlighted, as a click leaves it: the Delete key takes it.
+     [](QWidget* window, DialogScript&) {
+         if (auto* hs = qobject_cast<frmman_hs_cld*>(window); hs && hs->widgets().lst_hs->topLevelItemCount())
+             hs->widgets().lst_hs->setCurrentItem(hs->widgets().lst_hs->topLevelItem(0));
+     },
      [](QWidget* window, DialogScript&) {
          auto* hs = qobject_cast<frmman_hs_cld*>(window);
          if (!hs || !hs->widgets().lst_hs->topLevelItemCount())

@@ -1083,6 +1083,53 @@ private slots:
         QCOMPARE(ui.lvDetil->topLevelItemCount(), 2);
     }
 
+    // "Hapus Detil" while another program changes the chosen cell's cargo,
+    // or deletes it and stores other cargo in the same cell, before "Ya":
+    // nothing is deleted, the clerk is told and the list shows the cargo as
+    // stored. Unchanged, the cell goes.
+    void cargoLineChangedDuringTheQuestionIsKept_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("container changed") << "UPDATE tblDetilBayplanBkr SET nocont = 'MSKU1234565'"
+                                           << "0010203=MSKU1234565";
+        QTest::newRow("discharge port changed") << "UPDATE tblDetilBayplanBkr SET pelbkr = 'SGSIN'"
+                                                << "0010203=CSQU3054383";
+        QTest::newRow("nothing changed") << "" << "";
+    }
+    void cargoLineChangedDuringTheQuestionIsKept()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, left);
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        c.container = "CSQU3054383";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        ui.lvDetil->setCurrentItem(ui.lvDetil->findItems("0010203", Qt::MatchExactly, 0).first());
+        script.meanwhile([&] {
+            if (!elsewhere.isEmpty())
+                home.exec(elsewhere);
+        });
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT group_concat(trim(lokasi_sel) || '=' || nocont) FROM tblDetilBayplanBkr").toString(),
+                 left);
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), left.isEmpty() ? 0 : 1);
+        if (!left.isEmpty()) {
+            QVERIFY2(script.last().prompt.startsWith("Data ini telah diubah di tempat lain"),
+                     qPrintable(script.last().prompt));
+            if (left.contains("MSKU"))
+                QCOMPARE(ui.lvDetil->topLevelItem(0)->text(1), QString("CONTAINER: MSKU1234565"));
+        }
+    }
+
     void lastCargoDeletedTakesReadyBackToEdit()
     {
         TestHome home;

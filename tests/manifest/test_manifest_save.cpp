@@ -24,6 +24,7 @@ private slots:
     void newHeaderRefused_data();
     void newHeaderRefused();
     void newHeaderFailureKeepsCounter();
+    void newHeaderWithACodeItsTableLost();
     void changedHeader();
     void historyRule_data();
     void historyRule();
@@ -298,6 +299,26 @@ void TestManifestSave::newHeaderFailureKeepsCounter()
     home.exec(QStringLiteral("CREATE TRIGGER break_insert BEFORE INSERT ON tblInManHeader BEGIN SELECT RAISE(ABORT, 'x'); END"));
     QVERIFY_THROWS_EXCEPTION(KavError, ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay));
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+}
+
+// A new header writes every box: a code its table lost after the box was
+// left (another copy deleted the berth) is refused in the box's words before
+// the counter moves; the page keeps it, for the clerk to choose again.
+void TestManifestSave::newHeaderWithACodeItsTableLost()
+{
+    TestHome home;
+    addReferences(home);
+    WriteSetting(8, QStringLiteral("000041"));
+    auto in = typed();
+    in.kade = QStringLiteral("ZZ01");
+    const auto r = ManifestSave::insertHeader(inward(), in, QStringLiteral("AG1"), kDay);
+    QCOMPARE(r.refusal, QStringLiteral("Kode kade tidak terdaftar. Gunakan tombol F1."));
+    QCOMPARE(r.column, QStringLiteral("kade"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat) VALUES ('ZZ01')"));
+    QVERIFY(ManifestSave::insertHeader(inward(), in, QStringLiteral("AG1"), kDay).saved());
+    QCOMPARE(home.scalar("SELECT kade FROM tblInManHeader").toString(), QStringLiteral("ZZ01"));
 }
 
 void TestManifestSave::changedHeader()

@@ -123,7 +123,7 @@ const QMap<QString, Writer>& writers()
              });
          }},
         {QStringLiteral("document deleted"),
-         [](TestHome& home) { return documentCall([&] { return ManifestDocuments::remove(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home)); }); }},
+         [](TestHome& home) { return documentCall([&] { return ManifestDocuments::remove(in(), pos(), QStringLiteral("BL-X"), {}, storedDocument(home)) == BoundRowResult::Written; }); }},
         {QStringLiteral("pos split"),
          [](TestHome&) { return ManifestSplit::split(in(), pos(), 2) == ManifestSplit::Outcome::Done; }},
         {QStringLiteral("pos split from a file"),

@@ -27,6 +27,8 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/ui_frmcontainerv.h"
 #include "manifest/entry/frmdok.h"
+#include "manifest/entry/frmman_hs.h"
+#include "manifest/entry/ui_frmman_hs.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
@@ -331,6 +333,14 @@ private slots:
     void saveWhileTheOtherCopyCommitsMeanwhile();
     void deleteWhileTheOtherCopyHoldsAWrite_data();
     void deleteWhileTheOtherCopyHoldsAWrite();
+    void typedCodeGoneBeforeTheSaveIsRefused_data();
+    void lineDeleteTakesOnlyTheLineAsShown_data();
+    void lineDeleteTakesOnlyTheLineAsShown();
+    void linesOfThePosBesideTheOtherCopy_data();
+    void linesOfThePosBesideTheOtherCopy();
+    void hsMasterDeleteBesideTheOtherCopysWrite();
+    void typedCodeGoneBeforeTheSaveIsRefused();
+    void partialTickKeepsAStoredPackageCodeItsTableLacks();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -2764,6 +2774,8 @@ void TestManifestPosWindows::saveWaitsForTheOtherCopysWrite()
     QFETCH(bool, posPage);
     QFETCH(bool, killed);
     Fixture f;
+    // The berth typed below, as its table holds it.
+    f.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat) VALUES ('K9')"));
     OtherCopyProcess other(f.home);
     if (posPage) {
         f.openPos(2);
@@ -2900,4 +2912,362 @@ void TestManifestPosWindows::deleteWhileTheOtherCopyHoldsAWrite()
     f.press(EditingButton::Delete);
     deleteTheHeaderShownNow();
     QVERIFY2(deleted(), qPrintable(f.lastPrompt()));
+}
+
+// A code typed into a box that empties codes its table does not hold, the
+// box left (the code found then), and the code deleted from its table before
+// "Simpan" (in its own window or by another copy): the save refuses it in the
+// box's words, writes nothing and keeps the typing. Every such box of the
+// header page, the pos page and the documents window.
+void TestManifestPosWindows::typedCodeGoneBeforeTheSaveIsRefused_data()
+{
+    QTest::addColumn<QString>("page");    // header, pos, new pos, document, new document
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("column");  // the stored column it feeds
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("words");
+    const QString pelabuhan = QStringLiteral("tblPelabuhan"), port = QStringLiteral("kdport");
+    const QString kemasan = QStringLiteral("tblKemasan1"), kdedi = QStringLiteral("kdedi");
+    QTest::newRow("header office") << "header" << "txtKdkpbc" << "kdkpbc" << "tblKPBC" << "kdkpbc" << "ZZ0001" << "Kode KPBC";
+    QTest::newRow("header flag") << "header" << "txtVoyFlag" << "voyflag" << "tblCountry" << "kdcountry" << "QZ"
+                                 << "Kode bendera";
+    QTest::newRow("header berth") << "header" << "txtKade" << "kade" << "tblTambat" << "kd_tambat" << "ZZ01" << "Kode kade";
+    QTest::newRow("header port of origin") << "header" << "txtPelasal" << "pelmuat" << pelabuhan << port << "ZZAAA"
+                                           << "Kode pelabuhan asal/muat";
+    QTest::newRow("header port of discharge") << "header" << "txtPelbkr" << "pelbkr" << pelabuhan << port << "ZZAAA"
+                                              << "Kode pelabuhan bongkar";
+    QTest::newRow("pos origin") << "pos" << "txtdPelMuat" << "dpelmuat" << pelabuhan << port << "ZZAAA" << "Kode pelabuhan asal";
+    QTest::newRow("pos loading") << "pos" << "txtKpbcMuat" << "kpbcmuat" << pelabuhan << port << "ZZAAA" << "Kode pelabuhan muat";
+    QTest::newRow("pos discharge") << "pos" << "txtdPelBkr" << "dpelbkr" << pelabuhan << port << "ZZAAA"
+                                   << "Kode pelabuhan bongkar";
+    QTest::newRow("pos destination") << "pos" << "txtKpbcBkr" << "kpbcbkr" << pelabuhan << port << "ZZAAA"
+                                     << "Kode pelabuhan tujuan";
+    QTest::newRow("pos packages") << "pos" << "txtJnKemas" << "jnkemas" << kemasan << kdedi << "QZ" << "Kode kemasan";
+    QTest::newRow("pos master B/L packages") << "pos" << "txtMJnsKemas" << "mjnskemas" << kemasan << kdedi << "QZ"
+                                             << "Kode kemasan";
+    QTest::newRow("pos partial packages") << "partial pos" << "txtPJnsKemas" << "pjnskemas" << kemasan << kdedi << "QZ"
+                                          << "Kode kemasan";
+    QTest::newRow("new pos destination") << "new pos" << "txtKpbcBkr" << "kpbcbkr" << pelabuhan << port << "ZZAAA"
+                                         << "Kode pelabuhan tujuan";
+    QTest::newRow("document office") << "document" << "txtKdKantor" << "dokkpbc" << "tblKPBC" << "kdkpbc" << "ZZ0001"
+                                     << "Kode KPBC";
+    QTest::newRow("new document office") << "new document" << "txtKdKantor" << "dokkpbc" << "tblKPBC" << "kdkpbc"
+                                         << "ZZ0001" << "Kode KPBC";
+}
+
+void TestManifestPosWindows::typedCodeGoneBeforeTheSaveIsRefused()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, boxName);
+    QFETCH(QString, column);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(QString, words);
+    const bool documents = page.endsWith(QLatin1String("document"));
+    Fixture f(QStringLiteral("00"), documents);
+    f.home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+    const auto stored = [&] {
+        if (documents)
+            return f.home.scalar("SELECT group_concat(dokno || '=' || ifnull(dokkpbc, 'Null')) FROM tblOutManDokumen").toString();
+        const QString where = page == QLatin1String("header") ? QStringLiteral("tblInManHeader")
+                                                              : QStringLiteral("tblInManDetil WHERE nopos >= '0002'");
+        return f.home.scalar(QStringLiteral("SELECT group_concat(ifnull(%1, 'Null')) || '/' || count(*) FROM %2").arg(column, where))
+            .toString();
+    };
+    QWidget* window = f.w;
+    frmDok* dok = nullptr;
+    if (documents) {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+        f.click(f.ui().lblO09E);
+        dok = f.documents();
+        QVERIFY(dok);
+        window = dok;
+        if (page == QLatin1String("new document")) {
+            typeNewDocument(dok);
+        } else {
+            dok->cmdNavigasi_Click(DokButton::Edit);
+        }
+    } else if (page == QLatin1String("header")) {
+        f.press(EditingButton::Edit);
+    } else {
+        f.openPos(2);
+        f.press(page == QLatin1String("new pos") ? EditingButton::New : EditingButton::Edit);
+        if (page == QLatin1String("new pos"))
+            typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+        if (page == QLatin1String("partial pos")) {
+            f.ui().chkExcept->setChecked(true);
+            MarkBoxEdited(f.ui().chkExcept);
+        }
+    }
+    const QString before = stored();
+    auto* box = window->findChild<QLineEdit*>(boxName);
+    QVERIFY(box);
+    // Typed and left: the box finds the code and keeps it.
+    box->setFocus();
+    typeInto(box, code);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+    QCOMPARE(box->text(), code);
+    f.home.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, key), {code});
+    f.script.clear();
+    if (dok)
+        dok->cmdNavigasi_Click(DokButton::Save);
+    else
+        f.press(EditingButton::Save);
+    QCOMPARE(f.lastPrompt(), words + QStringLiteral(" tidak terdaftar. Gunakan tombol F1."));
+    QCOMPARE(stored(), before);
+    QCOMPARE(box->text(), code);
+    if (dok)
+        QVERIFY(dok->widgets().cmdNavigasi_2->isEnabled());
+    else
+        QVERIFY(f.w->blnEdit || f.w->blnAdd);
+
+    // The code stored again: the same "Simpan" writes it.
+    f.home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+    f.script.clear();
+    if (dok)
+        dok->cmdNavigasi_Click(DokButton::Save);
+    else
+        f.press(EditingButton::Save);
+    QVERIFY2(stored().contains(code), qPrintable(stored() + u' ' + f.lastPrompt()));
+    if (dok)
+        dok->close();
+}
+
+// A line of a pos deleted while another copy changes it: the HS codes
+// window asks first (the change made while "Hapus HS Code ?" is open), the
+// documents window does not (the change made after the list was read).
+// Nothing is deleted of a line that no longer reads as the list showed it;
+// the clerk is told and the list shows it as stored. Unchanged, it goes.
+void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("HS line, description changed") << "hs" << "UPDATE tblInManHS SET description = 'MESIN CUCI'"
+                                                  << "847130=MESIN CUCI";
+    QTest::newRow("HS line unchanged") << "hs" << "" << "";
+    QTest::newRow("document, date changed") << "documents" << "UPDATE tblOutManDokumen SET doktg = '09/03/2024'"
+                                            << "000555=09/03/2024";
+    QTest::newRow("document, office changed") << "documents" << "UPDATE tblOutManDokumen SET dokkpbc = '040100'"
+                                              << "000555=01/03/2024";
+    QTest::newRow("document unchanged") << "documents" << "" << "";
+}
+
+void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, left);
+    const bool documents = window == QLatin1String("documents");
+    Fixture f(QStringLiteral("00"), documents);
+    const auto elsewhereNow = [&] {
+        if (!elsewhere.isEmpty())
+            f.home.exec(elsewhere);
+    };
+    QTreeWidget* list = nullptr;
+    QString stored;
+    if (documents) {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+        f.click(f.ui().lblO09E);
+        frmDok* dok = f.documents();
+        QVERIFY(dok);
+        list = dok->widgets().lsvDok;
+        list->setCurrentItem(list->topLevelItem(0));
+        elsewhereNow();
+        f.script.clear();
+        dok->cmdNavigasi_Click(DokButton::Delete);
+        stored = f.home.scalar("SELECT group_concat(dokno || '=' || doktg) FROM tblOutManDokumen").toString();
+    } else {
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                    {kCar});
+        f.openPos(2);
+        f.ui().cmd_hs->click();
+        auto* hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hsw);
+        list = hsw->widgets().lst_hs;
+        list->setCurrentItem(list->topLevelItem(0));
+        f.script.clear();
+        f.script.meanwhile(elsewhereNow);
+        f.script.answer(MsgBoxResult::Yes);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.script.prompts().value(0), QStringLiteral("Hapus HS Code ? 847130"));
+        stored = f.home.scalar("SELECT group_concat(hs || '=' || description) FROM tblInManHS").toString();
+    }
+    QCOMPARE(stored, left);
+    QCOMPARE(list->topLevelItemCount(), left.isEmpty() ? 0 : 1);
+    if (!left.isEmpty())
+        QVERIFY2(f.lastPrompt().contains(QStringLiteral("telah diubah di tempat lain")), qPrintable(f.lastPrompt()));
+}
+
+// The containers, HS codes and documents windows of a pos beside a real
+// second copy of the program on the same database. "when": the other copy
+// acts while this window's question is open (question), before this
+// window's action (before), or holds a write for a second as this window
+// acts (held). The line then reads as "stored".
+void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");  // delete, change (HS lines)
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("told");  // the start of the last message; empty: none
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain");
+    const QStringList sealS9{"line-save", "IN", kCar, "01I", "0002", "container", "CSQU3054383", "S9"};
+    const QStringList cuci{"line-save", "IN", kCar, "01I", "0002", "hs", "847130", "MESIN CUCI"};
+    const QStringList dated{"line-save", "OUT", kCar, "04E", "0001", "document", "000555", "09/03/2024"};
+    QTest::newRow("container deleted, seal changed at the question")
+        << "containers" << "delete" << "question" << sealS9 << "CSQU3054383=S9"
+        << "Data kontainer tidak ada, mungkin sudah diubah atau dihapus";
+    QTest::newRow("HS line deleted, description changed at the question")
+        << "hs" << "delete" << "question" << cuci << "847130=MESIN CUCI" << "Kode HS ini telah diubah di tempat lain";
+    QTest::newRow("document deleted, date changed before") << "documents" << "delete" << "before" << dated
+                                                           << "000555=09/03/2024" << changed;
+    QTest::newRow("container deleted, the other copy writing") << "containers" << "delete" << "held" << QStringList{} << ""
+                                                               << "";
+    QTest::newRow("HS line deleted, the other copy writing") << "hs" << "delete" << "held" << QStringList{} << "" << "";
+    QTest::newRow("document deleted, the other copy writing") << "documents" << "delete" << "held" << QStringList{} << ""
+                                                              << "";
+    // The other copy deletes pos 0001: this window's pos 0002 is renumbered
+    // under it (the documents' pos 0001 is gone).
+    QTest::newRow("container deleted, the pos renumbered")
+        << "containers" << "delete" << "before" << QStringList{"pos-delete", "IN", kCar, "01I", "0001"}
+        << "CSQU3054383=S1" << "Pos 0002 (B/L BL2) sudah tidak ada";
+    QTest::newRow("HS line changed, the pos renumbered")
+        << "hs" << "change" << "before" << QStringList{"pos-delete", "IN", kCar, "01I", "0001"} << "847130=MESIN"
+        << "Pos 0002 (B/L BL2) sudah tidak ada";
+}
+
+void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    QFETCH(QString, when);
+    QFETCH(QStringList, other);
+    QFETCH(QString, stored);
+    QFETCH(QString, told);
+    const bool documents = window == QLatin1String("documents");
+    Fixture f(QStringLiteral("00"), documents);
+    if (!documents) {
+        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
+                    {kCar});
+        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                    {kCar});
+    } else {
+        f.storeDocumentOfPos1(QStringLiteral("000555"));
+    }
+    OtherCopyProcess copy(f.home);
+    const auto otherActs = [&] {
+        if (!other.isEmpty())
+            QCOMPARE(copy.run(other), 0);
+    };
+    const QString query = window == QLatin1String("containers") ? QStringLiteral("SELECT group_concat(nocont || '=' || sealnum) FROM tblInManContainer")
+                          : window == QLatin1String("hs")        ? QStringLiteral("SELECT group_concat(hs || '=' || description) FROM tblInManHS")
+                                                                 : QStringLiteral("SELECT group_concat(dokno || '=' || doktg) FROM tblOutManDokumen");
+    frmContainerV* cv = nullptr;
+    frmman_hs_cld* hsw = nullptr;
+    frmDok* dok = nullptr;
+    QTreeWidget* list = nullptr;
+    if (window == QLatin1String("containers")) {
+        cv = f.containersOfSecondPos();
+        QVERIFY(cv);
+        list = cv->widgets().lsvCon;
+    } else if (window == QLatin1String("hs")) {
+        f.openPos(2);
+        f.ui().cmd_hs->click();
+        hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+        QVERIFY(hsw);
+        list = hsw->widgets().lst_hs;
+    } else {
+        f.click(f.ui().lblO09E);
+        dok = f.documents();
+        QVERIFY(dok);
+        list = dok->widgets().lsvDok;
+    }
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    if (when == QLatin1String("before"))
+        otherActs();
+    if (when == QLatin1String("held"))
+        QVERIFY(copy.hold(documents ? QStringLiteral("OUT") : QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"),
+                          1000));
+    f.script.clear();
+    if (when == QLatin1String("question"))
+        f.script.meanwhile(otherActs);
+    if (action == QLatin1String("delete")) {
+        f.script.answer(MsgBoxResult::Yes);
+        if (cv) {
+            cv->widgets().cmdHapus->click();
+        } else if (hsw) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else {
+            dok->cmdNavigasi_Click(DokButton::Delete);
+        }
+    } else {
+        // The HS line's change: a double click shows it for the change.
+        QVERIFY(hsw);
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    }
+    if (when == QLatin1String("held"))
+        QVERIFY(copy.release(true));
+    QCOMPARE(f.home.scalar(query).toString(), stored);
+    if (told.isEmpty())
+        QVERIFY2(f.script.prompts().filter(QStringLiteral("Error")).isEmpty() && !f.lastPrompt().contains(QStringLiteral("diubah")),
+                 qPrintable(f.script.prompts().join(u'|')));
+    else
+        QVERIFY2(f.lastPrompt().startsWith(told), qPrintable(f.script.prompts().join(u'|')));
+    if (when == QLatin1String("held"))
+        QCOMPARE(f.home.scalar("SELECT nmangk FROM " + QString(documents ? "tblOutManHeader" : "tblInManHeader")).toString(),
+                 QStringLiteral("KM DUA"));
+}
+
+// The HS code master's Delete answered while another copy of the program
+// writes for a moment: the delete waits for that write and goes through at
+// the first "Ya".
+void TestManifestPosWindows::hsMasterDeleteBesideTheOtherCopysWrite()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA HIDUP')"));
+    OtherCopyProcess copy(f.home);
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    QCOMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    f.script.clear();
+    f.script.meanwhile([&] { QVERIFY(copy.hold(QStringLiteral("IN"), kCar, QStringLiteral("nmangk=KM DUA"), 1000)); });
+    f.script.answer(MsgBoxResult::Yes);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(copy.release(true));
+    QVERIFY2(f.script.prompts() == QStringList{QStringLiteral("Hapus Hs 0101 ?")}, qPrintable(f.script.prompts().join(u'|')));
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tbl_hs").toInt(), 0);
+    QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
+}
+
+
+// A stored package code its table lacks (another installation's) is no code
+// the clerk typed: the partial tick moves it into the partial frame, and the
+// save stores it as it was.
+void TestManifestPosWindows::partialTickKeepsAStoredPackageCodeItsTableLacks()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET jnkemas = 'ZZ' WHERE nopos = '0002'"));
+    f.openPos(2);
+    f.press(EditingButton::Edit);
+    f.ui().chkExcept->setChecked(true);
+    MarkBoxEdited(f.ui().chkExcept);
+    f.script.clear();
+    f.press(EditingButton::Save);
+    QVERIFY2(!f.w->blnEdit, qPrintable(f.lastPrompt()));
+    QCOMPARE(f.home.scalar("SELECT jnkemas || '|' || \"except\" FROM tblInManDetil WHERE nopos = '0002'").toString(),
+             QStringLiteral("ZZ|E"));
 }

@@ -13,6 +13,14 @@
 //                      the pos page's "Simpan" of that pos with those columns
 //   pos-delete <dir> <car> <group> <pos>
 //                      the pos page's "Hapus" (the later pos numbers close up)
+//   line-save <dir> <car> <group> <pos> <kind> <key> <value>
+//                      a line of the pos changed in its window: kind
+//                      container (the container numbered key gets the seal
+//                      value), hs (the code key gets the description value)
+//                      or document (the document numbered key gets the date
+//                      value)
+//   line-delete <dir> <car> <group> <pos> <kind> <key>
+//                      that line deleted in its window
 //   hold <dir> <car> <column>=<value> [ms]
 //                      a write transaction held open: the header column is
 //                      written, "held" is printed, and the transaction ends
@@ -64,6 +72,9 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
+#include "manifest/detail/manifestcontainers.h"
+#include "manifest/detail/manifestdocuments.h"
+#include "manifest/detail/manifesths.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
@@ -288,6 +299,48 @@ int jksp(const QString& action, const QStringList& args)
 }
 }
 
+// A line of a pos's containers, HS codes or documents window, changed
+// (value given) or deleted, as that window does it: by the line as listed.
+int lineAction(const ManifestMode& mode, const ManifestPosKey& pos, const QString& kind, const QString& key,
+               const std::optional<QString>& value)
+{
+    const ManifestTables& t = mode.tables;
+    if (kind == QLatin1String("container")) {
+        for (const ContainerRow& row : ManifestContainers::ofPos(t, pos))
+            if (row.nocont == key) {
+                ContainerRow now = row;
+                if (value)
+                    now.sealnum = *value;
+                if (value)
+                    ManifestContainers::change(t, pos, row, now, mode.inward(), QStringLiteral("AG1"), QDate::currentDate());
+                else
+                    ManifestContainers::remove(t, pos, row, QStringLiteral("AG1"), QDate::currentDate());
+                return 0;
+            }
+    } else if (kind == QLatin1String("hs")) {
+        for (const HsLine& line : ManifestHs::posList(t, pos))
+            if (line.hs == key) {
+                if (value)
+                    return ManifestHs::changeShown(t, pos, line, *value) == ManifestHs::ChangeOutcome::Changed
+                               ? 0
+                               : refused(QStringLiteral("not changed"));
+                return ManifestHs::removeRow(t, pos, line) == BoundRowResult::Written ? 0 : refused(QStringLiteral("not deleted"));
+            }
+    } else if (kind == QLatin1String("document")) {
+        const std::optional<QString> bl = ManifestDocuments::storedBl(t, pos);
+        for (const ManifestDocument& d : ManifestDocuments::list(t, pos))
+            if (d.dokno == key) {
+                ManifestDocument now = d;
+                if (value)
+                    now.doktg = *value;
+                const BoundRowResult r = value ? ManifestDocuments::change(t, pos, bl.value_or(QString()), {}, d, now)
+                                               : ManifestDocuments::remove(t, pos, bl.value_or(QString()), {}, d);
+                return r == BoundRowResult::Written ? 0 : refused(QStringLiteral("not written"));
+            }
+    }
+    return refused(QStringLiteral("no such line"));
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -379,6 +432,12 @@ int main(int argc, char** argv)
         if (action == QLatin1String("bayplan-cell-delete") && args.size() > 5) {
             BayplanRecord::DeleteCell(args[3], args[4], args[5]);
             return 0;
+        }
+        if ((action == QLatin1String("line-save") && args.size() > 9)
+            || (action == QLatin1String("line-delete") && args.size() > 8)) {
+            const ManifestPosKey pos{car, args[5], args[6], QString(), QString()};
+            return lineAction(mode, pos, args[7], args[8],
+                              action == QLatin1String("line-save") ? std::optional<QString>(args[9]) : std::nullopt);
         }
         if (action == QLatin1String("hold"))
             return hold(mode.tables.tblHeader, QStringLiteral("car"), car, assignments(args, 5),

@@ -355,12 +355,18 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
     t.commit();
 }
 
-void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
+bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
+                               const std::optional<CargoLine>& shown)
 {
     Transaction t;
     // The status as stored now: a bay plan sent since it was shown keeps
     // the cargo it was sent with.
     RefuseLockedCargo(noaju, tgaju);
+    // The line the clerk chose, still as the list showed it: another program
+    // may have changed the cell's cargo, or deleted it and stored other cargo
+    // in the same cell, while the question was open.
+    if (shown && CargoLines(noaju, tgaju, cell) != QList<CargoLine>{*shown})
+        return false;
     // A cell is the same cell with or without blanks around it: the cargo
     // window refuses a second row for it.
     Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?)"),
@@ -376,6 +382,7 @@ void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
             SetStatus(noaju, tgaju, QString(DocStatus::Edit));
     }
     t.commit();
+    return true;
 }
 
 bool BayplanRecord::HasCargo(const QString& noaju, const QString& tgaju)
@@ -385,12 +392,14 @@ bool BayplanRecord::HasCargo(const QString& noaju, const QString& tgaju)
     return q.next();
 }
 
-QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, const QString& tgaju)
+QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, const QString& tgaju,
+                                                          const std::optional<QString>& cell)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, jnbarang, nmbarang, nocont, pelmuat, pelbkr, pelkirim, "
-                                     "nmagenbrg FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "ORDER BY lokasi_sel, nmbarang"),
-                      {noaju, tgaju});
+                                     "nmagenbrg FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?%1 "
+                                     "ORDER BY lokasi_sel, nmbarang")
+                                     .arg(cell ? QStringLiteral(" AND trim(lokasi_sel) = trim(?)") : QString()),
+                      cell ? QVariantList{noaju, tgaju, *cell} : QVariantList{noaju, tgaju});
     QList<CargoLine> lines;
     while (q.next()) {
         CargoLine l;

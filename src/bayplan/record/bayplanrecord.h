@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include <QDate>
 #include <QList>
@@ -117,20 +118,27 @@ public:
     static void SetStatus(const QString& noaju, const QString& tgaju, const QString& code);  // throws
     // The header and all its cargo rows, in one transaction. Throws KavError.
     static void Delete(const QString& noaju, const QString& tgaju);
-    // A cell and every further cell pointing to it, in one transaction; a
-    // READY bay plan left without cargo goes back to EDIT.
-    static void DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell);
-    // Whether the bay plan has a cargo row. Throws KavError.
-    static bool HasCargo(const QString& noaju, const QString& tgaju);
-
     struct CargoLine
     {
         QString cell, goods, loading, discharge, delivery, owner;
         // The cell as stored, blanks and all: the key the list acts on.
         QString storedCell;
+        bool operator==(const CargoLine&) const = default;
     };
-    // The entry window's cargo list, by cell and goods. Throws KavError.
-    static QList<CargoLine> CargoLines(const QString& noaju, const QString& tgaju);
+    // A cell and every further cell pointing to it, in one transaction; a
+    // READY bay plan left without cargo goes back to EDIT. With the line the
+    // list showed, only while the cell's row still reads as that line:
+    // false, nothing deleted, when it was changed, or deleted and other
+    // cargo stored in the cell, since.
+    static bool DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
+                           const std::optional<CargoLine>& shown = std::nullopt);
+    // Whether the bay plan has a cargo row. Throws KavError.
+    static bool HasCargo(const QString& noaju, const QString& tgaju);
+
+    // The entry window's cargo list, by cell and goods; with a cell, that
+    // cell's line only (blanks around it not counted). Throws KavError.
+    static QList<CargoLine> CargoLines(const QString& noaju, const QString& tgaju,
+                                       const std::optional<QString>& cell = std::nullopt);
 
     // Fills ship, voyage, flag, ports, times and agent from the arrival of
     // the BC 1.0 picker's choice (number, car 26, date 10) whose number and

@@ -709,12 +709,15 @@ void frmBkrBayplan::deleteDetil()
     // shows what is stored anew when it is activated, its lines with it.
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
     const QString cell = item->data(0, Qt::UserRole).toString();
+    const BayplanRecord::CargoLine shown{item->text(0), item->text(1), item->text(2), item->text(3),
+                                         item->text(4), item->text(5), cell};
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        BayplanRecord::DeleteCell(noaju, tgaju, cell);
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown))
+            info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
         info(r.description());

@@ -8,6 +8,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/poskeymatch.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -41,17 +42,15 @@ void refuseUnlessPosShown(const ManifestTables& t, const ManifestPosKey& pos, co
                        QStringLiteral("ManifestDocuments"));
 }
 
-bool oneDocumentRow(const QString& sql, const QVariantList& binds)
+// Throws kErrUnknownOffice when the office written is a code tblKPBC does
+// not hold; called inside the write's transaction.
+void refuseUnknownOffice(const QString& office)
 {
-    try {
-        OneRow::exec(sql, binds);
-    } catch (const KavError& e) {
-        if (e.number() != OneRow::kErrNotOneRow)
-            throw;
-        return false;
-    }
-    return true;
+    const QString refusal = ManifestFields::typedCodeRefusal(QStringLiteral("dokkpbc"), office);
+    if (!refusal.isEmpty())
+        throw KavError(ManifestDocuments::kErrUnknownOffice, refusal, QStringLiteral("ManifestDocuments"));
 }
+
 }
 
 QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const ManifestPosKey& pos)
@@ -114,6 +113,7 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
     refuseUnlessPosShown(t, pos, bl, rowId);
+    refuseUnknownOffice(d.dokkpbc);
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(t.tblDokumen),
@@ -127,6 +127,9 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
     Transaction tx(Transaction::WriteLockAtStart);
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
+    // An office typed in this change (a stored one left untouched stays).
+    if (!SameStoredValue(storedValue(was.dokkpbc), storedValue(d.dokkpbc)))
+        refuseUnknownOffice(d.dokkpbc);
     // The document by its key, kind and number as listed; its date and
     // office still as listed too, or another installation's change of them
     // would be overwritten with what the list showed. Only what differs from
@@ -152,18 +155,25 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
     return result;
 }
 
-bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
-                               const QVariant& rowId, const ManifestDocument& d)
+BoundRowResult ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
+                                         const QVariant& rowId, const ManifestDocument& d)
 {
     Transaction tx(Transaction::WriteLockAtStart);
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
-    if (!oneDocumentRow(QStringLiteral("DELETE FROM %1 WHERE id = ? AND %2 AND %3")
-                            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown)),
-                        QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d)))
-        return false;
-    tx.commit();
-    return true;
+    // The document by its key, kind and number as listed (another document
+    // stored under its freed key is not it: Gone), while its date and office
+    // still read as listed (another program may have changed them since:
+    // ChangedElsewhere).
+    BoundRowWrite row;
+    row.table = t.tblDokumen;
+    row.where = QStringLiteral("id = ? AND %1 AND %2").arg(QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown));
+    row.whereBinds = QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d);
+    row.shown = {{QStringLiteral("doktg"), storedValue(d.doktg)}, {QStringLiteral("dokkpbc"), storedValue(d.dokkpbc)}};
+    const BoundRowResult result = DeleteBoundRow(row);
+    if (result == BoundRowResult::Written)
+        tx.commit();
+    return result;
 }
 
 QList<QPair<QString, QString>> ManifestDocuments::kinds()

@@ -39,6 +39,10 @@ QString changeRefusal(const ManifestTables& tables, const QString& car);
 // The error number add, change and remove throw with changeRefusal's text
 // when the manifest, read in their own transaction, takes no change.
 constexpr int kErrRefused = 31101;
+// The error number add and change throw when the office typed is no longer
+// in tblKPBC (deleted after its box was left), with the box's words
+// (ManifestFields::typedCodeRefusal); the window keeps the typing.
+constexpr int kErrUnknownOffice = 31102;
 
 // The stored B/L of the pos (trimmed); nothing when the pos is not stored.
 // Throws KavError.
@@ -66,10 +70,12 @@ void add(const ManifestTables& tables, const ManifestPosKey& pos, const QString&
 // its number can hold a document that took the shown one's freed key.
 BoundRowResult change(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
                       const ManifestDocument& was, const ManifestDocument& doc);
-// Deletes the stored document (by its row key) of the pos; false when the
-// pos no longer has that row. The pos is read again first, as for change.
-bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
-            const ManifestDocument& doc);
+// Deletes the stored document (by its row key) of the pos while it is still
+// the line listed (kind, number, date and office as d holds them): Gone when
+// the pos no longer has that row, ChangedElsewhere when it reads otherwise
+// now; nothing is deleted then. The pos is read again first, as for change.
+BoundRowResult remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& bl, const QVariant& rowId,
+                      const ManifestDocument& doc);
 
 // The document kinds for the kind box: (kind, description) in the table's order.
 QList<QPair<QString, QString>> kinds();

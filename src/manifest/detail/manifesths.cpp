@@ -65,7 +65,7 @@ void ManifestHs::deleteMaster(const QString& code)
 
 BoundRowResult ManifestHs::deleteMasterShown(const QString& code, const QString& shownDescription)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     // Another program may have changed the code's description, or deleted
     // it and stored it anew, while the question was open.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});
@@ -227,14 +227,16 @@ BoundRowResult ManifestHs::removeRow(const ManifestTables& t, const ManifestPosK
 {
     Transaction tx(Transaction::WriteLockAtStart);
     // The line's row while it is still the line shown: of the pos, with the
-    // code shown. A row deleted elsewhere can leave its key to the next row
-    // added, of another pos or manifest.
+    // code and description shown. A row deleted elsewhere can leave its key
+    // to the next row added, of another pos or manifest; a description
+    // changed elsewhere since is another's work the clerk did not see.
     const ManifestQuery r = reach(pos);
     BoundRowWrite row;
     row.table = t.tblhs;
     row.where = QStringLiteral("id = ? AND ") + r.sql;
     row.whereBinds = QVariantList{line.id} + r.binds;
-    row.shown = {{QStringLiteral("hs"), line.stored.value(QStringLiteral("hs"))}};
+    row.shown = {{QStringLiteral("hs"), line.stored.value(QStringLiteral("hs"))},
+                 {QStringLiteral("description"), line.stored.value(QStringLiteral("description"))}};
     const BoundRowResult result = DeleteBoundRow(row);
     if (result != BoundRowResult::Written)
         return result;

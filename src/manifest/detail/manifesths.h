@@ -70,7 +70,7 @@ enum class ChangeOutcome { Changed, Gone, ChangedElsewhere, StatusRefused };
 ChangeOutcome changeShown(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& shown,
                           const QString& typedDescription);
 // Removes the row of a line of the pos's list, by its row key, while it is
-// still that line (of the pos, with the code shown): Gone or
+// still that line (of the pos, with the code and description shown): Gone or
 // ChangedElsewhere remove nothing.
 BoundRowResult removeRow(const ManifestTables& tables, const ManifestPosKey& pos, const HsLine& line);
 }

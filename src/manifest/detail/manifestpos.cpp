@@ -5,6 +5,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestsave.h"
@@ -246,6 +247,11 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     // took, so none is added or changed under it.
     if (ManifestChange::WaitingAtGateway(key.car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
         return ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
+    for (auto it = r.columns.cbegin(); it != r.columns.cend(); ++it)
+        if (r.typed.contains(it.key()))
+            if (const QString refusal = ManifestFields::typedCodeRefusal(it.key(), it.value().toString());
+                !refusal.isEmpty())
+                return refusal;
     if (r.adding) {
         const auto n = posNumber(key.nopos);
         if (!n || key.nopos.trimmed().size() != 4 || *n < 1)

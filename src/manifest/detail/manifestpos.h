@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QSet>
 #include <QVariantMap>
 
 #include "manifest/record/manifestmode.h"
@@ -68,6 +69,11 @@ struct SaveRequest
     // The changed row's own key (rowid), when the caller holds it: of two
     // rows alike in the pos key, the change touches this one.
     QVariant rowId;
+    // The columns whose boxes the clerk typed into (or picked for): their
+    // codes are looked up again as the row is written
+    // (ManifestFields::typedCodeRefusal), a code its table lost since the box
+    // was left refused in the box's words.
+    QSet<QString> typed;
 };
 // Empty on success, else the refusal to show (nothing written then). Throws
 // KavError when the database refuses a statement (nothing written then).

@@ -351,7 +351,7 @@ void frmContainerV::save()
     } catch (const KavError& e) {
         // Nothing was written: the entry stays as typed, to be saved again
         // or cancelled, and the list still shows what is stored.
-        ShowErrorMessage(e);
+        showFailure(e);
         return;
     }
     if (m_adding) {
@@ -380,6 +380,16 @@ bool frmContainerV::refusePosMoved()
     return true;
 }
 
+void frmContainerV::showFailure(const KavError& e)
+{
+    // The line changed or deleted elsewhere since it was listed: said in its
+    // own words, as "Ubah" says it, not as an error number.
+    if (e.number() == 3021)
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    else
+        ShowErrorMessage(e);
+}
+
 void frmContainerV::remove()
 {
     if (m_rows.isEmpty()) {
@@ -404,7 +414,7 @@ void frmContainerV::remove()
                                            QDate::currentDate());
         tx.commit();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        showFailure(e);
     }
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);

@@ -12,6 +12,8 @@
 #include "manifest/record/manifestrows.h"
 #include "shell/entryform.h"
 
+class KavError;
+
 namespace Ui { class frmContainerV; }
 
 // What the container window takes from the manifest entry window when it
@@ -69,6 +71,8 @@ private:
     void hapusOrBatal();
     void startChange();
     void save();
+    // A failed save or delete told to the clerk.
+    void showFailure(const KavError& e);
     void remove();
     // Says so and returns true when the pos is no longer the one shown.
     bool refusePosMoved();

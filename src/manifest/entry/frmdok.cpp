@@ -273,8 +273,17 @@ void frmDok::DeleteCurrentRecord()
         return;
     }
     try {
-        if (!ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line)))
+        switch (ManifestDocuments::remove(m_tables, m_pos, m_posBl, m_posRowId, m_docs.at(line))) {
+        case BoundRowResult::Written:
+            break;
+        case BoundRowResult::Gone:
             info(QStringLiteral("Dokumen yang dihapus sudah tidak ada"), kTitle32);
+            break;
+        case BoundRowResult::ChangedElsewhere:
+            // The list is read again below: the document as stored now.
+            info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), kTitle32);
+            break;
+        }
     } catch (const KavError& e) {
         // The pos gone or renumbered since it was shown: said as it is.
         if (e.number() == OneRow::kErrNotOneRow)
@@ -342,7 +351,7 @@ ManifestDocument frmDok::documentFromBoxes() const
     return d;
 }
 
-void frmDok::SaveCurrentEditing()
+bool frmDok::SaveCurrentEditing()
 {
     try {
         const ManifestDocument doc = documentFromBoxes();
@@ -367,11 +376,17 @@ void frmDok::SaveCurrentEditing()
             exclaim(e.description(), kTitle32);
         else if (e.number() == ManifestDocuments::kErrRefused)
             info(e.description(), kTitle32);
-        else
+        else if (e.number() == ManifestDocuments::kErrUnknownOffice) {
+            // Nothing written: the typing stays for the clerk to choose an office.
+            info(e.description(), kTitle32);
+            ui->txtKdKantor->setFocus();
+            return false;
+        } else
             ShowErrorMessage(e);
     }
     isiList();
     clearText();
+    return true;
 }
 
 void frmDok::enabelObj(bool locknya)
@@ -468,7 +483,8 @@ void frmDok::cmdNavigasi_Click(int index)
         // its message, and a date that is none must not be stored.
         if (BoxEdited(ui->txtTgDok) && !dateTypedIsADate())
             return;
-        SaveCurrentEditing();
+        if (!SaveCurrentEditing())
+            return;
         enabelObj(true);
         setEditMode(false);
         break;

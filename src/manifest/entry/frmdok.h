@@ -54,7 +54,10 @@ public:
     void UndoCurrentEditing();
     void isiCombo();
     void clearText();
-    void SaveCurrentEditing();
+    // False when nothing was stored and the typing stays (an office its
+    // table no longer holds); true when the document was stored or refused
+    // for good (the list read again, the boxes emptied).
+    bool SaveCurrentEditing();
     void enabelObj(bool locknya);
     int NumericOnly(int KeyAscii) const;
     // How many of the window's text boxes (named txt…) are empty.

@@ -688,19 +688,27 @@ bool frmManifest::SavePos()
         r.rowId = m_shownPos->rid;
     }
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
+    QSet<QString> edited = editedColumns(m_posBoxes);
+    // The codes the clerk typed are looked up again as the pos is stored; on
+    // a partial pos the package code written is the partial frame's box.
+    r.typed = edited;
+    if (e.partial) {
+        r.typed.remove(QStringLiteral("jnkemas"));
+        if (edited.contains(QStringLiteral("pjnskemas")))
+            r.typed << QStringLiteral("jnkemas");
+    }
+    // The partial tick moves the counts and the package code between
+    // their boxes, and clearing it empties the carried counts.
+    if (edited.contains(QStringLiteral("except")))
+        edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
+                   QStringLiteral("pjnskemas"), QStringLiteral("pjmlkemas"), QStringLiteral("pjmlcont")};
+    // On a partial pos the partial frame's package code is the pos's
+    // package code as well.
+    if (e.partial && edited.contains(QStringLiteral("pjnskemas")))
+        edited << QStringLiteral("jnkemas");
     if (!r.adding) {
         // A change writes the columns whose boxes the clerk edited; every
         // other column keeps its stored value exactly.
-        QSet<QString> edited = editedColumns(m_posBoxes);
-        // The partial tick moves the counts and the package code between
-        // their boxes, and clearing it empties the carried counts.
-        if (edited.contains(QStringLiteral("except")))
-            edited += {QStringLiteral("jmlkemas"), QStringLiteral("jmlcont"), QStringLiteral("jnkemas"),
-                       QStringLiteral("pjnskemas"), QStringLiteral("pjmlkemas"), QStringLiteral("pjmlcont")};
-        // On a partial pos the partial frame's package code is the pos's
-        // package code as well.
-        if (e.partial && edited.contains(QStringLiteral("pjnskemas")))
-            edited << QStringLiteral("jnkemas");
         for (auto it = r.columns.begin(); it != r.columns.end();)
             it = edited.contains(it.key()) ? std::next(it) : r.columns.erase(it);
         // Nothing edited: nothing is written to the row (nor copied to the

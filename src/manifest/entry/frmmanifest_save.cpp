@@ -195,7 +195,11 @@ bool frmManifest::SaveHeader(const QString& wordAtEdit, const QVariant& codeAtEd
                   : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
         if (!result.saved()) {
             MsgBox(result.refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-            if (auto* box = refusedBox(*ui, result.field); box && box->isVisible() && !box->isReadOnly())
+            QWidget* box = refusedBox(*ui, result.field);
+            if (!result.column.isEmpty())
+                box = m_headerBoxes->box(result.column);
+            const auto* line = qobject_cast<QLineEdit*>(box);
+            if (box && box->isVisible() && !(line && line->isReadOnly()))
                 box->setFocus();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestfields.h"
 
+#include "common/data/referencelookup.h"
 #include "common/text/vbformat.h"
 
 #include <QDate>
@@ -60,3 +61,34 @@ bool ManifestFields::longNames(const QString& mark006)
 int ManifestFields::shipNameLimit(const QString& mark006) { return longNames(mark006) ? 35 : 17; }
 
 int ManifestFields::blNumberLimit(const QString& mark006) { return longNames(mark006) ? 30 : 20; }
+
+QString ManifestFields::typedCodeRefusal(const QString& column, const QString& code)
+{
+    struct CodeBox { const char* column; const char* table; const char* key; const char* words; };
+    static const CodeBox boxes[] = {
+        {"kdkpbc", "tblKPBC", "kdkpbc", "Kode KPBC"},
+        {"dokkpbc", "tblKPBC", "kdkpbc", "Kode KPBC"},
+        {"voyflag", "tblCountry", "kdcountry", "Kode bendera"},
+        {"kade", "tblTambat", "kd_tambat", "Kode kade"},
+        {"pelmuat", "tblPelabuhan", "kdport", "Kode pelabuhan asal/muat"},
+        {"pelbkr", "tblPelabuhan", "kdport", "Kode pelabuhan bongkar"},
+        {"dpelmuat", "tblPelabuhan", "kdport", "Kode pelabuhan asal"},
+        {"kpbcmuat", "tblPelabuhan", "kdport", "Kode pelabuhan muat"},
+        {"dpelbkr", "tblPelabuhan", "kdport", "Kode pelabuhan bongkar"},
+        {"kpbcbkr", "tblPelabuhan", "kdport", "Kode pelabuhan tujuan"},
+        {"jnkemas", "tblKemasan1", "kdedi", "Kode kemasan"},
+        {"pjnskemas", "tblKemasan1", "kdedi", "Kode kemasan"},
+        {"mjnskemas", "tblKemasan1", "kdedi", "Kode kemasan"},
+    };
+    if (code.trimmed().isEmpty())
+        return QString();
+    for (const CodeBox& b : boxes) {
+        if (column != QLatin1String(b.column))
+            continue;
+        // Looked up as the box looks it up when it is left: the text as it stands.
+        bool found = false;
+        ReferenceDescription(QLatin1String(b.table), QLatin1String(b.key), QLatin1String(b.key), code, &found);
+        return found ? QString() : QLatin1String(b.words) + QStringLiteral(" tidak terdaftar. Gunakan tombol F1.");
+    }
+    return QString();
+}

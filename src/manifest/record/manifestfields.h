@@ -36,4 +36,14 @@ bool longNames(const QString& mark006);
 // number (30 long, else 20).
 int shipNameLimit(const QString& mark006);
 int blNumberLimit(const QString& mark006);
+
+// The code boxes that empty a typed code their table does not hold (the
+// header's office, flag, berth and ports of origin and discharge; the pos's
+// four ports and three package codes; a document's office). The box looks the
+// code up when it is left; a code deleted from its table after that would be
+// stored as typed. A save looks each code it writes up again in its own
+// transaction: the refusal in the box's words when the table no longer holds
+// it, empty when it does, when the text is blank, or when the column is not
+// one of these. Throws KavError.
+QString typedCodeRefusal(const QString& column, const QString& code);
 }

@@ -40,6 +40,29 @@ ManifestSave::Result refuse(const QString& message,
     return {QString(), message, field};
 }
 
+// A code typed into a header box whose table lost it after the box was left
+// (deleted in its own window or by another copy of the program): refused in
+// the box's words, read in the save's transaction. A new header writes every
+// box; a change only the ones edited, so a stored code missing from its table
+// and left untouched stays.
+ManifestSave::Result unknownTypedCode(const ManifestSave::HeaderInput& in)
+{
+    const std::pair<const char*, const QString*> codes[] = {
+        {"kdkpbc", &in.kdkpbc}, {"voyflag", &in.voyflag}, {"kade", &in.kade},
+        {"pelmuat", &in.pelmuat}, {"pelbkr", &in.pelbkr}};
+    for (const auto& [column, value] : codes) {
+        const QString name = QLatin1String(column);
+        if (in.edited && !in.edited->contains(name))
+            continue;
+        if (const QString refusal = ManifestFields::typedCodeRefusal(name, *value); !refusal.isEmpty()) {
+            ManifestSave::Result r = refuse(refusal);
+            r.column = name;
+            return r;
+        }
+    }
+    return {};
+}
+
 // The date boxes and the time box of the page, checked before anything is
 // written: a text that names no date or time is refused with the box's own
 // message (the toolbar's save does not pass through the boxes' leave rules).
@@ -177,6 +200,8 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     Transaction tx(Transaction::WriteLockAtStart);
     if (!in.bc10InUseAccepted && bc10UsedElsewhere(mode.tables, in.nobc10, QString()))
         return refuse(bc10TakenMeanwhile(in.nobc10));
+    if (Result r = unknownTypedCode(in); !r.saved())
+        return r;
     const bool allAgents = user.trimmed() == kAllAgents;
     const QString office = agentValue("kdkpbc", agent);
     const QString registration = allAgents ? agentValue("noreg", agent) : ReadSetting(6).trimmed();
@@ -300,6 +325,8 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
         && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {in.kodeagen.trimmed()}).next())
         return refuse(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
                       ManifestSave::Result::Field::Agent);
+    if (Result r = unknownTypedCode(in); !r.saved())
+        return r;
     // A box typed over replaces what the page showed, never what another
     // program stored since.
     if (const BoundRowResult shown =

@@ -66,6 +66,7 @@ struct Result
     QString car;      // the saved header's car
     QString refusal;  // why nothing was written (the message to show); empty when saved
     Field field = Field::None;  // the field the refusal is about, when there is one
+    QString column;   // or the column whose box it is about (a code its table no longer holds)
     bool saved() const { return refusal.isEmpty(); }
 };
 
