@@ -211,6 +211,8 @@ private slots:
     void savesKeepARowMadeAnewElsewhere();
     void deletesKeepARowMadeAnewElsewhere_data();
     void deletesKeepARowMadeAnewElsewhere();
+    void deletesKeepARowMadeAnewBeforeHapus_data() { deletesKeepARowMadeAnewElsewhere_data(); }
+    void deletesKeepARowMadeAnewBeforeHapus();
 
 private:
     struct CaseRun
@@ -238,6 +240,9 @@ private:
     // Runs before "Ubah" when set (another program at work while the
     // window only shows the row).
     std::function<void()> m_beforeEdit;
+    // The other program makes the row anew before "Hapus" is pressed, not
+    // while its question is open.
+    bool m_anewBeforeDelete = false;
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
 
@@ -904,7 +909,7 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             c.showRow(w, script);
         settle();
         script.clear();
-        script.meanwhile([&] {
+        const auto anew = [&] {
             home->exec(QStringLiteral("DROP TABLE IF EXISTS temp.madeanew"));
             home->exec(QStringLiteral("CREATE TEMP TABLE madeanew AS SELECT * FROM %1 WHERE %2").arg(c.table, c.where));
             home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -914,7 +919,11 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             home->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.madeanew").arg(c.table));
             home->exec(QStringLiteral("DROP TABLE temp.madeanew"));
             theirs = snapshot(c);
-        });
+        };
+        if (m_anewBeforeDelete)
+            anew();
+        else
+            script.meanwhile(anew);
         if (EntryForm::of(w)) {
             EditDispatch::EditingButtonClick(EditingButton::Delete);
         } else {
@@ -959,6 +968,16 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
     QVERIFY2(after == theirs, qPrintable(QStringLiteral("rows left: %1 | shown: %2")
                                              .arg(after.size())
                                              .arg(prompts.join(u'|'))));
+}
+
+// The same, the row made anew while the window only shows it, before
+// "Hapus" is pressed: a window whose delete asks nothing (or asks after
+// reading) deletes nothing of it either.
+void TestBoundBoxes::deletesKeepARowMadeAnewBeforeHapus()
+{
+    m_anewBeforeDelete = true;
+    const auto reset = qScopeGuard([this] { m_anewBeforeDelete = false; });
+    deletesKeepARowMadeAnewElsewhere();
 }
 
 QTEST_MAIN(TestBoundBoxes)
