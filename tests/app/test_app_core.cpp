@@ -1,12 +1,19 @@
 #include "testhome.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
+#include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "ppkb/record/ppkbnumbering.h"
 
 #include "app/start/aboutinfo.h"
+#include "app/start/userrules.h"
+#include "common/data/boundrow.h"
+#include "common/data/settingsrules.h"
+#include "reference/rules/berthrules.h"
+#include "reference/rules/shippingpartnerrules.h"
 #include "app/start/helpcommands.h"
 #include "app/start/identitysave.h"
 #include "app/start/logincheck.h"
@@ -79,6 +86,8 @@ private slots:
     void runAndWait();
     void counterTakenMeanwhileIsNotSetBack_data();
     void counterTakenMeanwhileIsNotSetBack();
+    void readThenWriteWaitsForTheOtherCopy_data();
+    void readThenWriteWaitsForTheOtherCopy();
 };
 
 void TestAppCore::identityChecks_data()
@@ -513,6 +522,112 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
     }
     QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
             >= otherCopys.toLongLong());
+}
+
+// A save or delete that reads the row before it writes it, while another
+// copy of the program (a process of its own) holds a write for a moment:
+// it waits for that write and is done, instead of failing at once (SQLite
+// does not wait for a reader becoming a writer).
+using Action = std::function<bool()>;
+Q_DECLARE_METATYPE(Action)
+
+void TestAppCore::readThenWriteWaitsForTheOtherCopy_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("check");  // a query that gives 1 when the action is stored
+    const QString agent = QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG7', 'PT TUJUH')");
+    const QVariantMap shownAgent{{QStringLiteral("namaagen"), QStringLiteral("PT TUJUH")}};
+    QTest::newRow("bound row save")
+        << agent << Action([=] {
+               return WriteBoundRow({QStringLiteral("tblShipping"), QStringLiteral("kodeagen = ?"), {QStringLiteral("AG7")},
+                                     shownAgent, {{QStringLiteral("alamat"), QStringLiteral("JL BARU")}}})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) FROM tblShipping WHERE alamat = 'JL BARU'";
+    QTest::newRow("bound row delete")
+        << agent << Action([=] {
+               return DeleteBoundRow({QStringLiteral("tblShipping"), QStringLiteral("kodeagen = ?"), {QStringLiteral("AG7")},
+                                      shownAgent, {}})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 0 FROM tblShipping WHERE kodeagen = 'AG7'";
+    QTest::newRow("configuration delete")
+        << "INSERT INTO tblconfigurasi VALUES ('009', 'x', 'a')"
+        << Action([] { return DeleteConfigRow(QStringLiteral("009"), QStringLiteral("x"), QStringLiteral("a")) == BoundRowResult::Written; })
+        << "SELECT count(*) = 0 FROM tblconfigurasi WHERE code = '009'";
+    QTest::newRow("configuration save")
+        << "INSERT INTO tblconfigurasi VALUES ('009', 'x', 'a')"
+        << Action([] { SaveConfigRow(QStringLiteral("009"), QStringLiteral("y"), QStringLiteral("a")); return true; })
+        << "SELECT count(*) FROM tblconfigurasi WHERE code = '009' AND mark = 'y'";
+    QTest::newRow("settings save")
+        << "UPDATE tblSetting SET nojksp = '700041'"
+        << Action([] {
+               SettingsForm f;
+               f.edited = {9};
+               f.seen.insert(9, QStringLiteral("700041"));
+               f.nojksp = QStringLiteral("700050");
+               return SaveSettingsForm(f).isEmpty();
+           })
+        << "SELECT count(*) FROM tblSetting WHERE nojksp = '700050'";
+    QTest::newRow("user delete")
+        << "INSERT INTO tblUser (rowid, myusername, mypassword, kdagen) VALUES (1, 'a', 'x', 'b'), (2, 'c', 'y', 'd')"
+        << Action([] {
+               const std::optional<BoundRowResult> r = UserRules::deleteUser(2);
+               return r && *r == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 1 FROM tblUser";
+    QTest::newRow("shipping partner delete")
+        << "INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES ('SP1', 'PT SATU', 'JL A', '021', 'A')"
+        << Action([] {
+               return ShippingPartnerRules::removeListed({QStringLiteral("SP1"), QStringLiteral("PT SATU"), QStringLiteral("JL A"),
+                                                          QStringLiteral("021"), QStringLiteral("A")})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 0 FROM tbl_shipping";
+    QTest::newRow("jksp agenda number")
+        << "UPDATE tblSetting SET nojksp = '700041'"
+        << Action([] { return JkspRecord::OfferAgendaNumber() == QLatin1String("700041"); })
+        << "SELECT count(*) FROM tblSetting WHERE nojksp = '700042'";
+    QTest::newRow("jksp arrival row delete")
+        << "INSERT INTO tblHeaderPKK (car, status) VALUES ('C1', '00'); "
+           "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('C1', '000001', 'V1')"
+        << Action([] {
+               return JkspDetailRecord::DeleteShownRow(QStringLiteral("C1"), JkspDetailRecord::ListRows(QStringLiteral("C1")).value(0))
+                      == JkspDetailRecord::ShownDelete::Deleted;
+           })
+        << "SELECT count(*) = 0 FROM tblDetilPKK";
+    QTest::newRow("identity save over an installation")
+        << "" << Action([] { IdentitySave::save(validForm()); return true; })
+        << "SELECT count(*) FROM tblSetting WHERE code = 'AGX'";
+    QTest::newRow("berth delete")
+        << "INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1')"
+        << Action([] { return BerthRules::removeAsShown(QStringLiteral("K1"), {true, QStringLiteral("DERMAGA 1")}) == BoundRowResult::Written; })
+        << "SELECT count(*) = 0 FROM tblTambat";
+}
+
+void TestAppCore::readThenWriteWaitsForTheOtherCopy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(Action, action);
+    QFETCH(QString, check);
+    TestHome home;
+    home.addSettingsRow();
+    for (const QString& sql : fixture.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        home.exec(sql);
+    OtherCopyProcess other(home);
+    // The other copy's write ends by itself a moment later, well within the
+    // busy time-out.
+    QVERIFY(other.hold(QStringLiteral("IN"), QStringLiteral("X"), QStringLiteral("nmangk=KM DUA"), 1500));
+    bool done = false;
+    try {
+        done = action();
+    } catch (const KavError& e) {
+        QFAIL(qPrintable(QStringLiteral("failed at once: ") + e.description()));
+    }
+    QVERIFY(done);
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(check).toInt(), 1);
 }
 
 #include "test_app_core.moc"

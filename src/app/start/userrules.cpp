@@ -105,7 +105,7 @@ BoundRowResult UserRules::setPassword(qint64 rowId, const QVariantMap& shown, co
 
 std::optional<BoundRowResult> UserRules::deleteUser(qint64 rowId, const QVariantMap& shown)
 {
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     if (userCount() <= 1)
         return std::nullopt;
     const BoundRowResult result = DeleteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown, {}});
