@@ -511,14 +511,24 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
                                      q.addBindValue(otherCopys);
                                      return QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
                                  });
+        QString taken;
         try {
-            const QString taken = take();
-            // A number given here is one the other copy did not take.
-            QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
+            taken = take();
         } catch (const KavError&) {
             // Told as a failure: nothing of this take was written.
         }
-        QVERIFY(other.done());
+        if (!other.done()) {
+            // A take that holds the write lock from its start: the other
+            // copy's write waits for it (here, with no wait, it is refused),
+            // so the counter read is the one advanced.
+            QCOMPARE(taken, counter);
+            QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
+                    > counter.toLongLong());
+            return;
+        }
+        // A number given here is one the other copy did not take.
+        if (!taken.isEmpty())
+            QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
     }
     QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
             >= otherCopys.toLongLong());
