@@ -88,6 +88,7 @@ private slots:
     void counterTakenMeanwhileIsNotSetBack();
     void readThenWriteWaitsForTheOtherCopy_data();
     void readThenWriteWaitsForTheOtherCopy();
+    void userNameAddedMeanwhileIsNotAddedTwice();
 };
 
 void TestAppCore::identityChecks_data()
@@ -638,6 +639,35 @@ void TestAppCore::readThenWriteWaitsForTheOtherCopy()
     QVERIFY(done);
     QVERIFY(other.release(true));
     QCOMPARE(home.scalar(check).toInt(), 1);
+}
+
+// Another copy of the program adds a user of the same name between this
+// copy's check of the name and its write: one user of that name is stored,
+// not two (the other copy's write waits for this one; here, with no wait,
+// it is refused).
+void TestAppCore::userNameAddedMeanwhileIsNotAddedTwice()
+{
+    TestHome home;
+    home.addSettingsRow();
+    std::optional<qint64> added;
+    {
+        OtherCopyMeanwhile other("INSERT INTO tblUser", [](QSqlDatabase& db) {
+            const LoginCheck::UserRow row = LoginCheck::makeUserRow(QStringLiteral("KASIR01"), QStringLiteral("LAIN11"),
+                                                                    QStringLiteral("AG1"));
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"));
+            q.addBindValue(row.myusername);
+            q.addBindValue(row.mypassword);
+            q.addBindValue(row.kdagen);
+            return QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
+        });
+        added = UserRules::addUserWithFreeName(QStringLiteral("KASIR01"), QStringLiteral("KASIR11"), QStringLiteral("AG1"));
+    }
+    QVERIFY(added);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblUser WHERE myusername = ?"), {ShiftText(QStringLiteral("KASIR01"))})
+                 .toInt(),
+             1);
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11")));
 }
 
 #include "test_app_core.moc"

@@ -285,7 +285,13 @@ bool frmUser::SaveCurrentEditing()
             return false;
         }
         if (m_pending == Pending::Add) {
-            UserRules::addUser(name, password, code);
+            // Checked again where it is written: another copy of the program
+            // may have added the name since.
+            if (!UserRules::addUserWithFreeName(name, password, code)) {
+                inform(QStringLiteral("Nama user ini sudah ada."), MBoxIcon::NoEntry);
+                ui->txtUser->setFocus();
+                return false;
+            }
         } else if (const BoundRowResult result = UserRules::setPassword(own, UserRules::shownColumns(m_rows), password);
                    result != BoundRowResult::Written) {
             // The shown user was deleted or replaced meanwhile: nothing is
