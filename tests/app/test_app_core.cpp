@@ -12,7 +12,9 @@
 #include "app/start/userrules.h"
 #include "common/data/boundrow.h"
 #include "common/data/settingsrules.h"
+#include "reference/rules/aircraftrules.h"
 #include "reference/rules/berthrules.h"
+#include "reference/rules/shiprules.h"
 #include "reference/rules/shippingpartnerrules.h"
 #include "app/start/helpcommands.h"
 #include "app/start/identitysave.h"
@@ -89,6 +91,8 @@ private slots:
     void readThenWriteWaitsForTheOtherCopy_data();
     void readThenWriteWaitsForTheOtherCopy();
     void userNameAddedMeanwhileIsNotAddedTwice();
+    void vesselAddedMeanwhileIsNotAddedTwice_data();
+    void vesselAddedMeanwhileIsNotAddedTwice();
 };
 
 void TestAppCore::identityChecks_data()
@@ -668,6 +672,41 @@ void TestAppCore::userNameAddedMeanwhileIsNotAddedTwice()
                  .toInt(),
              1);
     QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11")));
+}
+
+// The same for a new ship and a new aircraft (tblKapal has no key): the
+// other copy stores the registration between this copy's check and its
+// insert.
+void TestAppCore::vesselAddedMeanwhileIsNotAddedTwice_data()
+{
+    QTest::addColumn<Action>("add");
+    ShipEntry ship{QStringLiteral("AG1"), QStringLiteral("K9"), QStringLiteral("KM SEMBILAN"), QStringLiteral("PT PEMILIK"),
+                   QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("200"),
+                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("ID"),
+                   QStringLiteral("PT AGEN"), true};
+    QTest::newRow("ship") << Action([ship] { return ShipRules::insertChecked(ship).isEmpty(); });
+    const AircraftEntry aircraft{QStringLiteral("AG1"), QStringLiteral("K9"), QStringLiteral("KM SEMBILAN"),
+                                 QStringLiteral("PT PEMILIK"), QStringLiteral("ID"), QStringLiteral("PT AGEN")};
+    QTest::newRow("aircraft") << Action([aircraft] { return AircraftRules::insertChecked(aircraft).isEmpty(); });
+}
+
+void TestAppCore::vesselAddedMeanwhileIsNotAddedTwice()
+{
+    QFETCH(Action, add);
+    TestHome home;
+    home.addSettingsRow();
+    bool added = false;
+    {
+        OtherCopyMeanwhile other("INSERT INTO tblKapal", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
+                && q.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal) "
+                                         "VALUES ('AG1', 'K9', 'KM SEMBILAN', 'PT PEMILIK')"));
+        });
+        added = add();
+    }
+    QVERIFY(added);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal WHERE regkapal = 'K9'")).toInt(), 1);
 }
 
 #include "test_app_core.moc"

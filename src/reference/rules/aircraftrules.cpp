@@ -1,5 +1,6 @@
 #include "reference/rules/aircraftrules.h"
 
+#include "platform/database.h"
 #include "reference/rules/refsql.h"
 
 
@@ -43,6 +44,17 @@ void AircraftRules::insert(const AircraftEntry& e)
                                  "pemilikkapal, dwtkapal, stskapal, jnsplyr, stsplyr, isfree) "
                                  "VALUES (?,?,?,0,0,0,0,?,?,0,' ',' ',' ',' ')"),
                   {e.kdagen, e.regkapal, e.nmkapal, e.flag, e.pemilikkapal});
+}
+
+QString AircraftRules::insertChecked(const AircraftEntry& e)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    const QString refused = check(e, true);
+    if (!refused.isEmpty())
+        return refused;
+    insert(e);
+    tx.commit();
+    return QString();
 }
 
 int AircraftRules::update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e)

@@ -26,6 +26,10 @@ public:
     static bool agentHolds(const QString& kdagen, const QString& regkapal);
     static QString agentHoldsText();
     static void insert(const AircraftEntry& e);
+    // check() and insert() of a new aircraft in one transaction (another
+    // copy storing the agent's register meanwhile does not make two): the
+    // refusal, empty when the aircraft is stored.
+    static QString insertChecked(const AircraftEntry& e);
     // Updates the row of the agent and registration the aircraft had when it
     // was opened for editing; returns the rows changed.
     static int update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e);

@@ -242,7 +242,8 @@ void frmPesawat::Simpan()
     const bool isNew = m_mode != QLatin1String("Edit");
     const AircraftEntry e = Entry();
     try {
-        const QString refused = AircraftRules::check(e, isNew);
+        // A new aircraft is checked where it is written.
+        const QString refused = isNew ? AircraftRules::insertChecked(e) : AircraftRules::check(e, isNew);
         if (!refused.isEmpty()) {
             RefUi::info(refused);
             return;
@@ -255,7 +256,7 @@ void frmPesawat::Simpan()
             return;
         }
         if (isNew) {
-            AircraftRules::insert(e);
+            // Stored above.
         } else if (m_bound->hasStored()) {
             // Only what the clerk edited, on the aircraft as it was shown.
             const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
