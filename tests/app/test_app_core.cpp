@@ -93,6 +93,7 @@ private slots:
     void userNameAddedMeanwhileIsNotAddedTwice();
     void vesselAddedMeanwhileIsNotAddedTwice_data();
     void vesselAddedMeanwhileIsNotAddedTwice();
+    void aircraftMovedToAnAgentWhoGotItMeanwhile();
 };
 
 void TestAppCore::identityChecks_data()
@@ -707,6 +708,33 @@ void TestAppCore::vesselAddedMeanwhileIsNotAddedTwice()
     }
     QVERIFY(added);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal WHERE regkapal = 'K9'")).toInt(), 1);
+}
+
+// An aircraft moved to agent AG2 while another copy stores AG2's aircraft of
+// that register just before the change begins: the check sees it, and AG2
+// does not get two.
+void TestAppCore::aircraftMovedToAnAgentWhoGotItMeanwhile()
+{
+    TestHome home;
+    home.addSettingsRow();
+    home.exec(QStringLiteral("INSERT INTO tblKapal (rowid, kdagen, regkapal, nmkapal, pemilikkapal, flag) "
+                             "VALUES (7, 'AG1', 'K9', 'PESAWAT', 'PT HANDLING', 'ID')"));
+    const QVariantMap shown{{QStringLiteral("kdagen"), QStringLiteral("AG1")}, {QStringLiteral("regkapal"), QStringLiteral("K9")}};
+    const AircraftEntry moved{QStringLiteral("AG2"), QStringLiteral("K9"), QStringLiteral("PESAWAT"), QStringLiteral("PT HANDLING"),
+                              QStringLiteral("ID"), QStringLiteral("PT DUA")};
+    std::optional<BoundRowResult> result;
+    {
+        // As the change's first transaction begins.
+        OtherCopyMeanwhile other("BEGIN IMMEDIATE", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'K9', 'LAIN')"));
+        });
+        result = AircraftRules::updateChecked(7, shown, {{QStringLiteral("kdagen"), QStringLiteral("AG2")}}, moved, true);
+        QVERIFY(other.done());
+    }
+    QVERIFY2(!result, "moved to an agent who holds the register");
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal WHERE rowid = 7")).toString(), QStringLiteral("AG1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal WHERE kdagen = 'AG2' AND regkapal = 'K9'")).toInt(), 1);
 }
 
 #include "test_app_core.moc"

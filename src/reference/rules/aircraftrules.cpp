@@ -57,6 +57,19 @@ QString AircraftRules::insertChecked(const AircraftEntry& e)
     return QString();
 }
 
+std::optional<BoundRowResult> AircraftRules::updateChecked(qint64 row, const QVariantMap& shown,
+                                                           const QVariantMap& changes, const AircraftEntry& e,
+                                                           bool movedAgent)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    if (movedAgent && agentHolds(e.kdagen, e.regkapal))
+        return std::nullopt;
+    const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {row}, shown, changes});
+    if (result == BoundRowResult::Written)
+        tx.commit();
+    return result;
+}
+
 int AircraftRules::update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e)
 {
     // The aircraft rows of the agent and register number.
