@@ -9,6 +9,8 @@
 #include "shell/entryform.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -114,7 +116,14 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblTambat"),
      QStringLiteral("kd_tambat = 'zk1'"),
      {},
-     {},
+     // Shown as the clerk brings it up: its code typed and the box left.
+     [](QWidget* w, DialogScript&) {
+         if (auto* code = w->findChild<QLineEdit*>(QStringLiteral("txtKdKade"))) {
+             code->setText(QStringLiteral("zk1"));
+             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(code, &out);
+         }
+     },
      [](QWidget* w, DialogScript&) {
          clickNamed(w, "cmdNavigasi_4");
          if (auto* code = w->findChild<QLineEdit*>(QStringLiteral("txtKdKade")))

@@ -1,12 +1,21 @@
 #include "testhome.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
+#include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "ppkb/record/ppkbnumbering.h"
 
 #include "app/start/aboutinfo.h"
+#include "app/start/userrules.h"
+#include "common/data/boundrow.h"
+#include "common/data/settingsrules.h"
+#include "reference/rules/aircraftrules.h"
+#include "reference/rules/berthrules.h"
+#include "reference/rules/shiprules.h"
+#include "reference/rules/shippingpartnerrules.h"
 #include "app/start/helpcommands.h"
 #include "app/start/identitysave.h"
 #include "app/start/logincheck.h"
@@ -79,6 +88,12 @@ private slots:
     void runAndWait();
     void counterTakenMeanwhileIsNotSetBack_data();
     void counterTakenMeanwhileIsNotSetBack();
+    void readThenWriteWaitsForTheOtherCopy_data();
+    void readThenWriteWaitsForTheOtherCopy();
+    void userNameAddedMeanwhileIsNotAddedTwice();
+    void vesselAddedMeanwhileIsNotAddedTwice_data();
+    void vesselAddedMeanwhileIsNotAddedTwice();
+    void aircraftMovedToAnAgentWhoGotItMeanwhile();
 };
 
 void TestAppCore::identityChecks_data()
@@ -524,6 +539,203 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
             QVERIFY2(stored > taken.toLongLong(), qPrintable(taken));
         }
     }
+}
+
+// A save or delete that reads the row before it writes it, while another
+// copy of the program (a process of its own) holds a write for a moment:
+// it waits for that write and is done, instead of failing at once (SQLite
+// does not wait for a reader becoming a writer).
+using Action = std::function<bool()>;
+Q_DECLARE_METATYPE(Action)
+
+void TestAppCore::readThenWriteWaitsForTheOtherCopy_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("check");  // a query that gives 1 when the action is stored
+    const QString agent = QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG7', 'PT TUJUH')");
+    const QVariantMap shownAgent{{QStringLiteral("namaagen"), QStringLiteral("PT TUJUH")}};
+    QTest::newRow("bound row save")
+        << agent << Action([=] {
+               return WriteBoundRow({QStringLiteral("tblShipping"), QStringLiteral("kodeagen = ?"), {QStringLiteral("AG7")},
+                                     shownAgent, {{QStringLiteral("alamat"), QStringLiteral("JL BARU")}}})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) FROM tblShipping WHERE alamat = 'JL BARU'";
+    QTest::newRow("bound row delete")
+        << agent << Action([=] {
+               return DeleteBoundRow({QStringLiteral("tblShipping"), QStringLiteral("kodeagen = ?"), {QStringLiteral("AG7")},
+                                      shownAgent, {}})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 0 FROM tblShipping WHERE kodeagen = 'AG7'";
+    QTest::newRow("configuration delete")
+        << "INSERT INTO tblconfigurasi VALUES ('009', 'x', 'a')"
+        << Action([] { return DeleteConfigRow(QStringLiteral("009"), QStringLiteral("x"), QStringLiteral("a")) == BoundRowResult::Written; })
+        << "SELECT count(*) = 0 FROM tblconfigurasi WHERE code = '009'";
+    QTest::newRow("configuration save")
+        << "INSERT INTO tblconfigurasi VALUES ('009', 'x', 'a')"
+        << Action([] { SaveConfigRow(QStringLiteral("009"), QStringLiteral("y"), QStringLiteral("a")); return true; })
+        << "SELECT count(*) FROM tblconfigurasi WHERE code = '009' AND mark = 'y'";
+    QTest::newRow("settings save")
+        << "UPDATE tblSetting SET nojksp = '700041'"
+        << Action([] {
+               SettingsForm f;
+               f.edited = {9};
+               f.seen.insert(9, QStringLiteral("700041"));
+               f.nojksp = QStringLiteral("700050");
+               return SaveSettingsForm(f).isEmpty();
+           })
+        << "SELECT count(*) FROM tblSetting WHERE nojksp = '700050'";
+    QTest::newRow("user delete")
+        << "INSERT INTO tblUser (rowid, myusername, mypassword, kdagen) VALUES (1, 'a', 'x', 'b'), (2, 'c', 'y', 'd')"
+        << Action([] {
+               const std::optional<BoundRowResult> r = UserRules::deleteUser(2);
+               return r && *r == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 1 FROM tblUser";
+    QTest::newRow("shipping partner delete")
+        << "INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES ('SP1', 'PT SATU', 'JL A', '021', 'A')"
+        << Action([] {
+               return ShippingPartnerRules::removeListed({QStringLiteral("SP1"), QStringLiteral("PT SATU"), QStringLiteral("JL A"),
+                                                          QStringLiteral("021"), QStringLiteral("A")})
+                      == BoundRowResult::Written;
+           })
+        << "SELECT count(*) = 0 FROM tbl_shipping";
+    QTest::newRow("jksp agenda number")
+        << "UPDATE tblSetting SET nojksp = '700041'"
+        << Action([] { return JkspRecord::OfferAgendaNumber() == QLatin1String("700041"); })
+        << "SELECT count(*) FROM tblSetting WHERE nojksp = '700042'";
+    QTest::newRow("jksp arrival row delete")
+        << "INSERT INTO tblHeaderPKK (car, status) VALUES ('C1', '00'); "
+           "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('C1', '000001', 'V1')"
+        << Action([] {
+               return JkspDetailRecord::DeleteShownRow(QStringLiteral("C1"), JkspDetailRecord::ListRows(QStringLiteral("C1")).value(0))
+                      == JkspDetailRecord::ShownDelete::Deleted;
+           })
+        << "SELECT count(*) = 0 FROM tblDetilPKK";
+    QTest::newRow("identity save over an installation")
+        << "" << Action([] { IdentitySave::save(validForm()); return true; })
+        << "SELECT count(*) FROM tblSetting WHERE code = 'AGX'";
+    QTest::newRow("berth delete")
+        << "INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1')"
+        << Action([] { return BerthRules::removeAsShown(QStringLiteral("K1"), {true, QStringLiteral("DERMAGA 1")}) == BoundRowResult::Written; })
+        << "SELECT count(*) = 0 FROM tblTambat";
+}
+
+void TestAppCore::readThenWriteWaitsForTheOtherCopy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(Action, action);
+    QFETCH(QString, check);
+    TestHome home;
+    home.addSettingsRow();
+    for (const QString& sql : fixture.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        home.exec(sql);
+    OtherCopyProcess other(home);
+    // The other copy's write ends by itself a moment later, well within the
+    // busy time-out.
+    QVERIFY(other.hold(QStringLiteral("IN"), QStringLiteral("X"), QStringLiteral("nmangk=KM DUA"), 1500));
+    bool done = false;
+    try {
+        done = action();
+    } catch (const KavError& e) {
+        QFAIL(qPrintable(QStringLiteral("failed at once: ") + e.description()));
+    }
+    QVERIFY(done);
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(check).toInt(), 1);
+}
+
+// Another copy of the program adds a user of the same name between this
+// copy's check of the name and its write: one user of that name is stored,
+// not two (the other copy's write waits for this one; here, with no wait,
+// it is refused).
+void TestAppCore::userNameAddedMeanwhileIsNotAddedTwice()
+{
+    TestHome home;
+    home.addSettingsRow();
+    std::optional<qint64> added;
+    {
+        OtherCopyMeanwhile other("INSERT INTO tblUser", [](QSqlDatabase& db) {
+            const LoginCheck::UserRow row = LoginCheck::makeUserRow(QStringLiteral("KASIR01"), QStringLiteral("LAIN11"),
+                                                                    QStringLiteral("AG1"));
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"));
+            q.addBindValue(row.myusername);
+            q.addBindValue(row.mypassword);
+            q.addBindValue(row.kdagen);
+            return QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
+        });
+        added = UserRules::addUserWithFreeName(QStringLiteral("KASIR01"), QStringLiteral("KASIR11"), QStringLiteral("AG1"));
+    }
+    QVERIFY(added);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblUser WHERE myusername = ?"), {ShiftText(QStringLiteral("KASIR01"))})
+                 .toInt(),
+             1);
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11")));
+}
+
+// The same for a new ship and a new aircraft (tblKapal has no key): the
+// other copy stores the registration between this copy's check and its
+// insert.
+void TestAppCore::vesselAddedMeanwhileIsNotAddedTwice_data()
+{
+    QTest::addColumn<Action>("add");
+    ShipEntry ship{QStringLiteral("AG1"), QStringLiteral("K9"), QStringLiteral("KM SEMBILAN"), QStringLiteral("PT PEMILIK"),
+                   QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("200"),
+                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("ID"),
+                   QStringLiteral("PT AGEN"), true};
+    QTest::newRow("ship") << Action([ship] { return ShipRules::insertChecked(ship).isEmpty(); });
+    const AircraftEntry aircraft{QStringLiteral("AG1"), QStringLiteral("K9"), QStringLiteral("KM SEMBILAN"),
+                                 QStringLiteral("PT PEMILIK"), QStringLiteral("ID"), QStringLiteral("PT AGEN")};
+    QTest::newRow("aircraft") << Action([aircraft] { return AircraftRules::insertChecked(aircraft).isEmpty(); });
+}
+
+void TestAppCore::vesselAddedMeanwhileIsNotAddedTwice()
+{
+    QFETCH(Action, add);
+    TestHome home;
+    home.addSettingsRow();
+    bool added = false;
+    {
+        OtherCopyMeanwhile other("INSERT INTO tblKapal", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
+                && q.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal) "
+                                         "VALUES ('AG1', 'K9', 'KM SEMBILAN', 'PT PEMILIK')"));
+        });
+        added = add();
+    }
+    QVERIFY(added);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal WHERE regkapal = 'K9'")).toInt(), 1);
+}
+
+// An aircraft moved to agent AG2 while another copy stores AG2's aircraft of
+// that register just before the change begins: the check sees it, and AG2
+// does not get two.
+void TestAppCore::aircraftMovedToAnAgentWhoGotItMeanwhile()
+{
+    TestHome home;
+    home.addSettingsRow();
+    home.exec(QStringLiteral("INSERT INTO tblKapal (rowid, kdagen, regkapal, nmkapal, pemilikkapal, flag) "
+                             "VALUES (7, 'AG1', 'K9', 'PESAWAT', 'PT HANDLING', 'ID')"));
+    const QVariantMap shown{{QStringLiteral("kdagen"), QStringLiteral("AG1")}, {QStringLiteral("regkapal"), QStringLiteral("K9")}};
+    const AircraftEntry moved{QStringLiteral("AG2"), QStringLiteral("K9"), QStringLiteral("PESAWAT"), QStringLiteral("PT HANDLING"),
+                              QStringLiteral("ID"), QStringLiteral("PT DUA")};
+    std::optional<BoundRowResult> result;
+    {
+        // As the change's first transaction begins.
+        OtherCopyMeanwhile other("BEGIN IMMEDIATE", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'K9', 'LAIN')"));
+        });
+        result = AircraftRules::updateChecked(7, shown, {{QStringLiteral("kdagen"), QStringLiteral("AG2")}}, moved, true);
+        QVERIFY(other.done());
+    }
+    QVERIFY2(!result, "moved to an agent who holds the register");
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal WHERE rowid = 7")).toString(), QStringLiteral("AG1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal WHERE kdagen = 'AG2' AND regkapal = 'K9'")).toInt(), 1);
 }
 
 #include "test_app_core.moc"

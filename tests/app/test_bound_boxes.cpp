@@ -213,6 +213,8 @@ private slots:
     void deletesKeepARowMadeAnewElsewhere();
     void savesOfARowGoneElsewhereKeepTheTyping_data();
     void savesOfARowGoneElsewhereKeepTheTyping();
+    void deletesKeepARowMadeAnewBeforeHapus_data() { deletesKeepARowMadeAnewElsewhere_data(); }
+    void deletesKeepARowMadeAnewBeforeHapus();
 
 private:
     struct CaseRun
@@ -244,6 +246,9 @@ private:
     std::function<void()> m_beforeEdit;
     // Runs after "Simpan" when set, on the window still open.
     std::function<void(QWidget*)> m_afterSave;
+    // The other program makes the row anew before "Hapus" is pressed, not
+    // while its question is open.
+    bool m_anewBeforeDelete = false;
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
 
@@ -914,7 +919,7 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             c.showRow(w, script);
         settle();
         script.clear();
-        script.meanwhile([&] {
+        const auto anew = [&] {
             home->exec(QStringLiteral("DROP TABLE IF EXISTS temp.madeanew"));
             home->exec(QStringLiteral("CREATE TEMP TABLE madeanew AS SELECT * FROM %1 WHERE %2").arg(c.table, c.where));
             home->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(c.table, c.where));
@@ -924,7 +929,11 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             home->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.madeanew").arg(c.table));
             home->exec(QStringLiteral("DROP TABLE temp.madeanew"));
             theirs = snapshot(c);
-        });
+        };
+        if (m_anewBeforeDelete)
+            anew();
+        else
+            script.meanwhile(anew);
         if (EntryForm::of(w)) {
             EditDispatch::EditingButtonClick(EditingButton::Delete);
         } else {
@@ -1020,6 +1029,16 @@ void TestBoundBoxes::savesOfARowGoneElsewhereKeepTheTyping()
         QSKIP("the case's save closes its window: the typing is not to be seen after it");
     QVERIFY2(run.holdsInput, qPrintable(QStringLiteral("the typing dropped | shown: ") + shown));
     QVERIFY2(!heldAfterBatal, qPrintable(QStringLiteral("\"Batal\" left the entry open | shown: ") + shown));
+}
+
+// The same, the row made anew while the window only shows it, before
+// "Hapus" is pressed: a window whose delete asks nothing (or asks after
+// reading) deletes nothing of it either.
+void TestBoundBoxes::deletesKeepARowMadeAnewBeforeHapus()
+{
+    m_anewBeforeDelete = true;
+    const auto reset = qScopeGuard([this] { m_anewBeforeDelete = false; });
+    deletesKeepARowMadeAnewElsewhere();
 }
 
 QTEST_MAIN(TestBoundBoxes)

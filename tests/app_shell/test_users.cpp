@@ -46,6 +46,7 @@ private slots:
     void duplicateName();
     void twinNamesKeepTheirPasswordChange();
     void userReplacedElsewhereIsNotTouched();
+    void changeStartsFromTheStoredUser();
     void agentScope();
     void agentSearchWritesOnlyItsChoice();
     void emptyList();
@@ -420,6 +421,42 @@ void TestUsers::userReplacedElsewhereIsNotTouched()
                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu."}));
     QVERIFY(LoginCheck::checkUser(QStringLiteral("GUDANG02"), QStringLiteral("GUDANG11")));
     QCOMPARE(UserRules::userCount(), 2);
+}
+
+// "Ubah" after the shown user was replaced in another window (a user that
+// took his row number) shows the user stored now before the new password is
+// typed, and changes his; a user deleted meanwhile is refused and the
+// window shows the last user.
+void TestUsers::changeStartsFromTheStoredUser()
+{
+    addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
+    addUser(QStringLiteral("KASIR01"), QStringLiteral("KASIR11"), QStringLiteral("AG1"));
+    frmUser w;
+    const auto& ui = w.widgets();
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("KASIR01"));
+    const QVariant row = home->scalar(QStringLiteral("SELECT rowid FROM tblUser WHERE myusername = ?"), {ShiftText("KASIR01")});
+    QVERIFY(UserRules::deleteUser(row.toLongLong()));
+    addUser(QStringLiteral("GUDANG01"), QStringLiteral("GUDANG11"), QStringLiteral("AG1"));
+    QCOMPARE(home->scalar(QStringLiteral("SELECT rowid FROM tblUser WHERE myusername = ?"), {ShiftText("GUDANG01")}), row);
+
+    DialogScript script;
+    click(w, UserButton::Edit);
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("GUDANG01"));
+    QVERIFY(enabled(w, UserButton::Save));
+    ui.txtPassword->setText(QStringLiteral("BARU123"));
+    click(w, UserButton::Save);
+    QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("GUDANG01"), QStringLiteral("BARU123")));
+
+    click(w, UserButton::Last);
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("GUDANG01"));
+    home->exec(QStringLiteral("DELETE FROM tblUser WHERE myusername = ?"), {ShiftText("GUDANG01")});
+    script.clear();
+    click(w, UserButton::Edit);
+    QCOMPARE(script.prompts(), QStringList{"Data ini sudah tidak ada lagi."});
+    QVERIFY(!enabled(w, UserButton::Save));
+    QCOMPARE(ui.txtUser->text(), QStringLiteral("MASTER"));
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1")));
 }
 
 void TestUsers::agentScope()

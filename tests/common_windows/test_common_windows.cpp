@@ -167,6 +167,8 @@ private slots:
     void advancedLongStoredCode();
     void advancedDeletesTheLineChosen_data();
     void advancedDeletesTheLineChosen();
+    void advancedDeleteKeepsARowChangedElsewhere_data();
+    void advancedDeleteKeepsARowChangedElsewhere();
     void advancedSaveAfterDeletingTheShownRow();
     void advancedSaveRefusesARowChangedMeanwhile();
     void advancedConnectionAndGateway();
@@ -791,6 +793,58 @@ void TestCommonWindows::advancedDeletesTheLineChosen()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows - 1);
     QCOMPARE(list->topLevelItemCount(), rows - 1);
+}
+
+// The question answered after another program changed the line's row (its
+// description too), or deleted it and stored another under its code:
+// nothing is deleted, the list shows what is stored now.
+void TestCommonWindows::advancedDeleteKeepsARowChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("left");  // mark and description of 009 after it, empty when deleted
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    QTest::newRow("description changed") << "UPDATE tblconfigurasi SET description = 'b' WHERE code = '009'" << changed
+                                         << "x|b";
+    QTest::newRow("mark changed") << "UPDATE tblconfigurasi SET mark = 'y' WHERE code = '009'" << changed << "y|a";
+    QTest::newRow("deleted, another stored under its code")
+        << "DELETE FROM tblconfigurasi WHERE code = '009'; INSERT INTO tblconfigurasi VALUES ('009', 'x', 'lain')"
+        << changed << "x|lain";
+    QTest::newRow("deleted") << "DELETE FROM tblconfigurasi WHERE code = '009'"
+                             << "Data ini sudah tidak ada; tidak ada yang dihapus." << "";
+    QTest::newRow("unchanged") << "" << "" << "";
+}
+
+void TestCommonWindows::advancedDeleteKeepsARowChangedElsewhere()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, left);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a')"));
+    DialogScript script;
+    frmSetAdv w;
+    auto* list = w.widgets().lst_adv;
+    const QList<QTreeWidgetItem*> lines = list->findItems(QStringLiteral("009"), Qt::MatchExactly, 0);
+    QCOMPARE(lines.size(), 1);
+    list->setCurrentItem(lines[0]);
+    script.answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+        for (const QString& sql : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            home.exec(sql);
+    });
+    QTest::keyClick(list, Qt::Key_Delete);
+    QStringList prompts{QStringLiteral("Delete this setting ?")};
+    if (!told.isEmpty())
+        prompts << told;
+    QCOMPARE(script.prompts(), prompts);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT ifnull(group_concat(mark || '|' || description), '') FROM tblconfigurasi "
+                                        "WHERE code = '009'")).toString(),
+             left);
+    if (!left.isEmpty()) {
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(0) + u'|' + list->currentItem()->text(2), QStringLiteral("009|") + left.section(u'|', 1));
+    }
 }
 
 // The boxes keep a row deleted from the list; "Simpan" then stores them as a

@@ -227,6 +227,10 @@ private slots:
     void shippingPartnerChangedElsewhereIsNotDeleted_data();
     void shippingPartnerChangedElsewhereIsNotDeleted();
     void berths();
+    void berthChangedElsewhereIsNotDeleted_data();
+    void berthChangedElsewhereIsNotDeleted();
+    void berthRenamedElsewhereIsNotOverwritten_data();
+    void berthRenamedElsewhereIsNotOverwritten();
     void berthNameShownIsNotWrittenBack();
     void berthNameTypedKeptThroughTheCodeBox();
     void customsOffices();
@@ -1153,6 +1157,120 @@ void TestReferenceWindows::berths()
     frmGetTambat again;
     script.act([](QObject* window) { pickerForm<frmGetTambat>(window).cmdTutup->click(); });
     QCOMPARE(again.GetTambatan(), QString());
+}
+
+// "Hapus" after another program changed the berth whose name the window
+// shows (by its code typed and left, or chosen in the list): nothing is
+// deleted, the berth as stored now is shown. A code that had no berth when
+// looked up does not delete one stored under it since.
+void TestReferenceWindows::berthChangedElsewhereIsNotDeleted_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("byList");
+    QTest::addColumn<QString>("elsewhere");  // statements of the other program, "; " apart
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("stored");     // the berths after "Hapus"
+    QTest::addColumn<QString>("shown");      // the name box then
+    const QString changed = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.\r\n"
+                                           "Data yang tersimpan ditampilkan kembali; periksa lalu hapus lagi bila perlu.");
+    const QString deleted = QStringLiteral("Data Telah Terhapus");
+    QTest::newRow("renamed") << "K2" << false << "UPDATE tblTambat SET nm_tambat = 'DERMAGA DUA' WHERE kd_tambat = 'K2'"
+                             << changed << "K1 DERMAGA 1,K2 DERMAGA DUA,K3 -" << "DERMAGA DUA";
+    QTest::newRow("renamed, chosen in the list")
+        << "K2" << true << "UPDATE tblTambat SET nm_tambat = 'Dermaga 2' WHERE kd_tambat = 'K2'" << changed
+        << "K1 DERMAGA 1,K2 Dermaga 2,K3 -" << "Dermaga 2";
+    QTest::newRow("deleted, another stored under its code")
+        << "K2" << false
+        << "DELETE FROM tblTambat WHERE kd_tambat = 'K2'; INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K2', 'DERMAGA LAIN')"
+        << changed << "K1 DERMAGA 1,K2 DERMAGA LAIN,K3 -" << "DERMAGA LAIN";
+    QTest::newRow("none then, stored since")
+        << "K9" << false << "INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K9', 'DERMAGA 9')" << changed
+        << "K1 DERMAGA 1,K2 DERMAGA 2,K3 -,K9 DERMAGA 9" << "DERMAGA 9";
+    QTest::newRow("deleted") << "K2" << false << "DELETE FROM tblTambat WHERE kd_tambat = 'K2'"
+                             << "Data ini sudah tidak ada; tidak ada yang dihapus." << "K1 DERMAGA 1,K3 -" << "";
+    QTest::newRow("unchanged") << "K2" << false << "" << deleted << "K1 DERMAGA 1,K3 -" << "";
+    QTest::newRow("unchanged, chosen in the list") << "K2" << true << "" << deleted << "K1 DERMAGA 1,K3 -" << "";
+    QTest::newRow("Null name, unchanged") << "K3" << false << "" << deleted << "K1 DERMAGA 1,K2 DERMAGA 2" << "";
+    QTest::newRow("none then, none now") << "K9" << false << "" << deleted << "K1 DERMAGA 1,K2 DERMAGA 2,K3 -" << "";
+}
+
+void TestReferenceWindows::berthChangedElsewhereIsNotDeleted()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, byList);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1'), ('K2', 'DERMAGA 2'), "
+                             "('K3', NULL)"));
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    if (byList) {
+        script.act(choose<frmListView>(&Ui::frmListView::lsvData, code, &Ui::frmListView::cmdOK));
+        nav(&w, KadeButton::List)->click();
+    } else {
+        type(ui.txtKdKade, code);
+    }
+    QCOMPARE(ui.txtKdKade->text(), code);
+    script.clear();
+    for (const QString& sql : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        home.exec(sql);
+    nav(&w, KadeButton::Delete)->click();
+    QCOMPARE(script.prompts(), QStringList{told});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat || ' ' || ifnull(nm_tambat, '-'), ',') FROM "
+                                        "(SELECT * FROM tblTambat ORDER BY kd_tambat)")).toString(),
+             stored);
+    QCOMPARE(ui.txtUrKade->text(), shown);
+}
+
+// A name typed for a berth whose name another program changed since it was
+// shown (or for a code under which it stored a berth since) is not written
+// over theirs: refused, the entry kept. A berth deleted meanwhile is stored
+// anew with the entry.
+void TestReferenceWindows::berthRenamedElsewhereIsNotOverwritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("stored");
+    const QString refused = QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                           "Pilih data ini lagi dari daftar, lalu ubah lagi.");
+    const QString saved = QStringLiteral("Data Telah Tersimpan");
+    QTest::newRow("renamed") << "K1" << "UPDATE tblTambat SET nm_tambat = 'DERMAGA UTAMA' WHERE kd_tambat = 'K1'"
+                             << refused << "K1 DERMAGA UTAMA";
+    QTest::newRow("none then, stored since") << "K9" << "INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K9', 'DERMAGA 9')"
+                                             << refused << "K1 DERMAGA 1,K9 DERMAGA 9";
+    QTest::newRow("deleted") << "K1" << "DELETE FROM tblTambat WHERE kd_tambat = 'K1'" << saved << "K1 DERMAGA BARU";
+    QTest::newRow("unchanged") << "K1" << "" << saved << "K1 DERMAGA BARU";
+    QTest::newRow("none then, none now") << "K9" << "" << saved << "K1 DERMAGA 1,K9 DERMAGA BARU";
+}
+
+void TestReferenceWindows::berthRenamedElsewhereIsNotOverwritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1')"));
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, code);
+    type(ui.txtUrKade, QStringLiteral("DERMAGA BARU"));
+    for (const QString& sql : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        home.exec(sql);
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{told});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat || ' ' || ifnull(nm_tambat, '-'), ',') FROM "
+                                        "(SELECT * FROM tblTambat ORDER BY kd_tambat)")).toString(),
+             stored);
+    // Refused, the entry stays for "List KADE" or "Batal".
+    QCOMPARE(nav(&w, KadeButton::Save)->isEnabled(), told != QLatin1String("Data Telah Tersimpan"));
 }
 
 // A stored berth chosen in the list (its name arrives upper-cased) or

@@ -185,6 +185,19 @@ void frmUser::EditUser()
         MsgBox(QStringLiteral("Data is empty .. "), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, AppTitle());
         return;
     }
+    // The change starts from the user as stored now: another window or
+    // another copy of the program may have deleted him since he was shown,
+    // or added a user that took his row number.
+    const qint64 shown = m_rows.value(QStringLiteral("rowid")).toLongLong();
+    ReadRows();
+    if (!m_rows.FindValue(QStringLiteral("rowid"), shown)) {
+        if (!m_rows.isEmpty())
+            m_rows.MoveLast();
+        ShowUserRow();
+        inform(QStringLiteral("Data ini sudah tidak ada lagi."), MBoxIcon::Information);
+        return;
+    }
+    ShowUserRow();
     const QString user = UserRules::storedName(m_rows.value(QStringLiteral("myusername")));
     if (!UserRules::mayChangePassword(user, SessionCarryOver::instance().userName, ReadSetting(0), m_loggedCode)) {
         inform(QStringLiteral("Anda tidak berhak mengubah password user ini."), MBoxIcon::NoEntry);
@@ -272,7 +285,13 @@ bool frmUser::SaveCurrentEditing()
             return false;
         }
         if (m_pending == Pending::Add) {
-            UserRules::addUser(name, password, code);
+            // Checked again where it is written: another copy of the program
+            // may have added the name since.
+            if (!UserRules::addUserWithFreeName(name, password, code)) {
+                inform(QStringLiteral("Nama user ini sudah ada."), MBoxIcon::NoEntry);
+                ui->txtUser->setFocus();
+                return false;
+            }
         } else if (const BoundRowResult result = UserRules::setPassword(own, UserRules::shownColumns(m_rows), password);
                    result != BoundRowResult::Written) {
             // The shown user was deleted or replaced meanwhile: nothing is

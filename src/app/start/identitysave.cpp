@@ -154,7 +154,8 @@ void IdentitySave::save(const IdentityForm& form)
     const LoginCheck::UserRow master = LoginCheck::makeUserRow(QStringLiteral("MASTER"), firstPassword, f.code);
 
     QSqlDatabase db = Database::main();
-    Transaction transaction(db);
+    // The write lock first: the rows are read, then written.
+    Transaction transaction(Transaction::WriteLockAtStart, db);
 
     const QVariant settingsRow = firstRowid(db, QStringLiteral("SELECT rowid FROM tblSetting"), {});
     if (settingsRow.isNull()) {

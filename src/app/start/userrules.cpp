@@ -97,6 +97,17 @@ qint64 UserRules::addUser(const QString& name, const QString& password, const QS
     return q.lastInsertId().toLongLong();
 }
 
+std::optional<qint64> UserRules::addUserWithFreeName(const QString& name, const QString& password,
+                                                    const QString& agentCode)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    if (nameTaken(name))
+        return std::nullopt;
+    const qint64 row = addUser(name, password, agentCode);
+    tx.commit();
+    return row;
+}
+
 BoundRowResult UserRules::setPassword(qint64 rowId, const QVariantMap& shown, const QString& password)
 {
     return WriteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown,
@@ -105,7 +116,7 @@ BoundRowResult UserRules::setPassword(qint64 rowId, const QVariantMap& shown, co
 
 std::optional<BoundRowResult> UserRules::deleteUser(qint64 rowId, const QVariantMap& shown)
 {
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     if (userCount() <= 1)
         return std::nullopt;
     const BoundRowResult result = DeleteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown, {}});

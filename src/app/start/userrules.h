@@ -47,6 +47,11 @@ public:
 
     // Writes a new user; returns its row id. Throws KavError.
     static qint64 addUser(const QString& name, const QString& password, const QString& agentCode);
+    // addUser, only while no user has the name: the check and the write in
+    // one transaction, so that another copy of the program adding the same
+    // name meanwhile does not make two. Nothing when the name is taken.
+    static std::optional<qint64> addUserWithFreeName(const QString& name, const QString& password,
+                                                     const QString& agentCode);
     // Replaces the password of the user the window shows, while his row
     // still holds the columns shown (name and agent as read): a user deleted
     // meanwhile, whose row number another user took, is not touched.

@@ -439,8 +439,16 @@ void frmBkrBayplan::DeleteBayplan()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
+    // The bay plan as the clerk saw it when he chose to delete it: one that
+    // another program changed, or deleted and stored anew, since it was shown
+    // is shown again as stored, not deleted behind the question.
+    const QVariantMap seen = m_bound->stored();
     if (refusedAsStored(&BayplanRecord::CanDelete, QStringLiteral("Dokumen ini tidak dapat dihapus.")))
         return;
+    if (m_bound->stored() != seen) {
+        info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+        return;
+    }
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)

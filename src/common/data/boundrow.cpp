@@ -53,7 +53,10 @@ BoundRowResult stillAsShown(const BoundRowWrite& write, QSqlDatabase db, const c
 
 BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
 {
-    Transaction transaction(db);
+    // The write lock first: another copy's write between the read and this
+    // write would otherwise fail it at once (SQLite does not wait for a
+    // reader becoming a writer).
+    Transaction transaction(Transaction::WriteLockAtStart, db);
     const BoundRowResult asShown = stillAsShown(write, db, "disimpan");
     if (asShown != BoundRowResult::Written)
         return asShown;
@@ -79,7 +82,7 @@ BoundRowResult CheckBoundRow(const BoundRowWrite& row, QSqlDatabase db)
 BoundRowResult DeleteBoundRow(const BoundRowWrite& row)
 {
     QSqlDatabase db = Database::main();
-    Transaction transaction(db);
+    Transaction transaction(Transaction::WriteLockAtStart, db);
     const BoundRowResult asShown = stillAsShown(row, db, "dihapus");
     if (asShown != BoundRowResult::Written)
         return asShown;

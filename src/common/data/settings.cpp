@@ -172,20 +172,32 @@ QList<QStringList> ConfigRows()
     return rows;
 }
 
-void DeleteConfigRow(const QString& code, const QString& mark)
+BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description)
 {
-    // The configuration rows of the code and mark as the list shows them:
-    // trimmed of blanks, tabs and line breaks, a Null mark as empty text.
-    // SQL's trim() takes off blanks only, so the rows are matched here.
-    Transaction tx;
-    QSqlQuery q = Database::exec(QStringLiteral("select rowid, code, mark from tblconfigurasi"));
+    // The configuration rows of the line as the list shows it: code, mark
+    // and description trimmed of blanks, tabs and line breaks, Null as empty
+    // text. SQL's trim() takes off blanks only, so the rows are matched here.
+    // The write lock first: another copy's write between the read and the
+    // delete would otherwise fail this one at once.
+    Transaction tx(Transaction::WriteLockAtStart);
+    QSqlQuery q = Database::exec(QStringLiteral("select rowid, code, mark, description from tblconfigurasi"));
     QVariantList rowids;
-    while (q.next())
-        if (q.value(1).toString().trimmed() == code && q.value(2).toString().trimmed() == mark)
+    bool codeStored = false;
+    while (q.next()) {
+        if (q.value(1).toString().trimmed() != code)
+            continue;
+        codeStored = true;
+        if (q.value(2).toString().trimmed() == mark && q.value(3).toString().trimmed() == description)
             rowids << q.value(0);
+    }
+    // Another program changed the line's row since the list was filled, or
+    // deleted it: nothing is deleted.
+    if (rowids.isEmpty())
+        return codeStored ? BoundRowResult::ChangedElsewhere : BoundRowResult::Gone;
     for (const QVariant& rowid : rowids)
         Database::exec(QStringLiteral("delete from tblconfigurasi where rowid = ?"), {rowid});
     tx.commit();
+    return BoundRowResult::Written;
 }
 
 QList<QVariantMap> StoredConfigRows()
@@ -210,7 +222,7 @@ BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& sho
 
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description)
 {
-    Transaction tx;
+    Transaction tx(Transaction::WriteLockAtStart);
     QSqlQuery found = Database::exec(
         QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
     if (found.next())

@@ -61,10 +61,11 @@ QString GatewayFolder();
 // The rows of the configuration editor: code, mark and description of each,
 // trimmed, in code order. Throws KavError.
 QList<QStringList> ConfigRows();
-// Deletes the rows of a code and mark (compared without the blanks, tabs and
-// line breaks around them; a Null mark is empty).
-// Throws KavError.
-void DeleteConfigRow(const QString& code, const QString& mark);
+// Deletes the rows of a list line's code, mark and description (compared
+// without the blanks, tabs and line breaks around them; Null is empty), in
+// one transaction: Gone when no row has the code now, ChangedElsewhere when
+// none holds the line's mark and description. Throws KavError.
+BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description);
 // Stores a code's mark and description in one transaction: into its first row
 // (a row stored with blanks around its code is found and repaired), or as a
 // new row. Throws KavError.

@@ -144,7 +144,8 @@ QString SaveSettingsForm(SettingsForm& f)
 {
     static const std::pair<int, const char*> counters[] = {
         {10, "No RKSP Baru"}, {8, "No Manifest Baru"}, {9, "No JKSP Baru"}, {11, "No Agenda PPKB"}, {12, "No Agenda Bayplan"}};
-    Transaction tx;
+    // The write lock first: the counters are read, then written.
+    Transaction tx(Transaction::WriteLockAtStart);
     QStringList moved;
     for (const auto& [number, label] : counters) {
         if (!f.edited.contains(number))

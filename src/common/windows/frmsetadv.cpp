@@ -143,12 +143,23 @@ void frmSetAdv::DeleteSelected()
                MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    // The line as the list shows it: a row another program changed or deleted
+    // while the list was open stays, and the list shows what is stored now.
+    const QString code = item->text(0).trimmed();
+    BoundRowResult result = BoundRowResult::Written;
     try {
-        DeleteConfigRow(item->text(0).trimmed(), item->text(1).trimmed());
+        result = DeleteConfigRow(code, item->text(1).trimmed(), item->text(2).trimmed());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     FillList();
+    if (result != BoundRowResult::Written) {
+        for (int i = 0; i < ui->lst_adv->topLevelItemCount(); ++i)
+            if (ui->lst_adv->topLevelItem(i)->text(0) == code)
+                ui->lst_adv->setCurrentItem(ui->lst_adv->topLevelItem(i));
+        MsgBox(BoundRowDeleteRefusal(result), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
     // The boxes keep their texts. When their row is gone, they are a new
     // row: "Simpan" stores them again rather than changing no row.
     if (m_bound->hasStored()) {

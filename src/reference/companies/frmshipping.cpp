@@ -308,8 +308,8 @@ void frmShipping::SaveAgent()
         // The checks told before the question are made again where the row
         // is written: while it was open another window or program may have
         // stored the code or the registration number, or renumbered the
-        // office.
-        Transaction tx;
+        // office. The write lock first: the checks read, then the row is written.
+        Transaction tx(Transaction::WriteLockAtStart);
         refusedNow = AgentRules::storedRefusal(e);
         if (!refusedNow.isEmpty()) {
             // Nothing written; told below, once the transaction is over.

@@ -55,6 +55,7 @@ frmKade::~frmKade() = default;
 
 void frmKade::Idle()
 {
+    m_shown.reset();
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ui->txtKdKade->setReadOnly(false);
@@ -72,6 +73,7 @@ void frmKade::Tambah()
     ui->txtKdKade->clear();
     ui->txtUrKade->clear();
     ClearBoxEdited(ui->txtUrKade);
+    m_shown.reset();
     button(KadeButton::Add)->setEnabled(false);
     button(KadeButton::Delete)->setEnabled(false);
     button(KadeButton::Save)->setEnabled(true);
@@ -92,16 +94,30 @@ void frmKade::LeaveCode()
     // be replaced by the stored one.
     if (FilledFrom(ui->txtKdKade) && BoxEdited(ui->txtUrKade))
         return;
-    QString name;
     try {
-        if (BerthRules::find(code, &name)) {
-            ui->txtUrKade->setText(name);
+        const BerthShown stored = BerthRules::stored(code);
+        if (stored.found) {
+            ui->txtUrKade->setText(stored.name.toString());
             ClearBoxEdited(ui->txtUrKade);
         }
+        NoteShown(stored);
         MarkFilledFrom(ui->txtKdKade);
     } catch (const KavError& e) {
         RefUi::error(e);
     }
+}
+
+void frmKade::NoteShown(const BerthShown& shown)
+{
+    m_shownCode = ui->txtKdKade->text();
+    m_shown = shown;
+}
+
+std::optional<BerthShown> frmKade::ShownForCode() const
+{
+    if (!m_shown || m_shownCode != ui->txtKdKade->text())
+        return std::nullopt;
+    return m_shown;
 }
 
 void frmKade::Simpan()
@@ -113,8 +129,19 @@ void frmKade::Simpan()
     try {
         // A stored berth whose name the clerk did not type keeps its name.
         const QString code = ui->txtKdKade->text();
-        if (BoxEdited(ui->txtUrKade) || !BerthRules::find(code, nullptr))
-            BerthRules::save(code, ui->txtUrKade->text());
+        if (BoxEdited(ui->txtUrKade) || !BerthRules::find(code, nullptr)) {
+            // Stored only while the berth is as the window showed it: a name
+            // another program gave it since, or a berth it stored under a code
+            // that had none, is not overwritten by the entry.
+            const std::optional<BerthShown> shown = ShownForCode();
+            if (!shown) {
+                BerthRules::save(code, ui->txtUrKade->text());
+            } else if (const BoundRowResult result = BerthRules::saveAsShown(code, ui->txtUrKade->text(), *shown);
+                       result != BoundRowResult::Written) {
+                notice(BoundRowRefusal(result, BoundRowNext::ChooseAgain));
+                return;
+            }
+        }
     } catch (const KavError& e) {
         // Nothing stored: the entry stays for another try.
         RefUi::error(e);
@@ -131,8 +158,30 @@ void frmKade::Hapus()
         Idle();
         return;
     }
+    const QString code = ui->txtKdKade->text();
     try {
-        BerthRules::remove(ui->txtKdKade->text());
+        // Only the berth as the window shows it: another program may have
+        // renamed it since its name was shown, or deleted it and stored
+        // another under its code. A code never looked up is deleted as typed.
+        const std::optional<BerthShown> shown = ShownForCode();
+        if (!shown) {
+            BerthRules::remove(code);
+        } else if (const BoundRowResult result = BerthRules::removeAsShown(code, *shown);
+                   result != BoundRowResult::Written) {
+            // The berth as stored now, while it is there.
+            const BerthShown now = BerthRules::stored(code);
+            if (now.found) {
+                ui->txtUrKade->setText(now.name.toString());
+                ClearBoxEdited(ui->txtUrKade);
+                NoteShown(now);
+                MarkFilledFrom(ui->txtKdKade);
+                notice(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere, true));
+                return;
+            }
+            notice(BoundRowDeleteRefusal(BoundRowResult::Gone));
+            Idle();
+            return;
+        }
     } catch (const KavError& e) {
         RefUi::error(e);
         return;
@@ -152,6 +201,18 @@ void frmKade::ListKade()
     if (ui->lblKade->text() != untouched) {
         ui->txtUrKade->setText(ui->lblKade->text());
         ClearBoxEdited(ui->txtUrKade);
+        // The berth as stored, read as the choice is taken; a name the list
+        // read otherwise (changed since) stands as shown, so that "Hapus"
+        // and "Simpan" find the berth changed.
+        try {
+            BerthShown chosen = BerthRules::stored(ui->txtKdKade->text());
+            if (chosen.found && chosen.name.toString().toUpper() != ui->lblKade->text())
+                chosen.name = ui->lblKade->text();
+            NoteShown(chosen);
+        } catch (const KavError& e) {
+            m_shown.reset();
+            RefUi::error(e);
+        }
         // The name came with the code chosen: a name typed over it is kept
         // when the code box is passed again.
         MarkFilledFrom(ui->txtKdKade);

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 #include "common/dialogs/typedinput.h"
+#include "reference/rules/berthrules.h"
+#include <optional>
 
 class QCloseEvent;
 class QPushButton;
@@ -41,7 +43,14 @@ private:
     void Simpan();
     void ListKade();
     void LeaveCode();
+    // Notes what the window shows for the code in the code box.
+    void NoteShown(const BerthShown& shown);
+    // What the window showed for the code now in the code box; nothing when
+    // that code was not looked up.
+    std::optional<BerthShown> ShownForCode() const;
 
     std::unique_ptr<Ui::frmKade> ui;
+    QString m_shownCode;
+    std::optional<BerthShown> m_shown;
     QList<QPushButton*> cmdNavigasi;  // KadeButton::Add at 0 on
 };

@@ -1,5 +1,6 @@
 #include "reference/rules/aircraftrules.h"
 
+#include "platform/database.h"
 #include "reference/rules/refsql.h"
 
 
@@ -43,6 +44,30 @@ void AircraftRules::insert(const AircraftEntry& e)
                                  "pemilikkapal, dwtkapal, stskapal, jnsplyr, stsplyr, isfree) "
                                  "VALUES (?,?,?,0,0,0,0,?,?,0,' ',' ',' ',' ')"),
                   {e.kdagen, e.regkapal, e.nmkapal, e.flag, e.pemilikkapal});
+}
+
+QString AircraftRules::insertChecked(const AircraftEntry& e)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    const QString refused = check(e, true);
+    if (!refused.isEmpty())
+        return refused;
+    insert(e);
+    tx.commit();
+    return QString();
+}
+
+std::optional<BoundRowResult> AircraftRules::updateChecked(qint64 row, const QVariantMap& shown,
+                                                           const QVariantMap& changes, const AircraftEntry& e,
+                                                           bool movedAgent)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    if (movedAgent && agentHolds(e.kdagen, e.regkapal))
+        return std::nullopt;
+    const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {row}, shown, changes});
+    if (result == BoundRowResult::Written)
+        tx.commit();
+    return result;
 }
 
 int AircraftRules::update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QString>
 #include <QVariantMap>
 
@@ -26,6 +27,17 @@ public:
     static bool agentHolds(const QString& kdagen, const QString& regkapal);
     static QString agentHoldsText();
     static void insert(const AircraftEntry& e);
+    // check() and insert() of a new aircraft in one transaction (another
+    // copy storing the agent's register meanwhile does not make two): the
+    // refusal, empty when the aircraft is stored.
+    static QString insertChecked(const AircraftEntry& e);
+    // The change of the aircraft shown at row (WriteBoundRow with what the
+    // window showed and the edited columns); when it moves to another agent,
+    // refused (nothing) while that agent holds the register: checked in the
+    // write's transaction, so that another copy storing it meanwhile does
+    // not make the agent's second.
+    static std::optional<BoundRowResult> updateChecked(qint64 row, const QVariantMap& shown, const QVariantMap& changes,
+                                                       const AircraftEntry& e, bool movedAgent);
     // Updates the row of the agent and registration the aircraft had when it
     // was opened for editing; returns the rows changed.
     static int update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e);

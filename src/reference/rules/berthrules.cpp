@@ -1,6 +1,7 @@
 #include "reference/rules/berthrules.h"
 
 #include "common/text/vbformat.h"
+#include "platform/database.h"
 #include "reference/rules/refsql.h"
 
 bool BerthRules::find(const QString& code, QString* name)
@@ -29,6 +30,52 @@ bool BerthRules::save(const QString& code, const QString& name)
 int BerthRules::remove(const QString& code)
 {
     return RefSql::write(QStringLiteral("DELETE FROM tblTambat WHERE kd_tambat = ?"), {code});
+}
+
+BerthShown BerthRules::stored(const QString& code)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
+    if (!q.next())
+        return {};
+    return {true, q.value(0)};
+}
+
+namespace {
+// Whether the berth of the code is still as shown, read in the caller's
+// transaction.
+BoundRowResult asShown(const QString& code, const BerthShown& shown)
+{
+    const BerthShown now = BerthRules::stored(code);
+    if (shown.found && !now.found)
+        return BoundRowResult::Gone;
+    if (shown.found != now.found || (now.found && !SameStoredValue(now.name, shown.name)))
+        return BoundRowResult::ChangedElsewhere;
+    return BoundRowResult::Written;
+}
+}
+
+BoundRowResult BerthRules::removeAsShown(const QString& code, const BerthShown& shown)
+{
+    // The lock first: another copy's write between the read and the delete
+    // would otherwise fail this one at once.
+    Transaction tx(Transaction::WriteLockAtStart);
+    const BoundRowResult result = asShown(code, shown);
+    if (result != BoundRowResult::Written)
+        return result;
+    remove(code);
+    tx.commit();
+    return result;
+}
+
+BoundRowResult BerthRules::saveAsShown(const QString& code, const QString& name, const BerthShown& shown)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    const BoundRowResult result = asShown(code, shown);
+    if (result == BoundRowResult::ChangedElsewhere)
+        return result;
+    save(code, name);
+    tx.commit();
+    return BoundRowResult::Written;
 }
 
 QList<BerthRow> BerthRules::all()

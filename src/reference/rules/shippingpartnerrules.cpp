@@ -38,7 +38,8 @@ int ShippingPartnerRules::remove(const QString& kode)
 
 BoundRowResult ShippingPartnerRules::removeListed(const QStringList& line)
 {
-    Transaction tx;
+    // The write lock first: the row is read, then deleted.
+    Transaction tx(Transaction::WriteLockAtStart);
     const QVariantMap stored = row(line.value(0));
     if (stored.isEmpty())
         return BoundRowResult::Gone;

@@ -1,6 +1,7 @@
 #include "reference/rules/shiprules.h"
 
 #include "common/text/vbformat.h"
+#include "platform/database.h"
 #include "reference/rules/refsql.h"
 
 namespace {
@@ -152,6 +153,17 @@ void ShipRules::insert(const ShipEntry& e)
                                  "haluan, buritan, dwtkapal, flag, stskapal, jnskapal, jnsplyr, stsplyr, isfree) "
                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                   binds);
+}
+
+QString ShipRules::insertChecked(const ShipEntry& e)
+{
+    Transaction tx(Transaction::WriteLockAtStart);
+    const QString refused = check(e);
+    if (!refused.isEmpty())
+        return refused;
+    insert(e);
+    tx.commit();
+    return QString();
 }
 
 int ShipRules::update(qint64 rowid, const ShipEntry& e)

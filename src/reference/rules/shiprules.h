@@ -43,6 +43,10 @@ public:
 
     // Inserts a new ship (isfree "00").
     static void insert(const ShipEntry& e);
+    // check() and insert() of a new ship in one transaction, so that another
+    // copy of the program storing the registration meanwhile does not make
+    // two: the refusal, empty when the ship is stored.
+    static QString insertChecked(const ShipEntry& e);
     // Updates the ship of that table row; returns the rows changed.
     static int update(qint64 rowid, const ShipEntry& e);
     static int remove(qint64 rowid);

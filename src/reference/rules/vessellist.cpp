@@ -133,7 +133,8 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
     const qint64 total = bytes.size();
     qint64 done = 0;
     const bool allAgents = installationCode == kAllAgents;
-    Transaction transaction(Database::main());
+    // The write lock first: each ship is read, then written.
+    Transaction transaction(Transaction::WriteLockAtStart, Database::main());
     for (const QString& line : lines(bytes)) {
         done = qMin(total, done + line.size());
         if (progress)

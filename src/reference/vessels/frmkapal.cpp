@@ -326,14 +326,13 @@ void frmKapal::SaveKapal()
     }
     try {
         const ShipEntry e = Entry();
-        const QString refused = ShipRules::check(e);
+        // A new ship is checked where it is written.
+        const QString refused = bolNew ? ShipRules::insertChecked(e) : ShipRules::check(e);
         if (!refused.isEmpty()) {
             RefUi::info(refused);
             return;
         }
-        if (bolNew) {
-            ShipRules::insert(e);
-        } else {
+        if (!bolNew) {
             // Only the columns the clerk edited are written, and only while
             // the row holds what the window showed (a vessel download may
             // have rewritten it meanwhile); refused, the row set takes the

@@ -242,28 +242,29 @@ void frmPesawat::Simpan()
     const bool isNew = m_mode != QLatin1String("Edit");
     const AircraftEntry e = Entry();
     try {
-        const QString refused = AircraftRules::check(e, isNew);
+        // A new aircraft is checked where it is written.
+        const QString refused = isNew ? AircraftRules::insertChecked(e) : AircraftRules::check(e, isNew);
         if (!refused.isEmpty()) {
             RefUi::info(refused);
             return;
         }
-        // Moved to another agent, the aircraft may not become its second of
-        // the number.
-        if (!isNew && e.kdagen.compare(m_originalAgent, Qt::CaseInsensitive) != 0
-            && AircraftRules::agentHolds(e.kdagen, e.regkapal)) {
-            RefUi::info(AircraftRules::agentHoldsText());
-            return;
-        }
         if (isNew) {
-            AircraftRules::insert(e);
+            // Stored above.
         } else if (m_bound->hasStored()) {
-            // Only what the clerk edited, on the aircraft as it was shown.
-            const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"),
-                                                         {m_shownRow}, m_bound->stored(), m_bound->changes()});
-            if (result != BoundRowResult::Written) {
+            // Only what the clerk edited, on the aircraft as it was shown;
+            // moved to another agent, it may not become its second of the
+            // number (checked where it is written).
+            const std::optional<BoundRowResult> result = AircraftRules::updateChecked(
+                m_shownRow, m_bound->stored(), m_bound->changes(), e,
+                e.kdagen.compare(m_originalAgent, Qt::CaseInsensitive) != 0);
+            if (!result) {
+                RefUi::info(AircraftRules::agentHoldsText());
+                return;
+            }
+            if (*result != BoundRowResult::Written) {
                 // "Batal" empties the boxes: the stored aircraft is seen
                 // again through the list.
-                RefUi::info(BoundRowRefusal(result, BoundRowNext::ChooseAgain));
+                RefUi::info(BoundRowRefusal(*result, BoundRowNext::ChooseAgain));
                 return;
             }
         } else {
