@@ -1579,7 +1579,10 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         frmUpdate u;
         u.show();
         {
-            OtherCopyMeanwhile other("UPDATE tblHeaderPKK SET car", [&](QSqlDatabase& db) {
+            // The renumbering holds the write lock from its start: the other
+            // copy's last chance is the moment before it, after the window's
+            // own look at the document.
+            OtherCopyMeanwhile other("BEGIN", [&](QSqlDatabase& db) {
                 QSqlQuery q(db);
                 q.prepare(QLatin1String(c.change));
                 q.addBindValue(oldCar);

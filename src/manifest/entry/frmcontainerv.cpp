@@ -329,7 +329,7 @@ void frmContainerV::save()
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send what it took, not this. Read where the
         // container is written.
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
         // Queued or sent since the window opened: the message holds the
@@ -391,7 +391,7 @@ void frmContainerV::remove()
         return;
     qint64 count = -1;
     try {
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
             return;
         if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car)) {

@@ -151,7 +151,7 @@ void frmman_hs_cld::cmd_isi_Click()
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send the codes it took. Read where they are written.
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
             return;
         if (refusePosMoved())
@@ -287,7 +287,7 @@ void frmman_hs_cld::removeSelected()
         != MsgBoxResult::Yes)
         return;
     try {
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
             return;
         // The status read again after the question: a message queued or

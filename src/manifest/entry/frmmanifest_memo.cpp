@@ -96,7 +96,7 @@ void frmManifest_memo::save()
         // box shows otherwise, a Null).
         if (m_bound->edited(ui->txt_memo)) {
             const QString car = car_memo.toString();
-            Transaction tx(Transaction::WriteLockAtStart);
+            Transaction tx;
             // The notes go out in the manifest's message: not while one
             // waits at the gateway or is queued or sent.
             if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(m_table))) {

@@ -174,7 +174,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
         return r;
 
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (!in.bc10InUseAccepted && bc10UsedElsewhere(mode.tables, in.nobc10, QString()))
         return refuse(bc10TakenMeanwhile(in.nobc10));
     const bool allAgents = user.trimmed() == kAllAgents;
@@ -272,7 +272,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
         return r;
 
     const ManifestTables& t = mode.tables;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah, nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!stored.next())
         return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
@@ -339,7 +339,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
 QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& car)
 {
     const ManifestTables& t = mode.tables;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery header = Database::exec(QStringLiteral("SELECT nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!header.next())
         return {};
