@@ -1102,11 +1102,24 @@ bool transactionStep(QSqlDatabase& db, const QString& sql, QSqlError* error = nu
         *error = q.lastError();
     return false;
 }
+
+// Connections whose outermost open transaction is ReadOnly (it holds no
+// write lock).
+QHash<QString, bool>& outermostReadOnly()
+{
+    static QHash<QString, bool> readOnly;
+    return readOnly;
+}
 }
 
 bool Transaction::IsOpen(QSqlDatabase db)
 {
     return transactionDepth().value(db.connectionName()) > 0;
+}
+
+bool Transaction::HoldsWriteLock(QSqlDatabase db)
+{
+    return IsOpen(db) && !outermostReadOnly().value(db.connectionName());
 }
 
 namespace {
@@ -1141,6 +1154,7 @@ Transaction::Transaction(Lock lock, QSqlDatabase db) : m_db(db), m_readOnly(lock
         QSqlError error;
         if (!transactionStep(m_db, begin, &error))
             Database::raise(error, begin, m_db);
+        outermostReadOnly()[m_db.connectionName()] = m_readOnly;
     } else {
         QSqlError error;
         if (!transactionStep(m_db, QStringLiteral("SAVEPOINT ") + savepointName(m_depth), &error))

@@ -184,6 +184,10 @@ public:
     // events pass (a backup's progress) holds one, and work a timer starts
     // meanwhile would join it and be rolled back with it.
     static bool IsOpen(QSqlDatabase db = Database::main());
+    // Whether the connection's open transaction holds the file's write lock
+    // (its outermost one is not ReadOnly): no other connection can write
+    // until it ends.
+    static bool HoldsWriteLock(QSqlDatabase db = Database::main());
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
