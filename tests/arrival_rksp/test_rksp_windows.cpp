@@ -28,6 +28,7 @@
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "platform/database.h"
 
 #include "arrival/print/arrivalprint.h"
 
@@ -1434,9 +1435,14 @@ void TestRkspWindows::memoRefusals()
         shown->widgets().cmd_ccl->click();
         shown->reject();
     });
+    // The refusal is told once the save's transaction has ended: no box
+    // waits for the clerk while the write lock is held.
+    bool lockHeldAtTheBox = true;
+    script.meanwhile([&lockHeldAtTheBox] { lockHeldAtTheBox = Transaction::HoldsWriteLock(); });
     frmRksp_memo waiting;
     waiting.showFor(car);
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
+    QVERIFY(!lockHeldAtTheBox);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
 }
 

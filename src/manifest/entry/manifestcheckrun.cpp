@@ -201,10 +201,12 @@ void RunPecahPos(ManifestCheckSite* site)
         if (!stillShown
             || !ManifestQueries::posRowStillShown(site->checkedMode().tables, asked.at(0), key,
                                                   asked.at(1).toString())) {
+            // Nothing written; ended before the box, which waits for the
+            // clerk, so no other copy waits meanwhile for the write lock.
+            tx.commit();
             exclaim(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau "
                                    "dihapus di jendela lain); pos tidak dipecah.\nData Pos ditampilkan ulang: "
                                    "periksa lalu pecah lagi."));
-            tx.commit();
             site->reopenGroup();
             site->showRowAgain();
             return;
