@@ -1102,6 +1102,14 @@ bool transactionStep(QSqlDatabase& db, const QString& sql, QSqlError* error = nu
         *error = q.lastError();
     return false;
 }
+
+// Connections whose outermost open transaction is ReadOnly (it holds no
+// write lock).
+QHash<QString, bool>& outermostReadOnly()
+{
+    static QHash<QString, bool> readOnly;
+    return readOnly;
+}
 }
 
 bool Transaction::IsOpen(QSqlDatabase db)
@@ -1109,25 +1117,44 @@ bool Transaction::IsOpen(QSqlDatabase db)
     return transactionDepth().value(db.connectionName()) > 0;
 }
 
-Transaction::Transaction(QSqlDatabase db) : Transaction(LockAtFirstWrite, db) {}
+bool Transaction::HoldsWriteLock(QSqlDatabase db)
+{
+    return IsOpen(db) && !outermostReadOnly().value(db.connectionName());
+}
 
-Transaction::Transaction(Lock lock, QSqlDatabase db) : m_db(db)
+namespace {
+// Connections that refuse writes now (a ReadOnly transaction is open on them).
+QHash<QString, bool>& refusingWrites()
+{
+    static QHash<QString, bool> refusing;
+    return refusing;
+}
+
+void refuseWrites(QSqlDatabase& db, bool refuse)
+{
+    bool& now = refusingWrites()[db.connectionName()];
+    if (now == refuse)
+        return;
+    const QString pragma = refuse ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0");
+    QSqlError error;
+    if (!transactionStep(db, pragma, &error))
+        Database::raise(error, pragma, db);
+    now = refuse;
+}
+}
+
+Transaction::Transaction(QSqlDatabase db) : Transaction(WriteLockAtStart, db) {}
+
+Transaction::Transaction(Lock lock, QSqlDatabase db) : m_db(db), m_readOnly(lock == ReadOnly)
 {
     int& depth = transactionDepth()[m_db.connectionName()];
     m_depth = depth;
     if (m_depth == 0) {
-        const QString begin = lock == WriteLockAtStart ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-        if (isMain(m_db)) {
-            QSqlError error;
-            if (!KeptStatement::control(begin, &error))
-                Database::raise(error, begin, m_db);
-        } else if (lock == WriteLockAtStart) {
-            QSqlError error;
-            if (!transactionStep(m_db, begin, &error))
-                Database::raise(error, begin, m_db);
-        } else if (!m_db.transaction()) {
-            Database::raise(m_db.lastError(), QStringLiteral("BEGIN"), m_db);
-        }
+        const QString begin = m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+        QSqlError error;
+        if (!transactionStep(m_db, begin, &error))
+            Database::raise(error, begin, m_db);
+        outermostReadOnly()[m_db.connectionName()] = m_readOnly;
     } else {
         QSqlError error;
         if (!transactionStep(m_db, QStringLiteral("SAVEPOINT ") + savepointName(m_depth), &error))
@@ -1135,6 +1162,22 @@ Transaction::Transaction(Lock lock, QSqlDatabase db) : m_db(db)
     }
     m_open = true;
     ++depth;
+    m_readOnlyBefore = refusingWrites().value(m_db.connectionName());
+    if (m_readOnly && !m_readOnlyBefore) {
+        try {
+            refuseWrites(m_db, true);
+        } catch (...) {
+            if (m_depth == 0) {
+                transactionStep(m_db, QStringLiteral("ROLLBACK"));
+            } else {
+                transactionStep(m_db, QStringLiteral("ROLLBACK TO ") + savepointName(m_depth));
+                transactionStep(m_db, QStringLiteral("RELEASE ") + savepointName(m_depth));
+            }
+            depth = m_depth;
+            m_open = false;
+            throw;
+        }
+    }
 }
 
 Transaction::~Transaction()
@@ -1142,15 +1185,26 @@ Transaction::~Transaction()
     if (!m_open)
         return;
     if (m_depth == 0) {
-        if (isMain(m_db))
-            KeptStatement::control(QStringLiteral("ROLLBACK"));
-        else
-            m_db.rollback();
+        transactionStep(m_db, QStringLiteral("ROLLBACK"));
     } else {
         transactionStep(m_db, QStringLiteral("ROLLBACK TO ") + savepointName(m_depth));
         transactionStep(m_db, QStringLiteral("RELEASE ") + savepointName(m_depth));
     }
+    m_open = false;
     transactionDepth()[m_db.connectionName()] = m_depth;
+    restoreWrites();
+}
+
+void Transaction::restoreWrites()
+{
+    if (refusingWrites().value(m_db.connectionName()) == m_readOnlyBefore)
+        return;
+    try {
+        refuseWrites(m_db, m_readOnlyBefore);
+    } catch (...) {
+        // The connection's next ReadOnly transaction sets it again; a failed
+        // pragma leaves writes refused, which its next write tells.
+    }
 }
 
 void Transaction::commit()
@@ -1159,13 +1213,9 @@ void Transaction::commit()
         return;
     if (m_depth == 0) {
         FaultPoint::hit("db.commit");
-        if (isMain(m_db)) {
-            QSqlError error;
-            if (!KeptStatement::control(QStringLiteral("COMMIT"), &error))
-                Database::raise(error, QStringLiteral("COMMIT"), m_db);
-        } else if (!m_db.commit()) {
-            Database::raise(m_db.lastError(), QStringLiteral("COMMIT"), m_db);
-        }
+        QSqlError error;
+        if (!transactionStep(m_db, QStringLiteral("COMMIT"), &error))
+            Database::raise(error, QStringLiteral("COMMIT"), m_db);
         FaultPoint::hit("db.committed");
     } else {
         QSqlError error;
@@ -1174,4 +1224,5 @@ void Transaction::commit()
     }
     m_open = false;
     transactionDepth()[m_db.connectionName()] = m_depth;
+    restoreWrites();
 }

@@ -158,17 +158,24 @@ void setTroubleNotice(TroubleNotice notice);
 // Transaction on the same connection it is a savepoint: its own work is
 // undone alone, and it lasts only as long as the outer one commits.
 //
-// A transaction that reads what it is about to write (a status, a row still
-// shown) takes the write lock at its start with WriteLockAtStart: left to its
-// first write, the lock is not waited for once the transaction has read (the
-// busy time-out does not apply to a reader becoming a writer, and another
-// copy's commit meanwhile makes its reads stale), so it fails at once while
-// another copy of the program writes anything. Only the outermost
-// transaction's lock counts; a savepoint takes what its outer one has.
+// A transaction takes the write lock at its start (BEGIN IMMEDIATE), waiting
+// for another copy's write with the busy time-out: left to its first write,
+// the lock is not waited for once the transaction has read (the busy
+// time-out does not apply to a reader becoming a writer, and another copy's
+// commit meanwhile makes its reads stale), so it would fail at once while
+// another copy of the program writes anything. WriteLockAtStart is that
+// default, named.
+//
+// A transaction that only reads (one snapshot of several tables) is declared
+// ReadOnly: it takes no write lock, so another copy may commit while it
+// reads, and the connection refuses every write for its span (a write slipped
+// into it fails). Only the outermost transaction's lock counts; a savepoint
+// takes what its outer one has, and a ReadOnly savepoint refuses writes
+// until it ends.
 class Transaction
 {
 public:
-    enum Lock { LockAtFirstWrite, WriteLockAtStart };
+    enum Lock { WriteLockAtStart, ReadOnly };
     explicit Transaction(QSqlDatabase db = Database::main());
     explicit Transaction(Lock lock, QSqlDatabase db = Database::main());
     ~Transaction();
@@ -177,11 +184,18 @@ public:
     // events pass (a backup's progress) holds one, and work a timer starts
     // meanwhile would join it and be rolled back with it.
     static bool IsOpen(QSqlDatabase db = Database::main());
+    // Whether the connection's open transaction holds the file's write lock
+    // (its outermost one is not ReadOnly): no other connection can write
+    // until it ends.
+    static bool HoldsWriteLock(QSqlDatabase db = Database::main());
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    void restoreWrites();
     QSqlDatabase m_db;
     bool m_open = false;
     int m_depth = 0;  // 0: the outermost transaction; else the savepoint's level
+    bool m_readOnly = false;
+    bool m_readOnlyBefore = false;  // the connection's refusal of writes before this one
 };

@@ -481,9 +481,9 @@ void TestAppCore::runAndWait()
 
 QTEST_GUILESS_MAIN(TestAppCore)
 // Every counter a new document takes its number from is read in the
-// transaction that advances it: another copy of the program taking a number
-// between the read and the write does not get the counter set back (the
-// same number offered twice). Such a take is told as a failure instead.
+// transaction that advances it, under the write lock from its start: another
+// copy of the program taking a number just before gets it, and this take
+// goes on from the other copy's counter (never the same number twice).
 using TakeNumber = std::function<QString()>;
 Q_DECLARE_METATYPE(TakeNumber)
 
@@ -510,7 +510,9 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
     home.addSettingsRow();
     home.exec(QStringLiteral("UPDATE tblSetting SET %1 = ?").arg(column), {counter});
     {
-        OtherCopyMeanwhile other(QStringLiteral("UPDATE tblSetting SET %1").arg(column).toUtf8(),
+        // The take holds the write lock from its start, so the other copy
+        // writes at the last moment it can: just before that start.
+        OtherCopyMeanwhile other("BEGIN",
                                  [&](QSqlDatabase& db) {
                                      QSqlQuery q(db);
                                      q.prepare(QStringLiteral("UPDATE tblSetting SET %1 = ?").arg(column));

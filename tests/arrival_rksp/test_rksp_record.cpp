@@ -2,6 +2,7 @@
 #include "rkspfixture.h"
 #include "failingfiles.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
 
 #include "arrival/rksp/agendarenumber.h"
 #include "arrival/rksp/rkspgetdata.h"
@@ -15,6 +16,7 @@
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -75,6 +77,7 @@ private slots:
     void deleteIsOneTransaction();
     void storeBc10();
     void storeBc10IsOneTransaction();
+    void storeBc10WaitsForTheOtherCopysWrite();
 
     void renumber();
     void renumberRefusals_data();
@@ -856,6 +859,30 @@ void TestRkspRecord::deleteIsOneTransaction()
     breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("DELETE"));
     QVERIFY_THROWS_EXCEPTION(KavError, RkspRecord::DeleteRksp(carOf(QStringLiteral("000001"))));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+}
+
+void TestRkspRecord::storeBc10WaitsForTheOtherCopysWrite()
+{
+    // Another copy of the program (a process of its own) writes for a
+    // second. The store reads the stored status, then writes: it waits for
+    // the other copy's write and goes through, where a transaction that
+    // asked for the write lock only at its first write was refused at once.
+    TestHome home;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(home, car, QStringLiteral("000001"), QStringLiteral("06"));
+    OtherCopyProcess other(home);
+    QVERIFY(other.hold(QStringLiteral("IN"), QStringLiteral("NONE"), QStringLiteral("nmangk=X"), 1000));
+    QElapsedTimer clock;
+    clock.start();
+    const RkspRecord::Refusal refusal =
+        RkspRecord::StoreBc10(car, RkspRecord::StatusWord(QStringLiteral("06")), QStringLiteral("1245"),
+                              QDate(2024, 3, 20));
+    QVERIFY2(!refusal.refused(), qPrintable(refusal.message));
+    QVERIFY2(clock.elapsed() >= 500, "the other copy's write was not waited for");
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '|' || nobc FROM tblHeaderPKK h JOIN tblDetilPKK d "
+                                        "ON d.car = h.car")).toString(),
+             QStringLiteral("05|1245"));
 }
 
 void TestRkspRecord::storeBc10()

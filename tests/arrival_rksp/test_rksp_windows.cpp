@@ -29,6 +29,7 @@
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "platform/database.h"
 
 #include "arrival/print/arrivalprint.h"
 
@@ -1436,9 +1437,14 @@ void TestRkspWindows::memoRefusals()
         shown->widgets().cmd_ccl->click();
         shown->reject();
     });
+    // The refusal is told once the save's transaction has ended: no box
+    // waits for the clerk while the write lock is held.
+    bool lockHeldAtTheBox = true;
+    script.meanwhile([&lockHeldAtTheBox] { lockHeldAtTheBox = Transaction::HoldsWriteLock(); });
     frmRksp_memo waiting;
     waiting.showFor(car);
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
+    QVERIFY(!lockHeldAtTheBox);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
 }
 
@@ -1581,7 +1587,10 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         frmUpdate u;
         u.show();
         {
-            OtherCopyMeanwhile other("UPDATE tblHeaderPKK SET car", [&](QSqlDatabase& db) {
+            // The renumbering holds the write lock from its start: the other
+            // copy's last chance is the moment before it, after the window's
+            // own look at the document.
+            OtherCopyMeanwhile other("BEGIN", [&](QSqlDatabase& db) {
                 QSqlQuery q(db);
                 q.prepare(QLatin1String(c.change));
                 q.addBindValue(oldCar);

@@ -9,6 +9,7 @@
 #include "platform/kaverror.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -193,31 +194,42 @@ void TestLookups::execSqlAndEscapeQuote()
     QCOMPARE(GetLookupValue(QStringLiteral("Address"), QStringLiteral("AG1"), notices), QStringLiteral("JL. D'ARTAGNAN"));
     QVERIFY(notices.isEmpty());
     QVERIFY(errorNumberOf([] { ExecSQL(QStringLiteral("UPDATE nosuchtable SET x = 1")); }) != 0);
-    // It runs on a connection of its own: outside the caller's transaction,
-    // whose rollback leaves it.
+    // It runs on a connection of its own: beside a read-only transaction,
+    // which keeps reading what it read before and whose end leaves it.
     {
-        Transaction t;
+        Transaction t(Transaction::ReadOnly);
+        const auto agents = [] {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'"));
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        QCOMPARE(agents(), 1);
         ExecSQL(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = ?"), {QStringLiteral("AG2")});
+        QCOMPARE(agents(), 1);
     }
     QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 0);
-    // While the caller's transaction holds the write lock, it is refused at
-    // once with the busy code, never waited for; the caller's work goes on.
+    // A writing transaction holds the write lock from its start: the
+    // statement is refused at once with the busy code, before the caller's
+    // first write and after it, never waited for; the caller's work goes on.
     {
         Transaction t;
+        const auto refused = [] {
+            QElapsedTimer clock;
+            clock.start();
+            QString description;
+            try {
+                ExecSQL(QStringLiteral("UPDATE tblShipping SET alamat = 'X' WHERE kodeagen = 'AG1'"));
+                return QStringLiteral("run");
+            } catch (const KavError& e) {
+                description = QString::number(e.number()) + QLatin1Char(' ') + e.description();
+            }
+            return clock.elapsed() < 2000 ? description : QStringLiteral("waited: ") + description;
+        };
+        const QString refusal = QString::number(Database::kErrLocked)
+            + QStringLiteral(" Database sedang diubah oleh proses yang belum selesai; perintah tidak dijalankan. "
+                             "Ulangi setelah proses itu selesai.");
+        QCOMPARE(refused(), refusal);
         Database::exec(QStringLiteral("UPDATE tblShipping SET namaagen = 'DIUBAH' WHERE kodeagen = 'AG1'"));
-        QElapsedTimer clock;
-        clock.start();
-        int number = 0;
-        QString description;
-        try {
-            ExecSQL(QStringLiteral("UPDATE tblShipping SET alamat = 'X' WHERE kodeagen = 'AG1'"));
-        } catch (const KavError& e) {
-            number = e.number();
-            description = e.description();
-        }
-        QCOMPARE(number, Database::kErrLocked);
-        QVERIFY2(description.startsWith(QStringLiteral("Database sedang diubah")), qPrintable(description));
-        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(refused(), refusal);
         t.commit();
     }
     QCOMPARE(m_home->scalar(QStringLiteral("SELECT namaagen || '|' || alamat FROM tblShipping WHERE kodeagen = 'AG1'"))

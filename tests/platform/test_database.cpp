@@ -227,12 +227,45 @@ void TestDatabase::writeLockTakenAtTheStart()
     QVERIFY(otherWrites());
     QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 12);
     {
+        // The default is the same: the other copy waits for this one.
         Transaction tx;
+        QVERIFY(Transaction::HoldsWriteLock());
+        QCOMPARE(Database::exec(QStringLiteral("SELECT v FROM t")).next(), true);
+        QVERIFY(!otherWrites());
+        Database::exec(QStringLiteral("UPDATE t SET v = v + 1"));
+        tx.commit();
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 13);
+    {
+        // A reading transaction takes no lock, and refuses every write of its
+        // own, also one in a savepoint under it.
+        Transaction tx(Transaction::ReadOnly);
+        QVERIFY(Transaction::IsOpen() && !Transaction::HoldsWriteLock());
         QCOMPARE(Database::exec(QStringLiteral("SELECT v FROM t")).next(), true);
         QVERIFY(otherWrites());
         QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("UPDATE t SET v = v + 1")));
+        {
+            Transaction inner;
+            QVERIFY(!Transaction::HoldsWriteLock());  // a savepoint takes its outer's lock
+            QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("UPDATE t SET v = v + 1")));
+        }
+        tx.commit();
     }
-    QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 22);
+    {
+        // A reading savepoint inside a writing transaction refuses writes
+        // until it ends; the outer one writes again after it.
+        Transaction tx;
+        {
+            Transaction reading(Transaction::ReadOnly);
+            QVERIFY(Transaction::HoldsWriteLock());
+            QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("UPDATE t SET v = v + 100")));
+        }
+        Database::exec(QStringLiteral("UPDATE t SET v = v + 1"));
+        tx.commit();
+    }
+    QVERIFY(!Transaction::HoldsWriteLock());
+    Database::exec(QStringLiteral("UPDATE t SET v = v + 1"));  // and outside any transaction
+    QCOMPARE(home.scalar(QStringLiteral("SELECT v FROM t")).toInt(), 25);
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("other_copy"));

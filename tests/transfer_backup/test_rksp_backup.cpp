@@ -188,8 +188,14 @@ void TestRkspBackup::heldWorkingDatabase()
         }
         QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), after);
     }
-    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}, {"CAR2", "000002"}}, true);
-    QCOMPARE(r.copied, 2);
+    // The refused backup of CAR1 copied nothing either: the backup holds
+    // CAR2 alone, and restoring it gives the working database back whole.
+    {
+        QSqlDatabase bk = backup();
+        QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
+    }
+    const RkspMoveResult r = RkspBackup::restore({{"CAR2", "000002"}}, true);
+    QCOMPARE(r.copied, 1);
     QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblHeaderPKK").size(), 0);

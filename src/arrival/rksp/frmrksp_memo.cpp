@@ -105,20 +105,27 @@ void frmRksp_memo::cmd_sv_Click()
         // Not while the RKSP's file waits in the gateway's outbox: the
         // gateway would register the note it took. Read where the note is
         // written; the typed note stays in the box.
-        Transaction tx;
-        if (RkspRecord::WaitingAtGateway(car_memo)) {
-            ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
+        // Nothing written: told once the transaction has ended, so that no
+        // box waits for the clerk while the write lock is held.
+        Notices refused;
+        {
+            Transaction tx;
+            if (RkspRecord::WaitingAtGateway(car_memo))
+                refused << RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice();
+            else if (m_bound->edited(ui->txt_memo)
+                     && !RkspMemo::Change(car_memo, m_bound->stored(QStringLiteral("description")),
+                                          ui->txt_memo->toPlainText()))
+                refused << Notice::msgBox(QStringLiteral("Catatan RKSP ini telah diubah atau dihapus di tempat lain "
+                                                         "sejak ditampilkan; tidak disimpan.\r\nTutup, lalu buka "
+                                                         "catatan lagi."),
+                                          MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            else
+                tx.commit();
+        }
+        if (!refused.isEmpty()) {
+            ShowNotices(refused);
             return;
         }
-        if (m_bound->edited(ui->txt_memo)
-            && !RkspMemo::Change(car_memo, m_bound->stored(QStringLiteral("description")),
-                                 ui->txt_memo->toPlainText())) {
-            MsgBox(QStringLiteral("Catatan RKSP ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
-                                  "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
-                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-            return;
-        }
-        tx.commit();
     } catch (const KavError& e) {
         // The typed note stays in the box, still editable.
         ShowErrorMessage(e);

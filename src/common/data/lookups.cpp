@@ -149,10 +149,11 @@ void ExecSQL(const QString& statement, const QVariantList& binds)
     const QString file = Database::main().databaseName();
     try {
         QSqlDatabase db = Database::openFile(file, name);
-        // A transaction open on cnMain may hold the file's write lock, and
-        // only this thread could let it go: waiting for it would only wait
-        // out the busy time. The statement is refused at once instead.
-        if (Transaction::IsOpen())
+        // A writing transaction open on cnMain holds the file's write lock,
+        // and only this thread could let it go: waiting for it would only
+        // wait out the busy time. The statement is refused at once instead.
+        // Beside a ReadOnly one it waits for another copy as any write does.
+        if (Transaction::HoldsWriteLock())
             Database::exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
         Database::exec(db, statement, binds);
     } catch (const KavError& e) {

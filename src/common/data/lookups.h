@@ -46,10 +46,11 @@ QString FieldText(const QVariant& value);
 // Runs one statement (INSERT, UPDATE or DELETE) with its bound values on a
 // connection of its own to the working database, opened and closed within
 // the call; rows it returns are dropped. It stands outside any transaction
-// open on cnMain: that transaction's rollback does not undo it. While such a
-// transaction holds the file's write lock the statement cannot run: it is
-// refused at once (KavError, SQLite's busy code), never waited for. Throws
-// KavError on any failure; cnMain is not touched.
+// open on cnMain: a ReadOnly transaction's end does not undo it. A writing
+// transaction open on cnMain holds the file's write lock from its start, so
+// the statement cannot run beside it: it is refused at once (KavError,
+// SQLite's busy code), never waited for. Throws KavError on any failure;
+// cnMain is not touched.
 void ExecSQL(const QString& statement, const QVariantList& binds = {});
 
 // The text with every single quote doubled, for the texts the system stores

@@ -45,7 +45,7 @@ double HeaderTotals::storedAmount(qint64 tenThousandths)
 
 HeaderTotalsValues HeaderTotals::SumHeaderTotals(const ManifestTables& t, const QString& car)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const HeaderTotalsValues v = compute(t, car);
     auto amount = [](const std::optional<qint64>& a) { return a ? QVariant(storedAmount(*a)) : QVariant(); };
     // The header row of the manifest (car is its key).
@@ -71,7 +71,7 @@ qint64 HeaderTotals::containerCount(const ManifestTables& t, const QString& car)
 
 qint64 HeaderTotals::UpdateContainerCount(const ManifestTables& t, const QString& car)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const qint64 n = containerCount(t, car);
     Database::exec(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(t.tblHeader), {QVariant::fromValue(n), car});
     tx.commit();

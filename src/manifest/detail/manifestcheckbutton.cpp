@@ -51,7 +51,7 @@ QString ManifestCheckButton::otherManifestShownRefusal()
 void ManifestCheckButton::resetForResend(const QString& direction, const QString& car)
 {
     const bool inward = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     ManifestChange::DropAnswers(inward, car);
     tx.commit();
 }
@@ -96,7 +96,7 @@ QString statusMoved(const QString& word, const QString& notDone)
 ManifestHeaderCheck ManifestCheckButton::checkWhileCheckable(const ManifestCheckContext& context, const QString& car,
                                                              QString* refusal)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QString stored;
     if (!storedWord(context, car, &stored, refusal))
         return {};
@@ -113,7 +113,7 @@ ManifestHeaderCheck ManifestCheckButton::checkWhileCheckable(const ManifestCheck
 ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car,
                                                         const QString& shownWord, QString* refusal)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QString stored;
     if (!storedWord(context, car, &stored, refusal))
         return {};
@@ -133,7 +133,7 @@ ManifestHeaderCheck ManifestCheckButton::checkAfterSave(const ManifestCheckConte
                                                         const QString& wordAtEdit, bool* kept,
                                                         const QVariant& codeAtEdit)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QString stored;
     QVariant code;
     if (!storedWord(context, car, &stored, nullptr, &code))

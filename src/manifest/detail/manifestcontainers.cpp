@@ -94,7 +94,7 @@ QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const Man
 
 qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& row, qint64* id)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const QSqlQuery inserted = Database::exec(
         QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, sealnum) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -112,7 +112,7 @@ qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& po
 qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was,
                                   const ContainerRow& now, bool historyOnChange, const QString& user, const QDate& today)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const qint64 rowid = findRow(t, pos, was);
     if (historyOnChange && !copied(t, rowid)) {
         copyContainerToHistory(t, rowid, user, today);
@@ -145,7 +145,7 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
 qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was,
                                   const QString& user, const QDate& today)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const qint64 rowid = findRow(t, pos, was);
     QSqlQuery status = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {pos.car});
     const bool registered = status.next() && status.value(0).toString().trimmed() == DocStatus::ManifestBc11;

@@ -108,7 +108,7 @@ bool ManifestDocuments::posStillShown(const ManifestTables& t, const ManifestPos
 void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl, const ManifestDocument& d,
                             const QVariant& rowId)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     refuseUnlessChangeable(t, pos.car);
     // The pos deleted or renumbered since it was shown: the document would
     // stand under no pos, or under another B/L.
@@ -124,7 +124,7 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
 BoundRowResult ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
                                         const QVariant& rowId, const ManifestDocument& was, const ManifestDocument& d)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
     // An office typed in this change (a stored one left untouched stays).
@@ -158,7 +158,7 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
 BoundRowResult ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& bl,
                                          const QVariant& rowId, const ManifestDocument& d)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     refuseUnlessChangeable(t, pos.car);
     refuseUnlessPosShown(t, pos, bl, rowId);
     // The document by its key, kind and number as listed (another document

@@ -48,7 +48,7 @@ bool ManifestHs::masterExists(const QString& code)
 
 void ManifestHs::saveMaster(const QString& code, const QString& description)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (masterExists(code))
         // The master row of the code (the code is its key).
         Database::exec(QStringLiteral("UPDATE tbl_hs SET hs = ?, Description = ? WHERE hs = ?"), {code, description, code});
@@ -98,7 +98,7 @@ QString ManifestHs::changeMasterDescription(const QVariant& code, const QVariant
     write.whereBinds = {code};
     write.shown = shown;
     write.changes = {{QStringLiteral("Description"), description}};
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const BoundRowResult result = WriteBoundRow(write);
     if (result != BoundRowResult::Written)
         return QStringLiteral("Kode HS ini sudah tidak ada atau telah diubah di tempat lain sejak ditampilkan; tidak "
@@ -166,7 +166,7 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
     const QString description = oneLine(typedDescription);
     if (code.isEmpty() || description.isEmpty())
         return SaveOutcome::Empty;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     // Queued or sent: the message holds the codes it was built from.
     if (ManifestChange::MessageOnItsWay(t.tblHeader, pos.car))
         return SaveOutcome::StatusRefused;
@@ -197,7 +197,7 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
                                                   const HsLine& shown, const QString& typedDescription)
 {
     const QString description = oneLine(typedDescription);
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (ManifestChange::MessageOnItsWay(t.tblHeader, pos.car))
         return ChangeOutcome::StatusRefused;
     // The line's row while it is still a row of the pos: a row deleted
@@ -225,7 +225,7 @@ ManifestHs::ChangeOutcome ManifestHs::changeShown(const ManifestTables& t, const
 
 BoundRowResult ManifestHs::removeRow(const ManifestTables& t, const ManifestPosKey& pos, const HsLine& line)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     // The line's row while it is still the line shown: of the pos, with the
     // code and description shown. A row deleted elsewhere can leave its key
     // to the next row added, of another pos or manifest; a description

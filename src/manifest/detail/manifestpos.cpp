@@ -230,7 +230,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
         match += QStringLiteral(" AND rowid = ?");
         matchBinds << r.rowId;
     }
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QVariant code;
     const auto word = storedStatus(t, key.car, &code);
     if (!word)
@@ -306,7 +306,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
 
 ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key, const QVariant& rowId)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const auto word = storedStatus(t, key.car);
     if (!word)
         return DeleteResult::Missing;

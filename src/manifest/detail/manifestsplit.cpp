@@ -79,7 +79,7 @@ QString ManifestSplit::partNumber(int k) { return (QStringLiteral("00") + QStrin
 
 ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const ManifestPosKey& key, int n)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {key.car});
         if (!q.next())

@@ -28,6 +28,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
+#include "common/dialogs/laterbox.h"
 
 namespace {
 QString currentUser()
@@ -304,12 +305,23 @@ ContainerRow frmContainerV::changedRow(const ContainerRow& was) const
     return now;
 }
 
-bool frmContainerV::refuseAtGateway(const QString& firstLine) const
+QString frmContainerV::gatewayRefusal(const QString& firstLine) const
 {
     if (!ManifestChange::WaitingAtGateway(m_ctx.pos.car.trimmed(), ManifestTables::isInwardHeader(m_ctx.tables.tblHeader)))
-        return false;
-    info(ManifestChange::AtGatewayRefusal(firstLine));
-    return true;
+        return QString();
+    return ManifestChange::AtGatewayRefusal(firstLine);
+}
+
+// Read in the caller's transaction; told by the caller once it has ended.
+LaterBox frmContainerV::writeRefusal(const QString& firstLine) const
+{
+    if (const QString atGateway = gatewayRefusal(firstLine); !atGateway.isEmpty())
+        return {atGateway};
+    // Queued or sent since the window opened: the message holds the
+    // containers it was built from.
+    if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car))
+        return {firstLine};
+    return {posMovedText(), MsgBoxFlag::Exclamation};
 }
 
 void frmContainerV::save()
@@ -325,33 +337,31 @@ void frmContainerV::save()
     qint64 count = 0;
     // The row as stored; the list takes it only once the write is committed.
     ContainerRow written = now;
+    LaterBox refused;
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send what it took, not this. Read where the
         // container is written.
-        Transaction tx(Transaction::WriteLockAtStart);
-        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
-            return;
-        // Queued or sent since the window opened: the message holds the
-        // containers it was built from.
-        if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car)) {
-            info(QStringLiteral("Data Tidak Bisa Diubah"));
-            return;
+        Transaction tx;
+        refused = writeRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
+        if (!refused) {
+            if (m_adding) {
+                count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &written.id);
+            } else {
+                count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now,
+                                                   m_ctx.historyOnChange, currentUser(), QDate::currentDate());
+                written.id = shownRow(m_kept).id;
+            }
+            tx.commit();
         }
-        if (refusePosMoved())
-            return;
-        if (m_adding) {
-            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now, &written.id);
-        } else {
-            count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
-                                               currentUser(), QDate::currentDate());
-            written.id = shownRow(m_kept).id;
-        }
-        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written: the entry stays as typed, to be saved again
         // or cancelled, and the list still shows what is stored.
         showFailure(e);
+        return;
+    }
+    if (refused) {
+        refused.show();
         return;
     }
     if (m_adding) {
@@ -368,15 +378,23 @@ void frmContainerV::save()
         m_ctx.countChanged(count);
 }
 
-bool frmContainerV::refusePosMoved()
+QString frmContainerV::posMovedText() const
 {
     // The pos deleted, renumbered or split since the window opened: a new
     // container would stand under no pos or under another B/L, and a row
     // shown could now be another B/L's container under the same number
     // (a load can give a new row the key a deleted one had).
     if (ManifestDocuments::posStillShown(m_ctx.tables, m_ctx.pos, m_ctx.posBl, m_ctx.posRowId))
+        return QString();
+    return ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed());
+}
+
+bool frmContainerV::refusePosMoved()
+{
+    const QString moved = posMovedText();
+    if (moved.isEmpty())
         return false;
-    exclaim(ManifestDocuments::posGoneText(m_ctx.pos, m_ctx.posBl.trimmed()));
+    exclaim(moved);
     return true;
 }
 
@@ -400,21 +418,21 @@ void frmContainerV::remove()
         != MsgBoxResult::Yes)
         return;
     qint64 count = -1;
+    LaterBox refused;
     try {
-        Transaction tx(Transaction::WriteLockAtStart);
-        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
-            return;
-        if (ManifestChange::MessageOnItsWay(m_ctx.tables.tblHeader, m_ctx.pos.car)) {
-            info(QStringLiteral("Data Tidak Bisa Dihapus"));
-            return;
+        Transaction tx;
+        refused = writeRefusal(QStringLiteral("Data Tidak Bisa Dihapus"));
+        if (!refused) {
+            count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
+                                               QDate::currentDate());
+            tx.commit();
         }
-        if (refusePosMoved())
-            return;
-        count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
-                                           QDate::currentDate());
-        tx.commit();
     } catch (const KavError& e) {
         showFailure(e);
+    }
+    if (refused) {
+        refused.show();
+        return;
     }
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);

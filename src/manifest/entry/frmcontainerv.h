@@ -15,6 +15,7 @@
 class KavError;
 
 namespace Ui { class frmContainerV; }
+struct LaterBox;
 
 // What the container window takes from the manifest entry window when it
 // opens: the pos, the manifest's transport mode, the history rule of the
@@ -76,6 +77,8 @@ private:
     void remove();
     // Says so and returns true when the pos is no longer the one shown.
     bool refusePosMoved();
+    // Why the pos shown can no longer take containers (empty: it can).
+    QString posMovedText() const;
     void closeAsked();
     QString limitText() const;
     double limit() const;
@@ -84,8 +87,12 @@ private:
     // A change: what the clerk edited, and the stored values of the boxes
     // left alone.
     ContainerRow changedRow(const ContainerRow& was) const;
-    // Told, and true, while the manifest's file waits in the gateway's outbox.
-    bool refuseAtGateway(const QString& firstLine) const;
+    // The refusal while the manifest's file waits in the gateway's outbox
+    // (empty: it does not).
+    QString gatewayRefusal(const QString& firstLine) const;
+    // Why a container may not be written now, read in the caller's
+    // transaction (empty: it may).
+    LaterBox writeRefusal(const QString& firstLine) const;
     int selectedPosition() const;
 
     std::unique_ptr<Ui::frmContainerV> ui;

@@ -30,6 +30,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
+#include "common/dialogs/laterbox.h"
 
 frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs_cld>())
 {
@@ -148,15 +149,17 @@ void frmman_hs_cld::cmd_isi_Click()
         return;
     }
     ManifestHs::SaveOutcome outcome = ManifestHs::SaveOutcome::Changed;
+    LaterBox refused;     // nothing written, told once the transaction has ended
+    bool reload = false;  // the row shown is gone or changed: the list read again
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send the codes it took. Read where they are written.
-        Transaction tx(Transaction::WriteLockAtStart);
-        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Diubah")))
-            return;
-        if (refusePosMoved())
-            return;
-        if (shownRow) {
+        Transaction tx;
+        refused = {gatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"))};
+        if (!refused)
+            refused = {posMovedText()};
+        if (refused) {
+        } else if (shownRow) {
             switch (ManifestHs::changeShown(m_tables, m_pos, m_shown, ui->txt_hs_m->toPlainText())) {
             case ManifestHs::ChangeOutcome::Changed:
                 break;
@@ -164,21 +167,28 @@ void frmman_hs_cld::cmd_isi_Click()
                 outcome = ManifestHs::SaveOutcome::StatusRefused;
                 break;
             case ManifestHs::ChangeOutcome::Gone:
-                info(QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan."));
-                LoadPosHsList();
-                return;
+                refused = {QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan.")};
+                reload = true;
+                break;
             case ManifestHs::ChangeOutcome::ChangedElsewhere:
-                info(QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
-                                    "Klik ganda kode itu lagi pada daftar, lalu ubah."));
-                LoadPosHsList();
-                return;
+                refused = {QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                          "Klik ganda kode itu lagi pada daftar, lalu ubah.")};
+                reload = true;
+                break;
             }
         } else {
             outcome = ManifestHs::save(m_tables, m_pos, ui->txt_hs_0->text(), ui->txt_hs_m->toPlainText());
         }
-        tx.commit();
+        if (!refused)
+            tx.commit();
     } catch (const KavError& e) {
         MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        return;
+    }
+    if (refused) {
+        refused.show();
+        if (reload)
+            LoadPosHsList();
         return;
     }
     if (outcome == ManifestHs::SaveOutcome::StatusRefused)
@@ -188,12 +198,11 @@ void frmman_hs_cld::cmd_isi_Click()
     LoadPosHsList();
 }
 
-bool frmman_hs_cld::refuseAtGateway(const QString& firstLine) const
+QString frmman_hs_cld::gatewayRefusal(const QString& firstLine) const
 {
     if (!ManifestChange::WaitingAtGateway(m_pos.car.trimmed(), ManifestTables::isInwardHeader(m_tables.tblHeader)))
-        return false;
-    info(ManifestChange::AtGatewayRefusal(firstLine));
-    return true;
+        return QString();
+    return ManifestChange::AtGatewayRefusal(firstLine);
 }
 
 void frmman_hs_cld::codeLeft()
@@ -250,14 +259,22 @@ void frmman_hs_cld::copySelected()
     m_descriptionFilled = true;
 }
 
-bool frmman_hs_cld::refusePosMoved()
+QString frmman_hs_cld::posMovedText() const
 {
     // The pos deleted, renumbered or split since the window opened: new
     // codes would go to no pos or to another B/L, and a line's key can now
     // name another B/L's code.
     if (!m_posBl || ManifestDocuments::posStillShown(m_tables, m_pos, *m_posBl, m_posRowId))
+        return QString();
+    return ManifestDocuments::posGoneText(m_pos, *m_posBl);
+}
+
+bool frmman_hs_cld::refusePosMoved()
+{
+    const QString moved = posMovedText();
+    if (moved.isEmpty())
         return false;
-    info(ManifestDocuments::posGoneText(m_pos, *m_posBl));
+    info(moved);
     return true;
 }
 
@@ -286,33 +303,41 @@ void frmman_hs_cld::removeSelected()
                MsgBoxFlag::YesNo | MsgBoxFlag::Critical | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    // Told once the transaction has ended: refused (the list stays as it
+    // is), or the row gone or changed (the list read again).
+    LaterBox refused;
+    LaterBox told;
     try {
-        Transaction tx(Transaction::WriteLockAtStart);
-        if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))
-            return;
+        Transaction tx;
+        refused = {gatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))};
         // The status read again after the question: a message queued or
         // sent meanwhile holds the codes it was built from.
-        if (!ManifestHs::removeAllowed(ManifestHs::statusWord(m_tables, m_pos.car))) {
-            info(QStringLiteral("Cek Status !"));
-            return;
+        if (!refused && !ManifestHs::removeAllowed(ManifestHs::statusWord(m_tables, m_pos.car)))
+            refused = {QStringLiteral("Cek Status !")};
+        if (!refused)
+            refused = {posMovedText()};
+        if (!refused) {
+            // The line chosen, one row: its twin in another sub-pos stays.
+            switch (ManifestHs::removeRow(m_tables, m_pos, line)) {
+            case BoundRowResult::Written:
+                break;
+            case BoundRowResult::Gone:
+                told = {QStringLiteral("Kode HS ini sudah tidak ada; tidak dihapus.")};
+                break;
+            case BoundRowResult::ChangedElsewhere:
+                told = {QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.")};
+                break;
+            }
+            tx.commit();
         }
-        if (refusePosMoved())
-            return;
-        // The line chosen, one row: its twin in another sub-pos stays.
-        switch (ManifestHs::removeRow(m_tables, m_pos, line)) {
-        case BoundRowResult::Written:
-            break;
-        case BoundRowResult::Gone:
-            info(QStringLiteral("Kode HS ini sudah tidak ada; tidak dihapus."));
-            break;
-        case BoundRowResult::ChangedElsewhere:
-            info(QStringLiteral("Kode HS ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus."));
-            break;
-        }
-        tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+    if (refused) {
+        refused.show();
+        return;
+    }
+    told.show();
     LoadPosHsList();
 }
 

@@ -58,12 +58,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Told, and true, while the manifest's file waits in the gateway's outbox.
-    bool refuseAtGateway(const QString& firstLine) const;
+    // The refusal while the manifest's file waits in the gateway's outbox
+    // (empty: it does not).
+    QString gatewayRefusal(const QString& firstLine) const;
     void codeLeft();
     void removeSelected();
     // Says so and tells true when the pos shown is no longer stored so.
     bool refusePosMoved();
+    // Why the pos shown can no longer take codes (empty: it can).
+    QString posMovedText() const;
     void copySelected();
     void releaseEntryWindow();
 

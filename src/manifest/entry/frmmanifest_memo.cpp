@@ -8,6 +8,7 @@
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/laterbox.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestnotes.h"
@@ -96,26 +97,26 @@ void frmManifest_memo::save()
         // box shows otherwise, a Null).
         if (m_bound->edited(ui->txt_memo)) {
             const QString car = car_memo.toString();
-            Transaction tx(Transaction::WriteLockAtStart);
-            // The notes go out in the manifest's message: not while one
-            // waits at the gateway or is queued or sent.
-            if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(m_table))) {
-                MsgBox(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            LaterBox refused;  // nothing written, told once the transaction has ended
+            {
+                Transaction tx;
+                // The notes go out in the manifest's message: not while one
+                // waits at the gateway or is queued or sent.
+                if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(m_table)))
+                    refused = {ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"))};
+                else if (ManifestChange::MessageOnItsWay(m_table, car))
+                    refused = {QStringLiteral("Data Tidak Bisa Diubah")};
+                else if (!ManifestNotes::change(m_table, car, m_bound->stored(QStringLiteral("description")),
+                                                ui->txt_memo->toPlainText()))
+                    refused = {QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak "
+                                              "ditampilkan; tidak disimpan.\r\nTutup, lalu buka catatan lagi.")};
+                else
+                    tx.commit();
+            }
+            if (refused) {
+                refused.show();
                 return;
             }
-            if (ManifestChange::MessageOnItsWay(m_table, car)) {
-                MsgBox(QStringLiteral("Data Tidak Bisa Diubah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-                return;
-            }
-            if (!ManifestNotes::change(m_table, car, m_bound->stored(QStringLiteral("description")),
-                                       ui->txt_memo->toPlainText())) {
-                MsgBox(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
-                                      "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-                return;
-            }
-            tx.commit();
         }
         kondisi(QStringLiteral("Normal"));
         Load();

@@ -719,7 +719,7 @@ bool frmManifest::SavePos()
         // A changed pos is written only while its stored row is the one the
         // page shows: an upload split or a deletion elsewhere can have moved
         // another B/L under its number since.
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (!r.adding && !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, r.key, m_shownPos->nobl)) {
             exclaim(PosMovedRefusal());
             return false;
@@ -825,7 +825,7 @@ void frmManifest::DelPos(const QVariant& asked)
     bool moved = false;
     ManifestPos::DeleteResult result = ManifestPos::DeleteResult::Missing;
     {
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         moved = !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, key, m_shownPos->nobl);
         if (!moved)
             result = ManifestPos::DelPos(m_mode.tables, key, rowId);

@@ -72,7 +72,7 @@ void RunCekmanHeader(ManifestCheckSite* site, HeaderCheckRun run, const QString&
     try {
         if (reportOnly) {
             // The check's writes are taken back: only its findings remain.
-            Transaction report(Transaction::WriteLockAtStart);
+            Transaction report;
             result = ManifestCheck::CekmanHeader(context, car);
         } else {
             switch (run) {
@@ -141,7 +141,7 @@ void RunRowCheck(ManifestCheckSite* site, bool recap)
     SetBusyCursor(true, w);
     ManifestCheckLines lines;
     try {
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         const QSqlRecord row = rows->record();
         if (recap)
             ManifestCheck::CekmanRekap(site->checkedMode().tables, row, true, lines);
@@ -224,14 +224,16 @@ void RunPecahPos(ManifestCheckSite* site)
         // The pos is split only while its stored row is the one the page
         // shows: a deletion or an upload split elsewhere can have moved
         // another B/L under its number since it was shown.
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         if (!stillShown
             || !ManifestQueries::posRowStillShown(site->checkedMode().tables, asked.at(0), key,
                                                   asked.at(1).toString())) {
+            // Nothing written; ended before the box, which waits for the
+            // clerk, so no other copy waits meanwhile for the write lock.
+            tx.commit();
             exclaim(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau "
                                    "dihapus di jendela lain); pos tidak dipecah.\nData Pos ditampilkan ulang: "
                                    "periksa lalu pecah lagi."));
-            tx.commit();
             site->reopenGroup();
             site->showRowAgain();
             return;

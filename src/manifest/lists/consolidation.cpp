@@ -284,7 +284,7 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     // before beside the containers of after.
     QByteArray detail, containers;
     {
-        Transaction reading;
+        Transaction reading(Transaction::ReadOnly);
         detail = detailBytes(car);
         containers = containerBytes(car);
     }

@@ -582,7 +582,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             // copy of the program deleted, renumbered or split after the
             // window's check is refused here, not sent as another B/L under
             // its number. A change after this reading is the queue's to see.
-            Transaction reading;
+            Transaction reading(Transaction::ReadOnly);
             if (!request.posShown.isEmpty()
                 && !PosStillShown(tablesOf(request.direction), request.kind == QLatin1String("Perubahan"), request.car,
                                   request.posShown)) {

@@ -607,7 +607,7 @@ Body::Body(const Input& in, bool yielding)
     // The containers, documents, HS rows and pos rows are read in one
     // transaction: another copy renumbering the pos between two of the reads
     // would join the containers of one numbering to the pos rows of the other.
-    Transaction t;
+    Transaction t(Transaction::ReadOnly);
     m_state = std::make_unique<State>(in, yielding);
     t.commit();
 }

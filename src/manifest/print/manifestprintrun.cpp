@@ -83,7 +83,7 @@ public:
         // transaction: another copy deleting or splitting a pos between the
         // reads would print totals of one state over the rows of another.
         // Nothing lets events pass until it ends.
-        Transaction read;
+        Transaction read(Transaction::ReadOnly);
         header();
         if (!m_r.nihil) {
             // The notifying company and the agent's notifier sign every page.

@@ -110,7 +110,7 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
     if (table.isEmpty() || car.trimmed().isEmpty())
         return Admission::NoHeader;
 
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery stored = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car});
     if (!stored.next())
         return Admission::NoHeader;
@@ -175,7 +175,7 @@ ManifestChange::ReadyMark ManifestChange::MarkReadyWithoutStatus(const QString& 
     if (table.isEmpty() || car.trimmed().isEmpty())
         return ReadyMark::NoHeader;
 
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery stored = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car});
     if (!stored.next())
         return ReadyMark::NoHeader;

@@ -288,7 +288,7 @@ ManifestRowCheck ManifestCheck::CekmanRekap(const ManifestTables& tables, const 
 ManifestHeaderCheck ManifestCheck::CekmanHeader(const ManifestCheckContext& c, const QString& car)
 {
     ManifestHeaderCheck r;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlRecord header;
     {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(c.tables.tblHeader), {car});

@@ -9,7 +9,7 @@
 
 ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car, const QVariantMap& shown)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery header = Database::exec(
         QStringLiteral("SELECT status, trim(ifnull(nobc11, '')) FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!header.next())

@@ -61,7 +61,7 @@ bool ManifestNew::rkspUsed(const ManifestTables& tables, const QString& rkspCar)
 ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed,
                                         const QString& user, const QDate& today)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery q = Database::exec(kListSql.left(kListSql.indexOf(QStringLiteral(" ORDER BY")))
                                      + QStringLiteral(" AND H.car = ? ORDER BY D.rowid LIMIT 1"),
                                  {rkspCar});

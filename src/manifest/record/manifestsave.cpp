@@ -197,7 +197,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
         return r;
 
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (!in.bc10InUseAccepted && bc10UsedElsewhere(mode.tables, in.nobc10, QString()))
         return refuse(bc10TakenMeanwhile(in.nobc10));
     if (Result r = unknownTypedCode(in); !r.saved())
@@ -299,7 +299,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
         return r;
 
     const ManifestTables& t = mode.tables;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah, nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!stored.next())
         return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
@@ -370,7 +370,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
 QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& car)
 {
     const ManifestTables& t = mode.tables;
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery header = Database::exec(QStringLiteral("SELECT nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!header.next())
         return {};

@@ -102,7 +102,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     Result result;
     const int count = int(file.pos.size());
     {
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         {
             QSqlQuery parts = Database::exec(
                 subSubLevel ? QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "

@@ -196,7 +196,7 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
 {
     JkspBackupContent content;
     // Read in one transaction: the file holds the rows as they stood together.
-    Transaction t;
+    Transaction t(Transaction::ReadOnly);
     for (const JkspChoice& c : chosen) {
         // The keys as stored, blanks and all: the statements compare them exactly.
         const QString& car = c.car;
