@@ -155,7 +155,7 @@ void IdentitySave::save(const IdentityForm& form)
 
     QSqlDatabase db = Database::main();
     // The write lock first: the rows are read, then written.
-    Transaction transaction(Transaction::WriteLockAtStart, db);
+    Transaction transaction(db);
 
     const QVariant settingsRow = firstRowid(db, QStringLiteral("SELECT rowid FROM tblSetting"), {});
     if (settingsRow.isNull()) {

@@ -100,7 +100,7 @@ qint64 UserRules::addUser(const QString& name, const QString& password, const QS
 std::optional<qint64> UserRules::addUserWithFreeName(const QString& name, const QString& password,
                                                     const QString& agentCode)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (nameTaken(name))
         return std::nullopt;
     const qint64 row = addUser(name, password, agentCode);
@@ -116,7 +116,7 @@ BoundRowResult UserRules::setPassword(qint64 rowId, const QVariantMap& shown, co
 
 std::optional<BoundRowResult> UserRules::deleteUser(qint64 rowId, const QVariantMap& shown)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (userCount() <= 1)
         return std::nullopt;
     const BoundRowResult result = DeleteBoundRow({QStringLiteral("tblUser"), QStringLiteral("rowid = ?"), {rowId}, shown, {}});

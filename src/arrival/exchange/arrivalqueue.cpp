@@ -160,7 +160,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
                 return notices;
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}, {QLatin1String(QueueRows::kKey), rows}});
-            writing.emplace(Transaction::WriteLockAtStart);
+            writing.emplace();
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -173,7 +173,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             const QString partner =
                 partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}, {QLatin1String(QueueRows::kKey), rows}});
-            writing.emplace(Transaction::WriteLockAtStart);
+            writing.emplace();
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
@@ -295,7 +295,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
         // translator takes the message out of its queue; none can take the
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         const QString car = carOfSnrf(snrf);
         const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
         // No document carries the reference any more: its message left the

@@ -45,7 +45,7 @@ bool showsMode(const QString& mode)
 // reads first fails at once when another copy writes, instead of waiting.
 int writeLines(const QString& car, ReportData& printed)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QList<QSqlRecord> arrivals;
     {
         QSqlQuery rows = Database::exec(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "

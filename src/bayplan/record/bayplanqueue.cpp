@@ -131,7 +131,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         // holding a write now is waited for a moment and otherwise refused
         // here, with nothing queued; none can take the lock while the
         // translator runs and leave the message queued without its status.
-        writing.emplace(Transaction::WriteLockAtStart);
+        writing.emplace();
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
@@ -231,7 +231,7 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
         // translator takes the message out of its queue; none can take the
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
-        t.emplace(Transaction::WriteLockAtStart);
+        t.emplace();
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }

@@ -56,7 +56,7 @@ BoundRowResult WriteBoundRow(const BoundRowWrite& write, QSqlDatabase db)
     // The write lock first: another copy's write between the read and this
     // write would otherwise fail it at once (SQLite does not wait for a
     // reader becoming a writer).
-    Transaction transaction(Transaction::WriteLockAtStart, db);
+    Transaction transaction(db);
     const BoundRowResult asShown = stillAsShown(write, db, "disimpan");
     if (asShown != BoundRowResult::Written)
         return asShown;
@@ -82,7 +82,7 @@ BoundRowResult CheckBoundRow(const BoundRowWrite& row, QSqlDatabase db)
 BoundRowResult DeleteBoundRow(const BoundRowWrite& row)
 {
     QSqlDatabase db = Database::main();
-    Transaction transaction(Transaction::WriteLockAtStart, db);
+    Transaction transaction(db);
     const BoundRowResult asShown = stillAsShown(row, db, "dihapus");
     if (asShown != BoundRowResult::Written)
         return asShown;

@@ -179,7 +179,7 @@ BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const Q
     // text. SQL's trim() takes off blanks only, so the rows are matched here.
     // The write lock first: another copy's write between the read and the
     // delete would otherwise fail this one at once.
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery q = Database::exec(QStringLiteral("select rowid, code, mark, description from tblconfigurasi"));
     QVariantList rowids;
     bool codeStored = false;
@@ -222,7 +222,7 @@ BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& sho
 
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QSqlQuery found = Database::exec(
         QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
     if (found.next())

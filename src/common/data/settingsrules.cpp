@@ -145,7 +145,7 @@ QString SaveSettingsForm(SettingsForm& f)
     static const std::pair<int, const char*> counters[] = {
         {10, "No RKSP Baru"}, {8, "No Manifest Baru"}, {9, "No JKSP Baru"}, {11, "No Agenda PPKB"}, {12, "No Agenda Bayplan"}};
     // The write lock first: the counters are read, then written.
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     QStringList moved;
     for (const auto& [number, label] : counters) {
         if (!f.edited.contains(number))

@@ -112,7 +112,7 @@ void clearNote(const QString& key)
 
 void dropNote(const QString& key)
 {
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     clearNote(key);
     t.commit();
 }
@@ -214,7 +214,7 @@ QList<QJsonObject> recordNote(const QString& key, const QJsonObject& job)
     QList<QJsonObject> recorded;
     QString unreadable;  // why the log cannot be read, when it cannot
     {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         // A run killed before the translator ended, or one it refused, queued
         // nothing the program must record.
         if (left.succeeded() && left.hasLog) {
@@ -317,7 +317,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
         QJsonObject aside = job;
         aside.insert(kAside, reason);
         aside.insert(kKept, kept);
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         writeNote(aside);
         t.commit();
     }
@@ -338,7 +338,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
     told.insert(kKept, kept);
     told.insert(kTold, QUuid::createUuid().toString(QUuid::WithoutBraces));
     {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         writeNote(told);
         t.commit();
     }
@@ -363,7 +363,7 @@ void QueueJournal::Begin(const QString& message, const QJsonObject& job)
     // of the program writes, and would be refused at once instead of waiting
     // for it.
     const QJsonObject note = noteOf(message, job);
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     writeNote(note);
     t.commit();
 }
@@ -389,7 +389,7 @@ QueueJournal::Job::~Job()
     if (!m_open || std::uncaught_exceptions() > m_exceptions)
         return;
     try {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         Done();
         t.commit();
     } catch (const KavError& e) {

@@ -119,7 +119,7 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
     // in one transaction that holds the write lock from its start: a read
     // first would make the scratch table's emptying fail at once while
     // another copy of the program writes, instead of waiting for it.
-    Transaction tr(Transaction::WriteLockAtStart, db);
+    Transaction tr(db);
     QSqlQuery hq = Database::exec(db, QStringLiteral("SELECT * FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     if (!hq.next())
         throw KavError::runtime(3021);

@@ -65,7 +65,7 @@ void ManifestHs::deleteMaster(const QString& code)
 
 BoundRowResult ManifestHs::deleteMasterShown(const QString& code, const QString& shownDescription)
 {
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     // Another program may have changed the code's description, or deleted
     // it and stored it anew, while the question was open.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});

@@ -190,7 +190,7 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
     // leave a message in its queue without the row that records it.
     std::optional<Transaction> writing;
     try {
-        writing.emplace(Transaction::WriteLockAtStart);
+        writing.emplace();
     } catch (const KavError& e) {
         qCWarning(lcManifestQueue) << "queue not started:" << e.description();
         if (attended)
@@ -270,7 +270,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
 ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
 {
     // Read before it writes: the write lock from the start.
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     // Recorded already (a run's answer read again): nothing twice.
     if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
         return Stored::AlreadyRecorded;
@@ -324,7 +324,7 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
     bool changed = false;
     try {
         // The answer and the end of the queue job together.
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}},
                                         MessageRows(m.car, m.direction));
         if (!changed)
@@ -425,7 +425,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // of its queue; none can take the lock meanwhile and leave the row
         // QUEUED for a message no longer queued (no later cancel could take
         // it out).
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         const QString lineRows =
             byRow ? QStringLiteral(" AND rowid IN (SELECT x.rowid FROM tblStatusKom x, tblStatusKom c WHERE c.rowid = ? "
                                    "AND x.snrf IS c.snrf AND x.car IS c.car AND x.kodekirim IS c.kodekirim "

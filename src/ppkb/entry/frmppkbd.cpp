@@ -269,7 +269,7 @@ void frmPPKBD::NewPPKB()
     // then nothing is copied, and the clerk is told why and what to do.
     QString refusal;
     try {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         // The counter is read in the transaction that advances it: a number
         // taken meanwhile in another copy of the program is not set back.
         newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));

@@ -73,7 +73,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         // here, with nothing queued; none can take the lock while the
         // translator runs and leave the message queued without its status.
         std::optional<Transaction> writing;
-        writing.emplace(Transaction::WriteLockAtStart);
+        writing.emplace();
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())
@@ -98,7 +98,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         bool stored = false;
         bool changed = false;
         {
-            Transaction t(Transaction::WriteLockAtStart);
+            Transaction t;
             changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju));
             stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
@@ -147,7 +147,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         // translator takes the message out of its queue; none can take the
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB WHERE snrf = ? "
                                                     "ORDER BY status = '02' DESC"),
                                      {snrf});

@@ -211,7 +211,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         const QString noaju = rd.doc.noaju();
         try {
             // Each document arrives whole or not at all.
-            Transaction tx(Transaction::WriteLockAtStart, db);
+            Transaction tx(db);
             QSqlQuery& found = presentQuery.run({noaju, noaju});
             const bool fetched = found.next();
             const bool there = fetched && found.value(0).toInt() > 0;

@@ -284,7 +284,7 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
     QString stored;
     bool found = false;
     {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {key});
         found = q.next();
         stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();

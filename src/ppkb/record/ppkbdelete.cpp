@@ -19,7 +19,7 @@ QString trimmedText(const QSqlQuery& q, int i)
 PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMap& shown)
 {
     Result r;
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT status, regkapal, noeksppkb, noajuasal, noppkb FROM tblHeaderPPKB WHERE noaju = ?"),
         {noaju});

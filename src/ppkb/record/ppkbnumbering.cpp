@@ -56,7 +56,7 @@ QString PpkbNumbering::TakeNextNoPPKB()
 {
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     const QString number = CounterNumber(ReadSetting(11));
     SetNextNoPPKB(number);
     t.commit();
@@ -122,7 +122,7 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     movement = movement.isNull() ? QStringLiteral("") : movement;
 
     // The predecessor is read in the transaction that copies it.
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {predecessor});
     if (!q.next())
         throw KavError::runtime(3021);
@@ -277,7 +277,7 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
     const QString madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
     q.finish();
 
-    Transaction t(Transaction::WriteLockAtStart);
+    Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
     if (byPortNumber)
         // The header rows of the cancelled port number.

@@ -391,7 +391,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     QString refusal;
     QString flatList;  // what the files cannot hold, found once the row is stored
     {
-        Transaction t(Transaction::WriteLockAtStart);
+        Transaction t;
         bool followedUp = false;
         if (!form.isNew) {
             QSqlQuery q = Database::exec(QStringLiteral("SELECT status, noppkb FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});

@@ -309,7 +309,7 @@ void frmShipping::SaveAgent()
         // is written: while it was open another window or program may have
         // stored the code or the registration number, or renumbered the
         // office. The write lock first: the checks read, then the row is written.
-        Transaction tx(Transaction::WriteLockAtStart);
+        Transaction tx;
         refusedNow = AgentRules::storedRefusal(e);
         if (!refusedNow.isEmpty()) {
             // Nothing written; told below, once the transaction is over.

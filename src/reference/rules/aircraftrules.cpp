@@ -48,7 +48,7 @@ void AircraftRules::insert(const AircraftEntry& e)
 
 QString AircraftRules::insertChecked(const AircraftEntry& e)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const QString refused = check(e, true);
     if (!refused.isEmpty())
         return refused;
@@ -61,7 +61,7 @@ std::optional<BoundRowResult> AircraftRules::updateChecked(qint64 row, const QVa
                                                            const QVariantMap& changes, const AircraftEntry& e,
                                                            bool movedAgent)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     if (movedAgent && agentHolds(e.kdagen, e.regkapal))
         return std::nullopt;
     const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {row}, shown, changes});

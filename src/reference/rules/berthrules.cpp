@@ -58,7 +58,7 @@ BoundRowResult BerthRules::removeAsShown(const QString& code, const BerthShown& 
 {
     // The lock first: another copy's write between the read and the delete
     // would otherwise fail this one at once.
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const BoundRowResult result = asShown(code, shown);
     if (result != BoundRowResult::Written)
         return result;
@@ -69,7 +69,7 @@ BoundRowResult BerthRules::removeAsShown(const QString& code, const BerthShown& 
 
 BoundRowResult BerthRules::saveAsShown(const QString& code, const QString& name, const BerthShown& shown)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const BoundRowResult result = asShown(code, shown);
     if (result == BoundRowResult::ChangedElsewhere)
         return result;

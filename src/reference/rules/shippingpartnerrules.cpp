@@ -39,7 +39,7 @@ int ShippingPartnerRules::remove(const QString& kode)
 BoundRowResult ShippingPartnerRules::removeListed(const QStringList& line)
 {
     // The write lock first: the row is read, then deleted.
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const QVariantMap stored = row(line.value(0));
     if (stored.isEmpty())
         return BoundRowResult::Gone;

@@ -157,7 +157,7 @@ void ShipRules::insert(const ShipEntry& e)
 
 QString ShipRules::insertChecked(const ShipEntry& e)
 {
-    Transaction tx(Transaction::WriteLockAtStart);
+    Transaction tx;
     const QString refused = check(e);
     if (!refused.isEmpty())
         return refused;

@@ -134,7 +134,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
     qint64 done = 0;
     const bool allAgents = installationCode == kAllAgents;
     // The write lock first: each ship is read, then written.
-    Transaction transaction(Transaction::WriteLockAtStart, Database::main());
+    Transaction transaction(Database::main());
     for (const QString& line : lines(bytes)) {
         done = qMin(total, done + line.size());
         if (progress)
