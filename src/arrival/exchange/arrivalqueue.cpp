@@ -205,7 +205,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         bool changed = false;
         {
             // The answer and the end of the job together.
-            Transaction t;
+            Transaction t(Transaction::WriteLockAtStart);
             changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car));
             stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
             QueueJournal::Done();

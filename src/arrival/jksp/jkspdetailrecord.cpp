@@ -116,7 +116,7 @@ bool JkspDetailRecord::Changeable(const QString& car)
 
 JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     // The status stored now decides, read in the transaction that writes:
     // a document sent or answered keeps the rows it was sent with.
     if (!Changeable(r.car))
@@ -184,7 +184,7 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
 
 bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     if (!Changeable(car))
         return false;
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
@@ -199,7 +199,7 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
 
 JkspDetailRecord::ShownDelete JkspDetailRecord::DeleteShownRow(const QString& car, const QStringList& shownLine)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     if (!Changeable(car))
         return ShownDelete::Settled;
     const QString nodatang = shownLine.value(0);

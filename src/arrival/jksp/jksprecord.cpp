@@ -103,7 +103,7 @@ QString JkspRecord::OfferAgendaNumber()
     // offers the first of the range.
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     QString offered = ReadSetting(kNojksp);
     if (offered == QLatin1String("700000"))
         offered = QStringLiteral("700001");
@@ -352,7 +352,7 @@ void JkspRecord::DeleteDocument(const QString& car)
 
 JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
     if (r.refused())
         return r;
@@ -429,7 +429,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             // The stored status, read where it is written: a document queued
             // or sent since the edit began is not written over, and one that
             // is gone is not "saved" into nothing.
-            Transaction t;
+            Transaction t(Transaction::WriteLockAtStart);
             const std::optional<QString> stored = RkspRecord::StoredStatus(f.storedCar);
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
@@ -497,7 +497,7 @@ JkspRecord::CekOutcome JkspRecord::Cek(const JkspForm& form, const QString& stat
     try {
         QString missing, word = statusWord;
         {
-            Transaction t;
+            Transaction t(Transaction::WriteLockAtStart);
             const std::optional<QString> stored = RkspRecord::StoredStatus(storedCar);
             const Refusal refusal = RkspRecord::StaleRefusal(
                 stored, statusWord,

@@ -112,7 +112,7 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
     if (progress)
         progress(0, result.headers);
     QSqlDatabase own = Database::main();
-    Transaction transaction(own);
+    Transaction transaction(Transaction::WriteLockAtStart, own);
     int done = 0;
     for (const Header& h : headers) {
         QSqlQuery ownStatus = Database::exec(own, QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {h.car});

@@ -95,7 +95,7 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
         // The checks and the updates are one transaction: another copy of the
         // program that queues, deletes or takes the number meanwhile makes the
         // write fail instead of renumbering what the checks no longer hold.
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         const QString oldCar = DocumentNumber(agent, oldNoaju, oldTgaju);
         if (!CarExists(oldCar))
             return refuse(QStringLiteral("Tidak ada nomor agenda tersebut."));

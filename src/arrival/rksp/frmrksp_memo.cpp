@@ -105,7 +105,7 @@ void frmRksp_memo::cmd_sv_Click()
         // Not while the RKSP's file waits in the gateway's outbox: the
         // gateway would register the note it took. Read where the note is
         // written; the typed note stays in the box.
-        Transaction tx;
+        Transaction tx(Transaction::WriteLockAtStart);
         if (RkspRecord::WaitingAtGateway(car_memo)) {
             ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
             return;

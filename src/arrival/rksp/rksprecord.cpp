@@ -90,7 +90,7 @@ QString RkspRecord::TakeAgendaNumber()
     // every number is held the counter's stands, and the save says so.
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     const QString counter = ReadSetting(10);
     QString shown = counter;
     while (NumberHeld(shown)) {
@@ -449,7 +449,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together
         // or not at all.
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         if (oldCar) {
             // The stored status, read where it is written: a document queued,
             // sent or answered since the edit began is not written over, and
@@ -586,7 +586,7 @@ RkspRecord::CekOutcome RkspRecord::Cek(const QString& car, const QString& status
     try {
         QString missing;
         {
-            Transaction t;
+            Transaction t(Transaction::WriteLockAtStart);
             const std::optional<QString> stored = StoredStatus(car);
             const Refusal refusal = StaleRefusal(stored, statusWord, stored ? SettledRefusal(*stored) : Refusal{});
             if (refusal.refused()) {
@@ -628,7 +628,7 @@ void RkspRecord::DeleteRksp(const QString& car)
 
 RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
     if (refusal.refused())
         return refusal;
@@ -649,7 +649,7 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
 RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& shownWord, const QString& nobc,
                                           const QDate& tgbc)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     const std::optional<QString> stored = StoredStatus(car);
     const QString storedNobc = stored ? StoredNobc(car) : QString();
     Refusal refusal = StaleRefusal(stored, shownWord,

@@ -520,7 +520,7 @@ QList<Failure> applyLines(int kind, const QList<std::pair<int, QString>>& lines)
 UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lines, const QDateTime& header,
                         const QSet<int>* only = nullptr)
 {
-    Transaction all;
+    Transaction all(Transaction::WriteLockAtStart);
     if (header.isValid()) {
         try {
             KomLog::AddKomHeader(header.date(), header.time());
@@ -562,7 +562,7 @@ void retryKeptLines()
     const QList<KeptLine> kept = keptLines();
     if (kept.isEmpty())
         return;
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     QList<KeptLine> still;
     for (int kind : {1, 2}) {
         QList<std::pair<int, QString>> lines;

@@ -70,7 +70,7 @@ QString ResponseFile::AppliedMark::ApplyOne(int index, const QString& fileName, 
                                             const std::function<void()>& apply) const
 {
     try {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         apply();
         set(index + 1);
         t.commit();

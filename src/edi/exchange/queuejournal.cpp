@@ -214,7 +214,7 @@ QList<QJsonObject> recordNote(const QString& key, const QJsonObject& job)
     QList<QJsonObject> recorded;
     QString unreadable;  // why the log cannot be read, when it cannot
     {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         // A run killed before the translator ended, or one it refused, queued
         // nothing the program must record.
         if (left.succeeded() && left.hasLog) {
