@@ -222,6 +222,7 @@ private slots:
     void changedDocumentsShownAgain();
     void actionsWaitForTheOtherCopysWrite_data();
     void actionsWaitForTheOtherCopysWrite();
+    void queueAndCancelWaitForTheOtherCopysWrite();
 };
 
 void TestRkspWindows::tambahTakesTheCounter()
@@ -2075,4 +2076,51 @@ void TestRkspWindows::actionsWaitForTheOtherCopysWrite()
              stored);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmnahkoda FROM tblHeaderPKK WHERE car = ?"), {held}).toString(),
              QStringLiteral("LAIN"));
+}
+
+// The queue and its cancel record the translator's answer while another copy
+// of the program (a process of its own) holds a write of a moment on another
+// document: the answer is recorded once the other copy commits, not lost to a
+// "locked" error while the translator holds the message.
+void TestRkspWindows::queueAndCancelWaitForTheOtherCopysWrite()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '004'"));
+    LoadConfigMarks();
+    QProcess install;
+    install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), fx.home.path()});
+    QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
+    const QString held = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, held, QStringLiteral("000002"), QStringLiteral("00"));
+    DialogScript script;
+    QString car;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+        car = w.currentCar();
+    }
+    const auto stored = [&] {
+        return fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    };
+    QCOMPARE(stored(), QStringLiteral("01"));
+    OtherCopyProcess other(fx.home);
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAIN"), 1500));
+    script.clear();
+    ShowNotices(ArrivalMessage::Gen_Rksp(car));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QVERIFY(other.release(true));
+    QCOMPARE(stored(), QStringLiteral("02"));
+    const QString snrf = fx.home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    QVERIFY(!snrf.isEmpty());
+
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAGI"), 1500));
+    script.clear();
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QVERIFY(other.release(true));
+    QCOMPARE(stored(), QStringLiteral("01"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmnahkoda FROM tblHeaderPKK WHERE car = ?"), {held}).toString(),
+             QStringLiteral("LAGI"));
 }

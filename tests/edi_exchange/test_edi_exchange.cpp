@@ -24,6 +24,7 @@
 #include "killpoints.h"
 #include "testhome.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,7 @@ private Q_SLOTS:
     void killedSettingAsideStillTells();
     void translatorFolderTroubleSaysWhatToDo();
     void ppkbQueueAndCancel();
+    void ppkbQueueWaitsForTheOtherCopysWrite();
 
     void loadSkipsPresentDocumentAndInsertsTheNext();
     void loadRoundTrip();
@@ -1171,6 +1173,28 @@ void TestEdiExchange::ppkbQueueAndCancel()
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));
     QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
+}
+
+// Another copy of the program (a process of its own) holds a write of a
+// moment while the PPKB is queued: the queue's note and the translator's
+// answer are written once it commits, not refused as locked.
+void TestEdiExchange::ppkbQueueWaitsForTheOtherCopysWrite()
+{
+    TestHome h;
+    h.addSettingsRow();
+    h.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, "
+                          "jamkirim TEXT)"));
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '01', '')"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 02131815 BERMAN QUEUED"));
+    OtherCopyProcess other(h);
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), QStringLiteral("none"), QStringLiteral("nmnahkoda=LAIN"), 1500));
+    DialogScript script;
+    ShowNotices(PpkbQueue::QueueBerman(QStringLiteral("AG1-000001")));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QVERIFY(other.release(true));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
+             QStringLiteral("02/02131815"));
 }
 
 void TestEdiExchange::loadSkipsPresentDocumentAndInsertsTheNext()

@@ -164,7 +164,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
                       QStringLiteral("Status translator \"%1\" tidak dikenal.").arg(log.word) + kCrLf + queued)};
     try {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         const bool changed =
             !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju));
         const bool taken = !changed && StoreQueued(noaju, tgaju, log);
@@ -194,7 +194,7 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
     const QString code = GetKodeStatusBayplan(log.word);
     if (code.isEmpty())
         return false;
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     QString status, snrf;
     if (!stored(noaju, tgaju, status, snrf) || status != DocStatus::Ready)
         return false;

@@ -112,7 +112,7 @@ void clearNote(const QString& key)
 
 void dropNote(const QString& key)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     clearNote(key);
     t.commit();
 }
@@ -317,7 +317,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
         QJsonObject aside = job;
         aside.insert(kAside, reason);
         aside.insert(kKept, kept);
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         writeNote(aside);
         t.commit();
     }
@@ -338,7 +338,7 @@ void QueueJournal::SetAside(const QJsonObject& job, const QString& reason)
     told.insert(kKept, kept);
     told.insert(kTold, QUuid::createUuid().toString(QUuid::WithoutBraces));
     {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         writeNote(told);
         t.commit();
     }
@@ -357,7 +357,7 @@ void QueueJournal::Begin(const QString& message, const QJsonObject& job)
     RecordLeftover();
     removeFile(QString::fromLatin1(kStatusFile));
     removeFile(QString::fromLatin1(kLogFile));
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     writeNote(noteOf(message, job));
     t.commit();
 }
@@ -383,7 +383,7 @@ QueueJournal::Job::~Job()
     if (!m_open || std::uncaught_exceptions() > m_exceptions)
         return;
     try {
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         Done();
         t.commit();
     } catch (const KavError& e) {

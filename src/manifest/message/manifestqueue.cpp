@@ -247,7 +247,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
 
 ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
 {
-    Transaction t;
+    Transaction t(Transaction::WriteLockAtStart);
     // Recorded already (a run's answer read again): nothing twice.
     if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
         return Stored::AlreadyRecorded;
@@ -301,7 +301,7 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
     bool changed = false;
     try {
         // The answer and the end of the queue job together.
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}},
                                         MessageRows(m.car, m.direction));
         if (!changed)
@@ -443,7 +443,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                 return outcome;
             }
         }
-        Transaction t;
+        Transaction t(Transaction::WriteLockAtStart);
         // Read again in the transaction: a row the communication run moved on
         // meanwhile stays.
         const int removed =

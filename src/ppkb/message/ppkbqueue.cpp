@@ -80,7 +80,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         bool stored = false;
         bool changed = false;
         {
-            Transaction t;
+            Transaction t(Transaction::WriteLockAtStart);
             changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju));
             stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
