@@ -494,6 +494,7 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
     TestHome home;
     home.addSettingsRow();
     home.exec(QStringLiteral("UPDATE tblSetting SET %1 = ?").arg(column), {counter});
+    bool otherWrote = false;
     {
         OtherCopyMeanwhile other(QStringLiteral("UPDATE tblSetting SET %1").arg(column).toUtf8(),
                                  [&](QSqlDatabase& db) {
@@ -505,14 +506,17 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack()
         try {
             const QString taken = take();
             // A number given here is one the other copy did not take.
-            QVERIFY2(taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
+            QVERIFY2(!other.done() || taken.toLongLong() >= otherCopys.toLongLong(), qPrintable(taken));
         } catch (const KavError&) {
             // Told as a failure: nothing of this take was written.
         }
-        QVERIFY(other.done());
+        otherWrote = other.done();
     }
-    QVERIFY(home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong()
-            >= otherCopys.toLongLong());
+    // The take holds the write lock from its reading of the counter on: the
+    // other copy's write comes before it (taken past) or is refused (it does
+    // not wait here); either way the counter is never set back.
+    const qlonglong stored = home.scalar(QStringLiteral("SELECT %1 FROM tblSetting").arg(column)).toString().toLongLong();
+    QVERIFY2(otherWrote ? stored >= otherCopys.toLongLong() : stored > counter.toLongLong(), qPrintable(QString::number(stored)));
 }
 
 #include "test_app_core.moc"

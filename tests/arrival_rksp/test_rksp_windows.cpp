@@ -1427,11 +1427,24 @@ void TestRkspWindows::memoRefusals()
     RkspRecord::setWaitingAtGateway([&car](const QString& c) { return c == car; });
     const auto unregister = qScopeGuard([] { RkspRecord::setWaitingAtGateway({}); });
     script.clear();
-    script.act([](QObject* window) {
+    // While the refusal is open another copy of the program can write: no
+    // box waits for the clerk inside the save's transaction.
+    bool otherWrote = false;
+    script.act([&](QObject* window) {
         auto* shown = qobject_cast<frmRksp_memo*>(window);
         QVERIFY(shown);
         shown->widgets().cmd_edt->click();
         shown->widgets().txt_memo->setPlainText(QStringLiteral("NEW NOTE"));
+        script.meanwhile([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("memoOther"));
+                other.setDatabaseName(Database::main().databaseName());
+                QSqlQuery q(other.open() ? other : QSqlDatabase());
+                otherWrote = q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
+                    && q.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmnahkoda = 'LAIN' WHERE car = 'none'"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("memoOther"));
+        });
         shown->widgets().cmd_sv->click();
         QVERIFY(shown->editable());
         QCOMPARE(shown->widgets().txt_memo->toPlainText(), QStringLiteral("NEW NOTE"));
@@ -1442,6 +1455,7 @@ void TestRkspWindows::memoRefusals()
     waiting.showFor(car);
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
+    QVERIFY(otherWrote);
 }
 
 void TestRkspWindows::renumberWindow()

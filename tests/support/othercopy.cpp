@@ -19,16 +19,10 @@
 //                      when a line arrives on the standard input ("commit"
 //                      commits, anything else rolls back), or, with ms, is
 //                      committed that many milliseconds later
-//   arrival-renumber ARRIVAL <car> <new agenda number>
-//                      the agenda renumbering window's "Ubah" (same date)
-//   arrival-delete ARRIVAL <car>
-//                      the RKSP window's "Hapus" of a document of status 00
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "common/data/sessioncarryover.h"
 #include "common/dialogs/dialogseam.h"
-#include "arrival/rksp/agendarenumber.h"
-#include "arrival/rksp/rksprecord.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
@@ -157,18 +151,8 @@ int main(int argc, char** argv)
             return r == ManifestPos::DeleteResult::Deleted ? 0 : refused(QStringLiteral("not deleted"));
         }
         if (action == QLatin1String("hold"))
-            return hold(args[3] == QLatin1String("ARRIVAL") ? QStringLiteral("tblHeaderPKK") : mode.tables.tblHeader, car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
-        if (action == QLatin1String("arrival-renumber") && args.size() > 5) {
-            // form: the car's agenda date, yyyyMMdd after office and registration
-            const QDate date = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
-            const AgendaRenumber::Outcome r =
-                AgendaRenumber::Renumber(QStringLiteral("AG1"), car.right(6), date, args[5], date);
-            return r.renumbered ? 0 : refused(QStringLiteral("not renumbered"));
-        }
-        if (action == QLatin1String("arrival-delete")) {
-            const RkspRecord::Refusal r = RkspRecord::DeleteRksp(car, QStringLiteral("EDIT"), QVariantMap());
-            return r.refused() ? refused(r.message) : 0;
-        }
+            return hold(args[3] == QLatin1String("ARRIVAL") ? QStringLiteral("tblHeaderPKK") : mode.tables.tblHeader,
+                        car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
     } catch (const KavError& e) {
         return refused(e.description());
     }

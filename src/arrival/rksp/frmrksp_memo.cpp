@@ -101,27 +101,35 @@ void frmRksp_memo::cmd_edt_Click()
 
 void frmRksp_memo::cmd_sv_Click()
 {
+    // The refusal is shown once the transaction is over: no box waits for
+    // the clerk while this copy holds the database's write lock.
+    enum class Refused { No, AtGateway, ChangedElsewhere } refused = Refused::No;
     try {
         // Not while the RKSP's file waits in the gateway's outbox: the
         // gateway would register the note it took. Read where the note is
         // written; the typed note stays in the box.
         Transaction tx(Transaction::WriteLockAtStart);
-        if (RkspRecord::WaitingAtGateway(car_memo)) {
-            ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
-            return;
-        }
-        if (m_bound->edited(ui->txt_memo)
-            && !RkspMemo::Change(car_memo, m_bound->stored(QStringLiteral("description")),
-                                 ui->txt_memo->toPlainText())) {
-            MsgBox(QStringLiteral("Catatan RKSP ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
-                                  "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
-                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-            return;
-        }
-        tx.commit();
+        if (RkspRecord::WaitingAtGateway(car_memo))
+            refused = Refused::AtGateway;
+        else if (m_bound->edited(ui->txt_memo)
+                 && !RkspMemo::Change(car_memo, m_bound->stored(QStringLiteral("description")),
+                                      ui->txt_memo->toPlainText()))
+            refused = Refused::ChangedElsewhere;
+        else
+            tx.commit();
     } catch (const KavError& e) {
         // The typed note stays in the box, still editable.
         ShowErrorMessage(e);
+        return;
+    }
+    if (refused == Refused::AtGateway) {
+        ShowNotice(RkspRecord::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")).notice());
+        return;
+    }
+    if (refused == Refused::ChangedElsewhere) {
+        MsgBox(QStringLiteral("Catatan RKSP ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
+                              "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return;
     }
     kondisi(QStringLiteral("Normal"));
