@@ -325,6 +325,7 @@ void frmContainerV::save()
     qint64 count = 0;
     // The row as stored; the list takes it only once the write is committed.
     ContainerRow written = now;
+    const BoxesAfterTransaction boxesAfter;
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send what it took, not this. Read where the
@@ -390,6 +391,7 @@ void frmContainerV::remove()
         != MsgBoxResult::Yes)
         return;
     qint64 count = -1;
+    const BoxesAfterTransaction boxesAfter;
     try {
         Transaction tx(Transaction::WriteLockAtStart);
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))

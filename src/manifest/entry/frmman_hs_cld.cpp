@@ -148,6 +148,7 @@ void frmman_hs_cld::cmd_isi_Click()
         return;
     }
     ManifestHs::SaveOutcome outcome = ManifestHs::SaveOutcome::Changed;
+    const BoxesAfterTransaction boxesAfter;
     try {
         // Not while the manifest's file waits in the gateway's outbox: the
         // gateway would send the codes it took. Read where they are written.
@@ -286,6 +287,7 @@ void frmman_hs_cld::removeSelected()
                MsgBoxFlag::YesNo | MsgBoxFlag::Critical | MsgBoxFlag::DefaultButton2, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    const BoxesAfterTransaction boxesAfter;
     try {
         Transaction tx(Transaction::WriteLockAtStart);
         if (refuseAtGateway(QStringLiteral("Data Tidak Bisa Dihapus")))

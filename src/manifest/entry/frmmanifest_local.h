@@ -22,14 +22,56 @@
 namespace {
 constexpr int px(int twips) { return twips / 15; }
 
+// The boxes a write asks for while its transaction holds the database's
+// write lock are shown once the transaction has ended: no box waits for the
+// clerk while every other copy of the program is kept from writing. Declared
+// before the transaction, so that it ends after it.
+class BoxesAfterTransaction
+{
+public:
+    BoxesAfterTransaction() : m_outer(current()) { current() = this; }
+    ~BoxesAfterTransaction()
+    {
+        current() = m_outer;
+        for (const Box& b : std::as_const(m_boxes))
+            MsgBox(b.text, b.flags, b.title);
+    }
+    BoxesAfterTransaction(const BoxesAfterTransaction&) = delete;
+    BoxesAfterTransaction& operator=(const BoxesAfterTransaction&) = delete;
+
+    // Shows the box now, or keeps it for the end of the transaction.
+    static void show(const QString& text, int flags, const QString& title)
+    {
+        if (current())
+            current()->m_boxes.append({text, flags, title});
+        else
+            MsgBox(text, flags, title);
+    }
+
+private:
+    struct Box
+    {
+        QString text;
+        int flags;
+        QString title;
+    };
+    static BoxesAfterTransaction*& current()
+    {
+        static BoxesAfterTransaction* held = nullptr;
+        return held;
+    }
+    BoxesAfterTransaction* m_outer;
+    QList<Box> m_boxes;
+};
+
 inline void info(const QString& text, const QString& title = MsgTitle())
 {
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
+    BoxesAfterTransaction::show(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
 }
 
 inline void exclaim(const QString& text, const QString& title = MsgTitle())
 {
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, title);
+    BoxesAfterTransaction::show(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, title);
 }
 
 // The refusal of a window over the pos shown while a new pos, not saved

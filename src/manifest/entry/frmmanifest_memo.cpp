@@ -8,6 +8,7 @@
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "manifest/entry/frmmanifest_local.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestnotes.h"
@@ -91,6 +92,7 @@ void frmManifest_memo::edit()
 
 void frmManifest_memo::save()
 {
+    const BoxesAfterTransaction boxesAfter;
     try {
         // Saved untouched, the notes stay exactly as stored (a line end the
         // box shows otherwise, a Null).
@@ -100,19 +102,17 @@ void frmManifest_memo::save()
             // The notes go out in the manifest's message: not while one
             // waits at the gateway or is queued or sent.
             if (ManifestChange::WaitingAtGateway(car.trimmed(), ManifestTables::isInwardHeader(m_table))) {
-                MsgBox(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                info(ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah")));
                 return;
             }
             if (ManifestChange::MessageOnItsWay(m_table, car)) {
-                MsgBox(QStringLiteral("Data Tidak Bisa Diubah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                info(QStringLiteral("Data Tidak Bisa Diubah"));
                 return;
             }
             if (!ManifestNotes::change(m_table, car, m_bound->stored(QStringLiteral("description")),
                                        ui->txt_memo->toPlainText())) {
-                MsgBox(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
-                                      "tidak disimpan.\r\nTutup, lalu buka catatan lagi."),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                info(QStringLiteral("Catatan manifest ini telah diubah atau dihapus di tempat lain sejak ditampilkan; "
+                                    "tidak disimpan.\r\nTutup, lalu buka catatan lagi."));
                 return;
             }
             tx.commit();
