@@ -117,6 +117,7 @@ private slots:
     void jkspReportText();
     void jkspLinesWhileAnotherCopyPrints();
     void jkspWaitsForAnotherCopysPrint();
+    void jkspHeaderAndRowsOfOneState();
 
     void bc10Lists();
     void bc10Notice();
@@ -589,6 +590,47 @@ void TestArrivalPrint::jkspWaitsForAnotherCopysPrint()
     const ReportData& d = r.report.data();
     QCOMPARE(d.rowCount(), 1);
     QCOMPARE(d.value(0, d.column(QStringLiteral("noref"))).toString(), QStringLiteral("700002/14-03-2011"));
+}
+
+// Another copy of the program renumbers or deletes the JKSP, or changes its
+// arrival rows, between the print's reading of the header and of its rows:
+// the header and the rows printed are of one stored state (the other copy
+// waits for the print), never a header over no rows or over rows it never had.
+void TestArrivalPrint::jkspHeaderAndRowsOfOneState()
+{
+    const QStringList changes{
+        QStringLiteral("UPDATE tblHeaderPKK SET car = '040300ABC12320110314700009', noaju = '700009'"),
+        QStringLiteral("DELETE FROM tblHeaderPKK"),
+        QStringLiteral("UPDATE tblDetilPKK SET nodatang = '700099'"),
+    };
+    for (const QString& change : changes) {
+        TestHome home;
+        addAgent(home);
+        addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
+        addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
+        addArrival(home, kJkspCar, QStringLiteral("700003"));
+        const QString second = change.startsWith(QLatin1String("UPDATE tblHeaderPKK"))
+            ? QStringLiteral("UPDATE tblDetilPKK SET car = '040300ABC12320110314700009'")
+            : change.startsWith(QLatin1String("DELETE")) ? QStringLiteral("DELETE FROM tblDetilPKK") : QString();
+        JkspPrint::Result r;
+        {
+            OtherCopyMeanwhile other("FROM tblCountry WHERE kdcountry", [&](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                // The other copy does not wait for this one's lock.
+                return q.exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec(change)
+                    && (second.isEmpty() || q.exec(second));
+            });
+            r = JkspPrint::print(jkspRequest(), kNow);
+        }
+        QVERIFY2(r.outcome == JkspPrint::Outcome::Show, qPrintable(change));
+        const ReportData& d = r.report.data();
+        const int noref = d.column(QStringLiteral("noref"));
+        QStringList printed;
+        for (int i = 0; i < d.rowCount(); ++i)
+            printed << d.value(i, noref).toString();
+        QCOMPARE(printed, QStringList({QStringLiteral("700002/14-03-2011"), QStringLiteral("700003/14-03-2011")}));
+        QCOMPARE(r.lines, 2);
+    }
 }
 
 void TestArrivalPrint::bc10Lists()

@@ -222,6 +222,9 @@ private slots:
     void staleSaveWritesNothing();
     void selectionWaitsForTheEdit();
     void changedDocumentsShownAgain();
+    void actionsWaitForTheOtherCopysWrite_data();
+    void actionsWaitForTheOtherCopysWrite();
+    void queueAndCancelWaitForTheOtherCopysWrite();
 };
 
 void TestRkspWindows::tambahTakesTheCounter()
@@ -1426,26 +1429,35 @@ void TestRkspWindows::memoRefusals()
     RkspRecord::setWaitingAtGateway([&car](const QString& c) { return c == car; });
     const auto unregister = qScopeGuard([] { RkspRecord::setWaitingAtGateway({}); });
     script.clear();
-    script.act([](QObject* window) {
+    // While the refusal is open another copy of the program can write: no
+    // box waits for the clerk inside the save's transaction.
+    bool otherWrote = false;
+    script.act([&](QObject* window) {
         auto* shown = qobject_cast<frmRksp_memo*>(window);
         QVERIFY(shown);
         shown->widgets().cmd_edt->click();
         shown->widgets().txt_memo->setPlainText(QStringLiteral("NEW NOTE"));
+        script.meanwhile([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("memoOther"));
+                other.setDatabaseName(Database::main().databaseName());
+                QSqlQuery q(other.open() ? other : QSqlDatabase());
+                otherWrote = q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
+                    && q.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmnahkoda = 'LAIN' WHERE car = 'none'"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("memoOther"));
+        });
         shown->widgets().cmd_sv->click();
         QVERIFY(shown->editable());
         QCOMPARE(shown->widgets().txt_memo->toPlainText(), QStringLiteral("NEW NOTE"));
         shown->widgets().cmd_ccl->click();
         shown->reject();
     });
-    // The refusal is told once the save's transaction has ended: no box
-    // waits for the clerk while the write lock is held.
-    bool lockHeldAtTheBox = true;
-    script.meanwhile([&lockHeldAtTheBox] { lockHeldAtTheBox = Transaction::HoldsWriteLock(); });
     frmRksp_memo waiting;
     waiting.showFor(car);
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
-    QVERIFY(!lockHeldAtTheBox);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
+    QVERIFY(otherWrote);
 }
 
 void TestRkspWindows::renumberWindow()
@@ -1519,8 +1531,8 @@ void TestRkspWindows::foreDraftShownWithSeparatorsKeepsItsNumber()
 
 // A document is renumbered only as it stands: not while this program's RKSP
 // window holds typing for it (its save would be refused under the new number
-// and the typing lost), and not when another copy of the program queues or
-// deletes it between the checks and the update.
+// and the typing lost), and not with another copy of the program queueing or
+// deleting it between the checks and the update.
 void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
 {
     Fixture fx;
@@ -1572,39 +1584,38 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
 
-    struct Meanwhile
-    {
-        const char* name;
-        const char* change;  // the other copy's statement, on the old car
-        QString left;        // what is then stored under the old car
+    // The other copy queues or deletes the document as the renumbering
+    // writes: the renumbering holds the write lock from its checks on, so the
+    // other copy's write is refused (it does not wait here) and the checks
+    // still hold when the document is renumbered whole.
+    const QList<const char*> changes{
+        "UPDATE tblHeaderPKK SET status = '02', snrf = '7' WHERE car = ?",
+        "DELETE FROM tblHeaderPKK WHERE car = ?",
     };
-    const QList<Meanwhile> cases{
-        {"queued", "UPDATE tblHeaderPKK SET status = '02', snrf = '7' WHERE car = ?", QStringLiteral("02//1")},
-        {"deleted", "DELETE FROM tblHeaderPKK WHERE car = ?", QStringLiteral("")},
-    };
-    for (const Meanwhile& c : cases) {
+    for (const char* change : changes) {
         addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
         frmUpdate u;
         u.show();
+        bool otherWrote = true;
         {
             // The renumbering holds the write lock from its start: the other
             // copy's last chance is the moment before it, after the window's
             // own look at the document.
             OtherCopyMeanwhile other("BEGIN", [&](QSqlDatabase& db) {
                 QSqlQuery q(db);
-                q.prepare(QLatin1String(c.change));
+                q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+                q.prepare(QLatin1String(change));
                 q.addBindValue(oldCar);
                 return q.exec();
             });
             renumber(u);
-            QVERIFY2(other.done(), c.name);
+            otherWrote = other.done();
         }
-        // Told, not closed as done; nothing under the new number.
-        QVERIFY2(script.count() == 1, c.name);
-        QVERIFY2(u.isVisible(), c.name);
-        QVERIFY2(stored(newCar).isEmpty(), c.name);
-        QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 0);
-        QVERIFY2(stored(oldCar) == c.left, qPrintable(QLatin1String(c.name) + u' ' + stored(oldCar)));
+        QVERIFY2(!otherWrote, change);
+        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+        QVERIFY2(!u.isVisible(), change);
+        QCOMPARE(stored(oldCar), QString());
+        QCOMPARE(stored(newCar), QStringLiteral("01//1"));
         fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
@@ -2071,3 +2082,112 @@ void TestRkspWindows::changedDocumentsShownAgain()
 }
 
 #include "test_rksp_windows.moc"
+
+// Another copy of the program (a process of its own on the same database)
+// holds a write of a moment on another document while the clerk presses an
+// action that reads the stored document and then writes: the action waits
+// for the other copy and is done, instead of failing at once as locked.
+void TestRkspWindows::actionsWaitForTheOtherCopysWrite_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("stored");  // the document acted on afterwards: car|status|novoy
+    const QString car = carOf(QStringLiteral("000009"));
+    QTest::newRow("Simpan") << "save" << car + QStringLiteral("|00|V9");
+    QTest::newRow("Hapus") << "delete" << QString();
+    QTest::newRow("Cek") << "cek" << car + QStringLiteral("|00|");
+    QTest::newRow("renumbering") << "renumber" << carOf(QStringLiteral("000060")) + QStringLiteral("|01|");
+}
+
+void TestRkspWindows::actionsWaitForTheOtherCopysWrite()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, stored);
+    Fixture fx;
+    const QString held = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, held, QStringLiteral("000002"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000009")), QStringLiteral("000009"),
+                action == QLatin1String("cek") ? QStringLiteral("00") : QStringLiteral("01"));
+    OtherCopyProcess other(fx.home);
+    DialogScript script;
+    frmRKSP w;
+    w.show();
+    QCOMPARE(w.widgets().txtNoaju->text(), QStringLiteral("000009"));
+    frmUpdate u;
+    if (action == QLatin1String("save")) {
+        nav(&w, EditButton)->click();
+        type(w.widgets().txtNovoy, QStringLiteral("V9"));
+    } else if (action == QLatin1String("renumber")) {
+        type(u.widgets().txtNolama, QStringLiteral("000009"));
+        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+        type(u.widgets().txtNobaru, QStringLiteral("000060"));
+        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+    }
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAIN"), 1000));
+    script.clear();
+    if (action == QLatin1String("save"))
+        nav(&w, SaveButton)->click();
+    else if (action == QLatin1String("delete"))
+        nav(&w, DeleteButton)->click();  // "Ya"
+    else if (action == QLatin1String("cek"))
+        w.widgets().cmdCek->click();
+    else
+        u.widgets().cmdUbah->click();
+    for (const QString& p : script.prompts())
+        QVERIFY2(!p.contains(QStringLiteral("terkunci")), qPrintable(p));
+    QVERIFY(other.release(true));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(h.car || '|' || h.status || '|' || ifnull(d.novoy, ''), ',') "
+                                           "FROM tblHeaderPKK AS h LEFT JOIN tblDetilPKK AS d ON d.car = h.car "
+                                           "WHERE h.car <> ?"),
+                             {held})
+                 .toString(),
+             stored);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmnahkoda FROM tblHeaderPKK WHERE car = ?"), {held}).toString(),
+             QStringLiteral("LAIN"));
+}
+
+// The queue and its cancel record the translator's answer while another copy
+// of the program (a process of its own) holds a write of a moment on another
+// document: the answer is recorded once the other copy commits, not lost to a
+// "locked" error while the translator holds the message.
+void TestRkspWindows::queueAndCancelWaitForTheOtherCopysWrite()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '004'"));
+    LoadConfigMarks();
+    QProcess install;
+    install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), fx.home.path()});
+    QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
+    const QString held = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, held, QStringLiteral("000002"), QStringLiteral("00"));
+    DialogScript script;
+    QString car;
+    {
+        frmRKSP w;
+        nav(&w, AddButton)->click();
+        fillComplete(&w);
+        nav(&w, SaveButton)->click();
+        car = w.currentCar();
+    }
+    const auto stored = [&] {
+        return fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    };
+    QCOMPARE(stored(), QStringLiteral("01"));
+    OtherCopyProcess other(fx.home);
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAIN"), 1500));
+    script.clear();
+    ShowNotices(ArrivalMessage::Gen_Rksp(car));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QVERIFY(other.release(true));
+    QCOMPARE(stored(), QStringLiteral("02"));
+    const QString snrf = fx.home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    QVERIFY(!snrf.isEmpty());
+
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAGI"), 1500));
+    script.clear();
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QVERIFY(other.release(true));
+    QCOMPARE(stored(), QStringLiteral("01"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmnahkoda FROM tblHeaderPKK WHERE car = ?"), {held}).toString(),
+             QStringLiteral("LAGI"));
+}

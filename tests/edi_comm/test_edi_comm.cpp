@@ -13,6 +13,7 @@
 #include "failingfiles.h"
 #include "heldbyanother.h"
 #include "killpoints.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "common/data/sessioncarryover.h"
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void databaseFailureLeavesNoHalfResponse();
     void badAnswerDoesNotStopTheOthers();
     void answersWaitWhileTheDatabaseIsHeld();
+    void answersWaitForTheOtherCopysWriteOfAMoment();
+    void leftoverLogWaitsForTheOtherCopysWriteOfAMoment();
     void responseFileReadAgainAfterAKill_data();
     void responseFileReadAgainAfterAKill();
     void noResponseFile();
@@ -699,6 +702,48 @@ void TestEdiComm::answersWaitWhileTheDatabaseIsHeld()
     QCOMPARE(status(home, kB), QStringLiteral("05"));
     QCOMPARE(status(home, kC), QStringLiteral("05"));
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 3);
+}
+
+// Another copy of the program (a process of its own) holds a write of a
+// moment as the answers are read: each answer waits for it and is applied,
+// none is told as locked and kept for the next communication.
+void TestEdiComm::answersWaitForTheOtherCopysWriteOfAMoment()
+{
+    TestHome home;
+    for (const QString& car : {kA, kB})
+        addDocument(home, car, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QString file = placeBytes(home, response(kA, QStringLiteral("000201")) + response(kB, QStringLiteral("000202")));
+    OtherCopyProcess other(home);
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), kC, QStringLiteral("nmnahkoda=LAIN"), 1500));
+    const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(other.release(true));
+    QCOMPARE(r.applied, 2);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kB), QStringLiteral("05"));
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 2);
+}
+
+// The log of a run that did not finish is applied at the next run while
+// another copy holds a write of a moment: it waits and is applied.
+void TestEdiComm::leftoverLogWaitsForTheOtherCopysWriteOfAMoment()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    const QByteArray line = "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;DELIVERED\r\n";
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")), line);
+    OtherCopyProcess other(home);
+    QVERIFY(other.hold(QStringLiteral("ARRIVAL"), kC, QStringLiteral("nmnahkoda=LAIN"), 1500));
+    Told runs;
+    runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    QVERIFY(other.release(true));
+    for (const QString& told : runs.prompts())
+        QVERIFY2(!told.contains(QStringLiteral("terkunci")), qPrintable(told));
+    QCOMPARE(status(home, kA), QStringLiteral("03"));
 }
 
 void TestEdiComm::responseFileReadAgainAfterAKill_data()

@@ -1237,6 +1237,9 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
 }
 
+// Another copy of the program (a process of its own) holds a write of a
+// moment while the PPKB is queued: the queue's note and the translator's
+// answer are written once it commits, not refused as locked.
 void TestEdiExchange::loadSkipsPresentDocumentAndInsertsTheNext()
 {
     TestHome h;

@@ -254,6 +254,7 @@ private slots:
     void containersKeptWhileTheMessageIsOnItsWay();
     void readyManifestWhoseRowsChangeIsCheckedAgain();
     void posNotAddedWhileAtGateway();
+    void containerRefusalShownAfterTheWriteLock();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -622,6 +623,41 @@ void TestManifestPosWindows::posNotAddedWhileAtGateway()
         QCOMPARE(f.home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader")).toString(),
                  QStringLiteral("01|-1"));
     }
+}
+
+// The container window's save refused at the gateway: while its box is open
+// another copy of the program can write, as the refusal is shown once the
+// save's transaction (which holds the write lock from its start) has ended.
+void TestManifestPosWindows::containerRefusalShownAfterTheWriteLock()
+{
+    Fixture f(QStringLiteral("01"));
+    bool waiting = false;
+    ManifestChange::setWaitingAtGateway([&waiting](const QString& car, bool inward) { return waiting && inward && car == kCar; });
+    const auto unregister = qScopeGuard([] { ManifestChange::setWaitingAtGateway({}); });
+    f.openGroup();
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->widgets().cmdTambah->click();
+    cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+    waiting = true;
+    bool otherWrote = false;
+    f.script.clear();
+    f.script.meanwhile([&] {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("containerOther"));
+            other.setDatabaseName(Database::main().databaseName());
+            QSqlQuery q(other.open() ? other : QSqlDatabase());
+            otherWrote = q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
+                && q.exec(QStringLiteral("UPDATE tblInManHeader SET kade = kade"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("containerOther"));
+    });
+    cv->widgets().cmdUbah->click();  // "Simpan"
+    QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("outbox Gateway")), qPrintable(f.script.prompts().join(u'|')));
+    QVERIFY(otherWrote);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManContainer")).toInt(), 0);
 }
 
 // The master bill frame shows (its number box open) for a pos with a master

@@ -23,7 +23,7 @@
 //                      that line deleted in its window
 //   hold <dir> <car> <column>=<value> [ms]
 //                      a write transaction held open: the header column is
-//                      written, "held" is printed, and the transaction ends
+//                      written (dir ARRIVAL: the RKSP/JKSP header), "held" is printed, and the transaction ends
 //                      when a line arrives on the standard input ("commit"
 //                      commits, anything else rolls back), or, with ms, is
 //                      committed that many milliseconds later
@@ -440,8 +440,8 @@ int main(int argc, char** argv)
                               action == QLatin1String("line-save") ? std::optional<QString>(args[9]) : std::nullopt);
         }
         if (action == QLatin1String("hold"))
-            return hold(mode.tables.tblHeader, QStringLiteral("car"), car, assignments(args, 5),
-                        args.size() > 6 ? args[6].toInt() : 0);
+            return hold(args[3] == QLatin1String("ARRIVAL") ? QStringLiteral("tblHeaderPKK") : mode.tables.tblHeader,
+                        QStringLiteral("car"), car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
     } catch (const KavError& e) {
         return refused(e.description());
     }

@@ -38,14 +38,12 @@ bool showsMode(const QString& mode)
 }
 
 // Writes the detail lines of the JKSP: the old lines go and the new ones come
-// in one transaction, so the table never holds half a print. The report's rows
-// are read back before the commit: another copy of the program printing on the
-// same database empties and fills the table as soon as this one lets it go.
-// The write lock is taken before the arrivals are read: a transaction that
-// reads first fails at once when another copy writes, instead of waiting.
+// in the caller's transaction, so the table never holds half a print. The
+// report's rows are read back before the commit: another copy of the program
+// printing on the same database empties and fills the table as soon as this
+// one lets it go.
 int writeLines(const QString& car, ReportData& printed)
 {
-    Transaction tx;
     QList<QSqlRecord> arrivals;
     {
         QSqlQuery rows = Database::exec(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "
@@ -82,7 +80,6 @@ int writeLines(const QString& car, ReportData& printed)
     }
     insert.finish();
     printed = ReportData::fromQuery(QStringLiteral("SELECT * FROM tblPrintJKSP ORDER BY rowid"));
-    tx.commit();
     return line;
 }
 }
@@ -109,6 +106,11 @@ JkspPrint::Result JkspPrint::print(const Request& request, const QDateTime& now)
     const QString stamp = PrintTexts::printStamp(now);
     const QString officeName = PrintLookups::text(QStringLiteral("Cabang"), request.kdkpbc);
 
+    // The header and its arrival rows read in one transaction that holds the
+    // write lock from its start: another copy of the program renumbering,
+    // deleting or changing the JKSP waits, and the print never shows one
+    // document's header over another state of its rows.
+    Transaction tx;
     // The header, read whole before anything is written.
     QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?"), {car});
     if (!hq.next()) {
@@ -128,6 +130,7 @@ JkspPrint::Result JkspPrint::print(const Request& request, const QDateTime& now)
 
     ReportData printed;
     result.lines = writeLines(car, printed);
+    tx.commit();
 
     const bool show = request.entry == Entry::PrintWindow ? showsMode(request.moda)
                                                           : request.statusWord.trimmed() == QLatin1String("READY");
