@@ -241,7 +241,7 @@ private slots:
         DialogScript script;
         frmBkrBayplan w;
         QCOMPARE(status(&w), QString("EDIT"));
-        OtherCopyMeanwhile other("SELECT status FROM tblHeaderBayplanBkr", [](QSqlDatabase& db) {
+        OtherCopyMeanwhile other("BEGIN", [](QSqlDatabase& db) {
             return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET nmkapal = '', status = '00'");
         });
         script.answer(QVariant());  // the status text
