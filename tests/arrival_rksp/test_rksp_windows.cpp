@@ -1584,38 +1584,42 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
 
-    // The other copy queues or deletes the document as the renumbering
-    // writes: the renumbering holds the write lock from its checks on, so the
-    // other copy's write is refused (it does not wait here) and the checks
-    // still hold when the document is renumbered whole.
-    const QList<const char*> changes{
-        "UPDATE tblHeaderPKK SET status = '02', snrf = '7' WHERE car = ?",
-        "DELETE FROM tblHeaderPKK WHERE car = ?",
+    // The other copy queues or deletes the document after the window's own
+    // look at it: the renumbering's checks, made again in its transaction,
+    // refuse it in words and write nothing.
+    struct Meanwhile
+    {
+        const char* name;
+        const char* change;  // the other copy's statement, on the old car
+        QString left;        // what is then stored under the old car
     };
-    for (const char* change : changes) {
+    const QList<Meanwhile> cases{
+        {"queued", "UPDATE tblHeaderPKK SET status = '02', snrf = '7' WHERE car = ?", QStringLiteral("02//1")},
+        {"deleted", "DELETE FROM tblHeaderPKK WHERE car = ?", QStringLiteral("")},
+    };
+    for (const Meanwhile& c : cases) {
         addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
         frmUpdate u;
         u.show();
-        bool otherWrote = true;
         {
             // The renumbering holds the write lock from its start: the other
             // copy's last chance is the moment before it, after the window's
             // own look at the document.
             OtherCopyMeanwhile other("BEGIN", [&](QSqlDatabase& db) {
                 QSqlQuery q(db);
-                q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-                q.prepare(QLatin1String(change));
+                q.prepare(QLatin1String(c.change));
                 q.addBindValue(oldCar);
                 return q.exec();
             });
             renumber(u);
-            otherWrote = other.done();
+            QVERIFY2(other.done(), c.name);
         }
-        QVERIFY2(!otherWrote, change);
-        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
-        QVERIFY2(!u.isVisible(), change);
-        QCOMPARE(stored(oldCar), QString());
-        QCOMPARE(stored(newCar), QStringLiteral("01//1"));
+        // Told, not closed as done; nothing under the new number.
+        QVERIFY2(script.count() == 1, c.name);
+        QVERIFY2(u.isVisible(), c.name);
+        QVERIFY2(stored(newCar).isEmpty(), c.name);
+        QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 0);
+        QVERIFY2(stored(oldCar) == c.left, qPrintable(QLatin1String(c.name) + u' ' + stored(oldCar)));
         fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
         fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
     }
