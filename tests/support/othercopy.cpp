@@ -141,6 +141,22 @@ int headerSave(const ManifestMode& mode, const QString& car, const QVariantMap& 
     return r.saved() ? 0 : refused(r.refusal);
 }
 
+// "held" printed, then the open write transaction of q ended: committed
+// ms milliseconds later, or as the line on the standard input says
+// ("commit" commits, anything else rolls back).
+int heldUntilTold(QSqlQuery& q, int ms)
+{
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (ms > 0) {
+        QThread::msleep(ms);
+        return q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
+    }
+    QTextStream in(stdin);
+    const QString line = in.readLine().trimmed();
+    return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
+}
+
 int hold(const QString& table, const QString& keyColumn, const QString& key, const QVariantMap& values, int ms)
 {
     if (values.size() != 1)
@@ -154,15 +170,7 @@ int hold(const QString& table, const QString& keyColumn, const QString& key, con
     q.addBindValue(key);
     if (!q.exec())
         return refused(q.lastError().text());
-    std::printf("held\n");
-    std::fflush(stdout);
-    if (ms > 0) {
-        QThread::msleep(ms);
-        return q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
-    }
-    QTextStream in(stdin);
-    const QString line = in.readLine().trimmed();
-    return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
+    return heldUntilTold(q, ms);
 }
 
 int holdScratch(const QString& table, const QVariantMap& values, int ms)
@@ -176,15 +184,7 @@ int holdScratch(const QString& table, const QVariantMap& values, int ms)
     q.addBindValue(values.first());
     if (!q.exec())
         return refused(q.lastError().text());
-    std::printf("held\n");
-    std::fflush(stdout);
-    if (ms > 0) {
-        QThread::msleep(ms);
-        return q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
-    }
-    QTextStream in(stdin);
-    const QString line = in.readLine().trimmed();
-    return q.exec(line == QLatin1String("commit") ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) ? 0 : 1;
+    return heldUntilTold(q, ms);
 }
 
 // The JKSP window's view of a stored vessel document, with the given boxes
