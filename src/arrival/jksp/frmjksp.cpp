@@ -491,13 +491,7 @@ void frmJKSP::deleteClicked()
     const QString car = currentCar();
     const QString shownWord = ui->txtStatus->text();
     // The header as shown: the delete compares it with what is stored then.
-    QVariantMap shown;
-    for (const BoundBoxes* set : {m_edits, m_sea, m_air})
-        if (set->hasStored())
-            shown.insert(set->stored());
-    // The agenda number and date the window shows outside its boxes.
-    for (const QString column : {QStringLiteral("noaju"), QStringLiteral("tgaju")})
-        shown.insert(column, rs.value(column));
+    const QVariantMap shown = ShownHeader({m_edits, m_sea, m_air}, rs);
     if (!ConfirmDelete())
         return;
     try {

@@ -75,6 +75,17 @@ void ReadBoundEdits(std::initializer_list<const BoundBoxes*> sets, ArrivalForm& 
     }
 }
 
+QVariantMap ShownHeader(std::initializer_list<const BoundBoxes*> sets, const Recordset& rows)
+{
+    QVariantMap shown;
+    for (const BoundBoxes* set : sets)
+        if (set->hasStored())
+            shown.insert(set->stored());
+    for (const QString column : {QStringLiteral("noaju"), QStringLiteral("tgaju")})
+        shown.insert(column, rows.value(column));
+    return shown;
+}
+
 void DescribeArrivalCodes(const ArrivalBoxes& b, const std::function<QString(const QString&, const QString&)>& describe)
 {
     const struct

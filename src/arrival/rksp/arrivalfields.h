@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -63,6 +64,11 @@ void BindArrivalBoxes(const ArrivalBoxes& boxes, BoundBoxes* common, BoundBoxes*
 // For a change of a stored document: the columns of the sets whose boxes
 // the clerk edited into f.edited, their stored values into f.shown.
 void ReadBoundEdits(std::initializer_list<const BoundBoxes*> sets, ArrivalForm& f);
+// The header as the window shows it, for a delete to compare with what is
+// stored then: the stored values of the sets that show a stored row, and
+// the agenda number and date the window shows outside its boxes (from
+// rows, its current row).
+QVariantMap ShownHeader(std::initializer_list<const BoundBoxes*> sets, const Recordset& rows);
 // Shows the names of the shared codes by describe(kind, code): the office
 // ("Partner", lblDesKPBC), the two flags ("Country", lblCountry and lblflg)
 // and the last port ("Port", lblPelakhir).

@@ -485,14 +485,8 @@ void frmRKSP::deleteDocument()
     // rows again while the question is open (a notice) and stand on another.
     const QString car = currentCar();
     const QString shownWord = ui->txtStatus->text();
-    // The rows as shown: the delete compares them with what is stored then.
-    QVariantMap shown;
-    for (const BoundBoxes* set : {m_edits, m_sea, m_air})
-        if (set->hasStored())
-            shown.insert(set->stored());
-    // The agenda number and date the window shows outside its boxes.
-    for (const QString column : {QStringLiteral("noaju"), QStringLiteral("tgaju")})
-        shown.insert(column, rs.value(column));
+    // The header as shown: the delete compares it with what is stored then.
+    const QVariantMap shown = ShownHeader({m_edits, m_sea, m_air}, rs);
     if (!ConfirmDelete())
         return;
     if (m_rows->refuse(RkspRecord::DeleteRksp(car, shownWord, shown)))
