@@ -1,7 +1,9 @@
 #pragma once
 #include "testhome.h"
 
+#include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanheader.h"
+#include "bayplan/record/bayplanrecord.h"
 
 // Reference rows and a complete bay plan header for the bay plan tests.
 namespace BayplanFixture {
@@ -48,5 +50,31 @@ inline BayplanHeader completeHeader(const QString& noaju = QStringLiteral("00000
     h.tgjalan = QStringLiteral("07-03-2026");
     h.jamjalan = QStringLiteral("17:45");
     return h;
+}
+// A cargo row of the kind box's text in cell; a test sets what else it needs.
+inline BayplanCargoForm cargoRow(const QString& kind = QStringLiteral("Container"),
+                                 const QString& cell = QStringLiteral("0010203"))
+{
+    BayplanCargoForm c;
+    c.kind = kind;
+    c.cell = cell;
+    return c;
+}
+
+// A bay plan stored with status, and one cargo row under it (a container in
+// cell 0010203 unless given); the header stored is returned.
+inline BayplanHeader addPlanWithCargo(const QString& status, const BayplanCargoForm& cargo = cargoRow(),
+                                      const BayplanHeader& h = completeHeader(QStringLiteral("0000000001")))
+{
+    BayplanRecord::Insert(h, status);
+    BayplanCargo::InsertFirst(h.noaju, h.tgaju, cargo);
+    return h;
+}
+
+// A bare header ("1", "d") and one cargo row under it.
+inline void addBareHeaderWithCargo(TestHome& home, const BayplanCargoForm& cargo)
+{
+    addBareHeader(home);
+    BayplanCargo::InsertFirst(QStringLiteral("1"), QStringLiteral("d"), cargo);
 }
 }  // namespace BayplanFixture

@@ -54,10 +54,7 @@ bool installTranslator(const TestHome& h)
 void addBayplan(TestHome& home)
 {
     addReference(home);
-    BayplanRecord::Insert(completeHeader(kNo), "01");
-    BayplanCargoForm c;
-    c.kind = "Container";
-    c.cell = "0100102";
+    BayplanCargoForm c = cargoRow("Container", "0100102");
     c.container = "ABCU1234567";
     c.berat = "22000.4";
     c.mode = "FULL";
@@ -67,7 +64,7 @@ void addBayplan(TestHome& home)
     c.pelmuat = "SGSIN";
     c.pelbkr = "IDTPP";
     c.pelkirim = "IDTPP";
-    BayplanCargo::InsertFirst(kNo, kTg, c);
+    addPlanWithCargo("01", c, completeHeader(kNo));
 
     BayplanCargoForm b;
     b.kind = "Breakbulk";

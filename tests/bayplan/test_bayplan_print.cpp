@@ -51,10 +51,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader(kNo), "01");
-        BayplanCargoForm k;
-        k.kind = "Breakbulk dalam container";
-        k.cell = "0500102";
+        BayplanCargoForm k = cargoRow("Breakbulk dalam container", "0500102");
         k.nama = "FISH";
         k.container = "FSHU7777777";
         k.berat = "12500.4";
@@ -68,7 +65,7 @@ private slots:
         k.iso = "45R1";
         k.kdpemilik = "AG1";
         k.pelmuat = "ZZZZZ";
-        BayplanCargo::InsertFirst(kNo, kTg, k);
+        addPlanWithCargo("01", k, completeHeader(kNo));
         k.nomor = "FSHU8888888";
         k.mode = "FULL";
         BayplanCargo::InsertFurtherContainer(kNo, kTg, k, "0500104");
@@ -137,13 +134,10 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader(kNo), "01");
-        BayplanCargoForm b;
-        b.kind = "Breakbulk";
-        b.cell = "0300104";
+        BayplanCargoForm b = cargoRow("Breakbulk", "0300104");
         b.nama = "STEEL";
         b.berat = "0";
-        BayplanCargo::InsertFirst(kNo, kTg, b);
+        addPlanWithCargo("01", b, completeHeader(kNo));
 
         OtherCopyMeanwhile other("FROM tblHeaderBayplanBkr WHERE noaju", [](QSqlDatabase& db) {
             QSqlQuery q(db);

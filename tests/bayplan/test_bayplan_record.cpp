@@ -160,8 +160,7 @@ private slots:
         QVERIFY(BayplanCargo::InsertFirst(h.noaju, h.tgaju, f));
         BayplanCargo::InsertFurtherCell(h.noaju, h.tgaju, f, QStringLiteral("0010205"));
         // Another plan's rows stay.
-        BayplanRecord::Insert(completeHeader(QStringLiteral("0000000099")), "00");
-        BayplanCargo::InsertFirst(QStringLiteral("0000000099"), h.tgaju, f);
+        addPlanWithCargo("00", f, completeHeader(QStringLiteral("0000000099")));
         QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 3);
 
         BayplanRecord::Delete(h.noaju, h.tgaju);
@@ -275,12 +274,9 @@ private slots:
         QFETCH(double, stored);
         TestHome home;
         addReference(home);
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
+        BayplanCargoForm c = cargoRow();
         c.berat = typed;
-        addBareHeader(home);
-        BayplanCargo::InsertFirst("1", "d", c);
+        addBareHeaderWithCargo(home, c);
         QCOMPARE(home.scalar("SELECT brcont FROM tblDetilBayplanBkr").toDouble(), stored);
     }
 

@@ -216,15 +216,12 @@ private slots:
         {
             TestHome home;
             addReference(home);
-            BayplanRecord::Insert(completeHeader("0000000041"), "01");
-            BayplanCargoForm c;  // a container: no dimensions, no temperature
-            c.kind = "Container";
-            c.cell = "0100102";
+            BayplanCargoForm c = cargoRow("Container", "0100102");  // a container: no dimensions, no temperature
             c.container = "ABCU1234567";
             c.berat = "22000";
             c.mode = "FULL";
             c.pelmuat = "SGSIN";
-            BayplanCargo::InsertFirst("0000000041", "05-03-2026", c);
+            addPlanWithCargo("01", c, completeHeader("0000000041"));
             BayplanCargoForm b;  // breakbulk: no length given, a width of 0, a temperature of 0
             b.kind = "Breakbulk";
             b.cell = "0300102";

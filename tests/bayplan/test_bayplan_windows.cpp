@@ -233,11 +233,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "00");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("00");
         DialogScript script;
         frmBkrBayplan w;
         QCOMPARE(status(&w), QString("EDIT"));
@@ -457,15 +453,11 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        const BayplanHeader h = completeHeader("0000000001");
-        BayplanRecord::Insert(h, "01");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0100102";
+        BayplanCargoForm c = cargoRow("Container", "0100102");
         c.container = "ABCU1234567";
         c.berat = "22000";
         c.mode = "FULL";
-        BayplanCargo::InsertFirst(h.noaju, h.tgaju, c);
+        addPlanWithCargo("01", c);
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
         QVERIFY(QDir().mkpath(home.file("TRENVIK")));
         const QString sql("SELECT status || novoy FROM tblHeaderBayplanBkr");
@@ -566,12 +558,9 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanCargoForm b;
-        b.kind = "Breakbulk";
-        b.cell = "0200102";
+        BayplanCargoForm b = cargoRow("Breakbulk", "0200102");
         b.berat = "1234.6";
-        addBareHeader(home);
-        BayplanCargo::InsertFirst("1", "d", b);
+        addBareHeaderWithCargo(home, b);
 
         // Neither button answers Escape: what was typed stays, in a new cell
         // and in a stored one, and the window stays open ("Keluar" closes it).
@@ -706,11 +695,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "01");
-        BayplanCargoForm f;
-        f.kind = "Container";
-        f.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", f);
+        addPlanWithCargo("01");
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '02'");
         DialogScript script;
         frmBkrBayplan w;
@@ -821,12 +806,9 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanCargoForm b;
-        b.kind = "Breakbulk dalam container";
-        b.cell = "0200102";
+        BayplanCargoForm b = cargoRow("Breakbulk dalam container", "0200102");
         b.berat = "1234.6";
-        addBareHeader(home);
-        BayplanCargo::InsertFirst("1", "d", b);
+        addBareHeaderWithCargo(home, b);
         home.exec("UPDATE tblDetilBayplanBkr SET overremark = NULL");
         frmDetilBayplan w;
         const auto& ui = w.widgets();
@@ -927,11 +909,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "00");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("00");
         const auto rows = [&home] { return home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(); };
         DialogScript script;
         frmDetilBayplan n;
@@ -1002,11 +980,8 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "00");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = " 0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        BayplanCargoForm c = cargoRow("Container", " 0010203");
+        addPlanWithCargo("00", c);
         c.kind = "Breakbulk";
         c.cell = "0200101 ";
         BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
@@ -1103,12 +1078,9 @@ private slots:
         QFETCH(QString, left);
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "00");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
+        BayplanCargoForm c = cargoRow();
         c.container = "CSQU3054383";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("00", c);
         DialogScript script;
         frmBkrBayplan w;
         const auto& ui = w.widgets();
@@ -1134,11 +1106,8 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "01");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        BayplanCargoForm c = cargoRow();
+        addPlanWithCargo("01", c);
         c.kind = "Breakbulk";
         c.cell = "0200101";
         BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
@@ -1213,11 +1182,7 @@ private slots:
         QFETCH(bool, duringQuestion);
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), storedStatus);
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo(storedStatus);
         DialogScript script;
         frmBkrBayplan a;
         nav(&a, EditButton)->click();
@@ -1271,11 +1236,7 @@ private slots:
         addReference(home);
         BayplanHeader h = completeHeader("0000000001");
         h.novoy = "V12";
-        BayplanRecord::Insert(h, "00");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("00", cargoRow(), h);
         OtherCopyProcess other(home);
         const auto inOther = [&other](const QStringList& action) {
             QVERIFY2(other.run(action) == 0, qPrintable(other.error()));
@@ -1325,11 +1286,7 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "01");
-        BayplanCargoForm c;
-        c.kind = "Container";
-        c.cell = "0010203";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("01");
         const auto statusCode = [&home] { return home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(); };
         QCOMPARE(statusCode(), QString("01"));
         DialogScript script;
@@ -1395,12 +1352,9 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "01");
-        BayplanCargoForm c;
-        c.kind = "Breakbulk";
-        c.cell = "0010203";
+        BayplanCargoForm c = cargoRow("Breakbulk");
         c.nama = "STEEL";
-        BayplanCargo::InsertFirst("0000000001", "05-03-2026", c);
+        addPlanWithCargo("01", c);
         const auto cells = [&home] {
             return home.scalar("SELECT group_concat(lokasi_sel, ',') FROM (SELECT lokasi_sel FROM tblDetilBayplanBkr "
                                "ORDER BY lokasi_sel)")
