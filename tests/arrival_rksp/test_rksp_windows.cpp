@@ -78,6 +78,12 @@ struct Fixture
         menu = main.menuBar()->addMenu(QStringLiteral("Aplikasi"));
     }
     bool barsEnabled() const { return toolbar->isEnabled() && menu->menuAction()->isEnabled(); }
+    // Every stored document gone, rows and all, for the next case.
+    void removeDocuments()
+    {
+        home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+        home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    }
 };
 
 // A button of the window's bar: one every document entry window has, or one
@@ -103,6 +109,18 @@ void type(QLineEdit* b, const QString& text, bool thenLeave = false)
     MarkBoxEdited(b);  // as the clerk's typing marks it
     if (thenLeave)
         leave(b);
+}
+
+// Types into the renumbering window the document to renumber (oldNo of
+// 05-03-2024) and its new number, and the new date when one is given (else
+// the window's own stays).
+void fillRenumber(frmUpdate& u, const QString& oldNo, const QString& newNo, const QDate& newDate = {})
+{
+    type(u.widgets().txtNolama, oldNo);
+    u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
+    type(u.widgets().txtNobaru, newNo);
+    if (newDate.isValid())
+        u.widgets().dtpTgbaru->setDate(newDate);
 }
 
 // Fills a new vessel document of AG1 so that nothing is missing.
@@ -880,9 +898,7 @@ void TestRkspWindows::waitingAtGatewayNeitherChangedNorDeleted()
     // The agenda renumbering refuses it as well.
     script.clear();
     frmUpdate renumber;
-    type(renumber.widgets().txtNolama, QStringLiteral("000002"));
-    renumber.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
-    type(renumber.widgets().txtNobaru, QStringLiteral("000060"));
+    fillRenumber(renumber, QStringLiteral("000002"), QStringLiteral("000060"));
     renumber.widgets().cmdUbah->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah") + tail});
     QCOMPARE(headers(), 1);
@@ -1479,9 +1495,7 @@ void TestRkspWindows::renumberWindow()
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
     QCOMPARE(ui.lblNmagen->text(), QStringLiteral("PT AGEN SATU"));
     w->show();
-    type(ui.txtNolama, QStringLiteral("000001"));
-    ui.dtpTglama->setDate(QDate(2024, 3, 5));
-    type(ui.txtNobaru, QStringLiteral("000060"));
+    fillRenumber(*w, QStringLiteral("000001"), QStringLiteral("000060"));
     ui.cmdUbah->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate.")});
     QCOMPARE(script.last().icon, int(MBoxIcon::NoEntry));
@@ -1549,10 +1563,7 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
     };
     DialogScript script;
     const auto renumber = [&](frmUpdate& u) {
-        type(u.widgets().txtNolama, QStringLiteral("000002"));
-        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
-        type(u.widgets().txtNobaru, QStringLiteral("000060"));
-        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+        fillRenumber(u, QStringLiteral("000002"), QStringLiteral("000060"), QDate(2024, 3, 5));
         script.clear();
         u.widgets().cmdUbah->click();
     };
@@ -1580,8 +1591,7 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         QVERIFY(!u.isVisible());
         QCOMPARE(stored(oldCar), QString());
         QCOMPARE(stored(newCar).section(u'/', 1), QStringLiteral("V9/1"));
-        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
-        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+        fx.removeDocuments();
     }
 
     // The other copy queues or deletes the document after the window's own
@@ -1620,8 +1630,7 @@ void TestRkspWindows::renumberWaitsForTheEntryAndTheOtherCopy()
         QVERIFY2(stored(newCar).isEmpty(), c.name);
         QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 0);
         QVERIFY2(stored(oldCar) == c.left, qPrintable(QLatin1String(c.name) + u' ' + stored(oldCar)));
-        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
-        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+        fx.removeDocuments();
     }
 }
 
@@ -1690,10 +1699,7 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
     const auto renumber = [&](const QString& from, const QString& to = QStringLiteral("000060")) {
         frmUpdate u;
         u.show();
-        type(u.widgets().txtNolama, from);
-        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
-        type(u.widgets().txtNobaru, to);
-        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+        fillRenumber(u, from, to, QDate(2024, 3, 5));
         script.clear();
         u.widgets().cmdUbah->click();
     };
@@ -1704,8 +1710,7 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
                                            "SELECT car, carrksp FROM tblOutManHeader ORDER BY car)"))
                  .toString(),
              QStringLiteral("IN1=%1 IN2=%2 OUT1=%1").arg(newCar, otherCar));
-    fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
-    fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    fx.removeDocuments();
 
     // This installation numbers from 0...; documents of 1... are a client's.
     struct Case
@@ -1735,8 +1740,7 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
         QVERIFY2(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString()
                      == (c.refused ? carOf(noaju) : newCar),
                  c.name);
-        fx.home.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
-        fx.home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+        fx.removeDocuments();
     }
     // Nor is a document of this installation moved to a client's numbers,
     // from where it could not be taken back.
@@ -2121,10 +2125,7 @@ void TestRkspWindows::actionsWaitForTheOtherCopysWrite()
         nav(&w, EditButton)->click();
         type(w.widgets().txtNovoy, QStringLiteral("V9"));
     } else if (action == QLatin1String("renumber")) {
-        type(u.widgets().txtNolama, QStringLiteral("000009"));
-        u.widgets().dtpTglama->setDate(QDate(2024, 3, 5));
-        type(u.widgets().txtNobaru, QStringLiteral("000060"));
-        u.widgets().dtpTgbaru->setDate(QDate(2024, 3, 5));
+        fillRenumber(u, QStringLiteral("000009"), QStringLiteral("000060"), QDate(2024, 3, 5));
     }
     QVERIFY(other.hold(QStringLiteral("ARRIVAL"), held, QStringLiteral("nmnahkoda=LAIN"), 1000));
     script.clear();
