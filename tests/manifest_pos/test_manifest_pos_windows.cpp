@@ -216,6 +216,30 @@ struct Fixture
         click(ui().lblEditCont);
         return containers();
     }
+    // A container of the inward manifest's pos 0002, stored as another
+    // program leaves it.
+    void storeContainerOfPos2(const QString& nocont = QStringLiteral("CSQU3054383"),
+                              const QString& ukcont = QStringLiteral("20"), const QString& tipecont = QStringLiteral("F"),
+                              const QString& sealnum = QStringLiteral("S1"))
+    {
+        home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                 "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', ?, ?, ?, ?)"),
+                  {kCar, nocont, ukcont, tipecont, sealnum});
+    }
+    // HS code 847130 "MESIN" of the inward manifest's pos 0002.
+    void storeHsOfPos2()
+    {
+        home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                 "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                  {kCar});
+    }
+    // The outward manifest's pos 0002, B/L BL2.
+    void storeOutwardPos2()
+    {
+        home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                 "VALUES (?, '04E', '0002', '', '', 'BL2')"),
+                  {kCar});
+    }
     // A document of the outward manifest's pos 0001, stored as another
     // program leaves it.
     void storeDocumentOfPos1(const QString& dokno)
@@ -500,9 +524,7 @@ void TestManifestPosWindows::containersKeptWhileTheMessageIsOnItsWay()
     } cases[] = {{"02", false}, {"03", false}, {"04", false}, {"21", true}, {"00", true}};
     for (const auto& c : cases) {
         Fixture f;
-        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
-                    {kCar});
+        f.storeContainerOfPos2();
         frmContainerV* cv = f.containersOfSecondPos();
         QVERIFY(cv);
         cv->widgets().cmdTambah->click();
@@ -1281,9 +1303,7 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
     Fixture f;
     UploadRules::create(UploadRules::file());
     UploadWinFixture::addAgent(f.home);
-    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
-                {kCar});
+    f.storeContainerOfPos2(QStringLiteral("MSKU1234565"), QStringLiteral("40"), QStringLiteral("F"), QStringLiteral("SEAL01"));
     f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0002', "
                                "'847130', 'LAPTOP')"),
                 {kCar});
@@ -1350,9 +1370,7 @@ void TestManifestPosWindows::containerOfAPosSplitByAnUploadIsNotTaken()
 void TestManifestPosWindows::containerChangeKeepsWhatWasNotEdited()
 {
     Fixture f;
-    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'f', 's1 ')"),
-                {kCar});
+    f.storeContainerOfPos2(QStringLiteral("CSQU3054383"), QStringLiteral("20"), QStringLiteral("f"), QStringLiteral("s1 "));
     const QString stored = QStringLiteral("SELECT nocont || '|' || ukcont || '|' || tipecont || '|' || sealnum "
                                           "FROM tblInManContainer");
     frmContainerV* cv = f.containersOfSecondPos();
@@ -1423,12 +1441,8 @@ void TestManifestPosWindows::lineChangeStartsFromWhatIsStored()
     QFETCH(QString, stored);
     QFETCH(QString, expected);
     Fixture f;
-    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
-                {kCar});
-    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
-                               "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
-                {kCar});
+    f.storeContainerOfPos2();
+    f.storeHsOfPos2();
     if (window == QLatin1String("containers")) {
         frmContainerV* cv = f.containersOfSecondPos();
         QVERIFY(cv);
@@ -1496,9 +1510,7 @@ void TestManifestPosWindows::containerListShowsOnlyWhatWasStored()
     QFETCH(bool, adding);
     QFETCH(QString, storedAfter);
     Fixture f;
-    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
-                {kCar});
+    f.storeContainerOfPos2();
     const QString stored = QStringLiteral("SELECT group_concat(nocont || '/' || sealnum) FROM "
                                           "(SELECT * FROM tblInManContainer ORDER BY nocont, id)");
     frmContainerV* cv = f.containersOfSecondPos();
@@ -1579,9 +1591,7 @@ void TestManifestPosWindows::newPosOpensNoWindowOfThePosBefore()
 void TestManifestPosWindows::documentsWindowOpenedAgainTakesThePosShown()
 {
     Fixture f(QStringLiteral("00"), true);
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
-                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
-                {kCar});
+    f.storeOutwardPos2();
     f.click(f.ui().lblO09E);
     QCOMPARE(f.w->currentGroup(), QStringLiteral("04E"));
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
@@ -1691,9 +1701,7 @@ void TestManifestPosWindows::documentsWindowFollowsTheEntryWindow()
     QFETCH(QString, move);
     QFETCH(QString, followedPos);
     Fixture f(QStringLiteral("00"), true);
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
-                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
-                {kCar});
+    f.storeOutwardPos2();
     f.storeDocumentOfPos1(QStringLiteral("000111"));
     f.click(f.ui().lblO09E);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
@@ -1767,9 +1775,7 @@ void TestManifestPosWindows::documentAddedUnderAPosChangedElsewhereIsRefused()
     QFETCH(QString, elsewhere);
     QFETCH(bool, refused);
     Fixture f(QStringLiteral("00"), true);
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
-                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
-                {kCar});
+    f.storeOutwardPos2();
     f.click(f.ui().lblO09E);
     Q_EMIT f.ui().lvPos->clicked(f.ui().lvPos->model()->index(1, 0));
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
@@ -1803,9 +1809,7 @@ void TestManifestPosWindows::documentChangeOfAPosChangedElsewhereIsRefusedAtUbah
     QFETCH(QString, elsewhere);
     QFETCH(bool, refused);
     Fixture f(QStringLiteral("00"), true);
-    f.home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
-                               "VALUES (?, '04E', '0002', '', '', 'BL2')"),
-                {kCar});
+    f.storeOutwardPos2();
     f.home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, "
                                "doktg, dokkpbc) VALUES (?, '04E', '0002', '', '', '1', '000555', '01/03/2024', '040300')"),
                 {kCar});
@@ -2205,9 +2209,7 @@ void TestManifestPosWindows::changeKeepsStoredValuesWhole()
     const QString nobl = QStringLiteral("BL") + QString(28, u'7');  // 30: an upload's, beyond the 20 typed here
     const QString mother = QStringLiteral("MOTHER VESSEL OF FORTY CHARACTERS LONG..").left(40);
     f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ?, mothervessel = ? WHERE nopos = '0002'"), {nobl, mother});
-    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                               "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'ABCU123456789012', '40', 'F', 'S1')"),
-                {kCar});
+    f.storeContainerOfPos2(QStringLiteral("ABCU123456789012"), QStringLiteral("40"));
     const QString before = f.home.scalar("SELECT nocont || '|' || ukcont || '|' || tipecont FROM tblInManContainer").toString();
     f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), nobl);
@@ -3118,9 +3120,7 @@ void TestManifestPosWindows::lineDeleteTakesOnlyTheLineAsShown()
         dok->cmdNavigasi_Click(DokButton::Delete);
         stored = f.home.scalar("SELECT group_concat(dokno || '=' || doktg) FROM tblOutManDokumen").toString();
     } else {
-        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
-                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
-                    {kCar});
+        f.storeHsOfPos2();
         f.openPos(2);
         f.ui().cmd_hs->click();
         auto* hsw = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
@@ -3191,12 +3191,8 @@ void TestManifestPosWindows::linesOfThePosBesideTheOtherCopy()
     const bool documents = window == QLatin1String("documents");
     Fixture f(QStringLiteral("00"), documents);
     if (!documents) {
-        f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
-                                   "tipecont, sealnum) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F', 'S1')"),
-                    {kCar});
-        f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
-                                   "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
-                    {kCar});
+        f.storeContainerOfPos2();
+        f.storeHsOfPos2();
     } else {
         f.storeDocumentOfPos1(QStringLiteral("000555"));
     }
