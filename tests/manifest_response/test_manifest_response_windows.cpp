@@ -163,6 +163,8 @@ private slots:
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
+    void perubahan_byKeyboardBesideTheOtherCopysSplit_data();
+    void perubahan_byKeyboardBesideTheOtherCopysSplit();
     void perubahan_posRenumberedSinceListedIsRefused_data();
     void perubahan_posRenumberedSinceListedIsRefused();
     void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder_data();
@@ -927,6 +929,104 @@ void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()
     QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
     QVERIFY2(!script.prompts().contains(QStringLiteral("Data Is empty .. ")), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(built, QStringList{kCarB});
+}
+
+// A change message with its pos chosen by the keyboard alone (the option by
+// an arrow key, the lists by Tab and the arrows, "&Proses" by Alt+P), while
+// another copy of the program splits a pos of the manifest between the
+// choice and the build, or while the question is open. The chosen pos split
+// is refused in the window's words with nothing written, queued or changed,
+// and the list read again; another pos split leaves the chosen one to be
+// built of its own rows alone.
+void TestManifestResponseWindows::perubahan_byKeyboardBesideTheOtherCopysSplit_data()
+{
+    QTest::addColumn<QString>("splitPos");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the chosen pos split") << "01I 0002 00 00" << false << true;
+    QTest::newRow("the chosen pos split while asked") << "01I 0002 00 00" << true << true;
+    QTest::newRow("another pos split") << "08X 0001 00 00" << false << false;
+}
+
+void TestManifestResponseWindows::perubahan_byKeyboardBesideTheOtherCopysSplit()
+{
+    QFETCH(QString, splitPos);
+    QFETCH(bool, whileAsked);
+    QFETCH(bool, refused);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777', tgbc11 = '03/03/2024' "
+                             "WHERE car = ?"),
+              {kCarA});
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    OtherCopyProcess other(home);
+    const QStringList key = splitPos.split(u' ');
+    const auto splitElsewhere = [&] {
+        QCOMPARE(other.run({QStringLiteral("pos-split"), QStringLiteral("IN"), kCarA, key[0], key[1], key[2], key[3],
+                            QStringLiteral("2")}),
+                 0);
+    };
+    const QString flat = home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+    QFile::remove(flat);
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    ui.OptHeader->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.OptHeader, Qt::Key_Right);
+    QVERIFY(ui.OptPos->isChecked());
+    QVERIFY(ui.ListPosDalamManifes->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.ListManhReady);
+    // The list takes the focus on its first line; Space highlights it.
+    QTest::keyClick(ui.ListManhReady, Qt::Key_Space);
+    QVERIFY2(ui.ListManhReady->currentItem() && ui.ListManhReady->currentItem()->isSelected()
+                 && ui.ListManhReady->currentItem()->text().endsWith(kCarA),
+             qPrintable(lines(ui.ListManhReady).join(u'|')));
+    const QStringList listed = lines(ui.ListPosDalamManifes);
+    QCOMPARE(listed, QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 00"),
+                                  QStringLiteral("08X 0001 00 00")}));
+    for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != ui.ListPosDalamManifes; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.ListPosDalamManifes);
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_Home);
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_Down);
+    QVERIFY(ui.ListPosDalamManifes->currentItem());
+    QCOMPARE(ui.ListPosDalamManifes->currentItem()->text(), QStringLiteral("01I 0002 00 00"));
+    if (whileAsked)
+        script.meanwhile(splitElsewhere);
+    else
+        splitElsewhere();
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    // The button's shortcut clicks it a moment later.
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!script.prompts().isEmpty());
+    QCOMPARE(script.prompts().first(), QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"));
+    if (refused) {
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
+                 qPrintable(script.prompts().join(u'|')));
+        QVERIFY(!QFile::exists(flat));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+        QCOMPARE(lines(ui.ListPosDalamManifes),
+                 QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 01"),
+                              QStringLiteral("01I 0002 00 02"), QStringLiteral("08X 0001 00 00")}));
+        return;
+    }
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || kodekirim FROM tblStatusKom WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("02/Perubahan"));
+    // The chosen pos alone: its B/L, and none of another pos or of the parts
+    // split meanwhile.
+    const QByteArray written = bytesOf(flat);
+    QVERIFY(written.contains("BL000200"));
+    QVERIFY(!written.contains("BL000100"));
+    QVERIFY(!written.contains("BL000101"));
 }
 
 void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()
