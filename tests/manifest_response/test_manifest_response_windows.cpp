@@ -154,6 +154,8 @@ private slots:
     void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
     void statusWindow_responseBeforeTheAnswerCancelsNothing();
+    void statusWindow_byKeyboardBesideTheOtherCopysCancel_data();
+    void statusWindow_byKeyboardBesideTheOtherCopysCancel();
     void captions_data();
     void captions();
     void menuItemsOpenTheirMessage_data();
@@ -481,6 +483,83 @@ void TestManifestResponseWindows::menuItemsOpenTheirMessage()
     QCOMPARE(script.count(), 1);
     QVERIFY(*told == mode);
     QCOMPARE(w->windowTitle(), caption);
+}
+
+// The cancel window driven by the keyboard alone (the line by the arrow
+// key, "&Proses" by Alt+P) while another copy of the program cancels a
+// queued message between the choice and the cancel, or while the question
+// is open. The chosen message cancelled there is refused with its reason and
+// nothing else is touched; another message cancelled there leaves the chosen
+// one to be cancelled.
+void TestManifestResponseWindows::statusWindow_byKeyboardBesideTheOtherCopysCancel_data()
+{
+    QTest::addColumn<bool>("otherCancelsTheChosen");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::newRow("the chosen message") << true << false;
+    QTest::newRow("the chosen message while asked") << true << true;
+    QTest::newRow("another message") << false << false;
+}
+
+void TestManifestResponseWindows::statusWindow_byKeyboardBesideTheOtherCopysCancel()
+{
+    QFETCH(bool, otherCancelsTheChosen);
+    QFETCH(bool, whileAsked);
+    TestHome home;
+    addCancelHome(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02', lengkap = -1 WHERE car = ?"), {kCarA});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
+                                       "jamproses, status, kdgrup, nopos) VALUES (?, 'Original', ?, '040300', ?, "
+                                       "'20240301', '0900', '02', '', '0000')");
+    home.exec(row, {kCarA, "IN", "SNRF00001"});
+    home.exec(row, {kCarC, "OUT", "SNRF00002"});
+    OtherCopyProcess other(home);
+    const auto cancelElsewhere = [&] {
+        const QStringList action = otherCancelsTheChosen
+            ? QStringList{QStringLiteral("message-cancel"), QStringLiteral("OUT"), kCarC, QStringLiteral("SNRF00002")}
+            : QStringList{QStringLiteral("message-cancel"), QStringLiteral("IN"), kCarA, QStringLiteral("SNRF00001")};
+        QVERIFY2(other.run(action) == 0, qPrintable(other.error()));
+    };
+    DialogScript script;
+    FrmStatusDokumen w;
+    const auto& ui = w.widgets();
+    w.openedByMenu(int(FrmStatusDokumen::Job::Unqueue));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QListView* list = ui.ListStatusDokumen;
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    QVERIFY(list->currentIndex().data().toString().startsWith(QStringLiteral("OM ")));
+    if (whileAsked)
+        script.meanwhile(cancelElsewhere);
+    else
+        cancelElsewhere();
+    script.answer(MsgBoxResult::Yes);
+    // The button's shortcut clicks it a moment later.
+    QTest::keyClick(list, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(script.prompts().size() >= 2);
+    QCOMPARE(script.prompts().first(), QStringLiteral("Cancel Manifes Document?"));
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT ifnull(group_concat(snrf, ','), '') FROM tblStatusKom")).toString();
+    };
+    if (otherCancelsTheChosen) {
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pesan dengan nomor referensi SNRF00002")),
+                 qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(rows(), QStringLiteral("SNRF00001"));
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+        QCOMPARE(lines(list).size(), 1);
+        QVERIFY(lines(list).first().startsWith(QStringLiteral("IM ")));
+    } else {
+        // The list read again holds no status row at all.
+        QCOMPARE(script.prompts().mid(1), QStringList({QStringLiteral("Pembatalan Status Queued berhasil"),
+                                                       QStringLiteral("Data status komunikasi tidak ada")}));
+        QCOMPARE(rows(), QString());
+        QVERIFY(lines(list).isEmpty());
+    }
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), otherCancelsTheChosen ? QStringLiteral("02") : QStringLiteral("01"));
+    QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
 }
 
 void TestManifestResponseWindows::captions_data()
