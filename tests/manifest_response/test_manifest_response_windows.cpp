@@ -154,6 +154,8 @@ private slots:
     void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
     void statusWindow_responseBeforeTheAnswerCancelsNothing();
+    void statusWindow_byKeyboardBesideTheOtherCopysCancel_data();
+    void statusWindow_byKeyboardBesideTheOtherCopysCancel();
     void captions_data();
     void captions();
     void menuItemsOpenTheirMessage_data();
@@ -163,6 +165,8 @@ private slots:
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
+    void perubahan_byKeyboardBesideTheOtherCopysSplit_data();
+    void perubahan_byKeyboardBesideTheOtherCopysSplit();
     void perubahan_posRenumberedSinceListedIsRefused_data();
     void perubahan_posRenumberedSinceListedIsRefused();
     void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder_data();
@@ -479,6 +483,83 @@ void TestManifestResponseWindows::menuItemsOpenTheirMessage()
     QCOMPARE(script.count(), 1);
     QVERIFY(*told == mode);
     QCOMPARE(w->windowTitle(), caption);
+}
+
+// The cancel window driven by the keyboard alone (the line by the arrow
+// key, "&Proses" by Alt+P) while another copy of the program cancels a
+// queued message between the choice and the cancel, or while the question
+// is open. The chosen message cancelled there is refused with its reason and
+// nothing else is touched; another message cancelled there leaves the chosen
+// one to be cancelled.
+void TestManifestResponseWindows::statusWindow_byKeyboardBesideTheOtherCopysCancel_data()
+{
+    QTest::addColumn<bool>("otherCancelsTheChosen");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::newRow("the chosen message") << true << false;
+    QTest::newRow("the chosen message while asked") << true << true;
+    QTest::newRow("another message") << false << false;
+}
+
+void TestManifestResponseWindows::statusWindow_byKeyboardBesideTheOtherCopysCancel()
+{
+    QFETCH(bool, otherCancelsTheChosen);
+    QFETCH(bool, whileAsked);
+    TestHome home;
+    addCancelHome(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02', lengkap = -1 WHERE car = ?"), {kCarA});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
+                                       "jamproses, status, kdgrup, nopos) VALUES (?, 'Original', ?, '040300', ?, "
+                                       "'20240301', '0900', '02', '', '0000')");
+    home.exec(row, {kCarA, "IN", "SNRF00001"});
+    home.exec(row, {kCarC, "OUT", "SNRF00002"});
+    OtherCopyProcess other(home);
+    const auto cancelElsewhere = [&] {
+        const QStringList action = otherCancelsTheChosen
+            ? QStringList{QStringLiteral("message-cancel"), QStringLiteral("OUT"), kCarC, QStringLiteral("SNRF00002")}
+            : QStringList{QStringLiteral("message-cancel"), QStringLiteral("IN"), kCarA, QStringLiteral("SNRF00001")};
+        QVERIFY2(other.run(action) == 0, qPrintable(other.error()));
+    };
+    DialogScript script;
+    FrmStatusDokumen w;
+    const auto& ui = w.widgets();
+    w.openedByMenu(int(FrmStatusDokumen::Job::Unqueue));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QListView* list = ui.ListStatusDokumen;
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    QVERIFY(list->currentIndex().data().toString().startsWith(QStringLiteral("OM ")));
+    if (whileAsked)
+        script.meanwhile(cancelElsewhere);
+    else
+        cancelElsewhere();
+    script.answer(MsgBoxResult::Yes);
+    // The button's shortcut clicks it a moment later.
+    QTest::keyClick(list, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(script.prompts().size() >= 2);
+    QCOMPARE(script.prompts().first(), QStringLiteral("Cancel Manifes Document?"));
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT ifnull(group_concat(snrf, ','), '') FROM tblStatusKom")).toString();
+    };
+    if (otherCancelsTheChosen) {
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pesan dengan nomor referensi SNRF00002")),
+                 qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(rows(), QStringLiteral("SNRF00001"));
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+        QCOMPARE(lines(list).size(), 1);
+        QVERIFY(lines(list).first().startsWith(QStringLiteral("IM ")));
+    } else {
+        // The list read again holds no status row at all.
+        QCOMPARE(script.prompts().mid(1), QStringList({QStringLiteral("Pembatalan Status Queued berhasil"),
+                                                       QStringLiteral("Data status komunikasi tidak ada")}));
+        QCOMPARE(rows(), QString());
+        QVERIFY(lines(list).isEmpty());
+    }
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), otherCancelsTheChosen ? QStringLiteral("02") : QStringLiteral("01"));
+    QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
 }
 
 void TestManifestResponseWindows::captions_data()
@@ -927,6 +1008,104 @@ void TestManifestResponseWindows::perubahan_keyboardAloneChoosesTheManifest()
     QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
     QVERIFY2(!script.prompts().contains(QStringLiteral("Data Is empty .. ")), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(built, QStringList{kCarB});
+}
+
+// A change message with its pos chosen by the keyboard alone (the option by
+// an arrow key, the lists by Tab and the arrows, "&Proses" by Alt+P), while
+// another copy of the program splits a pos of the manifest between the
+// choice and the build, or while the question is open. The chosen pos split
+// is refused in the window's words with nothing written, queued or changed,
+// and the list read again; another pos split leaves the chosen one to be
+// built of its own rows alone.
+void TestManifestResponseWindows::perubahan_byKeyboardBesideTheOtherCopysSplit_data()
+{
+    QTest::addColumn<QString>("splitPos");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the chosen pos split") << "01I 0002 00 00" << false << true;
+    QTest::newRow("the chosen pos split while asked") << "01I 0002 00 00" << true << true;
+    QTest::newRow("another pos split") << "08X 0001 00 00" << false << false;
+}
+
+void TestManifestResponseWindows::perubahan_byKeyboardBesideTheOtherCopysSplit()
+{
+    QFETCH(QString, splitPos);
+    QFETCH(bool, whileAsked);
+    QFETCH(bool, refused);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777', tgbc11 = '03/03/2024' "
+                             "WHERE car = ?"),
+              {kCarA});
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    OtherCopyProcess other(home);
+    const QStringList key = splitPos.split(u' ');
+    const auto splitElsewhere = [&] {
+        QCOMPARE(other.run({QStringLiteral("pos-split"), QStringLiteral("IN"), kCarA, key[0], key[1], key[2], key[3],
+                            QStringLiteral("2")}),
+                 0);
+    };
+    const QString flat = home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+    QFile::remove(flat);
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    ui.OptHeader->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.OptHeader, Qt::Key_Right);
+    QVERIFY(ui.OptPos->isChecked());
+    QVERIFY(ui.ListPosDalamManifes->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.ListManhReady);
+    // The list takes the focus on its first line; Space highlights it.
+    QTest::keyClick(ui.ListManhReady, Qt::Key_Space);
+    QVERIFY2(ui.ListManhReady->currentItem() && ui.ListManhReady->currentItem()->isSelected()
+                 && ui.ListManhReady->currentItem()->text().endsWith(kCarA),
+             qPrintable(lines(ui.ListManhReady).join(u'|')));
+    const QStringList listed = lines(ui.ListPosDalamManifes);
+    QCOMPARE(listed, QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 00"),
+                                  QStringLiteral("08X 0001 00 00")}));
+    for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != ui.ListPosDalamManifes; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.ListPosDalamManifes);
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_Home);
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_Down);
+    QVERIFY(ui.ListPosDalamManifes->currentItem());
+    QCOMPARE(ui.ListPosDalamManifes->currentItem()->text(), QStringLiteral("01I 0002 00 00"));
+    if (whileAsked)
+        script.meanwhile(splitElsewhere);
+    else
+        splitElsewhere();
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    // The button's shortcut clicks it a moment later.
+    QTest::keyClick(ui.ListPosDalamManifes, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!script.prompts().isEmpty());
+    QCOMPARE(script.prompts().first(), QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"));
+    if (refused) {
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pos yang dipilih sudah berubah")),
+                 qPrintable(script.prompts().join(u'|')));
+        QVERIFY(!QFile::exists(flat));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
+        QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+        QCOMPARE(lines(ui.ListPosDalamManifes),
+                 QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 01"),
+                              QStringLiteral("01I 0002 00 02"), QStringLiteral("08X 0001 00 00")}));
+        return;
+    }
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || kodekirim FROM tblStatusKom WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("02/Perubahan"));
+    // The chosen pos alone: its B/L, and none of another pos or of the parts
+    // split meanwhile.
+    const QByteArray written = bytesOf(flat);
+    QVERIFY(written.contains("BL000200"));
+    QVERIFY(!written.contains("BL000100"));
+    QVERIFY(!written.contains("BL000101"));
 }
 
 void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()

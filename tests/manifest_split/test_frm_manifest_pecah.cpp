@@ -8,6 +8,7 @@
 #include "manifest/split/ui_frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -66,6 +67,8 @@ private slots:
     void keyboardChoosesThePos();
     void changedSinceChosen_data();
     void changedSinceChosen();
+    void byKeyboardBesideTheOtherCopysChange_data();
+    void byKeyboardBesideTheOtherCopysChange();
 };
 
 void TestFrmManifestPecah::registeredByName()
@@ -322,6 +325,85 @@ void TestFrmManifestPecah::changedSinceChosen()
                                         "FROM tblInManDetil")).toString(),
              before);
     QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+// The manifest and the pos chosen by the keyboard alone (the arrow keys in
+// the lists, the file's path typed, the button by Tab and Space), then the
+// manifest changed by another copy of the program: a pos deleted (the later
+// numbers close up and the manifest goes back to EDIT), or the chosen pos
+// split there into parts. The first is refused as the manifest stands now,
+// with nothing written; the parts of the second are followed by the file's.
+void TestFrmManifestPecah::byKeyboardBesideTheOtherCopysChange_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("chosenRow");
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the chosen pos renumbered")
+        << "01" << 1 << QStringList{"pos-delete", "IN", kCar, "01I", "0001"} << "Manifes belum mendapatkan respon BC 11" << QString();
+    QTest::newRow("a later pos deleted")
+        << "01" << 0 << QStringList{"pos-delete", "IN", kCar, "01I", "0002"} << "Manifes belum mendapatkan respon BC 11" << QString();
+    QTest::newRow("the chosen pos split")
+        << "21" << 0 << QStringList{"pos-split", "IN", kCar, "01I", "0001", "", "", "2"} << QString()
+        << "0001//BL-AAA/5,0001/01//0,0001/02//0,0001/03/BL-001/0,0001/04/BL-002/0,0001/05/BL-003/0,0002//bl-aaa/0,"
+           "0002/01/BL-AAA2/0";
+}
+
+void TestFrmManifestPecah::byKeyboardBesideTheOtherCopysChange()
+{
+    QFETCH(QString, status);
+    QFETCH(int, chosenRow);
+    QFETCH(QStringList, elsewhere);
+    QFETCH(QString, refusal);
+    QFETCH(QString, after);
+    TestHome home;
+    addManifests(home);
+    // "01": numbered by hand and not yet sent, so its pos can still be
+    // deleted; "21": answered, so its pos can be split.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCar});
+    OtherCopyProcess other(home);
+    DialogScript script;
+    InstallKeyboardRules();
+    frmManifestPecah w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ui.lst_hdr->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.lst_hdr, Qt::Key_Down);
+    QTest::keyClick(ui.lst_hdr, Qt::Key_Up);
+    QCOMPARE(w.chosenCar(), kCar);
+    ui.lst_dtl->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.lst_dtl, Qt::Key_End);
+    QTest::keyClick(ui.lst_dtl, Qt::Key_Home);
+    for (int i = 0; i < chosenRow; ++i)
+        QTest::keyClick(ui.lst_dtl, Qt::Key_Down);
+    QCOMPARE(w.chosenPosKey(), chosenRow == 0 ? QStringLiteral("0001") : QStringLiteral("0002"));
+    ui.txt_file->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui.txt_file, QFINDTESTDATA("data/split_client.txt"));
+    QVERIFY2(other.run(elsewhere) == 0, qPrintable(other.error()));
+    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != ui.cmd_pcs; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.cmd_pcs);
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(nopos || '/' || ifnull(subpos, '') || '/' || ifnull(nobl, '') || '/' "
+                                          "|| ifnull(CAST(npecah AS INTEGER), ''), ',') "
+                                          "FROM (SELECT * FROM tblInManDetil WHERE car = ? ORDER BY nopos, subpos)"),
+                           {kCar})
+            .toString();
+    };
+    const QString before = rows();
+    QTest::keyClick(ui.cmd_pcs, Qt::Key_Space);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(script.prompts(), QStringList{refusal});
+        QVERIFY(w.isVisible());
+        QCOMPARE(rows(), before);
+        QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+        return;
+    }
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(rows(), after);
 }
 
 QTEST_MAIN(TestFrmManifestPecah)

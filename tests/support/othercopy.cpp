@@ -13,6 +13,12 @@
 //                      the pos page's "Simpan" of that pos with those columns
 //   pos-delete <dir> <car> <group> <pos>
 //                      the pos page's "Hapus" (the later pos numbers close up)
+//   pos-split <dir> <car> <group> <pos> <subpos> <subsubpos> <n>
+//                      the pos of that key split into n parts as the pos
+//                      page's split does it
+//   message-cancel <dir> <car> <snrf>
+//                      the queued message of that reference cancelled as the
+//                      status window's "&Proses" does it
 //   line-save <dir> <car> <group> <pos> <kind> <key> <value>
 //                      a line of the pos changed in its window: kind
 //                      container (the container numbered key gets the seal
@@ -76,6 +82,8 @@
 #include "manifest/detail/manifestdocuments.h"
 #include "manifest/detail/manifesths.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/detail/manifestsplit.h"
+#include "manifest/message/manifestqueue.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
 #include "ppkb/message/ppkbqueue.h"
@@ -419,6 +427,16 @@ int main(int argc, char** argv)
             const ManifestPos::DeleteResult r =
                 ManifestPos::DelPos(mode.tables, ManifestPosKey{car, args[5], args[6], QString(), QString()});
             return r == ManifestPos::DeleteResult::Deleted ? 0 : refused(QStringLiteral("not deleted"));
+        }
+        if (action == QLatin1String("pos-split") && args.size() > 9) {
+            const ManifestSplit::Outcome r = ManifestSplit::split(
+                mode.tables, ManifestPosKey{car, args[5], args[6], args[7], args[8]}, args[9].toInt());
+            return r == ManifestSplit::Outcome::Done ? 0 : refused(ManifestSplit::message(r));
+        }
+        if (action == QLatin1String("message-cancel") && args.size() > 5) {
+            LoadConfigMarks();
+            const ManifestQueue::Outcome r = ManifestQueue::CancelManifest(args[5], car, args[3], {});
+            return r.done ? 0 : refused(r.notices.isEmpty() ? QStringLiteral("not cancelled") : r.notices.first().text);
         }
         if (action == QLatin1String("rksp-renumber") && args.size() > 6) {
             const QDate date = QDate::fromString(args[5], QStringLiteral("yyyy-MM-dd"));  // form: yyyy-MM-dd, the test's own
