@@ -10,6 +10,7 @@
 #include "platform/ansi.h"
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplanlist.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "edi/comm/commrun.h"
@@ -329,6 +330,27 @@ private slots:
             ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf2));
             QVERIFY(!other.done());
         }
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QString("01|"));
+    }
+
+    // A reference stored with blanks around it (an older installation's
+    // database): the cancel list's line, as the cancel window hands it on,
+    // puts the bay plan back to READY once the translator has cancelled its
+    // message, rather than leave it QUEUED for a message no longer queued.
+    void cancelOfAReferenceStoredWithBlanks()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        home.exec("UPDATE tblHeaderBayplanBkr SET snrf = ' ' || snrf || '  '");
+        const QList<BayplanList::Row> listed = BayplanList::rows(BayplanList::Kind::Queued, QStringLiteral("QAV"));
+        QCOMPARE(listed.size(), 1);
+        script.clear();
+        ShowNotices(BayplanQueue::UnqBayplan(listed[0].noaju, listed[0].tgaju, listed[0].snrf));
         QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
         QCOMPARE(status(home), QString("01|"));
     }

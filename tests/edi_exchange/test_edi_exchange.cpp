@@ -187,6 +187,8 @@ private Q_SLOTS:
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
+    void cancelOfAReferenceStoredWithBlanks_data() { cancelPutsDocumentBackToReady_data(); }
+    void cancelOfAReferenceStoredWithBlanks();
     void unusableAnswers_data();
     void unusableAnswers();
     void translatorThatCannotStart();
@@ -928,6 +930,26 @@ void TestEdiExchange::cancelPutsDocumentBackToReady()
     ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT gagal.\r\nError no.: 201.")});
     QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("02"));
+}
+
+// A reference stored with blanks around it (an older installation's
+// database), handed on as the cancel list shows it: the document goes back to
+// READY once the translator has cancelled its message, rather than stay
+// QUEUED for a message no longer queued.
+void TestEdiExchange::cancelOfAReferenceStoredWithBlanks()
+{
+    QFETCH(QString, kind);
+    TestHome h;
+    QVERIFY(prepareExchange(h, kind, QStringLiteral("0")));
+    DialogScript script;
+    ShowNotices(ArrivalMessage::Gen_Jksp(kJksp));
+    QVERIFY(!column(h, QStringLiteral("snrf"), kJksp).isEmpty());
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = ' ' || snrf || '  ' WHERE car = ?"), {kJksp});
+    const QString listed = h.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE status = '02'")).toString();
+    script.clear();
+    ShowNotices(ArrivalQueue::Unq_VESREP(listed));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("01"));
 }
 
 void TestEdiExchange::cancelWithoutReferenceIsRefused()

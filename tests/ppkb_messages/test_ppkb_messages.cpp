@@ -318,6 +318,28 @@ private slots:
         QCOMPARE(status(home), QStringLiteral("01|"));
     }
 
+    // A reference stored with blanks around it (an older installation's
+    // database): the cancel list's line, as the cancel window hands it on,
+    // puts the document back to READY once the translator has cancelled its
+    // message, rather than leave it QUEUED for a message no longer queued.
+    void cancelOfAReferenceStoredWithBlanks()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        home.exec("UPDATE tblHeaderPPKB SET snrf = ' ' || snrf || '  '");
+        const QList<QStringList> listed = PpkbMessageList::Queued();
+        QCOMPARE(listed.size(), 1);
+        script.clear();
+        ShowNotices(PpkbQueue::Unq_BERMAN(listed[0][5]));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
     // Another copy of the program (a process of its own on the same
     // database) writes another document for a moment while the queue and
     // then the cancel record their answers: each waits for that write and

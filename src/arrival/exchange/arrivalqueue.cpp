@@ -297,6 +297,10 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
         // longer queued.
         Transaction t;
         const QString car = carOfSnrf(snrf);
+        // The translator's own reference: the document is found by the
+        // reference as stored, blanks an older database stored around it and
+        // all, but the translator is given it, and answers it, without them.
+        const QString ref = snrf.trimmed();
         const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
         // No document carries the reference any more: its message left the
         // queue meanwhile (cancelled or sent elsewhere); the document itself
@@ -319,7 +323,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             const TranslatorRun::Outcome out =
-                TranslatorRun::Run(TranslatorRun::CancelArrival(1, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
+                TranslatorRun::Run(TranslatorRun::CancelArrival(1, script, partner, ref), QStringLiteral("STDUNQ.STA"),
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKRKSP_unq.log"));
             if (!out.succeeded()) {
                 notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
@@ -330,7 +334,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             // The translator cancelled another message: this one stays queued.
-            if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
+            if (TranslatorRun::ParseCancelLog(out.lines) != ref)
                 return notices;
             const bool putBack = ResetRkspQueue(snrf) > 0;
             t.commit();
@@ -345,7 +349,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             const TranslatorRun::Outcome out =
-                TranslatorRun::Run(TranslatorRun::CancelArrival(2, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
+                TranslatorRun::Run(TranslatorRun::CancelArrival(2, script, partner, ref), QStringLiteral("STDUNQ.STA"),
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
             if (!out.succeeded()) {
                 notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));

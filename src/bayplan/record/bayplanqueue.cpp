@@ -260,10 +260,13 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
     try {
         // Only a bay plan still queued goes back to READY: a status line
         // taken while the translator ran (sent, delivered) stays, with the
-        // reference its later lines are found by.
+        // reference its later lines are found by. The reference is the one
+        // the status was read with: blanks an older database stored around
+        // it name no other message.
         const int putBack =
             Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
-                                          "WHERE noaju = ? AND tgaju = ? AND snrf = ? AND status = '02'"),
+                                          "WHERE noaju = ? AND tgaju = ? AND trim(snrf) = trim(?) COLLATE NOCASE "
+                                          "AND status = '02'"),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
         t->commit();

@@ -131,10 +131,13 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
     return q.numRowsAffected() > 0;
 }
 
-Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
+Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
 {
+    // The translator's reference: blanks an older database stored around it
+    // are no part of it, and name no other message.
+    const QString snrf = shownSnrf.trimmed();
     // An empty reference would reach every document that was never queued.
-    if (snrf.trimmed().isEmpty())
+    if (snrf.isEmpty())
         return {Notice::mbox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kLineBreak
                                  + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
                              MBoxIcon::Warning, kInfo)};
@@ -148,8 +151,8 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
         Transaction t;
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB WHERE snrf = ? "
-                                                    "ORDER BY status = '02' DESC"),
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB "
+                                                    "WHERE trim(snrf) = ? COLLATE NOCASE ORDER BY status = '02' DESC"),
                                      {snrf});
         QStringList queued;
         QString other;
@@ -170,7 +173,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
             if (!held)
                 return {Notice::mbox(QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
                                                     "(sudah dibatalkan atau dikirim).")
-                                         .arg(snrf.trimmed())
+                                         .arg(snrf)
                                          + kLineBreak + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
                                      MBoxIcon::Warning, kInfo)};
             return {NotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."))};
@@ -211,8 +214,10 @@ int PpkbQueue::ResetPpkbQueue(const QString& snrf)
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetPpkbQueue"));
     // Only documents still queued go back to READY.
-    // The header rows still queued under the reference.
-    return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ? AND status = '02'"),
+    // The header rows still queued under the reference, with or without
+    // blanks an older database stored around it.
+    return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
+                                         "WHERE trim(snrf) = trim(?) COLLATE NOCASE AND status = '02'"),
                           {snrf})
         .numRowsAffected();
 }
