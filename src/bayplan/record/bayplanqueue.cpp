@@ -132,6 +132,11 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         // here, with nothing queued; none can take the lock while the
         // translator runs and leave the message queued without its status.
         writing.emplace();
+        // The rows the message was made of, read again under the lock: a
+        // save by another copy of the program that landed while the message
+        // was made is not sent as the earlier data.
+        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju)))
+            return {error(QueueRows::ChangedBeforeQueue())};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
