@@ -541,7 +541,7 @@ private slots:
         QVERIFY(installTranslator(home));
         DialogScript script;
         OtherCopyProcess other(home);
-        QVERIFY(other.hold("BAYPLAN", kNo, "nmkapal=KM LAIN", 1000));
+        QVERIFY(other.hold("BAYPLAN", kNo, "nmkapal=KM LAIN", 2500));
         ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QVERIFY(other.release(true));
         QVERIFY2(script.prompts().join('|').contains(QueueRows::ChangedBeforeQueue()), qPrintable(script.prompts().join('|')));

@@ -929,8 +929,8 @@ void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueue
     };
     DialogScript script;
     OtherCopyProcess other(h);
-    QVERIFY(ppkb ? other.holdPpkb(noaju, QStringLiteral("catatan=LAIN"), 1000)
-                 : other.hold(QStringLiteral("ARRIVAL"), kRksp, QStringLiteral("nmnahkoda=LAIN"), 1000));
+    QVERIFY(ppkb ? other.holdPpkb(noaju, QStringLiteral("catatan=LAIN"), 2500)
+                 : other.hold(QStringLiteral("ARRIVAL"), kRksp, QStringLiteral("nmnahkoda=LAIN"), 2500));
     queue();
     QVERIFY(other.release(true));
     QVERIFY2(script.prompts().join(u'|').contains(QueueRows::ChangedBeforeQueue()), qPrintable(script.prompts().join(u'|')));

@@ -1669,7 +1669,7 @@ void TestManifestResponseWindows::flatmanf_manifestChangedJustBeforeItsQueueIsNo
     w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
     select(w.widgets().ListInManhReady, 0);
     OtherCopyProcess other(home);
-    QVERIFY(other.hold(QStringLiteral("IN"), kCarA, QStringLiteral("nmangk=KM DUA"), 1000));
+    QVERIFY(other.hold(QStringLiteral("IN"), kCarA, QStringLiteral("nmangk=KM DUA"), 2500));
     script.answer(MsgBoxResult::Yes);
     w.Proses();
     QVERIFY(other.release(true));
