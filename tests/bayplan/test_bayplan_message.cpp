@@ -14,6 +14,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "edi/comm/commrun.h"
+#include "edi/exchange/queuerows.h"
 #include "platform/kaverror.h"
 #include "platform/runandwait.h"
 
@@ -546,6 +547,29 @@ private slots:
             QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
             QCOMPARE(status(home), QString("02|B0000042"));
         }
+    }
+
+    // Another copy of the program saves the bay plan while this copy makes
+    // its message (a write of a moment that ends before the queue takes the
+    // database): the message of the earlier data is not handed to the
+    // translator; the bay plan stays READY and, made again, is queued.
+    void savedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        OtherCopyProcess other(home);
+        QVERIFY(other.hold("BAYPLAN", kNo, "nmkapal=KM LAIN", 2500));
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+        QVERIFY(other.release(true));
+        QVERIFY2(script.prompts().join('|').contains(QueueRows::ChangedBeforeQueue()), qPrintable(script.prompts().join('|')));
+        QVERIFY(!QFile::exists(home.file("TRENVIK/STDQ.STA")));  // the translator did not run
+        QCOMPARE(status(home), QString("01|"));
+        script.clear();
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(status(home).startsWith("02|"));
     }
 
     void translatorFailureKeepsReady()

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void twoCopiesQueueingAtOnceKeepTheirOwnNotes();
     void documentChangedDuringItsQueueStaysReady_data();
     void documentChangedDuringItsQueueStaysReady();
+    void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data();
+    void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -896,6 +898,51 @@ void TestEdiExchange::documentChangedDuringItsQueueStaysReady()
     QueueJournal::RecordLeftover();
     QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("01"));
     QCOMPARE(column(h, QStringLiteral("snrf"), car), QString());
+}
+
+// Another copy of the program saves the document while this copy makes its
+// message: its write of a moment ends before the queue takes the database.
+// The message made of the earlier data is not handed to the translator; the
+// document stays READY, and made again it is queued.
+void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data()
+{
+    QTest::addColumn<bool>("ppkb");
+    QTest::newRow("RKSP") << false;
+    QTest::newRow("PPKB") << true;
+}
+
+void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued()
+{
+    QFETCH(bool, ppkb);
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    const QString noaju = QStringLiteral("AG1-000001");
+    if (ppkb)
+        h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES (?, '01', '')"), {noaju});
+    QVERIFY(fakeEsp(h, "0", ppkb ? "20/01/2024 10:15 02131815 BERMAN QUEUED" : "20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED"));
+    const auto stored = [&] {
+        return ppkb ? h.scalar(QStringLiteral("SELECT status || '/' || ifnull(snrf, '') FROM tblHeaderPPKB WHERE noaju = ?"),
+                               {noaju})
+                          .toString()
+                    : column(h, QStringLiteral("status")) + u'/' + column(h, QStringLiteral("snrf"));
+    };
+    const auto queue = [&] {
+        ShowNotices(ppkb ? PpkbQueue::QueueBerman(noaju) : ArrivalMessage::Gen_Rksp(kRksp));
+    };
+    DialogScript script;
+    OtherCopyProcess other(h);
+    QVERIFY(ppkb ? other.holdPpkb(noaju, QStringLiteral("catatan=LAIN"), 2500)
+                 : other.hold(QStringLiteral("ARRIVAL"), kRksp, QStringLiteral("nmnahkoda=LAIN"), 2500));
+    queue();
+    QVERIFY(other.release(true));
+    QVERIFY2(script.prompts().join(u'|').contains(QueueRows::ChangedBeforeQueue()), qPrintable(script.prompts().join(u'|')));
+    QVERIFY(!QFile::exists(h.file(QStringLiteral("TRENVIK/STDQ.STA"))));  // the translator did not run
+    QCOMPARE(stored(), QStringLiteral("01/"));
+    QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    script.clear();
+    queue();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QCOMPARE(stored(), ppkb ? QStringLiteral("02/02131815") : QStringLiteral("02/00000077"));
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

@@ -189,6 +189,7 @@ private slots:
     void buildShowsProgressAndRestores();
     void whileTheOtherCopyHoldsAWrite_data();
     void whileTheOtherCopyHoldsAWrite();
+    void flatmanf_manifestChangedJustBeforeItsQueueIsNotQueued();
 };
 
 namespace {
@@ -1829,6 +1830,44 @@ void TestManifestResponseWindows::whileTheOtherCopyHoldsAWrite()
              QStringLiteral("KM DUA"));
     act();
     checkDone();
+}
+
+// Another copy of the program saves manifest A while its original message
+// is being built here (a write of a moment that ends before the queue takes
+// the database): the message built of the rows as they were is not handed
+// to the translator. Nothing is queued, A stays READY and offered, and
+// built again the message carries what is stored now.
+void TestManifestResponseWindows::flatmanf_manifestChangedJustBeforeItsQueueIsNotQueued()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    FrmFlatmanf w;
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+    select(w.widgets().ListInManhReady, 0);
+    OtherCopyProcess other(home);
+    QVERIFY(other.hold(QStringLiteral("IN"), kCarA, QStringLiteral("nmangk=KM DUA"), 2500));
+    script.answer(MsgBoxResult::Yes);
+    w.Proses();
+    QVERIFY(other.release(true));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("KM DUA"));
+    QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Dokumen ini diubah selama pesannya dibentuk")),
+             qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(translatorQueued(home), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("01"));
+    QCOMPARE(lines(w.widgets().ListInManhReady).size(), 1);
+    select(w.widgets().ListInManhReady, 0);
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    w.Proses();
+    QCOMPARE(script.last().prompt, QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QCOMPARE(translatorQueued(home), 1);
+    QVERIFY(bytesOf(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))).contains("KM DUA"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

@@ -29,7 +29,8 @@
 //                      that line deleted in its window
 //   hold <dir> <car> <column>=<value> [ms]
 //                      a write transaction held open: the header column is
-//                      written (dir ARRIVAL: the RKSP/JKSP header), "held" is printed, and the transaction ends
+//                      written (dir ARRIVAL: the RKSP/JKSP header; dir
+//                      BAYPLAN: the bay plan header, car its number), "held" is printed, and the transaction ends
 //                      when a line arrives on the standard input ("commit"
 //                      commits, anything else rolls back), or, with ms, is
 //                      committed that many milliseconds later
@@ -457,9 +458,14 @@ int main(int argc, char** argv)
             return lineAction(mode, pos, args[7], args[8],
                               action == QLatin1String("line-save") ? std::optional<QString>(args[9]) : std::nullopt);
         }
-        if (action == QLatin1String("hold"))
-            return hold(args[3] == QLatin1String("ARRIVAL") ? QStringLiteral("tblHeaderPKK") : mode.tables.tblHeader,
-                        QStringLiteral("car"), car, assignments(args, 5), args.size() > 6 ? args[6].toInt() : 0);
+        if (action == QLatin1String("hold")) {
+            const bool bayplan = args[3] == QLatin1String("BAYPLAN");
+            return hold(bayplan                                ? QStringLiteral("tblHeaderBayplanBkr")
+                            : args[3] == QLatin1String("ARRIVAL") ? QStringLiteral("tblHeaderPKK")
+                                                                  : mode.tables.tblHeader,
+                        bayplan ? QStringLiteral("noaju") : QStringLiteral("car"), car, assignments(args, 5),
+                        args.size() > 6 ? args[6].toInt() : 0);
+        }
     } catch (const KavError& e) {
         return refused(e.description());
     }

@@ -150,6 +150,16 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // translator runs and leave the message queued without its status.
         std::optional<Transaction> writing;
         const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(car)) : builtFrom;
+        // The rows the message was made of, read again under the lock: a save
+        // by another copy of the program that landed while the message was
+        // made is not sent as the earlier data.
+        const auto changedBeforeQueue = [&] {
+            if (QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car)))
+                return false;
+            if (!run.silent)
+                notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
+            return true;
+        };
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
@@ -161,6 +171,8 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}, {QLatin1String(QueueRows::kKey), rows}});
             writing.emplace();
+            if (changedBeforeQueue())
+                return notices;
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -174,6 +186,8 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
                 partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}, {QLatin1String(QueueRows::kKey), rows}});
             writing.emplace();
+            if (changedBeforeQueue())
+                return notices;
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);

@@ -71,6 +71,15 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
+    // The rows as the message is made from them, read before it and before
+    // its status is judged: a queue or a save by another copy of the
+    // program after this reading changes them, and the queue refuses.
+    QString builtFrom;
+    try {
+        builtFrom = QueueRows::Fingerprint(MessageRows(noaju, tgaju));
+    } catch (const KavError& e) {
+        return {Notice::errorBox(e)};
+    }
     Notices notices;
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Ready)))
         return notices;
@@ -85,10 +94,7 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
         return {Notice::errorBox(e)};
     }
     bool written = false;
-    QString builtFrom;
     try {
-        // The rows as the message is made from them, read before it.
-        builtFrom = QueueRows::Fingerprint(MessageRows(noaju, tgaju));
         written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
     } catch (const KavError& e) {
         // A refused field or an unwritable folder: nothing goes to the queue.
@@ -132,6 +138,11 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         // here, with nothing queued; none can take the lock while the
         // translator runs and leave the message queued without its status.
         writing.emplace();
+        // The rows the message was made of, read again under the lock: a
+        // save by another copy of the program that landed while the message
+        // was made is not sent as the earlier data.
+        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju)))
+            return {error(QueueRows::ChangedBeforeQueue())};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }

@@ -83,3 +83,10 @@ QString QueueRows::ChangedMeanwhile(const QString& snrf)
                           "Status dokumen tidak diubah. Bentuk EDIFACT lagi, dan batalkan pesan %1 di translator.")
         .arg(snrf);
 }
+
+QString QueueRows::ChangedBeforeQueue()
+{
+    return QStringLiteral("Dokumen ini diubah selama pesannya dibentuk: pesan itu memuat data sebelum perubahan.\r\n"
+                          "Pesan tidak dimasukkan ke antrian translator dan status dokumen tidak diubah. "
+                          "Bentuk EDIFACT lagi.");
+}

@@ -6,8 +6,9 @@
 
 // What a queued message was built from. A queue run reads the rows of its
 // document before the message is made and keeps their fingerprint in its
-// queue job; the transaction that records the translator's answer reads
-// them again. A document another copy of the program changed meanwhile
+// queue job; the queue reads them again as it takes the database's write
+// lock, before the translator is started, and the transaction that records
+// the translator's answer reads them once more. A document another copy of the program changed meanwhile
 // (and saved READY again) would otherwise be marked QUEUED under a message
 // that holds its earlier data, and its change would never go out: such a
 // document stays as it is and the clerk is told.
@@ -38,4 +39,9 @@ bool Unchanged(const QJsonObject& job, const QList<Rows>& rows);
 // The clerk's message for a document changed while its message was made:
 // the translator queued `snrf`, which holds the earlier data.
 QString ChangedMeanwhile(const QString& snrf);
+
+// The clerk's message for a document changed while its message was made,
+// found as the queue takes the database's write lock: nothing was handed
+// to the translator.
+QString ChangedBeforeQueue();
 }

@@ -476,6 +476,11 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             }
         }
         const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
+        // The rows as the message is made from them, read before it and
+        // before the stored status is judged: a queue by another copy of the
+        // program after this reading changes them, and the queue refuses.
+        const QString builtFrom =
+            diskette ? QString() : QueueRows::Fingerprint(ManifestQueue::MessageRows(request.car, request.direction));
         // Handed to the gateway and still in its outbox: the gateway queues
         // and sends what it takes, so a message of this installation's own
         // translator would reach customs beside it.
@@ -514,9 +519,6 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 return result;
             }
         }
-        // The rows as the message is made from them, read before it.
-        const QString builtFrom =
-            diskette ? QString() : QueueRows::Fingerprint(ManifestQueue::MessageRows(request.car, request.direction));
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();

@@ -197,6 +197,20 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
             told << Notice::errorBox(e);
         return outcome;
     }
+    // The rows the message was made of, read again under the lock: a save
+    // by another copy of the program that landed while the message was
+    // made is not sent as the earlier data.
+    try {
+        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}}, MessageRows(m.car, m.direction))) {
+            if (attended)
+                told << critical(QueueRows::ChangedBeforeQueue());
+            return outcome;
+        }
+    } catch (const KavError& e) {
+        if (attended)
+            told << Notice::errorBox(e);
+        return outcome;
+    }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
                            QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);

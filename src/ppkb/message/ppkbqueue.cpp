@@ -74,6 +74,11 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         // translator runs and leave the message queued without its status.
         std::optional<Transaction> writing;
         writing.emplace();
+        // The rows the message was made of, read again under the lock: a
+        // save by another copy of the program that landed while the message
+        // was made is not sent as the earlier data.
+        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju)))
+            return {Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, QStringLiteral("Error"))};
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())
