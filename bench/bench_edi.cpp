@@ -359,7 +359,7 @@ void responseFigure(Bench::SqliteAlone& alone, const QString& home)
     auto prepare = [&] {
         restoreSnapshot();
         // The reader remembers how far it got in a file: each run reads it whole.
-        sql(QStringLiteral("DELETE FROM kav_meta WHERE key = 'resrksp.progress'"));
+        sql(QStringLiteral("DELETE FROM kav_meta WHERE key LIKE 'resrksp.progress%'"));
         // The communication run has entered its log entry before it reads.
         sql(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-01-16', '10:15:00')"));
         writeFile(path, bytes);
