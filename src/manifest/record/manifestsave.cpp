@@ -5,6 +5,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
+#include "common/text/vbformat.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
@@ -129,14 +130,15 @@ bool ManifestSave::blankBc10(const QString& nobc10)
     return true;
 }
 
-QString ManifestSave::carrkspFor(const QString& nobc10)
+QString ManifestSave::carrkspFor(const QString& nobc10, const QString& tgbc10)
 {
     const QString number = nobc10.trimmed();
     if (blankBc10(number))
         return QString();
     // The arrival whose date the BC 1.0 date box brought: the header names
     // one arrival by both.
-    const std::optional<ManifestQueries::Bc10Arrival> arrival = ManifestQueries::bc10Arrival(number);
+    const std::optional<ManifestQueries::Bc10Arrival> arrival =
+        ManifestQueries::bc10Arrival(number, ReadStoredDate(tgbc10.trimmed()));
     return arrival ? TextOrNull(arrival->car) : QString();
 }
 
@@ -243,7 +245,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     columns.last().second = blankAsSpace(date);
     const QString name = in.nmangk.trimmed();
     columns << qMakePair(QStringLiteral("car"), QVariant(car))
-            << qMakePair(QStringLiteral("carrksp"), QVariant(carrkspFor(in.nobc10)))
+            << qMakePair(QStringLiteral("carrksp"), QVariant(carrkspFor(in.nobc10, bc10Date)))
             << qMakePair(QStringLiteral("tgbc10"), QVariant(bc10Date))
             << qMakePair(QStringLiteral("nmangk"), QVariant(name.isEmpty() ? QStringLiteral(" ") : name))
             << qMakePair(QStringLiteral("novoy"), QVariant(in.novoy))
