@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "manifestfixture.h"
 #include "manifest/record/manifestchange.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "shell/editdispatch.h"
@@ -824,17 +825,22 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
 
 // Two arrivals carry one BC 1.0 number; the list shows both (the newer
 // first). The older one chosen by keyboard (Down, Enter) brings its own
-// date, kept when the box is left; a new header names that arrival.
+// date, kept when the box is left; a new header names that arrival, or,
+// when another copy of the program deleted its RKSP before "Simpan", none
+// (never the other arrival, of another date).
 void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival_data()
 {
     QTest::addColumn<bool>("anew");
-    QTest::newRow("header changed") << false;
-    QTest::newRow("new header") << true;
+    QTest::addColumn<bool>("deletedMeanwhile");
+    QTest::newRow("header changed") << false << false;
+    QTest::newRow("new header") << true << false;
+    QTest::newRow("new header, its RKSP deleted meanwhile") << true << true;
 }
 
 void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival()
 {
     QFETCH(bool, anew);
+    QFETCH(bool, deletedMeanwhile);
     InstallKeyboardRules();
     const QString otherRksp = QStringLiteral("040300ABC12320110101000124");
     Fixture f;
@@ -876,13 +882,17 @@ void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival()
     QCOMPARE(number->text(), QStringLiteral("000777"));
     QTRY_VERIFY(QApplication::focusWidget() != number);
     QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("02/01/2011"));
+    if (deletedMeanwhile) {
+        OtherCopyProcess copy(f.home);
+        QCOMPARE(copy.run({QStringLiteral("rksp-delete"), otherRksp}), 0);
+    }
     f.press(EditingButton::Save);
     const QString car = anew ? QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042"
                              : kCarA;
     QCOMPARE(f.stored(car, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(car, "tgbc10").toString(), QStringLiteral("02/01/2011"));
     if (anew)
-        QCOMPARE(f.stored(car, "carrksp").toString(), otherRksp);
+        QCOMPARE(f.stored(car, "carrksp").toString(), deletedMeanwhile ? QString() : otherRksp);
 }
 
 // A BC 1.0 number found in two arrival rows takes the date of the newer

@@ -137,9 +137,16 @@ QString ManifestSave::carrkspFor(const QString& nobc10, const QString& tgbc10)
         return QString();
     // The arrival whose date the BC 1.0 date box brought: the header names
     // one arrival by both.
-    const std::optional<ManifestQueries::Bc10Arrival> arrival =
-        ManifestQueries::bc10Arrival(number, ReadStoredDate(tgbc10.trimmed()));
-    return arrival ? TextOrNull(arrival->car) : QString();
+    const QDate day = ReadStoredDate(tgbc10.trimmed());
+    const std::optional<ManifestQueries::Bc10Arrival> arrival = ManifestQueries::bc10Arrival(number, day);
+    if (!arrival)
+        return QString();
+    // The arrival whose date the header holds is gone (its RKSP deleted
+    // since the number was chosen): another arrival of the number, of
+    // another day, is not the one meant.
+    if (day.isValid() && ReadStoredDate(arrival->tgbc) != day)
+        return QString();
+    return TextOrNull(arrival->car);
 }
 
 bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nobc10, const QString& exceptCar)
