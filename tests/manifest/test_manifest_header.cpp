@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "manifestfixture.h"
 #include "manifest/record/manifestchange.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include "shell/editdispatch.h"
@@ -40,6 +41,7 @@
 #include <QMainWindow>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeView>
 
 using namespace ManifestFixture;
 using GuiTest::child;
@@ -178,6 +180,8 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode_data();
     void enterAfterBc10DateGoesToTheAgentCode();
     void pickedBc10NumberBringsItsDate();
+    void bc10ChosenOfTwoAlikeKeepsItsArrival_data();
+    void bc10ChosenOfTwoAlikeKeepsItsArrival();
     void bc10DateIsTheNewestArrivalsDay_data();
     void bc10DateIsTheNewestArrivalsDay();
     void newHeaderNamesTheArrivalOfItsBc10Date_data();
@@ -817,6 +821,78 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));
+}
+
+// Two arrivals carry one BC 1.0 number; the list shows both (the newer
+// first). The older one chosen by keyboard (Down, Enter) brings its own
+// date, kept when the box is left; a new header names that arrival, or,
+// when another copy of the program deleted its RKSP before "Simpan", none
+// (never the other arrival, of another date).
+void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival_data()
+{
+    QTest::addColumn<bool>("anew");
+    QTest::addColumn<bool>("deletedMeanwhile");
+    QTest::newRow("header changed") << false << false;
+    QTest::newRow("new header") << true << false;
+    QTest::newRow("new header, its RKSP deleted meanwhile") << true << true;
+}
+
+void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival()
+{
+    QFETCH(bool, anew);
+    QFETCH(bool, deletedMeanwhile);
+    InstallKeyboardRules();
+    const QString otherRksp = QStringLiteral("040300ABC12320110101000124");
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES (?, '781')"), {otherRksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '2011-01-02')"),
+                {otherRksp});
+    WriteSetting(8, QStringLiteral("000041"));
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    if (anew) {
+        f.press(EditingButton::New);
+        typeInto(f.ui().txtKdkpbc, QStringLiteral("040300"));
+        QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
+        typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+        typeInto(f.ui().txtJamTibaJalan, QStringLiteral("0830"));
+    } else {
+        f.show(kCarA);
+        f.press(EditingButton::Edit);
+    }
+    QString shownDates;
+    f.script.act([&shownDates](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        list->show();
+        QTreeView* rows = list->lsvData();
+        QCOMPARE(rows->model()->rowCount(), 2);
+        shownDates = rows->model()->index(0, 1).data().toString() + u' ' + rows->model()->index(1, 1).data().toString();
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    QLineEdit* number = f.ui().txt_bc10;
+    number->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), number);
+    QTest::keyClick(number, Qt::Key_F1);
+    QCOMPARE(shownDates, QStringLiteral("15/03/2011 02/01/2011"));
+    QCOMPARE(number->text(), QStringLiteral("000777"));
+    QTRY_VERIFY(QApplication::focusWidget() != number);
+    QCOMPARE(f.ui().txttglBC10->text(), QStringLiteral("02/01/2011"));
+    if (deletedMeanwhile) {
+        OtherCopyProcess copy(f.home);
+        QCOMPARE(copy.run({QStringLiteral("rksp-delete"), otherRksp}), 0);
+    }
+    f.press(EditingButton::Save);
+    const QString car = anew ? QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042"
+                             : kCarA;
+    QCOMPARE(f.stored(car, "nobc10").toString(), QStringLiteral("000777"));
+    QCOMPARE(f.stored(car, "tgbc10").toString(), QStringLiteral("02/01/2011"));
+    if (anew)
+        QCOMPARE(f.stored(car, "carrksp").toString(), deletedMeanwhile ? QString() : otherRksp);
 }
 
 // A BC 1.0 number found in two arrival rows takes the date of the newer

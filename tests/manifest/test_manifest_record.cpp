@@ -304,6 +304,19 @@ void TestManifestRecord::newFromRksp()
     QCOMPARE(ManifestNew::create(in, QStringLiteral("040300XYZ78920110301000001"), false, QStringLiteral("AG1"),
                                  QDate(2011, 3, 20)).car,
              QStringLiteral("040300XYZ78920110320000001"));
+
+    // The arrival row of the line chosen, gone since the list was read (an
+    // RKSP's arrival deleted by another copy): refused, nothing written,
+    // never another arrival of the RKSP.
+    const QVariant arrival = ManifestNew::rkspRows().constFirst().arrival;
+    const QString rksp = ManifestNew::rkspRows().constFirst().carr;
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE rowid = ?"), {arrival});
+    const int headers = home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt();
+    const auto gone = ManifestNew::create(in, rksp, true, QStringLiteral("AG1"), QDate(2011, 3, 20), arrival);
+    QVERIFY(gone.car.isEmpty());
+    QCOMPARE(gone.refusal, QStringLiteral("Data RKSP %1 tidak ditemukan.").arg(rksp));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt(), headers);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000001"));
 }
 
 void TestManifestRecord::newFromUsedRksp()

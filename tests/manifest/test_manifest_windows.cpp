@@ -181,6 +181,7 @@ private slots:
     void deleteFromToolbar();
     void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
+    void newFromRkspTakesTheArrivalChosen();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
@@ -1433,6 +1434,44 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
     QVERIFY(f.w->blnAdd);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+}
+
+// An RKSP with two arrivals shows a line for each, alike in the RKSP's
+// number; the second line chosen by keyboard (a click on the first, Down,
+// Enter) makes the header from the second arrival: its voyage and BC 1.0.
+void TestManifestWindows::newFromRkspTakesTheArrivalChosen()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    const QString rksp = QStringLiteral("040300XYZ78920110314000123");
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
+                {rksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, nobc, tgbc, novoy) VALUES "
+                               "(?, '1', '2011-03-16', '000111', '2011-03-15', 'V1'), "
+                               "(?, '2', '2011-03-20', '000222', '2011-03-19', 'V2')"),
+                {rksp, rksp});
+    WriteSetting(8, QStringLiteral("000041"));
+    QString chosenLine;
+    f.script.act([&chosenLine](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        QVERIFY(list);
+        list->show();
+        QListWidget* lines = list->lstData();
+        QCOMPARE(lines->count(), 2);
+        QApplication::setActiveWindow(list);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
+        QCOMPARE(lines->currentRow(), 0);
+        QTest::keyClick(lines, Qt::Key_Down);
+        chosenLine = lines->currentItem()->text();
+        QTest::keyClick(lines, Qt::Key_Return);
+    });
+    f.press(EditingButton::LoadRksp);
+    QVERIFY2(chosenLine.contains(QStringLiteral("000222")), qPrintable(chosenLine));
+    const QString car = QStringLiteral("040300XYZ789") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp || '|' || nobc10 || '|' || tgbc10 || '|' || novoy FROM tblInManHeader "
+                                          "WHERE car = ?"),
+                           {car})
+                 .toString(),
+             rksp + QStringLiteral("|000222|19/03/2011|V2"));
 }
 
 namespace {

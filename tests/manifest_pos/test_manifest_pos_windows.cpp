@@ -29,6 +29,7 @@
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs.h"
 #include "manifest/entry/ui_frmman_hs.h"
+#include "common/windows/frmlistview.h"
 #include "manifest/entry/frmman_hs_cld.h"
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
@@ -60,6 +61,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTextCursor>
 #include <QFile>
 #include <QTreeWidget>
@@ -364,6 +366,7 @@ private slots:
     void linesOfThePosBesideTheOtherCopy_data();
     void linesOfThePosBesideTheOtherCopy();
     void hsMasterDeleteBesideTheOtherCopysWrite();
+    void hsCodeChosenOfTwoAlikeKeepsItsDescription();
     void typedCodeGoneBeforeTheSaveIsRefused();
     void partialTickKeepsAStoredPackageCodeItsTableLacks();
 };
@@ -3285,6 +3288,44 @@ void TestManifestPosWindows::hsMasterDeleteBesideTheOtherCopysWrite()
     QCOMPARE(f.home.scalar("SELECT nmangk FROM tblInManHeader").toString(), QStringLiteral("KM DUA"));
 }
 
+
+// The HS master holds one code twice (an older installation's list): the
+// row chosen in the F1 list by keyboard brings its own description, kept
+// when the code box is left and stored by "Isi".
+void TestManifestPosWindows::hsCodeChosenOfTwoAlikeKeepsItsDescription()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('847130', 'MESIN DUA'), ('847130', 'MESIN SATU')"));
+    f.openPos(2);
+    f.ui().cmd_hs->click();
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+    QVERIFY(hs);
+    hs->show();
+    QApplication::setActiveWindow(hs->window());
+    QLineEdit* code = hs->widgets().txt_hs_0;
+    code->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), code);
+    f.script.clear();
+    f.script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        list->show();
+        QTreeView* rows = list->lsvData();
+        QCOMPARE(rows->model()->rowCount(), 2);
+        QCOMPARE(rows->model()->index(1, 1).data().toString(), QStringLiteral("MESIN SATU"));
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    QTest::keyClick(code, Qt::Key_F1);
+    QCOMPARE(code->text(), QStringLiteral("847130"));
+    QTRY_VERIFY(QApplication::focusWidget() != code);
+    QCOMPARE(hs->widgets().txt_hs_m->toPlainText(), QStringLiteral("MESIN SATU"));
+    hs->widgets().cmd_isi->click();
+    QCOMPARE(f.home.scalar("SELECT group_concat(hs || '=' || description) FROM tblInManHS WHERE pos = '0002'").toString(),
+             QStringLiteral("847130=MESIN SATU"));
+}
 
 // A stored package code its table lacks (another installation's) is no code
 // the clerk typed: the partial tick moves it into the partial frame, and the

@@ -54,6 +54,8 @@
 //                      the Delete key on that line of the arrival rows
 //   hold-jksp <car> <column>=<value> [ms]
 //                      a write transaction on the JKSP header held as by hold
+//   rksp-delete <car>  the RKSP window's "Hapus": the document and its
+//                      arrival rows
 //   rksp-renumber <agent> <noaju> <tgaju yyyy-MM-dd> <new noaju>
 //                      the agenda renumbering window's "Ubah" (the same date)
 //   bayplan-delete <noaju> <tgaju>
@@ -376,6 +378,15 @@ int main(int argc, char** argv)
             Database::openMain();
             SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
             return jksp(action, args);
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("rksp-delete")) {
+        try {
+            Database::openMain();
+            RkspRecord::DeleteRksp(args[3]);
+            return 0;
         } catch (const KavError& e) {
             return refused(e.description());
         }

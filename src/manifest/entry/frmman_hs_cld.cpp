@@ -52,6 +52,7 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->Command2, &QPushButton::clicked, this, &frmman_hs_cld::showNoRow);
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lst_hs, &QTreeWidget::itemDoubleClicked, this, &frmman_hs_cld::copySelected);
+    connect(ui->txt_hs_0, &QLineEdit::textEdited, this, [this] { m_chosenCode.clear(); });
     // Typed into: the text is the user's from then on.
     connect(ui->txt_hs_m, &QPlainTextEdit::textChanged, this, [this] {
         if (ui->txt_hs_m->hasFocus())
@@ -101,6 +102,7 @@ void frmman_hs_cld::showNoRow()
     m_shown = HsLine();
     m_bound->showNone();
     m_descriptionFilled = false;
+    m_chosenCode.clear();
 }
 
 void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& pos, const std::optional<QString>& bl)
@@ -211,6 +213,8 @@ void frmman_hs_cld::codeLeft()
     // description it was shown with.
     const QString code = ui->txt_hs_0->text().trimmed();
     if (code.isEmpty() || !BoxEdited(ui->txt_hs_0))
+        return;
+    if (!m_chosenCode.isNull() && ui->txt_hs_0->text() == m_chosenCode)
         return;
     try {
         bool found = false;
@@ -386,6 +390,7 @@ bool frmman_hs_cld::TakeReferenceChoice(const QLineEdit* box, const ReferenceCho
     if (box != ui->txt_hs_0)
         return false;
     SetPickedText(ui->txt_hs_0, choice.key);
+    m_chosenCode = choice.key;
     ui->txt_hs_m->setPlainText(choice.column(1).trimmed());
     m_descriptionFilled = true;
     return true;

@@ -90,5 +90,9 @@ private:
     // list, not yet typed into: entering the box selects it, so typing
     // replaces it instead of going in front of it.
     bool m_descriptionFilled = false;
+    // The code chosen in the F1 list, until the clerk types into the code
+    // box: the description came with the row chosen (of two master rows of
+    // one code, that row's), and leaving the box looks up none.
+    QString m_chosenCode;
     QPointer<QWidget> m_entryWindow;
 };

@@ -551,6 +551,11 @@ void frmManifest::NewFromRKSP()
         const QString rkspCar = list.Keynya.left(26);
         if (rkspCar.trimmed().isEmpty())
             return;
+        // The line chosen names its arrival row: of an RKSP's several
+        // arrivals, the one whose date and BC 1.0 number the clerk saw.
+        const QVariant arrival = list.KeyRow >= 0 && list.KeyRow < rows.size() && ManifestNew::listLine(rows.at(list.KeyRow)) == list.Keynya
+                                     ? rows.at(list.KeyRow).arrival
+                                     : QVariant();
         const bool used = ManifestNew::rkspUsed(m_mode.tables, rkspCar);
         if (used
             && MsgBox(QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"),
@@ -564,7 +569,7 @@ void frmManifest::NewFromRKSP()
         }
         const ManifestNew::Result made = ManifestNew::create(m_mode, rkspCar, used,
                                                              LoggedInAgent().trimmed(),
-                                                             QDate::currentDate());
+                                                             QDate::currentDate(), arrival);
         if (made.car.isEmpty()) {
             exclaim(made.refusal);
             return;

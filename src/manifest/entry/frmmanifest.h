@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -249,8 +250,14 @@ private:
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
     // The BC 1.0 number typed or chosen: zero-filled, and the arrival's date
-    // brought and locked when an arrival row holds the number.
+    // brought and locked when an arrival row holds the number (the arrival
+    // chosen in the list, while the box holds its number).
     void bc10NumberTaken();
+    // The number and day of the arrival chosen in the BC 1.0 list, until the
+    // clerk types into the number box: of two arrivals with one number, the
+    // one chosen.
+    QString m_bc10ChosenNumber;
+    QDate m_bc10ChosenDay;
     // The BC 1.0 date as the header on show holds it; a declined BC 1.0
     // number puts the number and this date back.
     QString bc10DateShown() const;

@@ -3,6 +3,8 @@
 
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/shownchecks.h"
+#include "common/text/vbformat.h"
+#include "manifest/record/manifestfields.h"
 
 #include <QPlainTextEdit>
 
@@ -12,6 +14,9 @@ bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoic
         // A chosen number brings its date as a typed one does, whether or
         // not the focus then leaves the box while the list's window closes.
         SetPickedText(ui->txt_bc10, choice.key);
+        // The list shows the date as a short date, day first.
+        m_bc10ChosenNumber = ManifestFields::bc10Number(choice.key);
+        m_bc10ChosenDay = ReadStoredDate(choice.column(1).trimmed());
         bc10NumberTaken();
         return true;
     }

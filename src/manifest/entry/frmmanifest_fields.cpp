@@ -331,8 +331,9 @@ void frmManifest::bc10NumberTaken()
 {
     Ui::frmManifest* u = ui.get();
     u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
+    const QDate chosenDay = u->txt_bc10->text() == m_bc10ChosenNumber ? m_bc10ChosenDay : QDate();
     try {
-        if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text())) {
+        if (const std::optional<QVariant> tgbc = ManifestQueries::bc10Date(u->txt_bc10->text(), chosenDay)) {
             const QString stored = text(*tgbc).trimmed();
             // ISO, or the yyyymmdd an older installation left: the day it names.
             const QDate d = ReadStoredDate(stored);
@@ -357,6 +358,8 @@ void frmManifest::InstallFieldRules()
     clearingLookup(u->txtKdkpbc, u->lblDesKPBC, "tblKPBC", "kdkpbc", "urkdkpbc");
 
     SetTypedMaximum(u->txt_bc10, 6);
+    // A number typed is looked up as typed: the newest arrival that has it.
+    connect(u->txt_bc10, &QLineEdit::textEdited, this, [this] { m_bc10ChosenNumber.clear(); });
     onLeave(u->txt_bc10, [this, u] {
         // A typed number only: an empty or stored one passed by is not
         // zero-filled, nor its date looked up again.

@@ -14,7 +14,8 @@
 
 namespace {
 const QString kListSql = QStringLiteral(
-    "SELECT H.*, H.car AS carr, D.nobc, D.tgbc, D.novoy, D.tgvoy, D.jamvoy, D.tgtiba, D.jamtiba, D.tgjalan, D.jamjalan "
+    "SELECT H.*, H.car AS carr, D.rowid AS arrival, D.nobc, D.tgbc, D.novoy, D.tgvoy, D.jamvoy, D.tgtiba, D.jamtiba, "
+    "D.tgjalan, D.jamjalan "
     "FROM tblDetilPKK AS D, tblHeaderPKK AS H WHERE H.car = D.car AND H.kddok = '781' ORDER BY H.car, D.rowid");
 
 
@@ -38,7 +39,8 @@ QList<ManifestNew::RkspRow> ManifestNew::rkspRows()
     while (q.next()) {
         const QSqlRecord r = q.record();
         rows.append({TextOrNull(r.value(QStringLiteral("carr"))), TextOrNull(r.value(QStringLiteral("nmkapal"))),
-                     r.value(QStringLiteral("tgtiba")), r.value(QStringLiteral("nobc")), r.value(QStringLiteral("tgbc"))});
+                     r.value(QStringLiteral("tgtiba")), r.value(QStringLiteral("nobc")), r.value(QStringLiteral("tgbc")),
+                     r.value(QStringLiteral("arrival"))});
     }
     return rows;
 }
@@ -59,12 +61,16 @@ bool ManifestNew::rkspUsed(const ManifestTables& tables, const QString& rkspCar)
 }
 
 ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed,
-                                        const QString& user, const QDate& today)
+                                        const QString& user, const QDate& today, const QVariant& arrival)
 {
     Transaction tx;
+    // The arrival row of the line chosen: an RKSP with several arrivals
+    // shows a line for each, alike in the RKSP's number.
+    const bool chosen = arrival.isValid() && !arrival.isNull();
     QSqlQuery q = Database::exec(kListSql.left(kListSql.indexOf(QStringLiteral(" ORDER BY")))
-                                     + QStringLiteral(" AND H.car = ? ORDER BY D.rowid LIMIT 1"),
-                                 {rkspCar});
+                                     + (chosen ? QStringLiteral(" AND H.car = ? AND D.rowid = ?")
+                                               : QStringLiteral(" AND H.car = ? ORDER BY D.rowid LIMIT 1")),
+                                 chosen ? QVariantList{rkspCar, arrival} : QVariantList{rkspCar});
     if (!q.next())
         return {QString(), QStringLiteral("Data RKSP %1 tidak ditemukan.").arg(rkspCar)};
     const QSqlRecord r = q.record();

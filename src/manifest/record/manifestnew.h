@@ -20,6 +20,8 @@ struct RkspRow
     QVariant tgtiba;
     QVariant nobc;
     QVariant tgbc;
+    // The arrival row's own key: of an RKSP's lines, the one chosen.
+    QVariant arrival;
 };
 
 // Every arrival row of every RKSP (not limited by agent), ordered by the
@@ -39,7 +41,9 @@ struct Result
     QString refusal;  // why no header was made (the message to show)
 };
 
-// Makes the header from the RKSP's first arrival row: the next sequence
+// Makes the header from the RKSP's arrival row `arrival` (a row's key from
+// rkspRows: the line chosen; refused in words when it is gone), or, with
+// none given, from its first arrival row: the next sequence
 // after nomanif, the car (the RKSP's office and registration, or, when
 // rkspAlreadyUsed and the user is not "QAV", the installation's
 // registration, setting 6), the counter and the header row in one
@@ -51,5 +55,5 @@ struct Result
 // question was not put. Throws KavError when a statement fails (nothing is
 // written then).
 Result create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed, const QString& user,
-              const QDate& today);
+              const QDate& today, const QVariant& arrival = QVariant());
 }

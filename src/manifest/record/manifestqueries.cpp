@@ -79,7 +79,7 @@ std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables)
         Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(tables.tblHeader), QVariantList{});
 }
 
-std::optional<Bc10Arrival> bc10Arrival(const QString& nobc)
+std::optional<Bc10Arrival> bc10Arrival(const QString& nobc, const QDate& day)
 {
     // The dates are compared as the days they name: an arrival row an older
     // installation left holds yyyymmdd, which sorts after every ISO date as
@@ -90,18 +90,22 @@ std::optional<Bc10Arrival> bc10Arrival(const QString& nobc)
     std::optional<Bc10Arrival> latest;
     QDate latestDay;
     while (q.next()) {
-        const QDate day = ReadStoredDate(q.value(1));
-        if (!latest || (day.isValid() && (!latestDay.isValid() || day > latestDay))) {
+        const QDate rowDay = ReadStoredDate(q.value(1));
+        // Two arrivals can carry one number: the one of the day asked for
+        // is the one meant.
+        if (day.isValid() && rowDay == day)
+            return Bc10Arrival{q.value(0), q.value(1)};
+        if (!latest || (rowDay.isValid() && (!latestDay.isValid() || rowDay > latestDay))) {
             latest = Bc10Arrival{q.value(0), q.value(1)};
-            latestDay = day;
+            latestDay = rowDay;
         }
     }
     return latest;
 }
 
-std::optional<QVariant> bc10Date(const QString& nobc)
+std::optional<QVariant> bc10Date(const QString& nobc, const QDate& day)
 {
-    if (const std::optional<Bc10Arrival> a = bc10Arrival(nobc))
+    if (const std::optional<Bc10Arrival> a = bc10Arrival(nobc, day))
         return a->tgbc;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
@@ -32,16 +33,18 @@ std::unique_ptr<Recordset> groupRowsByKey(const ManifestTables& tables, const QS
 // Every header of the direction by CAR, as a row set.
 std::unique_ptr<Recordset> headersByCar(const ManifestTables& tables);
 // The arrival a BC 1.0 number names: of the arrival rows carrying it, the
-// one with the newest BC 1.0 date (by the day it names, in any stored form;
-// of rows alike, the first stored). Its RKSP's car and its date, as stored.
-// A new header takes both from this one row.
+// first stored whose BC 1.0 date names `day` when one does (the arrival the
+// clerk chose in the list, or whose date the header holds), else the one
+// with the newest BC 1.0 date (by the day it names, in any stored form; of
+// rows alike, the first stored). Its RKSP's car and its date, as stored. A
+// new header takes both from this one row.
 struct Bc10Arrival {
     QVariant car;
     QVariant tgbc;
 };
-std::optional<Bc10Arrival> bc10Arrival(const QString& nobc);
+std::optional<Bc10Arrival> bc10Arrival(const QString& nobc, const QDate& day = QDate());
 // The BC 1.0 date of the arrival bc10Arrival names, as stored.
-std::optional<QVariant> bc10Date(const QString& nobc);
+std::optional<QVariant> bc10Date(const QString& nobc, const QDate& day = QDate());
 // The agent as a new header takes it: kodeagen, kdnpwp, npwp, namaagen, alamat.
 std::optional<QSqlRecord> entryAgent(const QString& code);
 // The agent's identity: kdnpwp, npwp, namaagen, alamat.

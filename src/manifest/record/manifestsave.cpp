@@ -5,6 +5,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
+#include "common/text/vbformat.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
@@ -129,15 +130,23 @@ bool ManifestSave::blankBc10(const QString& nobc10)
     return true;
 }
 
-QString ManifestSave::carrkspFor(const QString& nobc10)
+QString ManifestSave::carrkspFor(const QString& nobc10, const QString& tgbc10)
 {
     const QString number = nobc10.trimmed();
     if (blankBc10(number))
         return QString();
     // The arrival whose date the BC 1.0 date box brought: the header names
     // one arrival by both.
-    const std::optional<ManifestQueries::Bc10Arrival> arrival = ManifestQueries::bc10Arrival(number);
-    return arrival ? TextOrNull(arrival->car) : QString();
+    const QDate day = ReadStoredDate(tgbc10.trimmed());
+    const std::optional<ManifestQueries::Bc10Arrival> arrival = ManifestQueries::bc10Arrival(number, day);
+    if (!arrival)
+        return QString();
+    // The arrival whose date the header holds is gone (its RKSP deleted
+    // since the number was chosen): another arrival of the number, of
+    // another day, is not the one meant.
+    if (day.isValid() && ReadStoredDate(arrival->tgbc) != day)
+        return QString();
+    return TextOrNull(arrival->car);
 }
 
 bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nobc10, const QString& exceptCar)
@@ -243,7 +252,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     columns.last().second = blankAsSpace(date);
     const QString name = in.nmangk.trimmed();
     columns << qMakePair(QStringLiteral("car"), QVariant(car))
-            << qMakePair(QStringLiteral("carrksp"), QVariant(carrkspFor(in.nobc10)))
+            << qMakePair(QStringLiteral("carrksp"), QVariant(carrkspFor(in.nobc10, bc10Date)))
             << qMakePair(QStringLiteral("tgbc10"), QVariant(bc10Date))
             << qMakePair(QStringLiteral("nmangk"), QVariant(name.isEmpty() ? QStringLiteral(" ") : name))
             << qMakePair(QStringLiteral("novoy"), QVariant(in.novoy))

@@ -76,10 +76,11 @@ QString EmptyAgentMessage();  // "ID Kavrindolo Tidak Boleh Kosong...!"
 // A BC 1.0 number that names no arrival: blank, or only zeros (an emptied
 // number box shows "000000").
 bool blankBc10(const QString& nobc10);
-// The car of the RKSP arrival carrying the BC 1.0 number whose date a new
-// header takes (ManifestQueries::bc10Arrival); empty for a blank number or
-// when no arrival row has it.
-QString carrkspFor(const QString& nobc10);
+// The car of the RKSP arrival carrying the BC 1.0 number, of the day the
+// header's BC 1.0 date names (the one whose date a new header takes,
+// ManifestQueries::bc10Arrival, when the date names no day); empty for a
+// blank number, when no arrival row has it, or when none has it of that day.
+QString carrkspFor(const QString& nobc10, const QString& tgbc10 = QString());
 // Whether a header of the direction other than exceptCar carries the BC 1.0
 // number; false for a blank number.
 bool bc10UsedElsewhere(const ManifestTables& tables, const QString& nobc10, const QString& exceptCar = QString());
