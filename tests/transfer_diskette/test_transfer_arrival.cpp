@@ -1,6 +1,8 @@
 #include "failingfiles.h"
 #include "guitest.h"
 #include "heldbyanother.h"
+#include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 #include "transferfixture.h"
 
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void restoreRefusesACutLastLine_data();
     void restoreRefusesACutLastLine();
     void restoreWhileTheDatabaseIsHeld();
+    void restoreBesideAnotherCopyRestoringTheSameFile();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void menuShowsTheRestoreWindowInItsOwnForm();
     void coverLetterKeepsColumnsApart();
@@ -511,6 +514,30 @@ void TestTransferArrival::restoreWhileTheDatabaseIsHeld()
     }
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
     QCOMPARE(ArrivalLoader::LoadPKK(path).inserted, 1);
+}
+
+// Another copy of the program (a process of its own) restores the same
+// file just as this one is about to store it: the document is there once,
+// as that copy wrote it, and the clerk is told it is there already, not a
+// database error nor a failed document.
+void TestTransferArrival::restoreBesideAnotherCopyRestoringTheSameFile()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = QFINDTESTDATA("data/rksp_whole.flt");
+    OtherCopyProcess other(home);
+    OtherCopyMeanwhile meanwhile("BEGIN", [&other, &path](QSqlDatabase&) { return other.run({"arrival-load", path}) == 0; });
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+    QVERIFY2(meanwhile.done(), qPrintable(other.error()));
+    QStringList told;
+    for (const Notice& n : r.notices)
+        told << n.text;
+    QCOMPARE(told, (QStringList{"Data dengan nomor pengajuan = '04030012345620240115000123' sudah ada di database!",
+                                "Proses loading selesai."}));
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(r.skipped, 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 1);
 }
 
 void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
