@@ -336,6 +336,23 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
 }
 
+bool frmPPKBD::Bc10ArrivalStands(const QString& choice, const QString& nodatang)
+{
+    const Bc10Choice parts = Bc10Choice::split(choice);
+    for (const QSqlRecord& q : PpkbQueries::arrivalRows(parts.car)) {
+        const QVariant nobc = q.value(QStringLiteral("nobc"));
+        if (nobc.isNull() || nobc.toString() != parts.nobc)
+            continue;
+        // A date the picker could not read is left to the clerk.
+        if (!parts.tgbc.isEmpty() && ListCellText::dayMonthYear(q.value(QStringLiteral("tgbc"))) != parts.tgbc)
+            continue;
+        if (!nodatang.isNull() && q.value(QStringLiteral("nodatang")).toString() != nodatang)
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
 {
     const QString car = Bc10Choice::split(choice).car;

@@ -197,6 +197,17 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString choice = picker.GetBC10(ui->txtRegkapal->text());
         if (choice.isEmpty())
             return;
+        // The list was read when the picker opened: the arrival may since
+        // have been renumbered, deleted or moved to the backup in another
+        // copy of the program, or its answer read again. A number whose
+        // arrival data cannot come is not taken.
+        if (!Bc10ArrivalStands(choice, picker.myNodatang)) {
+            info(QStringLiteral("Data kedatangan BC 1.0 nomor %1 sudah berubah atau tidak ada lagi sejak daftar "
+                                "ditampilkan.\r\nTekan F1 dan pilih nomor BC 1.0 lagi.")
+                     .arg(Bc10Choice::split(choice).nobc),
+                 MBoxIcon::Information);
+            return;
+        }
         // Taken apart from its end: a number typed shorter at the RKSP stays
         // whole, and the car is the arrival's.
         const Bc10Choice parts = Bc10Choice::split(choice);
