@@ -201,21 +201,11 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         // have been renumbered, deleted or moved to the backup in another
         // copy of the program, or its answer read again. A number whose
         // arrival data cannot come is not taken.
-        if (!Bc10ArrivalStands(choice, picker.myNodatang)) {
+        if (!AmbilDataRKSP(choice, picker.myNodatang))
             info(QStringLiteral("Data kedatangan BC 1.0 nomor %1 sudah berubah atau tidak ada lagi sejak daftar "
                                 "ditampilkan.\r\nTekan F1 dan pilih nomor BC 1.0 lagi.")
                      .arg(Bc10Choice::split(choice).nobc),
                  MBoxIcon::Information);
-            return;
-        }
-        // Taken apart from its end: a number typed shorter at the RKSP stays
-        // whole, and the car is the arrival's.
-        const Bc10Choice parts = Bc10Choice::split(choice);
-        ui->txtNoBC10->setText(parts.nobc);
-        ui->txtTgBC10->setText(parts.tgbc);
-        MarkBoxEdited(ui->txtNoBC10);
-        MarkBoxEdited(ui->txtTgBC10);
-        AmbilDataRKSP(choice, picker.myNodatang);
     } else if (b == ui->txtTgrtkop) {
         if (f1) {
             pickDate(b);
