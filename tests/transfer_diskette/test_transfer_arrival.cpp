@@ -47,6 +47,8 @@ private Q_SLOTS:
     void refusalsAndCancelWriteNothing();
     void letterListsOnlyTheDocumentsInTheFile();
     void letterGoesWithTheFileItDescribes();
+    void letterAndFileOfOneMomentBesideAnotherCopy_data();
+    void letterAndFileOfOneMomentBesideAnotherCopy();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreRefusesACutLastLine_data();
@@ -418,6 +420,48 @@ void TestTransferArrival::letterGoesWithTheFileItDescribes()
     QVERIFY(points > 0);
     QVERIFY(letterFailed);
     QVERIFY(readBytes(name + ".txt").contains("KAPAL BARU"));
+}
+
+// Another copy of the program (a process of its own) changes the arrival
+// rows of a ticked JKSP while the transfer writes: the flat file and its
+// letter tell the document as it stood when it was checked, the same rows
+// in both, never a header without its arrival rows.
+void TestTransferArrival::letterAndFileOfOneMomentBesideAnotherCopy_data()
+{
+    QTest::addColumn<QByteArray>("marker");  // the statement the other copy writes before
+    QTest::addColumn<QStringList>("action");
+    const QString car = QStringLiteral("040300REG00120240305000001");
+    QTest::newRow("row added before the letter") << QByteArray("SELECT kddok, nmkapal FROM tblHeaderPKK")
+                                                 << QStringList{"jksp-row-add", car, "V02"};
+    QTest::newRow("row deleted before the rows are read") << QByteArray("SELECT * FROM tblDetilPKK WHERE car")
+                                                          << QStringList{"jksp-row-delete", car, "000001"};
+}
+
+void TestTransferArrival::letterAndFileOfOneMomentBesideAnotherCopy()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(QStringList, action);
+    TestHome home;
+    setUp(home);
+    const QString car = QStringLiteral("040300REG00120240305000001");
+    addDocument(home, car, "000001", "957", "01");
+    home.exec("UPDATE tblSetting SET noagenda = '000002'");
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    DialogScript script;
+    frmTran2Disc w;
+    w.widgets().lvTran2Disc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name);
+    OtherCopyProcess other(home);
+    {
+        OtherCopyMeanwhile meanwhile(marker, [&](QSqlDatabase&) { return other.run(action) == 0; });
+        w.cmdProses_Click();
+        QVERIFY2(meanwhile.done(), qPrintable(other.error()));
+    }
+    QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+    QCOMPARE(readBytes(name + ".flt").count("HREP0401"), 1);
+    const QString letter = QString::fromLatin1(readBytes(name + ".txt"));
+    QVERIFY2(letter.contains(QRegularExpression("KAPAL CONTOH +1\\r")), qPrintable(letter));
 }
 
 // A ticked document whose status changed since the list was filled (set
