@@ -286,6 +286,8 @@ private slots:
     void wheelPassingOverAListKeepsItsEntry();
     void actionWhileTheOtherCopyWrites_data();
     void actionWhileTheOtherCopyWrites();
+    void bc10ArrivalChangedWhileThePickerIsOpen_data();
+    void bc10ArrivalChangedWhileThePickerIsOpen();
     void otherCopyQueuesOrDeletesMeanwhile();
 };
 
@@ -2660,4 +2662,56 @@ void TestPpkbWindow::otherCopyQueuesOrDeletesMeanwhile()
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000099'").toInt(), 1);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000099'").toInt(), 10);
     QCOMPARE(messages(script), (QStringList{"Anda yakin akan menghapus data ini ?", "Tidak ada dokumen siap dihapus."}));
+}
+
+// The arrival chosen in the BC 1.0 picker changes while the picker is open:
+// another copy of the program (a process of its own) renumbers its RKSP, or
+// the answer of the customs office is read again with another number. The
+// choice is not taken: the clerk is told, and the document keeps its BC 1.0
+// number and the arrival data it had, rather than a number whose arrival
+// data never came.
+void TestPpkbWindow::bc10ArrivalChangedWhileThePickerIsOpen_data()
+{
+    QTest::addColumn<bool>("renumbered");
+    QTest::newRow("RKSP renumbered") << true;
+    QTest::newRow("answer read again") << false;
+}
+
+void TestPpkbWindow::bc10ArrivalChangedWhileThePickerIsOpen()
+{
+    QFETCH(bool, renumbered);
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblShipping SET kdkpbc = '040300', noreg = '123456' WHERE kodeagen = 'AG1'");
+    h.exec("UPDATE tblHeaderPKK SET noaju = '000777', tgaju = '2024-03-01', status = '01'");
+    addCompleteDocument(h, "00", "06-03-2030");
+    h.exec("UPDATE tblHeaderPPKB SET norksp = '000555', tgrksp = '01-01-2010', haluan = 3, pelasal = 'IDSUB'");
+    const QString sql = QStringLiteral("SELECT norksp || '|' || tgrksp || '|' || haluan || '|' || pelasal FROM tblHeaderPPKB");
+    const QString before = h.scalar(sql).toString();
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    OtherCopyProcess other(h);
+    nav(&w, EditButton);
+    script.act([&](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        QCOMPARE(picker->widgets().lvBC10->model()->rowCount(), 1);
+        if (renumbered)
+            QCOMPARE(other.run({"rksp-renumber", "AG1", "000777", "2024-03-01", "000901"}), 0);
+        else
+            h.exec("UPDATE tblDetilPKK SET nobc = '000888'");
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(messages(script),
+             QStringList{"Data kedatangan BC 1.0 nomor 000777 sudah berubah atau tidak ada lagi sejak daftar "
+                         "ditampilkan.\r\nTekan F1 dan pilih nomor BC 1.0 lagi."});
+    QCOMPARE(text(ui.txtNoBC10), QString("000555"));
+    QCOMPARE(text(ui.txtTgBC10), QString("01-01-2010"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar(sql).toString(), before);
 }

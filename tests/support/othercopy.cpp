@@ -71,12 +71,18 @@
 //                      "QUEUED", and its reference) on a READY document
 //   ppkb-reset <snrf>
 //                      the cancel's answer recorded: QUEUED back to READY
+// Arrival documents:
+//   arrival-load <path>
+//                      the RKSP/JKSP transfer restore's "&Restore" of that
+//                      flat file; the loader's messages are printed, one a
+//                      line, on the standard output
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "arrival/rksp/agendarenumber.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "common/data/sessioncarryover.h"
 #include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/settings.h"
@@ -369,6 +375,17 @@ int main(int argc, char** argv)
         try {
             Database::openMain();
             return holdScratch(args[3], assignments(args, 4), args.size() > 5 ? args[5].toInt() : 0);
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("arrival-load")) {
+        try {
+            Database::openMain();
+            const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(args[3]);
+            for (const Notice& n : r.notices)
+                std::printf("%s\n", qPrintable(QString(n.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+            return r.failed ? 1 : 0;
         } catch (const KavError& e) {
             return refused(e.description());
         }

@@ -4,6 +4,7 @@
 // and the next run must finish the move, nothing lost and nothing twice.
 #include "killpoints.h"
 #include "manifestfixture.h"
+#include "othercopymeanwhile.h"
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void killedMoveLosesNothing();
     void documentChangedAfterACutShortMoveStaysWhole_data();
     void documentChangedAfterACutShortMoveStaysWhole();
+    void movesLeftByAnotherCopyMeanwhileAreFinished();
 };
 
 void TestBackupCrash::killedMoveLosesNothing_data()
@@ -224,6 +226,45 @@ void TestBackupCrash::documentChangedAfterACutShortMoveStaysWhole()
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM kav_pending_move")) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
     }
+}
+
+// Another copy of the program (a process of its own) restores an RKSP and
+// is killed after its commit, its deletion from the backup still to come,
+// while this copy finishes what a cut-short run of its own left: this copy
+// clears only the entries it finished, and the next run deletes the other
+// copy's document from the backup, not leaving it in both files.
+void TestBackupCrash::movesLeftByAnotherCopyMeanwhileAreFinished()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    RkspBackup::backup({{"CAR2", "000002"}}, true);
+    QCOMPARE(count(home.db(), "tblHeaderPKK", "CAR2"), 0);
+    // CAR1 restored, deleted from the backup, its entries not yet cleared.
+    for (const char* t : {"tblHeaderPKK", "tblDetilPKK"})
+        home.exec(QStringLiteral("INSERT INTO kav_pending_move (tbl, car) VALUES (?, 'CAR1')"), {QString::fromLatin1(t)});
+    const QStringList whole = rowsOf(home.db(), {"tblHeaderPKK", "tblDetilPKK"}, "CAR1");
+    KillPoints::HelperRun other;
+    {
+        OtherCopyMeanwhile meanwhile("BEGIN", [&](QSqlDatabase& db) {
+            other = KillPoints::killAt(home, QStringLiteral("db.committed"), 3, {"rksp-restore"});
+            QSqlQuery q(db);
+            return other.crashed && q.exec(QStringLiteral("SELECT count(*) FROM kav_pending_move WHERE car = 'CAR2'"))
+                   && q.next() && q.value(0).toInt() > 0;
+        });
+        RkspBackup::restore({}, false);
+        QVERIFY2(meanwhile.done(), qPrintable(other.out));
+    }
+    RkspBackup::restore({}, false);
+    QSqlDatabase bk = backup();
+    for (const char* c : {"CAR1", "CAR2"})
+        QVERIFY2(absent(bk, {"tblHeaderPKK", "tblDetilPKK"}, QString::fromLatin1(c)), c);
+    QCOMPARE(count(home.db(), "tblHeaderPKK", "CAR2"), 1);
+    QCOMPARE(count(home.db(), "tblDetilPKK", "CAR2"), 1);
+    QCOMPARE(rowsOf(home.db(), {"tblHeaderPKK", "tblDetilPKK"}, "CAR1"), whole);
+    QSqlQuery q(home.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM kav_pending_move")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBackupCrash)

@@ -1,6 +1,8 @@
 #include "failingfiles.h"
 #include "guitest.h"
 #include "heldbyanother.h"
+#include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 #include "transferfixture.h"
 
@@ -45,11 +47,14 @@ private Q_SLOTS:
     void refusalsAndCancelWriteNothing();
     void letterListsOnlyTheDocumentsInTheFile();
     void letterGoesWithTheFileItDescribes();
+    void letterAndFileOfOneMomentBesideAnotherCopy_data();
+    void letterAndFileOfOneMomentBesideAnotherCopy();
     void transferRefusesADocumentWhoseStatusChanged();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreRefusesACutLastLine_data();
     void restoreRefusesACutLastLine();
     void restoreWhileTheDatabaseIsHeld();
+    void restoreBesideAnotherCopyRestoringTheSameFile();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void menuShowsTheRestoreWindowInItsOwnForm();
     void coverLetterKeepsColumnsApart();
@@ -417,6 +422,48 @@ void TestTransferArrival::letterGoesWithTheFileItDescribes()
     QVERIFY(readBytes(name + ".txt").contains("KAPAL BARU"));
 }
 
+// Another copy of the program (a process of its own) changes the arrival
+// rows of a ticked JKSP while the transfer writes: the flat file and its
+// letter tell the document as it stood when it was checked, the same rows
+// in both, never a header without its arrival rows.
+void TestTransferArrival::letterAndFileOfOneMomentBesideAnotherCopy_data()
+{
+    QTest::addColumn<QByteArray>("marker");  // the statement the other copy writes before
+    QTest::addColumn<QStringList>("action");
+    const QString car = QStringLiteral("040300REG00120240305000001");
+    QTest::newRow("row added before the letter") << QByteArray("SELECT kddok, nmkapal FROM tblHeaderPKK")
+                                                 << QStringList{"jksp-row-add", car, "V02"};
+    QTest::newRow("row deleted before the rows are read") << QByteArray("SELECT * FROM tblDetilPKK WHERE car")
+                                                          << QStringList{"jksp-row-delete", car, "000001"};
+}
+
+void TestTransferArrival::letterAndFileOfOneMomentBesideAnotherCopy()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(QStringList, action);
+    TestHome home;
+    setUp(home);
+    const QString car = QStringLiteral("040300REG00120240305000001");
+    addDocument(home, car, "000001", "957", "01");
+    home.exec("UPDATE tblSetting SET noagenda = '000002'");
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    DialogScript script;
+    frmTran2Disc w;
+    w.widgets().lvTran2Disc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name);
+    OtherCopyProcess other(home);
+    {
+        OtherCopyMeanwhile meanwhile(marker, [&](QSqlDatabase&) { return other.run(action) == 0; });
+        w.cmdProses_Click();
+        QVERIFY2(meanwhile.done(), qPrintable(other.error()));
+    }
+    QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+    QCOMPARE(readBytes(name + ".flt").count("HREP0401"), 1);
+    const QString letter = QString::fromLatin1(readBytes(name + ".txt"));
+    QVERIFY2(letter.contains(QRegularExpression("KAPAL CONTOH +1\\r")), qPrintable(letter));
+}
+
 // A ticked document whose status changed since the list was filled (set
 // back to EDIT, queued) is refused the same way, naming both statuses.
 void TestTransferArrival::transferRefusesADocumentWhoseStatusChanged()
@@ -511,6 +558,30 @@ void TestTransferArrival::restoreWhileTheDatabaseIsHeld()
     }
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
     QCOMPARE(ArrivalLoader::LoadPKK(path).inserted, 1);
+}
+
+// Another copy of the program (a process of its own) restores the same
+// file just as this one is about to store it: the document is there once,
+// as that copy wrote it, and the clerk is told it is there already, not a
+// database error nor a failed document.
+void TestTransferArrival::restoreBesideAnotherCopyRestoringTheSameFile()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = QFINDTESTDATA("data/rksp_whole.flt");
+    OtherCopyProcess other(home);
+    OtherCopyMeanwhile meanwhile("BEGIN", [&other, &path](QSqlDatabase&) { return other.run({"arrival-load", path}) == 0; });
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+    QVERIFY2(meanwhile.done(), qPrintable(other.error()));
+    QStringList told;
+    for (const Notice& n : r.notices)
+        told << n.text;
+    QCOMPARE(told, (QStringList{"Data dengan nomor pengajuan = '04030012345620240115000123' sudah ada di database!",
+                                "Proses loading selesai."}));
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(r.skipped, 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 1);
 }
 
 void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()

@@ -103,9 +103,14 @@ const QString& rowInsertSql()
 }
 }
 
-void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
+bool ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
 {
     Transaction t;
+    // Looked for again where the write lock is held: another copy of the
+    // program loading the same file may have stored the document since the
+    // first look, and the document is then there once, as its copy wrote it.
+    if (exists(doc.car))
+        return false;
     const QDate agenda = doc.tgaju.toDate();
     const QVariant car = TextOrEmpty(doc.car);
     const QVariantList header{
@@ -126,6 +131,7 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         rowInsert.run({car, TextOrEmpty(row.nodatang), dbDate(row.tgdatang), TextOrEmpty(row.novoy), dbDate(row.tgvoy),
                              dbDate(row.tgtiba), dbTime(row.jamtiba), dbDate(row.tgjalan), dbTime(row.jamjalan)});
     t.commit();
+    return true;
 }
 
 ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
@@ -173,10 +179,13 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 refuse(rd, QStringLiteral("tidak memiliki record HREP0101 dan tidak dimuat."));
                 continue;
             }
-            if (exists(doc.car)) {
+            const auto alreadyHere = [&] {
                 inform(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car + QStringLiteral("' sudah ada di database!"),
                        MBoxIcon::NoEntry);
                 ++result.skipped;
+            };
+            if (exists(doc.car)) {
+                alreadyHere();
                 continue;
             }
             // A document cut off before its closing record would come in
@@ -194,8 +203,10 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 continue;
             }
             try {
-                Insert(doc, now);
-                ++result.inserted;
+                if (Insert(doc, now))
+                    ++result.inserted;
+                else
+                    alreadyHere();
             } catch (const KavError& e) {
                 // The database held by another copy of the program (or its
                 // file in trouble) would meet every document after this one,

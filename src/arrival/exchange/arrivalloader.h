@@ -38,7 +38,8 @@ public:
     // when a document was refused or incomplete), or the error that stopped it.
     static Result LoadPKK(const QString& path);
 
-    // Inserts the document and its rows in one transaction. now gives the
-    // time of loading (jamkirim). Throws KavError.
-    static void Insert(const ArrivalDocument& doc, const QDateTime& now);
+    // Inserts the document and its rows in one transaction, unless a
+    // document of its number is there by then (false: nothing written). now
+    // gives the time of loading (jamkirim). Throws KavError.
+    static bool Insert(const ArrivalDocument& doc, const QDateTime& now);
 };

@@ -336,24 +336,39 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
 }
 
-void frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
+bool frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
 {
-    const QString car = Bc10Choice::split(choice).car;
-    const QList<QSqlRecord> rows = PpkbQueries::arrivalRows(car);
-    // A stored document keeps its number: the agent part is the stored one
-    // while it is edited, whatever agent the arrival document names.
-    const bool stored = ui->txtNoaju->isReadOnly();
-    for (const QSqlRecord& q : rows) {
+    const Bc10Choice parts = Bc10Choice::split(choice);
+    // The arrival rows of the choice as stored now, read once: the number is
+    // taken only together with the arrival it names.
+    QList<QSqlRecord> rows;
+    for (const QSqlRecord& q : PpkbQueries::arrivalRows(parts.car)) {
         const QVariant nobc = q.value(QStringLiteral("nobc"));
-        const QVariant tgbc = q.value(QStringLiteral("tgbc"));
+        if (nobc.isNull() || nobc.toString() != parts.nobc)
+            continue;
         // The date read as the picker shows it: a stored form it reads (an
-        // older installation's yyyymmdd) finds its arrival as well.
-        if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()
-            || ListCellText::dayMonthYear(tgbc) != ui->txtTgBC10->text())
+        // older installation's yyyymmdd) finds its arrival as well. A date
+        // the picker could not read is left to the clerk, and nothing of
+        // the arrival comes with the number.
+        if (!parts.tgbc.isEmpty() && ListCellText::dayMonthYear(q.value(QStringLiteral("tgbc"))) != parts.tgbc)
             continue;
         // The arrival row chosen, not another of the document under the
         // same number and date.
         if (!nodatang.isNull() && q.value(QStringLiteral("nodatang")).toString() != nodatang)
+            continue;
+        rows << q;
+    }
+    if (rows.isEmpty())
+        return false;
+    ui->txtNoBC10->setText(parts.nobc);
+    ui->txtTgBC10->setText(parts.tgbc);
+    MarkBoxEdited(ui->txtNoBC10);
+    MarkBoxEdited(ui->txtTgBC10);
+    // A stored document keeps its number: the agent part is the stored one
+    // while it is edited, whatever agent the arrival document names.
+    const bool stored = ui->txtNoaju->isReadOnly();
+    for (const QSqlRecord& q : rows) {
+        if (q.value(QStringLiteral("tgbc")).isNull() || parts.tgbc.isEmpty())
             continue;
         ui->txtDraftDpn->setText(numberPattern(q.value(QStringLiteral("haluan")), "#0.00"));
         ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
@@ -385,6 +400,7 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
         if (!stored)
             ui->lblKdagen->setText(agent + QStringLiteral(" -"));
     }
+    return true;
 }
 
 QLineEdit* frmPPKBD::fieldBox(PpkbSave::Field field) const

@@ -58,7 +58,11 @@ public:
     // The ship of the register: the row chosen in the kind dialog, else the
     // agent's own.
     void ShowDataKapal(const QString& regkapal, qint64 row = -1);
-    void AmbilDataRKSP(const QString& choice, const QString& nodatang = QString());
+    // Takes a BC 1.0 picker's choice: its number and date, and the data of
+    // its arrival. False, and nothing taken, when no arrival is stored as
+    // the picker listed it (its number, its date when the choice carries
+    // one, and the arrival row chosen when it is named).
+    bool AmbilDataRKSP(const QString& choice, const QString& nodatang = QString());
     void EditRecord();
     // The status word of the document shown, as stored now; a document
     // changed or deleted since it was shown is shown again as stored.

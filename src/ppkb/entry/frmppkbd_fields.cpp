@@ -197,14 +197,15 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         const QString choice = picker.GetBC10(ui->txtRegkapal->text());
         if (choice.isEmpty())
             return;
-        // Taken apart from its end: a number typed shorter at the RKSP stays
-        // whole, and the car is the arrival's.
-        const Bc10Choice parts = Bc10Choice::split(choice);
-        ui->txtNoBC10->setText(parts.nobc);
-        ui->txtTgBC10->setText(parts.tgbc);
-        MarkBoxEdited(ui->txtNoBC10);
-        MarkBoxEdited(ui->txtTgBC10);
-        AmbilDataRKSP(choice, picker.myNodatang);
+        // The list was read when the picker opened: the arrival may since
+        // have been renumbered, deleted or moved to the backup in another
+        // copy of the program, or its answer read again. A number whose
+        // arrival data cannot come is not taken.
+        if (!AmbilDataRKSP(choice, picker.myNodatang))
+            info(QStringLiteral("Data kedatangan BC 1.0 nomor %1 sudah berubah atau tidak ada lagi sejak daftar "
+                                "ditampilkan.\r\nTekan F1 dan pilih nomor BC 1.0 lagi.")
+                     .arg(Bc10Choice::split(choice).nobc),
+                 MBoxIcon::Information);
     } else if (b == ui->txtTgrtkop) {
         if (f1) {
             pickDate(b);

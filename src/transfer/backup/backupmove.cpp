@@ -14,15 +14,16 @@ namespace {
 struct Pending
 {
     QString table, car, nodatang;
+    qint64 rowid = 0;
 };
 
 QList<Pending> pendingIn(const QString& schema)
 {
     QList<Pending> out;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT tbl, car, ifnull(nodatang, '') FROM %1.kav_pending_move ORDER BY rowid")
-                                     .arg(schema));
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT tbl, car, ifnull(nodatang, ''), rowid FROM %1.kav_pending_move ORDER BY rowid").arg(schema));
     while (q.next())
-        out << Pending{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        out << Pending{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong()};
     return out;
 }
 
@@ -81,19 +82,22 @@ void finish(const Pending& p, const QString& source)
 
 int finishFrom(const QString& source, const QString& target)
 {
-    const QList<Pending> entries = pendingIn(target);
-    if (entries.isEmpty())
+    if (pendingIn(target).isEmpty())
         return 0;
+    // The entries are read where the write lock is held: another copy of the
+    // program may have finished them meanwhile, or recorded its own.
+    QList<Pending> entries;
     {
         // A document leaves the source only when the target holds every row
         // the entries name as the source holds it now. A document changed in
         // the source since its copy was taken (the clerk still saw it there
         // after a run cut short) stays there whole, the copy beside it.
+        Transaction t;
+        entries = pendingIn(target);
         QStringList cars;
         for (const Pending& p : entries)
             if (!cars.contains(p.car, Qt::CaseInsensitive))
                 cars << p.car;
-        Transaction t;
         for (const QString& car : cars) {
             bool whole = true;
             for (const Pending& p : entries)
@@ -107,10 +111,17 @@ int finishFrom(const QString& source, const QString& target)
         t.commit();
     }
     // Only now the entries go: cut short before, the deletion runs again and
-    // finds nothing more to delete.
+    // finds nothing more to delete. Only the entries finished above: one
+    // another copy of the program recorded since is left for its own finish
+    // (or the next run, when that copy was cut short).
     Transaction t;
-    // Every row of the pending moves: all of them are finished.
-    Database::exec(QStringLiteral("DELETE FROM %1.kav_pending_move").arg(target));
+    for (const Pending& p : entries)
+        // The entry read, by its row and its values: a row number freed by
+        // another copy's clearing may name an entry of its own since.
+        Database::exec(QStringLiteral("DELETE FROM %1.kav_pending_move WHERE rowid = ? AND tbl = ? AND car = ? "
+                                      "AND ifnull(nodatang, '') = ?")
+                           .arg(target),
+                       {p.rowid, p.table, p.car, p.nodatang});
     t.commit();
     return int(entries.size());
 }

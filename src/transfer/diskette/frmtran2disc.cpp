@@ -13,6 +13,7 @@
 #include "common/data/settings.h"
 #include "common/dialogs/shellservices.h"
 #include "common/text/vbformat.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 #include "transfer/diskette/frmlihattransfer.h"
@@ -132,32 +133,40 @@ void frmTran2Disc::cmdProses_Click()
         return;
     // The list may be older than a deletion or a status change elsewhere:
     // what is stored now decides, before anything is written. A pair short
-    // of a chosen document would replace a good one on the diskette.
-    try {
-        const QStringList changed = TransferArrival::Changed(chosen);
-        if (!changed.isEmpty()) {
-            ShowMBox(QStringLiteral("Dokumen berikut sudah tidak ada lagi atau statusnya berubah:\r\n")
-                         + changed.join(QStringLiteral("\r\n"))
-                         + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang "
-                                          "akan ditransfer."),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
-            FillTransferList();
-            ClearSelection();
-            return;
-        }
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
-    }
+    // of a chosen document would replace a good one on the diskette. The
+    // check, the flat file and its letter read the database at one moment:
+    // another copy of the program changing a chosen document meanwhile
+    // changes neither the one nor the other.
     m_name = name;
     QStringList cars;
     for (const TransferArrival::Row& r : chosen)
         cars << r.car;
+    QStringList changed;
     Notices notices;
-    m_written = TransferArrival::WriteWorkFile(cars, notices);
-    // The letter is made from the documents just written, before any box
-    // lets the database change: it tells what the flat file holds.
-    MakeLetter();
+    try {
+        Transaction t(Transaction::ReadOnly);
+        changed = TransferArrival::Changed(chosen);
+        if (changed.isEmpty()) {
+            m_written = TransferArrival::WriteWorkFile(cars, notices);
+            // The letter is made from the documents just written, before any
+            // box lets the database change: it tells what the flat file holds.
+            MakeLetter();
+        }
+        t.commit();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (!changed.isEmpty()) {
+        ShowMBox(QStringLiteral("Dokumen berikut sudah tidak ada lagi atau statusnya berubah:\r\n")
+                     + changed.join(QStringLiteral("\r\n"))
+                     + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang "
+                                      "akan ditransfer."),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
+        FillTransferList();
+        ClearSelection();
+        return;
+    }
     ShowNotices(notices);
     // The letter goes only with the file it describes: beside a flat file
     // that was not copied (a replacement declined, the diskette not ready)
