@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "othercopyprocess.h"
 #include "common/dialogs/workguard.h"
 #include "testhome.h"
 #include "uploadwinfixture.h"
@@ -1460,6 +1461,91 @@ private slots:
         w->widgets().cmdOke->click();
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {stem + "000002"}).toString(),
                  QStringLiteral("KM UPLOAD SATU"));
+    }
+
+    // A code typed into a header box finds its name when the box is left;
+    // another copy of the program deletes it from its table before
+    // "&Transfer": the transfer is refused in the box's words, nothing is
+    // stored and the box keeps the code. Stored again, the same "&Transfer"
+    // writes it. A flag the file brought and no one left is stored as it
+    // came (the box never checked it).
+    void typedCodeDeletedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("flag") << 3 << "tblCountry" << "kdcountry" << "ZZ" << "voyflag" << "Kode bendera";
+        QTest::newRow("origin") << 5 << "tblPelabuhan" << "kdport" << "ZZPRT" << "pelmuat" << "Kode pelabuhan asal/muat";
+        QTest::newRow("discharge") << 6 << "tblPelabuhan" << "kdport" << "ZZPRT" << "pelbkr" << "Kode pelabuhan bongkar";
+        QTest::newRow("previous") << 7 << "tblPelabuhan" << "kdport" << "ZZPRT" << "pelakhir" << "Kode pelabuhan sebelumnya";
+        QTest::newRow("next") << 8 << "tblPelabuhan" << "kdport" << "ZZPRT" << "pelnext" << "Kode pelabuhan berikutnya";
+    }
+    void typedCodeDeletedElsewhereIsRefused()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, code);
+        QFETCH(QString, column);
+        QFETCH(QString, words);
+        Env env;
+        OtherCopyProcess other(env.home);
+        UploadRules::create(UploadRules::file());
+        const auto addCode = [&] {
+            env.home.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+        };
+        addCode();
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        QLineEdit* b = box(w, index);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, code);
+        leave(b);
+        QCOMPARE(b->text(), code);
+        // The clerk goes on to the office box.
+        w->widgets().txtKodeKPBC->setFocus();
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
+        QCOMPARE(other.run({QStringLiteral("code-delete"), table, key, code}), 0);
+        const QString headerCount = QStringLiteral("SELECT count(*) FROM tblInManHeader");
+        env.script.clear();
+        w->widgets().cmdOke->click();
+        QCOMPARE(env.script.prompts().value(0), words + QStringLiteral(" tidak terdaftar. Gunakan tombol F1."));
+        QCOMPARE(env.home.scalar(headerCount).toInt(), 0);
+        QVERIFY(!isClosed(w));
+        QCOMPARE(b->text(), code);
+        QCOMPARE(w->focusWidget(), b);
+
+        addCode();
+        w->widgets().cmdOke->click();
+        QVERIFY(isClosed(w));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT %1 FROM tblInManHeader").arg(column)).toString(), code);
+        if (index != 3)
+            return;
+        // A flag brought by the file after the box was left.
+        env.home.exec(QStringLiteral("DELETE FROM tblInManDetil"));
+        env.home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+        env.home.exec(QStringLiteral("DELETE FROM tblCountry WHERE kdcountry = 'ID'"));
+        env.chooser()->cmd_rksp_Click();
+        w = env.upload();
+        QVERIFY(w);
+        box(w, 3)->setText(code);
+        leave(box(w, 3));
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        w->widgets().cmd_hdr_3->click();
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("ID"));
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
+        w->widgets().cmdOke->click();
+        QVERIFY(isClosed(w));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT voyflag FROM tblInManHeader")).toString(), QStringLiteral("ID"));
     }
 
     void uploadsAV31File()
