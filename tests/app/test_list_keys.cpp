@@ -87,6 +87,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -1527,6 +1528,14 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         std::function<QWidget*()> enter;
         QStringList setUp = {};  // ? is the line's text
         bool ticks = false;      // a list of ticks: the line ticked by Space
+        // Run once the window is open: the choice elsewhere in the window
+        // that makes it list the documents.
+        std::function<void(QWidget*)> fill = {};
+    };
+    // The consolidation window lists the manifests of the direction chosen.
+    const auto inward = [](QWidget* w) {
+        if (auto* in = w->findChild<QRadioButton*>(QStringLiteral("Option1")))
+            in->click();
     };
     const Case cases[] = {
         {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
@@ -1583,6 +1592,11 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         {"frmListmanif", "mndiskIn2", "lvRKSP", "cmd_flat", QStringLiteral("01-03-2024 | 000001"), manifestA,
          {QStringLiteral("UPDATE tblInManHeader SET status = '01', nobc11 = '', lengkap = -1 "
                          "WHERE ? LIKE '%' || substr(car, 13, 4) || ' | ' || substr(car, -6)")}},
+        // The consolidation files are made of the stored manifest too.
+        {"frmManifest_konsol", "mnuPrintManifestkonsol", "cbo_car", "cmn_flat", ManifestFixture::kCarA, manifestA,
+         readyManifest, false, inward},
+        {"frmManifest_konsol", "mnuPrintManifestkonsol", "cbo_car", "cmn_flat", ManifestFixture::kCarA,
+         overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest, false, inward},
         {"frmTrans2DiskPPKB", "mnuUploadPPKB", "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
          byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
                      [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); }),
@@ -1644,17 +1658,32 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         UnattendedRun quiet;
         w = open(Opening{QString::fromLatin1(c.window), c.command ? QString::fromLatin1(c.command) : QString()});
         settle();
+        if (w && c.fill) {
+            c.fill(w);
+            settle();
+        }
+        // The document is chosen in a list, or in a drop-down box of the
+        // documents where the window has no list of them.
         QAbstractItemView* list = w ? w->findChild<QAbstractItemView*>(QString::fromLatin1(c.list)) : nullptr;
+        QComboBox* box = w && !list ? w->findChild<QComboBox*>(QString::fromLatin1(c.list)) : nullptr;
+        QAbstractItemModel* model = list ? list->model() : box ? box->model() : nullptr;
+        const auto pick = [&](int r, bool ticks) {
+            if (!box)
+                return choose(list, r, ticks);
+            box->setCurrentIndex(r);
+            emit box->activated(r);
+            settle();
+        };
         int row = -1;
-        for (int r = 0; list && list->model() && r < list->model()->rowCount() && row < 0; ++r)
-            for (int col = 0; col < list->model()->columnCount(); ++col)
-                if (list->model()->index(r, col).data().toString().contains(c.line))
+        for (int r = 0; model && r < model->rowCount() && row < 0; ++r)
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (model->index(r, col).data().toString().contains(c.line))
                     row = r;
         if (row < 0) {
             found << where + QStringLiteral(": the document's line not listed");
             continue;
         }
-        choose(list, row, c.ticks);
+        pick(row, c.ticks);
         const qsizetype shownBefore = quiet.messages().size();
         w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
         settle();
@@ -1667,15 +1696,15 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         // Another document of the list (the same document may show on more
         // lines) is not held: its question is asked (and answered no by the
         // unattended run).
-        for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+        for (int r = 0; model && r < model->rowCount(); ++r) {
             bool same = false;
-            for (int col = 0; col < list->model()->columnCount(); ++col)
-                same = same || list->model()->index(r, col).data().toString().contains(c.line);
+            for (int col = 0; col < model->columnCount(); ++col)
+                same = same || model->index(r, col).data().toString().contains(c.line);
             if (same)
                 continue;
             if (c.ticks)
-                choose(list, row, true);  // the held document unticked
-            choose(list, r, c.ticks);
+                pick(row, true);  // the held document unticked
+            pick(r, c.ticks);
             const qsizetype shownThen = quiet.messages().size();
             w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
             settle();

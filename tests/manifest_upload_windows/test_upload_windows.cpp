@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "othercopyprocess.h"
 #include "common/dialogs/workguard.h"
 #include "testhome.h"
 #include "uploadwinfixture.h"
@@ -1460,6 +1461,127 @@ private slots:
         w->widgets().cmdOke->click();
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {stem + "000002"}).toString(),
                  QStringLiteral("KM UPLOAD SATU"));
+    }
+
+    // A code typed into a header box finds its name when the box is left;
+    // another copy of the program deletes it from its table before
+    // "&Transfer", or while the findings of the check are shown: the
+    // transfer is refused in the box's words, nothing is stored and the box
+    // keeps the code. Stored again, the same "&Transfer" writes it. A flag
+    // the file brought and no one left is stored as it came (the box never
+    // checked it).
+    void typedCodeDeletedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<int>("index");  // -1: the office box
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");  // the column of the code's name
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("duringFindings");
+        const auto f1 = [](const char* words) { return QString::fromLatin1(words) + " tidak terdaftar. Gunakan tombol F1."; };
+        for (const bool during : {false, true}) {
+            const char* when = during ? "while the findings are shown" : "before the transfer";
+            QTest::addRow("origin, %s", when)
+                << 5 << "tblPelabuhan" << "kdport" << "nmport" << "ZZPRT" << "pelmuat" << f1("Kode pelabuhan asal/muat") << during;
+            QTest::addRow("office, %s", when)
+                << -1 << "tblKpbc" << "kdkpbc" << "urkdkpbc" << "040399" << "kdkpbc" << "Kode KPBC tidak terdaftar." << during;
+        }
+        QTest::newRow("flag") << 3 << "tblCountry" << "kdcountry" << "nmcountry" << "ZZ" << "voyflag" << f1("Kode bendera") << false;
+        QTest::newRow("discharge") << 6 << "tblPelabuhan" << "kdport" << "nmport" << "ZZPRT" << "pelbkr" << f1("Kode pelabuhan bongkar")
+                                   << false;
+        QTest::newRow("previous") << 7 << "tblPelabuhan" << "kdport" << "nmport" << "ZZPRT" << "pelakhir"
+                                  << f1("Kode pelabuhan sebelumnya") << false;
+        QTest::newRow("next") << 8 << "tblPelabuhan" << "kdport" << "nmport" << "ZZPRT" << "pelnext"
+                              << f1("Kode pelabuhan berikutnya") << false;
+    }
+    void typedCodeDeletedElsewhereIsRefused()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, column);
+        QFETCH(QString, refusal);
+        QFETCH(bool, duringFindings);
+        Env env;
+        OtherCopyProcess other(env.home);
+        UploadRules::create(UploadRules::file());
+        const auto addCode = [&] {
+            env.home.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, 'ZED')").arg(table, key, name), {code});
+        };
+        const auto deleteCode = [&] {
+            QVERIFY2(other.run({QStringLiteral("code-delete"), table, key, code}) == 0, qPrintable(other.error()));
+        };
+        addCode();
+        // The file, with findings to show when asked: its pos declares two
+        // containers and holds one.
+        QFile fixture(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        if (duringFindings)
+            lines[1].replace(155, 5, "00002");
+        const QString file = env.home.file(QStringLiteral("upload.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        env.script.answer(file);
+        w->widgets().cmd_hdr_3->click();
+        QLineEdit* b = index < 0 ? w->widgets().txtKodeKPBC : box(w, index);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, code);
+        leave(b);
+        QCOMPARE(b->text(), code);
+        if (index >= 0) {
+            // The clerk goes on to the office box.
+            w->widgets().txtKodeKPBC->setFocus();
+            w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+            leave(w->widgets().txtKodeKPBC);
+        }
+        if (duringFindings)
+            env.script.act([&](QObject*) { deleteCode(); });
+        else
+            deleteCode();
+        const QString headerCount = QStringLiteral("SELECT count(*) FROM tblInManHeader");
+        env.script.clear();
+        w->widgets().cmdOke->click();
+        QVERIFY2(env.script.prompts().contains(refusal), qPrintable(env.script.prompts().join(u'|')));
+        QCOMPARE(env.home.scalar(headerCount).toInt(), 0);
+        QVERIFY(!isClosed(w));
+        QCOMPARE(b->text(), code);
+        QCOMPARE(w->focusWidget(), b);
+
+        addCode();
+        w->widgets().cmdOke->click();
+        QVERIFY(isClosed(w));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT %1 FROM tblInManHeader").arg(column)).toString(), code);
+        if (index != 3)
+            return;
+        // A flag brought by the file after the box was left.
+        env.home.exec(QStringLiteral("DELETE FROM tblInManDetil"));
+        env.home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+        env.home.exec(QStringLiteral("DELETE FROM tblCountry WHERE kdcountry = 'ID'"));
+        env.chooser()->cmd_rksp_Click();
+        w = env.upload();
+        QVERIFY(w);
+        box(w, 3)->setText(code);
+        leave(box(w, 3));
+        env.script.answer(file);
+        w->widgets().cmd_hdr_3->click();
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("ID"));
+        w->widgets().txtKodeKPBC->setText(QStringLiteral("040300"));
+        leave(w->widgets().txtKodeKPBC);
+        w->widgets().cmdOke->click();
+        QVERIFY(isClosed(w));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT voyflag FROM tblInManHeader")).toString(), QStringLiteral("ID"));
     }
 
     void uploadsAV31File()

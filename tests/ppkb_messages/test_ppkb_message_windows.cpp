@@ -615,8 +615,8 @@ private slots:
                                                              "PPKB ABC-000123 sudah ada dan dilewati."));
 
         // A berth this installation does not know: the document arrives
-        // without the berth's name, and the closing message names the
-        // document and the code to complete.
+        // without the berth's name and in EDIT, and the closing message
+        // names the document and the code to complete.
         home.exec("DELETE FROM tblDetilPPKB");
         home.exec("DELETE FROM tblHeaderPPKB");
         home.exec("DELETE FROM tblTambat WHERE kd_tambat = 'KOJA02'");
@@ -625,9 +625,10 @@ private slots:
         r.widgets().cmdRestore->click();
         QCOMPARE(script.prompts().value(1),
                  QStringLiteral("Transfer data PPKB disket selesai.\r\nTambatan berikut tidak terdaftar; nama "
-                                "tambatan dokumen ini kosong, lengkapi sebelum dikirim:\r\n"
+                                "tambatan dokumen ini kosong dan dokumen disimpan EDIT; lengkapi sebelum dikirim:\r\n"
                                 "ABC-000123: kode tambatan KOJA02 (tujuan)"));
-        QCOMPARE(home.scalar("SELECT lokasi || '|' || tujuan FROM tblHeaderPPKB").toString(), QStringLiteral("L A U T|"));
+        QCOMPARE(home.scalar("SELECT lokasi || '|' || tujuan || '|' || status FROM tblHeaderPPKB").toString(),
+                 QStringLiteral("L A U T||00"));
 
         QFile::remove(home.file("diskette/EDIPPKB.FLT"));
         script.clear();

@@ -499,6 +499,35 @@ private slots:
                  QStringLiteral("Ton,M3,Box,Unit/Ekor,Ton,M3,Box,Unit/Ekor,Jml. Bongkar,Jml. Muat"));
     }
 
+    // A berth code this installation does not know arrives as an empty berth
+    // name: the document is kept in EDIT, so that it is not sent to the port
+    // with a blank berth before the clerk names one; the other document of
+    // the file, whose berths are known here, arrives READY.
+    void restoredUnknownBerthIsKeptInEdit()
+    {
+        QByteArray file;
+        {
+            TestHome home;
+            addReference(home);
+            insert(home, header());
+            insert(home, header("ABC-000124"));
+            home.exec("UPDATE tblTambat SET kd_tambat = 'ELSE09' WHERE kd_tambat = 'KOJA02'");
+            home.exec("UPDATE tblHeaderPPKB SET tujuan = 'DERMAGA JICT' WHERE noaju = 'ABC-000124'");
+            QCOMPARE(PpkbTransfer::Write({kNo, "ABC-000124"}), 2);
+            file = readBytes(PpkbTransfer::WorkFile());
+        }
+        TestHome fresh;
+        addReference(fresh);
+        QVERIFY(writeBytes(fresh.file("diskette/EDIPPKB.FLT"), file));
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(fresh.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(r.restored, 2);
+        QCOMPARE(r.unknownBerths, QStringList{"ABC-000123: kode tambatan ELSE09 (tujuan)"});
+        QCOMPARE(fresh.scalar("SELECT tujuan || '|' || status FROM tblHeaderPPKB WHERE noaju = ?", {kNo}).toString(),
+                 QStringLiteral("|00"));
+        QCOMPARE(status(fresh, "ABC-000124"), QStringLiteral("01|"));
+        QCOMPARE(PpkbMessageList::Ready().size(), 1);
+    }
+
     // A refused document stops the run before anything is written.
     void refusedDocumentLeavesTheLastTransfer()
     {

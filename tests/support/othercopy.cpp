@@ -76,6 +76,9 @@
 //                      the RKSP/JKSP transfer restore's "&Restore" of that
 //                      flat file; the loader's messages are printed, one a
 //                      line, on the standard output
+// Reference tables:
+//   code-delete <table> <key column> <code>
+//                      the code's row deleted from its reference table
 // Exit 0: done; 1: the program's refusal or error (told on the error
 // output); 2: wrong arguments.
 #include "arrival/rksp/agendarenumber.h"
@@ -403,6 +406,18 @@ int main(int argc, char** argv)
         try {
             Database::openMain();
             RkspRecord::DeleteRksp(args[3]);
+            return 0;
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("code-delete") && args.size() > 5) {
+        try {
+            Database::openMain();
+            Transaction t;
+            // The rows of that code (one in a reference table keyed by it).
+            Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(args[3], args[4]), {args[5]});
+            t.commit();
             return 0;
         } catch (const KavError& e) {
             return refused(e.description());

@@ -7,6 +7,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/shellservices.h"
+#include "common/dialogs/shownchecks.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/consolidation.h"
 #include "platform/database.h"
@@ -139,6 +140,12 @@ void frmManifest_konsol::Print()
 
 void frmManifest_konsol::FlatFile()
 {
+    // The files are made of the stored manifest: while its entry holds
+    // typing in another window they would go without it, so they wait
+    // until that is saved or cancelled.
+    if (const QString car = ui->cbo_car->currentText().trimmed();
+        !car.isEmpty() && RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), car))
+        return;
     const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
         return;

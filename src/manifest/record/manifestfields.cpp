@@ -72,6 +72,8 @@ QString ManifestFields::typedCodeRefusal(const QString& column, const QString& c
         {"kade", "tblTambat", "kd_tambat", "Kode kade"},
         {"pelmuat", "tblPelabuhan", "kdport", "Kode pelabuhan asal/muat"},
         {"pelbkr", "tblPelabuhan", "kdport", "Kode pelabuhan bongkar"},
+        {"pelakhir", "tblPelabuhan", "kdport", "Kode pelabuhan sebelumnya"},
+        {"pelnext", "tblPelabuhan", "kdport", "Kode pelabuhan berikutnya"},
         {"dpelmuat", "tblPelabuhan", "kdport", "Kode pelabuhan asal"},
         {"kpbcmuat", "tblPelabuhan", "kdport", "Kode pelabuhan muat"},
         {"dpelbkr", "tblPelabuhan", "kdport", "Kode pelabuhan bongkar"},

@@ -38,8 +38,9 @@ int shipNameLimit(const QString& mark006);
 int blNumberLimit(const QString& mark006);
 
 // The code boxes that empty a typed code their table does not hold (the
-// header's office, flag, berth and ports of origin and discharge; the pos's
-// four ports and three package codes; a document's office). The box looks the
+// header's office, flag, berth and ports of origin and discharge, and the
+// upload header's previous and next ports; the pos's four ports and three
+// package codes; a document's office). The box looks the
 // code up when it is left; a code deleted from its table after that would be
 // stored as typed. A save looks each code it writes up again in its own
 // transaction: the refusal in the box's words when the table no longer holds

@@ -111,6 +111,8 @@ QWidget* frmDepan::fieldBox(ManifestUpload::UploadField field) const
     case F::Nobc10: return ui->txt_Newman_et_4;
     case F::Pelmuat: return ui->txt_Newman_et_5;
     case F::Pelbkr: return ui->txt_Newman_et_6;
+    case F::Pelakhir: return ui->txt_Newman_et_7;
+    case F::Pelnext: return ui->txt_Newman_et_8;
     case F::Moda: return ui->cbomoda;
     case F::Kdkpbc: return ui->txtKodeKPBC;
     case F::Kodeagen: return ui->txtKodeAgen;
@@ -765,6 +767,7 @@ void frmDepan::txtNewmanLostFocus(int index)
         } else if (index == 3) {
             showCodeName(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
                          ui->lblVoyFlagg);
+            m_modes.voyflagLeft = b->text();
         } else if (index == 4) {
             // Only a typed number is zero-filled and brings its date: a box
             // passed by Tab keeps its number (or its emptiness) and date.

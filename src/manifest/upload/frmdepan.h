@@ -67,6 +67,9 @@ struct UploadWindowModes
     // registration and the upload version.
     QString uploadRegistration = QStringLiteral("-");
     QString uploadVersion;
+    // The flag as it stood when its box was last left (its country found
+    // then, or the box emptied).
+    QString voyflagLeft;
 };
 
 // The upload window: the header of the manifest an upload writes (agenda

@@ -59,6 +59,7 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     r.posPecahBl = m.posPecahBl;
     r.manual = m.blnManual;
     r.registration = m.uploadRegistration;
+    r.voyflagLeft = m.voyflagLeft;
     r.version = m.uploadVersion;
     ManifestUpload::HeaderBoxes& h = r.header;
     h.noaju = ui.txtNoaju->text();

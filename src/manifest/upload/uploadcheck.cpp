@@ -3,6 +3,7 @@
 #include "manifest/upload/uploadrules.h"
 
 #include "common/data/notice.h"
+#include "manifest/record/manifestfields.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -333,6 +334,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             return out;
         }
         try {
+            if (const Message unknown = UnknownCodeRefusal(r); !unknown.isEmpty()) {
+                out.stop = unknown;
+                return out;
+            }
             if (const Message used = UsedBc10Refusal(r); !used.isEmpty()) {
                 out.stop = used;
                 return out;
@@ -347,6 +352,28 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         }
     }
     return out;
+}
+
+Message UnknownCodeRefusal(const UploadRequest& r)
+{
+    if (r.method != Method::NewManifest)
+        return {};
+    const HeaderBoxes& h = r.header;
+    if (!h.kdkpbc.trimmed().isEmpty() && officeName(h.kdkpbc).trimmed().isEmpty())
+        return stopAt(QStringLiteral("Kode KPBC tidak terdaftar."), QStringLiteral("Informasi"), UploadField::Kdkpbc, true,
+                      MessageBox::Platform);
+    const struct { const char* column; const QString& code; UploadField box; bool checked; } codes[] = {
+        {"voyflag", h.voyflag, UploadField::Voyflag, h.voyflag == r.voyflagLeft},
+        {"pelmuat", h.pelmuat, UploadField::Pelmuat, true},
+        {"pelbkr", h.pelbkr, UploadField::Pelbkr, true},
+        {"pelakhir", h.pelakhir, UploadField::Pelakhir, true},
+        {"pelnext", h.pelnext, UploadField::Pelnext, true}};
+    for (const auto& c : codes)
+        if (c.checked)
+            if (const QString refusal = ManifestFields::typedCodeRefusal(QLatin1String(c.column), c.code);
+                !refusal.isEmpty())
+                return stopAt(refusal, MsgTitle(), c.box, true);
+    return {};
 }
 
 Message UsedBc10Refusal(const UploadRequest& r)

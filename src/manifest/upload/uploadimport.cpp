@@ -811,6 +811,10 @@ UploadResult Import::run()
             return out;
         }
         if (m_r.method != Method::AddPos) {
+            if (const Message unknown = UnknownCodeRefusal(m_r); !unknown.isEmpty()) {
+                out.message = unknown;
+                return out;
+            }
             if (const Message used = UsedBc10Refusal(m_r); !used.isEmpty()) {
                 out.message = used;
                 return out;

@@ -74,6 +74,10 @@ struct UploadRequest
     // before the file's own header record; empty at first.
     QString version;
     HeaderBoxes header;
+    // The flag as it stood when the clerk last left its box, which finds
+    // its country or empties it; a flag the file or the base document
+    // brought since is not one the box checked.
+    QString voyflagLeft;
     QDateTime now;  // the moment of the load (time stamp, today); the current time when invalid
     // The file's lines as the check read them (TransferCheck::lines): the
     // load takes these and does not read the file again, so what it loads is
@@ -87,7 +91,9 @@ struct UploadRequest
 // The controls of the upload window a message sends the user back to: the
 // file button, the header boxes by the header field they hold, the customs
 // office and the agent.
-enum class UploadField { None, FileButton, Nmangk, Novoy, Voyflag, Nobc10, Pelmuat, Pelbkr, Moda, Kdkpbc, Kodeagen, Noaju };
+enum class UploadField {
+    None, FileButton, Nmangk, Novoy, Voyflag, Nobc10, Pelmuat, Pelbkr, Pelakhir, Pelnext, Moda, Kdkpbc, Kodeagen, Noaju
+};
 
 // One message box to show: the text, its title and whether it warns
 // (exclamation) rather than informs; focus names the control to focus, None
@@ -178,6 +184,15 @@ Message UsedBc10Refusal(const UploadRequest& request);
 // and again by the load in its transaction. Throws KavError when the lookup
 // fails.
 Message UsedBaseRefusal(const UploadRequest& request);
+
+// A new manifest's header code that its table lost after its box was left
+// (deleted in its own window or by another copy of the program): the
+// refusal in the box's words, focused on the box; empty otherwise. The
+// boxes that find their code when left or filled: the customs office and
+// the four ports always, the flag when it is the one the clerk left in its
+// box. Asked by the check and again by the load in its transaction.
+// Throws KavError when a lookup fails.
+Message UnknownCodeRefusal(const UploadRequest& request);
 
 // Pos to add or split with no manifest chosen in the window (or, for a
 // split, no pos): the refusal that says what to choose; empty otherwise.

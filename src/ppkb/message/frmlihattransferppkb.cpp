@@ -118,8 +118,8 @@ void frmLihatTransferPPKB::cmdRestore_Click()
     if (!r.present.isEmpty())
         done += kCrLf + QStringLiteral("PPKB %1 sudah ada dan dilewati.").arg(r.present.join(QStringLiteral(", ")));
     if (!r.unknownBerths.isEmpty())
-        done += kCrLf + QStringLiteral("Tambatan berikut tidak terdaftar; nama tambatan dokumen ini kosong, lengkapi "
-                                       "sebelum dikirim:")
+        done += kCrLf + QStringLiteral("Tambatan berikut tidak terdaftar; nama tambatan dokumen ini kosong dan "
+                                       "dokumen disimpan EDIT; lengkapi sebelum dikirim:")
                 + kCrLf + r.unknownBerths.join(kCrLf);
     ShowMBox(done, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
 }

@@ -244,7 +244,9 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
             // the same for every document the window saves.
             h.insert(QStringLiteral("satbkr"), PpkbCodes::TotalUnit());
             h.insert(QStringLiteral("satmuat"), PpkbCodes::TotalUnit());
-            h.insert(QStringLiteral("status"), QString(DocStatus::Ready));
+            // Without its berth the document is not ready to be sent: it
+            // stays in EDIT until the clerk names the berth and saves it.
+            h.insert(QStringLiteral("status"), QString(unknown.isEmpty() ? DocStatus::Ready : DocStatus::Edit));
             QVariantList values;
             values.reserve(kRestoredColumns.size());
             for (const QString& c : kRestoredColumns)

@@ -65,12 +65,12 @@ public:
         QStringList problems;   // damaged documents: "<file>, baris <n>: ..."
         // Restored documents whose berth code has no row in tblTambat here:
         // "<noaju>: kode tambatan <code> (lokasi|tujuan)"; stored without
-        // the berth's name.
+        // the berth's name and in EDIT (status "00").
         QStringList unknownBerths;
     };
     // Adds every document of the transfer file whose number is not stored
-    // yet, each whole (header with status "01" and its ten cargo rows) in a
-    // transaction of its own; a damaged document is named in problems and
-    // the others are restored. Throws KavError when the file cannot be read.
+    // yet, each whole (header with status "01", "00" with an unknown berth,
+    // and its ten cargo rows) in a transaction of its own; a damaged
+    // document is named in problems and the others are restored. Throws KavError when the file cannot be read.
     static RestoreResult Restore(const QString& path);
 };
