@@ -1138,6 +1138,17 @@ void TestManifestUpload::splitPosChangedSinceChosen_data()
         << QStringLiteral("Pos 0003 manifest %1 tercatat lebih dari satu kali (BL BL3, BL BL3B); pos tidak dipecah.\r\n"
                           "Beri nomor lain pada salah satunya di perekaman manifest, lalu upload lagi.")
                .arg(kTarget);
+    // Another installation's pos that was never split, its sub-pos stored
+    // as "00" or a blank: the pos list shows it under the number too.
+    for (const char* subpos : {"00", " "})
+        QTest::newRow(qPrintable(QStringLiteral("another pos row under its number, sub-pos \"%1\"").arg(QLatin1String(subpos))))
+            << QStringList{QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                          "VALUES ('%1', '01I', '0003', '%2', '', 'BL3B')")
+                               .arg(kTarget, QLatin1String(subpos))}
+            << true
+            << QStringLiteral("Pos 0003 manifest %1 tercatat lebih dari satu kali (BL BL3, BL BL3B); pos tidak dipecah.\r\n"
+                              "Beri nomor lain pada salah satunya di perekaman manifest, lalu upload lagi.")
+                   .arg(kTarget);
     QTest::newRow("chosen where there was no such pos") << QStringList() << false
         << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL3, bukan BL (tidak ada) yang dipilih; pos tidak dipecah.")
                    .arg(kTarget)

@@ -128,10 +128,13 @@ QDate Bc10DateOf(const QString& nobc)
     return tgbc ? StoredDate(FieldText(*tgbc)) : QDate();
 }
 
+const char* const kPlainPosCondition =
+    "trim(ifnull(subpos, '')) IN ('', '00') AND trim(ifnull(subsubpos, '')) IN ('', '00')";
+
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' "
-                                                "AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = '' ORDER BY id"),
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
+                                     + QLatin1String(kPlainPosCondition) + QStringLiteral(" ORDER BY id"),
                                  {car, nopos});
     if (!q.next())
         return std::nullopt;
@@ -186,8 +189,8 @@ ListSql PosListStatement(const QString& car)
                          // The pos a split takes: group 01I, no sub-pos. A row of
                          // another group under the same number, picked, would
                          // have its number split the 01I pos.
-                         "AND kdgrup = '01I' AND trim(ifnull(subpos, '')) IN ('', '00') "
-                         "AND trim(ifnull(subsubpos, '')) IN ('', '00')");
+                         "AND kdgrup = '01I' AND ")
+        + QLatin1String(kPlainPosCondition);
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos"),

@@ -269,7 +269,8 @@ QString Import::prepareSplit()
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
-                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = '' ORDER BY id"));
+                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
+        + QLatin1String(DepanRules::kPlainPosCondition) + QStringLiteral(" ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())
