@@ -705,9 +705,9 @@ void TestManifestPosWindows::posRefusalShownAfterTheWriteLock_data()
 
 // The pos save refused (its row moved, a box typed over stored elsewhere, no
 // number left, the manifest queued): while the refusal is open another copy
-// of the program can write, as it is shown once the save's transaction
-// (which holds the write lock from its start) has ended. Nothing is stored
-// and the typing stays.
+// of the program writes, as it is shown once the save's transaction (which
+// holds the write lock from its start) has ended. Nothing is stored and the
+// typing stays.
 void TestManifestPosWindows::posRefusalShownAfterTheWriteLock()
 {
     QFETCH(bool, adding);
@@ -726,22 +726,16 @@ void TestManifestPosWindows::posRefusalShownAfterTheWriteLock()
     typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
     f.home.exec(elsewhere);
     const QStringList rows = f.posRows();
+    OtherCopyProcess copy(f.home);
     bool otherWrote = false;
     f.script.clear();
-    f.script.meanwhile([&] {
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("posOther"));
-            other.setDatabaseName(Database::main().databaseName());
-            QSqlQuery q(other.open() ? other : QSqlDatabase());
-            otherWrote = q.exec(QStringLiteral("PRAGMA busy_timeout = 0"))
-                && q.exec(QStringLiteral("UPDATE tblInManHeader SET kade = kade"));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("posOther"));
-    });
+    f.script.meanwhile([&] { otherWrote = copy.hold(QStringLiteral("IN"), kCar, QStringLiteral("kade=Q1"), 1); });
     f.press(EditingButton::Save);
+    QVERIFY(copy.release(true));
     QCOMPARE(f.script.count(), 1);
     QVERIFY2(f.lastPrompt().startsWith(refusal), qPrintable(f.lastPrompt()));
     QVERIFY(otherWrote);
+    QCOMPARE(f.home.scalar("SELECT kade FROM tblInManHeader").toString(), QStringLiteral("Q1"));
     QCOMPARE(f.posRows(), rows);
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toInt(), 0);
     QVERIFY(adding ? f.w->blnAdd : f.w->blnEdit);
