@@ -281,6 +281,8 @@ private slots:
     void readyManifestWhoseRowsChangeIsCheckedAgain();
     void posNotAddedWhileAtGateway();
     void containerRefusalShownAfterTheWriteLock();
+    void posRefusalShownAfterTheWriteLock_data();
+    void posRefusalShownAfterTheWriteLock();
     void unreadPosValuesAreLogged_data();
     void unreadPosValuesAreLogged();
     void blNumberShownAndSavedWithoutBlanks();
@@ -683,6 +685,64 @@ void TestManifestPosWindows::containerRefusalShownAfterTheWriteLock()
     QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("outbox Gateway")), qPrintable(f.script.prompts().join(u'|')));
     QVERIFY(otherWrote);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManContainer")).toInt(), 0);
+}
+
+
+void TestManifestPosWindows::posRefusalShownAfterTheWriteLock_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("B/L under the number changed") << false
+        << QStringLiteral("UPDATE tblInManDetil SET nobl = 'HBL1' WHERE nobl = 'BL2'")
+        << QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan");
+    QTest::newRow("typed box stored elsewhere") << false
+        << QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT LAIN' WHERE nobl = 'BL2'") << QString();
+    QTest::newRow("last pos number taken") << true
+        << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                          "VALUES ('04030012345620240301000001', '01I', '9999', '', '', 'BL9')")
+        << QStringLiteral("Nomor Pos sudah mencapai 9999");
+    QTest::newRow("queued meanwhile") << true << QStringLiteral("UPDATE tblInManHeader SET status = '02'")
+                                      << QStringLiteral("Data Tidak Bisa Diubah");
+}
+
+// The pos save refused (its row moved, a box typed over stored elsewhere, no
+// number left, the manifest queued): while the refusal is open another copy
+// of the program writes, as it is shown once the save's transaction (which
+// holds the write lock from its start) has ended. Nothing is stored and the
+// typing stays.
+void TestManifestPosWindows::posRefusalShownAfterTheWriteLock()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, refusal);
+    Fixture f;
+    if (adding) {
+        f.openGroup();
+        f.press(EditingButton::New);
+        QVERIFY(f.w->blnAdd);
+    } else {
+        f.openPos(2);
+        f.press(EditingButton::Edit);
+        QVERIFY(f.w->blnEdit);
+    }
+    typeInto(f.ui().txtNmConsg, QStringLiteral("PT TERIMA"));
+    f.home.exec(elsewhere);
+    const QStringList rows = f.posRows();
+    OtherCopyProcess copy(f.home);
+    bool otherWrote = false;
+    f.script.clear();
+    f.script.meanwhile([&] { otherWrote = copy.hold(QStringLiteral("IN"), kCar, QStringLiteral("kade=Q1"), 1); });
+    f.press(EditingButton::Save);
+    QVERIFY(copy.release(true));
+    QCOMPARE(f.script.count(), 1);
+    QVERIFY2(f.lastPrompt().startsWith(refusal), qPrintable(f.lastPrompt()));
+    QVERIFY(otherWrote);
+    QCOMPARE(f.home.scalar("SELECT kade FROM tblInManHeader").toString(), QStringLiteral("Q1"));
+    QCOMPARE(f.posRows(), rows);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT TERIMA'").toInt(), 0);
+    QVERIFY(adding ? f.w->blnAdd : f.w->blnEdit);
+    QCOMPARE(f.ui().txtNmConsg->toPlainText(), QStringLiteral("PT TERIMA"));
 }
 
 // The master bill frame shows (its number box open) for a pos with a master
@@ -3344,3 +3404,4 @@ void TestManifestPosWindows::partialTickKeepsAStoredPackageCodeItsTableLacks()
     QCOMPARE(f.home.scalar("SELECT jnkemas || '|' || \"except\" FROM tblInManDetil WHERE nopos = '0002'").toString(),
              QStringLiteral("ZZ|E"));
 }
+

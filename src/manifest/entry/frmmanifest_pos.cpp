@@ -28,6 +28,7 @@
 #include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/laterbox.h"
 #include "common/dialogs/shownchecks.h"
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
@@ -715,51 +716,55 @@ bool frmManifest::SavePos()
         // history); the save still counts the pos in the header.
     }
     r.user = LoggedInAgent();
+    // A refusal is decided in the save's transaction, which holds the write
+    // lock from its start, and shown once it has ended: no other copy of the
+    // program waits for the lock while the clerk reads it.
+    LaterBox refused;
+    refused.icon = MsgBoxFlag::Exclamation;
     try {
         // A changed pos is written only while its stored row is the one the
         // page shows: an upload split or a deletion elsewhere can have moved
         // another B/L under its number since.
         Transaction tx;
         if (!r.adding && !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, r.key, m_shownPos->nobl)) {
-            exclaim(PosMovedRefusal());
-            return false;
-        }
-        // A box typed over replaces what the page showed, never what
-        // another program stored since (nor a row stored anew under the
-        // pos's number).
-        if (!r.adding) {
-            QVariantMap shown;
-            if (Recordset* rs = m_detail.get(); rs && !rs->BOF() && !rs->EOF_())
-                for (auto it = r.columns.cbegin(); it != r.columns.cend(); ++it)
-                    if (rs->fieldIndex(it.key()) >= 0)  // quoted: "except" is a word of SQL
-                        shown.insert(QStringLiteral("\"%1\"").arg(it.key()), rs->value(it.key()));
-            if (const BoundRowResult result = CheckBoundRow(
-                    {m_mode.tables.tblDetil, QStringLiteral("id = ?"), {m_shownPos->rid}, shown, {}}, Database::main());
-                result != BoundRowResult::Written) {
-                exclaim(BoundRowRefusal(result));
-                return false;
+            refused.text = PosMovedRefusal();
+        } else {
+            // A box typed over replaces what the page showed, never what
+            // another program stored since (nor a row stored anew under the
+            // pos's number).
+            if (!r.adding) {
+                QVariantMap shown;
+                if (Recordset* rs = m_detail.get(); rs && !rs->BOF() && !rs->EOF_())
+                    for (auto it = r.columns.cbegin(); it != r.columns.cend(); ++it)
+                        if (rs->fieldIndex(it.key()) >= 0)  // quoted: "except" is a word of SQL
+                            shown.insert(QStringLiteral("\"%1\"").arg(it.key()), rs->value(it.key()));
+                if (const BoundRowResult result = CheckBoundRow(
+                        {m_mode.tables.tblDetil, QStringLiteral("id = ?"), {m_shownPos->rid}, shown, {}}, Database::main());
+                    result != BoundRowResult::Written)
+                    refused.text = BoundRowRefusal(result);
             }
-        }
-        if (r.adding && r.key.subpos.isEmpty() && r.key.subsubpos.isEmpty()) {
-            // The number proposed at "Baru" is given again as the pos is
-            // stored: a pos added or deleted meanwhile in another window has
-            // moved the group's next number (taken, or leaving a gap).
-            const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_mode.tables, r.key.car, r.key.kdgrup);
-            if (!next.refusal.isEmpty()) {
-                exclaim(next.refusal);
-                return false;
+            if (!refused && r.adding && r.key.subpos.isEmpty() && r.key.subsubpos.isEmpty()) {
+                // The number proposed at "Baru" is given again as the pos is
+                // stored: a pos added or deleted meanwhile in another window has
+                // moved the group's next number (taken, or leaving a gap).
+                const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_mode.tables, r.key.car, r.key.kdgrup);
+                if (!next.refusal.isEmpty())
+                    refused.text = next.refusal;
+                else
+                    r.key.nopos = next.number;
             }
-            r.key.nopos = next.number;
+            if (!refused)
+                refused.text = ManifestPos::SavePos(r);
+            if (!refused)
+                tx.commit();
         }
-        const QString refusal = ManifestPos::SavePos(r);
-        if (!refusal.isEmpty()) {
-            exclaim(refusal);
-            return false;
-        }
-        tx.commit();
     } catch (const KavError& e) {
         // Nothing was written; the page keeps what was typed.
         ShowErrorMessage(e);
+        return false;
+    }
+    if (refused) {
+        refused.show();
         return false;
     }
     blnSaveBatal = false;
