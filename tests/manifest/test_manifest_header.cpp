@@ -180,6 +180,8 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode_data();
     void enterAfterBc10DateGoesToTheAgentCode();
     void pickedBc10NumberBringsItsDate();
+    void choiceOfTwoAlikeKeptPastTheBox_data();
+    void choiceOfTwoAlikeKeptPastTheBox();
     void bc10ChosenOfTwoAlikeKeepsItsArrival_data();
     void bc10ChosenOfTwoAlikeKeepsItsArrival();
     void bc10DateIsTheNewestArrivalsDay_data();
@@ -828,6 +830,88 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
 // date, kept when the box is left; a new header names that arrival, or,
 // when another copy of the program deleted its RKSP before "Simpan", none
 // (never the other arrival, of another date).
+// The header's list boxes whose table may hold two rows of one key: the
+// second of two rows alike in the box's key, chosen by keyboard, is the row
+// the header stores, after the box is left (twice) and the header saved.
+// Each case adds the row alike to the fixture's own; stored columns are
+// compared with the texts of the chosen line's list columns.
+void TestManifestHeader::choiceOfTwoAlikeKeptPastTheBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<int>>("listColumns");
+    QTest::newRow("BC 1.0 number, two arrivals")
+        << QStringLiteral("txt_bc10")
+        << QStringList{QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('040300ABC12320110101000124', '781')"),
+                       QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                                      "('040300ABC12320110101000124', '1', '000777', '2011-01-02')")}
+        << QStringList{QStringLiteral("nobc10"), QStringLiteral("tgbc10")} << QList<int>{0, 1};
+    // Three ships of one name: the line chosen is the middle row stored,
+    // neither the first nor the last a lookup by the name could end on.
+    QTest::newRow("ship name, three registers")
+        << QStringLiteral("txtNmAngk")
+        << QStringList{QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ', 'TESTLAND'), ('QR', 'OTHERLAND')"),
+                       QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
+                                      "('AG1', 'R0009', 'KM KEMBAR', 'QQ'), ('AG1', 'R0010', 'KM KEMBAR', 'QR'), "
+                                      "('AG1', 'R0011', 'KM KEMBAR', 'ID')")}
+        << QStringList{QStringLiteral("nmangk"), QStringLiteral("voyflag"), QStringLiteral("regkapal")}
+        << QList<int>{0, 2, 3};
+}
+
+void TestManifestHeader::choiceOfTwoAlikeKeptPastTheBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(QList<int>, listColumns);
+    InstallKeyboardRules();
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    for (const QString& sql : rows)
+        f.home.exec(sql);
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    QStringList first, second;
+    f.script.act([&](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        list->show();
+        QTreeView* lines = list->lsvData();
+        QVERIFY(lines->model()->rowCount() >= 2);
+        for (int c : listColumns) {
+            first << lines->model()->index(0, c).data().toString().trimmed();
+            second << lines->model()->index(1, c).data().toString().trimmed();
+        }
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTest::keyClick(lines, Qt::Key_Return);
+    });
+    auto* edit = f.w->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_F1);
+    QTRY_VERIFY(QApplication::focusWidget() != edit);
+    // The two lines share the key and differ in what the row brings.
+    QCOMPARE(first.value(0), second.value(0));
+    QVERIFY(first != second);
+    if (box == QLatin1String("txtNmAngk"))
+        QCOMPARE(second.last(), QStringLiteral("R0010"));
+    // Back into the box and out again, as a clerk passing it by Tab.
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    f.leave(edit);
+    f.press(EditingButton::Save);
+    QStringList kept;
+    for (const QString& column : stored)
+        kept << f.stored(kCarA, column.toLatin1().constData()).toString().trimmed();
+    QCOMPARE(kept, second);
+}
+
 void TestManifestHeader::bc10ChosenOfTwoAlikeKeepsItsArrival_data()
 {
     QTest::addColumn<bool>("anew");

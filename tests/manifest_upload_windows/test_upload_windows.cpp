@@ -1143,6 +1143,33 @@ private slots:
         leave(box(&w, 0));
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REGKETIK"));
+
+        // Of two ships of one name, the second line chosen by keyboard keeps
+        // its own register when the box is left: a name chosen is not
+        // looked up again (a lookup by name takes one of the two).
+        env.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG1', 'REG8', 'KM DUA', 'BS')"));
+        QString chosenRegister;
+        env.script.act([&chosenRegister](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list);
+            list->show();
+            QTreeView* lines = list->lsvData();
+            QCOMPARE(lines->model()->index(0, 0).data().toString(), QStringLiteral("KM DUA"));
+            QCOMPARE(lines->model()->index(1, 0).data().toString(), QStringLiteral("KM DUA"));
+            chosenRegister = lines->model()->index(1, 3).data().toString().trimmed();
+            lines->setFocus();
+            lines->setCurrentIndex(lines->model()->index(0, 0));
+            QTest::keyClick(lines, Qt::Key_Down);
+            QTest::keyClick(lines, Qt::Key_Return);
+        });
+        box(&w, 0)->setText(QStringLiteral("REGFILE"));
+        QTest::keyClick(box(&w, 1), Qt::Key_F1);
+        QCOMPARE(box(&w, 1)->text(), QStringLiteral("KM DUA"));
+        // The line chosen is not the row a lookup by the name ends on.
+        QCOMPARE(chosenRegister, QStringLiteral("REG7"));
+        QCOMPARE(box(&w, 0)->text(), chosenRegister);
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), chosenRegister);
     }
 
     // A file without a header record, or a header whose date is not
