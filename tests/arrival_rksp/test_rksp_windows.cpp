@@ -198,6 +198,7 @@ private slots:
     void simpanRefusedRunsNoCheck();
     void simpanJudgesTheDocumentAsStored();
     void simpanAnswerNoDropsTheEntry();
+    void simpanWhileTheOtherCopyTakesTheNumber();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
     void gatewayButtonHandsCarAndStatus();
@@ -555,6 +556,30 @@ void TestRkspWindows::simpanAnswerNoDropsTheEntry()
     QCOMPARE(w.currentCar(), carOf(QStringLiteral("000001")));
     QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000001"));
     QVERIFY(fx.barsEnabled());
+}
+
+// Another copy of the program gives a document of another day the agenda
+// number this new document shows, and commits while this save is under way:
+// the save sees it, and no two documents hold one number.
+void TestRkspWindows::simpanWhileTheOtherCopyTakesTheNumber()
+{
+    Fixture fx;
+    const QString other = carOf(QStringLiteral("000050"), QDate(2024, 3, 6));
+    addDocument(fx.home, other, QStringLiteral("000050"), QStringLiteral("00"));
+    OtherCopyProcess copy(fx.home);
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, AddButton)->click();
+    QCOMPARE(w.widgets().txtNoaju->text(), QStringLiteral("000123"));
+    fillComplete(&w);
+    QVERIFY(copy.hold(QStringLiteral("ARRIVAL"), other, QStringLiteral("noaju=000123"), 2500));
+    script.clear();
+    nav(&w, SaveButton)->click();
+    QVERIFY(copy.release(true));
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
+                                            QStringLiteral("Agenda Number Already Exist.")}));
+    QVERIFY(w.entryMode());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), other);
 }
 
 void TestRkspWindows::simpanWithoutAgent()

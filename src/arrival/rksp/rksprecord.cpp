@@ -435,6 +435,10 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         return out;
     };
     try {
+        // The checks and the writes are one transaction, under the write
+        // lock: an agenda number or a document number another copy of the
+        // program takes meanwhile is seen by the checks, not stored twice.
+        Transaction t;
         if (f.isNew) {
             if (f.noaju.isEmpty())
                 return refuse(QStringLiteral("No Agenda Belum di isi."), 2, Field::Noaju);
@@ -464,7 +468,6 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together
         // or not at all.
-        Transaction t;
         if (oldCar) {
             // The stored status, read where it is written: a document queued,
             // sent or answered since the edit began is not written over, and
