@@ -198,6 +198,7 @@ private slots:
     void simpanRefusedRunsNoCheck();
     void simpanJudgesTheDocumentAsStored();
     void simpanAnswerNoDropsTheEntry();
+    void simpanWhileTheOtherCopyTakesTheNumber();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
     void gatewayButtonHandsCarAndStatus();
@@ -208,6 +209,8 @@ private slots:
     void statusGates();
     void editStoresAgain();
     void editKeepsStoredCase();
+    void editGivingANewNumberCarriesTheManifestLinks();
+    void editOfOneOfTwoArrivalRowsWritesThatRow();
     void deleteAsksAndRemoves();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void bc10Entry();
@@ -555,6 +558,30 @@ void TestRkspWindows::simpanAnswerNoDropsTheEntry()
     QVERIFY(fx.barsEnabled());
 }
 
+// Another copy of the program gives a document of another day the agenda
+// number this new document shows, and commits while this save is under way:
+// the save sees it, and no two documents hold one number.
+void TestRkspWindows::simpanWhileTheOtherCopyTakesTheNumber()
+{
+    Fixture fx;
+    const QString other = carOf(QStringLiteral("000050"), QDate(2024, 3, 6));
+    addDocument(fx.home, other, QStringLiteral("000050"), QStringLiteral("00"));
+    OtherCopyProcess copy(fx.home);
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, AddButton)->click();
+    QCOMPARE(w.widgets().txtNoaju->text(), QStringLiteral("000123"));
+    fillComplete(&w);
+    QVERIFY(copy.hold(QStringLiteral("ARRIVAL"), other, QStringLiteral("noaju=000123"), 2500));
+    script.clear();
+    nav(&w, SaveButton)->click();
+    QVERIFY(copy.release(true));
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
+                                            QStringLiteral("Agenda Number Already Exist.")}));
+    QVERIFY(w.entryMode());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), other);
+}
+
 void TestRkspWindows::simpanWithoutAgent()
 {
     Fixture fx(QStringLiteral("QAV"));
@@ -817,6 +844,70 @@ void TestRkspWindows::editKeepsStoredCase()
         QCOMPARE(box->text(), QString::fromLatin1(c.typed).toUpper());
         nav(&w, SaveButton)->click();
         QCOMPARE(stored(), QString::fromLatin1(c.typed).toUpper());
+    }
+}
+
+// The agent's office changed since the document was made: its next save gives
+// it a new number, and the manifests made from it keep naming it.
+void TestRkspWindows::editGivingANewNumberCarriesTheManifestLinks()
+{
+    Fixture fx;
+    const QString oldCar = carOf(QStringLiteral("000002"));
+    const QString newCar = QStringLiteral("040999") + oldCar.mid(6);
+    const QString otherCar = carOf(QStringLiteral("000003"));
+    addDocument(fx.home, oldCar, QStringLiteral("000002"), QStringLiteral("01"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp) VALUES ('IN1', ?), ('IN2', ?)"),
+                 {oldCar, otherCar});
+    fx.home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, carrksp) VALUES ('OUT1', ?)"),
+                 {QStringLiteral(" ") + oldCar.toLower() + QStringLiteral(" ")});
+    fx.home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040999' WHERE kodeagen = 'AG1'"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, EditButton)->click();
+    QVERIFY(w.entryMode());
+    nav(&w, SaveButton)->click();
+    QVERIFY(!w.entryMode());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), newCar);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblDetilPKK")).toString(), newCar);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car || '=' || carrksp, ' ') FROM "
+                                           "(SELECT car, carrksp FROM tblInManHeader UNION ALL "
+                                           "SELECT car, carrksp FROM tblOutManHeader ORDER BY car)"))
+                 .toString(),
+             QStringLiteral("IN1=%1 IN2=%2 OUT1=%1").arg(newCar, otherCar));
+}
+
+// A document of an older database with two arrival rows, shown once for
+// each: a change writes the row shown, and a new number reaches both.
+void TestRkspWindows::editOfOneOfTwoArrivalRowsWritesThatRow()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000002"));
+    const QString newCar = QStringLiteral("040999") + car.mid(6);
+    addDocument(fx.home, car, QStringLiteral("000002"), QStringLiteral("01"));
+    fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = 'A1'"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy) VALUES (?, '000099', '2024-03-06', 'B2')"),
+                 {car});
+    const auto rows = [&] {
+        return fx.home.scalar(QStringLiteral("SELECT group_concat(car || ':' || nodatang || '=' || novoy, ' ') FROM "
+                                             "(SELECT * FROM tblDetilPKK ORDER BY nodatang)"))
+            .toString();
+    };
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    for (const bool newNumber : {false, true}) {
+        const QString stored = newNumber ? newCar : car;
+        if (newNumber)
+            fx.home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040999' WHERE kodeagen = 'AG1'"));
+        nav(&w, LastRow)->click();
+        QCOMPARE(ui.txtNovoy->text(), newNumber ? QStringLiteral("C3") : QStringLiteral("B2"));
+        nav(&w, EditButton)->click();
+        type(ui.txtNovoy, newNumber ? QStringLiteral("D4") : QStringLiteral("C3"));
+        script.clear();
+        nav(&w, SaveButton)->click();
+        QVERIFY2(!w.entryMode(), qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(rows(), QStringLiteral("%1:000002=A1 %1:000099=%2").arg(stored, newNumber ? QStringLiteral("D4") : QStringLiteral("C3")));
+        QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), stored);
     }
 }
 

@@ -76,13 +76,8 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
                    {newCar, newNoaju, RkspRecord::DbDate(newTgaju), oldCar});
     // Every arrival row of the document follows its header to the new number.
     Database::exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {newCar, oldCar});
-    for (const QString& table : {QStringLiteral("tblInManHeader"), QStringLiteral("tblOutManHeader")})
-        // Every manifest header row made from the RKSP names it by its
-        // number, as the RKSP picker compares them: the link follows, or the
-        // RKSP would be offered again as unused and its manifest would name
-        // no document.
-        Database::exec(QStringLiteral("UPDATE %1 SET carrksp = ? WHERE trim(carrksp) = ? COLLATE NOCASE").arg(table),
-                       {newCar, oldCar});
+    // The manifests made from the document keep naming it.
+    RkspRecord::CarryManifestLinks(oldCar, newCar);
     t.commit();
 }
 

@@ -328,6 +328,7 @@ RkspForm frmRKSP::form() const
     ReadArrivalForm(ArrivalBoxes::of(ui.get()), f);
     f.isNew = !ui->txtNoaju->isReadOnly();
     f.oldCar = currentCar();
+    f.oldNodatang = f.isNew ? QString() : currentText("nodatang");
     f.statusAtEdit = m_statusAtEdit;
     f.modaText = ui->cbomoda->currentText();
     f.kade = ui->txtKade->text();

@@ -12,6 +12,10 @@ struct RkspForm : ArrivalForm
 {
     bool isNew = false;  // the agenda box is open: a new document
     QString oldCar;      // car of the window's current row; empty for a new row
+    // Arrival number of the window's current row: a document of an older
+    // database can have more than one arrival row, and a change writes the
+    // one shown.
+    QString oldNodatang;
     // The stored status the change began from; a save finding another one
     // (an answer or a status brought in meanwhile) writes nothing.
     QString statusAtEdit;

@@ -390,6 +390,9 @@ BoundRowResult changeRow(const QString& table, const Assignments& values, const 
     for (auto it = f.shown.cbegin(); it != f.shown.cend(); ++it)
         if (kArrivalColumns.contains(it.key()) == arrivalRow)
             shown.insert(it.key(), it.value());
+    // The arrival row the window shows, by its arrival number too.
+    if (arrivalRow && !f.oldNodatang.isEmpty())
+        return WriteBoundRow({table, QStringLiteral("car = ? AND nodatang = ?"), {oldCar, f.oldNodatang}, shown, changes});
     return WriteBoundRow({table, QStringLiteral("car = ?"), {oldCar}, shown, changes});
 }
 // Whether the header and arrival rows of car still hold what the window
@@ -398,8 +401,10 @@ BoundRowResult shownStill(const RkspForm& f, const QString& car)
 {
     for (const bool arrivalRow : {false, true}) {
         // Arrival rows of an older database, more than one for the car: the
-        // window shows one of them; the header decides.
-        if (arrivalRow) {
+        // window shows one of them, known by its arrival number; without
+        // one, the header decides.
+        const bool chosenRow = arrivalRow && !f.oldNodatang.isEmpty();
+        if (arrivalRow && !chosenRow) {
             QSqlQuery rows = Database::exec(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car});
             if (!rows.next() || rows.value(0).toInt() != 1)
                 continue;
@@ -409,7 +414,10 @@ BoundRowResult shownStill(const RkspForm& f, const QString& car)
             if (kArrivalColumns.contains(it.key()) == arrivalRow)
                 shown.insert(it.key(), it.value());
         const BoundRowResult r = CheckBoundRow(
-            {arrivalRow ? QStringLiteral("tblDetilPKK") : QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {car}, shown, {}},
+            chosenRow ? BoundRowWrite{QStringLiteral("tblDetilPKK"), QStringLiteral("car = ? AND nodatang = ?"),
+                                      {car, f.oldNodatang}, shown, {}}
+                      : BoundRowWrite{arrivalRow ? QStringLiteral("tblDetilPKK") : QStringLiteral("tblHeaderPKK"),
+                                      QStringLiteral("car = ?"), {car}, shown, {}},
             Database::main());
         if (r != BoundRowResult::Written)
             return r;
@@ -427,6 +435,10 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         return out;
     };
     try {
+        // The checks and the writes are one transaction, under the write
+        // lock: an agenda number or a document number another copy of the
+        // program takes meanwhile is seen by the checks, not stored twice.
+        Transaction t;
         if (f.isNew) {
             if (f.noaju.isEmpty())
                 return refuse(QStringLiteral("No Agenda Belum di isi."), 2, Field::Noaju);
@@ -456,7 +468,6 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
         // Header and arrival row are written, and change their car, together
         // or not at all.
-        Transaction t;
         if (oldCar) {
             // The stored status, read where it is written: a document queued,
             // sent or answered since the edit began is not written over, and
@@ -501,6 +512,14 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                                  MBoxIcon::Information};
                     return out;
                 }
+            // A new number (the agent's office or registration changed):
+            // the document's other arrival rows (an older database's) and the
+            // manifests made from it follow it.
+            if (car.compare(*oldCar, Qt::CaseInsensitive) != 0) {
+                // The rows of the document still under its old number.
+                Database::exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {car, *oldCar});
+                CarryManifestLinks(*oldCar, car);
+            }
         } else {
             insertRow(QStringLiteral("tblHeaderPKK"), header);
             insertRow(QStringLiteral("tblDetilPKK"), arrival);
@@ -686,6 +705,15 @@ void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate&
                    {TextOrEmpty(nobc), RkspRecord::DbDateValue(tgbc), car});
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
     t.commit();
+}
+
+void RkspRecord::CarryManifestLinks(const QString& oldCar, const QString& newCar)
+{
+    for (const QString& table : {QStringLiteral("tblInManHeader"), QStringLiteral("tblOutManHeader")})
+        // The manifest header rows that name the document, by its trimmed
+        // number whatever the case.
+        Database::exec(QStringLiteral("UPDATE %1 SET carrksp = ? WHERE trim(carrksp) = ? COLLATE NOCASE").arg(table),
+                       {newCar, oldCar});
 }
 
 bool RkspRecord::RkspExists(const QString& car)

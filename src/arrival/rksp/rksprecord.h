@@ -209,6 +209,12 @@ public:
     static Refusal StoreBc10(const QString& car, const QString& shownWord, const QString& nobc, const QDate& tgbc);
     // Whether a header row has this car. Throws KavError.
     static bool RkspExists(const QString& car);
+    // A document given a new number: every manifest header row made from it
+    // names it by that number, as the RKSP picker compares them, so the link
+    // follows; otherwise the RKSP would be offered again as unused and its
+    // manifests would name no document. Runs in the caller's transaction.
+    // Throws KavError.
+    static void CarryManifestLinks(const QString& oldCar, const QString& newCar);
 
     // Date columns: ISO text in the database.
     static QString DbDate(const QDate& date);
