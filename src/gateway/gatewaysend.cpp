@@ -43,10 +43,12 @@ struct Kind
 };
 
 // The shared road of both sends; write() puts the document file at the path
-// and answers whether it wrote one.
+// and answers whether it wrote one; tell() shows what the writing had to
+// say, once the database has been read.
 bool send(const Kind& kind, const QString& car, const QString& status,
           const std::function<QString(const QString& outbox, int digit)>& fileName,
-          const std::function<bool(const QString& path)>& write, const QString& storedStatusSql)
+          const std::function<bool(const QString& path)>& write, const QString& storedStatusSql,
+          const std::function<void()>& tell = {})
 {
     try {
         QString outbox = DropBox::ClientOutbox();
@@ -70,14 +72,11 @@ bool send(const Kind& kind, const QString& car, const QString& status,
                    MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
             != MsgBoxResult::Yes)
             return false;
-        if (!storedReady()) {
-            info(kind.refusal);
-            return false;
-        }
         // The digit is taken before the flag, so a bad counter leaves no flag.
         const int digit = DropBox::InstallationDigit(ReadSetting(kind.manifest ? 8 : 10));
         if (kind.manifest)
             outbox = DropBox::ClientOutbox();
+        bool ready = false;
         bool written = false;
         {
             HandOverFlag flag(outbox, digit);
@@ -87,8 +86,20 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             }
             if (writingHook())
                 writingHook()();
-            written = write(outbox + fileName(outbox, digit));
+            // The status is read again after the answer and the flag, in
+            // one snapshot with every row the file is made of: another copy
+            // that queues the document, deletes a pos of it or deletes it
+            // meanwhile has it refused, and never half of its change in
+            // the file.
+            Transaction snapshot(Transaction::ReadOnly);
+            ready = storedReady();
+            if (ready)
+                written = write(outbox + fileName(outbox, digit));
         }
+        if (tell)
+            tell();
+        if (!ready)
+            info(kind.refusal);
         if (!written)
             return false;
         info(u'\n' + kind.done + QStringLiteral("\ncar : ") + car);
@@ -177,18 +188,15 @@ bool SendRksp(const QString& car, const QString& status)
     const Kind kind{false, QStringLiteral("Kirim RKSP ke Zezaz Sodravemi Gateway ?"),
                     QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status"),
                     QStringLiteral("Finished Send RKSP "), QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY ")};
+    Notices notices;
     return send(
         kind, car, status,
         [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
         // Appends to an earlier copy of the same car; shows its own message
         // and writes nothing when it fails.
-        [&](const QString& path) {
-            Notices notices;
-            const bool wrote = GatewayRkspFile::WriteRkspGatewayFile(path, car, notices);
-            ShowNotices(notices);
-            return wrote;
-        },
-        QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"));
+        [&](const QString& path) { return GatewayRkspFile::WriteRkspGatewayFile(path, car, notices); },
+        QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"),
+        [&] { ShowNotices(notices); });
 }
 
 }  // namespace GatewaySend

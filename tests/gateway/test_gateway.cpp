@@ -18,6 +18,7 @@
 #include "manifest/record/manifestmode.h"
 #include "platform/kaverror.h"
 #include "failingfiles.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 
 namespace {
 const QString kCar = QStringLiteral("04030012345620240301012345");
+const QString kRkspCar = QStringLiteral("04030012345620240115100231");
 
 QByteArray readBytes(const QString& path)
 {
@@ -89,6 +91,23 @@ void addManifest(TestHome& home, const QString& car = kCar)
                              " (?, '010', '0001', 'ABCU1234567', '20', 'F')"),
               {car});
 }
+// A READY RKSP with one arrival row; its car.
+QString addRksp(TestHome& home)
+{
+    const QString car = kRkspCar;
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC', 'KPBCEDI')"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, tgdok, jamdok, moda, status,"
+                             " nmkapal, regkapal, grtkapal, haluan, kdagen, flagvoy, pelasal, pelmuat, pelbkr, kade,"
+                             " description) VALUES (?, '100231', '2024-01-15', '040300', '781', '2024-01-15', '09:30:15',"
+                             " '1', '01', 'KM SINAR JAYA', '1234', 1500.5, 5.25, 'AG1', 'ID', 'SGSIN', 'MYPKG', 'IDTPP',"
+                             " 'K001', ?)"),
+              {car, QStringLiteral("BARIS SATU\nBARIS DUA")});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba) VALUES"
+                             " (?, '000123', '2024-01-15', 'V001', 'V002B', '2024-01-20', '14:15')"),
+              {car});
+    return car;
+}
+
 // A client whose gateway program lies in gw/ of the test folder: counters
 // 012345 (manifests, digit 0) and 100231 (RKSPs, digit 1).
 QString makeClient(TestHome& home)
@@ -126,6 +145,8 @@ private slots:
     void sendRefused();
     void outboxesMadeWhenNeeded();
     void sendManifest();
+    void sendWhileAnotherCopyChangesIt_data();
+    void sendWhileAnotherCopyChangesIt();
     void sendRksp();
     void statusFiles();
     void cutStatusLineRefused_data();
@@ -556,21 +577,55 @@ void TestGateway::sendManifest()
     QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), log);
 }
 
+// Another copy of the program (a process of its own) changes the manifest
+// or RKSP after the Yes, while the hand-over flag is being raised: the send
+// goes by what is stored when it reads the document for the file, and hands
+// over nothing that is no longer READY.
+void TestGateway::sendWhileAnotherCopyChangesIt_data()
+{
+    QTest::addColumn<bool>("rksp");
+    QTest::addColumn<QStringList>("change");
+    // Its status as the other copy's queueing writes it.
+    QTest::newRow("queued there") << false << QStringList{"hold", "IN", kCar, "status=02"};
+    QTest::newRow("deleted") << false << QStringList{"header-delete", "IN", kCar};
+    QTest::newRow("RKSP queued there") << true << QStringList{"hold", "ARRIVAL", kRkspCar, "status=02"};
+}
+
+void TestGateway::sendWhileAnotherCopyChangesIt()
+{
+    QFETCH(bool, rksp);
+    QFETCH(QStringList, change);
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    addRksp(home);
+    OtherCopyProcess other(home);
+    int changed = -1;
+    GatewaySend::setWritingHook([&] {
+        if (change.first() == QLatin1String("hold"))
+            changed = other.hold(change.at(1), change.at(2), change.at(3)) && other.release(true) ? 0 : 1;
+        else
+            changed = other.run(change);
+    });
+    const auto unhook = qScopeGuard([] { GatewaySend::setWritingHook({}); });
+    DialogScript script;
+    script.answer(MsgBoxResult::Yes);
+    const bool sent = rksp ? GatewaySend::SendRksp(kRkspCar, QStringLiteral("READY"))
+                           : GatewaySend::SendManifest(kCar, true, QStringLiteral("READY"));
+    QVERIFY2(changed == 0, qPrintable(other.error()));
+    QVERIFY(!sent);
+    QCOMPARE(script.last().prompt,
+             rksp ? QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status")
+                  : QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"));
+    QCOMPARE(entries(outbox), QStringList());  // no file, no flag left
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("gateway.log"))));
+}
+
 void TestGateway::sendRksp()
 {
     TestHome home;
     const QString outbox = makeClient(home);
-    const QString car = QStringLiteral("04030012345620240115100231");
-    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC', 'KPBCEDI')"));
-    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, tgdok, jamdok, moda, status,"
-                             " nmkapal, regkapal, grtkapal, haluan, kdagen, flagvoy, pelasal, pelmuat, pelbkr, kade,"
-                             " description) VALUES (?, '100231', '2024-01-15', '040300', '781', '2024-01-15', '09:30:15',"
-                             " '1', '01', 'KM SINAR JAYA', '1234', 1500.5, 5.25, 'AG1', 'ID', 'SGSIN', 'MYPKG', 'IDTPP',"
-                             " 'K001', ?)"),
-              {car, QStringLiteral("BARIS SATU\nBARIS DUA")});
-    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba) VALUES"
-                             " (?, '000123', '2024-01-15', 'V001', 'V002B', '2024-01-20', '14:15')"),
-              {car});
+    const QString car = addRksp(home);
     QStringList whileWriting;
     GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
     for (int i = 0; i < 2; ++i) {
