@@ -8,6 +8,8 @@
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/detail/manifestcontainers.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/detail/manifestsplit.h"
+#include "manifest/message/manifestmessagefile.h"
 #include "manifest/record/manifestgroups.h"
 #include "platform/database.h"
 #include "platform/onerow.h"
@@ -95,6 +97,7 @@ private slots:
     void deleteRefusedByStoredStatus();
     void deleteByValueNotText();
     void totalsWithSplitPos();
+    void totalsCountASplitPosOnce();
     void totalsOfEmptyManifest();
     void totalsBlCountWithout16BitOverflow();
     void containerCount();
@@ -483,8 +486,8 @@ void TestManifestPosCore::totalsWithSplitPos()
 {
     TestHome home;
     addHeader(home, kIn.tblHeader, kCar);
-    // A pos split into three sub-pos: four rows; a plain pos carrying a B/L
-    // count; a recap row that must not count.
+    // A pos split into three sub-pos: the sub-pos count, the pos row does
+    // not; a plain pos carrying a B/L count; a recap row that must not count.
     addPos(home, kCar, "01I", "0001", "", 3);
     for (const char* s : {"01", "02", "03"})
         addPos(home, kCar, "01I", "0001", s);
@@ -497,15 +500,65 @@ void TestManifestPosCore::totalsWithSplitPos()
               "(?, '01I', '0001', NULL)",
               {kCar, kCar, kCar, kCar, kCar});
     const HeaderTotalsValues v = HeaderTotals::SumHeaderTotals(kIn, kCar);
-    QCOMPARE(v.posRows, 5);
-    QCOMPARE(v.hjmlbl, 7);
-    QCOMPARE(v.hjmlkemas, std::optional<qint64>(5 * 10000));
-    QCOMPARE(v.hbruto, std::optional<qint64>(5 * 1000));  // 0.1 five times, exactly 0.5
+    QCOMPARE(v.posRows, 4);
+    QCOMPARE(v.hjmlbl, 6);
+    QCOMPARE(v.hjmlkemas, std::optional<qint64>(4 * 10000));
+    QCOMPARE(v.hbruto, std::optional<qint64>(4 * 1000));  // 0.1 four times, exactly 0.4
     QCOMPARE(v.hjmlcont, 3);  // two numbers and one Null
     QCOMPARE(home.scalar("SELECT hjmlbl || '|' || hjmlkemas || '|' || hbruto || '|' || hvolume || '|' || hjmlcont || '|' || "
                          "lengkap FROM tblInManHeader")
                  .toString(),
-             QStringLiteral("7.0|5.0|0.5|1.0|3.0|-1"));
+             QStringLiteral("6.0|4.0|0.4|0.8|3.0|-1"));
+}
+
+// A pos split into two parts, the parts filled in, then deleted one by one:
+// the header counts every bill once. A split pos gives way to its parts (its
+// own row no longer counts) and counts again when its last part is gone. The
+// message carries the header's totals as stored.
+void TestManifestPosCore::totalsCountASplitPosOnce()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar, QStringLiteral("21"));
+    home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, npecah, jmlkemas, bruto, volume) VALUES "
+              "(?, '01I', '0001', 0, 10, 100, 2), (?, '01I', '0002', 0, 5, 50, 1)",
+              {kCar, kCar});
+    HeaderTotals::SumHeaderTotals(kIn, kCar);
+    auto stored = [&] {
+        return home.scalar("SELECT hjmlbl || '|' || hjmlkemas || '|' || hbruto || '|' || hvolume FROM tblInManHeader")
+            .toString();
+    };
+    QCOMPARE(stored(), QStringLiteral("2.0|15.0|150.0|3.0"));
+
+    QCOMPARE(ManifestSplit::split(kIn, {kCar, "01I", "0001", "", ""}, 2), ManifestSplit::Outcome::Done);
+    QCOMPARE(stored(), QStringLiteral("2.0|15.0|150.0|3.0"));  // the split itself leaves the totals
+
+    const struct { const char* part; int packages; double bruto; double volume; } parts[] = {
+        {"01", 6, 60, 1.2}, {"02", 4, 40, 0.8}};
+    for (const auto& p : parts) {
+        ManifestPos::SaveRequest r;
+        r.key = {kCar, "01I", "0001", p.part, ""};
+        r.columns = {{"jmlkemas", p.packages}, {"bruto", p.bruto}, {"volume", p.volume}};
+        r.user = QStringLiteral("AG1");
+        r.today = QDate(2024, 3, 10);
+        QCOMPARE(ManifestPos::SavePos(r), QString());
+    }
+    QCOMPARE(stored(), QStringLiteral("3.0|15.0|150.0|3.0"));
+
+    ManifestMessageFile::Data data;
+    data.header = MessageRow::ReadAll(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kCar}).value(0);
+    ManifestMessageFile::Options options;
+    options.body = false;
+    options.built = QDateTime(QDate(2024, 3, 10), QTime(9, 5));
+    QCOMPARE(ManifestMessageFile::Lines(data, options).filter(QStringLiteral("HCAR0701")),
+             (QStringList{"HCAR070110 00000000000030000", "HCAR070116 00000000000000000", "HCAR07017  00000000001500000",
+                          "HCAR070190 00000000000030000", "HCAR070111 00000000000150000"}));
+
+    // The parts go while the manifest is edited again.
+    home.exec("UPDATE tblInManHeader SET status = '00'");
+    QCOMPARE(ManifestPos::DelPos(kIn, {kCar, "01I", "0001", "02", ""}), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(stored(), QStringLiteral("2.0|11.0|110.0|2.2"));
+    QCOMPARE(ManifestPos::DelPos(kIn, {kCar, "01I", "0001", "01", ""}), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(stored(), QStringLiteral("2.0|15.0|150.0|3.0"));
 }
 
 void TestManifestPosCore::totalsOfEmptyManifest()

@@ -836,9 +836,10 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     f.press(EditingButton::Save);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
-    // The stored row is on show, and the header counts it.
+    // The stored row is on show, and the header counts it (the split pos
+    // 0001 gives way to its part).
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
-    QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
+    QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 3);
 
     f.press(EditingButton::Edit);
     typeInto(f.ui().txtNoBL, QStringLiteral("BL3X"));

@@ -171,6 +171,7 @@ private Q_SLOTS:
     void recordsBeforeTheFirstPos();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
+    void splitTakesThePartsOfThePosOutOfTheTotals_data();
     void splitTakesThePartsOfThePosOutOfTheTotals();
     void partialShipmentTotalsAreWhatItsRowsHold_data();
     void partialShipmentTotalsAreWhatItsRowsHold();
@@ -803,22 +804,35 @@ void TestManifestUpload::splitPosBeforeSending()
 }
 
 // Pos 0003 has a part (a row under its number with a sub-pos), counted in
-// the header as the entry window counts every row. The split takes the part
-// out with the pos, and what it held leaves the totals with the pos's own:
-// the header then holds what its rows hold, as a recount gives.
+// the header as the entry window counts it: beside the pos, or in its place
+// when the pos is marked split. The split takes the part out with the pos,
+// and what the header counted of them leaves the totals: the header then
+// holds what its rows hold, as a recount gives.
+void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals_data()
+{
+    QTest::addColumn<int>("npecah");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("pos not marked split") << 0 << "6.0|157.25|15.5|1540.0";
+    QTest::newRow("pos split in the entry window") << 1 << "5.0|127.25|12.5|1240.0";
+}
+
 void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals()
 {
+    QFETCH(int, npecah);
+    QFETCH(QString, before);
     TestHome home;
     prepare(home);
     addTarget(home, 5);
     home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, bruto, volume, jmlcont, "
                              "jmlkemas) VALUES (?, '01I', '0003', '0001', '', 'BL3', 7.25, 0.5, 0, 40)"),
               {kTarget});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = ? WHERE car = ? AND nopos = '0003' AND subpos = ''"),
+              {npecah, kTarget});
     const ManifestTables t = ManifestTables::of(ManifestDirection::Inward);
     HeaderTotals::SumHeaderTotals(t, kTarget);
     const QString totals = QStringLiteral("SELECT hjmlbl || '|' || hbruto || '|' || hvolume || '|' || hjmlkemas "
                                           "FROM tblInManHeader WHERE car = ?");
-    QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|157.25|15.5|1540.0"});
+    QCOMPARE(column(totals, {kTarget}), QStringList{before});
     UploadRequest r;
     r.method = Method::SplitPos;
     r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
@@ -833,7 +847,8 @@ void TestManifestUpload::splitTakesThePartsOfThePosOutOfTheTotals()
                     {kTarget}),
              QStringList({"0001/", "0002/", "0003/", "0004/", "0005/", "0006/"}));
     // 6 - 2 + 2 B/L; 157.25 - 30 - 7.25 + 25 kg; 15.5 - 3 - 0.5 + 6 m3;
-    // 1540 - 300 - 40 + 20 packages.
+    // 1540 - 300 - 40 + 20 packages (the pos marked split: 5 - 1 + 2 B/L,
+    // 127.25 - 7.25 + 25 kg, 12.5 - 0.5 + 6 m3, 1240 - 40 + 20 packages).
     QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});
     HeaderTotals::SumHeaderTotals(t, kTarget);
     QCOMPARE(column(totals, {kTarget}), QStringList{"6.0|145.0|18.0|1220.0"});

@@ -1,6 +1,7 @@
 #include "manifest/detail/headertotals.h"
 
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/keptstatement.h"
 
@@ -19,13 +20,16 @@ HeaderTotalsValues HeaderTotals::compute(const ManifestTables& t, const QString&
 {
     HeaderTotalsValues v;
     // Each row's amount is rounded to ten-thousandths before it is summed, so
-    // the sum is exact and no binary fraction reaches the header.
+    // the sum is exact and no binary fraction reaches the header. A split
+    // pos is left out: its parts carry its B/L, packages, weight and volume
+    // between them, and the header (with the message built from it) would
+    // count them twice.
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT count(*), sum(CAST(round(gjmbl) AS INTEGER)), "
                        "sum(CAST(round(jmlkemas * 10000) AS INTEGER)), sum(CAST(round(bruto * 10000) AS INTEGER)), "
                        "sum(CAST(round(volume * 10000) AS INTEGER)) FROM %1 WHERE car = ? AND nopos IS NOT NULL "
-                       "AND nopos <> ''")
-            .arg(t.tblDetil),
+                       "AND nopos <> '' AND %2")
+            .arg(t.tblDetil, QLatin1String(ManifestQueries::kNotSplit)),
         {car});
     if (q.next()) {
         v.posRows = q.value(0).toLongLong();

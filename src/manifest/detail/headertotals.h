@@ -8,7 +8,7 @@
 // the manifest. The user never types them.
 struct HeaderTotalsValues
 {
-    qint64 posRows = 0;  // detail rows with a pos number (every part of a split pos counts)
+    qint64 posRows = 0;  // detail rows with a pos number, a split pos left out (its parts count)
     qint64 hjmlbl = 0;   // posRows + the B/L counts (gjmbl) of those rows
     // Packages, gross weight and volume in ten-thousandths; empty when the
     // manifest has no pos rows (or none carries a value).
@@ -20,7 +20,9 @@ struct HeaderTotalsValues
 
 namespace HeaderTotals {
 // Sums over the pos rows of the manifest (rows whose nopos is not empty:
-// recap rows never count) and counts its distinct container numbers. All
+// recap rows never count; a split pos gives way to its parts, and counts
+// again once its last part is deleted) and counts its distinct container
+// numbers. All
 // arithmetic is 64-bit; amounts are summed as exact ten-thousandths. Throws
 // KavError when a statement fails.
 HeaderTotalsValues compute(const ManifestTables& tables, const QString& car);

@@ -238,11 +238,9 @@ QHash<QString, QString> wholeMessageWords(const QString& direction)
         {direction});
 }
 
-namespace {
-// A pos that was not split: its count Null, blank text (which SQLite ranks
-// above every number) or not above 0.
+// Its count Null, blank text (which SQLite ranks above every number) or not
+// above 0.
 const char* const kNotSplit = "(npecah IS NULL OR TRIM(npecah) = '' OR NOT (npecah > 0))";
-}
 
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change)
 {

@@ -82,6 +82,9 @@ QHash<QString, QString> originalMessageStates(const QString& direction);
 QList<QSqlRecord> changeableHeaders(const QString& tblHeader, bool edi);
 // The status words of each manifest's whole-manifest messages of a direction.
 QHash<QString, QString> wholeMessageWords(const QString& direction);
+// The condition on a detail row that it is not a split pos (npecah not
+// above 0): a split pos gives way to its parts in counts and changes.
+extern const char* const kNotSplit;
 // The pos keys of a manifest (group, pos, sub-pos, sub-sub-pos), each with
 // its row's id and B/L number; a change leaves out the pos rows split off.
 QList<QStringList> posKeys(const QString& tblDetil, const QString& car, bool change);

@@ -4,6 +4,7 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestnumber.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
@@ -268,8 +269,9 @@ QString Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
-        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
+        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id, %1 FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
+            .arg(QLatin1String(ManifestQueries::kNotSplit))
         + QLatin1String(DepanRules::kPlainPosCondition) + QStringLiteral(" ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
@@ -286,6 +288,12 @@ QString Import::prepareSplit()
     s.bruto = tt(q.value(4), posWhat.arg(QStringLiteral("bruto")));
     s.volume = tt(q.value(5), posWhat.arg(QStringLiteral("volume")));
     const qint64 id = q.value(6).toLongLong();
+    // A pos split in the entry window is left out of the header's totals
+    // (its parts count in its place): it takes nothing out of them.
+    if (!q.value(7).toBool()) {
+        s.kemas = s.bruto = s.volume = 0;
+        s.rows = 0;
+    }
     // Two pos rows under one number (an older database, a transfer): the
     // split takes out every row of the number, and so a B/L nobody chose.
     if (q.next())
@@ -307,16 +315,22 @@ QString Import::prepareSplit()
             + again;
     // The parts of the pos (rows under its number with a sub-pos) go with
     // it: what they held leaves the totals too.
-    KeptStatement parts(QStringLiteral("SELECT jmlkemas, bruto, volume, subpos, subsubpos FROM tblInManDetil "
-                                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND id <> ?"));
+    KeptStatement parts(QStringLiteral("SELECT jmlkemas, bruto, volume, subpos, subsubpos, %1 FROM tblInManDetil "
+                                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND id <> ?")
+                            .arg(QLatin1String(ManifestQueries::kNotSplit)));
     QSqlQuery& part = parts.run({m_car, p, id});
     while (part.next()) {
         const QString partWhat = QStringLiteral("Pos %1/%2/%3 manifest %4: %5")
                                      .arg(p, part.value(3).toString().trimmed(), part.value(4).toString().trimmed(), m_car,
                                           QStringLiteral("%1"));
-        s.kemas += tt(part.value(0), partWhat.arg(QStringLiteral("jumlah kemasan")));
-        s.bruto += tt(part.value(1), partWhat.arg(QStringLiteral("bruto")));
-        s.volume += tt(part.value(2), partWhat.arg(QStringLiteral("volume")));
+        const qint64 kemas = tt(part.value(0), partWhat.arg(QStringLiteral("jumlah kemasan")));
+        const qint64 bruto = tt(part.value(1), partWhat.arg(QStringLiteral("bruto")));
+        const qint64 volume = tt(part.value(2), partWhat.arg(QStringLiteral("volume")));
+        if (!part.value(5).toBool())
+            continue;  // a part split further: its own parts count
+        s.kemas += kemas;
+        s.bruto += bruto;
+        s.volume += volume;
         ++s.rows;
     }
     part.finish();
