@@ -40,6 +40,10 @@ struct ArrivalQueueRun
     // Called as the message of each RKSP is begun: the window lets its
     // events through there. None: no pause.
     std::function<void()> progress;
+    // Set to true when this run's message was queued and its status stored:
+    // a document another copy of the program queued meanwhile leaves it
+    // false. None: not told.
+    bool* handedOn = nullptr;
 };
 
 class ArrivalQueue
