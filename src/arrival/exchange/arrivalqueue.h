@@ -44,6 +44,11 @@ struct ArrivalQueueRun
     // a document another copy of the program queued meanwhile leaves it
     // false. None: not told.
     bool* handedOn = nullptr;
+    // The fingerprint of the document's rows (MessageRows) when the clerk
+    // was asked to send it: a document changed, or deleted and stored anew
+    // under its key, since then is refused before its message is made.
+    // Empty: not compared.
+    QString askedOn;
 };
 
 class ArrivalQueue
