@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -215,6 +216,9 @@ Result FullRun(const QString& outbox, bool automatic)
                                                   QStringLiteral("File kiriman tidak diterima gateway: ") + o.reason};
         const QStringList ready = ReadyRksp();
         QHash<QString, QString> why;
+        // What this run's own queue took: one another copy of the program
+        // queued meanwhile is no longer READY either, but not sent by it.
+        QSet<QString> queued;
         for (const QString& car : ready) {
             // An RKSP whose entry is open in a window of this program waits
             // for the next run, as a manifest does.
@@ -222,7 +226,11 @@ Result FullRun(const QString& outbox, bool automatic)
                 why.insert(car, EnteredReason());
                 continue;
             }
-            const Notices notices = ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough});
+            bool handedOn = false;
+            const Notices notices = ArrivalMessage::Gen_Rksp(
+                car, ArrivalQueueRun{.silent = true, .unattended = automatic, .progress = &LetEventsThrough, .handedOn = &handedOn});
+            if (handedOn)
+                queued << car;
             why.insert(car, reasons(notices));
             ShowNotices(notices);
         }
@@ -240,8 +248,12 @@ Result FullRun(const QString& outbox, bool automatic)
                 r.notes << QStringLiteral("RKSP %1 tidak masuk antrian translator%2").arg(car, w.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + w);
                 r.unsent << GatewayStatus::Unsent{car, QStringLiteral("RKSP tidak dapat dikirim oleh gateway")
                                                            + (w.isEmpty() ? QStringLiteral(" (lihat log gateway)") : QStringLiteral(": ") + w)};
-            } else {
+            } else if (queued.contains(car)) {
                 r.rkspSent << car;
+            } else {
+                // Queued (or moved on) by another copy of the program: not
+                // unsent, and not this run's.
+                r.notes << QStringLiteral("RKSP %1 tidak dibentuk gateway: statusnya sudah diubah di tempat lain.").arg(car);
             }
         }
         sendManifests(true, &r.manifestsSent, &r);

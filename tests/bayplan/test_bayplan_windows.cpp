@@ -15,6 +15,7 @@
 #include "bayplan/windows/frmdetilbayplan.h"
 #include "bayplan/windows/ui_frmdetilbayplan.h"
 #include "bayplan/windows/frmgenbayplanbkr.h"
+#include "edi/exchange/queuerows.h"
 #include "bayplan/windows/ui_frmgenbayplanbkr.h"
 #include "bayplan/windows/frmlihattransferbayplanbkr.h"
 #include "bayplan/windows/ui_frmlihattransferbayplanbkr.h"
@@ -486,6 +487,31 @@ private slots:
         QCOMPARE(script.count(), 1);
         QVERIFY2(script.last().prompt.contains("akan dikirim"), qPrintable(script.last().prompt));
         QCOMPARE(home.scalar(sql).toString(), QString("01V12"));
+    }
+
+    // While "Bentuk EDIFACT"'s question is open another copy of the program
+    // deletes the bay plan, and another is stored under its number and date:
+    // "Ya" writes no message of it and the clerk is told; it stays READY.
+    void buildOfABayplanStoredAnewMeanwhile()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        addPlanWithCargo("01", cargoRow(), h);
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        OtherCopyProcess other(home);
+        DialogScript script;
+        frmGenBayplanBkr g;
+        g.widgets().lvBayplan->setCurrentIndex(g.widgets().lvBayplan->model()->index(0, 0));
+        script.answer(0).meanwhile([&] {
+            QVERIFY2(other.run({"bayplan-delete", h.noaju, h.tgaju}) == 0, qPrintable(other.error()));
+            h.novoy = "V77";
+            addPlanWithCargo("01", cargoRow(), h);
+        });
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().last(), QueueRows::ChangedSinceAsked());
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("01V77"));
     }
 
     void queueAndCancelRefuseStaleLines()

@@ -11,6 +11,9 @@
 #include "guitest.h"
 #include "rkspfixture.h"
 #include "testhome.h"
+#include "othercopyprocess.h"
+
+#include "edi/exchange/queuerows.h"
 
 #include "shell/windowregistry.h"
 #include "arrival/rksp/rksprecord.h"
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void consoleAnswerNoChangesNothing();
     void wholeRoadFromReadyToBc10();
     void queueWaitsForTheEntryWindowsTyping();
+    void queueOfADocumentStoredAnewMeanwhile();
 };
 
 // An RKSP of ship R001 stored complete and checked READY (the standard
@@ -366,6 +370,35 @@ void TestEdiWindows::queueWaitsForTheEntryWindowsTyping()
     gen.widgets().cmdProses->click();
     QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
     QCOMPARE(status(home, saved.car), QStringLiteral("02"));
+}
+
+// While the generation window's question is open another copy of the
+// program deletes the RKSP, and another is stored under its key (as a
+// transfer file's restore stores one): "Ya" queues nothing, the clerk is
+// told, and the new document stays READY.
+void TestEdiWindows::queueOfADocumentStoredAnewMeanwhile()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
+    for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
+        home.exec(QStringLiteral("CREATE TABLE kept_%1 AS SELECT * FROM %1 WHERE car = ?").arg(QLatin1String(table)), {saved.car});
+    OtherCopyProcess other(home);
+    frmGenRKSP gen;
+    QCOMPARE(count(gen.widgets().lvRKSP), 1);
+    script.answer(0).meanwhile([&] {
+        QVERIFY2(other.run({QStringLiteral("rksp-delete"), saved.car}) == 0, qPrintable(other.error()));
+        for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
+            home.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM kept_%1").arg(QLatin1String(table)));
+        home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmnahkoda = 'NAHKODA LAIN' WHERE car = ?"), {saved.car});
+    });
+    gen.widgets().cmdProses->click();
+    QCOMPARE(script.prompts().last(), QueueRows::ChangedSinceAsked());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmnahkoda || '|' || status FROM tblHeaderPKK WHERE car = ?"), {saved.car})
+                 .toString(),
+             QStringLiteral("NAHKODA LAIN|01"));
 }
 
 void TestEdiWindows::wholeRoadFromReadyToBc10()

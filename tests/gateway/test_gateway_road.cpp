@@ -242,6 +242,7 @@ private slots:
     void rkspEditWhileGetStatus();
     void runLeavesDocumentsBeingEntered();
     void runTellsAnRkspGoneBeforeItsQueue();
+    void runDoesNotCountAnRkspQueuedElsewhere();
 };
 
 void TestGatewayRoad::initTestCase()
@@ -1058,4 +1059,38 @@ void TestGatewayRoad::runTellsAnRkspGoneBeforeItsQueue()
     QVERIFY(std::any_of(r.unsent.cbegin(), r.unsent.cend(), [](const GatewayStatus::Unsent& u) { return u.car == kRksp; }));
     // The manifest of the same run went as ever.
     QCOMPARE(r.manifestsSent, QStringList{kManifest});
+}
+
+// Another copy of the program on the gateway's database queues a READY RKSP
+// after the run listed it and before its own queue: the run's queue refuses
+// it and the run does not count it as sent by itself; it is not unsent
+// either (it is queued), and the stored status keeps the other copy's
+// reference, from which the clients' status file is written.
+void TestGatewayRoad::runDoesNotCountAnRkspQueuedElsewhere()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gateway));
+    gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp, pemberitahu)"
+                                " VALUES ('AG1', 'PT AGEN SATU', 'JL AGEN', '040300', '123456', '0', '012345678901234', 'BUDI')"));
+    addClientDocuments(gateway);
+    LogInAs(QStringLiteral("AG1"));
+    GatewayRun::Result r;
+    {
+        OtherCopyMeanwhile other("SELECT * FROM tblHeaderPKK WHERE car", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = 'LAIN0001' WHERE car = ? AND status = '01'"));
+            q.addBindValue(kRksp);
+            return q.exec() && q.numRowsAffected() == 1;
+        });
+        r = GatewayRun::FullRun(gateway.outbox(), true);
+        QVERIFY(other.done());
+    }
+    QVERIFY(r.ran && r.error.isEmpty());
+    QVERIFY2(!r.rkspSent.contains(kRksp), qPrintable(r.notes.join(u'|')));
+    QVERIFY(readBytes(GatewayRun::LogFile()).contains("0 RKSP, 1 manifest dikirim"));
+    QVERIFY(r.notes.contains(QStringLiteral("RKSP %1 tidak dibentuk gateway: statusnya sudah diubah di tempat lain.").arg(kRksp)));
+    QVERIFY(std::none_of(r.unsent.cbegin(), r.unsent.cend(), [](const GatewayStatus::Unsent& u) { return u.car == kRksp; }));
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status || '|' || snrf FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
+             QStringLiteral("02|LAIN0001"));
 }

@@ -1,6 +1,7 @@
 #include "failingfiles.h"
 #include "guitest.h"
 #include "othercopymeanwhile.h"
+#include "othercopyprocess.h"
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
 
@@ -18,6 +19,7 @@
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ppkb/message/ppkbtransfer.h"
 #include "ppkb/message/ppkbqueue.h"
+#include "edi/exchange/queuerows.h"
 #include "common/data/documentevents.h"
 #include "ppkb/message/ui_frmtrans2diskppkb.h"
 
@@ -670,6 +672,41 @@ private slots:
                  QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
                                 "dikirim).\r\nPembatalan dokumen EDIFACT tidak dapat diproses.")
                      .arg(first));
+    }
+    // While "Bentuk EDIFACT"'s question is open another copy of the program
+    // deletes the document named and restores another under its number from
+    // a transfer file: "Ya" queues nothing, the clerk is told, and the new
+    // document stays READY. The same number without a change goes out.
+    void buildOfADocumentStoredAnewMeanwhile()
+    {
+        TestHome home;
+        addReference(home);
+        QVariantMap other = header();
+        other["nmkapal"] = "KM LAIN";
+        insert(home, other);
+        QCOMPARE(PpkbTransfer::Write({"ABC-000123"}), 1);
+        const QString file = home.file("EDIPPKB.FLT");
+        QVERIFY(QFile::copy(PpkbTransfer::WorkFile(), file));
+        home.exec("DELETE FROM tblHeaderPPKB");
+        home.exec("DELETE FROM tblDetilPPKB");
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        OtherCopyProcess copy(home);
+        frmGenEdiPPKB gen;
+        DialogScript script;
+        script.answer(0).meanwhile([&] {
+            QCOMPARE(copy.run({"ppkb-delete", "ABC-000123"}), 0);
+            QCOMPARE(copy.run({"ppkb-restore", file}), 0);
+        });
+        gen.widgets().cmdProses->click();
+        QCOMPARE(home.scalar("SELECT nmkapal || '|' || status FROM tblHeaderPPKB").toString(), QStringLiteral("KM LAIN|01"));
+        QCOMPARE(script.prompts().last(), QueueRows::ChangedSinceAsked());
+        // Asked again, it is the document the clerk now names.
+        script.clear();
+        script.answer(0);
+        gen.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Bentuk EDIFACT sukses."));
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("02"));
     }
 };
 

@@ -71,6 +71,8 @@
 //                      "QUEUED", and its reference) on a READY document
 //   ppkb-reset <snrf>
 //                      the cancel's answer recorded: QUEUED back to READY
+//   ppkb-restore <path>
+//                      the PPKB transfer restore's "&Restore" of that file
 // Arrival documents:
 //   arrival-load <path>
 //                      the RKSP/JKSP transfer restore's "&Restore" of that
@@ -99,6 +101,7 @@
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestsave.h"
 #include "ppkb/message/ppkbqueue.h"
+#include "ppkb/message/ppkbtransfer.h"
 #include "ppkb/record/ppkbdelete.h"
 #include "platform/database.h"
 #include "platform/folderlock.h"
@@ -439,6 +442,8 @@ int main(int argc, char** argv)
                 return PpkbQueue::UpdateStatusPPKB(noaju, args[4], args[5]) ? 0 : refused(QStringLiteral("not queued"));
             if (action == QLatin1String("ppkb-reset"))
                 return PpkbQueue::ResetPpkbQueue(args[3]) > 0 ? 0 : refused(QStringLiteral("not reset"));
+            if (action == QLatin1String("ppkb-restore"))
+                return PpkbTransfer::Restore(args[3]).restored > 0 ? 0 : refused(QStringLiteral("not restored"));
         } catch (const KavError& e) {
             return refused(e.description());
         }

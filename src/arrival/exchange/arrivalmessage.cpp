@@ -23,6 +23,11 @@ Notice notFound()
 
 // Writes the message of the document and queues it, adding what the user
 // is to see to notices. Throws KavError.
+Notice changedSinceAsked()
+{
+    return Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"));
+}
+
 void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const QString& builtFrom,
                    const ArrivalQueueRun& run, Notices& notices)
 {
@@ -65,6 +70,9 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
     try {
         // The rows as the message is made from them, read before it.
         const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
+        // Only the document the clerk was asked about goes out.
+        if (!run.askedOn.isEmpty() && run.askedOn != builtFrom)
+            return {changedSinceAsked()};
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
         if (!doc) {
             if (!run.unattended)
@@ -78,11 +86,13 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
     return notices;
 }
 
-Notices ArrivalMessage::Gen_Jksp(const QString& car)
+Notices ArrivalMessage::Gen_Jksp(const QString& car, const QString& askedOn)
 {
     Notices notices;
     try {
         const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
+        if (!askedOn.isEmpty() && askedOn != builtFrom)
+            return {changedSinceAsked()};
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
         if (!doc)
             return {notFound()};

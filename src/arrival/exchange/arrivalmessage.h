@@ -22,7 +22,8 @@ public:
     // the flag is cleared at the end.
     [[nodiscard]] static Notices Gen_Rksp(const QString& car, const ArrivalQueueRun& run = {});
     // The JKSP of this car with all its arrival rows.
-    [[nodiscard]] static Notices Gen_Jksp(const QString& car);
+    // `askedOn` as ArrivalQueueRun::askedOn.
+    [[nodiscard]] static Notices Gen_Jksp(const QString& car, const QString& askedOn = QString());
     // Where the flat file goes for a translator kind (1 or 2); empty for
     // another kind.
     static QString FlatFilePath(int kind);

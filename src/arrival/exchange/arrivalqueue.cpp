@@ -238,6 +238,8 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             Transaction t;
             changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car));
             stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
+            if (run.handedOn)
+                *run.handedOn = stored;
             QueueJournal::Done();
             t.commit();
             writing->commit();

@@ -40,6 +40,15 @@ struct ArrivalQueueRun
     // Called as the message of each RKSP is begun: the window lets its
     // events through there. None: no pause.
     std::function<void()> progress;
+    // Set to true when this run's message was queued and its status stored:
+    // a document another copy of the program queued meanwhile leaves it
+    // false. None: not told.
+    bool* handedOn = nullptr;
+    // The fingerprint of the document's rows (MessageRows) when the clerk
+    // was asked to send it: a document changed, or deleted and stored anew
+    // under its key, since then is refused before its message is made.
+    // Empty: not compared.
+    QString askedOn;
 };
 
 class ArrivalQueue

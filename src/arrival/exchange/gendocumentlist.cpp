@@ -11,6 +11,8 @@
 #include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
+#include "edi/exchange/queuerows.h"
+#include "arrival/exchange/arrivalqueue.h"
 #include "platform/kaverror.h"
 #include "common/dialogs/askandrun.h"
 #include "common/dialogs/shownchecks.h"
@@ -78,11 +80,22 @@ void GenDocumentList::Proses()
     const QString car = m_model->key(row);
     if (RefuseWhileEnteredElsewhere(DocumentEvents::arrival(), car))
         return;
+    // The document as it is when the clerk is asked: another copy of the
+    // program may change it, or delete it and store another under its key
+    // (a transfer file restored), while the question is open.
+    QString asked;
+    try {
+        asked = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     AskAndRunOnDocument(
         QStringLiteral("Dokumen ") + label(), noaju, tgaju, QStringLiteral(" akan dikirim."), QStringLiteral("Pembentukan EDIFACT"),
         [&] {
-            return m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough})
-                                            : ArrivalMessage::Gen_Jksp(car);
+            return m_family == Family::Rksp
+                ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough, .askedOn = asked})
+                : ArrivalMessage::Gen_Jksp(car, asked);
         },
         [this] { FillReadyList(); });
 }

@@ -63,7 +63,7 @@ bool storedAs(Notices& notices, const QString& noaju, const QString& tgaju, cons
 }
 }  // namespace
 
-Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
+Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju, const QString& askedOn)
 {
     try {
         // What a killed queue run left is recorded before the status is read.
@@ -80,6 +80,9 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
+    // Only the bay plan the clerk was asked about goes out.
+    if (!askedOn.isEmpty() && askedOn != builtFrom)
+        return {Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"))};
     Notices notices;
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Ready)))
         return notices;

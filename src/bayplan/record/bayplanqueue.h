@@ -15,7 +15,10 @@ class BayplanQueue
 {
 public:
     // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
-    [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju);
+    // `askedOn`, when given, is the fingerprint of MessageRows when the clerk
+    // was asked: a bay plan changed, or deleted and stored anew under its
+    // number and date, since then is refused and nothing is written.
+    [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju, const QString& askedOn = QString());
     // builtFrom: the fingerprint of MessageRows read before the flat file
     // was made (empty: read now). A bay plan whose rows differ from it when
     // the answer is recorded stays READY and the clerk is told.

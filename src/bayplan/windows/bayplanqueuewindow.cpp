@@ -4,7 +4,9 @@
 #include <QTreeView>
 
 #include "arrival/lists/listchoice.h"
+#include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "edi/exchange/queuerows.h"
 #include "bayplan/windows/bayplanactivation.h"
 #include "bayplan/windows/bayplanlistwidths.h"
 #include "common/data/sessioncarryover.h"
@@ -72,6 +74,18 @@ void BayplanQueueWindow::cmdProses_Click()
     if (m_kind == BayplanList::Kind::Ready
         && RefuseWhileEnteredElsewhere(BayplanRecord::Family(), BayplanRecord::DocumentKey(noaju, tgaju)))
         return;
+    // The bay plan as it is when the clerk is asked: another copy of the
+    // program may change it, or delete it and store another under its
+    // number and date, while the question is open.
+    QString asked;
+    if (m_kind == BayplanList::Kind::Ready) {
+        try {
+            asked = QueueRows::Fingerprint(BayplanQueue::MessageRows(noaju, tgaju));
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return;
+        }
+    }
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
-                        [&] { return Act(noaju, tgaju, snrf); }, [this, key] { FillList(key); });
+                        [&] { return Act(noaju, tgaju, snrf, asked); }, [this, key] { FillList(key); });
 }

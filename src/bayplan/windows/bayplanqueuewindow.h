@@ -32,10 +32,11 @@ protected:
     // The end of the question (" akan dikirim."), the name of the run, and
     // the work on the chosen bay plan once the user agrees (under the run
     // guard): its number, date and reference (queued lists) as the line
-    // showed them when the question was asked.
+    // showed them when the question was asked, and (READY lists) the
+    // fingerprint of its rows as the question was asked.
     virtual QString Intent() const = 0;
     virtual QString RunName() const = 0;
-    virtual Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf) = 0;
+    virtual Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf, const QString& asked) = 0;
 
     SqlListModel* m_model = nullptr;
 

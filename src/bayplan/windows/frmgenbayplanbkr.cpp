@@ -22,7 +22,7 @@ QString frmGenBayplanBkr::RunName() const
     return QStringLiteral("Pembentukan EDIFACT");
 }
 
-Notices frmGenBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& /*snrf*/)
+Notices frmGenBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& /*snrf*/, const QString& asked)
 {
-    return BayplanQueue::Gen_Bayplan(noaju, tgaju);
+    return BayplanQueue::Gen_Bayplan(noaju, tgaju, asked);
 }

@@ -22,7 +22,7 @@ QString frmUnqBayplanBkr::RunName() const
     return QStringLiteral("Pembatalan");
 }
 
-Notices frmUnqBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& snrf)
+Notices frmUnqBayplanBkr::Act(const QString& noaju, const QString& tgaju, const QString& snrf, const QString& /*asked*/)
 {
     return BayplanQueue::UnqBayplan(noaju, tgaju, snrf);
 }

@@ -22,7 +22,7 @@ public:
 private:
     QString Intent() const override;
     QString RunName() const override;
-    Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf) override;
+    Notices Act(const QString& noaju, const QString& tgaju, const QString& snrf, const QString& asked) override;
 
     std::unique_ptr<Ui::frmUnqBayplanBkr> ui;
 };

@@ -90,3 +90,10 @@ QString QueueRows::ChangedBeforeQueue()
                           "Pesan tidak dimasukkan ke antrian translator dan status dokumen tidak diubah. "
                           "Bentuk EDIFACT lagi.");
 }
+
+QString QueueRows::ChangedSinceAsked()
+{
+    return QStringLiteral("Dokumen ini diubah di tempat lain selama pertanyaan kirim terbuka.\r\n"
+                          "Pesan tidak dibentuk dan status dokumen tidak diubah. "
+                          "Periksa dokumennya, lalu Bentuk EDIFACT lagi.");
+}

@@ -44,4 +44,9 @@ QString ChangedMeanwhile(const QString& snrf);
 // found as the queue takes the database's write lock: nothing was handed
 // to the translator.
 QString ChangedBeforeQueue();
+
+// The clerk's message for a document changed, or deleted and stored anew
+// under its number, after the clerk was asked to send it: the message was
+// not made of a document the clerk did not name.
+QString ChangedSinceAsked();
 }

@@ -5,6 +5,7 @@
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "ppkb/message/ppkbqueue.h"
+#include "edi/exchange/queuerows.h"
 #include "platform/kaverror.h"
 #include "ppkb/entry/ppkblook.h"
 #include "ppkb/message/ppkblistview.h"
@@ -62,7 +63,17 @@ void frmGenEdiPPKB::cmdProses_Click()
     const QString noaju = item->text(0);
     if (RefuseWhileEnteredElsewhere(PpkbQueue::Family(), noaju))
         return;
+    // The document as it is when the clerk is asked: another copy of the
+    // program may change it, or delete it and store another under its
+    // number, while the question is open.
+    QString asked;
+    try {
+        asked = QueueRows::Fingerprint(PpkbQueue::MessageRows(noaju));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     AskAndRunOnDocument(QStringLiteral("Dokumen PPKB"), noaju, item->text(1), QStringLiteral(" akan dikirim."),
-                        QStringLiteral("Pembentukan EDIFACT"), [&] { return PpkbMessage::MakePpkbFlatFile(noaju); },
+                        QStringLiteral("Pembentukan EDIFACT"), [&] { return PpkbMessage::MakePpkbFlatFile(noaju, asked); },
                         [this] { FillReadyList(); });
 }

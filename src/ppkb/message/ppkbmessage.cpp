@@ -70,7 +70,7 @@ QString PpkbMessage::FlatFilePath()
     return TranslatorRun::FolderFile(QStringLiteral("BRMAN98B.FLT"));
 }
 
-Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
+Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju, const QString& askedOn)
 {
     QString builtFrom;
     try {
@@ -78,6 +78,9 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
         QueueJournal::RecordLeftover();
         // The rows as the message is made from them, read before it.
         builtFrom = QueueRows::Fingerprint(PpkbQueue::MessageRows(noaju));
+        // Only the document the clerk was asked about goes out.
+        if (!askedOn.isEmpty() && askedOn != builtFrom)
+            return {Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"))};
         const std::optional<PpkbDocument> doc = Load(noaju);
         if (!doc)
             return {Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, QStringLiteral("Informasi"))};

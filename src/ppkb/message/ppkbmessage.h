@@ -30,6 +30,9 @@ public:
     // that is gone gives "Data sudah tidak ada di Database."; one that is no
     // longer READY, a refused field or an unwritable folder are reported:
     // then no file is replaced and nothing is queued. Shows nothing: returns
-    // what the user is to see, in order.
-    [[nodiscard]] static Notices MakePpkbFlatFile(const QString& noaju);
+    // what the user is to see, in order. `askedOn`, when given, is the
+    // fingerprint of the document's rows when the clerk was asked
+    // (QueueRows::Fingerprint of PpkbQueue::MessageRows): a document changed,
+    // or deleted and stored anew under its number, since then is refused.
+    [[nodiscard]] static Notices MakePpkbFlatFile(const QString& noaju, const QString& askedOn = QString());
 };
