@@ -4,6 +4,7 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestnumber.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
@@ -270,7 +271,7 @@ QString Import::prepareSplit()
     KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
-        + QLatin1String(DepanRules::kPlainPosCondition) + QStringLiteral(" ORDER BY id"));
+        + PlainPos::condition() + QStringLiteral(" ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())
