@@ -435,7 +435,7 @@ void TestManifestMessage::selection()
     else if (kind == QLatin1String("PecahPos"))
         QCOMPARE(binds.size(), posDipilih.split(u' ').size() == 3 ? 2 : 1);
     else
-        QVERIFY(sql.contains(QStringLiteral("trim(ifnull(subpos, '')) IN ('', '00')")));
+        QVERIFY(sql.contains(QStringLiteral("trim(ifnull(subsubpos, '')) IN ('', '00')")));
 }
 
 // A recap row has no pos number: its bills carry "00" and its series number,
@@ -867,9 +867,10 @@ void TestManifestMessage::splitWithoutSubPosWritesNoPos()
 }
 
 // A pos never split is stored with its sub numbers Null, empty, blank or
-// "00" (an older installation): the original message carries it once, a
-// split message of its entry writes no pos, and that of its sub-pos writes
-// the sub-pos with its part, however the empty numbers are stored.
+// "00" (an older installation): the original message carries it once and
+// none of its parts, a split message of its entry writes no pos, and that of
+// its sub-pos writes the sub-pos with its part, however the empty numbers
+// are stored.
 void TestManifestMessage::plainPosStoredAnyWay_data()
 {
     QTest::addColumn<QVariant>("none");
@@ -889,6 +890,8 @@ void TestManifestMessage::plainPosStoredAnyWay()
     h.exec(insert, {kIn, none, none, "BLPLAIN"});
     h.exec(insert, {kIn, "01", none, "BLSUB"});
     h.exec(insert, {kIn, "01", "01", "BLPART"});
+    // The part a split gives a pos stored with "00" (or a blank).
+    h.exec(insert, {kIn, none, "01", "BLDEEP"});
     QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
     QVERIFY(hq.next());
     const MessageRow header(hq.record());

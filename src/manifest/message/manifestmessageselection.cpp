@@ -55,9 +55,10 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
         }
         return sql + kOrder;
     }
-    // Plain pos and recap rows, no sub-pos rows: a sub-pos stored Null, blank
-    // or "00" is a pos never split, as the pos lists take it.
-    return select + QStringLiteral(" AND ") + PlainPos::noPartCondition(QStringLiteral("subpos")) + kOrder;
+    // Plain pos and recap rows, no part of a split pos: sub numbers stored
+    // Null, blank or "00" name no part, as the pos lists take them (the parts
+    // a split gives a pos stored with "00" are its sub-sub-pos).
+    return select + QStringLiteral(" AND ") + PlainPos::condition() + kOrder;
 }
 
 bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const MessageRow& row)
