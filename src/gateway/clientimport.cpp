@@ -25,6 +25,7 @@
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewayrkspfile.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestmode.h"
@@ -599,10 +600,14 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     const auto groupOf = [inward](const GatewayManifest::Pos& p) {
         return p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E")) : p.kdgrup;
     };
+    // A sub number blank or "00" names no part (PlainPos): one pos, however
+    // the file writes its empty numbers.
     const auto rowKey = [](const QString& group, const QString& nopos, const QString& subpos, const QString& subsubpos) {
-        return group + u'|' + nopos.trimmed() + u'|' + subpos.trimmed() + u'|' + subsubpos.trimmed();
+        const auto part = [](const QString& n) { return PlainPos::noPart(n) ? QString() : n.trimmed(); };
+        return group + u'|' + nopos.trimmed() + u'|' + part(subpos) + u'|' + part(subsubpos);
     };
-    QSet<QString> rowsInFile;
+    // The rows of the file by their key, with their sub numbers as stored.
+    QHash<QString, std::pair<QString, QString>> rowsInFile;
     for (const GatewayManifest::Pos& p : m.pos) {
         // A row the tables here would hold twice (a blank group taken as the
         // direction's first group, a group in small letters: the tables
@@ -612,7 +617,7 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         if (rowsInFile.contains(key.toUpper()))
             refuse(name, QStringLiteral("pos %1 grup %2 tertulis dua kali")
                              .arg((p.nopos + p.subpos + p.subsubpos).trimmed(), groupOf(p)));
-        rowsInFile.insert(key.toUpper());
+        rowsInFile.insert(key.toUpper(), {p.subpos.trimmed(), p.subsubpos.trimmed()});
     }
     QSet<QString> posSeen;
     QSet<QString> flags;
@@ -660,8 +665,9 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         posSeen.insert(key);
         // The row a line's marks name, when the file holds it; else this row.
         const auto owner = [&](const QString& subpos, const QString& subsubpos) -> std::pair<QString, QString> {
-            if (rowsInFile.contains(rowKey(group, p.nopos, subpos, subsubpos).toUpper()))
-                return {subpos.trimmed(), subsubpos.trimmed()};
+            if (const auto row = rowsInFile.constFind(rowKey(group, p.nopos, subpos, subsubpos).toUpper());
+                row != rowsInFile.constEnd())
+                return *row;
             return {p.subpos, p.subsubpos};
         };
         for (const GatewayManifest::Hs& hs : p.hs) {

@@ -267,6 +267,10 @@ void TestGatewayImport::manifestRefused_data()
     QTest::newRow("pos twice, group blank")
         << name << QByteArray("DTL0101000010000&&DTL0101000010100") << QByteArray("DTL01   00010000&&DTL0101I00010000")
         << QStringLiteral("pos 00010000 grup 01I tertulis dua kali");
+    // The plain pos written once with its sub numbers "00", once blank.
+    QTest::newRow("pos twice, sub numbers blank")
+        << name << QByteArray("DTL0101000010100") << QByteArray("DTL010100001    ")
+        << QStringLiteral("pos 0001 grup 010 tertulis dua kali");
     QTest::newRow("pos twice, group in small letters")
         << name << QByteArray("DTL0101000010000&&DTL0101000010100") << QByteArray("DTL0101I00010000&&DTL0101i00010000")
         << QStringLiteral("pos 00010000 grup 01i tertulis dua kali");

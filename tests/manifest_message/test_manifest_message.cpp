@@ -285,6 +285,8 @@ private Q_SLOTS:
     void changeOfAPosNumberNotFourLong_data();
     void changeOfAPosNumberNotFourLong();
     void splitWithoutSubPosWritesNoPos();
+    void plainPosStoredAnyWay_data();
+    void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
     void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
@@ -433,7 +435,7 @@ void TestManifestMessage::selection()
     else if (kind == QLatin1String("PecahPos"))
         QCOMPARE(binds.size(), posDipilih.split(u' ').size() == 3 ? 2 : 1);
     else
-        QVERIFY(sql.contains(QStringLiteral("ifnull(subpos, '') = ''")));
+        QVERIFY(sql.contains(QStringLiteral("trim(ifnull(subsubpos, '')) IN ('', '00')")));
 }
 
 // A recap row has no pos number: its bills carry "00" and its series number,
@@ -862,6 +864,55 @@ void TestManifestMessage::splitWithoutSubPosWritesNoPos()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), (QStringList{"DCAR010101", "DCAR010102"}));
     QVERIFY(lines.filter(QStringLiteral("DCAR0301")).isEmpty());
     QVERIFY(lines[1].contains(QStringLiteral("95IS")));
+}
+
+// A pos never split is stored with its sub numbers Null, empty, blank or
+// "00" (an older installation): the original message carries it once and
+// none of its parts, a split message of its entry writes no pos, and that of
+// its sub-pos writes the sub-pos with its part, however the empty numbers
+// are stored.
+void TestManifestMessage::plainPosStoredAnyWay_data()
+{
+    QTest::addColumn<QVariant>("none");
+    QTest::newRow("Null") << QVariant(QMetaType(QMetaType::QString));
+    QTest::newRow("empty") << QVariant(QString());
+    QTest::newRow("blank") << QVariant(QStringLiteral("  "));
+    QTest::newRow("00") << QVariant(QStringLiteral("00"));
+}
+
+void TestManifestMessage::plainPosStoredAnyWay()
+{
+    QFETCH(QVariant, none);
+    TestHome h;
+    addManifests(h);
+    const QString insert = QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                          "VALUES (?, '01I', '0004', ?, ?, ?)");
+    h.exec(insert, {kIn, none, none, "BLPLAIN"});
+    h.exec(insert, {kIn, "01", none, "BLSUB"});
+    h.exec(insert, {kIn, "01", "01", "BLPART"});
+    // The part a split gives a pos stored with "00" (or a blank).
+    h.exec(insert, {kIn, none, "01", "BLDEEP"});
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(hq.next());
+    const MessageRow header(hq.record());
+    auto written = [&](const ManifestMessage::Request& r) {
+        QStringList bls;
+        for (const ManifestMessageFile::Pos& p : ManifestMessage::LoadData(r, header).rows)
+            if (p.written && p.row.text("nopos") == QLatin1String("0004"))
+                bls << p.row.text("nobl");
+        return bls.join(u' ');
+    };
+    QCOMPARE(written(request(kIn)), QStringLiteral("BLPLAIN"));
+
+    const QString noneText = none.toString();
+    const QString plainEntry = QStringLiteral("01I 0004 ") + noneText + u' ' + noneText;
+    const QString subEntry = QStringLiteral("01I 0004 01 ") + noneText;
+    ManifestMessage::Request split = request(kIn, QStringLiteral("IN"), QStringLiteral("PecahPos"));
+    split.posList = {{plainEntry, false}, {subEntry, true}};
+    split.posDipilih = subEntry;
+    QCOMPARE(written(split), QStringLiteral("BLSUB BLPART"));
+    split.posDipilih = plainEntry;
+    QCOMPARE(written(split), QString());
 }
 
 // A whole manifest reads its HS, container and document rows once per table

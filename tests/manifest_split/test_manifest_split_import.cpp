@@ -120,6 +120,8 @@ private slots:
     void splitsAPlainPosIntoSubPos();
     void numbersOnFromTheHighestInUse_data();
     void numbersOnFromTheHighestInUse();
+    void subNumbersStoredAsZerosOrBlanks_data();
+    void subNumbersStoredAsZerosOrBlanks();
     void refusals_data();
     void refusals();
     void aPosShortOfItsContainersIsTakenWhereverItStands_data();
@@ -382,6 +384,63 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse()
              3);
     const int part = key.size() == 6 ? 1 : 0;
     QCOMPARE(r.lastKey.last(), newKeys.last().section(u'/', part, part));
+}
+
+// A pos or sub-pos whose empty sub numbers an older installation stored as
+// "00" or blanks is listed, chosen and split as one stored empty: its key
+// names its level, its row is found, and a part stored so counts as a part
+// (its number in use, its B/L already split off).
+void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks_data()
+{
+    QTest::addColumn<QString>("stored");    // subpos/subsubpos of the chosen row (pos 0001 of 01I)
+    QTest::addColumn<QString>("existing");  // a part under pos 0001, "" for none
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("newKeys");
+    QTest::newRow("pos 00/00") << "00/00" << "" << "0001" << QStringList{"01/", "02/", "03/"};
+    QTest::newRow("pos 00/") << "00/" << "" << "0001" << QStringList{"01/", "02/", "03/"};
+    QTest::newRow("pos /00") << "/00" << "" << "0001" << QStringList{"01/", "02/", "03/"};
+    QTest::newRow("pos blank/blank") << "  /  " << "" << "0001" << QStringList{"01/", "02/", "03/"};
+    QTest::newRow("pos 00/00, its part 01/00") << "00/00" << "01/00" << "0001" << QStringList{"02/", "03/", "04/"};
+    QTest::newRow("sub-pos 02/00") << "02/00" << "02/01" << "000102" << QStringList{"02/02", "02/03", "02/04"};
+}
+
+void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, existing);
+    QFETCH(QString, key);
+    QFETCH(QStringList, newKeys);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET subpos = ?, subsubpos = ? WHERE kdgrup = '01I'"),
+              {stored.section(u'/', 0, 0), stored.section(u'/', 1, 1)});
+    if (!existing.isEmpty())
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                 "VALUES (?, '01I', '0001', ?, ?, 'BL-OLD')"),
+                  {kCar, existing.section(u'/', 0, 0), existing.section(u'/', 1, 1)});
+    QCOMPARE(PosKey(QStringLiteral("0001"), stored.section(u'/', 0, 0), stored.section(u'/', 1, 1)), key);
+
+    QStringList lines;
+    for (int i = 0; i < 3; ++i)
+        lines << narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-%1").arg(i));
+    const QString path = home.file(QStringLiteral("split.txt"));
+    writeBytes(path, fileOf(lines));
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), key, QStringLiteral("BL-X")}, path, kNow);
+    QCOMPARE(r.outcome, Outcome::Done);
+    QSqlQuery q(home.db());
+    q.exec(QStringLiteral("SELECT subpos || '/' || ifnull(subsubpos, '') FROM tblInManDetil WHERE nobl GLOB 'BL-[0-9]' ORDER BY rowid"));
+    QStringList got;
+    while (q.next())
+        got << q.value(0).toString();
+    QCOMPARE(got, newKeys);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE nobl = 'BL-X' AND kdgrup = '01I'")).toInt(), 3);
+
+    // A part's B/L given again in a file is refused.
+    if (!existing.isEmpty()) {
+        writeBytes(path, fileOf({narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-OLD"))}));
+        QCOMPARE(SplitPosFromFile({kCar, QStringLiteral("01I"), key, QStringLiteral("BL-X")}, path, kNow).outcome,
+                 Outcome::Repeated);
+    }
 }
 
 void TestManifestSplitImport::refusals_data()

@@ -332,6 +332,9 @@ void TestTransferLoad::badFileRefusedWhole_data()
     QTest::newRow("pos twice")
         << "INSERT INTO tblInManDetil SELECT * FROM tblInManDetil WHERE nopos = '0002'"
         << "pos 00020000 kelompok 01I tercantum dua kali (baris 2 dan 7).";
+    QTest::newRow("pos twice, once with its sub numbers empty")
+        << "UPDATE tblInManDetil SET nopos = '0002', subpos = '', subsubpos = NULL WHERE nopos = '0001' AND kdgrup = '01I'"
+        << "pos 00020000 kelompok 01I tercantum dua kali (baris 1 dan 2).";
     QTest::newRow("control character")
         << "UPDATE tblInManDetil SET nmshipper = 'PT A' || char(0) || 'B' WHERE nopos = '0001'"
         << "tabel tblInmanDetil baris 1, kolom nmshipper berisi karakter kendali.";

@@ -2,13 +2,21 @@
 
 #include <QVariant>
 
+#include "manifest/record/manifestrows.h"
+
 namespace {
 // The words of the chosen entry: split at every single blank, so two blanks
-// in a row give an empty word.
+// in a row give an empty word. A last sub number that names no part ("00" as
+// an older installation stores a pos never split) is no word: the entry of a
+// plain pos so stored names the pos alone, that of a sub-pos the sub-pos with
+// its parts, as when the number is stored empty.
 QStringList words(const QString& posDipilih)
 {
     const QString t = posDipilih.trimmed();
-    return t.isEmpty() ? QStringList() : t.split(u' ');
+    QStringList w = t.isEmpty() ? QStringList() : t.split(u' ');
+    while (w.size() > 2 && PlainPos::noPart(w.last()))
+        w.removeLast();
+    return w;
 }
 
 // A field of a pos-list entry: the entry joins group, pos, sub-pos and
@@ -47,8 +55,10 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
         }
         return sql + kOrder;
     }
-    // A Null sub-pos counts as empty: plain pos and recap rows, no sub-pos rows.
-    return select + QStringLiteral(" AND ifnull(subpos, '') = ''") + kOrder;
+    // Plain pos and recap rows, no part of a split pos: sub numbers stored
+    // Null, blank or "00" name no part, as the pos lists take them (the parts
+    // a split gives a pos stored with "00" are its sub-sub-pos).
+    return select + QStringLiteral(" AND ") + PlainPos::condition() + kOrder;
 }
 
 bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const MessageRow& row)

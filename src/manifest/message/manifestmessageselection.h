@@ -7,9 +7,9 @@
 
 // Which detail rows a manifest message carries.
 //
-//   "Original"   every pos and recap row of the manifest whose sub-pos is
-//                empty (the sub-pos rows of a split pos stay out); every row
-//                is written, every group gets its group records.
+//   "Original"   every plain pos and recap row of the manifest (PlainPos:
+//                the parts of a split pos stay out); every row is written,
+//                every group gets its group records.
 //   "Perubahan"  the rows of the one pos of the current entry of the pos
 //                list (its sub-pos rows included); a row is written when a
 //                selected entry names exactly its group, pos, sub-pos and

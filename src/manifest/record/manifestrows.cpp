@@ -85,3 +85,23 @@ ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const Manif
                 .arg(t.tblContainer, QLatin1String(kSubposMatch)),
             keyBinds(k)};
 }
+
+QString PlainPos::noPartCondition(const QString& column)
+{
+    return QStringLiteral("trim(ifnull(%1, '')) IN ('', '00')").arg(column);
+}
+
+QString PlainPos::condition(const QString& alias)
+{
+    const QString prefix = alias.isEmpty() ? QString() : alias + u'.';
+    return noPartCondition(prefix + QStringLiteral("subpos")) + QStringLiteral(" AND ")
+           + noPartCondition(prefix + QStringLiteral("subsubpos"));
+}
+
+bool PlainPos::noPart(QStringView subNumber)
+{
+    const QStringView t = subNumber.trimmed();
+    return t.isEmpty() || t == u"00";
+}
+
+bool PlainPos::isPlain(QStringView subpos, QStringView subsubpos) { return noPart(subpos) && noPart(subsubpos); }

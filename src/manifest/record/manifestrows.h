@@ -61,3 +61,20 @@ ListStatement groupList(const ManifestTables& tables, const QString& car, const 
 // The containers of a pos.
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
 }
+
+// A plain pos, never split: its sub-pos and sub-sub-pos empty, blank or
+// "00", as an older installation stores a pos it never split. Every place
+// that tells a pos from its parts (lists, lookups, the split, the original
+// message) asks the same question, so a pos stored either way is taken once
+// and as the same pos.
+namespace PlainPos {
+// The SQL condition that a sub number column (optionally prefixed, "d.subpos")
+// names no part.
+QString noPartCondition(const QString& column);
+// The SQL condition on a detail row (columns prefixed by `alias.` when given)
+// that it is a plain pos.
+QString condition(const QString& alias = QString());
+// The same questions on stored values.
+bool noPart(QStringView subNumber);
+bool isPlain(QStringView subpos, QStringView subsubpos);
+}

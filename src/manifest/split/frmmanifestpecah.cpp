@@ -154,7 +154,7 @@ void frmManifestPecah::choosePos()
     m_group = m_pos->text(row, 0);
     m_posBl = m_pos->text(row, 1);
     m_posId = m_pos->key(row).toLongLong();
-    m_posKey = m_pos->text(row, 2) + m_pos->text(row, 3) + m_pos->text(row, 4);
+    m_posKey = ManifestSplitImport::PosKey(m_pos->text(row, 2), m_pos->text(row, 3), m_pos->text(row, 4));
 }
 
 void frmManifestPecah::searchPos()

@@ -9,6 +9,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/split/manifestsplitimportfile.h"
 #include "platform/ansi.h"
 #include "common/data/documentevents.h"
@@ -53,7 +54,7 @@ QByteArray ManifestSplitImport::LogRecord(const QString& car, const QStringList&
 
 Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QString& path, const QDateTime& now)
 {
-    // The level below the chosen pos.
+    // The level below the chosen pos (the key as PosKey forms it).
     const bool subSubLevel = chosen.key.size() == 6;
     if (chosen.key.size() != 4 && !subSubLevel)
         return refused(Outcome::CannotSplit, cannotSplitMessage());
@@ -105,10 +106,10 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         Transaction tx;
         {
             QSqlQuery parts = Database::exec(
-                subSubLevel ? QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                                             "AND subpos = ? AND ifnull(subsubpos, '') <> ''")
-                            : QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                                             "AND ifnull(subpos, '') <> '' AND ifnull(subsubpos, '') = ''"),
+                QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
+                    + (subSubLevel ? QStringLiteral("subpos = ? AND NOT ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
+                                   : QStringLiteral("NOT ") + PlainPos::noPartCondition(QStringLiteral("subpos"))
+                                         + QStringLiteral(" AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))),
                 subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
                             : QVariantList{chosen.car, chosen.kdgrup, nopos});
             while (parts.next()) {
@@ -137,9 +138,12 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // list showed when it still stands under the key (of two rows alike,
         // the one chosen).
         QSqlQuery parent = Database::exec(
-            QStringLiteral("SELECT ifnull(nobl, ''), id FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = '' ORDER BY id <> ?, id LIMIT 1"),
-            {chosen.car, chosen.kdgrup, nopos, subpos, chosen.id});
+            QStringLiteral("SELECT ifnull(nobl, ''), id FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
+                + (subSubLevel ? QStringLiteral("ifnull(subpos, '') = ? AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
+                               : PlainPos::condition())
+                + QStringLiteral(" ORDER BY id <> ?, id LIMIT 1"),
+            subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos, chosen.id}
+                        : QVariantList{chosen.car, chosen.kdgrup, nopos, chosen.id});
         if (!parent.next())
             return refused(Outcome::NoPos, ManifestSplit::message(ManifestSplit::Outcome::NoPos));
         // The pos chosen is the one whose B/L the list showed: under the same
@@ -215,6 +219,13 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     result.logError = SafeFileWrite::append(ProgramFolder::file(QStringLiteral("pecah.log")),
                                             LogRecord(chosen.car, result.lastKey, now));
     return result;
+}
+
+QString ManifestSplitImport::PosKey(const QString& nopos, const QString& subpos, const QString& subsubpos)
+{
+    if (!PlainPos::noPart(subsubpos))
+        return nopos + subpos + subsubpos;
+    return PlainPos::noPart(subpos) ? nopos : nopos + subpos;
 }
 
 Statement ManifestSplitImport::ManifestList(const QString& vesselName, const QString& bc11, bool byAgenda)

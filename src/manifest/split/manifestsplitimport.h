@@ -24,8 +24,8 @@ struct ChosenPos
 {
     QString car;
     QString kdgrup;
-    // nopos, subpos and subsubpos as the pos list shows them, joined: 4
-    // characters for a plain pos, 6 for a sub-pos, 8 for a sub-sub-pos.
+    // The pos's key as PosKey forms it: 4 characters for a plain pos, 6 for
+    // a sub-pos, 8 for a sub-sub-pos.
     QString key;
     // The B/L number the pos list showed for it, and its row key (0 when
     // not known): the split goes on only while the pos of that key is
@@ -60,6 +60,12 @@ struct Result
 
 // The message of "cannot split" (shown with the information icon).
 QString cannotSplitMessage();
+
+// The key of a listed pos row: nopos, then the sub numbers that name a part
+// (a sub number stored blank or "00" names none, PlainPos), so that a plain
+// pos and a sub-pos are split as such however their empty numbers are
+// stored; a sub-sub-pos keeps both numbers as stored.
+QString PosKey(const QString& nopos, const QString& subpos, const QString& subsubpos);
 
 // Splits the chosen pos by the file at path. `now` is the time the log
 // record names. Throws KavError on a database failure (nothing is stored).

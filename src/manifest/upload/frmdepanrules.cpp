@@ -6,6 +6,7 @@
 #include "common/data/sortterm.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestqueries.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -128,13 +129,10 @@ QDate Bc10DateOf(const QString& nobc)
     return tgbc ? StoredDate(FieldText(*tgbc)) : QDate();
 }
 
-const char* const kPlainPosCondition =
-    "trim(ifnull(subpos, '')) IN ('', '00') AND trim(ifnull(subsubpos, '')) IN ('', '00')";
-
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
-                                     + QLatin1String(kPlainPosCondition) + QStringLiteral(" ORDER BY id"),
+                                     + PlainPos::condition() + QStringLiteral(" ORDER BY id"),
                                  {car, nopos});
     if (!q.next())
         return std::nullopt;
@@ -190,7 +188,7 @@ ListSql PosListStatement(const QString& car)
                          // another group under the same number, picked, would
                          // have its number split the 01I pos.
                          "AND kdgrup = '01I' AND ")
-        + QLatin1String(kPlainPosCondition);
+        + PlainPos::condition();
     s.binds = {car};
     s.order = SortTerm::ascending({QStringLiteral("nopos")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos"),

@@ -62,11 +62,6 @@ QDate Bc10DateOf(const QString& nobc);
 // The plain pos nopos of group 01I of an inward manifest as it stands: the
 // pos a split before sending replaces, by its row key and its B/L number
 // (trimmed); none when there is no such pos. Throws KavError.
-// The condition on a detail row that it is a plain pos, never split: its
-// sub-pos and sub-sub-pos empty, blank or "00" as another installation
-// stores them. The pos list, the picker's lookup and the load's lookup take
-// the same rows, so that two rows under one number are all seen.
-extern const char* const kPlainPosCondition;
 struct SplitPosRow
 {
     qint64 id = 0;

@@ -5,6 +5,7 @@
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestnumber.h"
 #include "manifest/record/manifestqueries.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
@@ -272,7 +273,7 @@ QString Import::prepareSplit()
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id, %1 FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
             .arg(QLatin1String(ManifestQueries::kNotSplit))
-        + QLatin1String(DepanRules::kPlainPosCondition) + QStringLiteral(" ORDER BY id"));
+        + PlainPos::condition() + QStringLiteral(" ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
     const QString again = QStringLiteral("\r\nPilih lagi pos yang akan dipecah (\"Combine Pos\"), lalu upload lagi.");
     if (!q.next())

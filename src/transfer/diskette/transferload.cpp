@@ -5,6 +5,7 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -399,8 +400,12 @@ void TransferLoad::File::check(const QString& fileCar)
                 const QString pos = cell(row, keyColumns[1]);
                 const QString sub = cell(row, keyColumns[2]);
                 const QString subsub = cell(row, keyColumns[3]);
-                const QString key =
-                    (group + u'|' + pos + u'|' + sub + u'|' + subsub + u'|' + cell(row, keyColumns[4])).toUpper();
+                // A sub number stored empty and one stored "00" name the same
+                // pos (PlainPos): the same pos twice however each is stored.
+                auto part = [](const QString& n) { return PlainPos::noPart(n) ? QString() : n; };
+                const QString key = (group + u'|' + pos + u'|' + part(sub) + u'|' + part(subsub) + u'|'
+                                     + cell(row, keyColumns[4]))
+                                        .toUpper();
                 if (const int first = keys.value(key); first > 0)
                     refuseFile(fileCar, QStringLiteral("pos %1 kelompok %2 tercantum dua kali (baris %3 dan %4).")
                                             .arg(pos + sub + subsub, group)
