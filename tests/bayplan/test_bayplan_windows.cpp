@@ -31,6 +31,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/filetroublenotice.h"
 #include "platform/database.h"
+#include "reports/reportpreview.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -1859,6 +1860,49 @@ private slots:
         DialogScript script;
         p.widgets().cmdCetak->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dicetak."));
+    }
+
+    // Bay plans whose number and date an older database stored with blanks
+    // around them: their list lines show them without the blanks, and the
+    // queue, cancel and print windows find the bay plan of the line chosen.
+    void listLinesOfANumberStoredWithBlanks()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "02");
+        home.exec("UPDATE tblHeaderBayplanBkr SET noaju = ' ' || noaju || '  ', tgaju = tgaju || ' '");
+        home.exec("UPDATE tblHeaderBayplanBkr SET snrf = '12345678' WHERE trim(noaju) = '0000000002'");
+        DialogScript script;
+        {
+            frmGenBayplanBkr g;
+            QCOMPARE(g.widgets().lvBayplan->model()->index(0, 0).data().toString(), QString("0000000001"));
+            script.answer(MBoxAnswer::Ya).answer(0);
+            g.widgets().cmdProses->click();
+            // Found, and READY: refused only for its want of cargo.
+            QCOMPARE(script.last().prompt, QString("Bayplan 0000000001 belum mempunyai detil barang, tidak dikirim.\r\n"
+                                                   "Isi detil barang di layar Bayplan lebih dulu, lalu ulangi."));
+        }
+        {
+            frmUnqBayplanBkr u;
+            script.answer(MBoxAnswer::Ya).answer(0);
+            u.widgets().cmdProses->click();
+            // Found, and QUEUED: the run stops at the missing script.
+            QCOMPARE(script.last().prompt, QString("Tidak ada file pembatal dokumen EDI\r\nCopy file pendukung lebih dulu."));
+        }
+        script.clear();
+        frmPrintBayplanBkr p;
+        p.widgets().lvBayplan->setCurrentIndex(p.widgets().lvBayplan->model()->index(1, 0));
+        p.widgets().cmdCetak->click();
+        QCOMPARE(script.prompts(), QStringList());
+        // The bay plan of the line chosen is shown.
+        QString shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<ReportPreview*>(w); preview && preview->isVisible()) {
+                shown += preview->document().texts(0).join(u'\n');
+                preview->close();
+            }
+        QVERIFY2(shown.contains("0000000002"), qPrintable(shown));
     }
 
     // A bay plan deleted after the print list was read, chosen by keyboard:

@@ -24,6 +24,8 @@
 #include "arrival/exchange/arrivalqueue.h"
 #include "arrival/exchange/responsereader.h"
 #include "arrival/exchange/resrkspfile.h"
+#include "bayplan/record/bayplanqueue.h"
+#include "manifest/message/manifestcomm.h"
 #include "ppkb/message/ppkbcomm.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -184,6 +186,8 @@ private Q_SLOTS:
     void kind2RunDelivered();
     void runWithoutFamiliesKnowsNoDocument();
     void ppkbStatusLinesKeptAndToldAsEveryFamily();
+    void statusReachesAReferenceStoredWithBlanks_data();
+    void statusReachesAReferenceStoredWithBlanks();
     void kind2RunFailure();
     void statusLineThatCannotBeAppliedIsKeptAndTold();
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
@@ -1284,6 +1288,59 @@ void TestEdiComm::ppkbStatusLinesKeptAndToldAsEveryFamily()
     }
     QCOMPARE(ppkb("P2"), QStringLiteral("03"));
     QVERIFY(!QFileInfo::exists(errlog.filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
+}
+
+// A reference an older database stored with blanks around it names the
+// message the log names without them: every family's status line reaches
+// its document, and none is kept to be tried again.
+void TestEdiComm::statusReachesAReferenceStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("store");   // one row under the reference bound
+    QTest::addColumn<QString>("status");  // its status afterwards
+    QTest::newRow("RKSP") << "DOKRKSP"
+                          << "INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, snrf, kdkpbc) "
+                             "VALUES ('04030012345620240115000123', '000123', '2024-01-15', '781', '02', ?, '040300')"
+                          << "SELECT status FROM tblHeaderPKK";
+    QTest::newRow("PPKB") << "BERMAN"
+                          << "INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '02', ?)"
+                          << "SELECT status FROM tblHeaderPPKB";
+    QTest::newRow("bay plan") << "BAPLIE2B"
+                              << "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, status, snrf) "
+                                 "VALUES ('000001', '2026-12-11', '02', ?)"
+                              << "SELECT status FROM tblHeaderBayplanBkr";
+    QTest::newRow("manifest") << "DOKMANIF"
+                              << "INSERT INTO tblStatusKom (car, jndokumen, status, snrf) VALUES ('M1', 'IN', '02', ?)"
+                              << "SELECT status FROM tblStatusKom";
+}
+
+void TestEdiComm::statusReachesAReferenceStoredWithBlanks()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, store);
+    QFETCH(QString, status);
+    BayplanQueue::registerCommHandler();
+    ManifestComm::registerCommHandler();
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            for (const char* m : {"BAPLIE2B", "DOKMANIF", "DOKTRDN"})
+                CommRun::unregisterHandler(QString::fromLatin1(m));
+        }
+    } unregister;
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    home.exec(store, {QStringLiteral(" r00042  ")});
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              "KPPBC TPK;R00042;" + message.toLatin1() + ";11/12/2026;10:15:30.00;DELIVERED\r\n");
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(home.scalar(status).toString(), QStringLiteral("03"));
+    QVERIFY(!QFileInfo::exists(QDir(home.file(QStringLiteral("errlog"))).filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
 }
 
 // The disk refuses the run's files from each of their writes on: a copy of

@@ -311,6 +311,7 @@ private Q_SLOTS:
     void unrecordedQueueRunHoldsBackOnlyItsOwnMessage();
     void cancel();
     void cancelToldEveryFailedCheck();
+    void cancelOfAReferenceStoredWithBlanks();
     void communicationRun();
     void communicationLines();
 };
@@ -1778,6 +1779,25 @@ void TestManifestMessage::cancelToldEveryFailedCheck()
                                             "Data Edinumber Trading Partner tidak ditemukan"}));
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+// A reference an older database stored with blanks around it, handed on
+// as the list shows it: the message is taken out of the queue by the
+// reference without them and its row goes.
+void TestManifestMessage::cancelOfAReferenceStoredWithBlanks()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    h.exec(QStringLiteral("UPDATE tblStatusKom SET snrf = ' ' || snrf || '  '"));
+    const QString padded = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(padded, kIn, QStringLiteral("IN"));
+    QCOMPARE(texts(cancelled.notices), QStringList{"Pembatalan Status Queued berhasil"});
+    QVERIFY(cancelled.done);
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 }
 
 // Queued, then sent by the stand-in translator: the status row and header

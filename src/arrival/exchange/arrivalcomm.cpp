@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/data/documentcodes.h"
+#include "common/data/storedreference.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/komlog.h"
 #include "platform/bulkstatements.h"
@@ -16,9 +17,9 @@
 
 namespace {
 const QString kArrivalMessage = QStringLiteral("DOKRKSP");
-const QString kArrivalRead = QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?");
+const QString kArrivalRead = QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is());
 // The arrival rows sent under one reference (snrf): one document's header rows.
-const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?");
+const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1").arg(StoredReference::Is());
 
 // Whether a stored status moves to the code: only forward, except that an
 // empty, missing or "XX" status takes any code; "99" is never left, and a
@@ -33,17 +34,6 @@ bool arrivalMoves(const QVariant& stored, const QString& code)
     return code != QLatin1String("XX");
 }
 
-// A reference as the table compares it: without regard to the case of ASCII
-// letters (the column's NOCASE).
-QString arrivalKeyOf(const QString& snrf)
-{
-    QString k = snrf;
-    for (QChar& c : k)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return k;
-}
-
 // The DOKRKSP lines of one log. Each line is one statement: its update, its
 // communication log line, or both together, so that a line that fails is
 // undone alone as a single statement is (no savepoint around it).
@@ -56,11 +46,11 @@ public:
         QStringList wanted;
         QSet<QString> asked;
         for (const CommLogLine& l : lines) {
-            const QString k = arrivalKeyOf(l.snrf);
+            const QString k = StoredReference::Key(l.snrf);
             if (m_headers.contains(k) || asked.contains(k))
                 continue;
             asked.insert(k);
-            wanted.append(l.snrf);
+            wanted.append(k);
         }
         if (wanted.isEmpty())
             return;
@@ -68,10 +58,10 @@ public:
         // look-up of one reference finds it.
         QSqlQuery q = Database::exec(
             QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
-                .arg(BulkStatements::isInList(QStringLiteral("snrf"))),
+                .arg(StoredReference::IsInList()),
             {BulkStatements::listValue(wanted)});
         while (q.next()) {
-            const QString k = arrivalKeyOf(q.value(0).toString());
+            const QString k = StoredReference::Key(q.value(0).toString());
             if (!m_headers.contains(k))
                 m_headers.insert(k, headerOf(q));
         }
@@ -133,7 +123,7 @@ private:
 
     Header& header(const QString& snrf)
     {
-        const QString k = arrivalKeyOf(snrf);
+        const QString k = StoredReference::Key(snrf);
         auto it = m_headers.find(k);
         if (it != m_headers.end())
             return *it;
@@ -152,7 +142,7 @@ private:
         return *m_update;
     }
 
-    QHash<QString, Header> m_headers;  // by reference (arrivalKeyOf)
+    QHash<QString, Header> m_headers;  // by reference (StoredReference::Key)
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
     KomLog::Writer m_log;
 };
@@ -168,7 +158,7 @@ CommRun::Forward ArrivalComm::UpdateStatusKom(const QString& snrf, const QString
 {
     CommRun::Forward f;
     const QString code = CommRun::LogStatusCode(word);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is()), {snrf});
     if (!q.next())
         return f;
     f.found = true;

@@ -5,6 +5,7 @@
 #include "common/data/notice.h"
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
+#include "common/data/storedreference.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -80,7 +81,8 @@ Notice notPutBack(const QString& car, const QString& snrf)
 // The car of the queued document of a reference; empty when none.
 QString carOfSnrf(const QString& snrf)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, status FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, status FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is()),
+                                 {snrf});
     return q.next() ? q.value(0).toString() : QString();
 }
 }
@@ -103,7 +105,7 @@ QString ArrivalQueue::PartnerOfCar(const QString& car)
 QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
 {
     return firstValue(QStringLiteral("SELECT b.nmlokal FROM tblHeaderPKK AS a, tblPartner AS b "
-                                     "WHERE a.snrf = ? AND a.kdkpbc = b.kdkpbc"),
+                                     "WHERE %1 AND a.kdkpbc = b.kdkpbc").arg(StoredReference::Is(QStringLiteral("a.snrf"))),
                       snrf);
 }
 
@@ -313,9 +315,9 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
         // longer queued.
         Transaction t;
         const QString car = carOfSnrf(snrf);
-        // The translator's own reference: the document is found by the
-        // reference as stored, blanks an older database stored around it and
-        // all, but the translator is given it, and answers it, without them.
+        // The translator's own reference: the reference without the blanks
+        // an older database stored around it, given to the translator as it
+        // answers it.
         const QString ref = snrf.trimmed();
         const QString action = QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.");
         // No document carries the reference any more: its message left the
@@ -350,7 +352,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return notices;
             }
             // The translator cancelled another message: this one stays queued.
-            if (TranslatorRun::ParseCancelLog(out.lines) != ref)
+            if (StoredReference::Key(TranslatorRun::ParseCancelLog(out.lines)) != StoredReference::Key(ref))
                 return notices;
             const bool putBack = ResetRkspQueue(snrf) > 0;
             t.commit();
@@ -390,7 +392,7 @@ int ArrivalQueue::ResetRkspQueue(const QString& snrf)
     // Only a document still queued goes back to READY.
     // The header rows still queued under the reference.
     return Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
-                                         "WHERE snrf = ? AND status = '02'"),
+                                         "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
                           {snrf})
         .numRowsAffected();
 }

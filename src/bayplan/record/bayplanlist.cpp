@@ -72,6 +72,15 @@ int BayplanList::reload(SqlListModel* model, Kind kind, const QString& agent, co
     return row >= 0 && model->fetchTo(row) ? row : 0;
 }
 
+BayplanList::Stored BayplanList::storedOf(const QString& key)
+{
+    // The key is "noaju|tgaju"; a date holds no "|".
+    const qsizetype bar = key.lastIndexOf(u'|');
+    if (bar < 0)
+        return {};
+    return {key.left(bar), key.mid(bar + 1)};
+}
+
 QList<BayplanList::Row> BayplanList::rows(Kind kind, const QString& agent)
 {
     const ListStatement st = statement(kind, agent);

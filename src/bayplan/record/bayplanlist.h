@@ -32,4 +32,12 @@ public:
     // the row of the document with the key (read up to it), 0 when it is no
     // longer listed, -1 for an empty list. Throws KavError.
     static int reload(SqlListModel* model, Kind kind, const QString& agent, const QString& key);
+    // The number and date of a list line's bay plan as stored, read from
+    // its key: blanks an older database stored around them and all, so the
+    // bay plan is found by them (the line shows them without the blanks).
+    struct Stored
+    {
+        QString noaju, tgaju;
+    };
+    static Stored storedOf(const QString& key);
 };

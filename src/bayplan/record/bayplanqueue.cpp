@@ -12,6 +12,7 @@
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
 #include "common/data/notice.h"
+#include "common/data/storedreference.h"
 #include "edi/comm/commrun.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
@@ -52,7 +53,7 @@ bool storedAs(Notices& notices, const QString& noaju, const QString& tgaju, cons
     QString status, storedSnrf;
     bool ok = false;
     try {
-        ok = stored(noaju, tgaju, status, storedSnrf) && status == code && (snrf.isNull() || storedSnrf == snrf);
+        ok = stored(noaju, tgaju, status, storedSnrf) && status == code && (snrf.isNull() || StoredReference::Key(storedSnrf) == StoredReference::Key(snrf));
     } catch (const KavError& e) {
         notices << Notice::errorBox(e);
         return false;
@@ -91,7 +92,7 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju, co
         if (!BayplanRecord::HasCargo(noaju, tgaju))
             return {Notice::mbox(QStringLiteral("Bayplan %1 belum mempunyai detil barang, tidak dikirim.\r\n"
                                                 "Isi detil barang di layar Bayplan lebih dulu, lalu ulangi.")
-                                     .arg(noaju),
+                                     .arg(noaju.trimmed()),
                                  MBoxIcon::NoEntry, QStringLiteral("Informasi"))};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
@@ -279,8 +280,7 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
         // it name no other message.
         const int putBack =
             Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
-                                          "WHERE noaju = ? AND tgaju = ? AND trim(snrf) = trim(?) COLLATE NOCASE "
-                                          "AND status = '02'"),
+                                          "WHERE noaju = ? AND tgaju = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
         t->commit();
@@ -309,7 +309,8 @@ void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word,
         throw CommRun::UnknownWord();
     // Every bay plan row with the reference (one message, one bay plan).
     QSqlQuery q = Database::exec(
-        QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
+        QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1")
+            .arg(StoredReference::Is()),
         {code, date, time, snrf});
     // No bay plan carries the reference (yet): the run keeps the line for
     // its next round and tells it.

@@ -65,6 +65,8 @@ void BayplanQueueWindow::cmdProses_Click()
     const QString key = m_model->key(row);
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
+    // The bay plan is found by its number and date as stored.
+    const BayplanList::Stored stored = BayplanList::storedOf(key);
     // The reference is taken with the number: the list may be read again
     // while the question is open, and its rows move.
     const QString snrf = m_kind == BayplanList::Kind::Queued ? m_model->text(row, 6) : QString();
@@ -80,12 +82,12 @@ void BayplanQueueWindow::cmdProses_Click()
     QString asked;
     if (m_kind == BayplanList::Kind::Ready) {
         try {
-            asked = QueueRows::Fingerprint(BayplanQueue::MessageRows(noaju, tgaju));
+            asked = QueueRows::Fingerprint(BayplanQueue::MessageRows(stored.noaju, stored.tgaju));
         } catch (const KavError& e) {
             ShowErrorMessage(e);
             return;
         }
     }
     AskAndRunOnDocument(QStringLiteral("Dokumen bayplan"), noaju, tgaju, Intent(), RunName(),
-                        [&] { return Act(noaju, tgaju, snrf, asked); }, [this, key] { FillList(key); });
+                        [&] { return Act(stored.noaju, stored.tgaju, snrf, asked); }, [this, key] { FillList(key); });
 }

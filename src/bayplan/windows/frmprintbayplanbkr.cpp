@@ -50,7 +50,9 @@ void frmPrintBayplanBkr::cmdCetak_Click()
     // Without a chosen row the first one is printed.
     const QModelIndex current = ui->lvBayplan->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
-    PrintBayplan(m_model->text(row, 0), m_model->text(row, 1));
+    // The bay plan is found by its number and date as stored.
+    const BayplanList::Stored stored = BayplanList::storedOf(m_model->key(row));
+    PrintBayplan(stored.noaju, stored.tgaju);
 }
 
 void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju)

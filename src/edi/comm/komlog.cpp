@@ -1,6 +1,7 @@
 #include "edi/comm/komlog.h"
 #include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
+#include "common/data/storedreference.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -61,7 +62,7 @@ bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const 
     QDate date = tgaju;
     if (!snrf.isEmpty()) {
         QSqlQuery h
-            = Database::exec(QStringLiteral("SELECT kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
+            = Database::exec(QStringLiteral("SELECT kddok, noaju, tgaju FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is()), {snrf});
         if (!h.next())
             return false;
         kind = DocumentKind(h.value(0).toString());

@@ -1,6 +1,7 @@
 #include "manifest/message/manifestcomm.h"
 
 #include "common/data/documentevents.h"
+#include "common/data/storedreference.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
 #include "manifest/message/manifestresponsestatus.h"
@@ -25,15 +26,16 @@ void ManifestComm::HandleLine(const CommLogLine& line)
     const bool trdn = line.message == kTrdn;
     Transaction t;
     QSqlQuery queued = Database::exec(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE snrf = ? AND status = '02'")
-            .arg(trdn ? QStringLiteral("tbl12_res_hdr") : QStringLiteral("tblStatusKom")),
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 AND status = '02'")
+            .arg(trdn ? QStringLiteral("tbl12_res_hdr") : QStringLiteral("tblStatusKom"), StoredReference::Is()),
         {line.snrf});
     if (queued.next() && queued.value(0).toLongLong() > 0) {
         QString kind;
         QString number;
         if (!trdn) {
             QSqlQuery row = Database::exec(
-                QStringLiteral("SELECT kodekirim, jndokumen, car FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
+                QStringLiteral("SELECT kodekirim, jndokumen, car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1")
+                    .arg(StoredReference::Is()),
                 {line.snrf});
             if (row.next()) {
                 kind = row.value(0).toString()
@@ -51,7 +53,8 @@ void ManifestComm::HandleLine(const CommLogLine& line)
     // Open manifest windows show the new status.
     if (moved) {
         QSqlQuery car = Database::exec(
-            QStringLiteral("SELECT car FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"), {line.snrf});
+            QStringLiteral("SELECT car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1").arg(StoredReference::Is()),
+            {line.snrf});
         if (car.next())
             DocumentEvents::notify(QStringLiteral("manifest"), {car.value(0).toString().trimmed()});
     }

@@ -2,6 +2,7 @@
 
 #include "common/data/documentcodes.h"
 #include "common/data/documentevents.h"
+#include "common/data/storedreference.h"
 #include "edi/exchange/queuejournal.h"
 #include "manifest/record/manifestmode.h"
 #include "platform/database.h"
@@ -286,7 +287,7 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
     // Read before it writes: the write lock from the start.
     Transaction t;
     // Recorded already (a run's answer read again): nothing twice.
-    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE %1 AND car = ?").arg(StoredReference::Is()), {snrf, m.car}).next())
         return Stored::AlreadyRecorded;
     const bool original = m.kind == QLatin1String("Original");
     const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
@@ -447,8 +448,8 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                                    "AND x.jamproses IS c.jamproses AND x.status IS c.status)")
                   : QString();
         QSqlQuery row = Database::exec(
-            QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? AND car = ? "
-                           "AND trim(jndokumen) = ?%1 ORDER BY rowid LIMIT 1").arg(lineRows),
+            QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE %1 AND car = ? "
+                           "AND trim(jndokumen) = ?%2 ORDER BY rowid LIMIT 1").arg(StoredReference::Is(), lineRows),
             chosen);
         if (!row.next()) {
             told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
@@ -490,8 +491,8 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // Read again after the run: a row the communication run moved on
         // meanwhile stays.
         const int removed =
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND car = ? AND trim(jndokumen) = ?%1 "
-                                          "AND status = '02'").arg(lineRows),
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE %1 AND car = ? AND trim(jndokumen) = ?%2 "
+                                          "AND status = '02'").arg(StoredReference::Is(), lineRows),
                            chosen)
                 .numRowsAffected();
         if (removed == 0) {

@@ -1,6 +1,7 @@
 #include "manifest/message/manifestresponsestatus.h"
 
 #include "common/data/documentcodes.h"
+#include "common/data/storedreference.h"
 #include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QVariant>
@@ -35,7 +36,8 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     const QString code = StatusCode(word);
     Transaction t;
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
+        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1")
+            .arg(StoredReference::Is()),
         {snrf});
     if (!q.next())
         return Outcome::NoRow;

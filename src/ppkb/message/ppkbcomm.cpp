@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/data/documentcodes.h"
+#include "common/data/storedreference.h"
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -14,10 +15,10 @@
 
 namespace {
 const QString kPpkbMessage = QStringLiteral("BERMAN");
-const QString kPpkbRead = QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE snrf = ?");
+const QString kPpkbRead = QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE %1").arg(StoredReference::Is());
 // The PPKB rows sent under one reference (snrf).
 const QString kPpkbUpdate =
-    QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?");
+    QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1").arg(StoredReference::Is());
 
 // Whether a stored status moves to the code: only forward, except that an
 // empty, blank, missing or "XX" status takes any code.
@@ -27,17 +28,6 @@ bool ppkbMoves(const QVariant& stored, const QString& code)
     if (stored.isNull() || s.trimmed().isEmpty() || s == QLatin1String("XX"))
         return true;
     return CommRun::StatusValue(s) < CommRun::StatusValue(code);
-}
-
-// A reference as the table compares it: without regard to the case of ASCII
-// letters (the column's NOCASE).
-QString ppkbKeyOf(const QString& snrf)
-{
-    QString k = snrf;
-    for (QChar& c : k)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return k;
 }
 
 // The BERMAN lines of one log; each line is one statement, undone alone
@@ -51,21 +41,21 @@ public:
         QStringList wanted;
         QSet<QString> asked;
         for (const CommLogLine& l : lines) {
-            const QString k = ppkbKeyOf(l.snrf);
+            const QString k = StoredReference::Key(l.snrf);
             if (m_status.contains(k) || asked.contains(k))
                 continue;
             asked.insert(k);
-            wanted.append(l.snrf);
+            wanted.append(k);
         }
         if (wanted.isEmpty())
             return;
         // The first PPKB of each reference in the table's order, as the
         // look-up of one reference finds it.
         QSqlQuery q = Database::exec(QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE %1 ORDER BY rowid")
-                                         .arg(BulkStatements::isInList(QStringLiteral("snrf"))),
+                                         .arg(StoredReference::IsInList()),
                                      {BulkStatements::listValue(wanted)});
         while (q.next()) {
-            const QString k = ppkbKeyOf(q.value(0).toString());
+            const QString k = StoredReference::Key(q.value(0).toString());
             if (!m_status.contains(k))
                 m_status.insert(k, Known{true, q.value(1)});
         }
@@ -102,7 +92,7 @@ private:
 
     Known& status(const QString& snrf)
     {
-        const QString k = ppkbKeyOf(snrf);
+        const QString k = StoredReference::Key(snrf);
         auto it = m_status.find(k);
         if (it != m_status.end())
             return *it;
@@ -114,7 +104,7 @@ private:
         return *m_status.insert(k, known);
     }
 
-    QHash<QString, Known> m_status;  // by reference (ppkbKeyOf)
+    QHash<QString, Known> m_status;  // by reference (StoredReference::Key)
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
 };
 }
@@ -129,7 +119,7 @@ CommRun::Forward PpkbComm::UpdateStatusPPKBKom(const QString& snrf, const QStrin
 {
     CommRun::Forward f;
     const QString code = CommRun::LogStatusCode(word);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE snrf = ?"), {snrf});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE %1").arg(StoredReference::Is()), {snrf});
     if (!q.next())
         return f;
     f.found = true;

@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/data/notice.h"
 #include "common/data/documentevents.h"
+#include "common/data/storedreference.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -157,7 +158,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
         // longer queued.
         Transaction t;
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB "
-                                                    "WHERE trim(snrf) = ? COLLATE NOCASE ORDER BY status = '02' DESC"),
+                                                    "WHERE %1 ORDER BY status = '02' DESC").arg(StoredReference::Is()),
                                      {snrf});
         QStringList queued;
         QString other;
@@ -194,7 +195,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
             return {cancelFailed(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."))};
         // The translator cancelled another message: this one stays queued.
         const QString cancelled = TranslatorRun::ParseCancelLog(out.lines);
-        if (cancelled != snrf)
+        if (StoredReference::Key(cancelled) != StoredReference::Key(snrf))
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
         const bool putBack = ResetPpkbQueue(snrf) > 0;
         t.commit();
@@ -222,7 +223,7 @@ int PpkbQueue::ResetPpkbQueue(const QString& snrf)
     // The header rows still queued under the reference, with or without
     // blanks an older database stored around it.
     return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
-                                         "WHERE trim(snrf) = trim(?) COLLATE NOCASE AND status = '02'"),
+                                         "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
                           {snrf})
         .numRowsAffected();
 }
