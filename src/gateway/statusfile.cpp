@@ -1,5 +1,8 @@
 #include "gateway/statusfile.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
 #include "common/data/documentcodes.h"
 #include <QDate>
 #include <QFile>
@@ -7,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -317,18 +321,45 @@ RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumb
 
 QStringList WriteManifestStatusFile(const QString& outbox, bool replace)
 {
+    // Each distinct row once, with the number of the first stored row that
+    // gives it.
     QSqlQuery q = Database::exec(QStringLiteral(
-        "SELECT DISTINCT a.car, a.kdgrup, a.kdpel, a.angkutke, a.nopos, a.subpos, a.subsubpos, a.status, a.snrf,"
-        " a.tgproses, a.jamproses, a.kdkpbc, a.jndokumen, a.kodekirim, b.nobc11, b.tgbc11"
-        " FROM tblStatusKom AS a, tblInManHeader AS b WHERE a.car = b.car"));
-    QList<std::pair<QString, QString>> lines;
+        "SELECT a.car, a.kdgrup, a.kdpel, a.angkutke, a.nopos, a.subpos, a.subsubpos, a.status, a.snrf,"
+        " a.tgproses, a.jamproses, a.kdkpbc, a.jndokumen, a.kodekirim, b.nobc11, b.tgbc11, MIN(a.rowid)"
+        " FROM tblStatusKom AS a, tblInManHeader AS b WHERE a.car = b.car"
+        " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16"));
+    struct Row
+    {
+        ManifestLine line;
+        qint64 day, rowid;
+        QString time;
+    };
+    QList<Row> rows;
     while (q.next()) {
-        ManifestLine l;
-        const QList<QString*> f = fields(l);
+        Row r;
+        const QList<QString*> f = fields(r.line);
         for (int i = 0; i < 16; ++i)
             *f.at(i) = q.value(i).toString();
-        addLine(lines, l.car, [&] { return ManifestLineText(l); });
+        // The time of the message's last status, in the queue's form or the
+        // communication log's; a date that does not read comes first.
+        const QDate day = ReadStoredDate(r.line.tgproses);
+        r.day = day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min();
+        r.time = r.line.jamproses;
+        r.time.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        r.time = r.time.leftJustified(6, u'0');
+        r.rowid = q.value(16).toLongLong();
+        rows << r;
     }
+    // A client's header takes the status of the last line of its car, so a
+    // car's lines follow its messages' times, the latest last (the order the
+    // gateway's own header took their statuses in), whatever the order of
+    // the stored rows (a re-sent original keeps the row of the first).
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
+        return std::tie(x.line.car, x.day, x.time, x.rowid) < std::tie(y.line.car, y.day, y.time, y.rowid);
+    });
+    QList<std::pair<QString, QString>> lines;
+    for (const Row& r : rows)
+        addLine(lines, r.line.car, [&] { return ManifestLineText(r.line); });
     return appendByDigit(outbox, QStringLiteral(".Manrps"), lines, replace);
 }
 

@@ -7,7 +7,8 @@
 // run, one pair per installation digit (the 21st character of a document's
 // car, the first of its agenda number): "<d>.Manrps", one line of 159
 // characters per message status of an inward manifest with the manifest's
-// BC 1.1 number and date, and "<d>.rksprps", one line of 44 characters per
+// BC 1.1 number and date (a car's lines by the time of each message's last
+// status, the latest last), and "<d>.rksprps", one line of 44 characters per
 // arrival row of an RKSP (its status and the row's BC 1.0 number), a car's
 // lines in the order of its arrival numbers. Fields are trimmed and padded to their widths;
 // the BC 1.0 and BC 1.1 dates (tgbc, tgbc11) are written as the short date

@@ -149,6 +149,8 @@ private slots:
     void sendWhileAnotherCopyChangesIt();
     void sendRksp();
     void statusFiles();
+    void newestMessageReadLast_data();
+    void newestMessageReadLast();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
@@ -976,6 +978,55 @@ void TestGateway::statusFiles()
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999' AND tgbc = '2024-01-22'"))
                  .toInt(),
              2);
+}
+
+void TestGateway::newestMessageReadLast_data()
+{
+    // Two messages of one manifest, the newer one's row stored first (as a
+    // re-sent original keeps its old row). Each row carries the time of its
+    // last status, in the queue's form (dd/MM/yyyy, HHmm) or the
+    // communication log's (yyyymmdd, HH:mm).
+    QTest::addColumn<QStringList>("newer");  // status, tgproses, jamproses
+    QTest::addColumn<QStringList>("older");
+    QTest::newRow("other month, other forms") << QStringList{"03", "20240302", "09:00"}
+                                              << QStringList{"04", "30/01/2024", "1030"};
+    QTest::newRow("same day, later time") << QStringList{"21", "02/03/2024", "0905"}
+                                          << QStringList{"05", "20240302", "08:59"};
+}
+
+void TestGateway::newestMessageReadLast()
+{
+    // A client's manifest header takes the status of the last line of its
+    // car: the lines of a car follow the times of their messages, the newest
+    // last, whatever order the gateway's rows are stored in.
+    QFETCH(QStringList, newer);
+    QFETCH(QStringList, older);
+    QByteArray manrps;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, ?, '000123', '05/03/2024')"),
+                {kCar, newer.at(0)});
+        const QString status = QStringLiteral(
+            "INSERT INTO tblStatusKom (car, kdgrup, status, snrf, tgproses, jamproses, jndokumen, kodekirim)"
+            " VALUES (?, '010', ?, ?, ?, ?, 'IN', ?)");
+        gw.exec(status, {kCar, newer.at(0), QStringLiteral("R2"), newer.at(1), newer.at(2), QStringLiteral("Original")});
+        gw.exec(status, {kCar, older.at(0), QStringLiteral("R1"), older.at(1), older.at(2), QStringLiteral("Perubahan")});
+        GatewayStatus::WriteManifestStatusFile(outbox, true);
+        manrps = readBytes(outbox + QStringLiteral("0.Manrps"));
+    }
+    const QStringList lines = splitCrLf(manrps);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).mid(92, 2), newer.at(0));
+
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps));
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 2);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCar}).toString(),
+             newer.at(0));
 }
 
 void TestGateway::cutStatusLineRefused_data()
