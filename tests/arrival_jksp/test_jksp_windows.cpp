@@ -198,6 +198,7 @@ private slots:
     void enterAloneKeepsWhatPickersFilled();
     void chosenAgentDeletedBeforeTheSave();
     void anotherCopyMeanwhile();
+    void newDocumentWhileTheOtherCopyTakesTheNumber();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -2071,4 +2072,33 @@ void TestJkspWindows::anotherCopyMeanwhile()
     QCOMPARE(script.last().prompt, QStringLiteral("Dokumen ini tidak dapat dihapus."));
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
     QCOMPARE(rows(), QStringLiteral("000001:V1,000041:VO,000042:V7"));
+}
+
+// Another copy of the program gives its document the number this new
+// document is about to take, and commits while this save is under way: the
+// save is refused in the program's words, the boxes stay for another number,
+// and the other copy's document is the only one under that number.
+void TestJkspWindows::newDocumentWhileTheOtherCopyTakesTheNumber()
+{
+    TestHome home;
+    const QString other = oneDocument(home);
+    const QString car = carOf(QStringLiteral("700041"));
+    OtherCopyProcess copy(home);
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, AddButton)->click();
+    ui.dtpTgaju->setDate(kTgaju);
+    type(ui.txtKdkpbc, kOffice, true);
+    chooseShip(&w, QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QVERIFY(copy.holdJksp(other, QStringLiteral("car=") + car, 2500));
+    script.answer(0).answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY(copy.release(true));
+    QCOMPARE(mboxPrompts(script), (QStringList{"Apakah data akan disimpan ?",
+                                               "Dokumen JKSP belum lengkap.\r\nAnda tetap ingin menyimpannya ?",
+                                               "Nomor pengajuan ini sudah ada."}));
+    QVERIFY(w.entryFlag());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car || ':' || noaju) FROM tblHeaderPKK")).toString(),
+             car + QStringLiteral(":700001"));
 }

@@ -402,6 +402,11 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
 {
     SaveOutcome out;
     try {
+        // The checks and the writes are one transaction, under the write
+        // lock: a number another copy of the program gives its document
+        // meanwhile is seen by the check, and refused in the program's words
+        // rather than met at the table's key.
+        Transaction t;
         const QString car = f.isNew ? BuildCar(f.kode, f.tgaju, f.noaju) : f.storedCar;
         // A stored document is checked under the number it is stored under:
         // its arrival rows carry that one, whatever the agent's data say now.
@@ -437,7 +442,6 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
                 out.focus = Field::Noaju;
                 return out;
             }
-            Transaction t;
             InsertHeader(f, car, out.status, out.notices);
             keepEditWhenFilesCannotHold();
             t.commit();
@@ -445,7 +449,6 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             // The stored status, read where it is written: a document queued
             // or sent since the edit began is not written over, and one that
             // is gone is not "saved" into nothing.
-            Transaction t;
             const std::optional<QString> stored = RkspRecord::StoredStatus(f.storedCar);
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
