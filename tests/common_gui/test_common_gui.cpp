@@ -1,4 +1,5 @@
 #include "common/dialogs/dialogseam.h"
+#include "platform/database.h"
 #include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "common/windows/frmcaridata.h"
@@ -148,6 +149,7 @@ private slots:
     void mboxLayout();
     void mboxPromptAndColours();
     void errorBox();
+    void boxUnderTheWriteLockFailsTheTest();
     void msgBoxDefaultButton();
     void msgBoxHoldsItsTitle();
     void statusText();
@@ -175,6 +177,25 @@ private slots:
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
+
+void TestCommonGui::boxUnderTheWriteLockFailsTheTest()
+{
+    // Every test program fails a box shown while the write lock is held;
+    // a read-only transaction or one that has ended does not.
+    TestHome home;
+    DialogScript script;
+    {
+        Transaction readOnly(Transaction::ReadOnly);
+        MsgBox(QStringLiteral("Dibaca saja"));
+    }
+    {
+        Transaction writing;
+        QEXPECT_FAIL("", "a box under the write lock fails the test", Continue);
+        MsgBox(QStringLiteral("Ditolak"));
+    }
+    MsgBox(QStringLiteral("Sesudah transaksi"));
+    QCOMPARE(script.count(), 3);
+}
 
 void TestCommonGui::mboxAnswers_data()
 {

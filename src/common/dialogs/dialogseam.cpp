@@ -26,12 +26,22 @@ struct SeamState
     int unattendedDepth = 0;
     QStringList unattended;  // what unattended runs did not show
     std::function<void()> whileOpen;  // runs while the next box is open
+    std::function<void(const DialogRequest&)> lockWatch;
 };
+
 
 SeamState& state()
 {
     static SeamState s;
     return s;
+}
+
+// Tells the watch of a box that would wait for the clerk with the write lock held.
+void watchWriteLock(const DialogRequest& r)
+{
+    SeamState& s = state();
+    if (s.lockWatch && Transaction::HoldsWriteLock())
+        s.lockWatch(r);
 }
 
 QVariant defaultAnswer(const DialogRequest& r)
@@ -94,6 +104,7 @@ QVariant DialogSeam::ask(DialogRequest request)
         s.unattended << (request.prompt.isEmpty() ? request.title : request.prompt);
         return cautiousAnswer(request);
     }
+    watchWriteLock(request);
     if (s.scriptDepth > 0) {
         s.shown.append(request);
         if (s.whileOpen)
@@ -118,11 +129,12 @@ void DialogSeam::runModal(QObject* window, const std::function<void()>& realExec
         s.unattended << QStringLiteral("Jendela %1 tidak dibuka.").arg(window ? window->objectName() : QString());
         return;
     }
+    DialogRequest r;
+    r.kind = DialogRequest::Modal;
+    r.window = window;
+    r.windowName = window ? window->objectName() : QString();
+    watchWriteLock(r);
     if (s.scriptDepth > 0) {
-        DialogRequest r;
-        r.kind = DialogRequest::Modal;
-        r.window = window;
-        r.windowName = window ? window->objectName() : QString();
         s.shown.append(r);
         if (!s.answers.empty()) {
             Answer a = s.answers.front();
@@ -138,6 +150,10 @@ void DialogSeam::runModal(QObject* window, const std::function<void()>& realExec
 void DialogSeam::whileNextBoxIsOpen(std::function<void()> action) { state().whileOpen = std::move(action); }
 
 void DialogSeam::setBackend(Backend backend) { state().backend = std::move(backend); }
+void DialogSeam::setWriteLockWatch(std::function<void(const DialogRequest&)> watch)
+{
+    state().lockWatch = std::move(watch);
+}
 bool DialogSeam::scripted() { return state().scriptDepth > 0; }
 
 void DialogSeam::beginScript()

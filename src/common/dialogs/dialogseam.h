@@ -62,6 +62,11 @@ public:
     static void runModal(QObject* window, const std::function<void()>& realExec);
 
     static void setBackend(Backend backend);
+    // Told of every box and modal window asked while this process holds the
+    // working database's write lock: one waiting for the clerk then keeps
+    // every other copy of the program from writing. The test programs fail
+    // the test that did it; the program itself installs none.
+    static void setWriteLockWatch(std::function<void(const DialogRequest&)> watch);
 
     // Scripting (tests).
     static bool scripted();
