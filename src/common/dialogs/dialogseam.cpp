@@ -29,7 +29,6 @@ struct SeamState
     std::function<void(const DialogRequest&)> lockWatch;
 };
 
-
 SeamState& state()
 {
     static SeamState s;
