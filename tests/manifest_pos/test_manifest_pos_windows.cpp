@@ -928,6 +928,17 @@ void TestManifestPosWindows::newPosTakesTheNextNumberAsItIsStored_data()
         "VALUES ('04030012345620240301000001', '01I', '0003', '', '', 'BLX')")
                                << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BLX", "0004/=BL3"}
                                << QStringLiteral("0004");
+    // Plain pos stored as an older installation left them (sub numbers "00",
+    // blank or missing) beside parts: every row of the group holds its number.
+    QTest::newRow("sub numbers stored 00 or blank") << QStringLiteral(
+        "UPDATE tblInManDetil SET subpos = '00', subsubpos = '00' WHERE nobl = 'BL1'; "
+        "UPDATE tblInManDetil SET subsubpos = '00' WHERE nobl = 'BL1A'; "
+        "UPDATE tblInManDetil SET subpos = '  ', subsubpos = NULL WHERE nobl = 'BL2'; "
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+        "VALUES ('04030012345620240301000001', '01I', '0003', '00', '00', 'BLX'), "
+        "('04030012345620240301000001', '01I', '0003', '01', '00', 'BLXA')")
+        << QStringList{"0001/00=BL1", "0001/01=BL1A", "0002/  =BL2", "0003/00=BLX", "0003/01=BLXA", "0004/=BL3"}
+        << QStringLiteral("0004");
 }
 
 void TestManifestPosWindows::newPosTakesTheNextNumberAsItIsStored()
