@@ -51,6 +51,22 @@ bool ListChoice::refuseWithoutChoice(const QAbstractItemView* view, const SqlLis
     return true;
 }
 
+int ListChoice::rowAsShown(QAbstractItemView* view, SqlListModel* model, int row)
+{
+    const QStringList shown = model->rowTexts(row);
+    view->setCurrentIndex(model->index(row, 0));
+    rereadKeeping(view, model);
+    if (!model->lastError().isEmpty()) {
+        ShowErrorMessage(KavError(0, model->lastError(), QStringLiteral("SqlListModel")));
+        return -1;
+    }
+    const int now = chosenRow(view, model);
+    if (now >= 0 && model->rowTexts(now) == shown)
+        return now;
+    tellChooseAgain();
+    return -1;
+}
+
 void ListChoice::tellChooseAgain()
 {
     ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),
