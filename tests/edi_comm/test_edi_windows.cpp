@@ -79,6 +79,7 @@ private Q_SLOTS:
     void queueWaitsForTheEntryWindowsTyping();
     void queueOfADocumentStoredAnewMeanwhile();
     void queueOfALineReplacedSinceTheListWasRead();
+    void secondLineOfADocumentListedTwiceIsAsked();
 };
 
 // An RKSP of ship R001 stored complete and checked READY (the standard
@@ -434,6 +435,30 @@ void TestEdiWindows::queueOfALineReplacedSinceTheListWasRead()
     QCOMPARE(count(list), 1);
     QCOMPARE(list->model()->index(0, 2).data().toString(), QStringLiteral("KAPAL LAIN"));
     QCOMPARE(list->currentIndex().row(), 0);
+}
+
+// An RKSP with two arrivals is listed on two lines; the second, chosen and
+// unchanged, goes on to the question.
+void TestEdiWindows::secondLineOfADocumentListedTwiceIsAsked()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
+    home.exec(QStringLiteral("CREATE TABLE second AS SELECT * FROM tblDetilPKK WHERE car = ?"), {saved.car});
+    home.exec(QStringLiteral("UPDATE second SET nodatang = nodatang || 'B', tgtiba = '2026-12-30'"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK SELECT * FROM second"));
+    frmGenRKSP gen;
+    QTreeView* list = gen.widgets().lvRKSP;
+    QCOMPARE(count(list), 2);
+    QVERIFY(list->model()->index(0, 3).data() != list->model()->index(1, 3).data());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    script.answer(MBoxAnswer::Tidak);
+    gen.widgets().cmdProses->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("akan dikirim")), qPrintable(script.last().prompt));
+    QCOMPARE(list->currentIndex().row(), 1);
 }
 
 void TestEdiWindows::wholeRoadFromReadyToBc10()

@@ -54,15 +54,21 @@ bool ListChoice::refuseWithoutChoice(const QAbstractItemView* view, const SqlLis
 int ListChoice::rowAsShown(QAbstractItemView* view, SqlListModel* model, int row)
 {
     const QStringList shown = model->rowTexts(row);
+    const QString key = model->key(row);
     view->setCurrentIndex(model->index(row, 0));
     rereadKeeping(view, model);
     if (!model->lastError().isEmpty()) {
         ShowErrorMessage(KavError(0, model->lastError(), QStringLiteral("SqlListModel")));
         return -1;
     }
-    const int now = chosenRow(view, model);
-    if (now >= 0 && model->rowTexts(now) == shown)
-        return now;
+    // A document listed on more than one line (an RKSP with two arrivals)
+    // is chosen again at its first line; its lines stand together.
+    for (int now = chosenRow(view, model); now >= 0 && model->fetchTo(now) && model->key(now) == key; ++now) {
+        if (model->rowTexts(now) == shown) {
+            view->setCurrentIndex(model->index(now, 0));
+            return now;
+        }
+    }
     tellChooseAgain();
     return -1;
 }
