@@ -515,6 +515,33 @@ private slots:
         QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("01V77"));
     }
 
+    // The bay plan is deleted and another stored under its number and date
+    // (another ship) after the list was read and before "Proses": the line
+    // chosen shows the old one, so nothing is asked or written; the list is
+    // read again and shows the bay plan as stored.
+    void buildOfALineReplacedSinceTheListWasRead()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        addPlanWithCargo("01", cargoRow(), h);
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        DialogScript script;
+        frmGenBayplanBkr g;
+        QAbstractItemModel* list = g.widgets().lvBayplan->model();
+        g.widgets().lvBayplan->setCurrentIndex(list->index(0, 0));
+        QVERIFY(BayplanRecord::DeleteIfDeletable(h.noaju, h.tgaju).done);
+        h.nmkapal = "KAPAL LAIN";
+        addPlanWithCargo("01", cargoRow(), h);
+        script.answer(0);
+        g.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), QStringList{"Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."});
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QCOMPARE(home.scalar("SELECT status || nmkapal FROM tblHeaderBayplanBkr").toString(), QString("01KAPAL LAIN"));
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->index(0, 3).data().toString(), QString("KAPAL LAIN"));
+    }
+
     void queueAndCancelRefuseStaleLines()
     {
         TestHome home;
@@ -529,9 +556,10 @@ private slots:
         // Both moved on after the lists were read.
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '00' WHERE noaju = '0000000001'");
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '03' WHERE noaju = '0000000002'");
+        // The generation window reads its list again before it asks.
         script.answer(0);
         g.widgets().cmdProses->click();
-        QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
+        QCOMPARE(script.last().prompt, QString("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
         QCOMPARE(g.widgets().lvBayplan->model()->rowCount(), 0);
         script.answer(0);

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void wholeRoadFromReadyToBc10();
     void queueWaitsForTheEntryWindowsTyping();
     void queueOfADocumentStoredAnewMeanwhile();
+    void queueOfALineReplacedSinceTheListWasRead();
+    void secondLineOfADocumentListedTwiceIsAsked();
 };
 
 // An RKSP of ship R001 stored complete and checked READY (the standard
@@ -399,6 +401,64 @@ void TestEdiWindows::queueOfADocumentStoredAnewMeanwhile()
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmnahkoda || '|' || status FROM tblHeaderPKK WHERE car = ?"), {saved.car})
                  .toString(),
              QStringLiteral("NAHKODA LAIN|01"));
+}
+
+// The document is deleted and stored anew under its key (another ship's
+// name) after the list was read and before "Proses": the line the clerk
+// chose shows the old document, so nothing is asked or queued; the list is
+// read again and shows the document as stored.
+void TestEdiWindows::queueOfALineReplacedSinceTheListWasRead()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
+    frmGenRKSP gen;
+    QTreeView* list = gen.widgets().lvRKSP;
+    QCOMPARE(count(list), 1);
+    QCOMPARE(list->model()->index(0, 2).data().toString(), QStringLiteral("KAPAL EMPAT"));
+    for (const char* table : {"tblDetilPKK", "tblHeaderPKK"}) {
+        home.exec(QStringLiteral("CREATE TABLE kept_%1 AS SELECT * FROM %1 WHERE car = ?").arg(QLatin1String(table)), {saved.car});
+        home.exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(QLatin1String(table)), {saved.car});
+    }
+    for (const char* table : {"tblHeaderPKK", "tblDetilPKK"})
+        home.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM kept_%1").arg(QLatin1String(table)));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL LAIN' WHERE car = ?"), {saved.car});
+
+    script.answer(0);
+    gen.widgets().cmdProses->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {saved.car}).toString(),
+             QStringLiteral("01"));
+    QCOMPARE(count(list), 1);
+    QCOMPARE(list->model()->index(0, 2).data().toString(), QStringLiteral("KAPAL LAIN"));
+    QCOMPARE(list->currentIndex().row(), 0);
+}
+
+// An RKSP with two arrivals is listed on two lines; the second, chosen and
+// unchanged, goes on to the question.
+void TestEdiWindows::secondLineOfADocumentListedTwiceIsAsked()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
+    home.exec(QStringLiteral("CREATE TABLE second AS SELECT * FROM tblDetilPKK WHERE car = ?"), {saved.car});
+    home.exec(QStringLiteral("UPDATE second SET nodatang = nodatang || 'B', tgtiba = '2026-12-30'"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK SELECT * FROM second"));
+    frmGenRKSP gen;
+    QTreeView* list = gen.widgets().lvRKSP;
+    QCOMPARE(count(list), 2);
+    QVERIFY(list->model()->index(0, 3).data() != list->model()->index(1, 3).data());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    script.answer(MBoxAnswer::Tidak);
+    gen.widgets().cmdProses->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("akan dikirim")), qPrintable(script.last().prompt));
+    QCOMPARE(list->currentIndex().row(), 1);
 }
 
 void TestEdiWindows::wholeRoadFromReadyToBc10()

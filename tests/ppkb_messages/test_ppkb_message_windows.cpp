@@ -708,6 +708,39 @@ private slots:
         QCOMPARE(script.prompts().last(), QStringLiteral("Bentuk EDIFACT sukses."));
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("02"));
     }
+    // The document is deleted and another restored under its number (another
+    // ship) after the list was read and before "Proses": the line chosen
+    // shows the old one, so nothing is asked or queued; the list is read
+    // again and shows the document as stored.
+    void buildOfALineReplacedSinceTheListWasRead()
+    {
+        TestHome home;
+        addReference(home);
+        QVariantMap other = header();
+        other["nmkapal"] = "KM LAIN";
+        insert(home, other);
+        QCOMPARE(PpkbTransfer::Write({"ABC-000123"}), 1);
+        const QString file = home.file("EDIPPKB.FLT");
+        QVERIFY(QFile::copy(PpkbTransfer::WorkFile(), file));
+        home.exec("DELETE FROM tblHeaderPPKB");
+        home.exec("DELETE FROM tblDetilPPKB");
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        OtherCopyProcess copy(home);
+        frmGenEdiPPKB gen;
+        QTreeWidget* list = gen.widgets().lvPPKB;
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QVERIFY(list->topLevelItem(0)->text(2) != QStringLiteral("KM LAIN"));
+        QCOMPARE(copy.run({"ppkb-delete", "ABC-000123"}), 0);
+        QCOMPARE(copy.run({"ppkb-restore", file}), 0);
+        DialogScript script;
+        script.answer(0);
+        gen.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), QStringList{"Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."});
+        QCOMPARE(home.scalar("SELECT nmkapal || '|' || status FROM tblHeaderPPKB").toString(), QStringLiteral("KM LAIN|01"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("KM LAIN"));
+    }
 };
 
 QTEST_MAIN(TestPpkbMessageWindows)

@@ -1,5 +1,7 @@
 #include "arrival/exchange/gendocumentlist.h"
 
+#include "arrival/lists/listchoice.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <QTreeView>
@@ -74,7 +76,11 @@ void GenDocumentList::Proses()
         return;
     }
     const QModelIndex current = m_list->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
+    // The line as the clerk chose it: the document may have been changed,
+    // or deleted and stored anew under its key, since the list was read.
+    const int row = ListChoice::rowAsShown(m_list, m_model, current.isValid() ? current.row() : 0);
+    if (row < 0)
+        return;
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
     const QString car = m_model->key(row);

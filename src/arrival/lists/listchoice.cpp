@@ -51,6 +51,28 @@ bool ListChoice::refuseWithoutChoice(const QAbstractItemView* view, const SqlLis
     return true;
 }
 
+int ListChoice::rowAsShown(QAbstractItemView* view, SqlListModel* model, int row)
+{
+    const QStringList shown = model->rowTexts(row);
+    const QString key = model->key(row);
+    view->setCurrentIndex(model->index(row, 0));
+    rereadKeeping(view, model);
+    if (!model->lastError().isEmpty()) {
+        ShowErrorMessage(KavError(0, model->lastError(), QStringLiteral("SqlListModel")));
+        return -1;
+    }
+    // A document listed on more than one line (an RKSP with two arrivals)
+    // is chosen again at its first line; its lines stand together.
+    for (int now = chosenRow(view, model); now >= 0 && model->fetchTo(now) && model->key(now) == key; ++now) {
+        if (model->rowTexts(now) == shown) {
+            view->setCurrentIndex(model->index(now, 0));
+            return now;
+        }
+    }
+    tellChooseAgain();
+    return -1;
+}
+
 void ListChoice::tellChooseAgain()
 {
     ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi."),

@@ -22,6 +22,14 @@ public:
     // Tells the clerk to choose again when the list has rows but none is
     // chosen, and returns true then.
     static bool refuseWithoutChoice(const QAbstractItemView* view, const SqlListModel* model);
+    // The row `row` (the one the action works on) as the list shows it now:
+    // the list is read again, keeping that document chosen, and its row is
+    // given when it still shows the texts the clerk chose. When the document
+    // has gone, or its line shows other texts (changed, or deleted and
+    // stored anew under its key, since the list was read), the clerk is told
+    // to choose again and -1 is given; the list then shows the rows as
+    // stored. A failed read is shown, and gives -1.
+    static int rowAsShown(QAbstractItemView* view, SqlListModel* model, int row);
     // The message that asks for a new choice, for a list of another kind.
     static void tellChooseAgain();
 };

@@ -61,7 +61,15 @@ void BayplanQueueWindow::cmdProses_Click()
     }
     if (ListChoice::refuseWithoutChoice(m_list, m_model))
         return;
-    const int row = ListChoice::chosenRow(m_list, m_model);
+    int row = ListChoice::chosenRow(m_list, m_model);
+    // The line as the clerk chose it: the bay plan may have been changed, or
+    // deleted and stored anew under its number and date, since the list was
+    // read.
+    if (m_kind == BayplanList::Kind::Ready) {
+        row = ListChoice::rowAsShown(m_list, m_model, row);
+        if (row < 0)
+            return;
+    }
     const QString key = m_model->key(row);
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);

@@ -60,6 +60,23 @@ void frmGenEdiPPKB::cmdProses_Click()
         ListChoice::tellChooseAgain();
         return;
     }
+    // The line as the clerk chose it: the document may have been changed,
+    // or deleted and stored anew under its number, since the list was read.
+    // The list is read again and the line acted on only while it shows the
+    // same.
+    const auto texts = [](const QTreeWidgetItem* i) {
+        QStringList out;
+        for (int c = 0; c < i->columnCount(); ++c)
+            out << i->text(c);
+        return out;
+    };
+    const QStringList shown = texts(item);
+    FillReadyList(PpkbListView::Gone::NoRow);
+    item = ui->lvPPKB->currentItem();
+    if (!item || texts(item) != shown) {
+        ListChoice::tellChooseAgain();
+        return;
+    }
     const QString noaju = item->text(0);
     if (RefuseWhileEnteredElsewhere(PpkbQueue::Family(), noaju))
         return;
