@@ -156,7 +156,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // by another copy of the program that landed while the message was
         // made is not sent as the earlier data.
         const auto changedBeforeQueue = [&] {
-            if (QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car)))
+            if (QueueRows::Unchanged(rows, MessageRows(car)))
                 return false;
             if (!run.silent)
                 notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
@@ -238,7 +238,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         {
             // The answer and the end of the job together.
             Transaction t;
-            changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(car));
+            changed = !QueueRows::Unchanged(rows, MessageRows(car));
             stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
             if (run.handedOn)
                 *run.handedOn = stored;

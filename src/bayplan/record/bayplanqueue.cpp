@@ -145,7 +145,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
         // The rows the message was made of, read again under the lock: a
         // save by another copy of the program that landed while the message
         // was made is not sent as the earlier data.
-        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju)))
+        if (!QueueRows::Unchanged(rows, MessageRows(noaju, tgaju)))
             return {error(QueueRows::ChangedBeforeQueue())};
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
@@ -187,8 +187,7 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
                       QStringLiteral("Status translator \"%1\" tidak dikenal.").arg(log.word) + kCrLf + queued)};
     try {
         Transaction t;
-        const bool changed =
-            !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju, tgaju));
+        const bool changed = !QueueRows::Unchanged(rows, MessageRows(noaju, tgaju));
         const bool taken = !changed && StoreQueued(noaju, tgaju, log);
         QueueJournal::Done();
         t.commit();

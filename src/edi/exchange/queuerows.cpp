@@ -72,8 +72,12 @@ QJsonObject QueueRows::Noted(QJsonObject job, const QList<Rows>& rows)
 
 bool QueueRows::Unchanged(const QJsonObject& job, const QList<Rows>& rows)
 {
-    const QString kept = job.value(QLatin1String(kKey)).toString();
-    return kept.isEmpty() || kept == Fingerprint(rows);
+    return Unchanged(job.value(QLatin1String(kKey)).toString(), rows);
+}
+
+bool QueueRows::Unchanged(const QString& fingerprint, const QList<Rows>& rows)
+{
+    return fingerprint.isEmpty() || fingerprint == Fingerprint(rows);
 }
 
 QString QueueRows::ChangedMeanwhile(const QString& snrf)

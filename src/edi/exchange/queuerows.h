@@ -35,6 +35,8 @@ QJsonObject Noted(QJsonObject job, const QList<Rows>& rows);
 // Whether the rows are still what the job's fingerprint says (a job noted
 // without one, by an older program, is taken as unchanged). Throws KavError.
 bool Unchanged(const QJsonObject& job, const QList<Rows>& rows);
+// The same for a fingerprint kept apart from a job (empty: unchanged).
+bool Unchanged(const QString& fingerprint, const QList<Rows>& rows);
 
 // The clerk's message for a document changed while its message was made:
 // the translator queued `snrf`, which holds the earlier data.

@@ -202,7 +202,7 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
     // by another copy of the program that landed while the message was
     // made is not sent as the earlier data.
     try {
-        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}}, MessageRows(m.car, m.direction))) {
+        if (!QueueRows::Unchanged(m.rows, MessageRows(m.car, m.direction))) {
             if (attended)
                 told << critical(QueueRows::ChangedBeforeQueue());
             return outcome;
@@ -340,8 +340,7 @@ ManifestQueue::Outcome ManifestQueue::RecordQueuedManifest(const Message& m, con
     try {
         // The answer and the end of the queue job together.
         Transaction t;
-        changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), m.rows}},
-                                        MessageRows(m.car, m.direction));
+        changed = !QueueRows::Unchanged(m.rows, MessageRows(m.car, m.direction));
         if (!changed)
             stored = StoreQueuedManifest(m, snrf);
         QueueJournal::Done();

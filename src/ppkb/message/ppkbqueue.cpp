@@ -78,7 +78,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         // The rows the message was made of, read again under the lock: a
         // save by another copy of the program that landed while the message
         // was made is not sent as the earlier data.
-        if (!QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju)))
+        if (!QueueRows::Unchanged(rows, MessageRows(noaju)))
             return {Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, QStringLiteral("Error"))};
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
@@ -105,7 +105,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         bool changed = false;
         {
             Transaction t;
-            changed = !QueueRows::Unchanged(QJsonObject{{QLatin1String(QueueRows::kKey), rows}}, MessageRows(noaju));
+            changed = !QueueRows::Unchanged(rows, MessageRows(noaju));
             stored = !changed && UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
             t.commit();
