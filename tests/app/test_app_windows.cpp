@@ -37,6 +37,8 @@
 #include "common/data/settings.h"
 #include "platform/database.h"
 #include <QJsonObject>
+#include "manifest/entry/frmman_hs.h"
+#include "manifest/entry/ui_frmman_hs.h"
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/ui_frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"
@@ -1125,6 +1127,12 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     QTest::keyClicks(adv->widgets().txt_ad_0, QStringLiteral("009"));
     QVERIFY(HoldsTypedInput(adv));
     expected << QStringLiteral("- ") + adv->windowTitle();
+    // An HS code typed into the master list.
+    auto* hs = qobject_cast<frmman_hs*>(registry.show(WindowNames::frmman_hs, true));
+    QVERIFY(hs && !HoldsTypedInput(hs));
+    QTest::keyClicks(hs->widgets().txt_hs_0, QStringLiteral("0101"));
+    QVERIFY(HoldsTypedInput(hs));
+    expected << QStringLiteral("- ") + hs->windowTitle();
     // A JKSP arrival row being added.
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen, moda) "
                              "VALUES ('04030012345620210303700001', '700001', '2021-03-03', '957', '00', 'AG1', '1')"));
@@ -1166,6 +1174,11 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     QVERIFY(!HoldsTypedInput(bayplan));
     adv->widgets().cmd_add->click();
     QVERIFY(!HoldsTypedInput(adv));
+    // The HS code stored: nothing is held any more.
+    QTest::keyClicks(hs->widgets().txt_hs_1, QStringLiteral("KUDA"));
+    hs->widgets().cmd_isi->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT hs || '|' || Description FROM tbl_hs")).toString(), QStringLiteral("0101|KUDA"));
+    QVERIFY(!HoldsTypedInput(hs));
     arrivalRows->button(DetJkspButton::Cancel)->click();
     QVERIFY(!HoldsTypedInput(arrivalRows));
     arrivalRows->close();

@@ -248,6 +248,34 @@ const QStringList kReadOnlyKnownFaults = {
 const QStringList kTypingKnownFaults = {
 };
 
+// Windows whose boxes take typing that is no record being added or changed
+// (a list's search, an action's parameters): the program's end, a menu or a
+// list may drop it. Every other window that takes typing says it holds it
+// (HoldsTypedInput), so the exit question names it and nothing from outside
+// replaces it. "window: reason".
+const QStringList kTypedNotHeld = {
+    // Lists: their boxes narrow and search the rows.
+    QStringLiteral("frmListJKSP: a list's filter and search"),
+    QStringLiteral("frmListKapal: a list's search"),
+    QStringLiteral("frmListNamaPBM: a list's search"),
+    QStringLiteral("frmListPBM: a list's search"),
+    QStringLiteral("frmListPKK: a list's filters and search"),
+    QStringLiteral("frmListPelabuhan: a list's search"),
+    QStringLiteral("frmListmanif: a list's filters and search"),
+    QStringLiteral("frmListmanifDtl: a list's filters and search"),
+    QStringLiteral("frmExtImptJKSP: the backup list's filter and search"),
+    QStringLiteral("frmExtImptPKK: the backup list's filter and search"),
+    QStringLiteral("frmExtImptPKKImp: the restore list's filter and search"),
+    // Actions: their boxes name what the action takes; nothing is kept.
+    QStringLiteral("FrmManifesCetak: the pos range of a print"),
+    QStringLiteral("frmCetakSSPCP: the manifest of a print"),
+    QStringLiteral("frmAngkatTransfer: the transfer file to read"),
+    QStringLiteral("frmManifestPecah: the manifest, pos and file of a pos split"),
+    QStringLiteral("frmPindah2: the folder of an older installation"),
+    QStringLiteral("frmPindahBC10: the folder of an older installation"),
+    QStringLiteral("frmUpdate: the document and new number of a renumbering"),
+};
+
 // "..." buttons of other areas' windows that open nothing. "window.button: reason".
 const QStringList kEllipsisKnownFaults = {
 };
@@ -407,6 +435,8 @@ private:
     // What typing into the boxes of windows found.
     struct BoxSweep {
         QStringList readOnlyFound, deaf, byRuleFound, typedKeys;
+        // Windows whose box took typing but which do not say they hold it.
+        QStringList typedNotHeld;
         int typed = 0;
     };
     // Types into every text box of a window, after starting a new record
@@ -524,6 +554,9 @@ void TestWindowBoxes::typeIntoBoxes(const QString& name, QWidget* window, Dialog
         settle();
         if (!box)
             continue;
+        if (textOf(box) != before && window->isVisible() && !HoldsTypedInput(window)
+            && !sweep.typedNotHeld.contains(name))
+            sweep.typedNotHeld << name;
         if (textOf(box) == before && script.count() == shown) {
             // A box filled from its picker only (the date boxes) opens it
             // with F1 instead.
@@ -553,6 +586,7 @@ void TestWindowBoxes::everyBoxTakesTyping()
             typable << k;
     QVERIFY2(typable.isEmpty(), qPrintable(QStringLiteral("read-only by rule, but not found read-only: ") + typable.join(u' ')));
     compare(QStringLiteral("box deaf to typing:"), sweep.deaf, kTypingKnownFaults);
+    compare(QStringLiteral("typed, not held:"), sweep.typedNotHeld, kTypedNotHeld);
 }
 
 // The customs documents of a pos of a manifest being entered (EDIT): the

@@ -42,7 +42,10 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     m_bound->bind(ui->txt_hs_0, QStringLiteral("hs"), trimmed);
     m_bound->bind(ui->txt_hs_1, QStringLiteral("Description"), trimmed);
     connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs::cmd_isi_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { m_bound->showNone(); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        m_bound->showNone();
+        settle();
+    });
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lst_hs, &QTreeView::doubleClicked, this, &frmman_hs::copySelected);
     connect(ui->txt_hs_1, &QPlainTextEdit::textChanged, this, [this] {
@@ -60,6 +63,12 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 }
 
 frmman_hs::~frmman_hs() = default;
+
+QPair<QString, QString> frmman_hs::boxTexts() const { return {ui->txt_hs_0->text(), ui->txt_hs_1->toPlainText()}; }
+
+void frmman_hs::settle() { m_settled = boxTexts(); }
+
+bool frmman_hs::holdsTypedInput() const { return boxTexts() != m_settled; }
 
 ListStatement frmman_hs::MasterStatement() { return ManifestQueries::hsMaster(); }
 
@@ -107,6 +116,7 @@ void frmman_hs::cmd_isi_Click()
         ShowErrorMessage(e);
         return;
     }
+    settle();
     LoadHsList();
 }
 
@@ -118,6 +128,7 @@ void frmman_hs::copySelected()
     try {
         // The row as stored, Null and blanks kept, for the save to compare.
         m_bound->show(ManifestHs::masterRow(m_model->text(current.row(), 0)));
+        settle();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
