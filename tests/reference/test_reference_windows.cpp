@@ -2704,6 +2704,8 @@ void TestReferenceWindows::shipMasterChecksMeasuresAsShown_data()
     QTest::newRow("no number") << "'abc'" << "";
     QTest::newRow("Null, shown as 0.00") << "NULL" << "GRT kapal tidak boleh 0.";
     QTest::newRow("empty text") << "''" << "GRT kapal belum diisi.";
+    // Filled, as the box shows it, yet no number: the error box.
+    QTest::newRow("one blank") << "' '" << "Error no: 13";
 }
 
 void TestReferenceWindows::shipMasterChecksMeasuresAsShown()
