@@ -280,6 +280,15 @@ const BoundCaseFile arrivalCases{
     {QStringLiteral("jksp header without a mode"), QStringLiteral("frmJKSP"),
      jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kJkspCar),
      QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    // Measures an older database left as text no box reads as a number.
+    {QStringLiteral("rksp header, measures stored as text"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 'n/a', loakapal = '1.000,5', haluan = 'x', "
+                                     "buritan = '-' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("jksp header, measures stored as text"), QStringLiteral("frmJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 'n/a', loakapal = '1.000,5', haluan = 'x', "
+                                     "buritan = '-' WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
     // Keys that type nothing, in every box.
     {QStringLiteral("rksp header, keys that type nothing"), QStringLiteral("frmRKSP"), rkspFixture(),
      QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns, {}, keysThatTypeNothing},

@@ -58,6 +58,16 @@ const BoundCaseFile referenceCases{
      QStringLiteral("tblKapal"),
      QStringLiteral("regkapal = 'kb1'"),
      {}},
+    // A measure an older database left as text: the box shows the number it
+    // reads as, and the save keeps the text.
+    {QStringLiteral("ship, a measure stored as text"),
+     QStringLiteral("frmKapal"),
+     {QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, buritan, "
+                     "dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES ('AG1', 'kb1', 'zeta kapal', "
+                     "'pt pemilik', '1,234.5', 0.125, 3.14159, 2.005, 0.004, '2', '2', '4', '1', 'xx', '01')")},
+     QStringLiteral("tblKapal"),
+     QStringLiteral("regkapal = 'kb1'"),
+     {}},
     {QStringLiteral("stevedoring company"),
      QStringLiteral("frmPBM"),
      {QStringLiteral("INSERT INTO tblPBM (kode, nama, npwp, alamat, phone, account, kdgudang, nmgudang) VALUES "

@@ -178,6 +178,7 @@ private slots:
     void codeNamedOnShowingGoneBeforeTheCheck_data();
     void codeNamedOnShowingGoneBeforeTheCheck();
     void editKeepsStoredCase();
+    void editKeepsMeasuresStoredAsText();
     void incompleteSaveTidakAndBatal();
     void fieldRules();
     void allAgentsUser();
@@ -1651,6 +1652,30 @@ void TestJkspWindows::arrivalRowsKeepTheirDocumentThroughAList()
     QVERIFY(w->isEnabled());
     delete w;
     registry.reset();
+}
+
+// A stored document whose measures hold text no box reads as a number (an
+// older database's, another installation's): a change of another box is
+// stored, and the measures stay as stored.
+void TestJkspWindows::editKeepsMeasuresStoredAsText()
+{
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 'n/a', loakapal = '1.000,5', haluan = 'x', "
+                             "buritan = '-' WHERE car = ?"),
+              {car});
+    DialogScript script;
+    frmJKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, EditButton)->click();
+    type(ui.txtPelnext, QStringLiteral("IDSRG"), true);
+    script.answer(0);
+    nav(&w, SaveButton)->click();
+    QVERIFY2(!w.entryFlag(), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
+    for (const auto& [column, stored] : {std::pair{"grtkapal", "n/a"}, std::pair{"loakapal", "1.000,5"},
+                                         std::pair{"haluan", "x"}, std::pair{"buritan", "-"}})
+        QCOMPARE(headerColumn(home, column, car), QString::fromLatin1(stored));
 }
 
 QTEST_MAIN(TestJkspWindows)

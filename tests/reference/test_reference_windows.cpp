@@ -215,6 +215,8 @@ private slots:
     void initTestCase();
     void shipMaster();
     void shipMasterKeepsWhatItCannotShow();
+    void shipMasterChecksMeasuresAsShown_data();
+    void shipMasterChecksMeasuresAsShown();
     void shipMasterRefusesARowChangedMeanwhile();
     void rowChangedElsewhereIsNotDeleted();
     void shipMasterRights();
@@ -2689,6 +2691,53 @@ void TestReferenceWindows::customsOfficeChangedElsewhere()
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini sudah tidak ada")));
 }
 
+
+// A measure stored as something other than a number (an older database's
+// text, Null) left as shown: the save checks what its box shows, and keeps
+// it as stored; a text that reads as no number is kept unjudged.
+void TestReferenceWindows::shipMasterChecksMeasuresAsShown_data()
+{
+    QTest::addColumn<QString>("grt");
+    QTest::addColumn<QString>("refusal");  // empty: the change is stored
+    QTest::newRow("a number with a thousands separator") << "'1,234.5'" << "";
+    // Kept as stored, as a list code no entry holds is.
+    QTest::newRow("no number") << "'abc'" << "";
+    QTest::newRow("Null, shown as 0.00") << "NULL" << "GRT kapal tidak boleh 0.";
+    QTest::newRow("empty text") << "''" << "GRT kapal belum diisi.";
+    // Filled, as the box shows it, yet no number: the error box.
+    QTest::newRow("one blank") << "' '" << "Error no: 13";
+}
+
+void TestReferenceWindows::shipMasterChecksMeasuresAsShown()
+{
+    QFETCH(QString, grt);
+    QFETCH(QString, refusal);
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
+                             "('AG1','K1','KM ALFA','PT A',%1,50,3,4,900,'1','1','1','1','ID','00')")
+                  .arg(grt));
+    const QString row = QStringLiteral("SELECT quote(grtkapal) || '/' || pemilikkapal FROM tblKapal");
+    const QString grtStored = home.scalar(QStringLiteral("SELECT quote(grtkapal) FROM tblKapal")).toString();
+    DialogScript script;
+    frmKapal w;
+    const auto& ui = w.widgets();
+    nav(&w, KapalButton::Edit)->click();
+    type(ui.txtNamaPem, QStringLiteral("PT B"));
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+    if (refusal.isEmpty()) {
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
+        QCOMPARE(home.scalar(row).toString(), grtStored + QStringLiteral("/PT B"));
+        return;
+    }
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.last().prompt.startsWith(refusal), qPrintable(script.last().prompt));
+    QVERIFY(nav(&w, KapalButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(row).toString(), grtStored + QStringLiteral("/PT A"));
+}
 
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"

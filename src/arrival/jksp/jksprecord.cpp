@@ -293,6 +293,12 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
         nmnahkoda = f.informer.trimmed();
         flagvoy = f.flag.trimmed();
     }
+    // A measure is read from its box only when it is written: a ship the
+    // clerk chose. One left as stored may hold what no box reads as a number
+    // (an older database's text), which stays and stops no save.
+    const auto number = [&f](const char* column, const QString& box) {
+        return f.edited.contains(QLatin1String(column)) ? updateNumber(box) : QVariant();
+    };
     // The car is the stored one on both sides: an edit never renumbers the
     // document, so its arrival rows stay attached whatever the window shows.
     Assignments h = {
@@ -300,10 +306,10 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
         {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
         {QStringLiteral("moda"), TextOrEmpty(f.kindCode())},
         {QStringLiteral("nmkapal"), TextOrEmpty(nmkapal)},
-        {QStringLiteral("grtkapal"), updateNumber(f.grt)},
-        {QStringLiteral("loakapal"), updateNumber(f.loa)},
-        {QStringLiteral("haluan"), updateNumber(f.haluan)},
-        {QStringLiteral("buritan"), updateNumber(f.buritan)},
+        {QStringLiteral("grtkapal"), number("grtkapal", f.grt)},
+        {QStringLiteral("loakapal"), number("loakapal", f.loa)},
+        {QStringLiteral("haluan"), number("haluan", f.haluan)},
+        {QStringLiteral("buritan"), number("buritan", f.buritan)},
         {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
         {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode, notices)},
         {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode, notices)},

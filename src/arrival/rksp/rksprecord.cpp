@@ -306,6 +306,13 @@ Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime
 {
     const bool sea = f.seaPanel();
     const bool air = f.airPanel();
+    // A change reads a measure from its box only when it writes it (the
+    // clerk typed it or chose a ship): one left as stored may hold what no
+    // box reads as a number (an older database's text), which stays and
+    // stops no save.
+    const auto number = [&f](const char* column, const QString& box) {
+        return f.isNew || f.edited.contains(QLatin1String(column)) ? QVariant(RkspRecord::BoxNumber(box)) : QVariant();
+    };
     Assignments h = {{QStringLiteral("car"), car}};
     if (f.isNew)
         h << qMakePair(QStringLiteral("noaju"), QVariant(f.noaju))
@@ -328,10 +335,10 @@ Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime
     if (sea) {
         h << qMakePair(QStringLiteral("nmkapal"), QVariant(RkspRecord::ShipName(f.shipText, f.isNew)))
           << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
-          << qMakePair(QStringLiteral("grtkapal"), QVariant(RkspRecord::BoxNumber(f.grt)))
-          << qMakePair(QStringLiteral("loakapal"), QVariant(RkspRecord::BoxNumber(f.loa)))
-          << qMakePair(QStringLiteral("haluan"), QVariant(RkspRecord::BoxNumber(f.haluan)))
-          << qMakePair(QStringLiteral("buritan"), QVariant(RkspRecord::BoxNumber(f.buritan)))
+          << qMakePair(QStringLiteral("grtkapal"), number("grtkapal", f.grt))
+          << qMakePair(QStringLiteral("loakapal"), number("loakapal", f.loa))
+          << qMakePair(QStringLiteral("haluan"), number("haluan", f.haluan))
+          << qMakePair(QStringLiteral("buritan"), number("buritan", f.buritan))
           << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()))
           << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda))
           << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy));

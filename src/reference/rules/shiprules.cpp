@@ -110,15 +110,15 @@ QString ShipRules::check(const ShipEntry& e)
         if (f.text.isEmpty())
             return QString::fromUtf8(f.message);
     // Exactly zero is refused; a negative value passes.
-    const struct { const QString& text; const char* message; } nonZero[] = {
-        {e.grt, "GRT kapal tidak boleh 0."},
-        {e.loa, "LOA kapal tidak boleh 0."},
-        {e.haluan, "Draft depan (haluan) kapal tidak boleh 0."},
-        {e.buritan, "Draft belakang (buritan) kapal tidak boleh 0."},
-        {e.dwt, "DWT kapal tidak boleh 0."},
+    const struct { const QString& text; const char* field; const char* message; } nonZero[] = {
+        {e.grt, "grt", "GRT kapal tidak boleh 0."},
+        {e.loa, "loa", "LOA kapal tidak boleh 0."},
+        {e.haluan, "haluan", "Draft depan (haluan) kapal tidak boleh 0."},
+        {e.buritan, "buritan", "Draft belakang (buritan) kapal tidak boleh 0."},
+        {e.dwt, "dwt", "DWT kapal tidak boleh 0."},
     };
     for (const auto& f : nonZero)
-        if (toNumber(f.text) == 0.0)
+        if (!e.keptAsStored.contains(QLatin1String(f.field)) && toNumber(f.text) == 0.0)
             return QString::fromUtf8(f.message);
     if (e.isNew && regkapalExists(e.regkapal))
         return QStringLiteral("Data ini sudah ada.");

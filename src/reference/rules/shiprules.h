@@ -11,6 +11,9 @@ struct ShipEntry
     QString jnskapal, stskapal, jnsplyr, stsplyr;    // texts of the four lists
     QString flag;
     QString agentName;  // the agent's name as stored at the save; empty: not registered
+    // Number fields ("grt", "loa", "haluan", "buritan", "dwt") left as
+    // stored holding no number: kept as they are, neither read nor judged.
+    QStringList keptAsStored;
     bool isNew = false;
 };
 

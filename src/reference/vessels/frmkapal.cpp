@@ -11,6 +11,7 @@
 #include "common/windows/mdlreferences.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/vessels/frmlistkapal.h"
@@ -284,10 +285,19 @@ QString frmKapal::EntryText(const QString& column) const
         return m_boxes->text(column);
     // A box left as shown stands for the stored value itself.
     const QVariant v = m_boxes->stored(column);
+    auto* box = qobject_cast<QLineEdit*>(m_boxes->box(column));
+    if (box && m_numbers.contains(box)) {
+        // A stored number with all its decimals (0.004 shown as "0.00" is
+        // no zero); anything else as the box shows it: Null shows "0.00", a
+        // text "1,234.5" the number it reads as (one that reads as no number
+        // is kept, see Entry).
+        const int type = v.typeId();
+        if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int)
+            return QString::number(v.toDouble(), 'g', 17);
+        return box->text();
+    }
     if (v.isNull())
         return QString();
-    if (qobject_cast<QLineEdit*>(m_boxes->box(column)) && m_numbers.contains(static_cast<QLineEdit*>(m_boxes->box(column))))
-        return QString::number(v.toDouble(), 'g', 17);
     return v.toString();
 }
 
@@ -308,6 +318,18 @@ ShipEntry frmKapal::Entry() const
     e.jnsplyr = EntryText(QStringLiteral("jnsplyr"));
     e.stsplyr = EntryText(QStringLiteral("stsplyr"));
     e.flag = EntryText(QStringLiteral("flag"));
+    // A measure left as stored that holds no number (an older database's
+    // text) is kept as it is, as a list code no entry holds is: the save
+    // writes only what the clerk edited, and does not judge it.
+    const struct { const char* column; const char* field; } measures[] = {
+        {"grtkapal", "grt"}, {"loakapal", "loa"}, {"haluan", "haluan"}, {"buritan", "buritan"}, {"dwtkapal", "dwt"}};
+    for (const auto& m : measures) {
+        const QString column = QString::fromLatin1(m.column);
+        const QVariant v = m_boxes->stored(column);
+        if (!m_boxes->isNew() && !m_boxes->edited(column) && v.typeId() == QMetaType::QString
+            && !TrimBlanks(v.toString()).isEmpty() && !IsNumeric(v))
+            e.keptAsStored << QString::fromLatin1(m.field);
+    }
     e.agentName = AgentName(e.kdagen);
     e.isNew = bolNew;
     return e;
