@@ -875,7 +875,7 @@ void TestRkspRecord::storeBc10WaitsForTheOtherCopysWrite()
     QElapsedTimer clock;
     clock.start();
     const RkspRecord::Refusal refusal =
-        RkspRecord::StoreBc10(car, RkspRecord::StatusWord(QStringLiteral("06")), QStringLiteral("1245"),
+        RkspRecord::StoreBc10(car, QStringLiteral("000001"), RkspRecord::StatusWord(QStringLiteral("06")), QStringLiteral("1245"),
                               QDate(2024, 3, 20));
     QVERIFY2(!refusal.refused(), qPrintable(refusal.message));
     QVERIFY2(clock.elapsed() >= 500, "the other copy's write was not waited for");

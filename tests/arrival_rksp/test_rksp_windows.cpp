@@ -215,6 +215,8 @@ private slots:
     void waitingAtGatewayNeitherChangedNorDeleted();
     void bc10Entry();
     void bc10StoredShowsFirstOfLongList();
+    void bc10KeepsTheNumberOfAnotherArrival_data();
+    void bc10KeepsTheNumberOfAnotherArrival();
     void cekButton();
     void cekRefusedWhenChangedElsewhere();
     void editBegunAfterAChangeElsewhereShowsItFirst();
@@ -1070,6 +1072,60 @@ void TestRkspWindows::bc10StoredShowsFirstOfLongList()
     nav(&w, LastRow)->click();
     QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000070"));
     QCOMPARE(ui.txtStatus->text(), QStringLiteral("BC 1.0"));
+}
+
+// An RKSP with two arrivals, the BC 1.0 number of one received as a response
+// (stored per arrival). The number typed on the other arrival's line fills
+// the arrivals without a number; the one received stays with its date. With
+// no number on either, both get the one typed.
+void TestRkspWindows::bc10KeepsTheNumberOfAnotherArrival_data()
+{
+    QTest::addColumn<bool>("firstNumbered");
+    QTest::addColumn<bool>("secondNumbered");
+    QTest::addColumn<bool>("onFirstLine");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed on the first, second received") << false << true << true
+                                                         << "000001 222222 2024-03-20|000002 111111 2024-03-01";
+    QTest::newRow("typed on the second, first received") << true << false << false
+                                                         << "000001 111111 2024-03-01|000002 222222 2024-03-20";
+    QTest::newRow("none received: both") << false << false << true
+                                         << "000001 222222 2024-03-20|000002 222222 2024-03-20";
+}
+
+void TestRkspWindows::bc10KeepsTheNumberOfAnotherArrival()
+{
+    QFETCH(bool, firstNumbered);
+    QFETCH(bool, secondNumbered);
+    QFETCH(bool, onFirstLine);
+    QFETCH(QString, expected);
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("05"));
+    fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000002', '2024-03-05')"),
+                 {car});
+    for (const auto& [nodatang, numbered] : {std::pair{QStringLiteral("000001"), firstNumbered},
+                                             std::pair{QStringLiteral("000002"), secondNumbered}})
+        if (numbered)
+            fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '111111', tgbc = '2024-03-01' "
+                                        "WHERE car = ? AND nodatang = ?"),
+                         {car, nodatang});
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, onFirstLine ? FirstRow : LastRow)->click();
+    QCOMPARE(ui.txtNoBC->text(), QString());
+    nav(&w, RkspButton::Bc10)->click();
+    QVERIFY2(!ui.txtNoBC->isReadOnly(), qPrintable(script.shown().isEmpty() ? QString() : script.last().prompt));
+    type(ui.txtNoBC, QStringLiteral("222222"));
+    ui.dtpTgbc->setDate(QDate(2024, 3, 20));
+    nav(&w, SaveButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(nodatang || ' ' || nobc || ' ' || tgbc, '|') FROM "
+                                           "(SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang)"),
+                            {car})
+                 .toString(),
+             expected);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("05"));
 }
 
 void TestRkspWindows::cekButton()

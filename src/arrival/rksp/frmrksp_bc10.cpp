@@ -49,7 +49,10 @@ void frmRKSP::startBc10()
     if (m_rows->refuseAction(
             RkspRecord::Bc10Refusal(ui->txtStatus->text(), currentText("status"), ui->txtNoBC->text()),
             storedGate([this](const QString& word, const QString& code) {
-                return RkspRecord::Bc10Refusal(word, code, RkspRecord::StoredNobc(currentCar()));
+                // The number of the arrival shown: another arrival's number,
+                // received as a response, leaves this one without.
+                return RkspRecord::Bc10Refusal(
+                    word, code, RkspRecord::StoredNobc(currentCar(), currentText("nodatang")).value_or(QString()));
             })))
         return;
     ui->txtNoBC->setEnabled(true);
@@ -86,7 +89,8 @@ void frmRKSP::saveBc10()
     const QString car = currentCar();
     try {
         const RkspRecord::Refusal stale =
-            RkspRecord::StoreBc10(car, ui->txtStatus->text(), ui->txtNoBC->text(), ui->dtpTgbc->date());
+            RkspRecord::StoreBc10(car, currentText("nodatang"), ui->txtStatus->text(), ui->txtNoBC->text(),
+                                  ui->dtpTgbc->date());
         if (stale.refused()) {
             ui->txtNoBC->clear();
             closeBc10Controls();

@@ -234,10 +234,13 @@ std::optional<QString> RkspRecord::StoredStatus(const QString& car)
     return q.value(0).isNull() ? QStringLiteral("") : q.value(0).toString();
 }
 
-QString RkspRecord::StoredNobc(const QString& car)
+std::optional<QString> RkspRecord::StoredNobc(const QString& car, const QString& nodatang)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)});
-    return q.next() ? q.value(0).toString() : QString();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                 {TextOrEmpty(car), TextOrEmpty(nodatang)});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
 }
 
 RkspRecord::Refusal RkspRecord::SettledRefusal(const QString& code)
@@ -686,17 +689,22 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
     return {};
 }
 
-RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& shownWord, const QString& nobc,
-                                          const QDate& tgbc)
+RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& nodatang, const QString& shownWord,
+                                          const QString& nobc, const QDate& tgbc)
 {
     Transaction t;
-    const std::optional<QString> stored = StoredStatus(car);
-    const QString storedNobc = stored ? StoredNobc(car) : QString();
+    std::optional<QString> stored = StoredStatus(car);
+    // The arrival typed on, as stored now: gone with its document (or
+    // renumbered) is told as a document gone.
+    const std::optional<QString> storedNobc = stored ? StoredNobc(car, nodatang) : std::nullopt;
+    if (!storedNobc)
+        stored.reset();
     Refusal refusal = StaleRefusal(stored, shownWord,
-                                   stored ? Bc10Refusal(StatusWord(*stored), *stored, storedNobc) : Refusal{});
-    // A number received since the entry began is not written over either.
-    if (!refusal.refused() && !storedNobc.isEmpty())
-        refusal = Bc10Refusal(StatusWord(*stored), *stored, storedNobc);
+                                   stored ? Bc10Refusal(StatusWord(*stored), *stored, *storedNobc) : Refusal{});
+    // A number received for this arrival since the entry began is not
+    // written over either.
+    if (!refusal.refused() && !storedNobc->isEmpty())
+        refusal = Bc10Refusal(StatusWord(*stored), *stored, *storedNobc);
     if (refusal.refused())
         return refusal;
     StoreBc10(car, nobc, tgbc);
@@ -707,8 +715,9 @@ RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& sho
 void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc)
 {
     Transaction t;
-    // The BC 1.0 number reaches every arrival row of the document.
-    Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
+    // The number reaches every arrival row of the document that has none:
+    // a number the customs office sent for another arrival stays with it.
+    Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND TRIM(IFNULL(nobc, '')) = ''"),
                    {TextOrEmpty(nobc), RkspRecord::DbDateValue(tgbc), car});
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
     t.commit();

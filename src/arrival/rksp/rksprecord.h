@@ -134,9 +134,11 @@ public:
     // caller's transaction when there is one); nullopt when no header row
     // has this car. Throws KavError.
     static std::optional<QString> StoredStatus(const QString& car);
-    // The BC 1.0 number stored on the document's arrival row; empty when
-    // none. Throws KavError.
-    static QString StoredNobc(const QString& car);
+    // The BC 1.0 number stored on one arrival row of the document (a
+    // document of several arrivals gets their numbers one by one from its
+    // responses); empty when none; nullopt when the row is gone. Throws
+    // KavError.
+    static std::optional<QString> StoredNobc(const QString& car, const QString& nodatang);
     // An action on a document whose window showed the status word shownWord:
     // empty when the stored status still has that word; otherwise the
     // refusal the action gives for the stored status (gate), or, when the
@@ -201,12 +203,15 @@ public:
     // otherwise nothing is deleted and the refusal is returned. Throws
     // KavError.
     static Refusal DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown = {});
-    // Stores a BC 1.0 number and date on every arrival row and status "05",
-    // in one transaction. Throws KavError.
+    // Stores a BC 1.0 number and date on every arrival row that has no
+    // number yet (a number received for another arrival stays) and status
+    // "05", in one transaction. Throws KavError.
     static void StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc);
-    // The same, refused (nothing stored) when the stored status no longer
-    // has the word the window showed or takes no number. Throws KavError.
-    static Refusal StoreBc10(const QString& car, const QString& shownWord, const QString& nobc, const QDate& tgbc);
+    // The same, typed on the arrival row nodatang: refused (nothing stored)
+    // when the stored status no longer has the word the window showed or
+    // takes no number, or that arrival has a number now. Throws KavError.
+    static Refusal StoreBc10(const QString& car, const QString& nodatang, const QString& shownWord, const QString& nobc,
+                             const QDate& tgbc);
     // Whether a header row has this car. Throws KavError.
     static bool RkspExists(const QString& car);
     // A document given a new number: every manifest header row made from it
