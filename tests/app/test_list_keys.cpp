@@ -327,6 +327,7 @@ private slots:
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
     void arrivalPickersTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
+    void everyListTabbedIntoActsOnItsFirstLine();
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
@@ -381,6 +382,11 @@ private:
     bool m_leftUnhighlighted = false;
     // Whether the list showed a line highlighted when the action was pressed.
     bool m_highlightedBeforeAction = false;
+    // The row a choice of the first line clicks (a list opened with a line
+    // chosen already frames that one when tabbed into).
+    int m_firstRow = 0;
+    // The list's current row once the choice is made.
+    int m_framedRow = -1;
     // Pressed with no line highlighted (the list never had the focus, or
     // the clerk tabbed into it and it highlighted none), the action does
     // what it does on row 1, and something else on row 2.
@@ -673,9 +679,10 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
             QApplication::setActiveWindow(list->window());
             list->setFocus(Qt::TabFocusReason);
         } else if (choice != Choice::None) {
-            clickRow(list, choice == Choice::First ? 0 : 1);
+            clickRow(list, choice == Choice::First ? m_firstRow : 1);
         }
         settle();
+        m_framedRow = list ? list->currentIndex().row() : -1;
         // Presses the action; notes whether the list showed a line
         // highlighted then (a key's focus on the list first).
         const auto press = [&] {
@@ -1004,6 +1011,65 @@ void TestListKeys::noListActsOnARowItDoesNotShowHighlighted()
     qInfo().noquote() << cases << "lists shown with no line highlighted";
     QVERIFY2(cases >= 10, qPrintable(QString::number(cases)));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("takes the first row, none highlighted:\n") + found.join(u'\n')));
+}
+
+// Every list the clerk tabs into, also one that has the focus as its
+// window opens, frames a line (its first, or the one its window chose as it
+// opened), and every action then (Enter, Delete, each button, and what the
+// window shows) does what a click on that line followed by the action does,
+// or refuses with a box and changes nothing: never an action on another
+// line, nor one that does nothing with no line shown.
+void TestListKeys::everyListTabbedIntoActsOnItsFirstLine()
+{
+    QStringList found;
+    int lists = 0;
+    QList<Opening> all = openings();
+    all += windowsOverADocument();
+    for (const Opening& opening : all) {
+        const auto [listNames, buttons] = listsAndActions(opening);
+        for (const QString& list : listNames) {
+            ++lists;
+            const QString where = opening.label() + u'.' + list;
+            // What the window holds with nothing pressed, to tell a refusal
+            // (a box asked, nothing written) from an action; and the line
+            // tabbing in frames (the first, or one the opening chose).
+            const QString untouched = run(opening, list, Choice::TabIn, QStringLiteral("<none>"))
+                                          .section(QStringLiteral("\n--\n"), 1, 1);
+            const int framed = m_framedRow;
+            if (framed < 0) {
+                found << where + QStringLiteral(": tabbed into, no line framed");
+                continue;
+            }
+            m_firstRow = framed;
+            const auto resetFirst = qScopeGuard([this] { m_firstRow = 0; });
+            QList<std::optional<QString>> actions{std::nullopt};
+            for (const QString& b : buttons)
+                actions << b;
+            for (const std::optional<QString>& act : actions) {
+                QString clicked, tabbed;
+                // Twice, so that a clock moving on between the runs tells nothing.
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    clicked = run(opening, list, Choice::First, act);
+                    tabbed = run(opening, list, Choice::TabIn, act);
+                    if (clicked == tabbed)
+                        break;
+                }
+                if (clicked == tabbed)
+                    continue;
+                const QString asked = tabbed.section(QStringLiteral("\n--\n"), 0, 0);
+                if (act && !asked.isEmpty() && tabbed.section(QStringLiteral("\n--\n"), 1, 1) == untouched)
+                    continue;
+                const QString entry = where + QStringLiteral(" -> ")
+                                      + (!act ? QStringLiteral("(shown)") : act->isEmpty() ? QStringLiteral("Enter") : *act);
+                found << entry + QStringLiteral(": not what a click on the framed line gives");
+                dump(entry, clicked, tabbed);
+            }
+        }
+    }
+    found.removeDuplicates();
+    qInfo().noquote() << lists << "lists tabbed into";
+    QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 frmManifest* TestListKeys::manifestWithGroup(const QString& command, const QString& car, const QString& groupLabel)
