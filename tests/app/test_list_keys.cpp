@@ -343,7 +343,7 @@ private:
     // How a row is chosen before the action: none (the list never had the
     // focus, or the clerk tabbed into it), row 1 or 2 by the mouse, or a
     // click on row 1 and Down.
-    enum class Choice { None, TabIn, First, Second, FirstThenDown };
+    enum class Choice { None, TabIn, First, Second, FirstThenDown, TabBackIn };
     QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action)
     {
         return run(opening, list, byKeys ? Choice::FirstThenDown : Choice::Second, action);
@@ -387,6 +387,10 @@ private:
     int m_firstRow = 0;
     // The list's current row once the choice is made.
     int m_framedRow = -1;
+    // The row a later choice of the first line clicks, and the list's
+    // current row once that later choice is made (-2: none was made).
+    int m_thenRow = 0;
+    int m_framedThen = -2;
     // Pressed with no line highlighted (the list never had the focus, or
     // the clerk tabbed into it and it highlighted none), the action does
     // what it does on row 1, and something else on row 2.
@@ -704,13 +708,24 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
         // The same action again on the list as the first left it, after a
         // choice made then.
         m_leftUnhighlighted = false;
+        m_framedThen = -2;
         if (m_thenChoice && action && w && list && list->model() && list->model()->rowCount() >= 2) {
             m_leftUnhighlighted = list->selectionModel() && !list->selectionModel()->hasSelection();
-            if (*m_thenChoice == Choice::TabIn)
+            if (*m_thenChoice == Choice::TabIn) {
                 list->setFocus(Qt::TabFocusReason);
-            else if (*m_thenChoice != Choice::None)
-                clickRow(list, *m_thenChoice == Choice::First ? 0 : 1);
+            } else if (*m_thenChoice == Choice::TabBackIn) {
+                // The clerk leaves the list and tabs back into it.
+                list->clearFocus();
+                settle();
+                if (list) {
+                    QApplication::setActiveWindow(list->window());
+                    list->setFocus(Qt::TabFocusReason);
+                }
+            } else if (*m_thenChoice != Choice::None) {
+                clickRow(list, *m_thenChoice == Choice::First ? m_thenRow : 1);
+            }
             settle();
+            m_framedThen = list ? list->currentIndex().row() : -2;
             if (w && list)
                 press();
         }
@@ -1023,6 +1038,7 @@ void TestListKeys::everyListTabbedIntoActsOnItsFirstLine()
 {
     QStringList found;
     int lists = 0;
+    int actedTwice = 0;
     QList<Opening> all = openings();
     all += windowsOverADocument();
     for (const Opening& opening : all) {
@@ -1064,11 +1080,54 @@ void TestListKeys::everyListTabbedIntoActsOnItsFirstLine()
                 found << entry + QStringLiteral(": not what a click on the framed line gives");
                 dump(entry, clicked, tabbed);
             }
+            // Line 2 chosen and acted on, then the clerk tabs back into the
+            // list and acts again: on the line framed then (what a click on
+            // it gives), never on line 2 chosen before it; or refused with a
+            // box and nothing more written.
+            for (const QString& act : buttons) {
+                const QString entry = where + QStringLiteral(" -> ") + (act.isEmpty() ? QStringLiteral("Enter") : act)
+                                      + QStringLiteral(" twice");
+                QString clickedAgain, tabbedAgain;
+                bool compared = false;
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    m_thenChoice = Choice::TabBackIn;
+                    tabbedAgain = run(opening, list, Choice::Second, act);
+                    const int framedAgain = m_framedThen;
+                    m_thenChoice.reset();
+                    if (framedAgain == -2)
+                        break;  // the first press left the list with fewer than two lines, or closed it
+                    if (framedAgain < 0) {
+                        found << entry + QStringLiteral(": tabbed back into, no line framed");
+                        break;
+                    }
+                    m_thenChoice = Choice::First;
+                    m_thenRow = framedAgain;
+                    clickedAgain = run(opening, list, Choice::Second, act);
+                    m_thenChoice.reset();
+                    m_thenRow = 0;
+                    if (!compared)
+                        ++actedTwice;
+                    compared = true;
+                    if (clickedAgain == tabbedAgain)
+                        break;
+                }
+                if (!compared || clickedAgain == tabbedAgain)
+                    continue;
+                const QString once = run(opening, list, Choice::Second, act);
+                const QString askedOnce = once.section(QStringLiteral("\n--\n"), 0, 0);
+                const QString askedAgain = tabbedAgain.section(QStringLiteral("\n--\n"), 0, 0);
+                if (askedAgain.size() > askedOnce.size()
+                    && tabbedAgain.section(QStringLiteral("\n--\n"), 1, 1) == once.section(QStringLiteral("\n--\n"), 1, 1))
+                    continue;
+                found << entry + QStringLiteral(": not what a click on the line framed then gives");
+                dump(entry, clickedAgain, tabbedAgain);
+            }
         }
     }
     found.removeDuplicates();
-    qInfo().noquote() << lists << "lists tabbed into";
+    qInfo().noquote() << lists << "lists tabbed into," << actedTwice << "actions pressed again after a tab back in";
     QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
+    QVERIFY2(actedTwice >= 20, qPrintable(QString::number(actedTwice)));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
