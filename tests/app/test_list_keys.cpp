@@ -327,6 +327,7 @@ private slots:
     void pickersOpenedFromAWindowTakeTheHighlightedRow();
     void arrivalPickersTakeTheHighlightedRow();
     void noListActsOnARowItDoesNotShowHighlighted();
+    void everyListTabbedIntoActsOnItsFirstLine();
     void listsOfWindowsOverADocument();
     void everyListKeepsItsChosenLineWithCtrl();
     void queueListsForgetALineThatLeftThem();
@@ -342,7 +343,7 @@ private:
     // How a row is chosen before the action: none (the list never had the
     // focus, or the clerk tabbed into it), row 1 or 2 by the mouse, or a
     // click on row 1 and Down.
-    enum class Choice { None, TabIn, First, Second, FirstThenDown };
+    enum class Choice { None, TabIn, First, Second, FirstThenDown, TabBackIn };
     QString run(const Opening& opening, const QString& list, bool byKeys, const std::optional<QString>& action)
     {
         return run(opening, list, byKeys ? Choice::FirstThenDown : Choice::Second, action);
@@ -381,6 +382,15 @@ private:
     bool m_leftUnhighlighted = false;
     // Whether the list showed a line highlighted when the action was pressed.
     bool m_highlightedBeforeAction = false;
+    // The row a choice of the first line clicks (a list opened with a line
+    // chosen already frames that one when tabbed into).
+    int m_firstRow = 0;
+    // The list's current row once the choice is made.
+    int m_framedRow = -1;
+    // The row a later choice of the first line clicks, and the list's
+    // current row once that later choice is made (-2: none was made).
+    int m_thenRow = 0;
+    int m_framedThen = -2;
     // Pressed with no line highlighted (the list never had the focus, or
     // the clerk tabbed into it and it highlighted none), the action does
     // what it does on row 1, and something else on row 2.
@@ -673,9 +683,10 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
             QApplication::setActiveWindow(list->window());
             list->setFocus(Qt::TabFocusReason);
         } else if (choice != Choice::None) {
-            clickRow(list, choice == Choice::First ? 0 : 1);
+            clickRow(list, choice == Choice::First ? m_firstRow : 1);
         }
         settle();
+        m_framedRow = list ? list->currentIndex().row() : -1;
         // Presses the action; notes whether the list showed a line
         // highlighted then (a key's focus on the list first).
         const auto press = [&] {
@@ -697,13 +708,24 @@ QString TestListKeys::run(const Opening& opening, const QString& listName, Choic
         // The same action again on the list as the first left it, after a
         // choice made then.
         m_leftUnhighlighted = false;
+        m_framedThen = -2;
         if (m_thenChoice && action && w && list && list->model() && list->model()->rowCount() >= 2) {
             m_leftUnhighlighted = list->selectionModel() && !list->selectionModel()->hasSelection();
-            if (*m_thenChoice == Choice::TabIn)
+            if (*m_thenChoice == Choice::TabIn) {
                 list->setFocus(Qt::TabFocusReason);
-            else if (*m_thenChoice != Choice::None)
-                clickRow(list, *m_thenChoice == Choice::First ? 0 : 1);
+            } else if (*m_thenChoice == Choice::TabBackIn) {
+                // The clerk leaves the list and tabs back into it.
+                list->clearFocus();
+                settle();
+                if (list) {
+                    QApplication::setActiveWindow(list->window());
+                    list->setFocus(Qt::TabFocusReason);
+                }
+            } else if (*m_thenChoice != Choice::None) {
+                clickRow(list, *m_thenChoice == Choice::First ? m_thenRow : 1);
+            }
             settle();
+            m_framedThen = list ? list->currentIndex().row() : -2;
             if (w && list)
                 press();
         }
@@ -1004,6 +1026,109 @@ void TestListKeys::noListActsOnARowItDoesNotShowHighlighted()
     qInfo().noquote() << cases << "lists shown with no line highlighted";
     QVERIFY2(cases >= 10, qPrintable(QString::number(cases)));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("takes the first row, none highlighted:\n") + found.join(u'\n')));
+}
+
+// Every list the clerk tabs into, also one that has the focus as its
+// window opens, frames a line (its first, or the one its window chose as it
+// opened), and every action then (Enter, Delete, each button, and what the
+// window shows) does what a click on that line followed by the action does,
+// or refuses with a box and changes nothing: never an action on another
+// line, nor one that does nothing with no line shown.
+void TestListKeys::everyListTabbedIntoActsOnItsFirstLine()
+{
+    QStringList found;
+    int lists = 0;
+    int actedTwice = 0;
+    QList<Opening> all = openings();
+    all += windowsOverADocument();
+    for (const Opening& opening : all) {
+        const auto [listNames, buttons] = listsAndActions(opening);
+        for (const QString& list : listNames) {
+            ++lists;
+            const QString where = opening.label() + u'.' + list;
+            // What the window holds with nothing pressed, to tell a refusal
+            // (a box asked, nothing written) from an action; and the line
+            // tabbing in frames (the first, or one the opening chose).
+            const QString untouched = run(opening, list, Choice::TabIn, QStringLiteral("<none>"))
+                                          .section(QStringLiteral("\n--\n"), 1, 1);
+            const int framed = m_framedRow;
+            if (framed < 0) {
+                found << where + QStringLiteral(": tabbed into, no line framed");
+                continue;
+            }
+            m_firstRow = framed;
+            const auto resetFirst = qScopeGuard([this] { m_firstRow = 0; });
+            QList<std::optional<QString>> actions{std::nullopt};
+            for (const QString& b : buttons)
+                actions << b;
+            for (const std::optional<QString>& act : actions) {
+                QString clicked, tabbed;
+                // Twice, so that a clock moving on between the runs tells nothing.
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    clicked = run(opening, list, Choice::First, act);
+                    tabbed = run(opening, list, Choice::TabIn, act);
+                    if (clicked == tabbed)
+                        break;
+                }
+                if (clicked == tabbed)
+                    continue;
+                const QString asked = tabbed.section(QStringLiteral("\n--\n"), 0, 0);
+                if (act && !asked.isEmpty() && tabbed.section(QStringLiteral("\n--\n"), 1, 1) == untouched)
+                    continue;
+                const QString entry = where + QStringLiteral(" -> ")
+                                      + (!act ? QStringLiteral("(shown)") : act->isEmpty() ? QStringLiteral("Enter") : *act);
+                found << entry + QStringLiteral(": not what a click on the framed line gives");
+                dump(entry, clicked, tabbed);
+            }
+            // Line 2 chosen and acted on, then the clerk tabs back into the
+            // list and acts again: on the line framed then (what a click on
+            // it gives), never on line 2 chosen before it; or refused with a
+            // box and nothing more written.
+            for (const QString& act : buttons) {
+                const QString entry = where + QStringLiteral(" -> ") + (act.isEmpty() ? QStringLiteral("Enter") : act)
+                                      + QStringLiteral(" twice");
+                QString clickedAgain, tabbedAgain;
+                bool compared = false;
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    m_thenChoice = Choice::TabBackIn;
+                    tabbedAgain = run(opening, list, Choice::Second, act);
+                    const int framedAgain = m_framedThen;
+                    m_thenChoice.reset();
+                    if (framedAgain == -2)
+                        break;  // the first press left the list with fewer than two lines, or closed it
+                    if (framedAgain < 0) {
+                        found << entry + QStringLiteral(": tabbed back into, no line framed");
+                        break;
+                    }
+                    m_thenChoice = Choice::First;
+                    m_thenRow = framedAgain;
+                    clickedAgain = run(opening, list, Choice::Second, act);
+                    m_thenChoice.reset();
+                    m_thenRow = 0;
+                    if (!compared)
+                        ++actedTwice;
+                    compared = true;
+                    if (clickedAgain == tabbedAgain)
+                        break;
+                }
+                if (!compared || clickedAgain == tabbedAgain)
+                    continue;
+                const QString once = run(opening, list, Choice::Second, act);
+                const QString askedOnce = once.section(QStringLiteral("\n--\n"), 0, 0);
+                const QString askedAgain = tabbedAgain.section(QStringLiteral("\n--\n"), 0, 0);
+                if (askedAgain.size() > askedOnce.size()
+                    && tabbedAgain.section(QStringLiteral("\n--\n"), 1, 1) == once.section(QStringLiteral("\n--\n"), 1, 1))
+                    continue;
+                found << entry + QStringLiteral(": not what a click on the line framed then gives");
+                dump(entry, clickedAgain, tabbedAgain);
+            }
+        }
+    }
+    found.removeDuplicates();
+    qInfo().noquote() << lists << "lists tabbed into," << actedTwice << "actions pressed again after a tab back in";
+    QVERIFY2(lists >= 20, qPrintable(QString::number(lists)));
+    QVERIFY2(actedTwice >= 20, qPrintable(QString::number(actedTwice)));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 frmManifest* TestListKeys::manifestWithGroup(const QString& command, const QString& car, const QString& groupLabel)

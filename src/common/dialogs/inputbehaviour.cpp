@@ -812,6 +812,54 @@ void releaseAutoDefaults(QWidget* window)
             b->setAutoDefault(false);
 }
 
+// Makes a list's first line current and highlighted, as a click on it
+// would; false when the list has no line to highlight.
+bool highlightFirstLine(QAbstractItemView* view)
+{
+    const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+    if (!first.isValid() || !(view->model()->flags(first) & Qt::ItemIsSelectable))
+        return false;
+    view->setCurrentIndex(first);
+    return true;
+}
+
+const char* const kRowsToCome = "kavFirstRowsToCome";
+
+// Ends the wait of a list that lost the focus for its first rows.
+void stopWaitingForRows(QObject* view)
+{
+    if (QObject* watch = view->findChild<QObject*>(QLatin1String(kRowsToCome), Qt::FindDirectChildrenOnly))
+        delete watch;
+}
+
+// The first rows that come to an empty list holding the focus: its first
+// line is highlighted once they are in, unless a line was made current or
+// the focus left meanwhile. Only the first rows: a list read again later
+// keeps its own rule for its chosen line.
+void highlightFirstRowsToCome(QAbstractItemView* view)
+{
+    stopWaitingForRows(view);
+    auto* watch = new QObject(view);
+    watch->setObjectName(QLatin1String(kRowsToCome));
+    QAbstractItemModel* model = view->model();
+    const auto arrived = [watch, view, model] {
+        // After the view has taken the rows in.
+        QTimer::singleShot(0, watch, [watch, view, model] {
+            if (view->model() != model) {
+                watch->deleteLater();
+                return;
+            }
+            if (model->rowCount(view->rootIndex()) == 0)
+                return;
+            if (view->hasFocus() && !view->currentIndex().isValid())
+                highlightFirstLine(view);
+            watch->deleteLater();
+        });
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, watch, arrived);
+    QObject::connect(model, &QAbstractItemModel::modelReset, watch, arrived);
+}
+
 class KeyboardRules : public QObject
 {
 public:
@@ -865,17 +913,21 @@ protected:
         // current line would then take a line the list does not show
         // chosen. The first line is made current and highlighted, as a
         // click on it would.
+        // A list that gets the focus before its rows are read (a window
+        // that fills it as it is shown) highlights its first line when the
+        // first rows come, as long as it keeps the focus with no line
+        // current: else the clerk would stand in it with no line shown, and
+        // Enter or a button would act on none.
         if (event->type() == QEvent::FocusIn) {
             auto* view = qobject_cast<QAbstractItemView*>(w);
             if (view && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason
                 && view->selectionMode() != QAbstractItemView::NoSelection && view->model()
-                && !view->currentIndex().isValid()) {
-                const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
-                if (first.isValid() && (view->model()->flags(first) & Qt::ItemIsSelectable))
-                    view->setCurrentIndex(first);
-            }
+                && !view->currentIndex().isValid() && !highlightFirstLine(view))
+                highlightFirstRowsToCome(view);
             return false;
         }
+        if (event->type() == QEvent::FocusOut)
+            stopWaitingForRows(w);
         if (event->type() == QEvent::FocusOut && w->property(kJumpedInto).isValid()) {
             w->setProperty(kJumpedInto, QVariant());
             return false;
