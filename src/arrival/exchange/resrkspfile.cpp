@@ -10,6 +10,14 @@ QString cols(const QString& line, int from, int to)
     return line.mid(from - 1, to - from + 1);
 }
 
+// Whether the line ends inside columns from..to: a value cut where the line
+// broke off (an arrival number of four digits), not a field the line stops
+// before.
+bool endsInside(const QString& line, int from, int to)
+{
+    return line.size() >= from && line.size() < to;
+}
+
 QString rtrim(const QString& s)
 {
     int n = int(s.size());
@@ -87,7 +95,16 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
         // Nothing after a malformed record counts for its response.
         if (!open || !current.error.isEmpty())
             continue;
+        auto cut = [&](int from, int to) {
+            if (!endsInside(line, from, to))
+                return false;
+            fail(lineNo, QStringLiteral("baris terpotong di kolom %1-%2 (%3).").arg(from).arg(to).arg(tag));
+            return true;
+        };
         if (tag == QLatin1String("RES00101")) {
+            // The arrival number (the last six) names the arrival answered.
+            if (cut(9, 34))
+                continue;
             current.number = cols(line, 9, 34);
             current.nodatang = current.number.right(6);
         } else if (tag == QLatin1String("RES00201")) {
@@ -108,6 +125,8 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             current.office = cols(line, 9, 14);
             current.kind = cols(line, 15, 32).trimmed();
         } else if (tag == QLatin1String("RES00701")) {
+            if (cut(18, 23))
+                continue;
             current.nobc = cols(line, 18, 23);
             bool bad = false;
             const QString dateField = cols(line, 32, 39);

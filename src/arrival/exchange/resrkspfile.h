@@ -10,7 +10,9 @@
 // opened by an 8-character tag. A response is an ENV00101 line and the
 // records after it up to the next ENV00101; lines before the first envelope
 // and unknown tags are ignored; a record given twice counts as its last line.
-// Columns are counted from 1; a short line gives the characters it has.
+// Columns are counted from 1; a short line gives the characters it has, but
+// one that ends inside the arrival number (RES00101 9-34) or the BC 1.0
+// number (RES00701 18-23) was cut, and its response is malformed.
 //
 // The file is read whole or not at all: one whose last line has no line end
 // (the extract or a copy broke off), whose lines end in a CR alone, or that
