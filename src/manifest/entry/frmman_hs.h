@@ -41,4 +41,6 @@ private:
     // The code and description, bound to the master row double-clicked:
     // its save writes only the description the clerk edited.
     BoundBoxes* m_bound = nullptr;
+    // The place in the table of the master row shown.
+    qint64 m_shownRow = 0;
 };
