@@ -3,6 +3,8 @@
 #include "common/text/flatfields.h"
 #include "platform/ansi.h"
 
+#include <QHash>
+
 namespace {
 // Columns from..to counted from 1; a short line gives what it has.
 QString cols(const QString& line, int from, int to)
@@ -64,6 +66,10 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
 
     ArrivalResponse current;
     bool open = false;
+    // The records a response gives once, by tag, as first read: the same
+    // record again with other contents is a second answer whose envelope
+    // was lost (which arrival, which number, is not known).
+    QHash<QString, QString> given;
     auto fail = [&](int lineNo, const QString& what) {
         current.error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + what;
         if (out.error.isEmpty()) {
@@ -88,6 +94,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             close(lineNo);
             current = ArrivalResponse();
             current.line = lineNo;
+            given.clear();
             open = true;
             ++out.envelopes;
             continue;
@@ -101,6 +108,14 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             fail(lineNo, QStringLiteral("baris terpotong di kolom %1-%2 (%3).").arg(from).arg(to).arg(tag));
             return true;
         };
+        if (tag == QLatin1String("RES00101") || tag == QLatin1String("RES00401") || tag == QLatin1String("RES00701")) {
+            const QString contents = rtrim(line);
+            if (given.contains(tag) && given.value(tag) != contents) {
+                fail(lineNo, tag + QStringLiteral(" dua kali dengan isi berbeda dalam satu respon."));
+                continue;
+            }
+            given.insert(tag, contents);
+        }
         if (tag == QLatin1String("RES00101")) {
             // The arrival number (the last six) names the arrival answered.
             if (cut(9, 34))
