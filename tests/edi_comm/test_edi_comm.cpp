@@ -586,7 +586,8 @@ void TestEdiComm::malformedResponseIsKeptInErrlog()
 
 // A line that ends inside the arrival number or the BC 1.0 number was cut
 // where it broke off: the cut number would name another arrival, or be
-// stored as the arrival's BC 1.0 number. Two answers under one envelope
+// stored as the arrival's BC 1.0 number; a BC 1.0 without its number line
+// would mark the arrival BC 1.0 with none. Two answers under one envelope
 // (the second's envelope lost) give their records twice: which arrival and
 // number are meant is not known. Such a response is refused and kept; the
 // whole one before it is applied.
@@ -599,6 +600,7 @@ void TestEdiComm::cutOrDoubledRecordRefusesItsResponse_data()
                                    << "baris 8: baris terpotong di kolom 18-23";
     QTest::newRow("arrival number") << QByteArray(bc10).replace(kB.toLatin1(), kB.left(20).toLatin1())
                                     << "baris 6: baris terpotong di kolom 9-34";
+    QTest::newRow("BC 1.0 number missing") << bc10.left(bc10.indexOf("RES00701")) << "baris 7: respon terpotong, nomor BC 1.0";
     const QByteArray second = response(kC, QStringLiteral("000011"));
     QTest::newRow("envelope lost") << bc10 + second.mid(second.indexOf("RES00101"))
                                    << "baris 9: RES00101 dua kali dengan isi berbeda";

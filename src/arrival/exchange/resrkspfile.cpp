@@ -80,6 +80,11 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
     auto close = [&](int endLine) {
         if (!open)
             return;
+        // A BC 1.0 answer is its number: one whose RES00701 line was lost
+        // would mark the arrival BC 1.0 with no number.
+        if (current.error.isEmpty() && current.kind == QLatin1String(ArrivalResponse::kBc10)
+            && current.nobc.trimmed().isEmpty())
+            fail(endLine - 1, QStringLiteral("respon terpotong, nomor BC 1.0 (RES00701) tidak ada."));
         current.endLine = endLine;
         out.responses << current;
     };

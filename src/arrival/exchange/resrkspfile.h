@@ -14,7 +14,8 @@
 // RES00701) given again with other contents makes the response malformed.
 // Columns are counted from 1; a short line gives the characters it has, but
 // one that ends inside the arrival number (RES00101 9-34) or the BC 1.0
-// number (RES00701 18-23) was cut, and its response is malformed.
+// number (RES00701 18-23) was cut, and its response is malformed, as is a
+// BC 1.0 ("11") without its number.
 //
 // The file is read whole or not at all: one whose last line has no line end
 // (the extract or a copy broke off), whose lines end in a CR alone, or that
