@@ -161,6 +161,8 @@ private Q_SLOTS:
     void jkspArrivalRowResponses();
     void jkspRejectedByItsCar();
     void malformedResponseIsKeptInErrlog();
+    void cutOrDoubledRecordRefusesItsResponse_data();
+    void cutOrDoubledRecordRefusesItsResponse();
     void cutOrUnreadableFileAppliesNothing_data();
     void cutOrUnreadableFileAppliesNothing();
     void databaseFailureLeavesNoHalfResponse();
@@ -328,11 +330,14 @@ void TestEdiComm::parseResponseFile()
     QCOMPARE(ResRkspFile::FileName(1), QStringLiteral("RESRKSP.FLT"));
     QCOMPARE(ResRkspFile::FileName(2), QStringLiteral("RESRKSP.DAT"));
 
-    // Short lines give what they hold; a file without envelopes gives nothing.
-    const ResRkspFile::Parsed s = ResRkspFile::parse("ENV00101\nRES00101040300\nRES00401040301\n", QStringLiteral("x"));
+    // Short lines give what they hold (one that ends inside the arrival
+    // number was cut, and refuses its response); a file without envelopes
+    // gives nothing.
+    const ResRkspFile::Parsed s = ResRkspFile::parse("ENV00101\nRES00401040301\n", QStringLiteral("x"));
     QVERIFY(s.ok());
-    QCOMPARE(s.responses[0].number, QStringLiteral("040300"));
+    QCOMPARE(s.responses[0].office, QStringLiteral("040301"));
     QCOMPARE(s.responses[0].kind, QString());
+    QVERIFY(!ResRkspFile::parse("ENV00101\nRES00101040300\n", QStringLiteral("x")).ok());
     QCOMPARE(ResRkspFile::parse("RES0010104030012345620240305000123\r\n", QStringLiteral("x")).envelopes, 0);
 }
 
@@ -577,6 +582,49 @@ void TestEdiComm::malformedResponseIsKeptInErrlog()
     for (int i = 4; i < 8; ++i)
         second += lines[i] + '\n';
     QCOMPARE(kept.readAll(), second);
+}
+
+// A line that ends inside the arrival number or the BC 1.0 number was cut
+// where it broke off: the cut number would name another arrival, or be
+// stored as the arrival's BC 1.0 number; a BC 1.0 without its number line
+// would mark the arrival BC 1.0 with none. Two answers under one envelope
+// (the second's envelope lost) give their records twice: which arrival and
+// number are meant is not known. Such a response is refused and kept; the
+// whole one before it is applied.
+void TestEdiComm::cutOrDoubledRecordRefusesItsResponse_data()
+{
+    QTest::addColumn<QByteArray>("cut");
+    QTest::addColumn<QString>("why");
+    const QByteArray bc10 = response(kB, QStringLiteral("000010"));
+    QTest::newRow("BC 1.0 number") << QByteArray(bc10).replace("AFA040301000010        20240306", "AFA040301000")
+                                   << "baris 8: baris terpotong di kolom 18-23";
+    QTest::newRow("arrival number") << QByteArray(bc10).replace(kB.toLatin1(), kB.left(20).toLatin1())
+                                    << "baris 6: baris terpotong di kolom 9-34";
+    QTest::newRow("BC 1.0 number missing") << bc10.left(bc10.indexOf("RES00701")) << "baris 7: respon terpotong, nomor BC 1.0";
+    const QByteArray second = response(kC, QStringLiteral("000011"));
+    QTest::newRow("envelope lost") << bc10 + second.mid(second.indexOf("RES00101"))
+                                   << "baris 9: RES00101 dua kali dengan isi berbeda";
+}
+
+void TestEdiComm::cutOrDoubledRecordRefusesItsResponse()
+{
+    QFETCH(QByteArray, cut);
+    QFETCH(QString, why);
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    addDocument(home, kB, QStringLiteral("03"));
+    addDocument(home, kC, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const ResponseReader::Result r = ResponseReader::ReadFile(placeBytes(home, response(kA, QStringLiteral("000777")) + cut), true);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(why), qPrintable(r.error));
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QCOMPARE(status(home, kC), QStringLiteral("03"));
+    QVERIFY(detail(home, QStringLiteral("nobc"), kB, QStringLiteral("000124")).isNull());
+    QFile kept(r.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), cut);
 }
 
 void TestEdiComm::cutOrUnreadableFileAppliesNothing_data()

@@ -210,6 +210,7 @@ private slots:
     void hsStatus();
     void hsMaster();
     void hsMasterRowShownKeepsWhatWasNotEdited();
+    void hsMasterTwoRowsOfOneCode();
 };
 
 void TestManifestCheckWindows::checkShowsFindings_data()
@@ -1333,6 +1334,56 @@ void TestManifestCheckWindows::hsMasterRowShownKeepsWhatWasNotEdited()
     QCOMPARE(script.prompts(), QStringList{"HS No sudah ada"});
     QCOMPARE(stored(), QStringLiteral("[ 0101 |KUDA]"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_hs")).toInt(), 1);
+}
+
+// Two rows of one code (an older database's, or a download's): each is a line
+// of its own. The line chosen by keyboard and double-clicked shows its own
+// row, and only that row's description changes; the code typed anew replaces
+// the first row's; the Delete key removes the chosen line's row alone.
+void TestManifestCheckWindows::hsMasterTwoRowsOfOneCode()
+{
+    TestHome home;
+    DialogScript script;
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA'), ('0101', 'SAPI')"));
+    const auto rows = [&home] {
+        return home.scalar(QStringLiteral("SELECT group_concat(hs || '=' || Description, ',') FROM "
+                                          "(SELECT * FROM tbl_hs ORDER BY rowid)")).toString();
+    };
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    auto* description = master.widgets().txt_hs_1;
+    QCOMPARE(column(list, 1), (QStringList{"KUDA", "SAPI"}));
+    const auto chooseSecond = [list] {
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+    };
+
+    chooseSecond();
+    emit list->doubleClicked(list->currentIndex());
+    QCOMPARE(description->toPlainText(), QStringLiteral("SAPI"));
+    description->setPlainText(QStringLiteral("SAPI PERAH"));
+    MarkBoxEdited(description);
+    script.answer(MsgBoxResult::Yes);
+    master.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList{"HS No sudah ada"});
+    QCOMPARE(rows(), QStringLiteral("0101=KUDA,0101=SAPI PERAH"));
+
+    master.widgets().Command2->click();
+    typeInto(master.widgets().txt_hs_0, QStringLiteral("0101"));
+    description->setPlainText(QStringLiteral("KUDA PONI"));
+    MarkBoxEdited(description);
+    script.answer(MsgBoxResult::Yes);
+    master.cmd_isi_Click();
+    QCOMPARE(rows(), QStringLiteral("0101=KUDA PONI,0101=SAPI PERAH"));
+
+    chooseSecond();
+    script.answer(MsgBoxResult::Yes);
+    key(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Hapus Hs 0101 ?"));
+    QCOMPARE(rows(), QStringLiteral("0101=KUDA PONI"));
+    QCOMPARE(column(list, 1), QStringList{"KUDA PONI"});
 }
 
 void TestManifestCheckWindows::hsMaster()

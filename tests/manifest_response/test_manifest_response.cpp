@@ -307,6 +307,25 @@ void TestManifestResponse::cutOrUnreadable_refusedAndKept_data()
     QTest::newRow("inside a line") << whole.left(whole.indexOf("RES01201AAFMTQ") + 20) << "baris 16: baris terpotong";
     QTest::newRow("before the number") << whole.left(whole.indexOf("RES00701")) << "nomor BC 1.1";
     QTest::newRow("before the code") << whole.left(whole.indexOf("RES00401")) << "kode respon (RES00401) tidak ada";
+    // A line that ends inside a field the reader takes was cut where it broke
+    // off; a second code line is a response whose start was lost; a
+    // reference given twice with other contents leaves open which is meant.
+    const QByteArray afb = "RES00701AFB040300000777        20240306\r\n";
+    QTest::newRow("code cut") << QByteArray(whole).replace("RES0040104030021\r\n", "RES004010403002\r\n")
+                              << "baris 7: baris terpotong di kolom 15-16 (RES00401)";
+    QTest::newRow("BC 1.1 number cut") << QByteArray(whole).replace(afb, "RES00701AFB040300000\r\n")
+                                       << "baris 8: nomor dokumen terpotong (RES00701 AFB)";
+    QTest::newRow("BC 1.1 number blank")
+        << QByteArray(whole).replace(afb, "RES00701AFB040300              20240306\r\n") << "nomor BC 1.1 (RES00701 AFB) tidak ada";
+    QTest::newRow("pos cut") << QByteArray(whole).replace("RES01001AAF01 00000000AAFCN 00003", "RES01001AAF01 000")
+                             << "baris 11: baris terpotong di kolom 15-18 (RES01001)";
+    QTest::newRow("weight cut") << QByteArray(whole).replace("KGM00000000000120025", "KGM000000000001200")
+                                << "baris 15: baris terpotong di kolom 28-31 (RES01201)";
+    QTest::newRow("code twice") << QByteArray(whole).replace("RES0040104030021\r\n", "RES0040104030021\r\nRES0040104030047\r\n")
+                                << "baris 8: kode respon (RES00401) dua kali";
+    QTest::newRow("BC 1.1 number twice")
+        << QByteArray(whole).replace(afb, afb + "RES00701AFB040300000778        20240306\r\n")
+        << "baris 9: nomor dokumen (RES00701 AFB) dua kali dengan isi berbeda";
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("utf-16") << utf16 << QString();
     QTest::newRow("cr only") << crOnly << QString();
@@ -422,8 +441,9 @@ void TestManifestResponse::groupWithoutTotals_applied()
     QCOMPARE(g.kdgrup, QStringLiteral("02I"));
     QCOMPARE(g.posgrup, 0.0);
     QCOMPARE(g.contgrup, 4.0);
-    // A code line of 15 characters: an empty code, read without an error.
-    const ResManifFile::Parsed shortCode = parsed(head + "RES004010403002\r\n");
+    // A code line that stops after the office: an empty code, read without
+    // an error (one that ends inside the code was cut, and is refused).
+    const ResManifFile::Parsed shortCode = parsed(head + "RES00401040300\r\n");
     QVERIFY(shortCode.ok());
     QCOMPARE(shortCode.responses.first().code(), QString());
     QCOMPARE(shortCode.responses.first().kdkpbc, QStringLiteral("040300"));
@@ -561,6 +581,16 @@ void TestManifestResponse::code33_withoutOutwardHeader()
              QStringLiteral("000042|11/03/2024"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok, ',') FROM tblDetilKom")).toString(),
              QStringLiteral("OriginalOM ,OriginalOM "));
+
+    // A 33 cut before its AHZ line would empty the stored number: refused.
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("RES00101" + kCarC.toLatin1() + "\r\nRES0020113720240313120000\r\nRES0040104030033\r\n");
+    f.close();
+    const ResManifReader::Result cut = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(cut.error().contains(QStringLiteral("RES00701 AHZ")), qPrintable(cut.error()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobkbantu || '|' || tgbkbantu FROM tblOutManHeader WHERE car = ?"), {kCarC})
+                 .toString(),
+             QStringLiteral("000042|2024-03-11"));
 }
 
 void TestManifestResponse::statusWords_data()

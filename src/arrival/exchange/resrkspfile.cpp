@@ -3,11 +3,21 @@
 #include "common/text/flatfields.h"
 #include "platform/ansi.h"
 
+#include <QHash>
+
 namespace {
 // Columns from..to counted from 1; a short line gives what it has.
 QString cols(const QString& line, int from, int to)
 {
     return line.mid(from - 1, to - from + 1);
+}
+
+// Whether the line ends inside columns from..to: a value cut where the line
+// broke off (an arrival number of four digits), not a field the line stops
+// before.
+bool endsInside(const QString& line, int from, int to)
+{
+    return line.size() >= from && line.size() < to;
 }
 
 QString rtrim(const QString& s)
@@ -56,6 +66,10 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
 
     ArrivalResponse current;
     bool open = false;
+    // The records a response gives once, by tag, as first read: the same
+    // record again with other contents is a second answer whose envelope
+    // was lost (which arrival, which number, is not known).
+    QHash<QString, QString> given;
     auto fail = [&](int lineNo, const QString& what) {
         current.error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + what;
         if (out.error.isEmpty()) {
@@ -66,6 +80,11 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
     auto close = [&](int endLine) {
         if (!open)
             return;
+        // A BC 1.0 answer is its number: one whose RES00701 line was lost
+        // would mark the arrival BC 1.0 with no number.
+        if (current.error.isEmpty() && current.kind == QLatin1String(ArrivalResponse::kBc10)
+            && current.nobc.trimmed().isEmpty())
+            fail(endLine - 1, QStringLiteral("respon terpotong, nomor BC 1.0 (RES00701) tidak ada."));
         current.endLine = endLine;
         out.responses << current;
     };
@@ -80,6 +99,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             close(lineNo);
             current = ArrivalResponse();
             current.line = lineNo;
+            given.clear();
             open = true;
             ++out.envelopes;
             continue;
@@ -87,7 +107,24 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
         // Nothing after a malformed record counts for its response.
         if (!open || !current.error.isEmpty())
             continue;
+        auto cut = [&](int from, int to) {
+            if (!endsInside(line, from, to))
+                return false;
+            fail(lineNo, QStringLiteral("baris terpotong di kolom %1-%2 (%3).").arg(from).arg(to).arg(tag));
+            return true;
+        };
+        if (tag == QLatin1String("RES00101") || tag == QLatin1String("RES00401") || tag == QLatin1String("RES00701")) {
+            const QString contents = rtrim(line);
+            if (given.contains(tag) && given.value(tag) != contents) {
+                fail(lineNo, tag + QStringLiteral(" dua kali dengan isi berbeda dalam satu respon."));
+                continue;
+            }
+            given.insert(tag, contents);
+        }
         if (tag == QLatin1String("RES00101")) {
+            // The arrival number (the last six) names the arrival answered.
+            if (cut(9, 34))
+                continue;
             current.number = cols(line, 9, 34);
             current.nodatang = current.number.right(6);
         } else if (tag == QLatin1String("RES00201")) {
@@ -108,6 +145,8 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             current.office = cols(line, 9, 14);
             current.kind = cols(line, 15, 32).trimmed();
         } else if (tag == QLatin1String("RES00701")) {
+            if (cut(18, 23))
+                continue;
             current.nobc = cols(line, 18, 23);
             bool bad = false;
             const QString dateField = cols(line, 32, 39);

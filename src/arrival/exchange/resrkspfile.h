@@ -9,8 +9,13 @@
 // offices' answers to RKSP and JKSP messages, as Windows-1252 lines each
 // opened by an 8-character tag. A response is an ENV00101 line and the
 // records after it up to the next ENV00101; lines before the first envelope
-// and unknown tags are ignored; a record given twice counts as its last line.
-// Columns are counted from 1; a short line gives the characters it has.
+// and unknown tags are ignored; a record given twice counts as its last line,
+// but the number, office and kind, or BC 1.0 record (RES00101, RES00401,
+// RES00701) given again with other contents makes the response malformed.
+// Columns are counted from 1; a short line gives the characters it has, but
+// one that ends inside the arrival number (RES00101 9-34) or the BC 1.0
+// number (RES00701 18-23) was cut, and its response is malformed, as is a
+// BC 1.0 ("11") without its number.
 //
 // The file is read whole or not at all: one whose last line has no line end
 // (the extract or a copy broke off), whose lines end in a CR alone, or that

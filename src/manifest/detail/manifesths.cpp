@@ -50,52 +50,52 @@ void ManifestHs::saveMaster(const QString& code, const QString& description)
 {
     Transaction tx;
     if (masterExists(code))
-        // The master row of the code (the code is its key).
-        Database::exec(QStringLiteral("UPDATE tbl_hs SET hs = ?, Description = ? WHERE hs = ?"), {code, description, code});
+        // The first row of the code, as the list shows it first: a second
+        // row an older database holds for the code keeps its description.
+        OneRow::exec(QStringLiteral("UPDATE tbl_hs SET hs = ?, Description = ? WHERE rowid = "
+                                    "(SELECT min(rowid) FROM tbl_hs WHERE hs = ?)"),
+                     {code, description, code});
     else
         Database::exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (?, ?)"), {code, description});
     tx.commit();
 }
 
-void ManifestHs::deleteMaster(const QString& code)
-{
-    // The master row of the code (the code is its key).
-    Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
-}
-
-BoundRowResult ManifestHs::deleteMasterShown(const QString& code, const QString& shownDescription)
+BoundRowResult ManifestHs::deleteMasterShown(qint64 rowid, const QString& code, const QString& shownDescription)
 {
     Transaction t;
-    // Another program may have changed the code's description, or deleted
-    // it and stored it anew, while the question was open.
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});
+    // The row of the line chosen, while it still reads as the list showed
+    // it: another program may have changed its description, or deleted it
+    // and stored it anew, while the question was open.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE rowid = ?"), {rowid});
     if (!q.next())
         return BoundRowResult::Gone;
-    const QString stored = q.value(0).isNull() ? QString() : q.value(0).toString();
+    auto text = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    const bool asShown = text(q.value(0)) == code && text(q.value(1)) == shownDescription;
     q.finish();
-    if (stored != shownDescription)
+    if (!asShown)
         return BoundRowResult::ChangedElsewhere;
-    deleteMaster(code);
+    // The one row chosen: a second row of the code is another line.
+    OneRow::exec(QStringLiteral("DELETE FROM tbl_hs WHERE rowid = ?"), {rowid});
     t.commit();
     return BoundRowResult::Written;
 }
 
-QVariantMap ManifestHs::masterRow(const QString& code)
+QVariantMap ManifestHs::masterRow(qint64 rowid)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE hs = ?"), {code});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs WHERE rowid = ?"), {rowid});
     if (!q.next())
         return {};
     return {{QStringLiteral("hs"), q.value(0)}, {QStringLiteral("Description"), q.value(1)}};
 }
 
-QString ManifestHs::changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description)
+QString ManifestHs::changeMasterDescription(qint64 rowid, const QVariantMap& shown, const QString& description)
 {
     BoundRowWrite write;
     write.table = QStringLiteral("tbl_hs");
-    // The master row of the code (the code is its key; two rows of one code
-    // refuse the change).
-    write.where = QStringLiteral("hs = ?");
-    write.whereBinds = {code};
+    // The master row shown, by its place in the table: of two rows of one
+    // code, the one double-clicked.
+    write.where = QStringLiteral("rowid = ?");
+    write.whereBinds = {rowid};
     write.shown = shown;
     write.changes = {{QStringLiteral("Description"), description}};
     Transaction tx;

@@ -25,20 +25,21 @@ namespace ManifestHs {
 // The master description of a code; found false when the list lacks it.
 QString masterDescription(const QString& code, bool* found);
 bool masterExists(const QString& code);
-// Adds the code, or replaces the description of the code already listed.
+// Adds the code, or replaces the description of the code already listed
+// (the first row of it, when an older database holds the code twice).
 void saveMaster(const QString& code, const QString& description);
-// Removes the code from the master list only.
-void deleteMaster(const QString& code);
-// The delete of a master line as the list showed it (its code and
-// description texts): only while the stored row still reads so, in the
-// transaction that deletes. Throws KavError.
-BoundRowResult deleteMasterShown(const QString& code, const QString& shownDescription);
-// The master row of a code as stored (hs and Description; empty when none).
-QVariantMap masterRow(const QString& code);
+// The delete of a master line as the list showed it (its row, by the row's
+// place in the table, with its code and description texts): only while that
+// row still reads so, in the transaction that deletes; a second row of the
+// same code stays. Throws KavError.
+BoundRowResult deleteMasterShown(qint64 rowid, const QString& code, const QString& shownDescription);
+// The master row at its place in the table as stored (hs and Description;
+// empty when none).
+QVariantMap masterRow(qint64 rowid);
 // The description of the master row shown (as `shown` holds it) replaced;
 // the clerk's refusal, empty when written, when the row is gone or changed
 // since it was shown.
-QString changeMasterDescription(const QVariant& code, const QVariantMap& shown, const QString& description);
+QString changeMasterDescription(qint64 rowid, const QVariantMap& shown, const QString& description);
 
 // The description as one line: every CR and LF a blank, trimmed.
 QString oneLine(const QString& description);

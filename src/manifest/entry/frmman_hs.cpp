@@ -31,7 +31,9 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                             auto cell = [&r](int i) { return r.value(i).isNull() ? QString() : r.value(i).toString(); };
                             return QStringList{cell(1), cell(2)};
                         },
-                        QStringLiteral("hs"));
+                        // A row by its place in the table: an older database
+                        // can hold one code twice, and each line is its own row.
+                        QStringLiteral("rid"));
     ui->lst_hs->setModel(m_model);
     ui->lst_hs->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->lst_hs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,8 +101,7 @@ void frmman_hs::cmd_isi_Click()
                    != MsgBoxResult::Yes)
             return;
         if (shownRow) {
-            const QString refused =
-                ManifestHs::changeMasterDescription(m_bound->stored(QStringLiteral("hs")), m_bound->stored(), description);
+            const QString refused = ManifestHs::changeMasterDescription(m_shownRow, m_bound->stored(), description);
             if (!refused.isEmpty()) {
                 MsgBox(refused, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
                 return;
@@ -126,8 +127,10 @@ void frmman_hs::copySelected()
     if (!current.isValid())
         return;
     try {
-        // The row as stored, Null and blanks kept, for the save to compare.
-        m_bound->show(ManifestHs::masterRow(m_model->text(current.row(), 0)));
+        // The row of the line, as stored, Null and blanks kept, for the
+        // save to compare.
+        m_shownRow = m_model->key(current.row()).toLongLong();
+        m_bound->show(ManifestHs::masterRow(m_shownRow));
         settle();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -149,7 +152,7 @@ void frmman_hs::deleteSelected()
     }
     BoundRowResult result = BoundRowResult::Written;
     try {
-        result = ManifestHs::deleteMasterShown(code, shownDescription);
+        result = ManifestHs::deleteMasterShown(m_model->key(current.row()).toLongLong(), code, shownDescription);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -53,4 +53,6 @@ private:
     // its save writes only the description the clerk edited.
     BoundBoxes* m_bound = nullptr;
     QPair<QString, QString> m_settled;
+    // The place in the table of the master row shown.
+    qint64 m_shownRow = 0;
 };

@@ -43,6 +43,18 @@ QDate yyyymmddDate(const QString& yyyymmdd)
     return QDate(yyyymmdd.left(4).toInt(), yyyymmdd.mid(4, 2).toInt(), yyyymmdd.mid(6, 2).toInt());
 }
 
+// The columns of the first of the fields (from, width) inside which the
+// line ends ("15-16"): a value cut short where the line broke off, not a
+// field the line stops before (that one reads as empty). Empty when the
+// line ends inside none.
+QString cutField(const QString& line, std::initializer_list<std::pair<int, int>> fields)
+{
+    for (const auto& [from, width] : fields)
+        if (line.size() > from - 1 && line.size() < from - 1 + width)
+            return QString::number(from) + u'-' + QString::number(from + width - 1);
+    return QString();
+}
+
 QString blankTo(const QString& text, const QString& empty)
 {
     return text.trimmed().isEmpty() ? empty : text;
@@ -106,6 +118,11 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
     // without one (a count line alone) writes no totals and is no damage.
     bool hasCode = false;
     bool hasAfb = false;
+    bool hasAhz = false;
+    // The reference lines a response gives once, as first read: a second
+    // one with other contents leaves open which is meant.
+    QString afbRead;
+    QString ahzRead;
     bool totalsOpen = false;  // totals of the group being read began and are not closed
     int lastLine = 0;         // the last non-empty line of the response
     // Running totals of the group being read; a closed group starts the next
@@ -123,7 +140,18 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             fail(lastLine, QStringLiteral("respon terpotong, kode respon (RES00401) tidak ada"));
         } else if (!hasAfb && (r->code() == QLatin1String("21") || r->code() == QLatin1String("31"))) {
             fail(lastLine, QStringLiteral("respon terpotong, nomor BC 1.1 (RES00701 AFB) tidak ada"));
+        } else if (!hasAhz && r->code() == QLatin1String("33")) {
+            // The BCP number is what a 33 gives the outward header: without
+            // it the stored number would be emptied.
+            fail(lastLine, QStringLiteral("respon terpotong, nomor BCP (RES00701 AHZ) tidak ada"));
         }
+    };
+    // A line that ends inside a field the reader takes was cut where it
+    // broke off: its value would be stored cut (a BC 1.1 number of three
+    // digits, a code of one), so the response is refused.
+    auto cutAt = [&](int lineNo, const QString& tag, const QString& columns) {
+        if (!columns.isEmpty())
+            fail(lineNo, QStringLiteral("baris terpotong di kolom ") + columns + QStringLiteral(" (") + tag + u')');
     };
 
     for (int i = 0; i < raw.size(); ++i) {
@@ -150,6 +178,9 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             r = &parsed.responses.last();
             hasCode = false;
             hasAfb = false;
+            hasAhz = false;
+            afbRead.clear();
+            ahzRead.clear();
             totalsOpen = false;
             lastLine = lineNo;
             // A line without its line end is the last of a file cut short.
@@ -178,6 +209,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             fail(lineNo, QStringLiteral("baris terpotong"));
 
         if (tag == QLatin1String("RES00201")) {
+            cutAt(lineNo, tag, cutField(line, {{9, 3}}));
             if (field(line, 9, 3) == QLatin1String("137")) {
                 r->tgres = yyyymmddDate(field(line, 12, 8));
                 r->wkres = field(line, 20, 6);
@@ -187,7 +219,13 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
         } else if (tag == QLatin1String("RES00301")) {
             r->text += field(line, 12, 70).trimmed();
         } else if (tag == QLatin1String("RES00401")) {
-            // A line shorter than 16 characters gives an empty code.
+            // A line that stops after the office gives an empty code; one
+            // that ends inside the office or the code was cut. A second code
+            // line is a response whose start (RES00101) was lost: which code
+            // is meant, and for which manifest, is not known.
+            if (hasCode)
+                fail(lineNo, QStringLiteral("kode respon (RES00401) dua kali dalam satu respon"));
+            cutAt(lineNo, tag, cutField(line, {{9, 6}, {15, 2}}));
             hasCode = true;
             r->kdkpbc = field(line, 9, 6);
             r->kdres = line.size() < 16 ? QString() : field(line, 15, 2);
@@ -196,6 +234,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             r->kodekirim = (c == QLatin1String("22") || c == QLatin1String("32")) ? QStringLiteral("Perubahan")
                                                                                   : QStringLiteral("Original");
         } else if (tag == QLatin1String("RES00701")) {
+            cutAt(lineNo, tag, cutField(line, {{9, 3}}));
             const QString qualifier = field(line, 9, 3);
             const QString no = field(line, 18, 6);
             const QString dateField = field(line, 32, 8);
@@ -210,19 +249,32 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                 date = yyyymmddDate(dateField);
                 dateText = dateField.mid(6, 2) + u'/' + dateField.mid(4, 2) + u'/' + dateField.left(4);
             }
+            // The number of a BC 1.1 or BCP reference ends at column 23: a line
+            // that stops before it has lost its number, or a part of it.
+            const bool reference = qualifier == QLatin1String("AFB") || qualifier == QLatin1String("AHZ");
+            if (reference && line.size() < 23)
+                fail(lineNo, QStringLiteral("nomor dokumen terpotong (RES00701 ") + qualifier + u')');
+            QString& read = qualifier == QLatin1String("AFB") ? afbRead : ahzRead;
+            if (reference && !read.isEmpty() && read != no + u'|' + dateText)
+                fail(lineNo, QStringLiteral("nomor dokumen (RES00701 ") + qualifier
+                                 + QStringLiteral(") dua kali dengan isi berbeda dalam satu respon"));
+            if (reference)
+                read = no + u'|' + dateText;
             if (qualifier == QLatin1String("AFB")) {
-                hasAfb = true;
+                hasAfb = !no.trimmed().isEmpty();
                 r->nobc11 = no;
                 r->tgbc11 = dateText;
                 if (!date.isValid() && dateText != QLatin1String(" "))
                     fail(lineNo, QStringLiteral("tanggal BC 1.1 bukan tanggal (RES00701)"));
             } else if (qualifier == QLatin1String("AHZ")) {
+                hasAhz = !no.trimmed().isEmpty();
                 r->nobantu = no;
                 r->tgbantu = date;
                 if (!date.isValid())
                     fail(lineNo, QStringLiteral("tanggal dokumen bukan tanggal (RES00701)"));
             }
         } else if (tag == QLatin1String("RES01001")) {
+            cutAt(lineNo, tag, cutField(line, {{12, 2}, {15, 4}, {19, 2}}));
             if (line.size() >= 12) {
                 const QString padded = line + QString(20, u' ');
                 const QString group = padded.mid(11, 2);
@@ -241,6 +293,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             }
             const QString c = r->code();
             if (c == QLatin1String("21") || c == QLatin1String("50")) {
+                cutAt(lineNo, tag, cutField(line, {{26, 3}, {29, 5}}));
                 const QString kind = field(line, 26, 3).trimmed();
                 if (kind == QLatin1String("POS") || kind == QLatin1String("CN")) {
                     (kind == QLatin1String("POS") ? totals.posgrup : totals.contgrup) =
@@ -250,11 +303,21 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             }
         } else if (tag == QLatin1String("RES01201")) {
             const QString qualifier = field(line, 9, 3);
+            const QString what = field(line, 12, 3);
+            if (qualifier == QLatin1String("AAO"))
+                cutAt(lineNo, tag, cutField(line, {{9, 3}, {12, 8}}));
+            else if (what == QLatin1String("POS") || what == QLatin1String("CN "))
+                cutAt(lineNo, tag, cutField(line, {{23, 5}}));
+            else if (what == QLatin1String("NMP"))
+                cutAt(lineNo, tag, cutField(line, {{20, 8}}));
+            else if (what == QLatin1String("KGM") || what == QLatin1String("MTQ"))
+                cutAt(lineNo, tag, cutField(line, {{15, 13}, {28, 4}}));
+            else
+                cutAt(lineNo, tag, cutField(line, {{9, 3}, {12, 3}}));
             if (qualifier == QLatin1String("AAO")) {
                 if (line.size() >= 12)
                     r->splits.append({r->kdgrup, r->nopos, r->subpos, field(line, 12, 8)});
             } else if (qualifier == QLatin1String("AAF")) {
-                const QString what = field(line, 12, 3);
                 if (what == QLatin1String("POS") || what == QLatin1String("CN ") || what == QLatin1String("NMP")
                     || what == QLatin1String("KGM"))
                     totalsOpen = true;

@@ -14,9 +14,12 @@
 // is 0).
 //
 // A response begins at its RES00101 line and ends before the next one. It
-// is whole when it has its code (RES00401; a line shorter than 16 characters
-// gives an empty code), an acceptance (21, 31) its BC 1.1 number (RES00701
-// AFB), and its last line its line end; one that is not carries an error.
+// is whole when it has one code line (RES00401; a line that stops after the
+// office gives an empty code), an acceptance (21, 31) its BC 1.1 number
+// (RES00701 AFB), a 33 its BCP number (RES00701 AHZ), a reference line
+// given twice the same contents, no line that ends inside a field the
+// reader takes (a value cut where the line broke off), and its last line
+// its line end; one that is not carries an error.
 // Group totals are kept when a RES01201 "MTQ" line closes them; a group
 // without one keeps none, and its counts do not pass to the next group. Each
 // response starts from nothing: no value of one response passes into the
