@@ -60,14 +60,13 @@ int columnIndex(const QStringList& columns, const QString& name)
 }
 
 // A value of the transfer file as this program keeps it: a text another
-// program stored as bytes is a text here too, checked and stored as one, so
-// that the lists, checks and messages that find rows by their texts find it.
+// program stored as bytes is a text here too, checked and stored as one.
 // The statements on the file compare their keys as texts (CAST(... AS TEXT),
 // which keeps the column's collation) for the same reason: a pos whose group
 // or number is stored as bytes is loaded with the others, not passed over.
 QVariant fileValue(const QVariant& v)
 {
-    return v.typeId() == QMetaType::QByteArray ? QVariant(QString::fromUtf8(v.toByteArray())) : v;
+    return PlainDatabase::storedValue(v);
 }
 
 QString cellText(const QVariant& v)
