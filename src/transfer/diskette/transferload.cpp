@@ -59,16 +59,6 @@ int columnIndex(const QStringList& columns, const QString& name)
     return -1;
 }
 
-// A value of the transfer file as this program keeps it: a text another
-// program stored as bytes is a text here too, checked and stored as one.
-// The statements on the file compare their keys as texts (CAST(... AS TEXT),
-// which keeps the column's collation) for the same reason: a pos whose group
-// or number is stored as bytes is loaded with the others, not passed over.
-QVariant fileValue(const QVariant& v)
-{
-    return PlainDatabase::storedValue(v);
-}
-
 QString cellText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -266,7 +256,12 @@ TransferLoad::File::Rows TransferLoad::File::read(const QString& sql, const QVar
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values << fileValue(q.value(i));
+            // A text another program stored as bytes is a text here too,
+            // checked and stored as one. The statements on the file compare
+            // their keys as texts (CAST(... AS TEXT), which keeps the
+            // column's collation) for the same reason: a pos whose group or
+            // number is stored as bytes is loaded with the others.
+            values << PlainDatabase::storedValue(q.value(i));
         rows.values << values;
     }
     q.finish();
@@ -449,7 +444,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
         QSqlRecord rec;
         if (q.next())
             for (int i = 0; i < q.columns().size(); ++i) {
-                const QVariant v = fileValue(q.value(i));
+                const QVariant v = PlainDatabase::storedValue(q.value(i));
                 QSqlField field(q.columns().at(i), v.metaType());
                 field.setValue(v);
                 rec.append(field);
