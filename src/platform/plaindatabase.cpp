@@ -1,5 +1,6 @@
 #include "platform/plaindatabase.h"
 
+#include "platform/ansi.h"
 #include "platform/databasefilelook.h"
 
 #include "platform/database.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -70,6 +72,18 @@ void PlainDatabase::createWithTables(QSqlDatabase source, const QStringList& tab
         QFile::remove(temp);
         fail(75, QDir::toNativeSeparators(file) + QStringLiteral(": ") + failure);
     }
+}
+
+QVariant PlainDatabase::storedValue(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value;
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    const QByteArray bytes = value.toByteArray();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? Ansi::decode(bytes) : text;
 }
 
 void PlainDatabase::attach(QSqlDatabase db, const QString& file, const QString& schema)

@@ -29,6 +29,11 @@ void createWithTables(QSqlDatabase source, const QStringList& tables, const QStr
 void attach(QSqlDatabase db, const QString& file, const QString& schema);
 // Detaches it; never throws.
 void detach(QSqlDatabase db, const QString& schema);
+// A value read from a database file another program wrote, as this program
+// stores it. No column of the schema holds bytes, so a value stored as bytes
+// (a BLOB) is a text: stored as bytes it would be found by no lookup and
+// taken by no key as the text it holds. UTF-8, else Windows-1252.
+QVariant storedValue(const QVariant& value);
 }
 
 // Keeps a plain file attached to cnMain for as long as it lives. ReadOnly is

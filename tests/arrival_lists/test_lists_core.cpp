@@ -70,6 +70,7 @@ private slots:
     void bc10ImportStatusOnlyForward_data();
     void bc10ImportStatusOnlyForward();
     void bc10ImportFailureChangesNothing();
+    void bc10ImportReadsBytesAsTexts();
     void bc10ImportPaths();
 };
 
@@ -534,6 +535,28 @@ void TestListsCore::bc10ImportCopies()
     steps.clear();
     QCOMPARE(Bc10Import::run(empty, [&steps](int d, int t) { steps << qMakePair(d, t); }).headers, 0);
     QVERIFY(steps.isEmpty());
+}
+
+// An older file may hold texts as bytes (BLOBs): its arrival number so
+// stored still names the arrival here, whose BC 1.0 number it fills, and
+// the number and date are stored as texts.
+void TestListsCore::bc10ImportReadsBytesAsTexts()
+{
+    TestHome home;
+    const QString b = car("20110315", "000102");
+    addDoc(home.db(), {b, "957", "000102", "2011-03-15", "AG2", "01"}, {{"000001"}});
+    const QString older = makeOlder(home, [&](QSqlDatabase db) {
+        addDoc(db, {b, "957", "000102", "2011-03-15", "AG2", "05"}, {{"000001", {}, {}, {}, "777777", "2011-02-05"}});
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE tblDetilPKK SET nodatang = CAST(nodatang AS BLOB), "
+                                      "nobc = CAST(nobc AS BLOB), tgbc = CAST(tgbc AS BLOB)")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE tblHeaderPKK SET car = CAST(car AS BLOB), status = CAST(status AS BLOB)")));
+    });
+    QCOMPARE(Bc10Import::run(older).arrivals, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobc || '/' || tgbc || '/' || typeof(nobc) || typeof(tgbc) || '/' || status "
+                                        "FROM tblDetilPKK JOIN tblHeaderPKK USING (car)"))
+                 .toString(),
+             QStringLiteral("777777/2011-02-05/texttext/05"));
 }
 
 void TestListsCore::bc10ImportStatusOnlyForward_data()

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void documentHeldHereTakesNoOlderRows();
     void shipHeldHereKeepsItsOneRow();
     void windowAsksThenReports();
+    void textsStoredAsBytesMoveAsTexts();
 };
 
 void TestMoveData::movesByNameAndCountsWhatWasThere()
@@ -328,6 +329,40 @@ void TestMoveData::windowAsksThenReports()
     script.clear();
     w.cmdPindah_Click();
     QCOMPARE(script.prompts(), QStringList({"Direktori Zezaz Sodravemi tidak valid."}));
+}
+
+
+// An older file may hold texts as bytes (BLOBs): they are moved as the texts
+// they are, UTF-8 or else Windows-1252. The RKSP held here by that number
+// takes no second header beside it (a BLOB car was another key), and the
+// other RKSP is found by its number (a BLOB car was found by none).
+void TestMoveData::textsStoredAsBytesMoveAsTexts()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_edit");
+        QSqlQuery q(db);
+        QVERIFY(q.exec("UPDATE tblHeaderPKK SET car = CAST(car AS BLOB), nmkapal = CAST(nmkapal AS BLOB)"));
+        QVERIFY(q.exec("UPDATE tblHeaderPKK SET nmkapal = X'4B4150414C20C9' WHERE car = CAST('OLD2' AS BLOB)"));
+        QVERIFY(q.exec("UPDATE tblDetilPKK SET car = CAST(car AS BLOB), nodatang = CAST(nodatang AS BLOB)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_edit");
+    addDocument(home, "OLD1", "000001", "781", "01");
+    const QStringList here = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const auto moved = MoveData::move(older, MoveData::tables(0));
+    QCOMPARE(resultOf(moved, "tblHeaderPKK").moved, 1);
+    QCOMPARE(resultOf(moved, "tblHeaderPKK").skipped, 1);
+    QCOMPARE(resultOf(moved, "tblDetilPKK").moved, 1);
+    QCOMPARE(home.scalar("SELECT group_concat(car || '|' || nmkapal || '|' || typeof(car) || typeof(nmkapal), ',') "
+                         "FROM (SELECT * FROM tblHeaderPKK ORDER BY car)").toString(),
+             QString::fromUtf8("OLD1|KAPAL CONTOH|texttext,OLD2|KAPAL \u00C9|texttext"));
+    QCOMPARE(home.scalar("SELECT group_concat(car || '|' || nodatang || '|' || typeof(car) || typeof(nodatang), ',') "
+                         "FROM (SELECT * FROM tblDetilPKK ORDER BY car)").toString(),
+             QString("OLD1|000001|texttext,OLD2|A1|texttext"));
+    for (const QString& row : here)
+        QVERIFY(QStringList(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK")).contains(row));
 }
 
 QTEST_MAIN(TestMoveData)

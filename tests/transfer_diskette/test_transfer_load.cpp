@@ -115,6 +115,7 @@ private Q_SLOTS:
     void damagedPageRefusedWhole();
     void heldDatabaseIsNoFaultOfTheFile();
     void choiceGoneSinceTheListRefused();
+    void textsStoredAsBytesLoadAsTexts();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -574,6 +575,43 @@ void TestTransferLoad::heldDatabaseIsNoFaultOfTheFile()
     QCOMPARE(fileBytes(path), bytes);
     QVERIFY(TransferLoad::LoadAsNew(path, t, kFileCar, kFileCar));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kFileCar}).toInt(), 6);
+}
+
+// Another program may store a text as bytes. The file's pos 0001 has its
+// car, group, number and B/L so, its container's number and the recap
+// document's series too: both loads take every row, stored as texts that
+// the group and pos lookups find (the merge passed the pos over and told
+// nothing, and a new manifest held a pos no lookup found).
+void TestTransferLoad::textsStoredAsBytesLoadAsTexts()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    onFile(path, "UPDATE tblInManDetil SET car = CAST(car AS BLOB), kdgrup = CAST(kdgrup AS BLOB), "
+                 "nopos = CAST(nopos AS BLOB), nobl = CAST(nobl AS BLOB) WHERE nopos = '0001' AND kdgrup = '01I'");
+    onFile(path, "UPDATE tblInManContainer SET nocont = CAST(nocont AS BLOB), kdgrup = CAST(kdgrup AS BLOB)");
+    onFile(path, "UPDATE tblInManDokumen SET serirekap = CAST(serirekap AS BLOB) WHERE kdgrup = '03I'");
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    const QString bytes = "SELECT (SELECT count(*) FROM tblInManDetil WHERE 'blob' IN (typeof(car), typeof(kdgrup), "
+                          "typeof(nopos), typeof(nobl))) + (SELECT count(*) FROM tblInManContainer WHERE 'blob' IN "
+                          "(typeof(kdgrup), typeof(nocont))) + (SELECT count(*) FROM tblInManDokumen WHERE typeof(serirekap) = 'blob')";
+
+    addManifest(home, true, kInCar, "01");
+    QCOMPARE(TransferLoad::Merge(path, t, kFileCar, kInCar).rows, 5);
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),
+             (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer WHERE kdgrup = '01I' AND nocont = 'ABCU1234567'", "nopos", "1"),
+             QStringList{"0001"});
+    QCOMPARE(rows(home.db(), "tblInManDokumen WHERE kdgrup = '03I' AND serirekap = '01'", "car", "1"), QStringList{kInCar});
+    QCOMPARE(home.scalar(bytes).toInt(), 0);
+
+    addDocument(home, kRkspCar, "000015", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+    QVERIFY(TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar));
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE car = '" + kNewCar + "' AND kdgrup = '01I'", "nopos, subpos, nobl",
+                  "nopos, subpos"),
+             (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
+    QCOMPARE(home.scalar(bytes).toInt(), 0);
 }
 
 QTEST_MAIN(TestTransferLoad)

@@ -2,6 +2,7 @@
 
 #include "common/data/documentevents.h"
 #include "platform/database.h"
+#include "platform/plaindatabase.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -52,10 +53,11 @@ struct Arrival
     QVariant tgbc;
 };
 
-// Values enter as text: a Null becomes empty text (not a bound Null).
+// Values enter as text: a Null becomes empty text (not a bound Null), and
+// a text the older file holds as bytes is that text.
 QString textOf(const QVariant& v)
 {
-    const QString t = v.toString();
+    const QString t = PlainDatabase::storedValue(v).toString();
     return t.isNull() ? QString(QLatin1String("")) : t;
 }
 }
@@ -95,7 +97,8 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
             QSqlQuery d = Database::exec(
                 older, QStringLiteral("SELECT car, nodatang, nobc, tgbc FROM tblDetilPKK WHERE tgbc IS NOT NULL"));
             while (d.next())
-                arrivals[textOf(d.value(0)).toUpper()] << Arrival{d.value(1), d.value(2), d.value(3)};
+                arrivals[textOf(d.value(0)).toUpper()] << Arrival{PlainDatabase::storedValue(d.value(1)), d.value(2),
+                                                                   d.value(3)};
         }
     }
 

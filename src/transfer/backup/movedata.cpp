@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
+#include "platform/plaindatabase.h"
 
 #include <QHash>
 #include <QSqlIndex>
@@ -251,11 +252,13 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                     QStringLiteral("SELECT %1 FROM %2.%3").arg(cols.join(u','), kOld, quoted(table)));
                 int done = 0;
                 while (source.next()) {
+                    // A text the older file holds as bytes is stored, and
+                    // compared with the rows held here, as the text it is.
                     int place = 0;
                     for (int c = 0; c < common.size(); ++c)
-                        ins.bindValue(place++, source.value(c));
+                        ins.bindValue(place++, PlainDatabase::storedValue(source.value(c)));
                     for (int at : matchAt)
-                        ins.bindValue(place++, source.value(at));
+                        ins.bindValue(place++, PlainDatabase::storedValue(source.value(at)));
                     if (!ins.exec())
                         Database::raise(ins.lastError(), table);
                     r.moved += ins.numRowsAffected() > 0 ? 1 : 0;

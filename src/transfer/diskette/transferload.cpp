@@ -256,7 +256,12 @@ TransferLoad::File::Rows TransferLoad::File::read(const QString& sql, const QVar
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values << q.value(i);
+            // A text another program stored as bytes is a text here too,
+            // checked and stored as one. The statements on the file compare
+            // their keys as texts (CAST(... AS TEXT), which keeps the
+            // column's collation) for the same reason: a pos whose group or
+            // number is stored as bytes is loaded with the others.
+            values << PlainDatabase::storedValue(q.value(i));
         rows.values << values;
     }
     q.finish();
@@ -298,7 +303,7 @@ void TransferLoad::File::check(const QString& fileCar)
     for (const QString& table : m_tables.all()) {
         Rows rows;
         try {
-            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, table), {fileCar});
+            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, table), {fileCar});
         } catch (const KavError& e) {
             // A table the file lacks, or a damaged page, in the program's words.
             if (e.source() != QLatin1String("Database"))
@@ -354,9 +359,7 @@ void TransferLoad::File::check(const QString& fileCar)
                 // a count a whole one.
                 if (const int digits = measureDigits.at(i); digits > 0) {
                     bool ok = false;
-                    const double n = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
-                        ? cellText(v).toDouble(&ok)
-                        : v.toDouble(&ok);
+                    const double n = v.typeId() == QMetaType::QString ? cellText(v).toDouble(&ok) : v.toDouble(&ok);
                     if (ok && !cellText(v).isEmpty()) {
                         if (!std::isfinite(n) || n < 0 || n >= std::pow(10.0, digits) || (isWhole.at(i) && n != std::floor(n)))
                             refuseCell(QStringLiteral("berisi \"%1\": %2.")
@@ -367,14 +370,9 @@ void TransferLoad::File::check(const QString& fileCar)
                                                     : QStringLiteral("lebih dari %1 angka").arg(digits)));
                     }
                 }
-                // A text stored as bytes is still a text.
-                QString text;
-                if (v.typeId() == QMetaType::QString)
-                    text = v.toString();
-                else if (v.typeId() == QMetaType::QByteArray)
-                    text = QString::fromUtf8(v.toByteArray());
-                else
+                if (v.typeId() != QMetaType::QString)
                     continue;
+                const QString text = v.toString();
                 // Marks, parties and HS descriptions keep their line breaks
                 // (and a tab may stand in a typed text); any other control
                 // character is no text.
@@ -441,11 +439,12 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 {
     try {
         ReadOnlyPlainFile::Statement& q =
-            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, m_tables.header)).run({car});
+            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, m_tables.header))
+                .run({car});
         QSqlRecord rec;
         if (q.next())
             for (int i = 0; i < q.columns().size(); ++i) {
-                const QVariant v = q.value(i);
+                const QVariant v = PlainDatabase::storedValue(q.value(i));
                 QSqlField field(q.columns().at(i), v.metaType());
                 field.setValue(v);
                 rec.append(field);
@@ -569,8 +568,10 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const bool pos = g.kind == u'D';
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
-            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
-                                                      "ORDER BY nopos, subpos, subsubpos, serirekap")
+            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+                                                      "AND CAST(kdgrup AS TEXT) = ? "
+                                                      "ORDER BY CAST(nopos AS TEXT), CAST(subpos AS TEXT), "
+                                                      "CAST(subsubpos AS TEXT), CAST(serirekap AS TEXT)")
                                            .arg(kFile, m_tables.detail),
                                        {fileCar, g.code});
             if (fileRows.values.isEmpty())
@@ -618,14 +619,16 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                 if (pos) {
                     for (const QString& table : {m_tables.container, m_tables.document})
                         insertRows(table,
-                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND nopos = ?")
+                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+                                                           "AND CAST(kdgrup AS TEXT) = ? AND CAST(nopos AS TEXT) = ?")
                                             .arg(kFile, table),
                                         {fileCar, g.code, filePos}),
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
                 } else {
                     // The documents of a recap row belong to its series.
                     insertRows(m_tables.document,
-                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND serirekap = ?")
+                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+                                                       "AND CAST(kdgrup AS TEXT) = ? AND CAST(serirekap AS TEXT) = ?")
                                         .arg(kFile, m_tables.document),
                                     {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)}),
                                {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
@@ -635,7 +638,8 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
         ReadOnlyPlainFile::Statement& other =
             m_file
                 ->statement(
-                    QStringLiteral("SELECT DISTINCT kdgrup FROM %1.%2 WHERE car = ? ORDER BY kdgrup").arg(kFile, m_tables.detail))
+                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? ORDER BY 1")
+                        .arg(kFile, m_tables.detail))
                 .run({fileCar});
         while (other.next())
             if (!merged.contains(other.value(0).toString(), Qt::CaseInsensitive))
