@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "common/text/datetimehelpers.h"
@@ -354,6 +355,19 @@ void frmManifest::InstallFieldRules()
     Ui::frmManifest* u = ui.get();
 
     // ---- Header page
+    // Enter and Tab take the header's fields in the order a clerk fills
+    // them: the office, the arrival's BC 1.0 number and date, the agent and
+    // its identity, the means of transport and its voyage, the arrival, the
+    // berth and the ports. So a BC 1.0 date its arrival row brought (locked)
+    // is left for the agent code as a typed one is, and the carrier's boxes
+    // lead on to the ship, not back to the office.
+    QWidget* const headerOrder[] = {
+        u->txtKdkpbc,    u->txt_bc10,     u->txttglBC10,     u->txtKodeAgen,     u->cboIdPguna,
+        u->txtNpwpPguna, u->txtNamaPguna, u->txtAlmtPguna,   u->cboKdmoang,      u->txtNmAngk,
+        u->txtNovoy,     u->txtTgvoy,     u->txtVoyFlag,     u->txtTgTibaJalan,  u->txtJamTibaJalan,
+        u->txtKade,      u->txtPelasal,   u->txtPelakhir,    u->txtPelbkr,       u->txtPelnext};
+    for (std::size_t i = 1; i < std::size(headerOrder); ++i)
+        QWidget::setTabOrder(headerOrder[i - 1], headerOrder[i]);
     SetTypedMaximum(u->txtKdkpbc, 6);
     clearingLookup(u->txtKdkpbc, u->lblDesKPBC, "tblKPBC", "kdkpbc", "urkdkpbc");
 
