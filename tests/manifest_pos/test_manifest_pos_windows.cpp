@@ -337,7 +337,7 @@ private slots:
     void messageWaitsForTypingInThePosWindows();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
-    void containerTypedAsksBeforeClosing();
+    void containerEntryDroppedOnlyByItsOwnClose();
     void changeKeepsStoredValuesWhole();
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
@@ -2126,25 +2126,40 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
     f.press(EditingButton::Cancel);
 }
 
-// The container window's own close (its button, Escape) while a container
-// is typed asks before it drops it; Enter answers "Tidak".
-void TestManifestPosWindows::containerTypedAsksBeforeClosing()
+// A container typed and not saved: the window's own "Tutup" and Escape drop
+// it as they end browsing, after only the limit question; any other close
+// asks first (Enter answering "Tidak").
+void TestManifestPosWindows::containerEntryDroppedOnlyByItsOwnClose()
 {
     Fixture f;
     frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     cv->widgets().cmdTambah->click();
     cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    const QStringList limitQuestion{"Container Count lower then Container Limit..\nExit Container Form ?"};
+    // Escape ends the entry as it ends browsing: the limit question alone
+    // (two containers on the pos, none listed). "No" keeps the entry as typed.
+    f.script.clear();
+    f.script.answer(MsgBoxResult::No);
+    QTest::keyClick(cv, Qt::Key_Escape);
+    QCOMPARE(f.script.prompts(), limitQuestion);
+    QVERIFY(cv->isVisible());
+    QVERIFY(cv->adding());
+    QCOMPARE(cv->widgets().cmdUbah->text(), QStringLiteral("Simpan"));
+    QCOMPARE(cv->widgets().txtNoCont1->text(), QStringLiteral("CSQU"));
+    // A close from elsewhere (the entry window closing it) asks before it
+    // drops the entry; "Tidak" keeps it.
     f.script.clear();
     f.script.answer(MBoxAnswer::Tidak);
-    QTest::keyClick(cv, Qt::Key_Escape);
+    QVERIFY(!cv->close());
     QCOMPARE(f.script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
     QCOMPARE(f.script.last().defaultButton, int(MBoxDefault::Tidak));
-    QVERIFY(cv->isVisible());
-    QCOMPARE(cv->widgets().txtNoCont1->text(), QStringLiteral("CSQU"));
-    // "Ya" drops it (then the count question of a window left below its limit).
-    f.script.answer(MBoxAnswer::Ya).answer(MsgBoxResult::Yes);
+    QVERIFY(cv->adding());
+    // "Tutup", "Yes" to the limit question: closed, the entry dropped.
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
+    QCOMPARE(f.script.prompts(), limitQuestion);
     QVERIFY(!f.containers());
     QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
 }
