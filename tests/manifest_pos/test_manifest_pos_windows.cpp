@@ -350,6 +350,7 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void enterFromMotherVesselGoesOnToThePorts();
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
     void entryWindowWaitsForADocumentTypedBesideIt();
@@ -2599,6 +2600,33 @@ void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
     QCOMPARE(cv->widgets().cmbTipeCont->currentText(), QStringLiteral("FCL"));
     QCOMPARE(cv->widgets().txtSealNum->text(), QStringLiteral("S1"));
     cv->widgets().cmdHapus->click();  // "Batal"
+}
+
+// On an export pos "DOKUMEN PABEAN" stands beside the mother vessel: Enter
+// goes on to the ports (Tab still reaches the button), so a clerk's Enters
+// through the pos never open the documents window and start a document there.
+void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
+{
+    InstallKeyboardRules();
+    Fixture f(QStringLiteral("00"), true);
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.click(f.ui().lblO09E);
+    QVERIFY(f.ui().CmdDok->isVisible());
+    f.press(EditingButton::Edit);
+    auto* vessel = f.ui().txt_moher_vsl;
+    vessel->setFocus();
+    QTest::keyClick(vessel, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcMuat);
+    QTest::keyClick(f.ui().txtKpbcMuat, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcBkr);
+    vessel->setFocus();
+    QTest::keyClick(vessel, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.ui().CmdDok);
+    QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QCOMPARE(f.script.count(), 0);
+    f.press(EditingButton::Cancel);
 }
 
 void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()

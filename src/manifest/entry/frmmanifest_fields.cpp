@@ -498,6 +498,9 @@ void frmManifest::InstallFieldRules()
     // moves on; closed without a day, the box keeps what it held. Tab or a
     // click reaches its button; Enter from the date goes on past it.
     PassOverOnEnter(u->pic_bl);
+    // So is "DOKUMEN PABEAN" beside the mother vessel: Enter goes on from
+    // the mother vessel to the ports instead of opening the documents window.
+    PassOverOnEnter(u->CmdDok);
     connect(u->pic_bl, &QToolButton::clicked, this, [this, u] {
         QString date = frmGetDate::GetDate(this, u->txt_tgBl->text());
         if (date.isEmpty())
