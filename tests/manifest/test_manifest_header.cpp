@@ -806,6 +806,7 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder_data()
     QTest::addColumn<QString>("installation");
     QTest::addColumn<QString>("bc10");
     QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("backwards");
     const QStringList carrier{"txtKodeAgen", "cboIdPguna", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"};
     const QStringList voyage{"txtNmAngk",       "txtNovoy", "txtTgvoy",    "txtVoyFlag",  "txtTgTibaJalan",
                              "txtJamTibaJalan", "txtKade",  "txtPelasal", "txtPelakhir", "txtPelbkr", "txtPelnext"};
@@ -814,9 +815,12 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder_data()
     // passes it for the agent code as it passes a typed date. The carrier's
     // boxes, open on an installation for all agents, lead on to the ship; the
     // installation's own agent passes the focus on to it.
-    QTest::newRow("all agents, number found") << "QAV" << "777" << bc10 + carrier + voyage;
-    QTest::newRow("all agents, number not found") << "QAV" << "555" << bc10 + carrier + voyage;
-    QTest::newRow("own agent, number found") << "AG1" << "777" << bc10 + voyage;
+    // Shift+Tab from the ship name goes back through the same boxes (the
+    // locked carrier boxes too) to the office, past a locked agent box.
+    const QStringList office{"txtKdkpbc"};
+    QTest::newRow("all agents, number found") << "QAV" << "777" << bc10 + carrier + voyage << office + bc10 + carrier;
+    QTest::newRow("all agents, number not found") << "QAV" << "555" << bc10 + carrier + voyage << office + bc10 + carrier;
+    QTest::newRow("own agent, number found") << "AG1" << "777" << bc10 + voyage << office + bc10 + carrier.mid(2);
 }
 
 void TestManifestHeader::enterTakesTheHeaderInItsOrder()
@@ -824,6 +828,7 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder()
     QFETCH(QString, installation);
     QFETCH(QString, bc10);
     QFETCH(QStringList, order);
+    QFETCH(QStringList, backwards);
     InstallKeyboardRules();
     Fixture f(installation);
     f.home.exec(QStringLiteral("UPDATE tblSetting SET code = ?"), {installation});
@@ -844,6 +849,14 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder()
     }
     QCOMPARE(met, order);
     QCOMPARE(f.ui().txttglBC10->isReadOnly(), bc10 == QLatin1String("777"));
+    f.ui().txtNmAngk->setFocus();
+    QStringList back;
+    for (int i = 0; i < backwards.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::qWait(20);
+        back.prepend(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(back, backwards);
     f.press(EditingButton::Cancel);
 }
 

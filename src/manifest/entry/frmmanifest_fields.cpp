@@ -104,15 +104,6 @@ void onLeave(QWidget* box, std::function<void()> f)
     });
 }
 
-void onFocusIn(QWidget* box, std::function<void()> f)
-{
-    onEvent(box, [f = std::move(f)](QEvent* e) {
-        if (e->type() == QEvent::FocusIn)
-            f();
-        return false;
-    });
-}
-
 // Upper case what is typed or pasted; the limit cuts only that too, so a
 // stored value (an upload's longer ship name or B/L number, a voyage in
 // small letters) is shown and written back as stored.
@@ -424,10 +415,27 @@ void frmManifest::InstallFieldRules()
             MarkBoxEdited(box);
     });
     clearingLookup(u->txtKodeAgen, nullptr, "tblShipping", "kodeagen", "namaagen");
-    onFocusIn(u->txtKodeAgen, [u] {
-        if (u->txtKodeAgen->isReadOnly())
+    onEvent(u->txtKodeAgen, [u](QEvent* e) {
+        if (e->type() != QEvent::FocusIn || !u->txtKodeAgen->isReadOnly())
+            return false;
+        // Passed on as the clerk moves: on to the ship name, or, by
+        // Shift+Tab, back to the field before it (the BC 1.0 date and the
+        // office stay reachable backwards from the carrier's boxes).
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+            QMetaObject::invokeMethod(
+                u->txtKodeAgen,
+                [u] {
+                    if (!u->txtKodeAgen->hasFocus())
+                        return;
+                    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                    QCoreApplication::sendEvent(u->txtKodeAgen, &back);
+                },
+                Qt::QueuedConnection);
+        } else {
             QMetaObject::invokeMethod(u->txtNmAngk, [u] { u->txtNmAngk->setFocus(Qt::TabFocusReason); },
                                       Qt::QueuedConnection);
+        }
+        return false;
     });
 
     SetTypedMaximum(u->txtNpwpPguna, 15);
