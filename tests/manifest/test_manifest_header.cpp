@@ -179,6 +179,8 @@ private slots:
     void headerBoxRules();
     void enterAfterBc10DateGoesToTheAgentCode_data();
     void enterAfterBc10DateGoesToTheAgentCode();
+    void enterTakesTheHeaderInItsOrder_data();
+    void enterTakesTheHeaderInItsOrder();
     void pickedBc10NumberBringsItsDate();
     void choiceOfTwoAlikeKeptPastTheBox_data();
     void choiceOfTwoAlikeKeptPastTheBox();
@@ -796,6 +798,65 @@ void TestManifestHeader::enterAfterBc10DateGoesToTheAgentCode()
     QCOMPARE(f.ui().txtjenis->focusPolicy(), Qt::NoFocus);
     QTest::keyClicks(next, QStringLiteral("x"));
     QCOMPARE(f.ui().txtjenis->text(), QString());
+    f.press(EditingButton::Cancel);
+}
+
+void TestManifestHeader::enterTakesTheHeaderInItsOrder_data()
+{
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<QString>("bc10");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("backwards");
+    const QStringList carrier{"txtKodeAgen", "cboIdPguna", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"};
+    const QStringList voyage{"txtNmAngk",       "txtNovoy", "txtTgvoy",    "txtVoyFlag",  "txtTgTibaJalan",
+                             "txtJamTibaJalan", "txtKade",  "txtPelasal", "txtPelakhir", "txtPelbkr", "txtPelnext"};
+    const QStringList bc10{"txt_bc10", "txttglBC10"};
+    // The number found in an arrival row brings its date, locked: Enter
+    // passes it for the agent code as it passes a typed date. The carrier's
+    // boxes, open on an installation for all agents, lead on to the ship; the
+    // installation's own agent passes the focus on to it.
+    // Shift+Tab from the ship name goes back through the same boxes (the
+    // locked carrier boxes too) to the office, past a locked agent box.
+    const QStringList office{"txtKdkpbc"};
+    QTest::newRow("all agents, number found") << "QAV" << "777" << bc10 + carrier + voyage << office + bc10 + carrier;
+    QTest::newRow("all agents, number not found") << "QAV" << "555" << bc10 + carrier + voyage << office + bc10 + carrier;
+    QTest::newRow("own agent, number found") << "AG1" << "777" << bc10 + voyage << office + bc10 + carrier.mid(2);
+}
+
+void TestManifestHeader::enterTakesTheHeaderInItsOrder()
+{
+    QFETCH(QString, installation);
+    QFETCH(QString, bc10);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, backwards);
+    InstallKeyboardRules();
+    Fixture f(installation);
+    f.home.exec(QStringLiteral("UPDATE tblSetting SET code = ?"), {installation});
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.press(EditingButton::New);
+    f.ui().txtKdkpbc->setFocus();
+    QStringList met;
+    for (int i = 0; i < order.size(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (at == f.ui().txt_bc10)
+            QTest::keyClicks(at, bc10);
+        QTest::keyClick(at, Qt::Key_Return);
+        // The focus jumps a box passes on with come after the key.
+        QTest::qWait(20);
+        met << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(met, order);
+    QCOMPARE(f.ui().txttglBC10->isReadOnly(), bc10 == QLatin1String("777"));
+    f.ui().txtNmAngk->setFocus();
+    QStringList back;
+    for (int i = 0; i < backwards.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::qWait(20);
+        back.prepend(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(back, backwards);
     f.press(EditingButton::Cancel);
 }
 

@@ -299,6 +299,14 @@ void TestManifestRecord::newFromRksp()
     QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "npwppguna").toString(),
              QStringLiteral("31750123456789012"));
 
+    // The next number held by a manifest of the other direction (an
+    // outward one made from the same counter in another copy of the
+    // program): a CAR names one manifest, so the first free one after it.
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES ('040300ABC12320110320000044', '02')"));
+    QCOMPARE(ManifestNew::create(in, kRksp, true, QStringLiteral("QAV"), QDate(2011, 3, 20)).car,
+             QStringLiteral("040300ABC12320110320000045"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000045"));
+
     // The counter wraps.
     WriteSetting(8, QStringLiteral("099999"));
     QCOMPARE(ManifestNew::create(in, QStringLiteral("040300XYZ78920110301000001"), false, QStringLiteral("AG1"),

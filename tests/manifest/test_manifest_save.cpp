@@ -209,6 +209,13 @@ void TestManifestSave::newHeader()
     const auto further = ManifestSave::insertHeader(inward(), asked, QStringLiteral("AG1"), kDay);
     QCOMPARE(further.car, QStringLiteral("040300ABC12320110320000045"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000045"));
+
+    // Held by an outward manifest (made from the same counter in another
+    // copy of the program): a CAR names one manifest, so the next free one.
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES ('040300ABC12320110320000046', '02')"));
+    const auto notShared = ManifestSave::insertHeader(inward(), asked, QStringLiteral("AG1"), kDay);
+    QCOMPARE(notShared.car, QStringLiteral("040300ABC12320110320000047"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000047"));
 }
 
 void TestManifestSave::newHeaderSequence_data()

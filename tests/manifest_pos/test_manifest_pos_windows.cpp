@@ -337,7 +337,7 @@ private slots:
     void messageWaitsForTypingInThePosWindows();
     void cancelShowsTheStoredPos();
     void storedAmountsShownAndSavedWhole();
-    void containerTypedAsksBeforeClosing();
+    void containerEntryDroppedOnlyByItsOwnClose();
     void changeKeepsStoredValuesWhole();
     void untypedPosValuesKeptThroughTabAndSave();
     void listColumnsHoldTheirLongestValues();
@@ -350,6 +350,7 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void enterFromMotherVesselGoesOnToThePorts();
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
     void entryWindowWaitsForADocumentTypedBesideIt();
@@ -2126,25 +2127,40 @@ void TestManifestPosWindows::storedAmountsShownAndSavedWhole()
     f.press(EditingButton::Cancel);
 }
 
-// The container window's own close (its button, Escape) while a container
-// is typed asks before it drops it; Enter answers "Tidak".
-void TestManifestPosWindows::containerTypedAsksBeforeClosing()
+// A container typed and not saved: the window's own "Tutup" and Escape drop
+// it as they end browsing, after only the limit question; any other close
+// asks first (Enter answering "Tidak").
+void TestManifestPosWindows::containerEntryDroppedOnlyByItsOwnClose()
 {
     Fixture f;
     frmContainerV* cv = f.containersOfSecondPos();
     QVERIFY(cv);
     cv->widgets().cmdTambah->click();
     cv->widgets().txtNoCont1->setText(QStringLiteral("CSQU"));
+    const QStringList limitQuestion{"Container Count lower then Container Limit..\nExit Container Form ?"};
+    // Escape ends the entry as it ends browsing: the limit question alone
+    // (two containers on the pos, none listed). "No" keeps the entry as typed.
+    f.script.clear();
+    f.script.answer(MsgBoxResult::No);
+    QTest::keyClick(cv, Qt::Key_Escape);
+    QCOMPARE(f.script.prompts(), limitQuestion);
+    QVERIFY(cv->isVisible());
+    QVERIFY(cv->adding());
+    QCOMPARE(cv->widgets().cmdUbah->text(), QStringLiteral("Simpan"));
+    QCOMPARE(cv->widgets().txtNoCont1->text(), QStringLiteral("CSQU"));
+    // A close from elsewhere (the entry window closing it) asks before it
+    // drops the entry; "Tidak" keeps it.
     f.script.clear();
     f.script.answer(MBoxAnswer::Tidak);
-    QTest::keyClick(cv, Qt::Key_Escape);
+    QVERIFY(!cv->close());
     QCOMPARE(f.script.prompts(), QStringList{"Data belum disimpan.\r\nTutup tanpa menyimpan ?"});
     QCOMPARE(f.script.last().defaultButton, int(MBoxDefault::Tidak));
-    QVERIFY(cv->isVisible());
-    QCOMPARE(cv->widgets().txtNoCont1->text(), QStringLiteral("CSQU"));
-    // "Ya" drops it (then the count question of a window left below its limit).
-    f.script.answer(MBoxAnswer::Ya).answer(MsgBoxResult::Yes);
+    QVERIFY(cv->adding());
+    // "Tutup", "Yes" to the limit question: closed, the entry dropped.
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
     cv->widgets().cmdClose->click();
+    QCOMPARE(f.script.prompts(), limitQuestion);
     QVERIFY(!f.containers());
     QCOMPARE(f.home.scalar("SELECT COUNT(*) FROM tblInManContainer").toInt(), 0);
 }
@@ -2584,6 +2600,33 @@ void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
     QCOMPARE(cv->widgets().cmbTipeCont->currentText(), QStringLiteral("FCL"));
     QCOMPARE(cv->widgets().txtSealNum->text(), QStringLiteral("S1"));
     cv->widgets().cmdHapus->click();  // "Batal"
+}
+
+// On an export pos "DOKUMEN PABEAN" stands beside the mother vessel: Enter
+// goes on to the ports (Tab still reaches the button), so a clerk's Enters
+// through the pos never open the documents window and start a document there.
+void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
+{
+    InstallKeyboardRules();
+    Fixture f(QStringLiteral("00"), true);
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.click(f.ui().lblO09E);
+    QVERIFY(f.ui().CmdDok->isVisible());
+    f.press(EditingButton::Edit);
+    auto* vessel = f.ui().txt_moher_vsl;
+    vessel->setFocus();
+    QTest::keyClick(vessel, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcMuat);
+    QTest::keyClick(f.ui().txtKpbcMuat, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcBkr);
+    vessel->setFocus();
+    QTest::keyClick(vessel, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.ui().CmdDok);
+    QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
+    QCOMPARE(f.script.count(), 0);
+    f.press(EditingButton::Cancel);
 }
 
 void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()

@@ -560,9 +560,10 @@ void TestManifestUpload::rejectedFileStoresNothing()
 
     // A CAR already taken is refused before anything is written; the next
     // free agenda number after the counter is offered for another try (000002
-    // is taken as well, by a manifest made elsewhere).
+    // is taken as well, by an outward manifest made elsewhere: a CAR names
+    // one manifest of either direction).
     QVERIFY(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).ok);
-    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '00')"), {kNewCar.left(20) + "000002"});
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES (?, '00')"), {kNewCar.left(20) + "000002"});
     UploadRequest again = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
     const UploadResult taken = ImportFlatFile(again);
     QCOMPARE(taken.message.text,

@@ -493,11 +493,12 @@ void frmContainerV::closeAsked()
 
 void frmContainerV::closeEvent(QCloseEvent* event)
 {
-    // A container typed and not saved is dropped only when the clerk says so.
-    if (RefuseCloseWithTypedInput(event, holdsTypedInput()))
+    // "Tutup" and Escape end an entry as they end browsing: the container
+    // typed and not saved is dropped, after only the limit question. Any
+    // other close (the frame's close box, the entry window or the program
+    // closing it) drops it only when the clerk says so.
+    if (!m_askOnClose && RefuseCloseWithTypedInput(event, holdsTypedInput()))
         return;
-    m_adding = false;
-    m_editing = false;
     if (m_askOnClose) {
         const double l = limit();
         const double n = double(m_rows.size());
@@ -509,10 +510,13 @@ void frmContainerV::closeEvent(QCloseEvent* event)
         if (!first.isEmpty()
             && MsgBox(first + u'\n' + QStringLiteral("Exit Container Form ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                    != MsgBoxResult::Yes) {
+            // The window stays as it was, an entry with what was typed.
             event->ignore();
             return;
         }
     }
+    m_adding = false;
+    m_editing = false;
     GiveBackOpener(m_entry, this);
     QWidget::closeEvent(event);
 }

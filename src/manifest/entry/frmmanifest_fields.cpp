@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "common/text/datetimehelpers.h"
@@ -98,15 +99,6 @@ void onLeave(QWidget* box, std::function<void()> f)
 {
     onEvent(box, [f = std::move(f)](QEvent* e) {
         if (LeavesField(e))
-            f();
-        return false;
-    });
-}
-
-void onFocusIn(QWidget* box, std::function<void()> f)
-{
-    onEvent(box, [f = std::move(f)](QEvent* e) {
-        if (e->type() == QEvent::FocusIn)
             f();
         return false;
     });
@@ -354,6 +346,19 @@ void frmManifest::InstallFieldRules()
     Ui::frmManifest* u = ui.get();
 
     // ---- Header page
+    // Enter and Tab take the header's fields in the order a clerk fills
+    // them: the office, the arrival's BC 1.0 number and date, the agent and
+    // its identity, the means of transport and its voyage, the arrival, the
+    // berth and the ports. So a BC 1.0 date its arrival row brought (locked)
+    // is left for the agent code as a typed one is, and the carrier's boxes
+    // lead on to the ship, not back to the office.
+    QWidget* const headerOrder[] = {
+        u->txtKdkpbc,    u->txt_bc10,     u->txttglBC10,     u->txtKodeAgen,     u->cboIdPguna,
+        u->txtNpwpPguna, u->txtNamaPguna, u->txtAlmtPguna,   u->cboKdmoang,      u->txtNmAngk,
+        u->txtNovoy,     u->txtTgvoy,     u->txtVoyFlag,     u->txtTgTibaJalan,  u->txtJamTibaJalan,
+        u->txtKade,      u->txtPelasal,   u->txtPelakhir,    u->txtPelbkr,       u->txtPelnext};
+    for (std::size_t i = 1; i < std::size(headerOrder); ++i)
+        QWidget::setTabOrder(headerOrder[i - 1], headerOrder[i]);
     SetTypedMaximum(u->txtKdkpbc, 6);
     clearingLookup(u->txtKdkpbc, u->lblDesKPBC, "tblKPBC", "kdkpbc", "urkdkpbc");
 
@@ -410,10 +415,27 @@ void frmManifest::InstallFieldRules()
             MarkBoxEdited(box);
     });
     clearingLookup(u->txtKodeAgen, nullptr, "tblShipping", "kodeagen", "namaagen");
-    onFocusIn(u->txtKodeAgen, [u] {
-        if (u->txtKodeAgen->isReadOnly())
+    onEvent(u->txtKodeAgen, [u](QEvent* e) {
+        if (e->type() != QEvent::FocusIn || !u->txtKodeAgen->isReadOnly())
+            return false;
+        // Passed on as the clerk moves: on to the ship name, or, by
+        // Shift+Tab, back to the field before it (the BC 1.0 date and the
+        // office stay reachable backwards from the carrier's boxes).
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+            QMetaObject::invokeMethod(
+                u->txtKodeAgen,
+                [u] {
+                    if (!u->txtKodeAgen->hasFocus())
+                        return;
+                    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                    QCoreApplication::sendEvent(u->txtKodeAgen, &back);
+                },
+                Qt::QueuedConnection);
+        } else {
             QMetaObject::invokeMethod(u->txtNmAngk, [u] { u->txtNmAngk->setFocus(Qt::TabFocusReason); },
                                       Qt::QueuedConnection);
+        }
+        return false;
     });
 
     SetTypedMaximum(u->txtNpwpPguna, 15);
@@ -484,6 +506,9 @@ void frmManifest::InstallFieldRules()
     // moves on; closed without a day, the box keeps what it held. Tab or a
     // click reaches its button; Enter from the date goes on past it.
     PassOverOnEnter(u->pic_bl);
+    // So is "DOKUMEN PABEAN" beside the mother vessel: Enter goes on from
+    // the mother vessel to the ports instead of opening the documents window.
+    PassOverOnEnter(u->CmdDok);
     connect(u->pic_bl, &QToolButton::clicked, this, [this, u] {
         QString date = frmGetDate::GetDate(this, u->txt_tgBl->text());
         if (date.isEmpty())

@@ -89,13 +89,12 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
     if (prefix.size() != 12 || prefix.contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi instalasi belum diisi.")};
-    // A number after the counter can be held already (a manifest brought
-    // from another installation, a counter set back): the first free one.
+    // A number after the counter can be held already, by a manifest of
+    // either direction (one brought from another installation, a counter set
+    // back, a header typed by hand in another copy): the first free one.
     const QString sequence = ManifestNumber::firstFreeSequence(
-        ManifestNumber::nextSequence(ReadSetting(8)), [&](const QString& s) {
-            return ManifestQueries::headerOfCar(mode.tables.tblHeader, ManifestNumber::car(QString(), prefix, today, s))
-                .has_value();
-        });
+        ManifestNumber::nextSequence(ReadSetting(8)),
+        [&](const QString& s) { return ManifestQueries::carTaken(ManifestNumber::car(QString(), prefix, today, s)); });
     if (sequence.isEmpty())
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: semua nomor urut manifest hari ini sudah dipakai.")};
     const QString car = ManifestNumber::car(QString(), prefix, today, sequence);

@@ -382,4 +382,12 @@ std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& c
 {
     return firstRow(Database::exec(QStringLiteral("SELECT * FROM ") + tblHeader + QStringLiteral(" WHERE car = ?"), {car}));
 }
+
+bool carTaken(const QString& car)
+{
+    for (const ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward})
+        if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(ManifestTables::of(d).tblHeader), {car}).next())
+            return true;
+    return false;
+}
 }

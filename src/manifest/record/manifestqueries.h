@@ -126,4 +126,8 @@ std::optional<QSqlRecord> uploadAgent(const QString& code);
 QList<QVariant> shipRegisters(const QString& nmkapal);
 // A stored manifest header of a CAR (every column).
 std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& car);
+// Whether a manifest of either direction holds the CAR. A new manifest
+// number is one that no inward or outward manifest has: the message status,
+// the customs answers and the gateway's files of a manifest go by its CAR.
+bool carTaken(const QString& car);
 }

@@ -22,11 +22,6 @@ namespace {
 // A text stored as one blank when the box is empty.
 QString blankAsSpace(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
 
-bool headerExists(const QString& table, const QString& car)
-{
-    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next();
-}
-
 // The agent's office code or registration number.
 QString agentValue(const char* column, const QString& agent)
 {
@@ -232,12 +227,12 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
         agenda = ReadSetting(8).left(1) + QStringLiteral("00000");
     QString sequence = ManifestNumber::handSequence(agenda);
     QString car = ManifestNumber::car(office, registration, today, sequence);
-    if (headerExists(mode.tables.tblHeader, car)) {
-        // The number shown is taken meanwhile: the first free one after the
-        // counter (the next can be held too, by a manifest brought from
-        // another installation).
+    if (ManifestQueries::carTaken(car)) {
+        // The number shown is taken meanwhile, by a manifest of either
+        // direction: the first free one after the counter (the next can be
+        // held too, by a manifest brought from another installation).
         sequence = ManifestNumber::firstFreeSequence(ManifestNumber::nextSequence(ReadSetting(8)), [&](const QString& s) {
-            return headerExists(mode.tables.tblHeader, ManifestNumber::car(office, registration, today, s));
+            return ManifestQueries::carTaken(ManifestNumber::car(office, registration, today, s));
         });
         if (sequence.isEmpty())
             return refuse(QStringLiteral("Nomor CAR tidak dapat dibuat: semua nomor urut manifest hari ini sudah dipakai."),
