@@ -11,10 +11,10 @@ struct ShipEntry
     QString jnskapal, stskapal, jnsplyr, stsplyr;    // texts of the four lists
     QString flag;
     QString agentName;  // the agent's name as stored at the save; empty: not registered
+    bool isNew = false;
     // Number fields ("grt", "loa", "haluan", "buritan", "dwt") left as
     // stored holding no number: kept as they are, neither read nor judged.
     QStringList keptAsStored;
-    bool isNew = false;
 };
 
 // The rules of the ship master: its code lists, field formats, save checks
