@@ -3,11 +3,14 @@
 
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 #include <QTest>
+
+#include <functional>
 
 using namespace BayplanFixture;
 
@@ -238,6 +241,44 @@ private slots:
         // Deleting a first cell removes its further cells too.
         BayplanRecord::DeleteCell(n, d, "0200102");
         QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 1);
+    }
+
+    // A cell is one cell whatever the case of its letters, as the store's
+    // key holds it. A cell stored in small letters (by another installation)
+    // typed again in capitals is refused in words, not by the key; it is
+    // opened, listed and deleted with its further cells by either spelling.
+    void cellInAnotherCaseIsTheSameCell()
+    {
+        TestHome home;
+        addReference(home);
+        const QString n = "0000000041", d = "05-03-2026";
+        addBareHeader(home, n, d);
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nmbarang) VALUES "
+                  "(?, ?, '', '01a0203', '01a0203', 'STEEL'), (?, ?, '', '01a0205', '01a0203', 'STEEL')",
+                  {n, d, n, d});
+        const auto refusal = [](const std::function<void()>& insert) {
+            try {
+                insert();
+            } catch (const BayplanRefusal& r) {
+                return r.description();
+            }
+            return QString();
+        };
+        QCOMPARE(refusal([&] { BayplanCargo::InsertFirst(n, d, cargoRow("Container", "01A0203")); }),
+                 QString("Lokasi sel 01A0203 sudah ada di bayplan ini.\r\nIsi Lokasi Awal dengan lokasi lain, atau "
+                         "hapus dulu detil lokasi itu di layar Bayplan."));
+        QVERIFY(refusal([&] {
+                    BayplanCargo::InsertFurtherCell(n, d, cargoRow("Breakbulk", "09A0101"), "01A0205");
+                }).startsWith("Lokasi sel 01A0205 sudah ada"));
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 2);
+
+        QVERIFY(BayplanCargo::Load(n, d, "01A0203"));
+        const auto further = BayplanCargo::FurtherRows(n, d, "01A0203");
+        QCOMPARE(further.size(), 1);
+        QCOMPARE(further.at(0).cell, QString("01a0205"));
+        QCOMPARE(BayplanRecord::CargoLines(n, d, QString("01A0203")).size(), 1);
+        QVERIFY(BayplanRecord::DeleteCell(n, d, "01A0203"));
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 0);
     }
 
     void cargoNumbersRefusedBeforeWriting()

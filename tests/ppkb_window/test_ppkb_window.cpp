@@ -1589,17 +1589,26 @@ void TestPpkbWindow::cekWhileEnteringWritesNothing()
 void TestPpkbWindow::dateTheCheckWroteIsSaved_data()
 {
     QTest::addColumn<bool>("beforeEditing");
-    QTest::newRow("Cek while editing") << false;
-    QTest::newRow("Cek before editing, a box still empty") << true;
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<PpkbBox>("box");
+    QTest::newRow("arrival, Cek while editing") << false << "tgtiba" << PpkbBox(&Ui::frmPPKBD::txtTgtiba);
+    QTest::newRow("arrival, Cek before editing, a box still empty")
+        << true << "tgtiba" << PpkbBox(&Ui::frmPPKBD::txtTgtiba);
+    QTest::newRow("anchorage request, Cek while editing") << false << "tglabuh" << PpkbBox(&Ui::frmPPKBD::txtTglabuh);
+    QTest::newRow("water request, Cek before editing, a box still empty")
+        << true << "tgair" << PpkbBox(&Ui::frmPPKBD::txtTgair);
 }
 
-// A document complete but for an arrival date held without its zeros
-// (6-3-2030): "Cek" shows the date as 06-03-2030, and "Simpan" stores it so
-// and makes the document READY, as a save without "Cek" does. Shown but not
-// stored, the other form stayed and the files refused it: EDIT.
+// A document complete but for an arrival date or a request date held
+// without its zeros (6-3-2030): "Cek" shows the date as 06-03-2030, and
+// "Simpan" stores it so and makes the document READY, as a save without
+// "Cek" does. Shown but not stored, the other form stayed and the files
+// refused it: EDIT.
 void TestPpkbWindow::dateTheCheckWroteIsSaved()
 {
     QFETCH(bool, beforeEditing);
+    QFETCH(QString, column);
+    QFETCH(PpkbBox, box);
     TestHome h;
     fixture(h);
     addDocument(h, "AG1-000010", "00",
@@ -1607,10 +1616,14 @@ void TestPpkbWindow::dateTheCheckWroteIsSaved()
                 "flagvoy = 'ID', owner = 'PT LAUT', gtkapal = 1234.5, dwtkapal = 2000, loakapal = 120, haluan = 4.5, "
                 "buritan = 5, almagen = 'JL PANTAI', tlpagen = '021555', faxagen = '021556', accagen = 'ACC001', "
                 "pemberitahu = 'BUDI', pbm = 'PT BONGKAR', jnsbkr = 'SEMEN', jnsmuat = 'BG', pelasal = 'IDJKT', "
-                "peltujuan = 'IDBLW', tgtiba = '6-3-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
+                "peltujuan = 'IDBLW', tgtiba = '06-03-2030', jamtiba = '06:00', tgjalan = '09-03-2030', "
                 "jamjalan = '18:00', tglabuh = '06-03-2030', jamlabuh = '08:00', stsbarang = '1', jmlbkr = 0, "
                 "jmlmuat = 9");
     h.exec("UPDATE tblDetilPPKB SET tongkang = '9' WHERE id_rec = 10");
+    if (column == u"tgair")
+        h.exec("UPDATE tblHeaderPPKB SET jamair = '07:00', volair = 5, satair = '1'");
+    h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 = '6-3-2030'").arg(column));
+    const QString stored = QStringLiteral("SELECT status || '|' || %1 FROM tblHeaderPPKB").arg(column);
     if (beforeEditing)
         h.exec("UPDATE tblHeaderPPKB SET pemberitahu = ''");
     frmPPKBD w;
@@ -1619,8 +1632,8 @@ void TestPpkbWindow::dateTheCheckWroteIsSaved()
     if (!beforeEditing)
         nav(&w, EditButton);
     ui.cmdCek->click();
-    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
-    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba FROM tblHeaderPPKB").toString(), QString("00|6-3-2030"));
+    QCOMPARE(text(ui.*box), QString("06-03-2030"));
+    QCOMPARE(h.scalar(stored).toString(), QString("00|6-3-2030"));
     if (beforeEditing) {
         nav(&w, EditButton);
         typeAndLeave(ui.txtPemberitahu, "BUDI");
@@ -1629,7 +1642,7 @@ void TestPpkbWindow::dateTheCheckWroteIsSaved()
     script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
     nav(&w, SaveButton);
     QVERIFY2(!w.entering(), qPrintable(messages(script).join('|')));
-    QCOMPARE(h.scalar("SELECT status || '|' || tgtiba FROM tblHeaderPPKB").toString(), QString("01|06-03-2030"));
+    QCOMPARE(h.scalar(stored).toString(), QString("01|06-03-2030"));
 }
 
 // Every box with a stated length takes no more typed characters; what a

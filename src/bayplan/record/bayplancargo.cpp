@@ -20,7 +20,9 @@
 namespace {
 // One row per cell of a bay plan: a cell already stored is refused in words
 // naming the box to correct, before the store's key would refuse it. Blanks
-// around a cell name no other cell: " 0010203" is held by "0010203".
+// around a cell name no other cell: " 0010203" is held by "0010203"; nor does
+// the case of its letters, as the key compares them: "01A0203" is held by
+// "01a0203" that another installation stored.
 void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox)
 {
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
@@ -29,7 +31,7 @@ void insert(const QStringList& columns, const QVariantList& values, const QStrin
     // A bay plan whose message is on its way keeps the cargo it was sent with.
     BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString());
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                                   "AND trim(lokasi_sel) = trim(?)"),
+                                                   "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE"),
                                     {values.at(0), values.at(1), cell});
     if (held.next()) {
         if (cell.trimmed().isEmpty())
@@ -197,7 +199,7 @@ std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QStrin
 {
     // A cell is the same cell with or without blanks around it.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "AND trim(lokasi_sel) = trim(?) ORDER BY lokasi_sel"),
+                                     "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE ORDER BY lokasi_sel"),
                       {noaju, tgaju, cell});
     if (!q.next())
         return std::nullopt;
@@ -212,12 +214,12 @@ QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, con
                                                        const QString& cell)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
-                                     "WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) ORDER BY rowid"),
+                                     "WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE ORDER BY rowid"),
                       {noaju, tgaju, cell});
     QList<Further> rows;
     while (q.next()) {
         const QString own = FieldText(q.value(0));
-        if (own == cell.trimmed())
+        if (own.compare(cell.trimmed(), Qt::CaseInsensitive) == 0)
             continue;
         rows << Further{own, FieldText(q.value(1)), FieldText(q.value(2))};
     }

@@ -369,10 +369,10 @@ bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
         return false;
     // A cell is the same cell with or without blanks around it: the cargo
     // window refuses a second row for it.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?)"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?) COLLATE NOCASE"),
         {noaju, tgaju, cell});
     // The cell rows that hang from the deleted cell.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?)"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE"),
         {noaju, tgaju, cell});
     // A READY bay plan left without cargo is incomplete again: it goes back
     // to EDIT, as a save without cargo stores it.
@@ -398,7 +398,7 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, jnbarang, nmbarang, nocont, pelmuat, pelbkr, pelkirim, "
                                      "nmagenbrg FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?%1 "
                                      "ORDER BY lokasi_sel, nmbarang")
-                                     .arg(cell ? QStringLiteral(" AND trim(lokasi_sel) = trim(?)") : QString()),
+                                     .arg(cell ? QStringLiteral(" AND trim(lokasi_sel) = trim(?) COLLATE NOCASE") : QString()),
                       cell ? QVariantList{noaju, tgaju, *cell} : QVariantList{noaju, tgaju});
     QList<CargoLine> lines;
     while (q.next()) {

@@ -399,8 +399,10 @@ void frmPPKBD::takeDates(const PpkbForm& f)
     // save would see no rewrite in the box and keep the stored other form,
     // which the files refuse.
     const std::pair<QLineEdit*, QString> dates[] = {
-        {ui->txtTgBC10, f.txtTgBC10}, {ui->txtTgrtkop, f.txtTgrtkop}, {ui->txtTgtiba, f.txtTgtiba},
-        {ui->txtTgjalan, f.txtTgjalan}};
+        {ui->txtTgBC10, f.txtTgBC10},       {ui->txtTgrtkop, f.txtTgrtkop},     {ui->txtTgtiba, f.txtTgtiba},
+        {ui->txtTgjalan, f.txtTgjalan},     {ui->txtTglabuh, f.txtTglabuh},     {ui->txtTgtambat1, f.txtTgtambat1},
+        {ui->txtTgtambat2, f.txtTgtambat2}, {ui->txtTgpandu, f.txtTgpandu},     {ui->txtTgtunda, f.txtTgtunda},
+        {ui->txtTgtelepon, f.txtTgtelepon}, {ui->txtTgair, f.txtTgair}};
     for (const auto& [box, date] : dates) {
         if (box->text() == date)
             continue;

@@ -143,6 +143,12 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     bool anyService = false;
     for (const Service& s : kServices) {
         const bool dateFilled = IsFilled(f.*(s.date));
+        // A valid request date of another form ("6-3-2030", an older
+        // installation's) is put into dd-mm-yyyy form as the four dates
+        // above are, without a line of its own: the files take only that
+        // form, and a document complete but for it would stay EDIT.
+        if (QString date = f.*(s.date); dateFilled && ValidateDateText(date))
+            f.*(s.date) = date;
         const bool timeFilled = IsFilled(f.*(s.time));
         anyService = anyService || dateFilled || timeFilled;
         if (timeFilled && !dateFilled)
@@ -301,12 +307,10 @@ Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
             // is stored as the check rewrote it, with the status: the files
             // take only dd-mm-yyyy.
             const QSet<QString> rewritten = PpkbSave::RewrittenDates(shown, f);
-            const std::pair<const char*, QString> dates[] = {
-                {"tgrksp", f.txtTgBC10}, {"tgrtkop", f.txtTgrtkop}, {"tgtiba", f.txtTgtiba}, {"tgjalan", f.txtTgjalan}};
-            for (const auto& [column, value] : dates)
-                if (rewritten.contains(QLatin1String(column)))
-                    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 = ? WHERE noaju = ?").arg(QLatin1String(column)),
-                                   {value, key});
+            for (const PpkbSave::CheckedDate& d : PpkbSave::CheckedDates())
+                if (rewritten.contains(QLatin1String(d.column)))
+                    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 = ? WHERE noaju = ?").arg(QLatin1String(d.column)),
+                                   {f.*(d.box), key});
             const QString problem = FlatFileProblem(key);
             if (!problem.isEmpty())
                 return {Notice::statusText(EditStatusText(problem))};  // nothing is kept

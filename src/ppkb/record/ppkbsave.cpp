@@ -198,18 +198,21 @@ QString PpkbSave::TakenShipMessage(const QString& nmkapal)
         .arg(nmkapal.trimmed());
 }
 
+const QList<PpkbSave::CheckedDate>& PpkbSave::CheckedDates()
+{
+    static const QList<CheckedDate> dates{{&PpkbForm::txtTgBC10, "tgrksp"},      {&PpkbForm::txtTgrtkop, "tgrtkop"},
+                                          {&PpkbForm::txtTgtiba, "tgtiba"},      {&PpkbForm::txtTgjalan, "tgjalan"},
+                                          {&PpkbForm::txtTglabuh, "tglabuh"},    {&PpkbForm::txtTgtambat1, "tgtambat1"},
+                                          {&PpkbForm::txtTgtambat2, "tgtambat2"}, {&PpkbForm::txtTgpandu, "tgpandu"},
+                                          {&PpkbForm::txtTgtunda, "tgtunda"},    {&PpkbForm::txtTgtelepon, "tgtelepon"},
+                                          {&PpkbForm::txtTgair, "tgair"}};
+    return dates;
+}
+
 QSet<QString> PpkbSave::RewrittenDates(const PpkbForm& shown, const PpkbForm& checked)
 {
     QSet<QString> columns;
-    const struct
-    {
-        QString PpkbForm::*box;
-        const char* column;
-    } dates[] = {{&PpkbForm::txtTgBC10, "tgrksp"},
-                 {&PpkbForm::txtTgrtkop, "tgrtkop"},
-                 {&PpkbForm::txtTgtiba, "tgtiba"},
-                 {&PpkbForm::txtTgjalan, "tgjalan"}};
-    for (const auto& d : dates)
+    for (const CheckedDate& d : CheckedDates())
         if (shown.*(d.box) != checked.*(d.box))
             columns.insert(QLatin1String(d.column));
     return columns;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -63,6 +64,14 @@ public:
     // transaction.
     static bool StillAsShown(const QString& noaju, const QVariantMap& shown);
     static QSet<QString> RewrittenDates(const PpkbForm& shown, const PpkbForm& checked);
+    // The date boxes the completeness check puts into dd-mm-yyyy form when
+    // they hold a valid date of another form, each with its column.
+    struct CheckedDate
+    {
+        QString PpkbForm::*box;
+        const char* column;
+    };
+    static const QList<CheckedDate>& CheckedDates();
 
     // The first requested service that lies after the departure, as its
     // message; empty text when none does or the departure is incomplete.
