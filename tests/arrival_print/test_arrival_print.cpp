@@ -63,6 +63,13 @@ QString caption(Report& r, const char* section, const char* control)
     return r.control(QLatin1String(section), QLatin1String(control)).caption;
 }
 
+// What a control prints on a page of the report; empty when it prints nothing there.
+QString printed(Report& r, int page, const char* control)
+{
+    const ReportItem* item = r.paginate(ReportGridMetrics()).find(page, QLatin1String(control));
+    return item ? item->text : QString();
+}
+
 QStringList tableRows(TestHome& home, const QString& sql)
 {
     QSqlQuery q(home.db());
@@ -107,6 +114,8 @@ private slots:
     void rkspModes_data();
     void rkspModes();
     void rkspNullsPrintEmpty();
+    void rkspEachArrivalPrintsItsOwnLines_data();
+    void rkspEachArrivalPrintsItsOwnLines();
     void rkspChosen();
     void rkspPrintList();
 
@@ -250,11 +259,11 @@ void TestArrivalPrint::rkspFromList()
     Report& rep = r.report;
     QCOMPARE(caption(rep, "rptHeader", "lblPerush"), QStringLiteral("PT AGEN SATU ( NPWP : 01.234.567.8-901.234)"));
     QCOMPARE(caption(rep, "pageHeader", "lblCar"), QStringLiteral("040300-ABC123-20110314-000123"));
-    QCOMPARE(caption(rep, "pageHeader", "lblNobc"), QStringLiteral("BC0001 / 20-03-2011"));
+    QCOMPARE(printed(rep, 0, "lblNobc"), QStringLiteral("BC0001 / 20-03-2011"));
     QCOMPARE(caption(rep, "pageHeader", "lblKPBC"), QStringLiteral("KPU BC TANJUNG PRIOK"));
     QCOMPARE(caption(rep, "Detil", "lblKavrindolo"), QStringLiteral("AG01 - PT AGEN SATU"));
     QCOMPARE(caption(rep, "Detil", "lblBendera"), QStringLiteral("DODERAZOZN (ID)"));
-    QCOMPARE(caption(rep, "Detil", "lblVoyage"), QStringLiteral("V001 / 16-03-2011"));
+    QCOMPARE(printed(rep, 0, "lblVoyage"), QStringLiteral("V001 / 16-03-2011"));
     QCOMPARE(caption(rep, "Detil", "lblPelasal"), QStringLiteral("SINGAPORE (SGSIN)"));
     QCOMPARE(caption(rep, "Detil", "lblPelakhir"), QString());  // blank code
     QCOMPARE(caption(rep, "Detil", "lblPelnext"), QStringLiteral(" (XXZZZ)"));  // not in the table
@@ -282,7 +291,7 @@ void TestArrivalPrint::rkspFromList()
     // A blank BC 1.0 number leaves its caption empty.
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '      '"));
     r = RkspPrint::fromListRow(listRow(), kNow);
-    QCOMPARE(caption(r.report, "pageHeader", "lblNobc"), QString());
+    QCOMPARE(printed(r.report, 0, "lblNobc"), QString());
 
     // The document went away after the list was read.
     home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
@@ -331,7 +340,7 @@ void TestArrivalPrint::rkspNullsPrintEmpty()
     QCOMPARE(r.outcome, RkspPrint::Outcome::Show);
     QCOMPARE(caption(r.report, "rptHeader", "lblPerush"), QStringLiteral(" ( NPWP : )"));
     QCOMPARE(caption(r.report, "Detil", "lblBendera"), QStringLiteral(" ()"));
-    QCOMPARE(caption(r.report, "Detil", "lblVoyage"), QStringLiteral(" / "));
+    QCOMPARE(printed(r.report, 0, "lblVoyage"), QStringLiteral(" / "));
     QCOMPARE(caption(r.report, "Detil", "lblPelasal"), QString());
     QCOMPARE(caption(r.report, "Section3", "lblKirim"),
              QStringLiteral("Dikirim pada  // 10:15 // SNRF : S0001 // Status : QUEUED"));
@@ -802,6 +811,38 @@ QTEST_GUILESS_MAIN(TestArrivalPrint)
 // Dates an older installation stored as yyyymmdd print as the day they name,
 // as the lists show them: on the RKSP (its captions and bound fields) and in
 // the BC 1.0 responses.
+void TestArrivalPrint::rkspEachArrivalPrintsItsOwnLines_data()
+{
+    QTest::addColumn<bool>("fromPrintWindow");
+    QTest::newRow("print window") << true;
+    QTest::newRow("chosen RKSP") << false;
+}
+
+// An RKSP answered for its second arrival only: each arrival prints on its
+// own page with its own voyage and BC 1.0 number, not the first one's twice.
+void TestArrivalPrint::rkspEachArrivalPrintsItsOwnLines()
+{
+    QFETCH(bool, fromPrintWindow);
+    TestHome home;
+    addAgent(home);
+    addRksp(home, QStringLiteral("05"));
+    addArrival(home, kRkspCar, QStringLiteral("000124"), QStringLiteral("BC0002"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoy = 'V002', tgvoy = '2011-04-16', tgbc = '2011-04-20', "
+                             "tgtiba = '2011-04-18' WHERE nodatang = '000124'"));
+    RkspPrint::Result r = fromPrintWindow
+        ? RkspPrint::fromListRow(listRow(), kNow)
+        : RkspPrint::chosen(QStringLiteral("000123"), QStringLiteral("14-03-2011"), QStringLiteral("040300"),
+                            QStringLiteral("AG01"), kNow);
+    QCOMPARE(r.outcome, RkspPrint::Outcome::Show);
+    QCOMPARE(r.report.paginate(ReportGridMetrics()).pageCount(), 2);
+    QCOMPARE(printed(r.report, 0, "lblNobc"), QString());
+    QCOMPARE(printed(r.report, 0, "lblVoyage"), QStringLiteral("V001 / 16-03-2011"));
+    QCOMPARE(printed(r.report, 0, "txtTgtiba"), QStringLiteral("18-03-2011"));
+    QCOMPARE(printed(r.report, 1, "lblNobc"), QStringLiteral("BC0002 / 20-04-2011"));
+    QCOMPARE(printed(r.report, 1, "lblVoyage"), QStringLiteral("V002 / 16-04-2011"));
+    QCOMPARE(printed(r.report, 1, "txtTgtiba"), QStringLiteral("18-04-2011"));
+}
+
 void TestArrivalPrint::olderFlatDatesPrintAsTheirDay()
 {
     TestHome home;
@@ -809,7 +850,7 @@ void TestArrivalPrint::olderFlatDatesPrintAsTheirDay()
     addRksp(home, QStringLiteral("05"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = 'BC0001', tgbc = '20110320', tgtiba = '20110318'"));
     RkspPrint::Result r = RkspPrint::fromListRow(listRow(), kNow);
-    QCOMPARE(caption(r.report, "pageHeader", "lblNobc"), QStringLiteral("BC0001 / 20-03-2011"));
+    QCOMPARE(printed(r.report, 0, "lblNobc"), QStringLiteral("BC0001 / 20-03-2011"));
     const QString text = r.report.toText();
     QVERIFY2(text.contains(QStringLiteral("Tanggal/Jam Kedatangan      : 18-03-2011  Jam : 08:30")), qPrintable(text));
     QCOMPARE(Bc10Response::arrivals(kRkspCar, QStringLiteral("BC 1.0")).at(0).tgbc, QStringLiteral("20-03-2011"));

@@ -50,6 +50,50 @@ QString rkspPortText(const QVariant& code, bool trimName)
     return name + QStringLiteral(" (") + c + u')';
 }
 
+// The two lines an RKSP prints for each of its arrivals: its BC 1.0 number
+// with its date (empty while it has none) and its voyage with its date.
+const QString kBc10Line = QStringLiteral("bc10line");
+const QString kVoyageLine = QStringLiteral("voyageline");
+
+QString bc10Line(const QVariant& nobc, const QVariant& tgbc)
+{
+    const QString number = PrintTexts::text(nobc);
+    return number.trimmed().isEmpty() ? QString() : number + QStringLiteral(" / ") + PrintTexts::date(tgbc);
+}
+
+QString voyageLine(const QVariant& novoy, const QVariant& tgvoy)
+{
+    return PrintTexts::text(novoy) + QStringLiteral(" / ") + PrintTexts::date(tgvoy);
+}
+
+// The document's rows with each arrival's two lines beside them.
+ReportData withArrivalLines(const ReportData& data)
+{
+    const int nobc = data.column(QStringLiteral("nobc"));
+    const int tgbc = data.column(QStringLiteral("tgbc"));
+    const int novoy = data.column(QStringLiteral("novoy"));
+    const int tgvoy = data.column(QStringLiteral("tgvoy"));
+    auto at = [](const QVariantList& row, int c) { return c < 0 ? QVariant() : row.at(c); };
+    QList<QVariantList> rows;
+    for (int i = 0; i < data.rowCount(); ++i) {
+        const QVariantList& stored = data.row(i);
+        rows << (QVariantList(stored) << bc10Line(at(stored, nobc), at(stored, tgbc))
+                                      << voyageLine(at(stored, novoy), at(stored, tgvoy)));
+    }
+    return ReportData(data.columns() + QStringList{kBc10Line, kVoyageLine}, rows);
+}
+
+// A label that shows its line from the row it prints with: an RKSP with two
+// arrivals prints each arrival with its own voyage and BC 1.0 number (the
+// number in the heading of the arrival's page), not the first arrival's twice.
+void showPerArrival(Report& r, const QString& section, const QString& name, const QString& line)
+{
+    ReportControl& c = r.control(section, name);
+    c.kind = ReportControlKind::Field;
+    c.field = line;
+    c.format.clear();
+}
+
 RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listMode)
 {
     RkspPrint::Result result;
@@ -73,23 +117,20 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
     }
 
     Report r = Report::fromResource(QStringLiteral("rptRKSP"));
-    r.setData(data);
+    r.setData(withArrivalLines(data));
     const QString nmagen = s("nmagen");
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblPerush"),
                  nmagen + QStringLiteral(" ( NPWP : ") + npwp + u')');
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblAlamat"), s("almagen"));
     r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblCar"), t.numberLine);
-    r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblNobc"),
-                 s("nobc").trimmed().isEmpty() ? QString()
-                                               : s("nobc") + QStringLiteral(" / ") + PrintTexts::date(v("tgbc")));
+    showPerArrival(r, QStringLiteral("pageHeader"), QStringLiteral("lblNobc"), kBc10Line);
     r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblKantor"), kOfficeHeading);
     r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblKPBC"), t.officeName);
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblKavrindolo"), s("kdagen") + QStringLiteral(" - ") + nmagen);
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblKavrindolo2"), nmagen);
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblBendera"),
                  PrintLookups::text(QStringLiteral("Country"), s("flagvoy")) + QStringLiteral(" (") + s("flagvoy") + u')');
-    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblVoyage"),
-                 s("novoy") + QStringLiteral(" / ") + PrintTexts::date(v("tgvoy")));
+    showPerArrival(r, QStringLiteral("Detil"), QStringLiteral("lblVoyage"), kVoyageLine);
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelasal"), rkspPortText(v("pelasal"), t.trimPorts));
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelakhir"), rkspPortText(v("pelakhir"), t.trimPorts));
     r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelbkr"), rkspPortText(v("pelbkr"), t.trimPorts));
