@@ -194,8 +194,9 @@ bool SendManifest(const QString& car, bool inward, const QString& status)
                     throw KavError(75, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, FailureText::ofFile(waiting)),
                                    QStringLiteral("SendManifest"));
                 if (waiting.readAll() != bytes) {
-                    otherWaiting = QStringLiteral("Di outbox Gateway sudah menunggu file manifest lain dengan CAR %1\n"
-                                                  "(dari installasi lain). Manifest ini tidak dikirim.\n\n"
+                    otherWaiting = QStringLiteral("Di outbox Gateway sudah menunggu file manifest dengan CAR %1 yang isinya lain\n"
+                                                  "(dari installasi lain, atau kiriman dari versi program sebelumnya).\n"
+                                                  "Manifest ini tidak dikirim.\n\n"
                                                   "Kirim lagi setelah Gateway mengambil file itu.")
                                        .arg(car);
                     return false;

@@ -1199,7 +1199,7 @@ void TestGateway::sendManifestKeepsAnotherClientsFile()
     const QByteArray logBefore = readBytes(home.file(QStringLiteral("gateway.log")));
     const auto [sent, prompt] = send();
     QVERIFY(!sent);
-    QVERIFY2(prompt.contains(QStringLiteral("sudah menunggu file manifest lain dengan CAR ") + kCar), qPrintable(prompt));
+    QVERIFY2(prompt.contains(QStringLiteral("sudah menunggu file manifest dengan CAR ") + kCar + QStringLiteral(" yang isinya lain")), qPrintable(prompt));
     QCOMPARE(readBytes(file), other);
     QCOMPARE(entries(outbox), QStringList({kCar + QStringLiteral(".0.I.mcln")}));  // no flag left
     QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), logBefore);
