@@ -566,6 +566,12 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     Transaction tx;
     if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())
         refuse(name, QStringLiteral("Manifest %1 sudah ada dan dilewati").arg(car));
+    // One CAR names one manifest here, whichever its direction: answers and
+    // statuses are found by the CAR alone, and would go to both.
+    const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
+    if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(other.tblHeader), {car}).next())
+        refuse(name, QStringLiteral("Manifest %1 sudah ada sebagai %2 Manifest dan dilewati")
+                         .arg(car, inward ? QStringLiteral("Outward") : QStringLiteral("Inward")));
 
     Insert hd;
     hd.add(QStringLiteral("car"), car);

@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewayrkspfile.h"
 #include "platform/database.h"
+#include "platform/failuretext.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -172,15 +174,43 @@ bool SendManifest(const QString& car, bool inward, const QString& status)
     const Kind kind{true, QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
                     QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"),
                     QStringLiteral("Finished Send Manifest "), QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY ")};
+    QString otherWaiting;
     return send(
         kind, car, status,
         [&](const QString&, int digit) { return GatewayManifestFile::FileName(car, digit, inward); },
         [&](const QString& path) {
-            GatewayManifestFile::WriteGatewayFile(path, car, inward);
+            // Clients all name their manifest files by the digit 0, and two
+            // clients of one agent and office can number a manifest alike:
+            // a waiting file of this name that holds another manifest is
+            // another client's, and replacing it would lose that manifest
+            // at the gateway and give its answers to this one. A file of
+            // this client's own earlier send holds what is sent now (the
+            // manifest is not changed while its file waits) and is replaced.
+            const QByteArray bytes = GatewayManifestFile::Encode(
+                GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car));
+            if (QFileInfo::exists(path)) {
+                QFile waiting(path);
+                if (!waiting.open(QIODevice::ReadOnly))
+                    throw KavError(75, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(path, FailureText::ofFile(waiting)),
+                                   QStringLiteral("SendManifest"));
+                if (waiting.readAll() != bytes) {
+                    otherWaiting = QStringLiteral("Di outbox Gateway sudah menunggu file manifest dengan CAR %1 yang isinya lain\n"
+                                                  "(dari installasi lain, atau kiriman dari versi program sebelumnya).\n"
+                                                  "Manifest ini tidak dikirim.\n\n"
+                                                  "Kirim lagi setelah Gateway mengambil file itu.")
+                                       .arg(car);
+                    return false;
+                }
+            }
+            DropBox::WriteWhole(path, bytes);
             return true;
         },
         QStringLiteral("SELECT status FROM %1 WHERE car = ?")
-            .arg(inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader")));
+            .arg(inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader")),
+        [&] {
+            if (!otherWaiting.isEmpty())
+                info(otherWaiting);
+        });
 }
 
 bool SendRksp(const QString& car, const QString& status)

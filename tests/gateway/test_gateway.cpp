@@ -147,6 +147,7 @@ private slots:
     void sendManifest();
     void sendWhileAnotherCopyChangesIt_data();
     void sendWhileAnotherCopyChangesIt();
+    void sendManifestKeepsAnotherClientsFile();
     void sendRksp();
     void statusFiles();
     void newestMessageReadLast_data();
@@ -1164,6 +1165,45 @@ void TestGateway::fieldReaders()
     QCOMPARE(date_in(QStringLiteral("05/03/2024")), QStringLiteral("05/03/2024"));  // day first
     QCOMPARE(date_in(QStringLiteral("20240305")), QStringLiteral("05/03/2024"));
     QCOMPARE(date_in(QString()), QString());
+}
+
+// Every client names its manifest files by the digit 0, and two clients of
+// one agent and office can number a manifest alike. A waiting file of the
+// name that holds another manifest is another client's: it stays as it was
+// and this send is refused. The client's own file of an earlier send holds
+// what is sent again and is replaced.
+void TestGateway::sendManifestKeepsAnotherClientsFile()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    const QString file = outbox + kCar + QStringLiteral(".0.I.mcln");
+    const auto send = [&] {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        const bool sent = GatewaySend::SendManifest(kCar, true, QStringLiteral("READY"));
+        return std::make_pair(sent, script.last().prompt);
+    };
+    QVERIFY(send().first);
+    const QByteArray own = readBytes(file);
+    const QByteArray log = readBytes(home.file(QStringLiteral("gateway.log")));
+
+    // Sent again while its file waits: replaced by the same bytes.
+    QVERIFY(send().first);
+    QCOMPARE(readBytes(file), own);
+
+    // Another client's manifest under the name.
+    QByteArray other = own.left(own.indexOf("\r\n") + 2);  // another manifest: a header alone
+    other.replace(9, 5, "OTHER");
+    QVERIFY(writeBytes(file, other));
+    const QByteArray logBefore = readBytes(home.file(QStringLiteral("gateway.log")));
+    const auto [sent, prompt] = send();
+    QVERIFY(!sent);
+    QVERIFY2(prompt.contains(QStringLiteral("sudah menunggu file manifest dengan CAR ") + kCar + QStringLiteral(" yang isinya lain")), qPrintable(prompt));
+    QCOMPARE(readBytes(file), other);
+    QCOMPARE(entries(outbox), QStringList({kCar + QStringLiteral(".0.I.mcln")}));  // no flag left
+    QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), logBefore);
+    QVERIFY(log.size() < logBefore.size());
 }
 
 QTEST_GUILESS_MAIN(TestGateway)

@@ -280,6 +280,9 @@ void TestGatewayImport::manifestRefused_data()
     QTest::newRow("HS line cut") << name << QByteArray("DTL02DES  \r\nCNT01") << QByteArray("DTL02DES\r\nCNT01")
                                  << QStringLiteral("DTL02 terlalu pendek: 8 karakter, seharusnya 10");
     QTest::newRow("cut short") << name << QByteArray() << QByteArray() << QStringLiteral("baris terpotong");
+    // One CAR names one manifest: answers are found by the CAR alone.
+    QTest::newRow("car of an outward manifest") << name << QByteArray() << QByteArray()
+                                                << QStringLiteral("sudah ada sebagai Outward Manifest");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -299,6 +302,8 @@ void TestGatewayImport::manifestRefused()
         for (qsizetype i = 0; i < from.split('&').size(); i += 2)
             bytes.replace(from.split('&').at(i), to.split('&').at(i));
     QVERIFY(writeBytes(outbox + name, bytes));
+    if (QTest::currentDataTag() == QLatin1String("car of an outward manifest"))
+        home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car) VALUES (?)"), {kCar});
     // A good file after the bad one is imported all the same.
     const QString good = kCar2 + QStringLiteral(".0.I.mcln");
     QVERIFY(writeBytes(outbox + good, readBytes(QFINDTESTDATA("data/inward.mcln"))));
