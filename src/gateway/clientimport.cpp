@@ -340,6 +340,12 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
         const QString& line = lines.at(i);
         const int n = i + 1;
         const QString tag = lineField(line, 1, 5);
+        // A line cut to the first letters of its tag is a record cut short,
+        // not a line of the other form: passed over, its RKSP would come in
+        // without it.
+        if (const QString piece = line.trimmed(); !piece.isEmpty() && piece.size() < 5
+            && (QStringLiteral("<HDR>").startsWith(piece) || QStringLiteral("<DTL>").startsWith(piece)))
+            refuse(fileName, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(n));
         if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
             continue;
         if (const qsizetype at = ControlCharacterAt(line); at >= 0)

@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("cut inside the header line") << header.left(100) << QStringLiteral("baris 1: baris terpotong");
         QTest::newRow("a short header line") << header.left(100) + "\r\n" + whole.mid(152)
                                              << QStringLiteral("baris 1: baris HDR001 terpotong: 100 karakter");
+        QTest::newRow("a container line cut to its tag's first letters")
+            << whole.left(152) + "DTL0\r\n" + whole.mid(152) << QStringLiteral("baris 2: baris terpotong");
         QTest::newRow("CR-only line ends") << crOnly << QStringLiteral("baris 1: baris diakhiri CR tanpa LF");
         QTest::newRow("NUL bytes") << QByteArray(300, '\0') << QStringLiteral("baris 1: berisi byte NUL");
         QTest::newRow("no bay plan") << QByteArray("XYZ001 lain\r\n") << QStringLiteral("tidak berisi bay plan");

@@ -790,16 +790,23 @@ void TestGatewayImport::rkspCarOfStepsAndCutFileRefused()
     QVERIFY(writeBytes(outbox + QStringLiteral("b.1.rcln"), steppedArrival));
     arrival.chop(2);  // the last record whole, its line end gone with the rest of the copy
     QVERIFY(writeBytes(outbox + QStringLiteral("c.1.rcln"), arrival));
+    // An arrival line cut to the first letters of its tag.
+    const QString car = QStringLiteral("04030012345620240115000123");
+    QVERIFY(writeBytes(outbox + QStringLiteral("d.1.rcln"),
+                       (rkspHeaderLine(car, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n<DT\r\n")
+                        + rkspArrivalLine(car, QStringLiteral("000002"), QString(), QString()) + QStringLiteral("\r\n"))
+                           .toLatin1()));
 
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
-    QCOMPARE(out.size(), 3);
+    QCOMPARE(out.size(), 4);
     QVERIFY2(out.at(0).reason.contains(QStringLiteral("baris 1: nomor CAR \"") + steps
                                        + QStringLiteral("\" berisi karakter selain huruf dan angka")),
              qPrintable(out.at(0).reason));
     QVERIFY2(out.at(1).reason.contains(QStringLiteral("berisi karakter selain huruf dan angka")), qPrintable(out.at(1).reason));
     QVERIFY2(out.at(2).reason.contains(QStringLiteral("terpotong")), qPrintable(out.at(2).reason));
+    QVERIFY2(out.at(3).reason.contains(QStringLiteral("baris 2 terpotong")), qPrintable(out.at(3).reason));
     QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
-    QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 3);
+    QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestGatewayImport)

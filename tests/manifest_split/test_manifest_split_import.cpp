@@ -474,6 +474,9 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("cut inside its last line")
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  PT PENG")}
         << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
+    QTest::newRow("a record cut to its tag's first letters")
+        << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("CNT0")}
+        << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
     QTest::newRow("malformed mid-file")
         << "0001" << 0
         << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  A"), narrowPos(QStringLiteral("01I"), QStringLiteral("2024XX01"))}

@@ -613,6 +613,15 @@ void TestManifestUpload::notAnUploadFileRefused_data()
     QTest::newRow("nul in a field") << nul << QStringLiteral("Baris ke 2 file berisi karakter NUL; file tidak di-load.");
     // The whole file twice: every B/L would be stored twice.
     QTest::newRow("listed twice") << good + good << QString();
+    // A file cut short: a copy broken off inside its last line (the
+    // container cut to its number), or a record cut to the first letters of
+    // its tag (the container passed over as a line of another kind).
+    const QString cut = QStringLiteral("Baris ke %1 file terpotong; file tidak di-load.");
+    QTest::newRow("last line cut") << good.left(good.size() - 30) << cut.arg(10);
+    QByteArray fragment = good;
+    fragment.replace("CNT01", "CNT0\r\nCNT01");
+    QTest::newRow("tag cut, line ended") << fragment << cut.arg(10);
+    QTest::newRow("tag cut at the end") << good + "CNT0" << cut.arg(11);
 }
 
 // A file that is no upload file is refused with a message, by the check and

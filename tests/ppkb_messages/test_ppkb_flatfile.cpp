@@ -318,6 +318,25 @@ private slots:
         QCOMPARE(read[3].error, QString());
         QCOMPARE(read[3].doc.noaju(), QStringLiteral("ABC-000004"));
     }
+
+    // A cargo line cut to the first letters of its tag refuses its document
+    // (its numbers would be read as 0); the document after it is read.
+    void recordCutToItsTagRefusesItsDocument()
+    {
+        const PpkbDocument d = document();
+        QStringList lines = PpkbFlatFile::Lines(Variant::Transfer, d, "PORTEDI01");
+        const int size = int(lines.size());
+        PpkbDocument second = d;
+        second.header["noaju"] = QStringLiteral("ABC-000002");
+        lines << PpkbFlatFile::Lines(Variant::Transfer, second, "PORTEDI01");
+        const int cutAt = size - 3;
+        QVERIFY(lines[cutAt].startsWith(QLatin1String("BRMEA003")));
+        lines[cutAt] = QStringLiteral("BRMEA0");
+        const QList<PpkbFlatFile::ReadDocument> read = PpkbFlatFile::Read(PpkbFlatFile::Encode(lines), "EDIPPKB.FLT");
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].error, QStringLiteral("EDIPPKB.FLT, baris %1: baris terpotong, file tidak lengkap.").arg(cutAt + 1));
+        QCOMPARE(read[1].error, QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPpkbFlatFile)

@@ -276,6 +276,11 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
         // A field the line's end cuts short is shorter; one past its end is Null.
         auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
         const bool header = line.startsWith(u"HDR001");
+        // A line cut to the first letters of its tag is a record cut short,
+        // not a line of another kind: passed over, its cell would be lost.
+        if (const QStringView piece = line.trimmed(); !piece.isEmpty() && piece.size() < 6
+            && (QStringView(u"HDR001").startsWith(piece) || QStringView(u"DTL001").startsWith(piece)))
+            refuse(QStringLiteral("baris %1: baris terpotong.").arg(lineNo));
         if (header || line.startsWith(u"DTL001")) {
             const int width = header ? kHeaderWidth : kDetailWidth;
             if (line.size() < width)

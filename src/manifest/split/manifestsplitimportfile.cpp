@@ -9,6 +9,7 @@
 
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "manifest/upload/uploadfile.h"
 #include "platform/ansi.h"
 #include "platform/failuretext.h"
 #include "platform/kaverror.h"
@@ -239,6 +240,10 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
             pos->containers << Container{in.field(10, 20), in.field(35, 2), in.field(37, 1)};
             continue;
         }
+        // A record cut to the first letters of its tag is a line cut short,
+        // not a line of another kind: passed over, its container would be lost.
+        if (UploadFile::IsCutTag(in.line))
+            in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
         // HDR01 after the first pos, DOK01 and any other line: not read.
     }
     // A file cut short would split the pos into fewer or poorer parts than

@@ -252,7 +252,8 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         FileCheck check(r, out);
         try {
             const std::shared_ptr<const UploadRules::RuleSet> rules = UploadRules::Current();
-            const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed());
+            int cutLine = 0;
+            const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed(), &cutLine);
             if (!lines)
                 throw KavError::runtime(53);
             out.lines = lines;
@@ -265,7 +266,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                                       appTitle);
                     return out;
                 }
-                posRecord = posRecord || Tag(CleanFlatText(lines->at(i))) == QLatin1String("DTL01");
+                const QString clean = CleanFlatText(lines->at(i));
+                posRecord = posRecord || Tag(clean) == QLatin1String("DTL01");
+                if (IsCutTag(clean) && (cutLine == 0 || i + 1 < cutLine))
+                    cutLine = i + 1;
             }
             // A new manifest from a file without pos is a nil manifest: its
             // header record is enough. Without one the file is refused as
@@ -279,6 +283,12 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                     out.stop = problem;
                     return out;
                 }
+            }
+            // A file cut short loads nothing: its last pos would be stored
+            // without what was cut.
+            if (cutLine > 0) {
+                out.stop = stopAt(CutLineRefusal(cutLine), appTitle);
+                return out;
             }
             // The window stays answering through a long file: it is told
             // every tenth of a second, not after every line.

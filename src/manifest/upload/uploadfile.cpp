@@ -58,22 +58,46 @@ const DocumentFields& documentFields(Layout layout)
     return layout == Layout::V21ToV30 ? v30 : v31;
 }
 
-std::optional<QStringList> ReadLines(const QString& path)
+std::optional<QStringList> ReadLines(const QString& path, int* cutLine)
 {
     QFile f(path);
     // Read whole at once: without Qt's own read buffer.
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
+    const QByteArray bytes = f.readAll();
     // The program's own Windows-1252 table: the same characters as the
     // converter found by its name, without making one for every file.
-    const QString all = Ansi::decode(f.readAll());
+    const QString all = Ansi::decode(bytes);
     QStringList lines = all.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString& l : lines)
         if (l.endsWith(u'\r'))
             l.chop(1);
+    if (cutLine) {
+        qsizetype tail = bytes.size();
+        while (tail > 0 && (bytes.at(tail - 1) == ' ' || bytes.at(tail - 1) == '\x1a'))
+            --tail;
+        const bool ended = tail == 0 || bytes.at(tail - 1) == '\n' || bytes.at(tail - 1) == '\r';
+        *cutLine = ended ? 0 : int(lines.size());
+    }
     return lines;
+}
+
+bool IsCutTag(const QString& line)
+{
+    const QString t = TrimBlanks(line);
+    if (t.isEmpty() || t.size() >= 5)
+        return false;
+    for (const char* tag : {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"})
+        if (QLatin1String(tag).startsWith(t))
+            return true;
+    return false;
+}
+
+QString CutLineRefusal(int line)
+{
+    return QStringLiteral("Baris ke %1 file terpotong; file tidak di-load.").arg(line);
 }
 
 QString CleanFlatText(const QString& line)

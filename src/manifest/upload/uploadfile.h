@@ -60,7 +60,18 @@ constexpr Field nocont{10, 20}, ukcont{35, 2}, tipecont{37, 1}, sealnum{40, 15};
 
 // The lines of a file, decoded from Windows-1252, without their CR LF (a
 // lone LF ends a line too). Empty optional when the file cannot be read.
-std::optional<QStringList> ReadLines(const QString& path);
+// With cutLine: also the number of the last line when the file ends inside
+// it, without its line end (where a copy of the file broke off), else 0;
+// blanks or an end-of-file mark after the last line end are no line.
+std::optional<QStringList> ReadLines(const QString& path, int* cutLine = nullptr);
+
+// A line holding only the first letters of a record's tag ("CNT0", "DTL0"):
+// a record cut short, not a line of another kind to pass over.
+bool IsCutTag(const QString& line);
+
+// The refusal of a file with a line cut short: read on, it would store a
+// pos without what was cut (a container, a text, a document).
+QString CutLineRefusal(int line);
 
 // The line with every character outside codes 32..127 made a blank (tabs,
 // control characters, letters outside ASCII); a blank line gives empty text.

@@ -188,6 +188,7 @@ private:
     // stored twice under new numbers.
     QHash<QString, int> m_blLines;
     int m_posRecords = 0;  // DTL01 records of the file
+    int m_cutLine = 0;     // the first line cut short, 0 when none
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
     std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
@@ -379,6 +380,8 @@ void Import::line(const QString& raw)
     if (raw.contains(QChar(u'\0')))
         throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo), QString()};
     const QString line = CleanFlatText(raw);
+    if (IsCutTag(line) && (m_cutLine == 0 || m_lineNo < m_cutLine))
+        m_cutLine = m_lineNo;
     m_tag = Tag(line);
     // A text, container or document record before the first pos record
     // belongs to no pos: stored, it would be a row no pos shows (and a
@@ -913,7 +916,7 @@ UploadResult Import::run()
                 return out;  // the transaction rolls back
             }
         }
-        const std::optional<QStringList> lines = m_r.lines ? m_r.lines : ReadLines(m_r.filePath.trimmed());
+        const std::optional<QStringList> lines = m_r.lines ? m_r.lines : ReadLines(m_r.filePath.trimmed(), &m_cutLine);
         if (!lines)
             throw KavError::runtime(53);
         for (const QString& raw : *lines)
@@ -927,6 +930,9 @@ UploadResult Import::run()
             if (const Message problem = HeaderRecordProblem(*lines); !problem.isEmpty())
                 throw FileRefused{problem.text, problem.title};
         }
+        // A file cut short: its last pos would be stored without what was cut.
+        if (m_cutLine > 0)
+            throw FileRefused{CutLineRefusal(m_cutLine), QString()};
         if (m_pending && m_errors.isEmpty())
             storeDetil();
         out.version = m_version;

@@ -543,8 +543,20 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             line.chop(1);
         const QStringView tag = line.left(8);
         const qsizetype kind = known.indexOf(tag);
-        if (kind < 0)
+        if (kind < 0) {
+            // A record cut to the first letters of its tag is a line cut
+            // short, not a line of another kind: passed over, its numbers
+            // would be missing from the document.
+            const QStringView piece = line.trimmed();
+            bool cut = false;
+            for (const QString& t : known)
+                cut = cut || (!piece.isEmpty() && piece.size() < t.size() && t.startsWith(piece));
+            if (cut && cur && !skipping && !complete) {
+                cur->error = QStringLiteral("%1, baris %2: baris terpotong, file tidak lengkap.").arg(fileName).arg(n);
+                skipping = true;
+            }
             continue;
+        }
         if (tag == QLatin1String("BRENV001")) {
             close(n);
             // Every document starts from nothing: no value of the one before
