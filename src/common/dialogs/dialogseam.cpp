@@ -96,7 +96,8 @@ QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
     const FileTroubleNotice::Box box(request.prompt);
-    // A trouble told once while a window opens is not told again.
+    // A trouble told once while a window opens, or in one action, is not
+    // told again.
     if (box.repeated())
         return defaultAnswer(request);
     if (s.unattendedDepth > 0) {
