@@ -153,10 +153,15 @@ std::optional<QString> refusalText(const QSqlError& error)
         if (ok && extended == 1811)
             return std::nullopt;
         if (ok && (extended == 1555 || extended == 2067))  // primary key, unique index
-            return QStringLiteral("Data tidak disimpan: sudah ada data dengan kunci yang sama%1.").arg(named);
+            return QStringLiteral("Data tidak disimpan: sudah ada data dengan kunci yang sama%1.\r\n"
+                                  "Ganti isian kuncinya (nomor atau kode), lalu simpan lagi.")
+                .arg(named);
         if (ok && extended == 1299)  // NOT NULL
-            return QStringLiteral("Data tidak disimpan: kolom%1 tidak boleh kosong.").arg(named);
-        return QStringLiteral("Data tidak disimpan: isinya ditolak oleh aturan tabel%1.").arg(named);
+            return QStringLiteral("Data tidak disimpan: kolom%1 tidak boleh kosong.\r\nIsi kolom itu, lalu simpan lagi.")
+                .arg(named);
+        return QStringLiteral("Data tidak disimpan: isinya ditolak oleh aturan tabel%1.\r\n"
+                              "Perbaiki isiannya, lalu simpan lagi.")
+            .arg(named);
     default:
         return std::nullopt;
     }
@@ -508,6 +513,12 @@ bool Database::isLocked(const KavError& error)
 bool Database::isUnavailable(const KavError& error)
 {
     return isLocked(error) || isFileTrouble(error.number());
+}
+
+bool Database::isRefusal(int number, const QString& source)
+{
+    constexpr int kSqliteConstraint = 19;
+    return (number & 0xFF) == kSqliteConstraint && number != 1811 && source.startsWith(QStringLiteral("Database: "));
 }
 
 bool Database::isFileTrouble(int number)

@@ -36,6 +36,11 @@ constexpr int kErrLocked = 3260;
 // failing disk, damaged file, read-only file): their text names the file and
 // what to do, and is shown as it is, never as a statement's raw error.
 bool isFileTrouble(int number);
+// A row the database refused (a key held already, an empty column it
+// needs, a table's rule) as raise() throws it: its description says so in
+// the program's words with what to do; SQLite's own words are in its source,
+// for the error log alone. A trigger's refusal says its own words.
+bool isRefusal(int number, const QString& source);
 // Whether an error is the database held by another connection (another copy
 // of the program writing): the statement can run once it is free.
 bool isLocked(const KavError& error);

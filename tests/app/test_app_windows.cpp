@@ -908,13 +908,17 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser")).toInt(), 0);
     QVERIFY(window.isVisible());
 
-    // A failing save says why and writes nothing.
+    // A failing save says why in words with what to do, never in SQLite's
+    // own, and writes nothing.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('ZZZ', '012345678901234')"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('AGX', 'P1')"));
     window.widgets().txtIdentitas->setText(QStringLiteral("01.234.567.8-901.234"));
     QVERIFY(!window.cmdSimpan_Click());
     QCOMPARE(script.last().title, QStringLiteral("Error"));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: ")));
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data tidak disimpan: "))
+                 && script.last().prompt.endsWith(QStringLiteral("lalu simpan lagi."))
+                 && !script.last().prompt.contains(QStringLiteral("constraint")),
+             qPrintable(script.last().prompt));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QVERIFY(window.isVisible());
 

@@ -32,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QFile>
+#include <QMap>
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -215,6 +217,8 @@ private slots:
     void savesOfARowGoneElsewhereKeepTheTyping();
     void deletesKeepARowMadeAnewBeforeHapus_data() { deletesKeepARowMadeAnewElsewhere_data(); }
     void deletesKeepARowMadeAnewBeforeHapus();
+    void savesOverADamagedDatabaseTellItOnce_data();
+    void savesOverADamagedDatabaseTellItOnce();
 
 private:
     struct CaseRun
@@ -1039,6 +1043,68 @@ void TestBoundBoxes::deletesKeepARowMadeAnewBeforeHapus()
     m_anewBeforeDelete = true;
     const auto reset = qScopeGuard([this] { m_anewBeforeDelete = false; });
     deletesKeepARowMadeAnewElsewhere();
+}
+
+void TestBoundBoxes::savesOverADamagedDatabaseTellItOnce_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < BoundCases().size(); ++i)
+        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+}
+
+// Every window that saves a stored row: "Ubah", then a disk fault damages
+// the first page of every table and index before "Simpan". The save tells
+// the damage at most once, naming the file and what to do, however many of
+// its steps meet it (the check's lookups, the stored row read again, the
+// write, the window read again after the error), and never in SQLite's own
+// words. A save that needs no page (nothing edited, nothing to write) or
+// refuses the typing first meets no damage and tells none.
+void TestBoundBoxes::savesOverADamagedDatabaseTellItOnce()
+{
+    QFETCH(int, index);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    // Writes pages into the closed file in place, as a disk fault would,
+    // and gives back what they held.
+    const auto overwrite = [](const QMap<qint64, QByteArray>& pages) {
+        QMap<qint64, QByteArray> held;
+        Database::closeMain();
+        QFile f(Database::workingFile());
+        if (f.open(QIODevice::ReadWrite)) {
+            for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+                f.seek(it.key());
+                held.insert(it.key(), f.read(it.value().size()));
+                f.seek(it.key());
+                f.write(it.value());
+            }
+        }
+        f.close();
+        Database::openMain();
+        return held;
+    };
+    QMap<qint64, QByteArray> whole;
+    const CaseRun run = runCase(c, Tab::None, [&] {
+        QMap<qint64, QByteArray> damage;
+        QSqlQuery q(Database::main());
+        q.exec(QStringLiteral("PRAGMA page_size"));
+        const int page = q.next() ? q.value(0).toInt() : 4096;
+        q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE rootpage > 1 AND tbl_name <> 'kav_meta'"));
+        while (q.next())
+            damage.insert(qint64(q.value(0).toInt() - 1) * page, QByteArray(page, '\xA5'));
+        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        q.finish();
+        whole = overwrite(damage);
+    });
+    QVERIFY(!whole.isEmpty());
+    overwrite(whole);
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    int tells = 0;
+    for (const QString& p : run.prompts) {
+        tells += p.contains(QStringLiteral("File database rusak: ")) ? 1 : 0;
+        QVERIFY2(!p.contains(QStringLiteral("malformed")), qPrintable(p));
+    }
+    QVERIFY2(tells <= 1, qPrintable(QStringLiteral("told %1 times | shown: ").arg(tells) + run.prompts.join(u'|')));
 }
 
 QTEST_MAIN(TestBoundBoxes)

@@ -369,6 +369,24 @@ void TestCommonGui::errorBox()
     QCOMPARE(r.icon, 4);
     QCOMPARE(r.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(r.prompt.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Error no: 13"));
+
+    // A row the database refuses (a number held already) is told in the
+    // program's words with what to do, never with SQLite's own words or the
+    // statement, which go to the error log.
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen) VALUES ('AG1')"));
+    try {
+        Database::exec(QStringLiteral("INSERT INTO tblShipping (kodeagen) VALUES ('AG1')"));
+        QFAIL("the statement was not refused");
+    } catch (const KavError& e) {
+        script.clear();
+        ShowErrorMessage(e);
+        QCOMPARE(script.last().prompt, e.description());
+        QVERIFY2(script.last().prompt.endsWith(QStringLiteral("lalu simpan lagi."))
+                     && !script.last().prompt.contains(QStringLiteral("constraint"))
+                     && !script.last().prompt.contains(QStringLiteral("INSERT")),
+                 qPrintable(script.last().prompt));
+    }
 }
 
 void TestCommonGui::msgBoxDefaultButton()

@@ -658,22 +658,26 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
 // program's words, naming the file and what to do; never the statement and
 // SQLite's English.
 // A row the database refuses is told in the program's words with the table
-// and column; the number stays SQLite's, and its own words go to the source.
+// and column and what to do; the number stays SQLite's, and its own words go
+// to the source.
 void TestDatabase::refusedRowsAreToldInIndonesian_data()
 {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("told");
     QTest::newRow("primary key") << "INSERT INTO tblShipping (kodeagen) VALUES ('AG1')" << 1555
-                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (tblShipping.kodeagen).";
+                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (tblShipping.kodeagen)."
+                                    "\r\nGanti isian kuncinya (nomor atau kode), lalu simpan lagi.";
     QTest::newRow("unique") << "INSERT INTO refused (k, u, n, c) VALUES ('b', 'x', 'n', 1)" << 2067
-                            << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.u).";
+                            << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.u)."
+                                    "\r\nGanti isian kuncinya (nomor atau kode), lalu simpan lagi.";
     QTest::newRow("unique pair") << "INSERT INTO refused (k, u, n, c, v, w) VALUES ('b', 'y', 'n', 1, '1', '2')" << 2067
-                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.v, refused.w).";
+                                 << "Data tidak disimpan: sudah ada data dengan kunci yang sama (refused.v, refused.w)."
+                                    "\r\nGanti isian kuncinya (nomor atau kode), lalu simpan lagi.";
     QTest::newRow("not null") << "UPDATE refused SET n = NULL" << 1299
-                              << "Data tidak disimpan: kolom (refused.n) tidak boleh kosong.";
+                              << "Data tidak disimpan: kolom (refused.n) tidak boleh kosong.\r\nIsi kolom itu, lalu simpan lagi.";
     QTest::newRow("check") << "UPDATE refused SET c = 0" << 275
-                           << "Data tidak disimpan: isinya ditolak oleh aturan tabel (positive).";
+                           << "Data tidak disimpan: isinya ditolak oleh aturan tabel (positive).\r\nPerbaiki isiannya, lalu simpan lagi.";
 }
 
 void TestDatabase::refusedRowsAreToldInIndonesian()
@@ -694,6 +698,7 @@ void TestDatabase::refusedRowsAreToldInIndonesian()
         QCOMPARE(e.description(), told);
         QVERIFY2(e.source().contains(QStringLiteral("constraint failed")) && e.source().contains(statement.left(20)),
                  qPrintable(e.source()));
+        QVERIFY(Database::isRefusal(e.number(), e.source()));
     }
 }
 

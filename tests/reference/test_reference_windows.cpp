@@ -1402,11 +1402,15 @@ void TestReferenceWindows::customsOffices()
     QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '990100'")).toString(),
              QStringLiteral("KPPBC O'HARA AND A NAME THAT I/JAKARTA"));
 
-    // A code that exists is refused: the error box, no row, editing goes on.
+    // A code that exists is refused in words with what to do, never with
+    // SQLite's own: no row, editing goes on.
     ui.txtKdKpbc->setText(QStringLiteral("040300"));
     QVERIFY(!w.SaveForm());
     QCOMPARE(script.count(), 1);
-    QVERIFY(startsWithError(script.last().prompt));
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data tidak disimpan: sudah ada data dengan kunci yang sama"))
+                 && script.last().prompt.endsWith(QStringLiteral("lalu simpan lagi."))
+                 && !script.last().prompt.contains(QStringLiteral("constraint")),
+             qPrintable(script.last().prompt));
     QCOMPARE(rs->RecordCount(), before + 1);
 
     // A change of the code changes that row; no second row is added.

@@ -96,7 +96,8 @@ QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
     const FileTroubleNotice::Box box(request.prompt);
-    // A trouble told once while a window opens is not told again.
+    // A trouble told once while a window opens, or in one action, is not
+    // told again.
     if (box.repeated())
         return defaultAnswer(request);
     if (s.unattendedDepth > 0) {
@@ -285,10 +286,10 @@ void ShowStatusText(const QString& text)
 
 void ShowErrorMessage(int number, const QString& text, const QString& description, const QString& source)
 {
-    // A database file that cannot be written, is full or is damaged: its
-    // text names the file and what to do, shown as it is rather than as
-    // a statement's error number.
-    if (Database::isFileTrouble(number)) {
+    // A database file that cannot be written, is full or is damaged, and a
+    // row the database refused: the text says what and what to do, shown as
+    // it is rather than as a statement's error number with SQLite's words.
+    if (Database::isFileTrouble(number) || Database::isRefusal(number, source)) {
         // SQLite's own words, kept in the source, go to the error log alone.
         LogError(QStringLiteral("Pesan"), KavError(number, description.isEmpty() ? text : description, source));
         ShowMBox(description.isEmpty() ? text : description, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,

@@ -20,6 +20,14 @@ struct WaitingTroubles
     int openings = 0;
     bool metInOpening = false;
     QStringList toldInOpening;
+    // The database's troubles met, and those of them boxes told, since the
+    // program last waited for the user: the rest of the same action (a
+    // save's later steps, the window read again after its error) meets the
+    // same trouble and does not tell it again. Only the database's: a file
+    // copied or written fails on its own, told each time.
+    QStringList metThisAction;
+    QStringList toldThisAction;
+    bool actionEndScheduled = false;
 };
 
 WaitingTroubles& waitingTroubles()
@@ -57,6 +65,10 @@ void troubleMet(const KavError& e)
     if (p.boxesOpen > 0)
         return;
     const QString name = troubleNameLine(e);
+    if (!p.metThisAction.contains(name))
+        p.metThisAction << name;
+    if (p.toldThisAction.contains(name))
+        return;
     for (const KavError& waiting : p.troubles)
         if (troubleNameLine(waiting) == name)
             return;
@@ -95,13 +107,31 @@ FileTroubleNotice::Box::Box(const QString& prompt)
         if (!m_repeated)
             p.toldInOpening << told;
     }
+    if (p.toldThisAction.contains(told))
+        m_repeated = true;
+    else if (p.metThisAction.contains(told))
+        p.toldThisAction << told;
     ++p.boxesOpen;
 }
 
 FileTroubleNotice::Box::~Box()
 {
-    if (m_tells)
-        --waitingTroubles().boxesOpen;
+    if (!m_tells)
+        return;
+    WaitingTroubles& p = waitingTroubles();
+    --p.boxesOpen;
+    // The action ends when the program waits for the user again; the box's
+    // own wait is over by now, so the next turn of the event loop is that.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && !p.actionEndScheduled) {
+        p.actionEndScheduled = true;
+        QTimer::singleShot(0, app, [] {
+            WaitingTroubles& w = waitingTroubles();
+            w.actionEndScheduled = false;
+            w.metThisAction.clear();
+            w.toldThisAction.clear();
+        });
+    }
 }
 
 FileTroubleNotice::Opening::Opening() { ++waitingTroubles().openings; }

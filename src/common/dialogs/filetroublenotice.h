@@ -24,7 +24,9 @@ public:
     Box& operator=(const Box&) = delete;
 
     // The box tells a trouble that a box has told already while the same
-    // window opens (see Opening): it is not shown again.
+    // window opens (see Opening), or earlier in the same action (one click:
+    // a save's later steps and the window read again after its error meet
+    // the same damage): it is not shown again.
     bool repeated() const { return m_repeated; }
 
 private:
