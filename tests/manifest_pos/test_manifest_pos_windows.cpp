@@ -304,6 +304,8 @@ private slots:
     void deletedPosRefusedWhenItsRowMovedDuringTheQuestion_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void deletedPosRefusedWhenItsRowMovedDuringTheQuestion();
     void twinPosRowsAreChangedAndDeletedOneByOne();
+    void plainTwinStoredWith00IsDeletedAlone_data();
+    void plainTwinStoredWith00IsDeletedAlone();
     void deleteSplitParentFromToolbar();
     void recapRowsStayOffThePosPage();
     void deletePosShowsHourglass();
@@ -1108,6 +1110,35 @@ void TestManifestPosWindows::twinPosRowsAreChangedAndDeletedOneByOne()
     f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
     QCOMPARE(f.home.scalar("SELECT jmlkemas FROM tblInManDetil WHERE nobl = 'BL2'").toInt(), 5);
+}
+
+// Pos 0002 twice, once stored with its sub numbers empty and once with "00"
+// (as an older installation writes a plain pos): both are plain pos. The one
+// on show is deleted alone; the other keeps its number, and no later pos moves.
+void TestManifestPosWindows::plainTwinStoredWith00IsDeletedAlone_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("the one stored 00") << 3 << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"};
+    QTest::newRow("the one stored empty") << 2 << QStringList{"0001/=BL1", "0001/01=BL1A", "0002/00=BL2B", "0003/=BL3"};
+}
+
+void TestManifestPosWindows::plainTwinStoredWith00IsDeletedAlone()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, left);
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas) "
+                               "VALUES (?, '01I', '0002', '00', '00', 'BL2B', 7), (?, '01I', '0003', '', '', 'BL3', 1)"),
+                {kCar, kCar});
+    f.storeContainerOfPos2();
+    f.openPos(row);
+    QCOMPARE(f.ui().txtNoBL->text(), row == 3 ? QStringLiteral("BL2B") : QStringLiteral("BL2"));
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.posRows(), left);
+    // What hangs on the number stays with the pos that keeps it.
+    QCOMPARE(f.home.scalar("SELECT nopos FROM tblInManContainer").toString(), QStringLiteral("0002"));
 }
 
 void TestManifestPosWindows::deleteSplitParentFromToolbar()

@@ -318,8 +318,14 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         return DeleteResult::Missing;
     // Of two rows alike in the pos key, the one chosen goes alone: the
     // other stays the pos, with what hangs on its number, and no number moves.
+    // A plain pos is alike another plain pos of its number whether their sub
+    // numbers are stored empty or "00": both are that number's pos.
+    const bool plain = PlainPos::isPlain(key.subpos, key.subsubpos);
+    const QString alike = plain ? QStringLiteral("car = ? AND kdgrup = ? AND nopos = ? AND ") + PlainPos::condition()
+                                : QLatin1String(kKeyMatch);
+    QVariantList alikeBinds = plain ? QVariantList{key.car, key.kdgrup, key.nopos} : keyBinds(key);
     if (rowId.isValid() && !rowId.isNull()
-        && rowExists(t, QLatin1String(kKeyMatch) + QStringLiteral(" AND rowid <> ?"), keyBinds(key) << rowId)) {
+        && rowExists(t, alike + QStringLiteral(" AND rowid <> ?"), alikeBinds << rowId)) {
         OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND rowid = ?").arg(t.tblDetil, QLatin1String(kKeyMatch)),
                      keyBinds(key) << rowId);
         ManifestChange::BackToEditWhenReady(t.tblHeader, key.car);
