@@ -150,15 +150,19 @@ void TestManifestPrint::posRange_data()
     QTest::addColumn<QString>("subpos");
     QTest::addColumn<QString>("subsubpos");
     QTest::addColumn<QStringList>("rows");  // nopos/subpos of the selected rows
-    QTest::newRow("group") << "Grup" << "01I" << "" << "" << "" << QStringList{"0012/00", "0012/01", "0013/00", "1200/00"};
-    QTest::newRow("pos 0012") << "Nopos" << "01I" << "0012" << "" << "" << QStringList{"0012/00", "0012/01"};
+    QTest::newRow("group") << "Grup" << "01I" << "" << "" << "" << QStringList{"0012/00", "0012/01", "0012/02#01i", "0013/00", "1200/00"};
+    QTest::newRow("group chosen in small letters")
+        << "Grup" << "01i" << "" << "" << "" << QStringList{"0012/00", "0012/01", "0012/02#01i", "0013/00", "1200/00"};
+    QTest::newRow("pos 0012") << "Nopos" << "01I" << "0012" << "" << "" << QStringList{"0012/00", "0012/01", "0012/02#01i"};
     QTest::newRow("pos 12 is 1200") << "Nopos" << "01I" << "12" << "" << "" << QStringList{"1200/00"};
     QTest::newRow("blanks trimmed") << "Nopos" << "01I" << " 0013 " << "" << "" << QStringList{"0013/00"};
     QTest::newRow("sub-pos") << "SubPos" << "01I" << "0012" << "01" << "" << QStringList{"0012/01"};
     QTest::newRow("sub-sub-pos") << "SubSubPos" << "01I" << "0012" << "01" << "00" << QStringList{"0012/01"};
+    QTest::newRow("sub-pos stored with its group in small letters")
+        << "SubPos" << "01I" << "0012" << "02" << "" << QStringList{"0012/02#01i"};
     QTest::newRow("other group") << "Nopos" << "02I" << "0012" << "" << "" << QStringList{"0012/00#02I"};
     QTest::newRow("nil: whole manifest") << "" << "01I" << "" << "" << ""
-                                         << QStringList{"0012/00", "0012/01", "0012/00#02I", "0013/00", "1200/00"};
+                                         << QStringList{"0012/00", "0012/01", "0012/02#01i", "0012/00#02I", "0013/00", "1200/00"};
     QTest::newRow("quote is data") << "Nopos" << "01I" << "' OR '1'='1" << "" << "" << QStringList{};
 }
 
@@ -173,7 +177,7 @@ void TestManifestPrint::posRange()
     TestHome home;
     const QString in = QStringLiteral("tblInManDetil");
     for (const auto& [g, pos, sub] : {std::tuple{"01I", "0012", "00"}, {"01I", "0012", "01"}, {"01I", "0013", "00"},
-                                      {"01I", "1200", "00"}, {"02I", "0012", "00"}})
+                                      {"01I", "1200", "00"}, {"02I", "0012", "00"}, {"01i", "0012", "02"}})
         ManifestFixture::addPos(home, in, kCarA, g, pos, sub, 1, 1, 1, 0);
     ManifestFixture::addPos(home, in, kCarC, "01I", "0012", "00", 1, 1, 1, 0);  // another manifest
     const auto f = ManifestPrintFilter::PosRange(level, kCarA, group, nopos, subpos, subsubpos);
@@ -190,7 +194,7 @@ void TestManifestPrint::posRange()
     QCOMPARE(got, rows);
     if (level == QLatin1String("Grup")) {
         const auto g = ManifestPrintFilter::Group(kCarA, group);
-        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil") + g.where, g.binds).toInt(), 4);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil") + g.where, g.binds).toInt(), 5);
     }
 }
 

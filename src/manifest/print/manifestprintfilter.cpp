@@ -33,7 +33,11 @@ Filter PosRange(const QString& level, const QString& car, const QString& kdgrup,
     } else {
         return {QStringLiteral(" WHERE car = ?"), {car}};
     }
-    return {QStringLiteral(" WHERE substr(%1 || '%2', 1, %3) = ?").arg(rowKey, zeros).arg(length),
+    // Compared without case, as the group column itself compares: a pos
+    // stored with its group in small letters ("01i", another installation or
+    // an older database) is printed with its group, as the whole-group print
+    // prints it.
+    return {QStringLiteral(" WHERE substr(%1 || '%2', 1, %3) COLLATE NOCASE = ?").arg(rowKey, zeros).arg(length),
             {(typed + zeros).left(length)}};
 }
 
