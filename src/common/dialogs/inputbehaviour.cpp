@@ -823,42 +823,46 @@ bool highlightFirstLine(QAbstractItemView* view)
     return true;
 }
 
-const char* const kRowsToCome = "kavFirstRowsToCome";
-
-// Ends the wait of a list that lost the focus for its first rows.
-void stopWaitingForRows(QObject* view)
-{
-    if (QObject* watch = view->findChild<QObject*>(QLatin1String(kRowsToCome), Qt::FindDirectChildrenOnly))
-        delete watch;
-}
-
 // The first rows that come to an empty list holding the focus: its first
-// line is highlighted once they are in, unless a line was made current or
-// the focus left meanwhile. Only the first rows: a list read again later
-// keeps its own rule for its chosen line.
-void highlightFirstRowsToCome(QAbstractItemView* view)
+// line is highlighted once they are in, unless a line was made current
+// meanwhile. The wait ends when the list loses the focus, and after the
+// first rows: a list read again later keeps its own rule for its chosen
+// line.
+class FirstRowsWatch : public QObject
 {
-    stopWaitingForRows(view);
-    auto* watch = new QObject(view);
-    watch->setObjectName(QLatin1String(kRowsToCome));
-    QAbstractItemModel* model = view->model();
-    const auto arrived = [watch, view, model] {
+public:
+    explicit FirstRowsWatch(QAbstractItemView* view) : QObject(view), m_view(view), m_model(view->model())
+    {
+        view->installEventFilter(this);
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, &FirstRowsWatch::arrived);
+        connect(m_model, &QAbstractItemModel::modelReset, this, &FirstRowsWatch::arrived);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            deleteLater();
+        return false;
+    }
+
+private:
+    void arrived()
+    {
         // After the view has taken the rows in.
-        QTimer::singleShot(0, watch, [watch, view, model] {
-            if (view->model() != model) {
-                watch->deleteLater();
+        QTimer::singleShot(0, this, [this] {
+            const bool sameModel = m_view->model() == m_model;
+            if (sameModel && m_model->rowCount(m_view->rootIndex()) == 0)
                 return;
-            }
-            if (model->rowCount(view->rootIndex()) == 0)
-                return;
-            if (view->hasFocus() && !view->currentIndex().isValid())
-                highlightFirstLine(view);
-            watch->deleteLater();
+            if (sameModel && m_view->hasFocus() && !m_view->currentIndex().isValid())
+                highlightFirstLine(m_view);
+            deleteLater();
         });
-    };
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, watch, arrived);
-    QObject::connect(model, &QAbstractItemModel::modelReset, watch, arrived);
-}
+    }
+
+    QAbstractItemView* m_view;
+    QAbstractItemModel* m_model;
+};
 
 class KeyboardRules : public QObject
 {
@@ -923,11 +927,9 @@ protected:
             if (view && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason
                 && view->selectionMode() != QAbstractItemView::NoSelection && view->model()
                 && !view->currentIndex().isValid() && !highlightFirstLine(view))
-                highlightFirstRowsToCome(view);
+                new FirstRowsWatch(view);
             return false;
         }
-        if (event->type() == QEvent::FocusOut)
-            stopWaitingForRows(w);
         if (event->type() == QEvent::FocusOut && w->property(kJumpedInto).isValid()) {
             w->setProperty(kJumpedInto, QVariant());
             return false;
