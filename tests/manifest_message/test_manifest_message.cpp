@@ -284,6 +284,7 @@ private Q_SLOTS:
     void changeWithHeaderOnly();
     void changeOfAPosNumberNotFourLong_data();
     void changeOfAPosNumberNotFourLong();
+    void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
@@ -848,6 +849,32 @@ void TestManifestMessage::changeOfAPosNumberNotFourLong()
     QCOMPARE(bills.size(), 1);
     QVERIFY2(bills[0].contains(QStringLiteral("BLSHORT")), qPrintable(bills[0]));
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), QStringList{"DCAR010104"});
+}
+
+// Two rows stored under one group, pos and sub numbers list as two equal
+// lines: the change carries the row of the line chosen, not its twin.
+void TestManifestMessage::changeOfOneOfTwoPosAlikeCarriesThatRowAlone()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    const QString out = QStringLiteral("tblOutManDetil");
+    for (const char* bl : {"BLTWINA", "BLTWINB"})
+        addPos(h, out, kOut, QStringLiteral("04E"), QStringLiteral("0009"), QString(),
+               {{"jmlcont", 0}, {"jmlkemas", 3}, {"bruto", 30}, {"volume", 1}, {"nobl", bl}});
+    const QVariant id = h.scalar(QStringLiteral("SELECT id FROM tblOutManDetil WHERE nobl = 'BLTWINB'"));
+    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    r.kdmsg = QStringLiteral("36");
+    r.withPos = true;
+    r.posList = {{"04E 0009  ", false}, {"04E 0009  ", true}};
+    r.currentEntry = 1;
+    r.posShown = {{id.toString(), {"04E", "0009", "", ""}, "BLTWINB"}};
+    QCOMPARE(texts(ManifestMessage::Build(r).notices), QStringList{kQueued});
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList bills = lines.filter(QRegularExpression(QStringLiteral("^DCAR0301")));
+    QCOMPARE(bills.size(), 1);
+    QVERIFY2(bills[0].contains(QStringLiteral("BLTWINB")), qPrintable(bills[0]));
 }
 
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()

@@ -265,6 +265,8 @@ ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
     c.posList = r.posList;
     c.current = r.currentEntry;
     c.posDipilih = r.posDipilih;
+    for (const ManifestMessageSelection::ShownPos& line : r.posShown)
+        c.rowIds << line.rowId.toString();
     return c;
 }
 }

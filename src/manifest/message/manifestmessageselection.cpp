@@ -72,6 +72,8 @@ bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const Message
             && row.text("kdgrup").trimmed().compare(w[0], Qt::CaseInsensitive) == 0;
     }
     if (choice.kind == QLatin1String("Perubahan")) {
+        if (!choice.rowIds.isEmpty())
+            return choice.rowIds.contains(row.text("id"));
         const QString key = RowKey(row);
         for (const PosEntry& e : choice.posList) {
             if (e.selected && e.text.trimmed() == key)

@@ -11,7 +11,8 @@
 //                the parts of a split pos stay out); every row is written,
 //                every group gets its group records.
 //   "Perubahan"  the rows of the one pos of the current entry of the pos
-//                list (its sub-pos rows included); a row is written when a
+//                list (its sub-pos rows included); a row is written when it
+//                is the row of a chosen line or, the rows not given, when a
 //                selected entry names exactly its group, pos, sub-pos and
 //                sub-sub-pos; a group gets its records when a selected
 //                entry is of that group.
@@ -47,6 +48,10 @@ public:
         QList<PosEntry> posList;  // the window's pos list
         int current = -1;         // index of its current entry (change messages)
         QString posDipilih;       // the entry last clicked (pos-split messages)
+        // The rows of the lines chosen (change messages): two rows stored
+        // under one key list as two equal lines, and the line chosen names
+        // its own row. None: rows are chosen by the entries' text.
+        QStringList rowIds;
     };
 
     // The statement of the detail selection on the detail table, ordered by
