@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/textclean.h"
 #include "common/text/typeddate.h"
 #include "common/data/errorlog.h"
 #include <QDate>
@@ -343,8 +344,7 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
         // A line cut to the first letters of its tag is a record cut short,
         // not a line of the other form: passed over, its RKSP would come in
         // without it.
-        if (const QString piece = line.trimmed(); !piece.isEmpty() && piece.size() < 5
-            && (QStringLiteral("<HDR>").startsWith(piece) || QStringLiteral("<DTL>").startsWith(piece)))
+        if (IsCutTag(line, {QStringLiteral("<HDR>"), QStringLiteral("<DTL>")}))
             refuse(fileName, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(n));
         if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
             continue;

@@ -1,5 +1,6 @@
 #include "bayplan/record/bayplantransfer.h"
 
+#include "common/text/textclean.h"
 #include "common/data/documentcodes.h"
 #include "platform/failuretext.h"
 
@@ -278,8 +279,7 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
         const bool header = line.startsWith(u"HDR001");
         // A line cut to the first letters of its tag is a record cut short,
         // not a line of another kind: passed over, its cell would be lost.
-        if (const QStringView piece = line.trimmed(); !piece.isEmpty() && piece.size() < 6
-            && (QStringView(u"HDR001").startsWith(piece) || QStringView(u"DTL001").startsWith(piece)))
+        if (IsCutTag(line, {QStringLiteral("HDR001"), QStringLiteral("DTL001")}))
             refuse(QStringLiteral("baris %1: baris terpotong.").arg(lineNo));
         if (header || line.startsWith(u"DTL001")) {
             const int width = header ? kHeaderWidth : kDetailWidth;

@@ -57,3 +57,14 @@ QString TerbilangRatusan(const QString& digits)
     }
     return out;
 }
+
+bool IsCutTag(QStringView line, const QStringList& tags)
+{
+    const QStringView piece = line.trimmed();
+    if (piece.isEmpty())
+        return false;
+    for (const QString& tag : tags)
+        if (piece.size() < tag.size() && tag.startsWith(piece))
+            return true;
+    return false;
+}

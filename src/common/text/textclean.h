@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Free texts that go into the documents hold printable ASCII and line breaks
 // only: everything else would not survive the translator.
@@ -11,6 +12,11 @@
 // never changes (a character outside the basic plane, two UTF-16 units,
 // becomes one ".").
 QString CleanText(const QString& text);
+
+// A line holding only the first letters of one of a file's record tags
+// ("CNT0" of "CNT01"): a record cut short, not a line of another kind to
+// pass over.
+bool IsCutTag(QStringView line, const QStringList& tags);
 // Cleans the text of a text box in place (the box's lost-focus handler
 // passes its text and writes the result back).
 void CleanTextBox(QString& text);

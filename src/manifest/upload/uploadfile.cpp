@@ -1,6 +1,7 @@
 #include "manifest/upload/uploadfile.h"
 
 #include "common/text/flatfields.h"
+#include "common/text/textclean.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
 
@@ -86,13 +87,8 @@ std::optional<QStringList> ReadLines(const QString& path, int* cutLine)
 
 bool IsCutTag(const QString& line)
 {
-    const QString t = TrimBlanks(line);
-    if (t.isEmpty() || t.size() >= 5)
-        return false;
-    for (const char* tag : {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"})
-        if (QLatin1String(tag).startsWith(t))
-            return true;
-    return false;
+    static const QStringList tags = {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"};
+    return ::IsCutTag(line, tags);
 }
 
 QString CutLineRefusal(int line)

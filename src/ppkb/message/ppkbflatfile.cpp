@@ -1,5 +1,6 @@
 #include "ppkb/message/ppkbflatfile.h"
 
+#include "common/text/textclean.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
@@ -547,11 +548,7 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             // A record cut to the first letters of its tag is a line cut
             // short, not a line of another kind: passed over, its numbers
             // would be missing from the document.
-            const QStringView piece = line.trimmed();
-            bool cut = false;
-            for (const QString& t : known)
-                cut = cut || (!piece.isEmpty() && piece.size() < t.size() && t.startsWith(piece));
-            if (cut && cur && !skipping && !complete) {
+            if (IsCutTag(line, known) && cur && !skipping && !complete) {
                 cur->error = QStringLiteral("%1, baris %2: baris terpotong, file tidak lengkap.").arg(fileName).arg(n);
                 skipping = true;
             }
