@@ -14,6 +14,7 @@
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
 #include "edi/comm/commrun.h"
+#include "edi/exchange/queuerows.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/ui_frmflatmanf.h"
 #include "manifest/message/manifestcomm.h"
@@ -190,6 +191,8 @@ private slots:
     void whileTheOtherCopyHoldsAWrite_data();
     void whileTheOtherCopyHoldsAWrite();
     void flatmanf_manifestChangedJustBeforeItsQueueIsNotQueued();
+    void manifestChangedWhileAskedIsNotSent_data();
+    void manifestChangedWhileAskedIsNotSent();
 };
 
 namespace {
@@ -1868,6 +1871,56 @@ void TestManifestResponseWindows::flatmanf_manifestChangedJustBeforeItsQueueIsNo
     QCOMPARE(translatorQueued(home), 1);
     QVERIFY(bytesOf(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))).contains("KM DUA"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+}
+
+// While a message window's question is open another copy of the program
+// changes the manifest (saves its header, splits a pos): "Ya" sends
+// nothing, the clerk is told, and the manifest keeps its status.
+void TestManifestResponseWindows::manifestChangedWhileAskedIsNotSent_data()
+{
+    QTest::addColumn<bool>("change");  // FrmFlatmanfPerubahan, header only
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::newRow("first sending, header saved")
+        << false << QStringList{"header-save", "IN", kCarA, "nmangk=KAPAL LAIN"};
+    QTest::newRow("change message, a pos split")
+        << true << QStringList{"pos-split", "IN", kCarA, "01I", "0002", "00", "00", "2"};
+}
+
+void TestManifestResponseWindows::manifestChangedWhileAskedIsNotSent()
+{
+    QFETCH(bool, change);
+    QFETCH(QStringList, elsewhere);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    if (change)
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777', tgbc11 = '03/03/2024' "
+                                 "WHERE car = ?"),
+                  {kCarA});
+    const QString before = status(home, QStringLiteral("tblInManHeader"), kCarA);
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    OtherCopyProcess other(home);
+    DialogScript script;
+    script.meanwhile([&] { QVERIFY2(other.run(elsewhere) == 0, qPrintable(other.error())); });
+    if (change) {
+        FrmFlatmanfPerubahan w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+        click(w.widgets().ListManhReady, 0);
+        script.answer(MsgBoxResult::OK);
+        w.Proses();
+    } else {
+        FrmFlatmanf w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+        select(w.widgets().ListInManhReady, 0);
+        script.answer(MsgBoxResult::Yes);
+        w.Proses();
+    }
+    QCOMPARE(script.prompts().size(), 2);
+    QCOMPARE(script.prompts().last(), QueueRows::ChangedSinceAsked());
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("DOKMANIF_q.log"))));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), before);
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

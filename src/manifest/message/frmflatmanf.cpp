@@ -3,6 +3,7 @@
 
 #include "manifest/message/buildprogress.h"
 #include "manifest/message/cancelbutton.h"
+#include "manifest/message/manifestmessage.h"
 
 #include "common/data/documentcodes.h"
 #include <QApplication>
@@ -227,6 +228,18 @@ void FrmFlatmanf::Proses()
     // through.
     const QListWidgetItem* item = ui->ListInManhReady->currentItem();
     const QString chosen = item && item->isSelected() ? item->text().right(26) : QString();
+    // The manifest as it is when the clerk is asked: another copy of the
+    // program may change it, or delete it and store another under its
+    // number, while the file dialog or the question is open.
+    QString asked;
+    if (!chosen.trimmed().isEmpty()) {
+        try {
+            asked = ManifestMessage::RowsNow(chosen, m_mode.directionText());
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return;
+        }
+    }
     QString target;
     if (m_mode.diskette()) {
         fl_name = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
@@ -249,7 +262,8 @@ void FrmFlatmanf::Proses()
         MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
         return;
     }
-    const ManifestMessageOrder order = NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
+    ManifestMessageOrder order = NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
+    order.askedOn = asked;
     BuildShowingProgress(this, order, true);
     // A queued manifest leaves the list; a refused one stays.
     FillManifestList();

@@ -40,6 +40,9 @@ struct ManifestMessageOrder
     // the selected ones): the builder checks them again as it reads the rows.
     QList<ManifestMessageSelection::ShownPos> posShown;
     QString target;     // DISKET: the destination file
+    // The manifest's rows as they were when the clerk was asked (see
+    // ManifestMessage::Request::askedOn).
+    QString askedOn;
 };
 
 // "Pembentukan FlatFile Manifest": the complete manifests of a direction

@@ -208,6 +208,16 @@ void FrmFlatmanfPerubahan::Proses()
         strPosDipilih.clear();
         return;
     }
+    // The manifest as it is when the clerk is asked: another copy of the
+    // program may change it while the question or the file dialog is open.
+    QString asked;
+    try {
+        asked = ManifestMessage::RowsNow(strCarDipilih, m_mode.directionText());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        strPosDipilih.clear();
+        return;
+    }
     strKdmsg = ui->OptHeader->isChecked() ? QStringLiteral("33") : QStringLiteral("36");
     if (MsgBox(QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton2, MsgTitle())
         == MsgBoxResult::OK) {
@@ -235,6 +245,7 @@ void FrmFlatmanfPerubahan::Proses()
             ManifestMessageOrder order =
                 FrmFlatmanf::NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
             order.kdmsg = strKdmsg;
+            order.askedOn = asked;
             order.withPos = ui->OptPos->isChecked();
             order.posLine = strPosDipilih;
             order.posIndex = intPosIndex;

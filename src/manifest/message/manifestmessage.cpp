@@ -440,6 +440,11 @@ bool ManifestMessage::PosStillShown(const ManifestTables& tables, bool change, c
     return true;
 }
 
+QString ManifestMessage::RowsNow(const QString& car, const QString& direction)
+{
+    return QueueRows::Fingerprint(ManifestQueue::MessageRows(car, direction));
+}
+
 QString ManifestMessage::PosChangedText()
 {
     return QStringLiteral("Pos yang dipilih sudah berubah (dihapus, dinomori ulang atau dipecah) sejak daftar "
@@ -481,8 +486,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         // The rows as the message is made from them, read before it and
         // before the stored status is judged: a queue by another copy of the
         // program after this reading changes them, and the queue refuses.
-        const QString builtFrom =
-            diskette ? QString() : QueueRows::Fingerprint(ManifestQueue::MessageRows(request.car, request.direction));
+        const QString builtFrom = diskette ? QString() : RowsNow(request.car, request.direction);
         // Handed to the gateway and still in its outbox: the gateway queues
         // and sends what it takes, so a message of this installation's own
         // translator would reach customs beside it.
@@ -593,6 +597,16 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 result.ready = false;
                 result.notices << Notice::msgBox(PosChangedText(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
                                                  MsgTitle());
+                return result;
+            }
+            // Only the manifest the clerk was asked about goes out: one
+            // changed, or deleted and stored anew under its number, while
+            // the question was open is refused before any file is written
+            // (after the refusals that say more: queued, sent, not ready).
+            if (!request.askedOn.isEmpty() && request.askedOn != RowsNow(request.car, request.direction)) {
+                result.ready = false;
+                result.notices << Notice::msgBox(QueueRows::ChangedSinceAsked(),
+                                                 MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
                 return result;
             }
             data = LoadData(request, header);

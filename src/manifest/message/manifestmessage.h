@@ -59,6 +59,10 @@ public:
         QList<ManifestMessageSelection::ShownPos> posShown;
         bool group09i = false;   // outward message of group 09I
         QString diskTarget;      // the diskette file chosen (channel "DISKET")
+        // The fingerprint of the manifest's rows (ManifestQueue::MessageRows)
+        // when the clerk was asked to send it: a manifest changed since is
+        // refused before its message is made. Empty: not compared.
+        QString askedOn;
         QDateTime now;           // when the message is made; the clock when not set
         // The gateway's unattended run: the queue's refusals, failures and
         // success are not told, and a message its log names is recorded even
@@ -94,6 +98,10 @@ public:
                               const QList<ManifestMessageSelection::ShownPos>& lines);
     // What the clerk is told when a chosen pos line no longer stands.
     static QString PosChangedText();
+    // The fingerprint of every row a manifest's message is made of, as a
+    // message window reads it when it asks the clerk (Request::askedOn).
+    // Throws KavError.
+    static QString RowsNow(const QString& car, const QString& direction);
 
     // Whether the manifest is ready; tells each missing item. On success the
     // notifier and the partner's EDI number for the message.

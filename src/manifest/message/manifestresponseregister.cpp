@@ -36,6 +36,7 @@ ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& orde
     r.posShown = order.posShown;
     r.group09i = order.pis09i;
     r.diskTarget = order.target;
+    r.askedOn = order.askedOn;
     return r;
 }
 
