@@ -1662,11 +1662,6 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
         if (auto* in = w->findChild<QRadioButton*>(QStringLiteral("Option1")))
             in->click();
     };
-    // The split window's file, named before the manifest is chosen.
-    const auto splitFile = [this](QWidget* w) {
-        if (auto* file = w->findChild<QLineEdit*>(QStringLiteral("txt_file")))
-            file->setText(home->file(QStringLiteral("split.txt")));
-    };
     const Case cases[] = {
         {"frmGenBayplanBkr", nullptr, "lvBayplan", "cmdProses", QStringLiteral("0000000041"),
          byOwnButton("mnuBkrBayplan", "frmBkrBayplan", "txtNovoy",
@@ -1727,12 +1722,6 @@ void TestListKeys::generationWaitsForTheEntryWindowsTyping()
          readyManifest, false, inward},
         {"frmManifest_konsol", "mnuPrintManifestkonsol", "cbo_car", "cmn_flat", ManifestFixture::kCarA,
          overDocument("frmContainerV", "cmdUbah", "txtSealNum"), readyManifest, false, inward},
-        // The split after BC 1.1 adds pos rows to the stored manifest.
-        {"frmManifestPecah", nullptr, "lst_hdr", "cmd_pcs", QStringLiteral("01-03-2024 | 000001"), manifestA,
-         {QStringLiteral("UPDATE tblInManHeader SET status = '00', lengkap = -1, nobc11 = '000321' "
-                         "WHERE ? LIKE '%' || substr(car, 13, 4) || ' | ' || substr(car, -6)"),
-          QStringLiteral("DELETE FROM tblStatusKom WHERE ? LIKE '%' || substr(car, 13, 4) || ' | ' || substr(car, -6)")},
-         false, splitFile},
         {"frmTrans2DiskPPKB", "mnuUploadPPKB", "lvPPKB", "cmdProses", QStringLiteral("AG1-000001"),
          byOwnButton(nullptr, "frmPPKBD", "txtCatatan",
                      [](QWidget* w) { qobject_cast<frmPPKBD*>(w)->LocatePPKB(QStringLiteral("AG1-000001")); }),

@@ -4,7 +4,6 @@
 #include "guitest.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/documentevents.h"
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/split/ui_frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
@@ -70,7 +69,6 @@ private slots:
     void changedSinceChosen();
     void byKeyboardBesideTheOtherCopysChange_data();
     void byKeyboardBesideTheOtherCopysChange();
-    void splitWaitsForTypingElsewhere();
 };
 
 void TestFrmManifestPecah::registeredByName()
@@ -406,46 +404,6 @@ void TestFrmManifestPecah::byKeyboardBesideTheOtherCopysChange()
     QCOMPARE(script.count(), 0);
     QVERIFY(!w.isVisible());
     QCOMPARE(rows(), after);
-}
-
-// The manifest's entry open in another window with something typed there
-// (a pos, its containers, documents or HS codes): the split would add rows
-// under it that its save has not seen, a sub-pos number typed there taken
-// meanwhile. "Pecah Pos" waits, the clerk sent there to save or cancel;
-// once that entry has ended, the split goes.
-void TestFrmManifestPecah::splitWaitsForTypingElsewhere()
-{
-    TestHome home;
-    addManifests(home);
-    DialogScript script;
-    frmManifestPecah w;
-    const auto& ui = w.widgets();
-    w.show();
-    ui.txt_file->setText(QFINDTESTDATA("data/split_client.txt"));
-    click(ui.lst_hdr, 0);
-    click(ui.lst_dtl, 0);
-    const QString rows = QStringLiteral("SELECT group_concat(car || nopos || subpos || nobl || ifnull(npecah, ''), ',') "
-                                        "FROM tblInManDetil");
-    const QString before = home.scalar(rows).toString();
-    {
-        QWidget entry;
-        new DocumentWatch(&entry, QStringLiteral("manifest"), {[] { return kCar; }, [] { return true; }, [] {}});
-        ui.cmd_pcs->click();
-        QCOMPARE(script.prompts(), QStringList{SaveOrCancelFirstMessage()});
-        QCOMPARE(home.scalar(rows).toString(), before);
-        QVERIFY(w.isVisible());
-        QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
-    }
-    // Typing held for another manifest does not hold this one.
-    {
-        QWidget other;
-        new DocumentWatch(&other, QStringLiteral("manifest"), {[] { return kOther; }, [] { return true; }, [] {}});
-        ui.cmd_pcs->click();
-        QVERIFY(!w.isVisible());
-    }
-    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE car = ? AND nopos = '0001' AND subpos = ''"), {kCar})
-                 .toInt(),
-             3);
 }
 
 QTEST_MAIN(TestFrmManifestPecah)

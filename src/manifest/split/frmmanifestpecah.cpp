@@ -9,7 +9,6 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/dialogs/shownchecks.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -208,12 +207,6 @@ void frmManifestPecah::SplitPosFromFile()
     if (!ui->lst_hdr->currentIndex().isValid())
         m_car.clear();
     choosePos();
-    // The split adds rows under the manifest's pos: while its entry holds
-    // typing in another window, that window would save over rows it has not
-    // seen (a sub-pos number typed there taken meanwhile), so the split
-    // waits until that entry is saved or cancelled.
-    if (!m_car.isEmpty() && RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), m_car))
-        return;
     ManifestSplitImport::Result r;
     try {
         WaitCursor wait;
