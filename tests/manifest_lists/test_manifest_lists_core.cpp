@@ -69,6 +69,7 @@ private slots:
     void consolidationFilesOfOneMoment();
     void consolidationFieldEdges();
     void consolidationRefusals();
+    void consolidationFilesLeaveTheFolderAlone();
 };
 
 void TestManifestListsCore::posListOrdersAndGroups()
@@ -454,6 +455,53 @@ void TestManifestListsCore::consolidationRefusals()
     } catch (const KavError& e) {
         QVERIFY(e.description().contains(QStringLiteral("nowhere/K_")));
     }
+}
+
+// Files of the clerk's beside the pair, named as a copy kept by hand
+// ("<name>_detil.txt.old") or half-written ("....new"), stay as they were,
+// whether the pair replaces files or is written anew, and whether it is put
+// in place or refused; the pair leaves nothing else behind.
+void TestManifestListsCore::consolidationFilesLeaveTheFolderAlone()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, jmlcont) VALUES (?, '01I', '0001', 2)"), {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nourut, nocont, ukcont, tipecont) VALUES "
+                             "(?, '01I', '0001', 1, 'AAAU1111111', '20', 'F')"),
+              {kCar});
+    const QString base = home.file(QStringLiteral("KONSOL"));
+    const QStringList others{QStringLiteral("KONSOL_detil.txt.old"), QStringLiteral("KONSOL_detil.txt.new"),
+                             QStringLiteral("KONSOL_cont.txt.new"), QStringLiteral("KONSOL_cont.txt.old")};
+    for (const QString& name : others)
+        FailingFiles::putFile(home.file(name), name.toLatin1());
+    auto othersKept = [&] {
+        QStringList changed;
+        for (const QString& name : others)
+            if (readFile(home.file(name)) != name.toLatin1())
+                changed << name;
+        return changed;
+    };
+    auto konsolFiles = [&] {
+        QStringList names = QDir(home.path()).entryList({QStringLiteral("KONSOL*")}, QDir::Files | QDir::Hidden);
+        for (const QString& name : others)
+            names.removeOne(name);
+        return names;
+    };
+    KonsolFiles::write(kCar, base);  // anew
+    QCOMPARE(othersKept(), QStringList());
+    KonsolFiles::write(kCar, base);  // replacing the pair
+    QCOMPARE(othersKept(), QStringList());
+    QCOMPARE(konsolFiles(), (QStringList{"KONSOL_cont.txt", "KONSOL_detil.txt"}));
+    const QByteArray detail = readFile(base + QStringLiteral("_detil.txt"));
+    QCOMPARE(detail.size(), 714);
+    // The container file cannot take its place: the detail file goes back
+    // to what it was, and the clerk's files stay.
+    QVERIFY(QFile::remove(base + QStringLiteral("_cont.txt")));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("_cont.txt/x")));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET jmlcont = 3"));
+    QVERIFY_THROWS_EXCEPTION(KavError, KonsolFiles::write(kCar, base));
+    QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), detail);
+    QCOMPARE(othersKept(), QStringList());
+    QCOMPARE(konsolFiles(), QStringList{"KONSOL_detil.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestManifestListsCore)

@@ -268,6 +268,19 @@ bool renameFile(const QString& from, const QString& to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
+
+// A name beside `name` that no file holds: the copy of the detail file kept
+// while the pair changes places never takes the place of a file of the
+// clerk's (a "..._detil.txt.old" kept by hand).
+QString freeName(const QString& name)
+{
+    for (int i = 0;; ++i) {
+        const QString candidate = name + QStringLiteral(".kept") + (i ? QString::number(i) : QString());
+        const QFileInfo info(candidate);
+        if (!info.exists() && !info.isSymLink())
+            return candidate;
+    }
+}
 }
 
 QStringList KonsolFiles::fileNames(const QString& basePath)
@@ -290,47 +303,45 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     }
     const QString detailName = fileNames(basePath).at(0);
     const QString containerName = fileNames(basePath).at(1);
-    const QString suffixNew = QStringLiteral(".new");
-    const QString suffixOld = QStringLiteral(".old");
-    auto clear = [&] {
-        QFile::remove(detailName + suffixNew);
-        QFile::remove(containerName + suffixNew);
-    };
     auto fail = [&](const QString& name, const QString& why) {
-        clear();
         throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(name, why), kConsolidationSource);
     };
-    // The pair is one result: both are written beside the old ones first,
-    // then both take their places, or neither does.
-    for (const auto& [name, bytes] : {std::pair{detailName, detail}, std::pair{containerName, containers}}) {
-        SafeFileWrite f(name + suffixNew);
-        if (!f.writeWhole(bytes)) {
-            if (f.openFailed())
-                fail(name, f.reason());
-            clear();
-            throw f.diskFull(kConsolidationSource);
+    // The pair is one result: both are written and synced under temporary
+    // names of their own first (a file not put in place is removed with
+    // its writer), then both take their places, or neither does.
+    SafeFileWrite detailFile(detailName);
+    SafeFileWrite containerFile(containerName);
+    for (const auto& [file, bytes] : {std::pair{&detailFile, &detail}, std::pair{&containerFile, &containers}}) {
+        if (!file->open() || !file->write(*bytes) || !file->sync()) {
+            if (file->openFailed())
+                fail(file->path(), file->reason());
+            throw file->diskFull(kConsolidationSource);
         }
     }
-    const bool hadDetail = QFileInfo::exists(detailName);
-    QFile::remove(detailName + suffixOld);
-    if (hadDetail && !renameFile(detailName, detailName + suffixOld))
-        fail(detailName, FailureText::ofSystemError(errno));
-    if (!renameFile(detailName + suffixNew, detailName)) {
-        const QString why = FailureText::ofSystemError(errno);
-        if (hadDetail)
-            renameFile(detailName + suffixOld, detailName);
+    // The detail file of before is kept until the container file is in
+    // place, to go back if that fails.
+    QString kept;
+    if (QFileInfo::exists(detailName)) {
+        kept = freeName(detailName);
+        if (!renameFile(detailName, kept))
+            fail(detailName, FailureText::ofSystemError(errno));
+    }
+    if (!detailFile.commit()) {
+        const QString why = detailFile.reason();
+        if (!kept.isEmpty())
+            renameFile(kept, detailName);
         fail(detailName, why);
     }
-    if (!renameFile(containerName + suffixNew, containerName)) {
-        const QString why = FailureText::ofSystemError(errno);
-        // The detail file goes back to what it was.
-        if (hadDetail)
-            renameFile(detailName + suffixOld, detailName);
+    if (!containerFile.commit()) {
+        const QString why = containerFile.reason();
+        if (!kept.isEmpty())
+            renameFile(kept, detailName);
         else
             QFile::remove(detailName);
         fail(containerName, why);
     }
-    QFile::remove(detailName + suffixOld);
+    if (!kept.isEmpty())
+        QFile::remove(kept);
 }
 
 QString KonsolFiles::message(const QString& basePath)
