@@ -580,6 +580,18 @@ void TestManifestCheck::splitRefused_data()
                    "('04030012345620240301000001', '01I', '0007', '02', '00')"
         << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
         << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    // A sub number typed in the entry window is stored as typed: "2" is
+    // the part 02 the split would add.
+    QTest::newRow("part number stored without its zero")
+        << "21" << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '2', '')"
+        << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    QTest::newRow("sub-sub number stored without its zero")
+        << "21" << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '01', '3')"
+        << "01" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
 }
 
 void TestManifestCheck::splitRefused()

@@ -338,6 +338,14 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse_data()
         << QStringList{"02/02", "02/03", "02/04"};
     QTest::newRow("the chosen group, not 01I")
         << "02I" << "0001" << QStringList{"02/"} << "subpos = ''" << QStringList{"03/", "04/", "05/"};
+    // Numbers typed in the entry window are stored as typed, without a
+    // leading zero: the highest is the greatest value ("10"), not the
+    // greatest text ("9"), or the new parts would take numbers in use.
+    QTest::newRow("sub-pos stored without their zeros")
+        << "01I" << "0001" << QStringList{"1/", "9/", "10/"} << "subpos = ''" << QStringList{"11/", "12/", "13/"};
+    QTest::newRow("sub-sub-pos stored without their zeros")
+        << "01I" << "000102" << QStringList{"02/", "02/9", "02/10"} << "subpos = '02' AND subsubpos = ''"
+        << QStringList{"02/11", "02/12", "02/13"};
 }
 
 void TestManifestSplitImport::numbersOnFromTheHighestInUse()

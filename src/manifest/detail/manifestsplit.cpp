@@ -121,8 +121,9 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         for (const QSqlRecord& r : rows) {
             const QString s = TextOrNull(r.value(QStringLiteral("subpos"))).trimmed();
             const QString ss = TextOrNull(r.value(QStringLiteral("subsubpos"))).trimmed();
-            const bool taken = ofSubPos ? s == subpos.trimmed() && ss == partNumber(k)
-                                        : s == partNumber(k) && !numbered(ss);
+            // By value: a sub number typed in the entry window is stored as
+            // typed ("2" is part 02).
+            const bool taken = ofSubPos ? s == subpos.trimmed() && Val(ss) == k : Val(s) == k && !numbered(ss);
             if (taken)
                 return Outcome::NumbersTaken;
         }

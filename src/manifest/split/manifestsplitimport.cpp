@@ -1,6 +1,7 @@
 #include "manifest/split/manifestsplitimport.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -163,14 +164,20 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
                                .arg(chosen.key, storedBl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : storedBl.trimmed(),
                                     chosen.nobl.trimmed().isEmpty() ? QStringLiteral("(kosong)") : chosen.nobl.trimmed()));
 
-        QSqlQuery highest = subSubLevel
-            ? Database::exec(QStringLiteral("SELECT max(subsubpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+        // The highest number in use by its value: the entry window stores a
+        // typed sub number as typed ("9", "10"), and the greatest text ("9")
+        // would give the new parts numbers already in use.
+        QSqlQuery numbers = subSubLevel
+            ? Database::exec(QStringLiteral("SELECT subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                             "AND subpos = ?"),
                              {chosen.car, chosen.kdgrup, nopos, subpos})
-            : Database::exec(QStringLiteral("SELECT max(subpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
+            : Database::exec(QStringLiteral("SELECT subpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
                              {chosen.car, chosen.kdgrup, nopos});
-        const int inUse = highest.next() ? int(Val(text(highest.value(0)))) : 0;
-        highest.finish();
+        double highest = 0;
+        while (numbers.next())
+            highest = std::max(highest, Val(text(numbers.value(0))));
+        numbers.finish();
+        const int inUse = int(std::min(highest, double(kMaxNumber + 1)));
         if (inUse + count > kMaxNumber)
             return refused(Outcome::TooMany,
                            QStringLiteral("Jumlah sub pos melebihi %1 (terpakai %2, di file %3 pos), pos tidak dipecah!")
