@@ -2,7 +2,6 @@
 #include "othercopymeanwhile.h"
 #include "testhome.h"
 
-#include "manifest/lists/manifestbrowselist.h"
 #include "manifest/lists/manifesttext.h"
 #include "manifest/upload/uploadfile.h"
 #include "platform/kaverror.h"
@@ -108,7 +107,6 @@ private slots:
     void readerRefusesMalformedLines();
     void writeReplacesAndReportsFailure();
     void posRenumberedWhileReadGivesOneState();
-    void flatFileOfTheMomentItsStatusWasRead();
     void goldenOfValuesNoClerkTypes();
 };
 
@@ -347,36 +345,6 @@ void TestManifestText::posRenumberedWhileReadGivesOneState()
     QCOMPARE(during, before);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE nopos = '0001'")).toString(),
              QStringLiteral("BL-0002"));
-}
-
-// Another copy takes the manifest back to EDIT and changes a B/L just after
-// "&Buat Flat" looked at its status for the last time: the file is the
-// manifest as it was when it was looked at, READY; looked at after the
-// change, it is refused and nothing is written.
-void TestManifestText::flatFileOfTheMomentItsStatusWasRead()
-{
-    TestHome home;
-    addManifest(home);
-    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
-    const QByteArray ready = load().Bytes();
-    const QString name = home.file(QStringLiteral("abc"));
-    QString path;
-    {
-        OtherCopyMeanwhile other("SELECT * FROM tblInManHeader WHERE car", [](QSqlDatabase& db) {
-            QSqlQuery q(db);
-            return q.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0"))
-                && q.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'SEDANG DIKETIK' WHERE nopos = '0001'"));
-        });
-        QCOMPARE(ManifestBrowseList::writeFlatFile(true, kCar, name, &path), QString());
-        QVERIFY(other.done());
-    }
-    QCOMPARE(path, ManifestTextFile::PathFor(name));
-    QCOMPARE(readBytes(path), ready);
-    QVERIFY(QFile::remove(path));
-    path.clear();
-    QCOMPARE(ManifestBrowseList::writeFlatFile(true, kCar, name, &path), QStringLiteral("Status Masih EDIT . "));
-    QVERIFY(path.isEmpty());
-    QVERIFY(!QFile::exists(ManifestTextFile::PathFor(name)));
 }
 
 // An outward manifest of values no clerk types, as an older installation,

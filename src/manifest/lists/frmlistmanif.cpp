@@ -211,20 +211,19 @@ void frmListmanif::BuatFlat()
     strflat_sts = model()->text(row, 9);
     // The status as stored now decides, not the word the list showed: before
     // the file dialog, and again after it.
-    const auto tell = [](const QString& refusal) {
+    const auto refused = [this] {
+        QString refusal;
+        try {
+            refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return true;
+        }
         if (refusal == QLatin1String("Status Masih EDIT . "))
             MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
         else if (!refusal.isEmpty())
             MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
         return !refusal.isEmpty();
-    };
-    const auto refused = [this, &tell] {
-        try {
-            return tell(ManifestBrowseList::flatRefusal(m_inward, strflat_fl));
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-            return true;
-        }
     };
     if (refused())
         return;
@@ -240,23 +239,18 @@ void frmListmanif::BuatFlat()
         return;
     // The dialog asked about the chosen name, not the file written: one
     // already there (a manifest received for upload, say) goes only when the
-    // clerk agrees. The status is read again after that answer too, in the
-    // read of the manifest itself: the manifest may have gone back to EDIT
-    // while the question was open.
-    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)))
+    // clerk agrees. The status is read again after that answer too: the
+    // manifest may have gone back to EDIT while the question was open.
+    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)) || refused())
         return;
-    QString path;
-    QString refusal;
     try {
-        refusal = ManifestBrowseList::writeFlatFile(m_inward, strflat_fl, name, &path);
+        const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
+        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
     } catch (const KavError& e) {
         // A value that does not fit names the manifest, the pos and the
         // field; nothing was written.
         MsgBox(e.description(), MsgBoxFlag::Exclamation);
-        return;
     }
-    if (!tell(refusal))
-        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
 }
 
 void frmListmanif::cmdKeluar_Click()

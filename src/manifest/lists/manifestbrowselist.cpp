@@ -1,7 +1,6 @@
 #include "manifest/lists/manifestbrowselist.h"
 
 #include "common/data/sqllistmodel.h"
-#include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
@@ -117,16 +116,6 @@ QString ManifestBrowseList::flatRefusal(bool inward, const QString& car)
     if (word == QStringLiteral("EDIT"))
         return QStringLiteral("Status Masih EDIT . ");
     return QString();
-}
-
-QString ManifestBrowseList::writeFlatFile(bool inward, const QString& car, const QString& name, QString* path)
-{
-    // One snapshot for the status and every row the file takes.
-    Transaction snapshot(Transaction::ReadOnly);
-    const QString refusal = flatRefusal(inward, car);
-    if (refusal.isEmpty())
-        *path = ManifestTextFile::WriteManifestTextFile(car, inward, name);
-    return refusal;
 }
 
 QList<SqlListModel::Column> ManifestBrowseList::columns()

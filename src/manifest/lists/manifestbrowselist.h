@@ -46,12 +46,6 @@ public:
     static QString statusWord(bool inward, const QString& car);
     // Why "&Buat Flat" may not write the manifest (empty when it may).
     static QString flatRefusal(bool inward, const QString& car);
-    // The last look of "&Buat Flat": the manifest's flat text file for the
-    // chosen name, written of the moment its status was looked at, so that
-    // another copy taking it back to EDIT meanwhile changes nothing in the
-    // file. Returns the refusal (nothing written) or empty text, and the
-    // path written in `path`. KavError as ManifestTextFile gives it.
-    static QString writeFlatFile(bool inward, const QString& car, const QString& name, QString* path);
     // "dd-mm-yyyy | nnnnnn" of a car (its characters 13-20 and its last six).
     static QString agendaText(const QString& car);
 };
