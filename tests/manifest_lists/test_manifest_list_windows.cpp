@@ -247,6 +247,17 @@ void TestManifestListWindows::browsePosListAndBack()
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
     pos->widgets().Command2->click();
     QCOMPARE(view->model()->rowCount(), 2);
+    // A group typed and Enter: the box keeps the direction's groups and the
+    // list stays until "Filter" takes the typed group.
+    QComboBox* group = pos->widgets().cboKdGrup;
+    group->lineEdit()->selectAll();
+    QTest::keyClicks(group->lineEdit(), QStringLiteral("02I"));
+    QTest::keyClick(group->lineEdit(), Qt::Key_Return);
+    QCOMPARE(group->count(), 7);
+    QCOMPARE(view->model()->rowCount(), 2);
+    pos->widgets().cmd_fil->click();
+    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 4).data().toString(), QStringLiteral("BL-2"));
     // "&Tutup" brings the browse list back.
     pos->widgets().cmdKeluar->click();
     flushDeletes();
