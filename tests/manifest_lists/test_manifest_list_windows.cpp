@@ -91,6 +91,7 @@ private slots:
     void browsePosListAndBack();
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
+    void browseFromEntryWindowKeepsItAfterARefusedChoice();
     void browseFollowsChangedManifests();
     void chosenManifestDeletedElsewhereIsNotReplaced();
     void browseStatusBoxLeadsToFilter();
@@ -631,6 +632,46 @@ void TestManifestListWindows::posListKeepsToItsOwnBrowseList()
     QVERIFY(entry);
     QCOMPARE(entry->calls.last(), QStringLiteral("pos %1/01I/0001///BL-1").arg(kReady));
     QVERIFY(out && out->isVisible() && out->isEnabled());
+}
+
+
+// Opened from the entry window, the list keeps it disabled; a choice the
+// entry window refuses (the manifest gone, say) leaves the list open and the
+// entry window waiting for it again, enabled when the list closes.
+void TestManifestListWindows::browseFromEntryWindowKeepsItAfterARefusedChoice()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    class RefusingEntry : public FakeEntry
+    {
+    public:
+        bool showChosenManifest(bool, const QString& car) override
+        {
+            calls << QStringLiteral("refused ") + car;
+            return false;
+        }
+    };
+    QPointer<RefusingEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+        entry = new RefusingEntry;
+        entry->setParent(parent);
+        entry->setWindowTitle(QStringLiteral("Inward Manifest - Header"));
+        return entry.data();
+    });
+    WindowRegistry::instance().show(QStringLiteral("frmManifest"), false);
+    QPointer<frmListmanif> list =
+        qobject_cast<frmListmanif*>(WindowRegistry::instance().show(QStringLiteral("frmListmanif"), false));
+    QVERIFY(entry && list);
+    QVERIFY(!entry->isEnabled());
+    list->widgets().cmdProses->click();
+    flushDeletes();
+    QCOMPARE(entry->calls, QStringList{QStringLiteral("refused ") + kReady});
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!entry->isEnabled());
+    list->widgets().cmdKeluar->click();
+    flushDeletes();
+    QVERIFY(entry->isEnabled());
 }
 
 QTEST_MAIN(TestManifestListWindows)

@@ -149,14 +149,18 @@ void frmListmanif::Lihat()
     const ManifestEntryMode mode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     QWidget* entry = registry.load(kEntry, QVariant::fromValue(mode));
     // The entry window takes the choice enabled, as after the list closed.
+    QWidget* const held = keepsDisabled() ? entry : nullptr;
     releaseDisabled();
     if (entry) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        // A choice the window cannot show is told there; the list stays.
+        // A choice the window cannot show is told there; the list stays,
+        // and the entry window it was opened from waits for it again.
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
-            target && !target->showChosenManifest(m_inward, m_chosenCar))
+            target && !target->showChosenManifest(m_inward, m_chosenCar)) {
+            disableWhileOpen(held);
             return;
+        }
     }
     const QPointer<QWidget> shown = entry;
     cmdKeluar_Click();
