@@ -1,6 +1,7 @@
 // The manifest browse list, its pos list and the consolidation window,
 // opened as the menus open them, offscreen, with every box scripted.
 #include "guitest.h"
+#include "othercopymeanwhile.h"
 #include "testhome.h"
 #include "uploadsetup.h"
 
@@ -88,9 +89,11 @@ private slots:
     void init();
     void cleanup();
     void browseFlatFile();
+    void browseFlatFileIsOfAReadyManifest();
     void browsePosListAndBack();
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
+    void browseFromEntryWindowKeepsItAfterARefusedChoice();
     void browseFollowsChangedManifests();
     void chosenManifestDeletedElsewhereIsNotReplaced();
     void browseStatusBoxLeadsToFilter();
@@ -212,6 +215,36 @@ void TestManifestListWindows::browseFlatFile()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Choose Manifest to create flat file!")});
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+}
+
+// Another copy of the program changes a pos of the chosen manifest (and so
+// takes it back to EDIT) as the file is being read, after its status was
+// read: the file holds the manifest as it was when it was READY, never the
+// change the check did not see.
+void TestManifestListWindows::browseFlatFileIsOfAReadyManifest()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    auto* view = list->widgets().lvRKSP;
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QCOMPARE(list->selectedCar(), kReady);
+    OtherCopyMeanwhile other("SELECT * FROM tblInManHeader WHERE car", [](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL-DIUBAH' WHERE car = '%1' AND nobl = 'BL-1'").arg(kReady))
+            && q.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = '%1'").arg(kReady));
+    });
+    script.answer(home.file(QStringLiteral("FLAT")));
+    list->widgets().cmd_flat->click();
+    QVERIFY(other.done());
+    QFile file(home.file(QStringLiteral("FLAT_1.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.contains("BL-1 ") && !written.contains("BL-DIUBAH"), written.constData());
+    QCOMPARE(script.prompts().last(), QStringLiteral("File Create : ") + home.file(QStringLiteral("FLAT_1.txt")));
 }
 
 void TestManifestListWindows::browsePosListAndBack()
@@ -642,6 +675,46 @@ void TestManifestListWindows::posListKeepsToItsOwnBrowseList()
     QVERIFY(entry);
     QCOMPARE(entry->calls.last(), QStringLiteral("pos %1/01I/0001///BL-1").arg(kReady));
     QVERIFY(out && out->isVisible() && out->isEnabled());
+}
+
+
+// Opened from the entry window, the list keeps it disabled; a choice the
+// entry window refuses (the manifest gone, say) leaves the list open and the
+// entry window waiting for it again, enabled when the list closes.
+void TestManifestListWindows::browseFromEntryWindowKeepsItAfterARefusedChoice()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    class RefusingEntry : public FakeEntry
+    {
+    public:
+        bool showChosenManifest(bool, const QString& car) override
+        {
+            calls << QStringLiteral("refused ") + car;
+            return false;
+        }
+    };
+    QPointer<RefusingEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+        entry = new RefusingEntry;
+        entry->setParent(parent);
+        entry->setWindowTitle(QStringLiteral("Inward Manifest - Header"));
+        return entry.data();
+    });
+    WindowRegistry::instance().show(QStringLiteral("frmManifest"), false);
+    QPointer<frmListmanif> list =
+        qobject_cast<frmListmanif*>(WindowRegistry::instance().show(QStringLiteral("frmListmanif"), false));
+    QVERIFY(entry && list);
+    QVERIFY(!entry->isEnabled());
+    list->widgets().cmdProses->click();
+    flushDeletes();
+    QCOMPARE(entry->calls, QStringList{QStringLiteral("refused ") + kReady});
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!entry->isEnabled());
+    list->widgets().cmdKeluar->click();
+    flushDeletes();
+    QVERIFY(entry->isEnabled());
 }
 
 QTEST_MAIN(TestManifestListWindows)

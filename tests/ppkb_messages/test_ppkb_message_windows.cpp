@@ -392,6 +392,32 @@ private slots:
         QVERIFY(t.widgets().cmdProses->isEnabled());
     }
 
+    // Another copy of the program stores a change that takes a ticked
+    // document out of READY while its lines are being read: the run is
+    // refused before anything is written, as for a document changed before
+    // the run began; an incomplete document never goes to the diskette.
+    void documentTakenOutOfReadyWhileReadIsNotTransferred()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QDir().mkpath(home.file("diskette"));
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        t.widgets().lvPPKB->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0);
+        OtherCopyMeanwhile other("SELECT id_rec, lapangan", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            return q.exec("UPDATE tblHeaderPPKB SET status = '00', nmkapal = 'BELUM LENGKAP' WHERE noaju = 'ABC-000123'");
+        });
+        t.widgets().cmdProses->click();
+        QVERIFY(other.done());
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan mentransfer 1 dokumen PPKB ke disket ?",
+                                                PpkbTransfer::GoneText({"ABC-000123"})}));
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.TXT")));
+    }
+
     // A cover list that cannot be written (the drive full once EDIPPKB.FLT
     // is copied) leaves no earlier list beside the new file.
     void coverListNotWrittenLeavesNoEarlierOne()

@@ -149,14 +149,18 @@ void frmListmanif::Lihat()
     const ManifestEntryMode mode = m_inward ? ManifestEntryMode::Inward : ManifestEntryMode::Outward;
     QWidget* entry = registry.load(kEntry, QVariant::fromValue(mode));
     // The entry window takes the choice enabled, as after the list closed.
+    QWidget* const held = keepsDisabled() ? entry : nullptr;
     releaseDisabled();
     if (entry) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        // A choice the window cannot show is told there; the list stays.
+        // A choice the window cannot show is told there; the list stays,
+        // and the entry window it was opened from waits for it again.
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
-            target && !target->showChosenManifest(m_inward, m_chosenCar))
+            target && !target->showChosenManifest(m_inward, m_chosenCar)) {
+            disableWhileOpen(held);
             return;
+        }
     }
     const QPointer<QWidget> shown = entry;
     cmdKeluar_Click();
@@ -210,8 +214,14 @@ void frmListmanif::BuatFlat()
     strflat_fl = model()->key(row);
     strflat_sts = model()->text(row, 9);
     // The status as stored now decides, not the word the list showed: before
-    // the file dialog, and again after it.
-    const auto refused = [this] {
+    // the file dialog, after it, and as the file is read.
+    const auto tell = [](const QString& refusal) {
+        if (refusal == QLatin1String("Status Masih EDIT . "))
+            MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
+        else
+            MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
+    };
+    const auto refused = [this, &tell] {
         QString refusal;
         try {
             refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
@@ -219,10 +229,8 @@ void frmListmanif::BuatFlat()
             ShowErrorMessage(e);
             return true;
         }
-        if (refusal == QLatin1String("Status Masih EDIT . "))
-            MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
-        else if (!refusal.isEmpty())
-            MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
+        if (!refusal.isEmpty())
+            tell(refusal);
         return !refusal.isEmpty();
     };
     if (refused())
@@ -239,18 +247,32 @@ void frmListmanif::BuatFlat()
         return;
     // The dialog asked about the chosen name, not the file written: one
     // already there (a manifest received for upload, say) goes only when the
-    // clerk agrees. The status is read again after that answer too: the
-    // manifest may have gone back to EDIT while the question was open.
-    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)) || refused())
+    // clerk agrees.
+    if (!ConfirmReplaceFile(ManifestTextFile::PathFor(name)))
         return;
+    // The status is read once more after that answer (the manifest may have
+    // gone back to EDIT while the question was open), in one snapshot with
+    // every row the file is made of: a pos another copy of the program
+    // changes meanwhile, taking the manifest back to EDIT, is either seen by
+    // the check or left out of the file, never written unchecked.
+    QString refusal;
+    QString path;
     try {
-        const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
-        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
+        const Transaction reading(Transaction::ReadOnly);
+        refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
+        if (refusal.isEmpty())
+            path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
     } catch (const KavError& e) {
         // A value that does not fit names the manifest, the pos and the
         // field; nothing was written.
         MsgBox(e.description(), MsgBoxFlag::Exclamation);
+        return;
     }
+    if (!refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
+    MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
 }
 
 void frmListmanif::cmdKeluar_Click()

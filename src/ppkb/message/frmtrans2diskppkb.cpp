@@ -122,9 +122,9 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             // window: what is stored now decides, before anything is written.
             // A run short of a chosen document would replace the drive's
             // transfer with a file that lacks it.
-            const QStringList gone = PpkbTransfer::Gone(marked);
+            QStringList gone = PpkbTransfer::Gone(marked);
             ReportData written;
-            if (!gone.isEmpty() || PpkbTransfer::Write(marked, &written) != marked.size()) {
+            if (!gone.isEmpty() || PpkbTransfer::Write(marked, &written, &gone) != marked.size()) {
                 ShowMBox(PpkbTransfer::GoneText(gone.isEmpty() ? marked : gone), MBoxStyle::System, MBoxButtons::OK,
                          MBoxIcon::Warning, QStringLiteral("Informasi"));
                 FillReadyPPKB();

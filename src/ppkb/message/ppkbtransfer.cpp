@@ -106,30 +106,47 @@ namespace {
 const QString kCoverRows = QStringLiteral("SELECT * FROM tblTransferPPKB ORDER BY CAST(nourut AS INTEGER), nourut");
 }
 
-int PpkbTransfer::Write(const QStringList& noajus, ReportData* written)
+int PpkbTransfer::Write(const QStringList& noajus, ReportData* written, QStringList* notReady)
 {
     // Every document is built before anything is written: a refused field
     // leaves the previous TEMP.FLT and list as they were.
     QStringList lines;
     QList<ListRow> rows;
+    QStringList read;
     for (int i = 0; i < noajus.size(); ++i) {
         const std::optional<Entry> e = GenPPKBTransferFile(noajus[i], QString::number(i + 1) + u'.');
         if (!e)
             continue;
         lines << e->lines;
         rows << e->row;
+        read << noajus[i];
     }
     // The file and its cover rows are replaced together, whenever the
-    // program stops.
-    FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows, written] {
-        // Every row of the transfer letter's table.
-        Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
-        for (const ListRow& r : rows)
-            Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
-                           {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
-        if (written)
-            *written = ReportData::fromQuery(kCoverRows);
-    });
+    // program stops. A document taken out of READY (or deleted) since its
+    // lines were read, seen in the transaction that stores the rows, stops
+    // the whole run: a change another copy of the program stored meanwhile
+    // never reaches the diskette unchecked.
+    QStringList changed;
+    try {
+        FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows, &read, &changed, written] {
+            changed = Gone(read);
+            if (!changed.isEmpty())
+                throw KavError(0, GoneText(changed), QStringLiteral("PpkbTransfer"));
+            // Every row of the transfer letter's table.
+            Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
+            for (const ListRow& r : rows)
+                Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
+                               {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
+            if (written)
+                *written = ReportData::fromQuery(kCoverRows);
+        });
+    } catch (const KavError&) {
+        if (changed.isEmpty())
+            throw;
+        if (notReady)
+            *notReady = changed;
+        return 0;
+    }
     return int(rows.size());
 }
 

@@ -50,8 +50,11 @@ public:
     // document is refused. Returns the number written. Throws KavError.
     // `written`, when given, receives the rows as stored, read before the
     // table is let go: another copy of the program on the same database may
-    // refill it at once.
-    static int Write(const QStringList& noajus, ReportData* written = nullptr);
+    // refill it at once. A document that is no longer stored as READY when
+    // the rows are stored (another copy of the program changed it while its
+    // lines were read) leaves everything as it was: Write returns 0 and
+    // `notReady`, when given, receives such documents.
+    static int Write(const QStringList& noajus, ReportData* written = nullptr, QStringList* notReady = nullptr);
 
     // "Lembar Pengantar Transfer PPKB Disket" over the rows Write stored (or,
     // without them, over tblTransferPPKB), its header filled from the agent of
