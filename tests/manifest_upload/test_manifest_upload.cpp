@@ -175,6 +175,8 @@ private Q_SLOTS:
     void splitTakesThePartsOfThePosOutOfTheTotals();
     void partialShipmentTotalsAreWhatItsRowsHold_data();
     void partialShipmentTotalsAreWhatItsRowsHold();
+    void countsAsWrittenThatAreNoNumberStoreNothing_data();
+    void countsAsWrittenThatAreNoNumberStoreNothing();
     void splitGivesNoRowTheKeyOfARowTakenOut();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
@@ -912,6 +914,56 @@ void TestManifestUpload::partialShipmentTotalsAreWhatItsRowsHold()
     const QStringList loaded = column(totals, {car});
     HeaderTotals::SumHeaderTotals(ManifestTables::of(ManifestDirection::Inward), car);
     QCOMPARE(loaded, column(totals, {car}));
+}
+
+// The counts a pos record of the older layout gives besides its checked
+// pair (the second pair, the master pair) go into number columns as
+// written: one that is no number is no count the pos row can take, and
+// read by its leading digits ("1,234" as 1) it would be stored and totalled
+// as another count. The load stores nothing and names the record; a blank
+// count is 0.
+void TestManifestUpload::countsAsWrittenThatAreNoNumberStoreNothing_data()
+{
+    QTest::addColumn<QString>("mark");  // column 18, the partial-shipment mark
+    QTest::addColumn<int>("start");     // first column of the count
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("stored");  // jmlcont|jmlkemas|pjmlcont|pjmlkemas|mjmlkemas of HBL1; empty: nothing stored
+    QTest::newRow("partial containers 12A") << "-" << 230 << "12A  " << QString();
+    QTest::newRow("whole B/L packages 1,234 of a partial shipment") << "E" << 235 << "1,234   " << QString();
+    QTest::newRow("master packages 9X") << "-" << 222 << "9X      " << QString();
+    QTest::newRow("blank whole B/L containers of a partial shipment") << "E" << 230 << "     " << "0.0|0.0|0.0|10.0|20.0";
+}
+
+void TestManifestUpload::countsAsWrittenThatAreNoNumberStoreNothing()
+{
+    QFETCH(QString, mark);
+    QFETCH(int, start);
+    QFETCH(QString, count);
+    QFETCH(QString, stored);
+    TestHome home;
+    prepare(home);
+    const std::optional<QStringList> file = UploadFile::ReadLines(fixture(QStringLiteral("v30_two_pos.txt")));
+    QVERIFY(file && file->size() == 3);
+    QStringList lines = *file;
+    lines[1].replace(17, 1, mark);
+    lines[1].replace(start - 1, count.size(), count);
+    UploadRequest r = newManifest(QString());
+    r.lines = lines;
+    const UploadResult result = ImportFlatFile(r);
+    if (!stored.isEmpty()) {
+        QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+        QCOMPARE(column(QStringLiteral("SELECT jmlcont || '|' || jmlkemas || '|' || pjmlcont || '|' || pjmlkemas || '|' || mjmlkemas "
+                                       "FROM tblInManDetil WHERE nobl = 'HBL1'")),
+                 QStringList{stored});
+        return;
+    }
+    QVERIFY(!result.ok);
+    // The first twelve columns of the pos record, as a row the table did
+    // not take (the record is longer than 175 characters).
+    QCOMPARE(result.findings, QStringList{"Error find in file struktur...begin at(DTL0101I0001)"});
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(::count(home, QString::fromLatin1(table)), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
 }
 
 // A split takes out the last pos, whose rows hold the greatest keys: the

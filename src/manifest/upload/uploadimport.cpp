@@ -663,6 +663,26 @@ void Import::storeDetil()
     const QString pjmlcont = partial ? r.jmlcont : r.pjmlcont;
     const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
     const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
+    // A row the detail table does not take: told in the upload's own words,
+    // as an entry of its error list.
+    const auto storeFailed = [&] {
+        addEntry(m_lastPosLength > 175
+                     ? QStringLiteral("Error find in file struktur...begin at(") + m_first12 + u')'
+                     : QStringLiteral("Find error in (") + m_first12 + QStringLiteral(") => format flat salah atau flat file salah."));
+    };
+    // The counts the reader leaves as the file wrote them (the second pair,
+    // and the master pair unless a split gave it) go into number columns: one
+    // that is no number ("12A", "1,234") is not taken, as the column would
+    // not take it; read by its leading digits it would be stored, and
+    // totalled, as another count. A blank count is 0.
+    QList<const QString*> asWritten = {&r.pjmlcont, &r.pjmlkemas};
+    if (!m_split)
+        asWritten << &r.mjmlcont << &r.mjmlkemas;
+    for (const QString* count : asWritten)
+        if (!count->trimmed().isEmpty() && !IsNumber(*count)) {
+            storeFailed();
+            return;
+        }
     try {
         statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (id, kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
                                  "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
@@ -677,10 +697,7 @@ void Import::storeDetil()
                         stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),
                         stored(jmlkemas), stored(jmlcont), r.jnkemas, r.jnkemas});
     } catch (const KavError&) {
-        // Told in the upload's own words, as an entry of its error list.
-        addEntry(m_lastPosLength > 175
-                     ? QStringLiteral("Error find in file struktur...begin at(") + m_first12 + u')'
-                     : QStringLiteral("Find error in (") + m_first12 + QStringLiteral(") => format flat salah atau flat file salah."));
+        storeFailed();
         return;
     }
     ++m_stored;
