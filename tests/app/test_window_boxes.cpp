@@ -296,6 +296,29 @@ bool ownedByCompound(const QWidget* w)
 
 QString keyOf(const QString& window, const QWidget* w) { return window + u'.' + w->objectName(); }
 
+// The typed-into list boxes of a window that would add a typed text to their
+// list (Qt's default on Enter), shown or hidden: an entry made of typed text
+// has no code behind it, and the list offers it later beside the real ones.
+QStringList listBoxesThatInsert(const QString& window, QWidget* w)
+{
+    QStringList out;
+    for (const QComboBox* box : w->findChildren<QComboBox*>())
+        if (box->isEditable() && box->insertPolicy() != QComboBox::NoInsert)
+            out << keyOf(window, box) + QStringLiteral(": adds typed text to its list");
+    return out;
+}
+
+// Whether a window acts on Enter in a list box itself, beside the box's own
+// handling of the key.
+bool windowActsOnEnter(const QComboBox* box)
+{
+    struct Peek : QObject
+    {
+        static int receiversOf(const QObject* o, const char* signal) { return (o->*(&Peek::receivers))(signal); }
+    };
+    return box->lineEdit() && Peek::receiversOf(box->lineEdit(), SIGNAL(returnPressed())) > 1;
+}
+
 // The entries of a list without their reasons.
 QStringList keys(const QStringList& entries)
 {
@@ -429,6 +452,7 @@ private slots:
     void f1BoxesOpenTheListsTheyOpenedByName();
     void f1InALockedBoxOpensNothing();
     void leavingAListBoxChoosesNothing();
+    void enterAddsNothingToAListBox();
     void enterLeavesAMemoThatSelectedItsText();
 
 private:
@@ -638,6 +662,7 @@ void TestWindowBoxes::documentBoxesTakeTypingOnAPos()
     QCOMPARE(sweep.byRuleFound, QStringList());
     QCOMPARE(sweep.deaf, QStringList());
     QCOMPARE(sweep.typed, typed);
+    QCOMPARE(listBoxesThatInsert(name, window.get()), QStringList());
 }
 
 // The agent boxes that a user of one agent may not change are typed by the
@@ -1205,6 +1230,10 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
                 if (!box || !window->isVisible() || HoldsTypedInput(window))
                     break;
+                // A box whose window acts on Enter itself (a folder box
+                // that shows the folder typed) answers Enter as a command.
+                if (key == Qt::Key_Return && windowActsOnEnter(box))
+                    continue;
                 const int shown = script.count();
                 box->setFocus();
                 settle();
@@ -1220,6 +1249,43 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
     });
     QVERIFY2(tried > 5, qPrintable(QStringLiteral("%1 list boxes tried").arg(tried)));
     QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab or Enter in a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
+}
+
+// A list box the clerk types into keeps the typed text as typed: Enter adds
+// no entry to its list, in every window (a text that names no entry is no
+// choice of the list, and an entry made of it would be offered, and taken,
+// later). The boxes the clerk reaches are typed into and left by Enter.
+void TestWindowBoxes::enterAddsNothingToAListBox()
+{
+    QStringList inserting;
+    int tried = 0;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript&) {
+        inserting << listBoxesThatInsert(name, window);
+        QList<QPointer<QComboBox>> boxes;
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            boxes << box;
+        for (const QPointer<QComboBox>& box : boxes) {
+            if (!box || !window->isVisible() || !box->isEditable() || !box->isVisibleTo(window) || !box->isEnabled()
+                || !box->lineEdit() || box->lineEdit()->isReadOnly())
+                continue;
+            ++tried;
+            const QString typed = QStringLiteral("ZQX9");
+            const bool listed = box->findText(typed, Qt::MatchContains) >= 0;
+            box->setFocus();
+            settle();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            if (box && !listed && box->findText(typed, Qt::MatchContains) >= 0)
+                inserting << keyOf(name, box) + QStringLiteral(": Enter added the typed text");
+        }
+    });
+    QVERIFY2(tried > 12, qPrintable(QStringLiteral("%1 list boxes typed into").arg(tried)));
+    inserting.removeDuplicates();
+    for (const QString& box : inserting)
+        qInfo().noquote() << box;
+    QVERIFY2(inserting.isEmpty(), qPrintable(QStringLiteral("%1 list boxes add typed text, listed above").arg(inserting.size())));
 }
 
 // A box of several lines that selects its whole text when the focus enters
