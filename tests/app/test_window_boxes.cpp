@@ -27,6 +27,8 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/ui_frmaddppkb.h"
+#include "transfer/diskette/frmlihattransfer.h"
+#include "transfer/diskette/ui_frmlihattransfer.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
@@ -55,6 +57,7 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -454,6 +457,7 @@ private slots:
     void leavingAListBoxChoosesNothing();
     void enterAddsNothingToAListBox();
     void enterLeavesAMemoThatSelectedItsText();
+    void typedFolderIsShownOnceAndJoinsNoList();
 
 private:
     // What typing into the boxes of windows found.
@@ -1352,6 +1356,34 @@ void TestWindowBoxes::enterLeavesAMemoThatSelectedItsText()
     // their own, are run by the manifest pos windows' test).
     QVERIFY2(tried.size() >= 2, qPrintable(tried.join(u' ')));
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+}
+
+// The restore window's folder box acts on Enter itself. A folder typed there
+// and Enter, with the program's own keys: the folder typed is the one shown,
+// a missing one is told once, and the box's list keeps only its own folders.
+void TestWindowBoxes::typedFolderIsShownOnceAndJoinsNoList()
+{
+    InstallKeyboardRules();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KIRIM")));
+    const QString sent = QDir::toNativeSeparators(dir.path() + QStringLiteral("/KIRIM"));
+    const QString missing = QDir::toNativeSeparators(dir.path() + QStringLiteral("/TIDAKADA"));
+    DialogScript script;
+    frmLihatTransfer r;
+    r.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    QComboBox* drive = r.widgets().Drive1;
+    const int listed = drive->count();
+    for (const QString& folder : {sent, missing}) {
+        drive->setFocus();
+        drive->lineEdit()->selectAll();
+        QTest::keyClicks(drive, folder);
+        QTest::keyClick(drive, Qt::Key_Return);
+    }
+    QCOMPARE(r.widgets().lblFolder->text(), sent);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Folder tidak ditemukan: ") + missing});
+    QCOMPARE(drive->count(), listed);
+    QCOMPARE(drive->currentText(), missing);
 }
 
 QTEST_MAIN(TestWindowBoxes)

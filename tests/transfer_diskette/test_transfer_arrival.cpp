@@ -9,7 +9,6 @@
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/dialogs/inputbehaviour.h"
 #include "transfer/backupwindows/registertransfer.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/diskette/frmlihattransfer.h"
@@ -24,8 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -62,7 +59,6 @@ private Q_SLOTS:
     void menuShowsTheRestoreWindowInItsOwnForm();
     void coverLetterKeepsColumnsApart();
     void menuFormsOfTheWindow();
-    void typedFolderIsShownOnceAndJoinsNoList();
 };
 
 void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
@@ -735,35 +731,6 @@ void TestTransferArrival::menuFormsOfTheWindow()
     QVERIFY(!ui.cmd_get->isHidden());
     QCOMPARE(w.windowTitle(), QStringLiteral("Import RKSP"));
     QVERIFY(title != w.windowTitle());
-}
-
-// A folder typed into the drive box and Enter, with the program's own keys:
-// the folder typed is the one shown, a missing one is told once, and the
-// box's list keeps only its own folders (the typed texts join none).
-void TestTransferArrival::typedFolderIsShownOnceAndJoinsNoList()
-{
-    InstallKeyboardRules();
-    TestHome home;
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KIRIM")));
-    const QString sent = QDir::toNativeSeparators(dir.path() + QStringLiteral("/KIRIM"));
-    const QString missing = QDir::toNativeSeparators(dir.path() + QStringLiteral("/TIDAKADA"));
-    DialogScript script;
-    frmLihatTransfer r;
-    r.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&r));
-    QComboBox* drive = r.widgets().Drive1;
-    const int listed = drive->count();
-    for (const QString& folder : {sent, missing}) {
-        drive->setFocus();
-        drive->lineEdit()->selectAll();
-        QTest::keyClicks(drive, folder);
-        QTest::keyClick(drive, Qt::Key_Return);
-    }
-    QCOMPARE(r.widgets().lblFolder->text(), sent);
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Folder tidak ditemukan: ") + missing});
-    QCOMPARE(drive->count(), listed);
-    QCOMPARE(drive->currentText(), missing);
 }
 
 #include "test_transfer_arrival.moc"
