@@ -27,6 +27,8 @@
 #include "manifest/entry/ui_frmmanifest.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/ui_frmaddppkb.h"
+#include "transfer/diskette/frmlihattransfer.h"
+#include "transfer/diskette/ui_frmlihattransfer.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "shell/editdispatch.h"
@@ -55,6 +57,7 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -296,6 +299,29 @@ bool ownedByCompound(const QWidget* w)
 
 QString keyOf(const QString& window, const QWidget* w) { return window + u'.' + w->objectName(); }
 
+// The typed-into list boxes of a window that would add a typed text to their
+// list (Qt's default on Enter), shown or hidden: an entry made of typed text
+// has no code behind it, and the list offers it later beside the real ones.
+QStringList listBoxesThatInsert(const QString& window, QWidget* w)
+{
+    QStringList out;
+    for (const QComboBox* box : w->findChildren<QComboBox*>())
+        if (box->isEditable() && box->insertPolicy() != QComboBox::NoInsert)
+            out << keyOf(window, box) + QStringLiteral(": adds typed text to its list");
+    return out;
+}
+
+// Whether a window acts on Enter in a list box itself, beside the box's own
+// handling of the key.
+bool windowActsOnEnter(const QComboBox* box)
+{
+    struct Peek : QObject
+    {
+        static int receiversOf(const QObject* o, const char* signal) { return (o->*(&Peek::receivers))(signal); }
+    };
+    return box->lineEdit() && Peek::receiversOf(box->lineEdit(), SIGNAL(returnPressed())) > 1;
+}
+
 // The entries of a list without their reasons.
 QStringList keys(const QStringList& entries)
 {
@@ -429,7 +455,9 @@ private slots:
     void f1BoxesOpenTheListsTheyOpenedByName();
     void f1InALockedBoxOpensNothing();
     void leavingAListBoxChoosesNothing();
+    void enterAddsNothingToAListBox();
     void enterLeavesAMemoThatSelectedItsText();
+    void typedFolderIsShownOnceAndJoinsNoList();
 
 private:
     // What typing into the boxes of windows found.
@@ -638,6 +666,7 @@ void TestWindowBoxes::documentBoxesTakeTypingOnAPos()
     QCOMPARE(sweep.byRuleFound, QStringList());
     QCOMPARE(sweep.deaf, QStringList());
     QCOMPARE(sweep.typed, typed);
+    QCOMPARE(listBoxesThatInsert(name, window.get()), QStringList());
 }
 
 // The agent boxes that a user of one agent may not change are typed by the
@@ -1205,6 +1234,10 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
                 if (!box || !window->isVisible() || HoldsTypedInput(window))
                     break;
+                // A box whose window acts on Enter itself (a folder box
+                // that shows the folder typed) answers Enter as a command.
+                if (key == Qt::Key_Return && windowActsOnEnter(box))
+                    continue;
                 const int shown = script.count();
                 box->setFocus();
                 settle();
@@ -1220,6 +1253,43 @@ void TestWindowBoxes::leavingAListBoxChoosesNothing()
     });
     QVERIFY2(tried > 5, qPrintable(QStringLiteral("%1 list boxes tried").arg(tried)));
     QVERIFY2(claimed.isEmpty(), qPrintable(QStringLiteral("Tab or Enter in a list box counted as input: ") + claimed.join(QStringLiteral("; "))));
+}
+
+// A list box the clerk types into keeps the typed text as typed: Enter adds
+// no entry to its list, in every window (a text that names no entry is no
+// choice of the list, and an entry made of it would be offered, and taken,
+// later). The boxes the clerk reaches are typed into and left by Enter.
+void TestWindowBoxes::enterAddsNothingToAListBox()
+{
+    QStringList inserting;
+    int tried = 0;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript&) {
+        inserting << listBoxesThatInsert(name, window);
+        QList<QPointer<QComboBox>> boxes;
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            boxes << box;
+        for (const QPointer<QComboBox>& box : boxes) {
+            if (!box || !window->isVisible() || !box->isEditable() || !box->isVisibleTo(window) || !box->isEnabled()
+                || !box->lineEdit() || box->lineEdit()->isReadOnly())
+                continue;
+            ++tried;
+            const QString typed = QStringLiteral("ZQX9");
+            const bool listed = box->findText(typed, Qt::MatchContains) >= 0;
+            box->setFocus();
+            settle();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            if (box && !listed && box->findText(typed, Qt::MatchContains) >= 0)
+                inserting << keyOf(name, box) + QStringLiteral(": Enter added the typed text");
+        }
+    });
+    QVERIFY2(tried > 12, qPrintable(QStringLiteral("%1 list boxes typed into").arg(tried)));
+    inserting.removeDuplicates();
+    for (const QString& box : inserting)
+        qInfo().noquote() << box;
+    QVERIFY2(inserting.isEmpty(), qPrintable(QStringLiteral("%1 list boxes add typed text, listed above").arg(inserting.size())));
 }
 
 // A box of several lines that selects its whole text when the focus enters
@@ -1286,6 +1356,34 @@ void TestWindowBoxes::enterLeavesAMemoThatSelectedItsText()
     // their own, are run by the manifest pos windows' test).
     QVERIFY2(tried.size() >= 2, qPrintable(tried.join(u' ')));
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+}
+
+// The restore window's folder box acts on Enter itself. A folder typed there
+// and Enter, with the program's own keys: the folder typed is the one shown,
+// a missing one is told once, and the box's list keeps only its own folders.
+void TestWindowBoxes::typedFolderIsShownOnceAndJoinsNoList()
+{
+    InstallKeyboardRules();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KIRIM")));
+    const QString sent = QDir::toNativeSeparators(dir.path() + QStringLiteral("/KIRIM"));
+    const QString missing = QDir::toNativeSeparators(dir.path() + QStringLiteral("/TIDAKADA"));
+    DialogScript script;
+    frmLihatTransfer r;
+    r.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    QComboBox* drive = r.widgets().Drive1;
+    const int listed = drive->count();
+    for (const QString& folder : {sent, missing}) {
+        drive->setFocus();
+        drive->lineEdit()->selectAll();
+        QTest::keyClicks(drive, folder);
+        QTest::keyClick(drive, Qt::Key_Return);
+    }
+    QCOMPARE(r.widgets().lblFolder->text(), sent);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Folder tidak ditemukan: ") + missing});
+    QCOMPARE(drive->count(), listed);
+    QCOMPARE(drive->currentText(), missing);
 }
 
 QTEST_MAIN(TestWindowBoxes)

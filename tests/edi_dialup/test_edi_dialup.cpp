@@ -3,6 +3,7 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "edi/comm/frmcreatedun.h"
 #include "edi/comm/ui_frmcreatedun.h"
 #include "platform/wininet.h"
@@ -225,11 +226,16 @@ void TestEdiDialup::createEntryChecks_data()
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
-    QTest::newRow("typed device") << "Modem Tiga" << "A" << "1" << "Pilih nama modem terlebih dahulu." << 3;
-    QTest::newRow("blank name") << "" << "   " << "1" << "Nama account DUN belum ada." << 3;
-    QTest::newRow("no number") << "" << "A" << " " << "Nomor telepon dial-up belum diisi." << 3;
+    // Keyed: the device typed key by key and Shift+Enter pressed in its box,
+    // which the program's keys leave to the box.
+    QTest::addColumn<bool>("keyed");
+    QTest::newRow("typed device") << "Modem Tiga" << "A" << "1" << "Pilih nama modem terlebih dahulu." << 3 << false;
+    QTest::newRow("typed device, Shift+Enter")
+        << "Modem Tiga" << "A" << "1" << "Pilih nama modem terlebih dahulu." << 3 << true;
+    QTest::newRow("blank name") << "" << "   " << "1" << "Nama account DUN belum ada." << 3 << false;
+    QTest::newRow("no number") << "" << "A" << " " << "Nomor telepon dial-up belum diisi." << 3 << false;
     QTest::newRow("name the phonebook cannot hold")
-        << "" << "A]B" << "1" << "Nama berisi karakter yang tidak boleh ada pada nama account dial-up." << 8;
+        << "" << "A]B" << "1" << "Nama berisi karakter yang tidak boleh ada pada nama account dial-up." << 8 << false;
 }
 
 void TestEdiDialup::createEntryChecks()
@@ -239,13 +245,23 @@ void TestEdiDialup::createEntryChecks()
     QFETCH(QString, phone);
     QFETCH(QString, message);
     QFETCH(int, icon);
+    QFETCH(bool, keyed);
     TestHome home(false);
     writeFile(WinInet::phonebookFile(), "Device=Modem Satu\n");
     DialogScript script;
     frmCreateDUN w;
     w.show();
-    if (!device.isEmpty())
-        w.widgets().cboDevices->setEditText(device);
+    QComboBox* devices = w.widgets().cboDevices;
+    if (keyed) {
+        InstallKeyboardRules();
+        devices->setFocus();
+        devices->lineEdit()->selectAll();
+        QTest::keyClicks(devices, device);
+        QTest::keyClick(devices, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(devices->count(), 1);
+    } else if (!device.isEmpty()) {
+        devices->setEditText(device);
+    }
     w.widgets().txtNamaDUN->setText(name);
     w.widgets().txtPhone->setText(phone);
     w.widgets().cmdCreate->click();

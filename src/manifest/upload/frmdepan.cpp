@@ -69,8 +69,11 @@ frmDepan::frmDepan(QWidget* parent, const UploadOpening& opening)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDepan"));
-    ui->cbomoda->setEditable(true);
-    ui->cboIdPguna->setEditable(true);
+    // Typed text stays as typed: Enter adds nothing to either list.
+    for (QComboBox* box : {ui->cbomoda, ui->cboIdPguna}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
     ui->chk_sts_asc->setChecked(true);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
