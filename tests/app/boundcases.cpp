@@ -6,6 +6,12 @@ QList<BoundCase>& BoundCases()
     return cases;
 }
 
+bool& CaseSaveLeftEntryOpen()
+{
+    static bool leftOpen = false;
+    return leftOpen;
+}
+
 BoundCaseFile::BoundCaseFile(std::initializer_list<BoundCase> cases)
 {
     for (const BoundCase& c : cases)

@@ -44,6 +44,11 @@ struct BoundCase
 // Every case registered so far.
 QList<BoundCase>& BoundCases();
 
+// Set by a case's own save (one that closes its window itself) when the
+// window refused the save and kept the entry open; the test reads and
+// clears it after each save.
+bool& CaseSaveLeftEntryOpen();
+
 // A file of cases: `static const BoundCaseFile cases{{...}, {...}};`
 struct BoundCaseFile
 {

@@ -140,8 +140,10 @@ void showFirstJkspArrivalRow(QWidget* w, DialogScript&)
 
 void saveJkspArrivalRow(QWidget* w, DialogScript&)
 {
-    if (auto* d = qobject_cast<frmDetJKSP*>(w))
+    if (auto* d = qobject_cast<frmDetJKSP*>(w)) {
         d->button(DetJkspButton::Save)->click();
+        CaseSaveLeftEntryOpen() = d->button(DetJkspButton::Save)->isEnabled();
+    }
     // The JKSP window goes with it, as the harness closes the windows it opened.
     QPointer<QWidget> header = WindowRegistry::instance().window(QStringLiteral("frmJKSP"));
     w->close();
@@ -310,6 +312,14 @@ const BoundCaseFile arrivalCases{
      QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar),
      kAgentColumns + QStringList{QStringLiteral("nmnahkoda: typed")}, {}, changeOnly("txtNmnahkoda", "NAHKODA BARU")},
     {QStringLiteral("jksp arrival row, voyage typed"), QStringLiteral("frmDetJKSP"), jkspFixture(),
+     QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {QStringLiteral("novoy: typed")},
+     showFirstJkspArrivalRow, typeJkspVoyage, saveJkspArrivalRow, {}, openJkspArrivalRows},
+    // Times an older installation stored that the time check refuses when
+    // typed (three minute digits, hour 24): the voyage is changed
+    // all the same, and the times stay as stored.
+    {QStringLiteral("jksp arrival row, voyage typed beside times no box takes"), QStringLiteral("frmDetJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblDetilPKK SET jamtiba = '07:045', jamjalan = '24:00' WHERE car = '%1'")
+                          .arg(kJkspCar),
      QStringLiteral("tblDetilPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), {QStringLiteral("novoy: typed")},
      showFirstJkspArrivalRow, typeJkspVoyage, saveJkspArrivalRow, {}, openJkspArrivalRows},
     // The note of the RKSP, written by another installation with Windows

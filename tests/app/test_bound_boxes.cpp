@@ -31,6 +31,7 @@
 #include "shell/windowregistry.h"
 
 #include <QAbstractButton>
+#include <utility>
 #include <QDebug>
 #include <QFile>
 #include <QMap>
@@ -287,6 +288,7 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
                                                  Qt::Key forwardKey)
 {
     CaseRun run;
+    CaseSaveLeftEntryOpen() = false;
     DialogScript script;
     const QList<QWidget*> earlier = OpenWindows();
     QPointer<QWidget> w = c.open ? c.open(script) : WindowRegistry::instance().show(c.window, true);
@@ -322,6 +324,7 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
         QAbstractButton* saveButton = w->findChild<QAbstractButton*>(QStringLiteral("cmdNavigasi_7"));
         run.stillEntering = saveButton && saveButton->isEnabled() && saveButton->isVisibleTo(w);
     }
+    run.stillEntering = std::exchange(CaseSaveLeftEntryOpen(), false) || run.stillEntering;
     if (EntryForm* form = w ? EntryForm::of(w) : nullptr)
         run.formEntering = form->adding() || form->editing();
     run.holdsInput = w && HoldsTypedInput(w);

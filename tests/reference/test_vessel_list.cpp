@@ -25,6 +25,8 @@ private slots:
     void mergeExample();
     void mergeWhileTheDatabaseIsHeld();
     void mergeOtherAgentsSkipped();
+    void mergeNumberHeldBySeveralRows_data();
+    void mergeNumberHeldBySeveralRows();
     void mergeCountsOverWideRecordsInvalid();
     void parseMasterKapalDeletesFile();
     void downloadCompleted();
@@ -156,9 +158,8 @@ void TestVesselList::mergeWhileTheDatabaseIsHeld()
 void TestVesselList::mergeExample()
 {
     TestHome home;
-    // K001 is held by two agents; the list gives it to AG1 and updates both rows.
+    // K001 is held by another agent; the list gives it to AG1.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('XYZ','K001','LAMA','07')"));
-    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('ABC','K001','LAMA','07')"));
     QList<qint64> steps;
     const VesselMergeResult r = VesselList::merge(example(), QStringLiteral("QAV"),
                                                   [&](qint64 done, qint64 total) {
@@ -178,13 +179,47 @@ void TestVesselList::mergeExample()
                                         "AND grtkapal = 1500.5 AND dwtkapal = 2300 AND loakapal = 120.25 "
                                         "AND haluan = 7.5 AND buritan = 7.5 AND isfree = '07'"))
                  .toInt(),
-             2);
+             1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '/' || nmkapal || '/' || isfree || '/' || jnskapal || '/' || "
                                         "stskapal || '/' || haluan || '/' || buritan FROM tblKapal WHERE regkapal = 'K002'"))
                  .toString(),
              QStringLiteral("005/TB KECIL/00/13/4/2.1/2.1"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal WHERE regkapal = 'K003'")).toString(), QStringLiteral("234"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal IN ('K004','K005')")).toInt(), 0);
+}
+
+// Aircraft of several agents may share a register number in the table: the
+// list's record changes the row of its own agent, and no other; with none
+// of them its agent's, it changes none and is counted refused.
+void TestVesselList::mergeNumberHeldBySeveralRows_data()
+{
+    QTest::addColumn<QStringList>("holders");
+    QTest::addColumn<int>("updated");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the list's agent among them") << QStringList{"ABC", "AG1"} << 1
+                                                 << "ABC/LAMA/0.0,AG1/MV O'NEIL STAR/1500.5";
+    QTest::newRow("none the list's agent") << QStringList{"ABC", "XYZ"} << 0 << "ABC/LAMA/0.0,XYZ/LAMA/0.0";
+}
+
+void TestVesselList::mergeNumberHeldBySeveralRows()
+{
+    QFETCH(QStringList, holders);
+    QFETCH(int, updated);
+    QFETCH(QString, after);
+    TestHome home;
+    for (const QString& agent : holders)
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, isfree) "
+                                 "VALUES (?, 'K001', 'LAMA', 0, ' ')"),
+                  {agent});
+    const VesselMergeResult r = VesselList::merge("AG1;K001;MV O'NEIL STAR;PA;PT SAMUDERA;1|03;2;1;1500.5;2300;120.25;7.5;\r\n",
+                                                  QStringLiteral("QAV"));
+    QCOMPARE(r.updated, updated);
+    QCOMPARE(r.refused, 1 - updated);
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || nmkapal || '/' || grtkapal, ',') FROM "
+                                        "(SELECT * FROM tblKapal ORDER BY kdagen)"))
+                 .toString(),
+             after);
 }
 
 void TestVesselList::mergeOtherAgentsSkipped()

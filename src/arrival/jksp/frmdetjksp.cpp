@@ -326,9 +326,12 @@ void frmDetJKSP::saveClicked()
     FillDetailList();
 }
 
-bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& message)
+bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& column, const QString& message)
 {
-    if (box->text().isEmpty())
+    // A time is checked as the clerk typed it. One a stored row holds and
+    // nobody edited is not written, so a form another installation stored
+    // (three minute digits, a word) stops no change of another box.
+    if (box->text().isEmpty() || (!blnNewRow && !m_edits->edited(column)))
         return true;
     QString text = box->text();
     if (!JkspDetailRecord::AcceptTime(text)) {
@@ -342,9 +345,9 @@ bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& message)
 
 void frmDetJKSP::SaveDetail()
 {
-    if (!checkTimeBox(ui->txtJamtiba, QStringLiteral("Pengisian jam tiba salah.")))
+    if (!checkTimeBox(ui->txtJamtiba, QStringLiteral("jamtiba"), QStringLiteral("Pengisian jam tiba salah.")))
         return;
-    if (!checkTimeBox(ui->txtJamjalan, QStringLiteral("Pengisian jam keberangkatan salah.")))
+    if (!checkTimeBox(ui->txtJamjalan, QStringLiteral("jamjalan"), QStringLiteral("Pengisian jam keberangkatan salah.")))
         return;
     if (!CheckFields().isEmpty()) {
         ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kConfirmTitle);

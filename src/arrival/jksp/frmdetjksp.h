@@ -62,7 +62,7 @@ private:
     void ClearDetailEntry();
     void ShowDetailHint(const QString& hint);
     void ClearDetailHint();
-    bool checkTimeBox(QLineEdit* box, const QString& message);
+    bool checkTimeBox(QLineEdit* box, const QString& column, const QString& message);
     void releaseHeader();
     // Whether the document's stored status refuses a change of its rows
     // (no longer EDIT or READY); the refusal has been shown.

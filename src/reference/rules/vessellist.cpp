@@ -151,13 +151,31 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
             continue;
         }
         try {
-            if (RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE regkapal = ?"), {r.regkapal})) {
-                // Every ship row of the register number.
+            const int held
+                = RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = ?"), {r.regkapal}).toInt();
+            const int ownHeld = held > 1 ? RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = ? "
+                                                                           "AND kdagen = ?"),
+                                                          {r.regkapal, r.kdagen})
+                                               .toInt()
+                                         : 0;
+            if (held > 1 && ownHeld != 1) {
+                // Several rows hold the number (aircraft of several agents
+                // share the table) and none is the list's agent's own: the
+                // record names no one of them, and none is written over.
+                LogError(QStringLiteral("vessel list: ") + r.regkapal,
+                         KavError::runtime(5, QStringLiteral("%1 baris memakai nomor register ini").arg(held),
+                                           QStringLiteral("ParseMasterKapal")));
+                ++result.refused;
+            } else if (held > 0) {
+                // The one row of the number (moved to the list's agent when
+                // another held it), or, of several, the list's agent's own.
                 RefSql::write(QStringLiteral("UPDATE tblKapal SET nmkapal = ?, pemilikkapal = ?, kdagen = ?, flag = ?, "
                                              "jnsplyr = ?, jnskapal = ?, stsplyr = ?, stskapal = ?, grtkapal = ?, "
-                                             "dwtkapal = ?, loakapal = ?, haluan = ?, buritan = ? WHERE regkapal = ?"),
-                              {r.nmkapal, r.pemilikkapal, r.kdagen, r.flag, r.jnsplyr, r.jnskapal, r.stsplyr,
-                               r.stskapal, r.grtkapal, r.dwtkapal, r.loakapal, r.draft, r.draft, r.regkapal});
+                                             "dwtkapal = ?, loakapal = ?, haluan = ?, buritan = ? WHERE regkapal = ?")
+                                  + (held > 1 ? QStringLiteral(" AND kdagen = ?") : QString()),
+                              QVariantList{r.nmkapal, r.pemilikkapal, r.kdagen, r.flag, r.jnsplyr, r.jnskapal, r.stsplyr,
+                                           r.stskapal, r.grtkapal, r.dwtkapal, r.loakapal, r.draft, r.draft, r.regkapal}
+                                  + (held > 1 ? QVariantList{r.kdagen} : QVariantList{}));
                 ++result.updated;
             } else {
                 RefSql::write(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag, pemilikkapal, jnsplyr, "
