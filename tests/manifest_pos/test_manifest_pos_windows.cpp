@@ -34,6 +34,7 @@
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/detail/manifestpos.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/frmflatmanf.h"
@@ -374,6 +375,7 @@ private slots:
     void hsCodeChosenOfTwoAlikeKeepsItsDescription();
     void typedCodeGoneBeforeTheSaveIsRefused();
     void partialTickKeepsAStoredPackageCodeItsTableLacks();
+    void partsOfAPosNumbered00AreCompletedAfterBc11();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -3491,3 +3493,41 @@ void TestManifestPosWindows::partialTickKeepsAStoredPackageCodeItsTableLacks()
              QStringLiteral("ZZ|E"));
 }
 
+
+// After BC 1.1 the parts of a split pos are completed through "Ubah" and
+// "Simpan". A pos stored with its sub numbers "00" is split into parts
+// numbered in subsubpos (00/01, 00/02): those are parts as well, and the pos
+// itself stays as it was answered.
+void TestManifestPosWindows::partsOfAPosNumbered00AreCompletedAfterBc11()
+{
+    Fixture f(QStringLiteral("21"));
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, npecah, nmshipper) "
+                               "VALUES (?, '01I', '0003', '00', '00', 'BL3', 2, 'PT INDUK'), "
+                               "(?, '01I', '0003', '00', '01', '', 0, '-'), (?, '01I', '0003', '00', '02', '', 0, '-')"),
+                {kCar, kCar, kCar});
+    const QString shippers = QStringLiteral("SELECT group_concat(nmshipper, ',') FROM (SELECT nmshipper FROM tblInManDetil "
+                                            "WHERE nopos = '0003' ORDER BY subsubpos)");
+    f.openGroup();
+    f.showRow(4);
+    QCOMPARE(f.ui().txtsubsubpos->text(), QStringLiteral("01"));
+    f.press(EditingButton::Edit);
+    QVERIFY(f.w->blnEdit);
+    typeInto(f.ui().txtNmShipper, QStringLiteral("PT BAGIAN SATU"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.prompts(), QStringList());
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar(shippers).toString(), QStringLiteral("PT INDUK,PT BAGIAN SATU,-"));
+
+    // The pos itself: refused, as a whole pos of an answered manifest.
+    f.showRow(3);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL3"));
+    f.press(EditingButton::Edit);
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Diubah"));
+    ManifestPos::SaveRequest r;
+    r.key = {kCar, QStringLiteral("01I"), QStringLiteral("0003"), QStringLiteral("00"), QStringLiteral("00")};
+    r.columns = {{QStringLiteral("nmshipper"), QStringLiteral("PT LAIN")}};
+    r.today = QDate::currentDate();
+    QCOMPARE(ManifestPos::SavePos(r), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(f.home.scalar(shippers).toString(), QStringLiteral("PT INDUK,PT BAGIAN SATU,-"));
+}

@@ -240,7 +240,9 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     // change (ManifestChange) takes changed pos, a part of a split pos in
     // any state but while a message is queued or being sent.
     const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
-    const bool changeable = ManifestChange::Changeable(code, Val(key.subpos) != 0);
+    // A part is numbered on either level: the parts of a pos whose sub
+    // number is "00" carry their number in subsubpos.
+    const bool changeable = ManifestChange::Changeable(code, Val(key.subpos) != 0 || Val(key.subsubpos) != 0);
     if (r.adding ? !preparing : !changeable)
         return QStringLiteral("Data Tidak Bisa Diubah");
     // Handed to the gateway and not yet taken: the gateway sends the pos it

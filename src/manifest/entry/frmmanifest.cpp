@@ -475,7 +475,9 @@ void showComboText(QComboBox* combo, const QString& value)
 }
 
 bool frmManifest::posPageShown() const { return IndexMan == 1 && !ui->picDetil->isHidden(); }
-bool frmManifest::subPosShown() const { return !ui->txtsubpos->isHidden(); }
+// A part of a pos whose sub number is "00" shows its number in the sub-sub
+// box alone.
+bool frmManifest::subPosShown() const { return !ui->txtsubpos->isHidden() || !ui->txtsubsubpos->isHidden(); }
 QString frmManifest::statusShown() const { return statusWord(); }
 void frmManifest::setStatusShown(const QString& word) { ui->txtsts->setText(word); }
 QString frmManifest::groupShown() const { return ui->cboKdGrup->currentText(); }

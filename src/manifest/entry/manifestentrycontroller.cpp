@@ -99,7 +99,7 @@ QString ManifestEntryController::identityKindText(const QString& kdnpwp)
     return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
 }
 
-// The pos on show is a part of a split pos: its sub-pos box is shown and its
+// The pos on show is a part of a split pos: a sub number box is shown and its
 // npecah is a number, 0 or more.
 bool ManifestEntryController::splitPart(ManifestToolbarForm* m)
 {

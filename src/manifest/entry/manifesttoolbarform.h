@@ -81,7 +81,8 @@ public:
     // An inward manifest (or its pos split), else an outward one.
     virtual bool inward() const = 0;
 
-    // On the pos page, the sub-pos box of a split pos (txtsubpos) is shown.
+    // On the pos page, a sub number box of a part of a split pos (txtsubpos,
+    // or txtsubsubpos alone for a part of a pos numbered "00") is shown.
     virtual bool subPosShown() const = 0;
     // The status word on show (txtsts, trimmed).
     virtual QString statusShown() const = 0;
