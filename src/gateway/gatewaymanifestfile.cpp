@@ -276,6 +276,15 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
 
     GatewayManifest m;
     QHash<QString, int> posLines;  // the line of each pos row read, by its key
+    // The seven texts of a pos row stand after its DTL01 in their order, each
+    // in one or more lines: one left out would be read as empty, one given
+    // again after another would be joined to itself.
+    static const QStringList kTextGroups = {"SNM", "SNA", "CNM", "CNA", "NNM", "NNA", "SMR"};
+    int textGroup = int(kTextGroups.size()) - 1;  // the last text group read of the current pos row
+    const auto textsComplete = [&](int lineNo) {
+        if (textGroup < kTextGroups.size() - 1)
+            malformed(fileName, lineNo, QStringLiteral("DTL02 %1 tidak ada").arg(kTextGroups.at(textGroup + 1)));
+    };
     for (int n = 0; n < lines.size(); ++n) {
         const QStringView l = lines.at(n);
         const QStringView tag = l.left(5);
@@ -318,6 +327,8 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             h.almtpguna = field(l, 181, 50);
             h.kdkpbc = field(l, 234, 6);
         } else if (tag == QLatin1String("DTL01")) {
+            textsComplete(n + 1);
+            textGroup = -1;
             need(170);
             GatewayManifest::Pos p;
             p.kdgrup = field(l, 6, 3);
@@ -352,6 +363,15 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             if (m.pos.isEmpty())
                 malformed(fileName, n + 1, QStringLiteral("%1 sebelum DTL01").arg(tag));
             GatewayManifest::Pos& p = m.pos.last();
+            const int group = tag == QLatin1String("DTL02") ? int(kTextGroups.indexOf(l.mid(5, 3).toString())) : -1;
+            if (group < 0)
+                textsComplete(n + 1);
+            else if (group != textGroup && group != textGroup + 1)
+                malformed(fileName, n + 1,
+                          group > textGroup ? QStringLiteral("DTL02 %1 tidak ada").arg(kTextGroups.at(textGroup + 1))
+                                            : QStringLiteral("DTL02 %1 dua kali").arg(kTextGroups.at(group)));
+            else
+                textGroup = group;
             if (tag == QLatin1String("CNT01")) {
                 need(37);
                 p.containers.append({field(l, 6, 4), field(l, 10, 20), field(l, 35, 2), field(l, 37, 1), field(l, 30, 2),
@@ -389,6 +409,7 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             malformed(fileName, n + 1, QStringLiteral("record tidak dikenal: %1").arg(tag));
         }
     }
+    textsComplete(int(lines.size()) + 1);
     for (GatewayManifest::Pos& p : m.pos) {
         for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify, &p.merkkemas})
             *t = t->trimmed();

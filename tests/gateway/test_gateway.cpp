@@ -138,6 +138,8 @@ private slots:
     void manifestFileGolden();
     void manifestFileRoundTrip();
     void manifestFileRefused_data();
+    void manifestFileTextLeftOutOrGivenAgainRefused_data();
+    void manifestFileTextLeftOutOrGivenAgainRefused();
     void manifestFileRefused();
     void longValuesCut();
     void storedDateForms_data();
@@ -316,6 +318,38 @@ void TestGateway::manifestFileRefused()
     } catch (const KavError& e) {
         QCOMPARE(e.number(), 13);
         QVERIFY2(e.description().startsWith(QStringLiteral("File x.0.I.mcln baris ")), qPrintable(e.description()));
+    }
+}
+
+// A text of a pos row left out, or given again after the next one: read,
+// the consignee would arrive empty or the address joined to itself. The
+// file is refused naming the line and the text.
+void TestGateway::manifestFileTextLeftOutOrGivenAgainRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    const QByteArray consignee = "DTL02CNM  PT PENERIMA\r\n";
+    QTest::newRow("consignee name left out") << QByteArray(golden).replace(golden.indexOf(consignee), consignee.size(), "")
+                                             << "baris 5: DTL02 CNM tidak ada";
+    QTest::newRow("shipper address again after the consignee name")
+        << QByteArray(golden).insert(golden.indexOf(consignee) + consignee.size(), "DTL02SNA  JALAN LAIN\r\n")
+        << "baris 6: DTL02 SNA dua kali";
+    const qsizetype marks = golden.indexOf("DTL02SMR");
+    QTest::newRow("marks left out") << QByteArray(golden).remove(marks, golden.indexOf("DTL02HSC") - marks)
+                                    << "baris 9: DTL02 SMR tidak ada";
+}
+
+void TestGateway::manifestFileTextLeftOutOrGivenAgainRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    try {
+        GatewayManifestFile::Read(bytes, QStringLiteral("x.0.I.mcln"));
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), 13);
+        QCOMPARE(e.description(), QStringLiteral("File x.0.I.mcln ") + told);
     }
 }
 

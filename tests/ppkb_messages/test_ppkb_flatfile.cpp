@@ -337,6 +337,45 @@ private slots:
         QCOMPARE(read[0].error, QStringLiteral("EDIPPKB.FLT, baris %1: baris terpotong, file tidak lengkap.").arg(cutAt + 1));
         QCOMPARE(read[1].error, QString());
     }
+
+    // A record of a document left out, or given twice, refuses that
+    // document: read as whole, its values would be blank or zero, or the
+    // second record's. The document after it is read.
+    void recordLeftOutOrGivenTwiceRefusesItsDocument_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unloading GUDANG left out") << "drop 18"
+                                                   << "baris 29: record BRMEA003 GUDANG (bongkar) dokumen ABC-000123 tidak ada.";
+        QTest::newRow("unloading GUDANG twice, TRUCK left out")
+            << "copy 18 19" << "baris 20: record BRMEA003 GUDANG (bongkar) dua kali dalam dokumen ABC-000123.";
+        QTest::newRow("loading LAPANGAN left out") << "drop 24"
+                                                   << "baris 29: record BRMEA003 LAPANGAN (muat) dokumen ABC-000123 tidak ada.";
+        QTest::newRow("agent left out") << "drop 3" << "baris 15: record BRNAD001 CG dokumen ABC-000123 tidak ada.";
+        QTest::newRow("port of origin left out") << "drop 9"
+                                                 << "baris 15: record BRLOC001 125 dokumen ABC-000123 tidak ada.";
+        QTest::newRow("cargo totals twice") << "copy 13 14" << "baris 15: record BRMEA002 dua kali dalam dokumen ABC-000123.";
+        QTest::newRow("owner twice") << "copy 4 5" << "baris 6: record BRNAD001 CN dua kali dalam dokumen ABC-000123.";
+    }
+    void recordLeftOutOrGivenTwiceRefusesItsDocument()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, error);
+        QStringList lines = PpkbFlatFile::Lines(Variant::Transfer, document(), "PORTEDI01");
+        const QStringList c = change.split(u' ');
+        if (c[0] == QLatin1String("drop"))
+            lines.removeAt(c[1].toInt());
+        else
+            lines[c[2].toInt()] = lines[c[1].toInt()];
+        PpkbDocument second = document();
+        second.header["noaju"] = QStringLiteral("ABC-000002");
+        lines << PpkbFlatFile::Lines(Variant::Transfer, second, "PORTEDI01");
+        const QList<PpkbFlatFile::ReadDocument> read = PpkbFlatFile::Read(PpkbFlatFile::Encode(lines), "EDIPPKB.FLT");
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].error, QStringLiteral("EDIPPKB.FLT, ") + error);
+        QCOMPARE(read[1].error, QString());
+        QCOMPARE(read[1].doc.noaju(), QStringLiteral("ABC-000002"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPpkbFlatFile)

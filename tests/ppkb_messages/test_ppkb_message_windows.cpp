@@ -734,6 +734,35 @@ private slots:
         QCOMPARE(script.prompts().last(), QStringLiteral("Bentuk EDIFACT sukses."));
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("02"));
     }
+    // The document named in "Bentuk EDIFACT"'s question is deleted while the
+    // question is open (its header alone, or with its cargo rows): "Ya" says
+    // it is gone, not that it was changed, writes no file and queues nothing.
+    void buildOfADocumentDeletedMeanwhile_data()
+    {
+        QTest::addColumn<QStringList>("deletes");
+        QTest::newRow("whole document") << QStringList{"DELETE FROM tblHeaderPPKB", "DELETE FROM tblDetilPPKB"};
+        QTest::newRow("header only") << QStringList{"DELETE FROM tblHeaderPPKB"};
+    }
+    void buildOfADocumentDeletedMeanwhile()
+    {
+        QFETCH(QStringList, deletes);
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
+        frmGenEdiPPKB gen;
+        DialogScript script;
+        script.answer(0).meanwhile([&] {
+            for (const QString& sql : deletes)
+                home.exec(sql);
+        });
+        gen.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Data sudah tidak ada di Database."));
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
+        QCOMPARE(gen.widgets().lvPPKB->topLevelItemCount(), 0);
+    }
     // The document is deleted and another restored under its number (another
     // ship) after the list was read and before "Proses": the line chosen
     // shows the old one, so nothing is asked or queued; the list is read

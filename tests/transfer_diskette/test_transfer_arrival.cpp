@@ -39,6 +39,8 @@ class TestTransferArrival : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
+    void restoreRefusesARecordLeftOutOrGivenTwice_data();
+    void restoreRefusesARecordLeftOutOrGivenTwice();
     void listKeepsToTheAgentAndLeavesEditOut_data();
     void listKeepsToTheAgentAndLeavesEditOut();
     void transferWritesThePairAndRestoreBringsTheRowsBack();
@@ -734,3 +736,46 @@ void TestTransferArrival::menuFormsOfTheWindow()
 }
 
 #include "test_transfer_arrival.moc"
+
+// A record of the document or of its arrival row left out, or given twice:
+// read as whole, its values would arrive blank or as the second record's.
+// The document is refused with the line, and nothing of it is stored.
+void TestTransferArrival::restoreRefusesARecordLeftOutOrGivenTwice_data()
+{
+    QTest::addColumn<int>("drop");   // the line left out (1-based), or 0
+    QTest::addColumn<int>("twice");  // the line given twice, or 0
+    QTest::addColumn<QString>("told");
+    QTest::newRow("agent left out") << 5 << 0 << "baris 5: record HREP0301 tidak ada.";
+    QTest::newRow("agent twice") << 0 << 5 << "baris 6: record HREP0301 dua kali.";
+    QTest::newRow("port of origin left out") << 12 << 0 << "baris 17: record HREP0601 80 tidak ada.";
+    QTest::newRow("arrival date twice") << 0 << 7 << "baris 8: record HREP0501 132 dua kali.";
+}
+
+void TestTransferArrival::restoreRefusesARecordLeftOutOrGivenTwice()
+{
+    QFETCH(int, drop);
+    QFETCH(int, twice);
+    QFETCH(QString, told);
+    TestHome home;
+    setUp(home);
+    QFile whole(QFINDTESTDATA("data/rksp_whole.flt"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = whole.readAll().split('\n');
+    QVERIFY(lines[4].startsWith("HREP0301") && lines[11].startsWith("HREP060180") && lines[6].startsWith("HREP0501132"));
+    if (drop)
+        lines.removeAt(drop - 1);
+    else
+        lines.insert(twice, lines[twice - 1]);
+    const QString path = home.file("EDIRKSP.FLT");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\n'));
+    out.close();
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(r.refused, 1);
+    QVERIFY(!r.notices.isEmpty());
+    QVERIFY2(r.notices.first().text.endsWith(QStringLiteral("EDIRKSP.FLT, ") + told), qPrintable(r.notices.first().text));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 0);
+}

@@ -1,5 +1,7 @@
 #include "platform/safefilewrite.h"
 #include "arrival/exchange/arrivalflatfile.h"
+
+#include <QSet>
 #include "platform/failuretext.h"
 
 #include "common/data/documentcodes.h"
@@ -758,6 +760,45 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
         }
     }
 }
+// A record as the clerk is told of it: its tag with the qualifier that
+// tells the records of one tag apart; whether it belongs to the document
+// (once) or to its arrival row (once per row); empty for a record that
+// opens a row or a document, and for one passed over.
+struct RecordName
+{
+    QString name;
+    bool ofRow = false;
+};
+
+RecordName recordName(QStringView tag, QStringView line)
+{
+    const auto qualified = [&](int from, int width, std::initializer_list<const char*> known, bool ofRow) {
+        const QString q = line.mid(from - 1, width).trimmed().toString();
+        for (const char* k : known)
+            if (q == QLatin1String(k))
+                return RecordName{tag.toString() + u' ' + q, ofRow};
+        return RecordName{};
+    };
+    if (tag == QLatin1String("HREP0101") || tag == QLatin1String("HREP0301"))
+        return {tag.toString(), false};
+    if (tag == QLatin1String("HREP0201"))
+        return qualified(9, 3, {"AAN", "LAO"}, false);
+    if (tag == QLatin1String("HREP0501"))
+        return qualified(9, 3, {"132", "133", "253", "182"}, true);
+    if (tag == QLatin1String("HREP0601"))
+        return qualified(9, 3, {"41", "80", "9", "127", "61", "11"}, true);
+    if (tag == QLatin1String("HREP0701"))
+        return qualified(12, 3, {"AEQ", "AER"}, true);
+    // HREP0801, the description, follows a row's closing HREP0701 where the
+    // installation writes it: it is read as before.
+    return {};
+}
+
+// The records every document, and every arrival row of it, carries.
+const char* const kDocumentRecords[] = {"HREP0101", "HREP0201 AAN", "HREP0201 LAO", "HREP0301"};
+const char* const kRowRecords[] = {"HREP0501 132", "HREP0501 133", "HREP0501 253", "HREP0501 182", "HREP0601 41",
+                                   "HREP0601 80",  "HREP0601 9",   "HREP0601 127", "HREP0601 61",  "HREP0601 11",
+                                   "HREP0701 AEQ"};
 }  // namespace
 
 QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes,
@@ -784,6 +825,12 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
     QList<ReadDocument> docs;
     ReadDocument* cur = nullptr;
     bool rowOpen = false;  // an arrival row not yet followed by its closing HREP0701
+    // The records of the current document and of its current arrival row:
+    // one given twice would replace the first one's values, one left out
+    // would arrive blank.
+    QSet<QString> documentGiven;
+    QSet<QString> rowGiven;
+    bool hadRow = false;  // the document has had an arrival row
     for (int i = 0; i < lines.size(); ++i) {
         const int n = i + 1;
         const QStringView line = lines.at(i);
@@ -797,6 +844,9 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             cur = &docs.last();
             cur->line = n;
             rowOpen = false;
+            documentGiven.clear();
+            rowGiven.clear();
+            hadRow = false;
             continue;
         }
         static const QLatin1String tags[] = {QLatin1String("HREP0101"), QLatin1String("HREP0201"),
@@ -825,6 +875,31 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             // broke off.
             if (cutName || (i == lines.size() - 1 && cutShort))
                 badLine(fileName, n, QStringLiteral("baris terpotong, file tidak lengkap."));
+            const auto missing = [&](const QSet<QString>& given, const auto& needed) {
+                for (const char* need : needed)
+                    if (!given.contains(QLatin1String(need)))
+                        badLine(fileName, n, QStringLiteral("record %1 tidak ada.").arg(QLatin1String(need)));
+            };
+            if (tag == QLatin1String("HREP0401")) {
+                missing(documentGiven, kDocumentRecords);
+                if (rowOpen)
+                    badLine(fileName, n, QStringLiteral("record HREP0701 AER tidak ada."));
+                rowGiven.clear();
+                hadRow = true;
+            }
+            // Row records before any arrival row are the loader's to tell
+            // (a document without its HREP0401); after a row's closing
+            // HREP0701 AER they would change that row.
+            if (const RecordName r = recordName(tag, line); !r.name.isEmpty() && (!r.ofRow || hadRow)) {
+                if (r.ofRow && !rowOpen)
+                    badLine(fileName, n, QStringLiteral("record %1 tanpa HREP0401.").arg(r.name));
+                QSet<QString>& given = r.ofRow ? rowGiven : documentGiven;
+                if (given.contains(r.name))
+                    badLine(fileName, n, QStringLiteral("record %1 dua kali.").arg(r.name));
+                given.insert(r.name);
+                if (r.name == QLatin1String("HREP0701 AER"))
+                    missing(rowGiven, kRowRecords);
+            }
             readRecord(*cur, tag, line, n, fileName, rowOpen);
         } catch (const KavError& e) {
             cur->error = e.description();

@@ -93,7 +93,9 @@ public:
 
     // The documents of a file in the diskette form. A short or malformed line
     // marks its document with an error naming the file and the line, and the
-    // reading goes on with the next document; a record before the first
+    // reading goes on with the next document; so does a record of the
+    // document or of an arrival row left out or given twice (by tag and
+    // qualifier; HREP0801 as it comes); a record before the first
     // envelope is KavError 13. An HREP0401 record is read in the layout its
     // width shows (short or long ship names), whatever this installation's
     // setting: a file from an installation set otherwise comes in whole.

@@ -202,6 +202,28 @@ struct LineReader
     }
 };
 
+// A record of a document as the clerk is told of it: its tag, with the
+// qualifier or medium (and block) that tells the records of one tag apart;
+// empty for BRENV001, which opens the document, and for a record passed
+// over (another qualifier or medium).
+QString recordName(QStringView tag, QStringView line, bool unloading)
+{
+    const QString q = line.mid(8, 3).trimmed().toString();
+    if (tag == QLatin1String("BRNAD001"))
+        return QStringList{"CG", "CN", "TR"}.contains(q) ? QStringLiteral("BRNAD001 ") + q : QString();
+    if (tag == QLatin1String("BRLOC001"))
+        return QStringList{"125", "61", "92"}.contains(q) ? QStringLiteral("BRLOC001 ") + q : QString();
+    if (tag == QLatin1String("BRHAN001"))
+        return QStringList{"LDI", "LLO"}.contains(q) ? QStringLiteral("BRHAN001 ") + q : QString();
+    if (tag == QLatin1String("BRMEA003")) {
+        const QString medium = line.mid(11, 10).trimmed().toString();
+        return kMediaNames.contains(medium)
+            ? QStringLiteral("BRMEA003 ") + medium + (unloading ? QStringLiteral(" (bongkar)") : QStringLiteral(" (muat)"))
+            : QString();
+    }
+    return tag == QLatin1String("BRENV001") ? QString() : tag.toString();
+}
+
 }  // namespace
 
 QString PpkbDocument::noaju() const
@@ -527,6 +549,7 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
     bool complete = false;
     bool headerDone = false;
     quint32 seen = 0;          // header records of the current document
+    QSet<QString> given;       // its records by recordName: none may come twice
 
     auto close = [&](int lineNo) {
         if (cur && cur->error.isEmpty() && !complete)
@@ -568,6 +591,7 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             complete = false;
             headerDone = false;
             seen = 0;
+            given.clear();
         } else if (!cur) {
             docs.append(ReadDocument());
             cur = &docs.last();
@@ -597,6 +621,12 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             if (headerDone && tag != QLatin1String("BRHAN001") && tag != QLatin1String("BRMEA003"))
                 bad(fileName, n, QStringLiteral("record %1 sesudah BRPOC001.").arg(tag));
             seen |= 1u << kind;
+            // A record given twice would replace the first one's values.
+            if (const QString name = recordName(tag, line, unloading); !name.isEmpty()) {
+                if (given.contains(name))
+                    bad(fileName, n, QStringLiteral("record %1 dua kali dalam dokumen %2.").arg(name, h.value(QStringLiteral("noaju")).toString()));
+                given.insert(name);
+            }
 
             if (tag == QLatin1String("BRENV001")) {
                 const QString noaju = NumberOfField(r.raw(29, 9));
@@ -702,6 +732,10 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
                                          "BRMEA002", "BRDTM002"})
                     if (!(seen & bit(QLatin1String(need))))
                         bad(fileName, n, QStringLiteral("record %1 dokumen %2 tidak ada.").arg(QLatin1String(need), h.value(QStringLiteral("noaju")).toString()));
+                // Nor can the texts of one: they would arrive blank.
+                for (const char* need : {"BRNAD001 CG", "BRNAD001 CN", "BRNAD001 TR", "BRLOC001 125", "BRLOC001 61", "BRLOC001 92"})
+                    if (!given.contains(QLatin1String(need)))
+                        bad(fileName, n, QStringLiteral("record %1 dokumen %2 tidak ada.").arg(QLatin1String(need), h.value(QStringLiteral("noaju")).toString()));
                 headerDone = true;
             } else if (tag == QLatin1String("BRHAN001")) {
                 if (!headerDone)
@@ -716,8 +750,15 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
                 const int* rows = unloading ? kUnloadRows : kLoadRows;
                 for (int k = 0; k < 5; ++k)
                     cur->doc.cargo[rows[k] - 1][m] = r.cell(22 + 6 * k, "jumlah");
-                if (!unloading && m == 5)
+                if (!unloading && m == 5) {
                     complete = true;
+                    // A medium's line left out would arrive as zeros.
+                    for (const bool block : {true, false})
+                        for (const QString& medium : kMediaNames)
+                            if (const QString name = recordName(tag, QStringLiteral("BRMEA0039  ") + medium, block);
+                                !given.contains(name))
+                                bad(fileName, n, QStringLiteral("record %1 dokumen %2 tidak ada.").arg(name, h.value(QStringLiteral("noaju")).toString()));
+                }
             }
         } catch (const BadLine& e) {
             cur->error = e.text;

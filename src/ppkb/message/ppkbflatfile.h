@@ -117,6 +117,8 @@ public:
     // The documents of a transfer file in order. A short or malformed line
     // marks its document with "<file>, baris <n>: ..." and the rest of that
     // document is skipped; a document that ends before its last cargo line
-    // is marked as incomplete. Lines with other tags are passed over.
+    // is marked as incomplete, and so is one with a record left out or given
+    // twice (by tag, qualifier and, for a cargo line, medium and block).
+    // Lines with other tags, qualifiers or media are passed over.
     static QList<ReadDocument> Read(const QByteArray& bytes, const QString& fileName);
 };

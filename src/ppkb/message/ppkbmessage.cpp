@@ -78,12 +78,18 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju, const QString& asked
         QueueJournal::RecordLeftover();
         // The rows as the message is made from them, read before it.
         builtFrom = QueueRows::Fingerprint(PpkbQueue::MessageRows(noaju));
-        // Only the document the clerk was asked about goes out.
-        if (!askedOn.isEmpty() && askedOn != builtFrom)
-            return {Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"))};
+        const Notice gone =
+            Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, QStringLiteral("Informasi"));
+        // Only the document the clerk was asked about goes out; one deleted
+        // since is told as gone, not as changed.
+        if (!askedOn.isEmpty() && askedOn != builtFrom) {
+            QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+            return {held.next() ? Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"))
+                                : gone};
+        }
         const std::optional<PpkbDocument> doc = Load(noaju);
         if (!doc)
-            return {Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, QStringLiteral("Informasi"))};
+            return {gone};
         // The list that offered the document may be older than its status.
         const QString status = doc->header.value(QStringLiteral("status")).toString();
         if (status != DocStatus::Ready)
