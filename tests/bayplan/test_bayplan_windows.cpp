@@ -1078,6 +1078,37 @@ private slots:
         QCOMPARE(ui.lvDetil->topLevelItemCount(), 0);
     }
 
+    // Two rows of one cell told apart only by the blanks around it, as an
+    // older database can hold them (the key compares the text whole): the
+    // line chosen is the row opened and the row deleted; its twin stays.
+    void twinCellRowsOpenedAndDeletedAsChosen()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm c = cargoRow("Container", "0010203");
+        c.container = "CSQU3054383";
+        addPlanWithCargo("00", c);
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nocont) "
+                  "VALUES ('0000000001', '05-03-2026', '4', ' 0010203', ' 0010203', 'MSKU1234565')");
+        for (const QString& cell : {QString("0010203"), QString(" 0010203")})
+            QCOMPARE(BayplanCargo::Load("0000000001", "05-03-2026", cell)->value("nocont").toString(),
+                     cell.startsWith(' ') ? QString("MSKU1234565") : QString("CSQU3054383"));
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const QList<QTreeWidgetItem*> lines = ui.lvDetil->findItems("0010203", Qt::MatchExactly, 0);
+        QCOMPARE(lines.size(), 2);
+        for (QTreeWidgetItem* line : lines)
+            if (line->text(1) == "CONTAINER: MSKU1234565")
+                ui.lvDetil->setCurrentItem(line);
+        QCOMPARE(ui.lvDetil->currentItem()->text(1), QString("CONTAINER: MSKU1234565"));
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT group_concat(lokasi_sel || '=' || nocont) FROM tblDetilBayplanBkr").toString(),
+                 QString("0010203=CSQU3054383"));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 1);
+    }
+
     // The last cargo row deleted takes a READY bay plan back to EDIT, as a
     // save without cargo stores it; a bay plan whose message is on its way
     // keeps its status. The queue refuses a bay plan without cargo.

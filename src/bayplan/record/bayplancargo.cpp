@@ -197,10 +197,11 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
 {
-    // A cell is the same cell with or without blanks around it.
+    // A cell is the same cell with or without blanks around it; of two rows
+    // an older database holds for one cell, the one stored as given.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE ORDER BY lokasi_sel"),
-                      {noaju, tgaju, cell});
+                                     "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE ORDER BY lokasi_sel <> ?, lokasi_sel"),
+                      {noaju, tgaju, cell, cell});
     if (!q.next())
         return std::nullopt;
     QVariantMap row;
