@@ -955,6 +955,73 @@ private slots:
         }
     }
 
+    // The cargo window shows a stored first cell; another copy of the
+    // program changes its cargo, deletes it, or deletes it and stores other
+    // cargo in the cell, while the window stays open or while Tambah asks.
+    // Tambah then adds no further cell or container to cargo the clerk did
+    // not see, and says why; the typed cell stays. Unchanged, it is added.
+    void furtherCellOfAFirstCellChangedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<bool>("duringQuestion");
+        const QString replaced = "DELETE FROM tblDetilBayplanBkr; INSERT INTO tblDetilBayplanBkr (noaju, tgaju, "
+                                 "jnbarang, lokasi_sel, parent_sel, nocont) VALUES ('0000000001', '05-03-2026', '4', "
+                                 "'0300101', '0300101', 'MSKU1234565')";
+        for (const QString kind : {"Breakbulk", "Breakbulk dalam container"}) {
+            for (const bool during : {false, true}) {
+                const QString at = kind + (during ? ", during the question" : ", before Tambah");
+                QTest::addRow("%s: unchanged", qPrintable(at)) << kind << "" << during;
+                QTest::addRow("%s: goods changed", qPrintable(at))
+                    << kind << "UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN'" << during;
+                QTest::addRow("%s: deleted", qPrintable(at)) << kind << "DELETE FROM tblDetilBayplanBkr" << during;
+                QTest::addRow("%s: container stored in the cell", qPrintable(at)) << kind << replaced << during;
+            }
+        }
+    }
+    void furtherCellOfAFirstCellChangedElsewhereIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, duringQuestion);
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm c = cargoRow(kind, "0300101");
+        c.nama = "PIPA BESI";
+        addPlanWithCargo("00", c);
+        DialogScript script;
+        frmDetilBayplan n;
+        const auto& ui = n.widgets();
+        n.strnoaju = "0000000001";
+        n.strtgaju = "05-03-2026";
+        n.LoadDetil(n.strnoaju, n.strtgaju, "0300101");
+        const auto change = [&] {
+            for (const QString& statement : elsewhere.split("; ", Qt::SkipEmptyParts))
+                home.exec(statement);
+        };
+        if (duringQuestion)
+            script.meanwhile(change);
+        else
+            change();
+        script.answer(0).answer(0);
+        QLineEdit* next = kind == "Breakbulk" ? ui.txtNextSelBB : ui.txtNextSelCT;
+        next->setText("0300102");
+        (kind == "Breakbulk" ? ui.cmdAddSel : ui.cmdAddCont)->click();
+        const int further = home.scalar("SELECT count(*) FROM tblDetilBayplanBkr WHERE lokasi_sel = '0300102'").toInt();
+        if (elsewhere.isEmpty()) {
+            QCOMPARE(further, 1);
+            QCOMPARE(home.scalar("SELECT parent_sel FROM tblDetilBayplanBkr WHERE lokasi_sel = '0300102'").toString(),
+                     QString("0300101"));
+            return;
+        }
+        QCOMPARE(further, 0);
+        QCOMPARE(script.last().prompt,
+                 QString("Detil lokasi sel 0300101 telah diubah atau dihapus di tempat lain sejak ditampilkan; lokasi "
+                         "berikutnya tidak ditambahkan.\r\nTutup layar ini dan buka kembali detil lokasi itu dari "
+                         "layar Bayplan."));
+        QCOMPARE(next->text(), QString("0300102"));
+    }
+
     // One row per cell and one bay plan per number and date: a cell stored
     // already (as a first cell, as a further cell, or a second container
     // typed without a cell) and a number another bay plan holds are refused
@@ -1076,6 +1143,37 @@ private slots:
         w.detailButton(BayplanDetailButton::Delete)->click();
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
         QCOMPARE(ui.lvDetil->topLevelItemCount(), 0);
+    }
+
+    // Two rows of one cell told apart only by the blanks around it, as an
+    // older database can hold them (the key compares the text whole): the
+    // line chosen is the row opened and the row deleted; its twin stays.
+    void twinCellRowsOpenedAndDeletedAsChosen()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm c = cargoRow("Container", "0010203");
+        c.container = "CSQU3054383";
+        addPlanWithCargo("00", c);
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nocont) "
+                  "VALUES ('0000000001', '05-03-2026', '4', ' 0010203', ' 0010203', 'MSKU1234565')");
+        for (const QString& cell : {QString("0010203"), QString(" 0010203")})
+            QCOMPARE(BayplanCargo::Load("0000000001", "05-03-2026", cell)->value("nocont").toString(),
+                     cell.startsWith(' ') ? QString("MSKU1234565") : QString("CSQU3054383"));
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const QList<QTreeWidgetItem*> lines = ui.lvDetil->findItems("0010203", Qt::MatchExactly, 0);
+        QCOMPARE(lines.size(), 2);
+        for (QTreeWidgetItem* line : lines)
+            if (line->text(1) == "CONTAINER: MSKU1234565")
+                ui.lvDetil->setCurrentItem(line);
+        QCOMPARE(ui.lvDetil->currentItem()->text(1), QString("CONTAINER: MSKU1234565"));
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT group_concat(lokasi_sel || '=' || nocont) FROM tblDetilBayplanBkr").toString(),
+                 QString("0010203=CSQU3054383"));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 1);
     }
 
     // The last cargo row deleted takes a READY bay plan back to EDIT, as a

@@ -23,13 +23,25 @@ namespace {
 // around a cell name no other cell: " 0010203" is held by "0010203"; nor does
 // the case of its letters, as the key compares them: "01A0203" is held by
 // "01a0203" that another installation stored.
-void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox)
+void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox,
+            const std::optional<QVariantMap>& firstShown = {})
 {
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
     // A bay plan whose message is on its way keeps the cargo it was sent with.
     BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString());
+    // A further cell belongs to the cargo the clerk saw in its first cell:
+    // that cargo changed, deleted or replaced by other cargo elsewhere since
+    // the window showed it takes no further cell.
+    if (firstShown) {
+        const QString first = firstShown->value(QStringLiteral("lokasi_sel")).toString();
+        if (BayplanCargo::Load(values.at(0).toString(), values.at(1).toString(), first) != firstShown)
+            throw BayplanRefusal(QStringLiteral("Detil lokasi sel %1 telah diubah atau dihapus di tempat lain sejak "
+                                                "ditampilkan; lokasi berikutnya tidak ditambahkan.\r\n"
+                                                "Tutup layar ini dan buka kembali detil lokasi itu dari layar Bayplan.")
+                                     .arg(first.trimmed()));
+    }
     QSqlQuery held = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                                    "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE"),
                                     {values.at(0), values.at(1), cell});
@@ -165,7 +177,7 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
 }
 
 void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                     const QString& nextCell)
+                                     const QString& nextCell, const std::optional<QVariantMap>& firstShown)
 {
     insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nmbarang", "brbarang", "kdagenbrg", "nmagenbrg",
             "pjbarang", "lbbarang", "tgbarang", "temperatur", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
@@ -176,11 +188,11 @@ void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju,
             Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
             TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim),
             TextOrEmpty(f.cell)},
-           kNextCellBox);
+           kNextCellBox, firstShown);
 }
 
 void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                          const QString& nextCell)
+                                          const QString& nextCell, const std::optional<QVariantMap>& firstShown)
 {
     const QVariant weight = Real(f.berat, "Berat");
     insert({"noaju", "tgaju", "jnbarang", "nmbarang", "brbarang", "pjbarang", "lbbarang", "tgbarang",
@@ -192,15 +204,16 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
             TextOrEmpty(f.kodeMilik), TextOrEmpty(f.namaMilik), TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat),
             TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(f.cell), TextOrEmpty(f.mode),
             TextOrEmpty(f.iso)},
-           kNextCellBox);
+           kNextCellBox, firstShown);
 }
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
 {
-    // A cell is the same cell with or without blanks around it.
+    // A cell is the same cell with or without blanks around it; of two rows
+    // an older database holds for one cell, the one stored as given.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                     "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE ORDER BY lokasi_sel"),
-                      {noaju, tgaju, cell});
+                                     "AND trim(lokasi_sel) = trim(?) COLLATE NOCASE ORDER BY lokasi_sel <> ?, lokasi_sel"),
+                      {noaju, tgaju, cell, cell});
     if (!q.next())
         return std::nullopt;
     QVariantMap row;

@@ -362,18 +362,27 @@ bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
     // The status as stored now: a bay plan sent since it was shown keeps
     // the cargo it was sent with.
     RefuseLockedCargo(noaju, tgaju);
+    // A cell is the same cell with or without blanks around it (the cargo
+    // window refuses a second row for it), but an older database can hold
+    // two rows of one cell told apart only by them: the row meant is the one
+    // stored as the line named it, its twin stays.
+    std::optional<CargoLine> stored;
+    for (const CargoLine& l : CargoLines(noaju, tgaju, cell))
+        if (!stored || l.storedCell.compare(cell, Qt::CaseInsensitive) == 0)
+            stored = l;
     // The line the clerk chose, still as the list showed it: another program
     // may have changed the cell's cargo, or deleted it and stored other cargo
     // in the same cell, while the question was open.
-    if (shown && CargoLines(noaju, tgaju, cell) != QList<CargoLine>{*shown})
+    if (shown && stored != shown)
         return false;
-    // A cell is the same cell with or without blanks around it: the cargo
-    // window refuses a second row for it.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(lokasi_sel) = trim(?) COLLATE NOCASE"),
-        {noaju, tgaju, cell});
-    // The cell rows that hang from the deleted cell.
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE"),
-        {noaju, tgaju, cell});
+    if (stored)
+        Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
+                       {noaju, tgaju, stored->storedCell});
+    // The cell rows that hang from the deleted cell, unless its twin still
+    // holds the cell.
+    if (CargoLines(noaju, tgaju, cell).isEmpty())
+        Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE"),
+            {noaju, tgaju, cell});
     // A READY bay plan left without cargo is incomplete again: it goes back
     // to EDIT, as a save without cargo stores it.
     if (!HasCargo(noaju, tgaju)) {

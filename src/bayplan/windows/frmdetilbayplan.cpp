@@ -120,6 +120,7 @@ void frmDetilBayplan::ApplyJenisBarang()
 void frmDetilBayplan::LoadDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel)
 {
     std::optional<QVariantMap> row;
+    m_shown.reset();
     try {
         row = BayplanCargo::Load(mynoaju, myTgaju, myFirstSel);
     } catch (const KavError& e) {
@@ -128,6 +129,7 @@ void frmDetilBayplan::LoadDetil(const QString& mynoaju, const QString& myTgaju, 
     }
     if (!row)
         return;
+    m_shown = row;
     const QVariantMap& r = *row;
     auto t = [&r](const char* c) { return FieldText(r.value(QString::fromLatin1(c))); };
     auto n = [&r](const char* c) { return BayplanCargo::WholeText(r.value(QString::fromLatin1(c))); };
@@ -280,7 +282,7 @@ void frmDetilBayplan::addSel()
         confirm(QStringLiteral("Anda yakin menambahkan lokasi sel ini bereferensi dengan ") + first +
                 QStringLiteral(" ?"))) {
         try {
-            BayplanCargo::InsertFurtherCell(strnoaju, strtgaju, form(), next);
+            BayplanCargo::InsertFurtherCell(strnoaju, strtgaju, form(), next, shownFirst());
         } catch (const BayplanRefusal& r) {
             // The typed cell stays for the clerk to correct.
             refuse(r, ui->txtNextSelBB);
@@ -300,7 +302,7 @@ void frmDetilBayplan::addCont()
         confirm(QStringLiteral("Anda yakin menambahkan lokasi ini bereferensi dengan ") + first +
                 QStringLiteral(" ?"))) {
         try {
-            BayplanCargo::InsertFurtherContainer(strnoaju, strtgaju, form(), ui->txtNextSelCT->text());
+            BayplanCargo::InsertFurtherContainer(strnoaju, strtgaju, form(), ui->txtNextSelCT->text(), shownFirst());
         } catch (const BayplanRefusal& r) {
             // The container's typed boxes stay for the clerk to correct.
             refuse(r, ui->txtNextSelCT);
@@ -312,6 +314,16 @@ void frmDetilBayplan::addCont()
     }
     for (QLineEdit* b : {ui->txtNextSelCT, ui->txtNomor, ui->txtKodeMilik, ui->txtNamaMilik})
         b->clear();
+}
+
+std::optional<QVariantMap> frmDetilBayplan::shownFirst() const
+{
+    // A first cell typed over names another cell: it is taken as typed, as
+    // the first cell of a new cargo.
+    if (m_shown && FieldText(m_shown->value(QStringLiteral("lokasi_sel")))
+                           .compare(ui->txtLokasiSel->text().trimmed(), Qt::CaseInsensitive) == 0)
+        return m_shown;
+    return std::nullopt;
 }
 
 void frmDetilBayplan::refuse(const KavError& refusal, QLineEdit* box)

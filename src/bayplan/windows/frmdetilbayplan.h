@@ -55,5 +55,10 @@ private:
     // A refused row told in words; the focus goes to the box to correct.
     void refuse(const class KavError& refusal, QLineEdit* box);
 
+    // The first cell's row as LoadDetil showed it; none for a new cell.
+    std::optional<QVariantMap> m_shown;
+    // The row shown, while the first cell box still names its cell.
+    std::optional<QVariantMap> shownFirst() const;
+
     std::unique_ptr<Ui::frmDetilBayplan> ui;
 };
