@@ -186,6 +186,7 @@ private Q_SLOTS:
     void ppkbForwardRule();
     void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference_data();
     void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference();
+    void linesOfOneLogFollowTheDocumentTheyMoved();
 
     void kind2RunDelivered();
     void runWithoutFamiliesKnowsNoDocument();
@@ -1088,10 +1089,33 @@ void TestEdiComm::statusLinesMoveOnlyTheQueuedDocumentOfTheirReference()
     if (!ppkb)
         QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-03-05|SENT")});
     CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;%1;12/12/2026;08:00:00.00;COMPLETED").arg(message)));
-    // Both delivered, the older first: the line is the older one's as well.
+    // Both delivered, the older first: a line of a later log goes to the
+    // first in the table's order (the lines of one log follow the document
+    // they moved: linesOfOneLogFollowTheDocumentTheyMoved).
     if (older == QLatin1String("03"))
         return;
     QCOMPARE(statuses(), expect(QStringLiteral("04/12/12/26")));
+}
+
+// One log names the queued RKSP's message twice, SENT then COMPLETED, beside
+// an older RKSP delivered under the same reference: both lines reach the
+// queued one.
+void TestEdiComm::linesOfOneLogFollowTheDocumentTheyMoved()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    addDocument(home, kB, QStringLiteral("03"), QStringLiteral("S1"));
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;SENT\r\n"
+              "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:20:00.00;COMPLETED\r\n");
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(status(home, kA), QStringLiteral("04"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
 }
 
 void TestEdiComm::ppkbForwardRule()

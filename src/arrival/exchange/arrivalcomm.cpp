@@ -76,7 +76,12 @@ public:
         if (headers.isEmpty())
             throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
-        Header& h = headers[ArrivalComm::MeantHeader(statusesOf(headers), code)];
+        // The lines of one log that name a reference are about one message:
+        // once a line chose its document, the later ones follow it.
+        const QString key = StoredReference::Key(line.snrf);
+        const int chosen = m_chosen.value(key, -1);
+        const int meant = chosen >= 0 ? chosen : ArrivalComm::MeantHeader(statusesOf(headers), code);
+        Header& h = headers[meant];
         const bool move = arrivalMoves(h.status, code);
         const bool sent = move && h.status.toString() == DocStatus::Queued;
         const bool log = sent || line.word == QLatin1String("SENT");
@@ -95,8 +100,10 @@ public:
             m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
                       QStringLiteral("SENT"));
         }
-        if (move)
+        if (move) {
             h.status = code;
+            m_chosen.insert(key, meant);
+        }
         // A word outside the table moved at most a status that had none.
         if (code == QLatin1String("XX"))
             throw CommRun::UnknownWord();
@@ -155,6 +162,7 @@ private:
     }
 
     QHash<QString, QList<Header>> m_headers;  // by reference (StoredReference::Key)
+    QHash<QString, int> m_chosen;  // the header a line of the log moved, by reference
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
     KomLog::Writer m_log;
 };

@@ -92,8 +92,12 @@ public:
         if (headers.isEmpty())
             throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
-        Known& known = meant(headers, code);
+        // The lines of one log that name a reference are about one message:
+        // once a line chose its PPKB, the later ones follow it.
+        const QString key = StoredReference::Key(line.snrf);
+        Known& known = m_chosen.contains(key) ? headers[m_chosen.value(key)] : meant(headers, code);
         if (ppkbMoves(known.status, code)) {
+            m_chosen.insert(key, int(&known - headers.data()));
             if (!m_update.has_value())
                 m_update.emplace(kPpkbUpdate);
             m_update->run({code, line.date, line.time, known.rowid});
@@ -123,6 +127,7 @@ private:
     }
 
     QHash<QString, QList<Known>> m_status;  // by reference (StoredReference::Key)
+    QHash<QString, int> m_chosen;  // the PPKB a line of the log moved, by reference
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
 };
 }
