@@ -184,6 +184,9 @@ private Q_SLOTS:
     void lineThatCannotBeLoggedIsUndoneAlone();
     void handlersByMessageName();
     void ppkbForwardRule();
+    void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference_data();
+    void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference();
+    void linesOfOneLogFollowTheDocumentTheyMoved();
 
     void kind2RunDelivered();
     void runWithoutFamiliesKnowsNoDocument();
@@ -1038,6 +1041,81 @@ void TestEdiComm::handlersByMessageName()
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("no handler for message \"DOKMANIF\"")));
     CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;M1;DOKMANIF;11/12/2026;10:15:30.00;SENT")));
     QCOMPARE(status(home, kA), QStringLiteral("02"));
+}
+
+// A document sent long ago keeps its reference (restored from another
+// installation, whose translator numbers its own messages) and is stored
+// before the document now queued under the same reference: the lines of the
+// log move the queued document, and the older one stays as it was.
+void TestEdiComm::statusLinesMoveOnlyTheQueuedDocumentOfTheirReference_data()
+{
+    QTest::addColumn<bool>("ppkb");
+    QTest::addColumn<QString>("older");
+    QTest::newRow("RKSP, older BC 1.0") << false << "05";
+    QTest::newRow("RKSP, older delivered") << false << "03";
+    QTest::newRow("PPKB, older BC 1.0") << true << "05";
+    QTest::newRow("PPKB, older delivered") << true << "03";
+}
+
+void TestEdiComm::statusLinesMoveOnlyTheQueuedDocumentOfTheirReference()
+{
+    QFETCH(bool, ppkb);
+    QFETCH(QString, older);
+    TestHome home;
+    if (ppkb) {
+        home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, "
+                                 "jamkirim TEXT)"));
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('OLD', ?, 'S1'), ('NEW', '02', 'S1')"),
+                  {older});
+    } else {
+        addDocument(home, kB, older, QStringLiteral("S1"));
+        addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    }
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 15, 30));
+    const auto statuses = [&] {
+        return ppkb ? home.scalar(QStringLiteral("SELECT group_concat(noaju || '=' || status || '/' || ifnull(tgkirim, ''), ' ') "
+                                                 "FROM (SELECT * FROM tblHeaderPPKB ORDER BY noaju)"))
+                          .toString()
+                    : home.scalar(QStringLiteral("SELECT group_concat(noaju || '=' || status || '/' || ifnull(tgkirim, ''), ' ') "
+                                                 "FROM (SELECT * FROM tblHeaderPKK ORDER BY noaju)"))
+                          .toString();
+    };
+    const QString message = ppkb ? QStringLiteral("BERMAN") : QStringLiteral("DOKRKSP");
+    const QString oldKey = ppkb ? QStringLiteral("OLD") : QStringLiteral("000124");
+    const QString newKey = ppkb ? QStringLiteral("NEW") : QStringLiteral("000123");
+    const auto expect = [&](const QString& now) { return newKey + u'=' + now + u' ' + oldKey + u'=' + older + u'/'; };
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;%1;11/12/2026;10:15:30.25;SENT").arg(message)));
+    QCOMPARE(statuses(), expect(QStringLiteral("03/11/12/26")));
+    if (!ppkb)
+        QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-03-05|SENT")});
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;%1;12/12/2026;08:00:00.00;COMPLETED").arg(message)));
+    // Both delivered, the older first: a line of a later log goes to the
+    // first in the table's order (the lines of one log follow the document
+    // they moved: linesOfOneLogFollowTheDocumentTheyMoved).
+    if (older == QLatin1String("03"))
+        return;
+    QCOMPARE(statuses(), expect(QStringLiteral("04/12/12/26")));
+}
+
+// One log names the queued RKSP's message twice, SENT then COMPLETED, beside
+// an older RKSP delivered under the same reference: both lines reach the
+// queued one.
+void TestEdiComm::linesOfOneLogFollowTheDocumentTheyMoved()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    addDocument(home, kB, QStringLiteral("03"), QStringLiteral("S1"));
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;SENT\r\n"
+              "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:20:00.00;COMPLETED\r\n");
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(status(home, kA), QStringLiteral("04"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
 }
 
 void TestEdiComm::ppkbForwardRule()

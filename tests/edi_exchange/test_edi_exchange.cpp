@@ -191,6 +191,8 @@ private Q_SLOTS:
     void cancelWithoutReferenceIsRefused();
     void cancelOfAReferenceStoredWithBlanks_data() { cancelPutsDocumentBackToReady_data(); }
     void cancelOfAReferenceStoredWithBlanks();
+    void cancelOfAReferenceASentDocumentKeeps_data() { cancelPutsDocumentBackToReady_data(); }
+    void cancelOfAReferenceASentDocumentKeeps();
     void unusableAnswers_data();
     void unusableAnswers();
     void translatorThatCannotStart();
@@ -997,6 +999,33 @@ void TestEdiExchange::cancelOfAReferenceStoredWithBlanks()
     ShowNotices(ArrivalQueue::Unq_VESREP(listed));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("01"));
+}
+
+// A document sent long ago under the same reference (restored from another
+// installation, whose translator numbers its messages its own way), stored
+// before the queued one: the cancel takes the queued document and its
+// partner, and leaves the sent one as it is.
+void TestEdiExchange::cancelOfAReferenceASentDocumentKeeps()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, commandLog);
+    TestHome h;
+    QVERIFY(prepareExchange(h, kind, QStringLiteral("0")));
+    h.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040100', 'KPPBC LAIN', 'LAIN')"));
+    DialogScript script;
+    ShowNotices(ArrivalMessage::Gen_Jksp(kJksp));
+    const QString snrf = column(h, QStringLiteral("snrf"), kJksp);
+    QVERIFY(!snrf.isEmpty());
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05', snrf = ?, kdkpbc = '040100' WHERE car = ?"), {snrf, kRksp});
+    QFile::remove(h.file(commandLog));
+    script.clear();
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QCOMPARE(column(h, QStringLiteral("status"), kJksp) + u'/' + column(h, QStringLiteral("snrf"), kJksp), QStringLiteral("01/"));
+    QCOMPARE(column(h, QStringLiteral("status"), kRksp) + u'/' + column(h, QStringLiteral("snrf"), kRksp),
+             QStringLiteral("05/") + snrf);
+    const QByteArray commandLine = readBytes(h.file(commandLog));
+    QVERIFY2(commandLine.contains("KPPBC TPK") && !commandLine.contains("KPPBC LAIN"), commandLine.constData());
 }
 
 void TestEdiExchange::cancelWithoutReferenceIsRefused()

@@ -83,6 +83,8 @@ private slots:
     void statusWords_data();
     void statusWords();
     void statusWords_firstRowOnlyAndDirection();
+    void statusWords_queuedRowBeforeAnOlderOne_data();
+    void statusWords_queuedRowBeforeAnOlderOne();
     void print_golden_data();
     void print_golden();
     void print_olderStoredDates();
@@ -662,6 +664,36 @@ void TestManifestResponse::statusWords_firstRowOnlyAndDirection()
              ManifestResponseStatus::Outcome::NoRow);
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
              QStringLiteral("01"));
+}
+
+// A row sent long ago keeps the reference (restored from another
+// installation, whose translator numbers its own messages) and is stored
+// first: the line moves the queued row and its manifest, the older stays.
+void TestManifestResponse::statusWords_queuedRowBeforeAnOlderOne_data()
+{
+    QTest::addColumn<QString>("older");
+    QTest::newRow("older answered") << "05";
+    QTest::newRow("older sent") << "03";
+}
+
+void TestManifestResponse::statusWords_queuedRowBeforeAnOlderOne()
+{
+    QFETCH(QString, older);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES "
+                             "(?, 'Original', 'IN', ?, 'R7'), (?, 'Original', 'IN', '02', 'R7')"),
+              {kCarA, older, ManifestFixture::kCarB});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("R7"), QStringLiteral("SENT"), {}, {}),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom ORDER BY rowid)"))
+                 .toString(),
+             older + QStringLiteral(",03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblInManHeader "
+                                        "WHERE car IN (?, ?) ORDER BY car)"),
+                         {kCarA, ManifestFixture::kCarB})
+                 .toString(),
+             QStringLiteral("00,03"));
 }
 
 namespace {

@@ -17,9 +17,12 @@
 
 namespace {
 const QString kArrivalMessage = QStringLiteral("DOKRKSP");
-const QString kArrivalRead = QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is());
-// The arrival rows sent under one reference (snrf): one document's header rows.
-const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1").arg(StoredReference::Is());
+// The headers holding one reference, in the table's order.
+const QString kArrivalRead =
+    QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju, rowid FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
+        .arg(StoredReference::Is());
+// The one header a line is about (its rowid).
+const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE rowid = ?");
 
 // Whether a stored status moves to the code: only forward, except that an
 // empty, missing or "XX" status takes any code; "99" is never left, and a
@@ -54,32 +57,35 @@ public:
         }
         if (wanted.isEmpty())
             return;
-        // The first header of each reference in the table's order, as the
-        // look-up of one reference finds it.
+        // Every header of each reference in the table's order, as the
+        // look-up of one reference finds them.
         QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
+            QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju, rowid FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
                 .arg(StoredReference::IsInList()),
             {BulkStatements::listValue(wanted)});
-        while (q.next()) {
-            const QString k = StoredReference::Key(q.value(0).toString());
-            if (!m_headers.contains(k))
-                m_headers.insert(k, headerOf(q));
-        }
+        QHash<QString, QList<Header>> read;
+        while (q.next())
+            read[StoredReference::Key(q.value(0).toString())].append(headerOf(q));
         for (const QString& k : std::as_const(asked))
-            if (!m_headers.contains(k))
-                m_headers.insert(k, Header());
+            m_headers.insert(k, read.value(k));
     }
 
     void apply(const CommLogLine& line) override
     {
-        Header& h = header(line.snrf);
-        if (!h.found)
+        QList<Header>& headers = header(line.snrf);
+        if (headers.isEmpty())
             throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
+        // The lines of one log that name a reference are about one message:
+        // once a line chose its document, the later ones follow it.
+        const QString key = StoredReference::Key(line.snrf);
+        const int chosen = m_chosen.value(key, -1);
+        const int meant = chosen >= 0 ? chosen : ArrivalComm::MeantHeader(statusesOf(headers), code);
+        Header& h = headers[meant];
         const bool move = arrivalMoves(h.status, code);
         const bool sent = move && h.status.toString() == DocStatus::Queued;
         const bool log = sent || line.word == QLatin1String("SENT");
-        const QVariantList update{code, line.date, line.time, line.snrf};
+        const QVariantList update{code, line.date, line.time, h.rowid};
         if (move && log) {
             // The status moved and its log line written together: a line
             // that fails leaves neither.
@@ -94,8 +100,10 @@ public:
             m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
                       QStringLiteral("SENT"));
         }
-        if (move)
+        if (move) {
             h.status = code;
+            m_chosen.insert(key, meant);
+        }
         // A word outside the table moved at most a status that had none.
         if (code == QLatin1String("XX"))
             throw CommRun::UnknownWord();
@@ -104,24 +112,33 @@ public:
 private:
     struct Header
     {
-        bool found = false;
         QVariant status;
         QString kddok, noaju;
         QVariant tgaju;
+        qint64 rowid = 0;
     };
 
     static Header headerOf(const QSqlQuery& q)
     {
         Header h;
-        h.found = true;
         h.status = q.value(1);
         h.kddok = q.value(2).toString();
         h.noaju = q.value(3).toString();
         h.tgaju = q.value(4);
+        h.rowid = q.value(5).toLongLong();
         return h;
     }
 
-    Header& header(const QString& snrf)
+    static QVariantList statusesOf(const QList<Header>& headers)
+    {
+        QVariantList out;
+        for (const Header& h : headers)
+            out << h.status;
+        return out;
+    }
+
+    // The headers of a reference; none when no document holds it.
+    QList<Header>& header(const QString& snrf)
     {
         const QString k = StoredReference::Key(snrf);
         auto it = m_headers.find(k);
@@ -130,9 +147,11 @@ private:
         if (!m_read.has_value())
             m_read.emplace(kArrivalRead);
         QSqlQuery& q = m_read->run({snrf});
-        const Header h = q.next() ? headerOf(q) : Header();
+        QList<Header> headers;
+        while (q.next())
+            headers.append(headerOf(q));
         q.finish();
-        return *m_headers.insert(k, h);
+        return *m_headers.insert(k, headers);
     }
 
     KeptStatement& updateStatement()
@@ -142,10 +161,22 @@ private:
         return *m_update;
     }
 
-    QHash<QString, Header> m_headers;  // by reference (StoredReference::Key)
+    QHash<QString, QList<Header>> m_headers;  // by reference (StoredReference::Key)
+    QHash<QString, int> m_chosen;  // the header a line of the log moved, by reference
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
     KomLog::Writer m_log;
 };
+}
+
+int ArrivalComm::MeantHeader(const QVariantList& statuses, const QString& code)
+{
+    for (int i = 0; i < statuses.size(); ++i)
+        if (statuses.at(i).toString() == DocStatus::Queued)
+            return i;
+    for (int i = 0; i < statuses.size(); ++i)
+        if (arrivalMoves(statuses.at(i), code))
+            return i;
+    return 0;
 }
 
 void ArrivalComm::registerCommHandler()
@@ -158,15 +189,22 @@ CommRun::Forward ArrivalComm::UpdateStatusKom(const QString& snrf, const QString
 {
     CommRun::Forward f;
     const QString code = CommRun::LogStatusCode(word);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is()), {snrf});
-    if (!q.next())
+    QSqlQuery q = Database::exec(kArrivalRead, {snrf});
+    QVariantList statuses;
+    QList<qint64> rowids;
+    while (q.next()) {
+        statuses << q.value(1);
+        rowids << q.value(5).toLongLong();
+    }
+    if (statuses.isEmpty())
         return f;
     f.found = true;
-    const QVariant stored = q.value(0);
+    const int meant = MeantHeader(statuses, code);
+    const QVariant stored = statuses.at(meant);
     if (!arrivalMoves(stored, code))
         return f;
     f.sent = stored.toString() == DocStatus::Queued;
-    Database::exec(kArrivalUpdate, {code, date, time, snrf});
+    Database::exec(kArrivalUpdate, {code, date, time, rowids.at(meant)});
     f.changed = true;
     return f;
 }

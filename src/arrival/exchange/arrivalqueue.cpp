@@ -78,10 +78,15 @@ Notice notPutBack(const QString& car, const QString& snrf)
     return Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
 }
 
-// The car of the queued document of a reference; empty when none.
+// The car of the queued document of a reference; empty when none. A
+// document sent long ago can keep the same reference (one restored from
+// another installation, whose translator numbers its own messages): the
+// queued one is the one meant, before any other.
 QString carOfSnrf(const QString& snrf)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, status FROM tblHeaderPKK WHERE %1").arg(StoredReference::Is()),
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE %1 "
+                                                "ORDER BY ifnull(status, '') = '02' DESC, rowid")
+                                     .arg(StoredReference::Is()),
                                  {snrf});
     return q.next() ? q.value(0).toString() : QString();
 }
@@ -100,13 +105,6 @@ QString ArrivalQueue::PartnerOfCar(const QString& car)
     return firstValue(QStringLiteral("SELECT b.nmlokal FROM tblHeaderPKK AS a, tblPartner AS b "
                                      "WHERE a.car = ? AND a.kdkpbc = b.kdkpbc"),
                       car);
-}
-
-QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
-{
-    return firstValue(QStringLiteral("SELECT b.nmlokal FROM tblHeaderPKK AS a, tblPartner AS b "
-                                     "WHERE %1 AND a.kdkpbc = b.kdkpbc").arg(StoredReference::Is(QStringLiteral("a.snrf"))),
-                      snrf);
 }
 
 QList<QueueRows::Rows> ArrivalQueue::MessageRows(const QString& car)
@@ -332,7 +330,8 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
             return notices;
         }
-        const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"), notices);
+        // The partner of the document the message carries.
+        const QString partner = partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unkown Business Partner"), notices);
         const int kind = TranslatorRun::Kind(notices);
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));

@@ -58,10 +58,9 @@ public:
     // tblPartner.edinumber of the document's customs office; empty when the
     // document or the partner is missing. Throws KavError.
     static QString GetPartnerEdiNumber(const QString& car);
-    // The partner's local name (tblPartner.nmlokal) of the document found by
-    // car or by snrf; empty when none. Throws KavError.
+    // The partner's local name (tblPartner.nmlokal) of the document car;
+    // empty when none. Throws KavError.
     static QString PartnerOfCar(const QString& car);
-    static QString PartnerOfSnrf(const QString& snrf);
 
     // Tells the queue journal how a DOKRKSP answer left by a killed queue run
     // is recorded.

@@ -34,7 +34,8 @@ void ManifestComm::HandleLine(const CommLogLine& line)
         QString number;
         if (!trdn) {
             QSqlQuery row = Database::exec(
-                QStringLiteral("SELECT kodekirim, jndokumen, car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1")
+                QStringLiteral("SELECT kodekirim, jndokumen, car FROM tblStatusKom WHERE %1 AND status = '02' "
+                               "ORDER BY rowid LIMIT 1")
                     .arg(StoredReference::Is()),
                 {line.snrf});
             if (row.next()) {
@@ -52,10 +53,14 @@ void ManifestComm::HandleLine(const CommLogLine& line)
     t.commit();
     // Open manifest windows show the new status.
     if (moved) {
+        // The manifests of the reference (the row moved among them).
         QSqlQuery car = Database::exec(
-            QStringLiteral("SELECT car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1").arg(StoredReference::Is()),
+            QStringLiteral("SELECT DISTINCT trim(car) FROM tblStatusKom WHERE %1").arg(StoredReference::Is()),
             {line.snrf});
-        if (car.next())
-            DocumentEvents::notify(QStringLiteral("manifest"), {car.value(0).toString().trimmed()});
+        QStringList cars;
+        while (car.next())
+            cars << car.value(0).toString();
+        if (!cars.isEmpty())
+            DocumentEvents::notify(QStringLiteral("manifest"), cars);
     }
 }

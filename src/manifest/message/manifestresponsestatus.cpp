@@ -35,10 +35,17 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
         return Outcome::NoRow;
     const QString code = StatusCode(word);
     Transaction t;
+    // The row the line is about. A message is one manifest's, but a row sent
+    // long ago can keep the reference (one restored from another
+    // installation, whose translator numbers its own messages): the queued
+    // row first; else the first the word changes; else the first, in the
+    // table's order.
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE %1 ORDER BY rowid LIMIT 1")
+        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE %1 "
+                       "ORDER BY ifnull(status, '') = '02' DESC, "
+                       "(CAST(ifnull(status, '') AS INTEGER) < 5 AND trim(ifnull(status, '')) <> ?) DESC, rowid LIMIT 1")
             .arg(StoredReference::Is()),
-        {snrf});
+        {snrf, code});
     if (!q.next())
         return Outcome::NoRow;
     const qint64 rowid = q.value(0).toLongLong();

@@ -15,10 +15,11 @@
 
 namespace {
 const QString kPpkbMessage = QStringLiteral("BERMAN");
-const QString kPpkbRead = QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE %1").arg(StoredReference::Is());
-// The PPKB rows sent under one reference (snrf).
-const QString kPpkbUpdate =
-    QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1").arg(StoredReference::Is());
+// The PPKBs holding one reference, in the table's order.
+const QString kPpkbRead =
+    QStringLiteral("SELECT snrf, status, rowid FROM tblHeaderPPKB WHERE %1 ORDER BY rowid").arg(StoredReference::Is());
+// The one PPKB a line is about (its rowid).
+const QString kPpkbUpdate = QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE rowid = ?");
 
 // Whether a stored status moves to the code: only forward, except that an
 // empty, blank, missing or "XX" status takes any code.
@@ -28,6 +29,28 @@ bool ppkbMoves(const QVariant& stored, const QString& code)
     if (stored.isNull() || s.trimmed().isEmpty() || s == QLatin1String("XX"))
         return true;
     return CommRun::StatusValue(s) < CommRun::StatusValue(code);
+}
+
+struct Known
+{
+    QVariant status;
+    qint64 rowid = 0;
+};
+
+// Of the PPKBs holding one reference (in the table's order), the one a line
+// with this code is about: a message is one document's, and a document sent
+// long ago can keep the reference (one restored from another installation,
+// whose translator numbers its own messages). The queued one first; else the
+// first the code moves forward; else the first.
+Known& meant(QList<Known>& known, const QString& code)
+{
+    for (Known& k : known)
+        if (k.status.toString() == DocStatus::Queued)
+            return k;
+    for (Known& k : known)
+        if (ppkbMoves(k.status, code))
+            return k;
+    return known.first();
 }
 
 // The BERMAN lines of one log; each line is one statement, undone alone
@@ -49,33 +72,35 @@ public:
         }
         if (wanted.isEmpty())
             return;
-        // The first PPKB of each reference in the table's order, as the
-        // look-up of one reference finds it.
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT snrf, status FROM tblHeaderPPKB WHERE %1 ORDER BY rowid")
+        // Every PPKB of each reference in the table's order, as the look-up
+        // of one reference finds them.
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT snrf, status, rowid FROM tblHeaderPPKB WHERE %1 ORDER BY rowid")
                                          .arg(StoredReference::IsInList()),
                                      {BulkStatements::listValue(wanted)});
-        while (q.next()) {
-            const QString k = StoredReference::Key(q.value(0).toString());
-            if (!m_status.contains(k))
-                m_status.insert(k, Known{true, q.value(1)});
-        }
+        QHash<QString, QList<Known>> read;
+        while (q.next())
+            read[StoredReference::Key(q.value(0).toString())].append(Known{q.value(1), q.value(2).toLongLong()});
         for (const QString& k : std::as_const(asked))
-            if (!m_status.contains(k))
-                m_status.insert(k, Known());
+            m_status.insert(k, read.value(k));
     }
 
     // As for every family: a line whose reference no PPKB carries (yet) is
     // kept for the next run, a word outside the table is kept and told.
     void apply(const CommLogLine& line) override
     {
-        Known& known = status(line.snrf);
-        if (!known.found)
+        QList<Known>& headers = status(line.snrf);
+        if (headers.isEmpty())
             throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
+        // The lines of one log that name a reference are about one message:
+        // once a line chose its PPKB, the later ones follow it.
+        const QString key = StoredReference::Key(line.snrf);
+        Known& known = m_chosen.contains(key) ? headers[m_chosen.value(key)] : meant(headers, code);
         if (ppkbMoves(known.status, code)) {
+            m_chosen.insert(key, int(&known - headers.data()));
             if (!m_update.has_value())
                 m_update.emplace(kPpkbUpdate);
-            m_update->run({code, line.date, line.time, line.snrf});
+            m_update->run({code, line.date, line.time, known.rowid});
             known.status = code;
         }
         // A word outside the table moved at most a status that had none.
@@ -84,13 +109,8 @@ public:
     }
 
 private:
-    struct Known
-    {
-        bool found = false;
-        QVariant status;
-    };
-
-    Known& status(const QString& snrf)
+    // The PPKBs of a reference; none when no PPKB holds it.
+    QList<Known>& status(const QString& snrf)
     {
         const QString k = StoredReference::Key(snrf);
         auto it = m_status.find(k);
@@ -99,12 +119,15 @@ private:
         if (!m_read.has_value())
             m_read.emplace(kPpkbRead);
         QSqlQuery& q = m_read->run({snrf});
-        const Known known = q.next() ? Known{true, q.value(1)} : Known();
+        QList<Known> known;
+        while (q.next())
+            known.append(Known{q.value(1), q.value(2).toLongLong()});
         q.finish();
         return *m_status.insert(k, known);
     }
 
-    QHash<QString, Known> m_status;  // by reference (StoredReference::Key)
+    QHash<QString, QList<Known>> m_status;  // by reference (StoredReference::Key)
+    QHash<QString, int> m_chosen;  // the PPKB a line of the log moved, by reference
     std::optional<KeptStatement> m_read, m_update;  // taken on their first use
 };
 }
@@ -119,15 +142,19 @@ CommRun::Forward PpkbComm::UpdateStatusPPKBKom(const QString& snrf, const QStrin
 {
     CommRun::Forward f;
     const QString code = CommRun::LogStatusCode(word);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE %1").arg(StoredReference::Is()), {snrf});
-    if (!q.next())
+    QSqlQuery q = Database::exec(kPpkbRead, {snrf});
+    QList<Known> known;
+    while (q.next())
+        known.append(Known{q.value(1), q.value(2).toLongLong()});
+    if (known.isEmpty())
         return f;
     f.found = true;
-    const QVariant stored = q.value(0);
+    const Known& chosen = meant(known, code);
+    const QVariant stored = chosen.status;
     if (!ppkbMoves(stored, code))
         return f;
     f.sent = stored.toString() == DocStatus::Queued;
-    Database::exec(kPpkbUpdate, {code, date, time, snrf});
+    Database::exec(kPpkbUpdate, {code, date, time, chosen.rowid});
     f.changed = true;
     return f;
 }
