@@ -30,6 +30,7 @@
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -573,9 +574,10 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())
         refuse(name, QStringLiteral("Manifest %1 sudah ada dan dilewati").arg(car));
     // One CAR names one manifest here, whichever its direction: answers and
-    // statuses are found by the CAR alone, and would go to both.
-    const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
-    if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(other.tblHeader), {car}).next())
+    // statuses are found by the CAR alone, and would go to both. This
+    // direction's headers do not hold it, so a manifest that does is of the
+    // other direction.
+    if (ManifestQueries::carTaken(car))
         refuse(name, QStringLiteral("Manifest %1 sudah ada sebagai %2 Manifest dan dilewati")
                          .arg(car, inward ? QStringLiteral("Outward") : QStringLiteral("Inward")));
 

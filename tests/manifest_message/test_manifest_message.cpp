@@ -896,8 +896,10 @@ void TestManifestMessage::splitWithoutSubPosWritesNoPos()
 
 // A pos never split is stored with its sub numbers Null, empty, blank or
 // "00" (an older installation): the original message carries it once and
-// none of its parts, a split message of its entry writes no pos, and that of
-// its sub-pos writes the sub-pos with its part, however the empty numbers
+// none of its parts, a split message of its entry writes no pos, that of
+// its sub-pos writes the sub-pos with its part, and that of a part of the
+// pos itself writes the part chosen alone (not its twin stored under the
+// same numbers, nor the pos with its other rows), however the empty numbers
 // are stored.
 void TestManifestMessage::plainPosStoredAnyWay_data()
 {
@@ -920,6 +922,7 @@ void TestManifestMessage::plainPosStoredAnyWay()
     h.exec(insert, {kIn, "01", "01", "BLPART"});
     // The part a split gives a pos stored with "00" (or a blank).
     h.exec(insert, {kIn, none, "01", "BLDEEP"});
+    h.exec(insert, {kIn, none, "01", "BLTWIN"});
     QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
     QVERIFY(hq.next());
     const MessageRow header(hq.record());
@@ -941,6 +944,12 @@ void TestManifestMessage::plainPosStoredAnyWay()
     QCOMPARE(written(split), QStringLiteral("BLSUB BLPART"));
     split.posDipilih = plainEntry;
     QCOMPARE(written(split), QString());
+    // The part's line with its row, as the window lists and chooses it.
+    const QStringList deepKey{QStringLiteral("01I"), QStringLiteral("0004"), noneText, QStringLiteral("01")};
+    split.posDipilih = deepKey.join(u' ');
+    split.posShown = {{h.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nobl = 'BLDEEP'")), deepKey,
+                       QStringLiteral("BLDEEP")}};
+    QCOMPARE(written(split), QStringLiteral("BLDEEP"));
 }
 
 // A whole manifest reads its HS, container and document rows once per table

@@ -173,6 +173,7 @@ private slots:
     void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder_data();
     void perubahan_posChangedAfterTheWindowsCheckIsRefusedByTheBuilder();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
+    void pecahPos_partOfAPosStoredBlankCarriesThatPartAlone();
     void flatmanf_buildsAndQueuesTheRealMessage();
     void flatmanf_answerAfterTheManifestMovedOnBuildsNothing_data();
     void flatmanf_answerAfterTheManifestMovedOnBuildsNothing();
@@ -1145,6 +1146,56 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     QCOMPARE(built[0].posLine, QStringLiteral("01I 0001 00 00"));
     QCOMPARE(built[0].target, home.file(QStringLiteral("pecah.flt")));
     FrmFlatmanf::setBuilder({});
+}
+
+// A part of a pos stored with its sub-pos as blanks ("  ") is chosen by the
+// keyboard in the pos split message window: the message carries that part
+// alone, as it does for a part of a pos stored with "00", not the pos with
+// every part of it.
+void TestManifestResponseWindows::pecahPos_partOfAPosStoredBlankCarriesThatPartAlone()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777', tgbc11 = '03/03/2024' "
+                             "WHERE car = ?"),
+              {kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, nmshipper, jmlkemas, "
+                             "bruto, volume, jmlcont, jnkemas) VALUES (?, '01I', '0003', '  ', NULL, 'BLINDUK', 'PT KIRIM', "
+                             "3, 30, 1, 0, 'CT')"),
+              {kCarA});
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestSplit::split(tables, {kCarA, QStringLiteral("01I"), QStringLiteral("0003"), QStringLiteral("  "),
+                                           QString()},
+                                  2),
+             ManifestSplit::Outcome::Done);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = 'BLPECAH' || subsubpos WHERE car = ? AND nopos = '0003' "
+                             "AND subsubpos IN ('01', '02')"),
+              {kCarA});
+    registerManifestResponses();
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    const QString flat = home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    const auto& ui = w.widgets();
+    w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::PecahPos, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    click(ui.ListManhReady, 0);
+    QListWidget* pos = ui.ListPosDalamManifes;
+    const QStringList listed = lines(pos);
+    const int first = int(listed.indexOf(QStringLiteral("01I 0003    01")));
+    QVERIFY2(first >= 0 && listed.value(first + 1) == QStringLiteral("01I 0003    02"), qPrintable(listed.join(u'|')));
+    QTest::mouseClick(pos->viewport(), Qt::LeftButton, {}, pos->visualItemRect(pos->item(first)).center());
+    QTest::keyClick(pos, Qt::Key_Down);
+    script.answer(MsgBoxResult::OK).answer(MsgBoxResult::OK);
+    QTest::mouseClick(ui.cmdproses, Qt::LeftButton);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    QFile f(flat);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.contains("BLPECAH02"));
+    for (const char* other : {"BLPECAH01", "BLINDUK", "BL0001", "BL0002"})
+        QVERIFY2(!bytes.contains(other), other);
 }
 
 void TestManifestResponseWindows::flatmanf_buildsAndQueuesTheRealMessage()

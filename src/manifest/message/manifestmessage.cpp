@@ -265,8 +265,13 @@ ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
     c.posList = r.posList;
     c.current = r.currentEntry;
     c.posDipilih = r.posDipilih;
-    for (const ManifestMessageSelection::ShownPos& line : r.posShown)
+    for (const ManifestMessageSelection::ShownPos& line : r.posShown) {
         c.rowIds << line.rowId.toString();
+        // The line the pos split is made of, as the window listed it.
+        if (r.kind == QLatin1String("PecahPos") && !c.chosen
+            && line.key.join(u' ').trimmed() == r.posDipilih.trimmed())
+            c.chosen = line;
+    }
     return c;
 }
 }

@@ -9,11 +9,16 @@ namespace {
 // in a row give an empty word. A last sub number that names no part ("00" as
 // an older installation stores a pos never split) is no word: the entry of a
 // plain pos so stored names the pos alone, that of a sub-pos the sub-pos with
-// its parts, as when the number is stored empty.
-QStringList words(const QString& posDipilih)
+// its parts, as when the number is stored empty. A sub number stored as
+// blanks splits the entry into more words than its four fields, and the text
+// no longer tells them apart: the chosen line's own row tells them, as
+// stored.
+QStringList words(const ManifestMessageSelection::Choice& choice)
 {
-    const QString t = posDipilih.trimmed();
+    const QString t = choice.posDipilih.trimmed();
     QStringList w = t.isEmpty() ? QStringList() : t.split(u' ');
+    if (w.size() > 4 && choice.chosen && choice.chosen->key.size() == 4)
+        w = choice.chosen->key;
     while (w.size() > 2 && PlainPos::noPart(w.last()))
         w.removeLast();
     return w;
@@ -43,7 +48,7 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
         return select + QStringLiteral(" AND ifnull(kdgrup, '') = ? AND nopos = ?") + kOrder;
     }
     if (choice.kind == QLatin1String("PecahPos")) {
-        const QStringList w = words(choice.posDipilih);
+        const QStringList w = words(choice);
         QString sql = select;
         if (w.size() == 3 || w.size() == 4) {
             sql += QStringLiteral(" AND ifnull(subpos, '') = ?");
@@ -67,9 +72,16 @@ bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const Message
         // The chosen pos of the chosen group: pos numbers start again in
         // every group, and another group's pos of the same number and part
         // is no part of this split.
-        const QStringList w = words(choice.posDipilih);
-        return !choice.posList.isEmpty() && w.size() >= 3 && row.text("nopos") == w[1]
-            && row.text("kdgrup").trimmed().compare(w[0], Qt::CaseInsensitive) == 0;
+        const QStringList w = words(choice);
+        if (choice.posList.isEmpty() || w.size() < 3 || row.text("nopos") != w[1]
+            || row.text("kdgrup").trimmed().compare(w[0].trimmed(), Qt::CaseInsensitive) != 0)
+            return false;
+        // A part (a sub-sub-pos, or a part of a pos stored with its sub-pos
+        // "00", empty or blank) is the row of the chosen line: of two rows
+        // alike, the one chosen.
+        if (w.size() == 4 && choice.chosen && choice.chosen->rowId.isValid() && !choice.chosen->rowId.isNull())
+            return row.text("id") == choice.chosen->rowId.toString();
+        return true;
     }
     if (choice.kind == QLatin1String("Perubahan")) {
         if (!choice.rowIds.isEmpty())

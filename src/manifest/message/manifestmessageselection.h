@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 #include "manifest/message/messagerow.h"
 
@@ -18,8 +19,10 @@
 //                entry is of that group.
 //   "PecahPos"   the rows of the chosen sub-pos (and sub-sub-pos) of any pos
 //                of the manifest; a row is written when its pos is the chosen
-//                one; a group gets its records when a selected entry is of
-//                that group or as soon as an entry is not selected.
+//                one (a part: when it is the row of the chosen line, where
+//                that line is given); a group gets its records when a
+//                selected entry is of that group or as soon as an entry is
+//                not selected.
 //
 // A pos-list entry is the row's group, pos, sub-pos and sub-sub-pos joined
 // by single blanks ("01I 0001 02 "), as the message window lists them.
@@ -52,6 +55,10 @@ public:
         // under one key list as two equal lines, and the line chosen names
         // its own row. None: rows are chosen by the entries' text.
         QStringList rowIds;
+        // The line of posDipilih as the window showed it (pos-split
+        // messages): its row and that row's group, pos and sub numbers.
+        // None: the entry's text is taken apart.
+        std::optional<ShownPos> chosen;
     };
 
     // The statement of the detail selection on the detail table, ordered by
