@@ -75,6 +75,8 @@ private slots:
     void cutOrUnreadable_refusedAndKept_data();
     void cutOrUnreadable_refusedAndKept();
     void splitResults_andGroupPerManifestAndGroup();
+    void answer_marksSentMessagesNotOneStillQueued_data();
+    void answer_marksSentMessagesNotOneStillQueued();
     void groupWithoutTotals_applied();
     void secondResponse_extendsTextOnly();
     void repeatedResponse_appliedOnce();
@@ -399,6 +401,52 @@ void TestManifestResponse::splitResults_andGroupPerManifestAndGroup()
     QCOMPARE(statusOf(home, kCarA, "PecahPos", "IN"), QStringLiteral("50"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
              QStringLiteral("50"));
+}
+
+// Customs answers a message it has been sent. A second message of the same
+// kind still in the translator's queue (a second pos split, an original
+// queued again) is not answered by it: it keeps QUEUED, can still be
+// cancelled, and follows the translator's words. With no message of the kind
+// reported sent, every row of the kind takes the answer, as before.
+void TestManifestResponse::answer_marksSentMessagesNotOneStillQueued_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sentStatus");
+    QTest::addColumn<QString>("after");  // the sent row, then the queued one
+    QTest::newRow("50, one split sent") << QByteArray("50") << "PecahPos" << "04" << "50,02";
+    QTest::newRow("50, one split answered before") << QByteArray("50") << "PecahPos" << "50" << "50,02";
+    QTest::newRow("21, original sent") << QByteArray("21") << "Original" << "03" << "21,02";
+    QTest::newRow("50, none sent") << QByteArray("50") << "PecahPos" << "02" << "50,50";
+}
+
+void TestManifestResponse::answer_marksSentMessagesNotOneStillQueued()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, kind);
+    QFETCH(QString, sentStatus);
+    QFETCH(QString, after);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-03-05', '14:00:00')"));
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, kdgrup, nopos) "
+                                       "VALUES (?, ?, 'IN', ?, ?, '', '0000')");
+    home.exec(row, {kCarA, kind, sentStatus, "SNRF000011"});
+    home.exec(row, {kCarA, kind, "02", "SNRF000012"});
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RES00101" + kCarA.toLatin1() + "\r\nRES0020113720240305140512\r\nRES00401040300" + code
+            + "\r\nRES00701AFB040300000777        20240306\r\n");
+    f.close();
+    const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom "
+                                        "WHERE car = ? ORDER BY rowid)"),
+                         {kCarA})
+                 .toString(),
+             after);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QString::fromLatin1(code));
 }
 
 // Totals are written when "MTQ" closes a group: a response with a count line

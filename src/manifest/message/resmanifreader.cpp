@@ -126,15 +126,26 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
 // "IN" row. A 33 (the BCP number of an outward manifest) leaves the outward
 // message at its BC 1.1 status, as it leaves the header's status: the
 // number it brings is kept beside them.
+// Customs answers what it was sent: a message of the kind still QUEUED
+// beside one the translator reported sent (a second pos split queued after
+// the first went) keeps its status, so it can still be cancelled and follows
+// the translator's words. Only when none of the kind was reported sent do
+// all of its rows take the answer.
 void applyToStatusKom(const ManifestResponse& r, const QString& code, const QString& kind)
 {
     if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "50"}))
         return;
-    const QString direction = r.jndokumen.trimmed();
+    const QVariantList message{r.car.trimmed(), kind.trimmed(), r.jndokumen.trimmed()};
     // The status rows of the manifest's message of that kind and direction.
-    Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE TRIM(car) = ? AND TRIM(kodekirim) = ? "
-                                  "AND TRIM(jndokumen) = ?"),
-                   {code, r.car.trimmed(), kind.trimmed(), direction});
+    const QString rows = QStringLiteral("TRIM(car) = ? AND TRIM(kodekirim) = ? AND TRIM(jndokumen) = ?");
+    const QString notQueued = QStringLiteral(" AND TRIM(ifnull(status, '')) <> '02'");
+    QSqlQuery sent = Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE ") + rows + notQueued, message);
+    const bool anySent = sent.next();
+    sent.finish();
+    QVariantList binds{code};
+    binds << message;
+    Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE ") + rows + (anySent ? notQueued : QString()),
+                   binds);
 }
 
 // One line under the newest communication run; with no run recorded yet
