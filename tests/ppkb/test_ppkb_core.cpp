@@ -155,6 +155,7 @@ private slots:
     void followUpExtension();
     void followUpDepartureAndChange();
     void followUpCancellation();
+    void cancellationOfOneOfTwoDocumentsOfAPortNumber();
     void followUpMissingPredecessor();
     void completenessComplete();
     void completenessLines();
@@ -406,6 +407,32 @@ void TestPpkbCore::followUpDepartureAndChange()
              QString("L A U T|DERMAGA A|150|DERMAGA B|250|7.5|3.0"));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000012' AND lapangan = '0'").toInt(), 10);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("11"));
+}
+
+// Two documents carry one port number, another one found first: the
+// cancellation of one of them, and the delete of that cancellation, go by the
+// document the cancellation was made from (its cycle code, its predecessor).
+void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000005", "P02", QVariant(), "01");
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+    const auto followups = [&h] {
+        return h.scalar("SELECT group_concat(noaju || ':' || followup, ',') FROM (SELECT * FROM tblHeaderPPKB "
+                        "ORDER BY noaju)").toString();
+    };
+
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000003", "15");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(followups(), QString("AG1-000001:0,AG1-000002:-1,AG1-000003:-1,AG1-000005:-1"));
+
+    h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000003'");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000003").deleted);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:0"));
 }
 
 void TestPpkbCore::followUpCancellation()
