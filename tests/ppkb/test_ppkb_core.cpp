@@ -156,6 +156,7 @@ private slots:
     void followUpDepartureAndChange();
     void followUpCancellation();
     void cancellationOfOneOfTwoDocumentsOfAPortNumber();
+    void extensionEstimateGoesByTheDocumentsMadeFrom();
     void followUpMissingPredecessor();
     void completenessComplete();
     void completenessLines();
@@ -847,6 +848,34 @@ void TestPpkbCore::extensionEstimate()
                                           PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
     };
     QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText(uper(5) - uper(1), f.lblJnsSodravemi));
+}
+
+// Other documents carry the port numbers of the chain and are found first:
+// the extension is priced from the documents it was made from.
+void TestPpkbCore::extensionEstimateGoesByTheDocumentsMadeFrom()
+{
+    TestHome h;
+    h.exec("INSERT INTO tblIDR VALUES (1, 25000, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100)");
+    addDocument(h, "AG2-000001", "P02", QVariant(), "09");
+    addDocument(h, "AG2-000002", "P01", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '06-03-2024', tgtambat2 = '07-03-2024' WHERE noaju "
+           "LIKE 'AG2-%'");
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noaju = 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024', noajuasal = 'AG1-000001' WHERE noaju = 'AG1-000002'");
+
+    PpkbForm f = completeForm();
+    f.lblJnsSodravemi = QStringLiteral("Dalam Negeri");
+    f.lblStsSodravemi = QStringLiteral("Reguler");
+    f.lblJnskapal = QStringLiteral("Cargo");
+    f.lblEksNoPPKB = QStringLiteral("P02");
+    f.shownRow.insert(QStringLiteral("noajuasal"), QStringLiteral("AG1-000002"));
+    f.txtTgtambat2 = QStringLiteral("08-03-2024");
+    f.txtTambat2 = QStringLiteral("08:00");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
 }
 
 void TestPpkbCore::saveRefusals()
