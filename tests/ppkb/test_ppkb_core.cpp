@@ -155,6 +155,8 @@ private slots:
     void followUpExtension();
     void followUpDepartureAndChange();
     void followUpCancellation();
+    void cancellationOfOneOfTwoDocumentsOfAPortNumber();
+    void extensionEstimateGoesByTheDocumentsMadeFrom();
     void followUpMissingPredecessor();
     void completenessComplete();
     void completenessLines();
@@ -406,6 +408,32 @@ void TestPpkbCore::followUpDepartureAndChange()
              QString("L A U T|DERMAGA A|150|DERMAGA B|250|7.5|3.0"));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000012' AND lapangan = '0'").toInt(), 10);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("11"));
+}
+
+// Two documents carry one port number, another one found first: the
+// cancellation of one of them, and the delete of that cancellation, go by the
+// document the cancellation was made from (its cycle code, its predecessor).
+void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000005", "P02", QVariant(), "01");
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+    const auto followups = [&h] {
+        return h.scalar("SELECT group_concat(noaju || ':' || followup, ',') FROM (SELECT * FROM tblHeaderPPKB "
+                        "ORDER BY noaju)").toString();
+    };
+
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000003", "15");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(followups(), QString("AG1-000001:0,AG1-000002:-1,AG1-000003:-1,AG1-000005:-1"));
+
+    h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000003'");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000003").deleted);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:0"));
 }
 
 void TestPpkbCore::followUpCancellation()
@@ -820,6 +848,34 @@ void TestPpkbCore::extensionEstimate()
                                           PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
     };
     QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText(uper(5) - uper(1), f.lblJnsSodravemi));
+}
+
+// Other documents carry the port numbers of the chain and are found first:
+// the extension is priced from the documents it was made from.
+void TestPpkbCore::extensionEstimateGoesByTheDocumentsMadeFrom()
+{
+    TestHome h;
+    h.exec("INSERT INTO tblIDR VALUES (1, 25000, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100)");
+    addDocument(h, "AG2-000001", "P02", QVariant(), "09");
+    addDocument(h, "AG2-000002", "P01", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '06-03-2024', tgtambat2 = '07-03-2024' WHERE noaju "
+           "LIKE 'AG2-%'");
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noaju = 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024', noajuasal = 'AG1-000001' WHERE noaju = 'AG1-000002'");
+
+    PpkbForm f = completeForm();
+    f.lblJnsSodravemi = QStringLiteral("Dalam Negeri");
+    f.lblStsSodravemi = QStringLiteral("Reguler");
+    f.lblJnskapal = QStringLiteral("Cargo");
+    f.lblEksNoPPKB = QStringLiteral("P02");
+    f.shownRow.insert(QStringLiteral("noajuasal"), QStringLiteral("AG1-000002"));
+    f.txtTgtambat2 = QStringLiteral("08-03-2024");
+    f.txtTambat2 = QStringLiteral("08:00");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
 }
 
 void TestPpkbCore::saveRefusals()

@@ -660,6 +660,11 @@ void TestPpkbWindow::followUpGoesByTheStoredDocument()
     } cases[] = {{"UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000007'",
                   "Dokumen PPKB AG1-000007 sudah mempunyai dokumen lanjutan.\r\n"
                   "Buat dokumen lanjutan dari dokumen terakhirnya."},
+                 // Another copy deleted it and stored another ship's document
+                 // under its number: that one is not copied for this one.
+                 {"UPDATE tblHeaderPPKB SET regkapal = 'ZZ9999', nmkapal = 'KAPAL LAIN' WHERE noaju = 'AG1-000007'",
+                  "Dokumen PPKB AG1-000007 telah diubah di tempat lain sejak ditampilkan; dokumen lanjutan tidak "
+                  "dibuat.\r\nDokumen yang tersimpan ditampilkan kembali; ulangi bila perlu."},
                  {"DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'",
                   "Dokumen PPKB AG1-000007 sudah tidak ada (dihapus).\r\nPilih dokumen lain, lalu ulangi."}};
     for (const auto& c : cases) {
@@ -677,6 +682,8 @@ void TestPpkbWindow::followUpGoesByTheStoredDocument()
         nav(&w, AddButton);
         QCOMPARE(messages(script), QStringList{QString::fromLatin1(c.message)});
         QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toInt(), 0);
+        QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE followup <> 0").toInt(),
+                 sql.contains("followup") ? 1 : 0);
         QCOMPARE(ReadSetting(11), QString("000050"));
         QVERIFY(!w.entering());
     }

@@ -215,6 +215,9 @@ void frmPPKBD::NewPPKB()
     // The follow-up is made of that document: the window may read its rows
     // again while the kind is chosen (a notice), and stand on another one.
     const QString predecessor = hasCurrent() ? currentNoaju() : QString();
+    // Its rows as the clerk saw them: the copy is made of those, not of
+    // another document stored meanwhile under its number.
+    const QVariantMap shownRow = m_shownRow;
     std::optional<PpkbQueries::FollowUpState> shown;
     if (!predecessor.isEmpty())
         shown = PpkbQueries::followUpState(predecessor);
@@ -281,6 +284,11 @@ void frmPPKBD::NewPPKB()
         else if (now->followup)
             refusal = QStringLiteral("Dokumen PPKB %1 sudah mempunyai dokumen lanjutan.\r\n"
                                      "Buat dokumen lanjutan dari dokumen terakhirnya.")
+                          .arg(predecessor);
+        else if (!PpkbSave::StillAsShown(predecessor, shownRow))
+            refusal = QStringLiteral("Dokumen PPKB %1 telah diubah di tempat lain sejak ditampilkan; "
+                                     "dokumen lanjutan tidak dibuat.\r\n"
+                                     "Dokumen yang tersimpan ditampilkan kembali; ulangi bila perlu.")
                           .arg(predecessor);
         else if (PpkbQueries::documentExists(newnumber))
             refusal = QStringLiteral("Nomor PPKB %1 sudah dipakai dokumen lain.\r\n"

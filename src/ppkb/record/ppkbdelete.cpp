@@ -62,10 +62,15 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
     if (!byPortNumber && madeFrom.isEmpty()) {
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
-        QSqlQuery p = Database::exec(
-            byPortNumber ? QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noppkb = ?")
-                         : QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"),
-            {byPortNumber ? predecessor : madeFrom});
+        // Of documents sharing the port number, the one this document was
+        // made from is its predecessor.
+        QSqlQuery p = byPortNumber
+                          ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                          "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
+                                           {predecessor, madeFrom})
+                          : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                          "WHERE noaju = ?"),
+                                           {madeFrom});
         if (p.next()) {
             const QString allop = p.value(0).isNull() ? QString() : p.value(0).toString();
             const QString before = trimmedText(p, 1);

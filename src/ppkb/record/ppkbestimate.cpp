@@ -125,9 +125,13 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
         f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
         return;
     }
+    // Of documents sharing a port number, the one the document was made
+    // from is its predecessor, at each step of the chain.
+    const auto madeFromOf = [](const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); };
     QSqlQuery q = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, "
-                                                "jamtambat2 FROM tblHeaderPPKB WHERE noppkb = ?"),
-                                 {f.lblEksNoPPKB});
+                                                "jamtambat2, noajuasal FROM tblHeaderPPKB WHERE noppkb = ? "
+                                                "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
+                                 {f.lblEksNoPPKB, madeFromOf(f.shownRow.value(QStringLiteral("noajuasal")))});
     if (!q.next()) {
         f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
         return;
@@ -136,6 +140,7 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     QString startDate = FieldText(q.value(2)), startTime = FieldText(q.value(3));
     QString kind = FieldText(q.value(0));
     QVariant previous = q.value(1);
+    QString madeFrom = madeFromOf(q.value(6));
     q.finish();
 
     // Walk back to the first document that is not an extension; a chain
@@ -146,13 +151,15 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
         if (number.trimmed().isEmpty() || seen.contains(number))
             break;
         seen.insert(number);
-        QSqlQuery w = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1 FROM "
-                                                    "tblHeaderPPKB WHERE noppkb = ?"),
-                                     {number});
+        QSqlQuery w = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, noajuasal FROM "
+                                                    "tblHeaderPPKB WHERE noppkb = ? "
+                                                    "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
+                                     {number, madeFrom});
         if (!w.next())
             break;
         kind = FieldText(w.value(0));
         previous = w.value(1);
+        madeFrom = madeFromOf(w.value(4));
         startDate = FieldText(w.value(2));
         startTime = FieldText(w.value(3));
     }

@@ -264,10 +264,15 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
     if (!byPortNumber && predecessor.trimmed().isEmpty())
         return;
-    QSqlQuery q = Database::exec(
-        byPortNumber ? QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noppkb = ?")
-                     : QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB WHERE noaju = ?"),
-        {byPortNumber ? portnumber : predecessor});
+    // Of documents sharing the port number, the one the cancellation was
+    // made from is the cancelled document.
+    QSqlQuery q = byPortNumber
+                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
+                                       {portnumber, predecessor})
+                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noaju = ?"),
+                                       {predecessor});
     if (!q.next())
         return;
     const QVariant allop = q.value(0);
