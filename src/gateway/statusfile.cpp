@@ -390,19 +390,37 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
     const QStringList lines = readLines(path);
     QStringList rest;
     int applied = 0;
+    QList<ManifestLine> parsed;
+    // The directions each car's lines carry.
+    QHash<QString, QStringList> directions;
+    for (int n = 0; n < lines.size(); ++n) {
+        parsed << ReadManifestLine(lines.at(n), name, n + 1);
+        QStringList& of = directions[parsed.last().car];
+        const QString direction = parsed.last().jndokumen.trimmed();
+        if (!of.contains(direction))
+            of << direction;
+    }
     QSet<QString> replaced;
     Transaction tx;
-    for (int n = 0; n < lines.size(); ++n) {
-        const ManifestLine l = ReadManifestLine(lines.at(n), name, n + 1);
+    for (int n = 0; n < parsed.size(); ++n) {
+        const ManifestLine& l = parsed.at(n);
         if (!known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), l.car)) {
             rest << lines.at(n);
             continue;
         }
         // The file holds every status row of the car: they replace the rows
-        // the client had, all of them, not only the last one read.
+        // the client had, all of them, not only the last one read. An
+        // outward manifest of the same CAR here keeps the rows of the
+        // directions the file does not bring (its own, and those naming
+        // none that may be its).
         if (!replaced.contains(l.car)) {
-            // Every status row of the car.
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+            if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
+                for (const QString& direction : directions.value(l.car))
+                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ?"),
+                                   {l.car, direction});
+            } else {
+                Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+            }
             replaced.insert(l.car);
         }
         Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos,"
