@@ -527,29 +527,52 @@ void GetStatus()
 {
     try {
         const QString outbox = DropBox::ClientOutbox();
+        const auto busy = [] { info(QStringLiteral("Server is busy ... ... ...") + kTryAgain); };
         if (DropBox::IsBusy(outbox)) {
-            info(QStringLiteral("Server is busy ... ... ...") + kTryAgain);
+            busy();
             return;
         }
-        const int manifests = ReadManifestStatusFile(outbox, ReadSetting(8).left(1));
-        // The statuses and numbers written show at once in the open windows
-        // and lists, not only after they are opened again.
-        if (manifests > 0)
-            DocumentEvents::notify(QStringLiteral("manifest"));
+        const QString manifestDigit = ReadSetting(8).left(1);
+        const QString rkspDigit = ReadSetting(10).left(1);
+        int manifests = -1;
+        int arrivals = -1;
+        QStringList unsent;
+        {
+            // The files are read and rewritten under this client's hand-over
+            // flag, as a send writes: a gateway run that began after the
+            // busy test withdraws us, and none begins until the flag is
+            // down, so the files a run writes are never replaced by the rest
+            // of older ones. The flag is down before any message is shown.
+            const auto digitOf = [](const QString& d) {
+                return d.size() == 1 && d.at(0) >= u'0' && d.at(0) <= u'9' ? d.at(0).unicode() - '0' : -1;
+            };
+            const int digit = digitOf(manifestDigit) >= 0 ? digitOf(manifestDigit) : digitOf(rkspDigit);
+            HandOverFlag flag(outbox, digit >= 0 ? digit : 0);
+            if (!flag.acquire()) {
+                busy();
+                return;
+            }
+            manifests = ReadManifestStatusFile(outbox, manifestDigit);
+            // The statuses and numbers written show at once in the open
+            // windows and lists, not only after they are opened again.
+            if (manifests > 0)
+                DocumentEvents::notify(QStringLiteral("manifest"));
+            arrivals = ReadRkspStatusFile(outbox, rkspDigit);
+            if (arrivals > 0)
+                DocumentEvents::notify(DocumentEvents::arrival());
+            // What the gateway could not send stays READY there and at the
+            // client: the clerk learns why here, not only in the gateway's
+            // log.
+            unsent = ReadUnsentFile(outbox, manifestDigit);
+            if (rkspDigit != manifestDigit)
+                unsent << ReadUnsentFile(outbox, rkspDigit);
+        }
         bool noResponse = manifests <= 0;
-        const int arrivals = ReadRkspStatusFile(outbox, ReadSetting(10).left(1));
-        if (arrivals > 0)
-            DocumentEvents::notify(DocumentEvents::arrival());
         if (arrivals <= 0)
             info(QStringLiteral("Response not found....") + kTryAgain);
         else
             noResponse = false;
         info(noResponse ? QStringLiteral("Response not found....") + kTryAgain : QStringLiteral("Response found...."));
-        // What the gateway could not send stays READY there and at the
-        // client: the clerk learns why here, not only in the gateway's log.
-        QStringList unsent = ReadUnsentFile(outbox, ReadSetting(8).left(1));
-        if (ReadSetting(10).left(1) != ReadSetting(8).left(1))
-            unsent << ReadUnsentFile(outbox, ReadSetting(10).left(1));
         if (!unsent.isEmpty())
             MsgBox(QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + unsent.join(QStringLiteral("\r\n")),
                    MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());

@@ -154,6 +154,7 @@ private slots:
     void newestMessageReadLast();
     void statusesOfTheOtherDirectionKept_data();
     void statusesOfTheOtherDirectionKept();
+    void noGatewayRunWhileStatusesAreRead();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
@@ -1085,6 +1086,40 @@ void TestGateway::statusesOfTheOtherDirectionKept()
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCar}).toString(),
              outward ? QStringLiteral("31") : QString());
+}
+
+void TestGateway::noGatewayRunWhileStatusesAreRead()
+{
+    // A gateway run replaces the status files whole; one that began while a
+    // client reads them would have its new files replaced by the rest of the
+    // old ones. The client holds its hand-over flag while it reads, and
+    // lowers it before any message is shown.
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    const QByteArray line = kCar.toLatin1() + QByteArray(159 - 26, ' ');
+    QByteArray manrps = line;
+    manrps.replace(92, 2, "04");
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps + "\r\n"));
+    QList<bool> runStarted;
+    const QMetaObject::Connection c =
+        connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [&] {
+            BusyMarker run(outbox);
+            runStarted << run.acquire();
+        });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(c); });
+    bool runWhileBoxShown = false;
+    DialogScript script;
+    script.meanwhile([&] {
+        BusyMarker run(outbox);
+        runWhileBoxShown = run.acquire();
+    });
+    GatewayStatus::GetStatus();
+    QCOMPARE(runStarted, QList<bool>({false}));
+    QVERIFY(runWhileBoxShown);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {kCar}).toString(),
+             QStringLiteral("04"));
+    QCOMPARE(entries(outbox), QStringList());
 }
 
 void TestGateway::cutStatusLineRefused_data()
