@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include "common/data/documentcodes.h"
 #include <QDate>
@@ -547,10 +548,14 @@ void GetStatus()
                 return d.size() == 1 && d.at(0) >= u'0' && d.at(0) <= u'9' ? d.at(0).unicode() - '0' : -1;
             };
             const int digit = digitOf(manifestDigit) >= 0 ? digitOf(manifestDigit) : digitOf(rkspDigit);
-            HandOverFlag flag(outbox, digit >= 0 ? digit : 0);
-            if (!flag.acquire()) {
-                busy();
-                return;
+            // An outbox that is not there holds no status file to read.
+            std::optional<HandOverFlag> flag;
+            if (QFileInfo(outbox).isDir()) {
+                flag.emplace(outbox, digit >= 0 ? digit : 0);
+                if (!flag->acquire()) {
+                    busy();
+                    return;
+                }
             }
             manifests = ReadManifestStatusFile(outbox, manifestDigit);
             // The statuses and numbers written show at once in the open

@@ -1120,6 +1120,16 @@ void TestGateway::noGatewayRunWhileStatusesAreRead()
     QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {kCar}).toString(),
              QStringLiteral("04"));
     QCOMPARE(entries(outbox), QStringList());
+
+    // A gateway folder that is not there holds no status: no flag is raised
+    // there and nothing fails.
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {client.path() + QStringLiteral("/nowhere/kavrindolo")});
+    script.clear();
+    GatewayStatus::GetStatus();
+    const QString notFound = QStringLiteral("Response not found....\nPlease Try Again a few minute later ");
+    QCOMPARE(script.prompts(), QStringList({notFound, notFound}));
+    QVERIFY(!QFileInfo::exists(client.path() + QStringLiteral("/nowhere")));
 }
 
 void TestGateway::cutStatusLineRefused_data()
