@@ -547,7 +547,9 @@ void GetStatus()
             const auto digitOf = [](const QString& d) {
                 return d.size() == 1 && d.at(0) >= u'0' && d.at(0) <= u'9' ? d.at(0).unicode() - '0' : -1;
             };
-            const int digit = digitOf(manifestDigit) >= 0 ? digitOf(manifestDigit) : digitOf(rkspDigit);
+            // The RKSP counter's digit is this client's own; every client's
+            // manifest counter begins with 0.
+            const int digit = digitOf(rkspDigit) >= 0 ? digitOf(rkspDigit) : digitOf(manifestDigit);
             // An outbox that is not there holds no status file to read.
             std::optional<HandOverFlag> flag;
             if (QFileInfo(outbox).isDir()) {
