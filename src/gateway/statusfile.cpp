@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include "common/data/documentcodes.h"
 #include <QDate>
@@ -390,19 +391,37 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
     const QStringList lines = readLines(path);
     QStringList rest;
     int applied = 0;
+    QList<ManifestLine> parsed;
+    // The directions each car's lines carry.
+    QHash<QString, QStringList> directions;
+    for (int n = 0; n < lines.size(); ++n) {
+        parsed << ReadManifestLine(lines.at(n), name, n + 1);
+        QStringList& of = directions[parsed.last().car];
+        const QString direction = parsed.last().jndokumen.trimmed();
+        if (!of.contains(direction))
+            of << direction;
+    }
     QSet<QString> replaced;
     Transaction tx;
-    for (int n = 0; n < lines.size(); ++n) {
-        const ManifestLine l = ReadManifestLine(lines.at(n), name, n + 1);
+    for (int n = 0; n < parsed.size(); ++n) {
+        const ManifestLine& l = parsed.at(n);
         if (!known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), l.car)) {
             rest << lines.at(n);
             continue;
         }
         // The file holds every status row of the car: they replace the rows
-        // the client had, all of them, not only the last one read.
+        // the client had, all of them, not only the last one read. An
+        // outward manifest of the same CAR here keeps the rows of the
+        // directions the file does not bring (its own, and those naming
+        // none that may be its).
         if (!replaced.contains(l.car)) {
-            // Every status row of the car.
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+            if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
+                for (const QString& direction : directions.value(l.car))
+                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ?"),
+                                   {l.car, direction});
+            } else {
+                Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+            }
             replaced.insert(l.car);
         }
         Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos,"
@@ -509,29 +528,58 @@ void GetStatus()
 {
     try {
         const QString outbox = DropBox::ClientOutbox();
+        const auto busy = [] { info(QStringLiteral("Server is busy ... ... ...") + kTryAgain); };
         if (DropBox::IsBusy(outbox)) {
-            info(QStringLiteral("Server is busy ... ... ...") + kTryAgain);
+            busy();
             return;
         }
-        const int manifests = ReadManifestStatusFile(outbox, ReadSetting(8).left(1));
-        // The statuses and numbers written show at once in the open windows
-        // and lists, not only after they are opened again.
-        if (manifests > 0)
-            DocumentEvents::notify(QStringLiteral("manifest"));
+        const QString manifestDigit = ReadSetting(8).left(1);
+        const QString rkspDigit = ReadSetting(10).left(1);
+        int manifests = -1;
+        int arrivals = -1;
+        QStringList unsent;
+        {
+            // The files are read and rewritten under this client's hand-over
+            // flag, as a send writes: a gateway run that began after the
+            // busy test withdraws us, and none begins until the flag is
+            // down, so the files a run writes are never replaced by the rest
+            // of older ones. The flag is down before any message is shown.
+            const auto digitOf = [](const QString& d) {
+                return d.size() == 1 && d.at(0) >= u'0' && d.at(0) <= u'9' ? d.at(0).unicode() - '0' : -1;
+            };
+            // The RKSP counter's digit is this client's own; every client's
+            // manifest counter begins with 0.
+            const int digit = digitOf(rkspDigit) >= 0 ? digitOf(rkspDigit) : digitOf(manifestDigit);
+            // An outbox that is not there holds no status file to read.
+            std::optional<HandOverFlag> flag;
+            if (QFileInfo(outbox).isDir()) {
+                flag.emplace(outbox, digit >= 0 ? digit : 0);
+                if (!flag->acquire()) {
+                    busy();
+                    return;
+                }
+            }
+            manifests = ReadManifestStatusFile(outbox, manifestDigit);
+            // The statuses and numbers written show at once in the open
+            // windows and lists, not only after they are opened again.
+            if (manifests > 0)
+                DocumentEvents::notify(QStringLiteral("manifest"));
+            arrivals = ReadRkspStatusFile(outbox, rkspDigit);
+            if (arrivals > 0)
+                DocumentEvents::notify(DocumentEvents::arrival());
+            // What the gateway could not send stays READY there and at the
+            // client: the clerk learns why here, not only in the gateway's
+            // log.
+            unsent = ReadUnsentFile(outbox, manifestDigit);
+            if (rkspDigit != manifestDigit)
+                unsent << ReadUnsentFile(outbox, rkspDigit);
+        }
         bool noResponse = manifests <= 0;
-        const int arrivals = ReadRkspStatusFile(outbox, ReadSetting(10).left(1));
-        if (arrivals > 0)
-            DocumentEvents::notify(DocumentEvents::arrival());
         if (arrivals <= 0)
             info(QStringLiteral("Response not found....") + kTryAgain);
         else
             noResponse = false;
         info(noResponse ? QStringLiteral("Response not found....") + kTryAgain : QStringLiteral("Response found...."));
-        // What the gateway could not send stays READY there and at the
-        // client: the clerk learns why here, not only in the gateway's log.
-        QStringList unsent = ReadUnsentFile(outbox, ReadSetting(8).left(1));
-        if (ReadSetting(10).left(1) != ReadSetting(8).left(1))
-            unsent << ReadUnsentFile(outbox, ReadSetting(10).left(1));
         if (!unsent.isEmpty())
             MsgBox(QStringLiteral("Catatan gateway untuk dokumen berikut:\r\n") + unsent.join(QStringLiteral("\r\n")),
                    MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());

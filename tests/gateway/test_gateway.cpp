@@ -154,6 +154,9 @@ private slots:
     void statusFiles();
     void newestMessageReadLast_data();
     void newestMessageReadLast();
+    void statusesOfTheOtherDirectionKept_data();
+    void statusesOfTheOtherDirectionKept();
+    void noGatewayRunWhileStatusesAreRead();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
@@ -1062,6 +1065,105 @@ void TestGateway::newestMessageReadLast()
     QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 2);
     QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCar}).toString(),
              newer.at(0));
+}
+
+void TestGateway::statusesOfTheOtherDirectionKept_data()
+{
+    // Whether the client also holds an outward manifest under the CAR.
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QString>("kept");  // the client's rows after, by status
+    QTest::newRow("CAR shared") << true << QStringLiteral("04/IN,21/IN,31/OUT,99/");
+    QTest::newRow("inward manifest's alone") << false << QStringLiteral("04/IN,21/IN");
+}
+
+void TestGateway::statusesOfTheOtherDirectionKept()
+{
+    // The gateway's file brings the inward manifest's message statuses; an
+    // outward manifest of the same CAR that the client sent by itself keeps
+    // its own, and a row naming no direction stays while the CAR is shared.
+    QFETCH(bool, outward);
+    QFETCH(QString, kept);
+    QByteArray manrps;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, '21', '000123', '05/03/2024')"),
+                {kCar});
+        const QString status = QStringLiteral(
+            "INSERT INTO tblStatusKom (car, kdgrup, status, snrf, tgproses, jamproses, jndokumen, kodekirim)"
+            " VALUES (?, '010', ?, ?, '02/03/2024', ?, 'IN', ?)");
+        gw.exec(status, {kCar, QStringLiteral("04"), QStringLiteral("R1"), QStringLiteral("0900"), QStringLiteral("Original")});
+        gw.exec(status, {kCar, QStringLiteral("21"), QStringLiteral("R2"), QStringLiteral("1000"), QStringLiteral("Perubahan")});
+        GatewayStatus::WriteManifestStatusFile(outbox, true);
+        manrps = readBytes(outbox + QStringLiteral("0.Manrps"));
+    }
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    if (outward)
+        client.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES (?, '31')"), {kCar});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) VALUES (?, ?, ?, ?, 'Original')");
+    client.exec(row, {kCar, QStringLiteral("02"), QStringLiteral("R1"), QStringLiteral("IN")});
+    client.exec(row, {kCar, QStringLiteral("31"), QStringLiteral("X7"), QStringLiteral("OUT ")});
+    client.exec(row, {kCar, QStringLiteral("99"), QStringLiteral("X8"), QVariant()});
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps));
+    for (int run = 0; run < 2; ++run) {  // the next run's file gives the same rows
+        QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 2);
+        QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(s, ',') FROM (SELECT trim(status) || '/'"
+                                              " || trim(ifnull(jndokumen, '')) AS s FROM tblStatusKom WHERE car = ?"
+                                              " ORDER BY 1)"),
+                               {kCar})
+                     .toString(),
+                 kept);
+        QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCar}).toString(),
+             outward ? QStringLiteral("31") : QString());
+}
+
+void TestGateway::noGatewayRunWhileStatusesAreRead()
+{
+    // A gateway run replaces the status files whole; one that began while a
+    // client reads them would have its new files replaced by the rest of the
+    // old ones. The client holds its hand-over flag while it reads, and
+    // lowers it before any message is shown.
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    const QByteArray line = kCar.toLatin1() + QByteArray(159 - 26, ' ');
+    QByteArray manrps = line;
+    manrps.replace(92, 2, "04");
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps + "\r\n"));
+    QList<bool> runStarted;
+    const QMetaObject::Connection c =
+        connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [&] {
+            BusyMarker run(outbox);
+            runStarted << run.acquire();
+        });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(c); });
+    bool runWhileBoxShown = false;
+    DialogScript script;
+    script.meanwhile([&] {
+        BusyMarker run(outbox);
+        runWhileBoxShown = run.acquire();
+    });
+    GatewayStatus::GetStatus();
+    QCOMPARE(runStarted, QList<bool>({false}));
+    QVERIFY(runWhileBoxShown);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {kCar}).toString(),
+             QStringLiteral("04"));
+    QCOMPARE(entries(outbox), QStringList());
+
+    // A gateway folder that is not there holds no status: no flag is raised
+    // there and nothing fails.
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {client.path() + QStringLiteral("/nowhere/kavrindolo")});
+    script.clear();
+    GatewayStatus::GetStatus();
+    const QString notFound = QStringLiteral("Response not found....\nPlease Try Again a few minute later ");
+    QCOMPARE(script.prompts(), QStringList({notFound, notFound}));
+    QVERIFY(!QFileInfo::exists(client.path() + QStringLiteral("/nowhere")));
 }
 
 void TestGateway::cutStatusLineRefused_data()
