@@ -131,6 +131,7 @@ QStringList BayplanTransfer::DocumentLines(const QString& noaju, const QString& 
     QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
         return {};
+    BayplanFlatFile::RefuseCellTwice(noaju, tgaju);
     QStringList lines{HeaderLine(record(h))};
     QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
                                  {noaju, tgaju});
@@ -199,10 +200,10 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
                 throw KavError(kNotReadyError, QStringLiteral("Bayplan tidak lagi READY."), QStringLiteral("BayplanTransfer"));
             // Every row of the transfer letter's table.
             Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
-        for (const QVariantList& r : letterRows)
-            Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
-                                          "VALUES (?, ?, ?, ?, ?)"),
-                           r);
+            for (const QVariantList& r : letterRows)
+                Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, "
+                                              "keberangkatan) VALUES (?, ?, ?, ?, ?)"),
+                               r);
             if (stored)
                 *stored = ReportData::fromQuery(kLetterRows);
         });
