@@ -382,6 +382,31 @@ private slots:
         QCOMPARE(readBytes(BayplanTransfer::WorkFile()).count("DTL001"), 1);
     }
 
+    // Two READY bay plans told apart only by the blanks around their number
+    // (an older database can hold them): the file would carry one number and
+    // date twice, and the restore would pass the second over. The transfer
+    // of both is refused, naming it; the last transfer's file stays.
+    void bayplanStoredTwiceIsNotWrittenTwice()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000041"), "01");
+        QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"}}), 1);
+        const QByteArray last = readBytes(BayplanTransfer::WorkFile());
+        home.exec("CREATE TEMP TABLE twin AS SELECT * FROM tblHeaderBayplanBkr");
+        home.exec("UPDATE twin SET noaju = ' ' || noaju || ' ', nmkapal = 'KAPAL KEMBAR'");
+        home.exec("INSERT INTO tblHeaderBayplanBkr SELECT * FROM twin");
+        try {
+            BayplanTransfer::Write({{"0000000041", "05-03-2026"}, {" 0000000041 ", "05-03-2026"}});
+            QFAIL("transfer written");
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().contains("bayplan 0000000041 / 05-03-2026 dipilih dua kali"), qPrintable(e.description()));
+        }
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), last);
+        QCOMPARE(BayplanTransfer::Write({{" 0000000041 ", "05-03-2026"}}), 1);
+        QVERIFY(readBytes(BayplanTransfer::WorkFile()).contains("HDR0010000000041"));
+    }
+
     void workFileFollowsTheCoverRows()
     {
         TestHome home;

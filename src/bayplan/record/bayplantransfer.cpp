@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -156,6 +157,11 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
         notReady->clear();
     QString text;
     QList<QVariantList> letterRows;
+    // The file carries number and date without the blanks around them and
+    // cut to their fields, and its restore takes one bay plan per number and
+    // date: two bay plans told apart only by those blanks (an older database
+    // can hold them) would arrive as one, the other passed over.
+    QSet<QString> written;
     int sequence = 0;
     for (const auto& [noaju, tgaju] : bayplans) {
         ++sequence;
@@ -163,6 +169,15 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
         if (!h.next())
             continue;
         const QVariantMap hm = record(h);
+        // As the restore reads them back from the line.
+        const QString hdr = HeaderLine(hm);
+        const QString no = hdr.mid(6, 10).trimmed(), tg = hdr.mid(16, 10).trimmed();
+        const QString key = no.toCaseFolded() + u'\n' + tg.toCaseFolded();
+        if (written.contains(key))
+            RefuseFlatField(QStringLiteral("bayplan %1 / %2 dipilih dua kali (tercatat dengan dan tanpa spasi di sekitar "
+                                           "nomor atau tanggalnya). Transfer salah satunya saja.")
+                                .arg(no, tg));
+        written.insert(key);
         for (const QString& line : DocumentLines(noaju, tgaju))
             text += line + QStringLiteral("\r\n");
         auto f = [&hm](const char* c) { return FieldText(hm.value(QString::fromLatin1(c))); };
